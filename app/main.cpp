@@ -1,0 +1,7 @@
+#include "engine/Log.h"
+
+int main()
+{
+    engine::Log::Info("Ninecell");
+    return 0;
+}
