@@ -1,7 +1,42 @@
-#include "engine/Log.h"
+#include "core/EngineHost.h"
+#include "core/GameStartup.h"
+#include "engine/Application.h"
+#include "engine/DataFolders.h"
 
-int main()
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#ifndef NINECELL_VERSION
+// The build passes the project's version; a build that does not says so plainly.
+#define NINECELL_VERSION "unknown"
+#endif
+
+int main(int argc, char** argv)
 {
-    engine::Log::Info("Ninecell");
-    return 0;
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::string program = argc > 0 ? argv[0] : "ninecell";
+    const engine::CommandLine commandLine = engine::CommandLine::Parse(arguments);
+    switch (commandLine.action)
+    {
+    case engine::CommandLine::Action::ShowHelp:
+        std::fputs(engine::CommandLine::Usage(program).c_str(), stdout);
+        return 0;
+    case engine::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "%s: %s\n\n%s", program.c_str(), commandLine.error.c_str(),
+                     engine::CommandLine::Usage(program).c_str());
+        return 2;
+    case engine::CommandLine::Action::Run:
+        break;
+    }
+
+    engine::DataFolderSources sources;
+    sources.executableDirectory = engine::DataFolders::ExecutableDirectory();
+    sources.sourceAssets = NINECELL_SOURCE_ASSETS;
+    sources.environment = &engine::DataFolders::ProcessEnvironment;
+
+    engine::Application application(commandLine.options, NINECELL_VERSION, sources);
+    const int result = application.Run([](engine::Engine& engine) { game::GameStartup::Start(engine); });
+    game::EngineHost::Install(nullptr);
+    return result;
 }

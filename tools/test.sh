@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds the game and runs every test: tools/test.sh [preset] (default, asan, tsan or clang).
+# Without a display, the tests run under a virtual X server so that the screen tests run too.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 preset="${1:-default}"
 "$here/tools/build.sh" "$preset"
 cd "$here"
-ctest --preset "$preset"
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
+fi
+exec ctest --preset "$preset"

@@ -1,0 +1,50 @@
+#include "core/GameStartup.h"
+
+#include "core/CoroutineHandler.h"
+#include "core/EngineHost.h"
+#include "core/KeyboardManager.h"
+#include "core/SceneIndex.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "ui/dungeon/ViewLocator.h"
+#include "ui/frontend/MainMenuScene.h"
+
+namespace game
+{
+namespace
+{
+
+void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
+{
+    // The directory object: reused views live under it and scene-bound routines run on it.
+    scenes.CreateObject("ViewLocator").AddComponent<ViewLocator>();
+}
+
+engine::Routine Boot(engine::SceneManager& scenes)
+{
+    // TODO: the loading sequence (packs, profile, audio banks, texts, the intro) comes with the
+    // front-end screens; for now the game scene opens straight on the main menu.
+    co_await scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
+    MainMenuScene::Show();
+    engine::Log::Info("Ninecell started");
+}
+
+} // namespace
+
+void GameStartup::Start(engine::Engine& engine)
+{
+    EngineHost::Install(&engine);
+    KeyboardManager::Instance().AttachKeyboard(&engine.GetKeyboard());
+    KeyboardManager::Instance().IsCancelEnabled = true;
+
+    engine::SceneManager& scenes = engine.Scenes();
+    scenes.RegisterScene(SceneIndex::BOOT, "boot", [](engine::SceneManager&, engine::Scene&) {});
+    scenes.RegisterScene(SceneIndex::GAME, "game", &BuildGameScene);
+    scenes.RegisterScene(SceneIndex::TRANSIT, "transit", [](engine::SceneManager&, engine::Scene&) {});
+    scenes.LoadScene(SceneIndex::BOOT, engine::LoadSceneMode::Single);
+    PersistentCoroutineHandler::Instance().StartRoutine(Boot(scenes));
+}
+
+} // namespace game

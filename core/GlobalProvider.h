@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Provider.h"
+#include "core/Singleton.h"
+
+namespace game
+{
+
+// Owner of the one process-wide Provider, whose registrations it makes when first read.
+class GlobalProvider : public Singleton<GlobalProvider>
+{
+public:
+    GlobalProvider();
+
+    static game::Provider& Provider() { return Instance()._provider; }
+
+private:
+    game::Provider _provider;
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+#include "core/SceneNavigator.h"
+
+#include "core/CoroutineHandler.h"
+#include "core/EngineHost.h"
+#include "core/SceneIndex.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "rules/Cleanup.h"
+#include "ui/frontend/MainMenuScene.h"
+
+namespace game
+{
+namespace
+{
+
+engine::Routine ReturnToMainMenu()
+{
+    // Nothing queued for the run may play after this point.
+    Timeline::Instance().ClearQueue();
+    // TODO: stop the intro music at once here when the music manager exists (audio task).
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+    // TODO: tell the dungeon's and the run's effects that the scene is about to change, once
+    // the effect broadcasters exist (effect engine task).
+    Cleanup::Reset(true);
+
+    engine::SceneManager& scenes = EngineHost::Get().Scenes();
+    co_await scenes.LoadScene(SceneIndex::TRANSIT, engine::LoadSceneMode::Single);
+    co_await scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
+    MainMenuScene::Show();
+}
+
+} // namespace
+
+void SceneNavigator::GoToMainMenu()
+{
+    PersistentCoroutineHandler::Instance().StartRoutine(ReturnToMainMenu());
+}
+
+} // namespace game

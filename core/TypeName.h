@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace game
+{
+
+// The bare name of a class as its source spells it, without namespaces or enclosing classes
+// ("SpawnNextTileTask" for game::SpawnNextTileTask). Names are worked out once per type and
+// kept, so the reference stays valid for the life of the process. Safe from any thread.
+const std::string& SimpleTypeName(const std::type_info& type);
+
+} // namespace game

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Keyboard.h"
+
+#include <map>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game
+{
+
+class StackableUi;
+
+// Stacks of focused screens, one per channel name: "main" for the game's screens and
+// "tutorial" for a tutorial step waiting for its next button. Keys go to the top screen of the
+// focused channel. Screens are owned by their scene objects; the stacks only point at them.
+class UiStackManager
+{
+public:
+    static constexpr const char* MAIN_UI_CHANNEL = "main";
+    static constexpr const char* TUTORIAL_CHANNEL = "tutorial";
+
+    static UiStackManager& GetInstance();
+
+    static void Push(const std::string& channel, StackableUi* element);
+    static void Pop(const std::string& channel);
+    void PopView(const std::string& channel);
+    static StackableUi* Peek(const std::string& channel);
+    static int GetDepth(const std::string& channel);
+    static int PeekChannelCount(const std::string& channel);
+    static void SetFocusChannel(const std::string& channel);
+    static const std::string& FocusedChannel();
+    // Delivers the key to the top of the focused channel, whichever channel the caller names:
+    // while a tutorial step holds the focus, keys meant for "main" reach the step.
+    static void OnKeyPress(engine::KeyCode keyCode, const std::string& channel = MAIN_UI_CHANNEL);
+    static void DismissAll(const std::string& channel);
+    // Forgets every channel and screen without telling them.
+    static void Initialize();
+
+    static engine::EventToken AddPushListener(std::function<void(const std::string&, StackableUi*)> listener);
+    static engine::EventToken AddPopListener(std::function<void(const std::string&)> listener);
+    static void RemovePushListener(engine::EventToken token);
+    static void RemovePopListener(engine::EventToken token);
+
+private:
+    UiStackManager() = default;
+    std::vector<StackableUi*>* Find(const std::string& channel);
+
+    std::map<std::string, std::vector<StackableUi*>> _channelToStackMap;
+    std::string _focusedChannel = MAIN_UI_CHANNEL;
+    engine::Event<const std::string&, StackableUi*> _pushed;
+    engine::Event<const std::string&> _popped;
+};
+
+} // namespace game

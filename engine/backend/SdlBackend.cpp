@@ -1,0 +1,253 @@
+#include "engine/backend/SdlBackend.h"
+
+#include "engine/Engine.h"
+#include "engine/Keyboard.h"
+#include "engine/Log.h"
+#include "engine/Screen.h"
+#include "engine/backend/Png.h"
+#include "engine/backend/SdlKeys.h"
+
+#include <SDL.h>
+#include <thread>
+
+namespace engine::backend
+{
+namespace
+{
+
+constexpr auto FRAME_PERIOD = std::chrono::microseconds(16'667);
+
+std::string SdlError()
+{
+    return SDL_GetError();
+}
+
+} // namespace
+
+void SdlBackend::WindowDeleter::operator()(SDL_Window* window) const
+{
+    SDL_DestroyWindow(window);
+}
+
+void SdlBackend::RendererDeleter::operator()(SDL_Renderer* renderer) const
+{
+    SDL_DestroyRenderer(renderer);
+}
+
+SdlBackend::~SdlBackend()
+{
+    _renderer.reset();
+    _window.reset();
+    if (_isVideoStarted)
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // Other parts of the engine may still use SDL (sound); it is shut down by the last one.
+        if (SDL_WasInit(0) == 0)
+        {
+            SDL_Quit();
+        }
+    }
+}
+
+bool SdlBackend::Start(Engine& engine, std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        error = "Cannot start the video system: " + SdlError();
+        return false;
+    }
+    _isVideoStarted = true;
+
+    _window.reset(SDL_CreateWindow("Ninecell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   DEFAULT_WIDTH, DEFAULT_HEIGHT,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN));
+    if (!_window)
+    {
+        error = "Cannot open a window: " + SdlError();
+        return false;
+    }
+    // Vertical sync paces the loop where the driver offers it; any renderer will do otherwise.
+    _renderer.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+    if (!_renderer)
+    {
+        _renderer.reset(SDL_CreateRenderer(_window.get(), -1, 0));
+    }
+    if (!_renderer)
+    {
+        error = "Cannot create a renderer for the window: " + SdlError();
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
+    {
+        _hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info(std::string("Renderer: ") + info.name + (_hasVsync ? " with vsync" : ""));
+    }
+
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer.get(), &width, &height) != 0)
+    {
+        SDL_GetWindowSize(_window.get(), &width, &height);
+    }
+    engine.GetScreen().SetSize(width, height);
+    _lastPresent = std::chrono::steady_clock::now();
+    return true;
+}
+
+void SdlBackend::PollEvents(Engine& engine)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0)
+    {
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            engine.RequestQuit();
+            break;
+        case SDL_KEYDOWN:
+            // Held keys repeat; the keyboard wants one press per physical press.
+            if (event.key.repeat == 0)
+            {
+                const KeyCode key = TranslateSdlKey(event.key.keysym.sym);
+                if (key != KeyCode::None)
+                {
+                    engine.GetKeyboard().Press(key);
+                }
+            }
+            break;
+        case SDL_KEYUP:
+        {
+            const KeyCode key = TranslateSdlKey(event.key.keysym.sym);
+            if (key != KeyCode::None)
+            {
+                engine.GetKeyboard().Release(key);
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event)
+            {
+            case SDL_WINDOWEVENT_CLOSE:
+                engine.RequestQuit();
+                break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            {
+                int width = event.window.data1;
+                int height = event.window.data2;
+                SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+                engine.GetScreen().SetSize(width, height);
+                break;
+            }
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                engine.NotifyApplicationFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                engine.NotifyApplicationFocus(false);
+                break;
+            case SDL_WINDOWEVENT_MINIMIZED:
+                if (!_isMinimised)
+                {
+                    _isMinimised = true;
+                    engine.NotifyApplicationPause(true);
+                }
+                break;
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_SHOWN:
+                // A minimised window can come back by any of these; pause ends once.
+                if (_isMinimised)
+                {
+                    _isMinimised = false;
+                    engine.NotifyApplicationPause(false);
+                }
+                break;
+            default:
+                break;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
+{
+    SDL_SetRenderDrawColor(_renderer.get(), CLEAR_COLOUR.r, CLEAR_COLOUR.g, CLEAR_COLOUR.b, 255);
+    SDL_RenderClear(_renderer.get());
+    // The back buffer's content is undefined after presenting, so the screenshot is read first.
+    FileStatus status =
+        screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
+    SDL_RenderPresent(_renderer.get());
+    PaceFrame();
+    return status;
+}
+
+FileStatus SdlBackend::SaveScreenshot(const std::string& path)
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer.get(), &width, &height) != 0)
+    {
+        return FileStatus::Failure("Cannot read the frame's size: " + SdlError());
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr)
+    {
+        return FileStatus::Failure("Cannot make a surface for the screenshot: " + SdlError());
+    }
+    FileStatus status = FileStatus::Success();
+    if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                             surface->pitch) != 0)
+    {
+        status = FileStatus::Failure("Cannot read the frame's pixels: " + SdlError());
+    }
+    else
+    {
+        status = SavePng(surface, path);
+    }
+    SDL_FreeSurface(surface);
+    return status;
+}
+
+void SdlBackend::PaceFrame()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (!_hasVsync && now - _lastPresent < FRAME_PERIOD)
+    {
+        std::this_thread::sleep_until(_lastPresent + FRAME_PERIOD);
+    }
+    _lastPresent = std::chrono::steady_clock::now();
+}
+
+void SdlBackend::SetClipboardText(const std::string& text)
+{
+    if (SDL_SetClipboardText(text.c_str()) != 0)
+    {
+        Log::Warning("Cannot copy to the clipboard: " + SdlError());
+    }
+}
+
+std::string SdlBackend::GetClipboardText() const
+{
+    char* text = SDL_GetClipboardText();
+    if (text == nullptr)
+    {
+        return {};
+    }
+    std::string copy(text);
+    SDL_free(text);
+    return copy;
+}
+
+void SdlBackend::OpenUrl(const std::string& url)
+{
+    if (SDL_OpenURL(url.c_str()) != 0)
+    {
+        Log::Warning("Cannot open " + url + ": " + SdlError());
+    }
+}
+
+} // namespace engine::backend

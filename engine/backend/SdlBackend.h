@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/backend/Backend.h"
+
+#include <chrono>
+#include <memory>
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine::backend
+{
+
+// The desktop backend: an SDL window ("Ninecell", resizable, 1280 x 720 at first) with an SDL
+// renderer. It turns window and keyboard events into engine calls, clears and presents each
+// frame, and reaches the system clipboard and browser through SDL.
+class SdlBackend final : public Backend
+{
+public:
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+
+    SdlBackend() = default;
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool Start(Engine& engine, std::string& error) override;
+    void PollEvents(Engine& engine) override;
+    double FixedFrameSeconds() const override { return 0.0; }
+    FileStatus RenderFrame(const std::string& screenshotPath) override;
+    void SetClipboardText(const std::string& text) override;
+    std::string GetClipboardText() const override;
+    void OpenUrl(const std::string& url) override;
+
+private:
+    FileStatus SaveScreenshot(const std::string& path);
+    // Without vertical sync, waits out the rest of a 60 Hz frame so the loop does not spin.
+    void PaceFrame();
+
+    struct WindowDeleter
+    {
+        void operator()(SDL_Window* window) const;
+    };
+    struct RendererDeleter
+    {
+        void operator()(SDL_Renderer* renderer) const;
+    };
+
+    // The renderer is declared last so that it is destroyed before its window.
+    std::unique_ptr<SDL_Window, WindowDeleter> _window;
+    std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
+    bool _isVideoStarted = false;
+    bool _hasVsync = false;
+    bool _isMinimised = false;
+    std::chrono::steady_clock::time_point _lastPresent{};
+};
+
+} // namespace engine::backend

@@ -1,0 +1,12 @@
+#include "rules/ActiveHeroManager.h"
+
+namespace game
+{
+
+ActiveHeroManager& ActiveHeroManager::Instance()
+{
+    static ActiveHeroManager instance;
+    return instance;
+}
+
+} // namespace game

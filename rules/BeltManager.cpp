@@ -1,0 +1,12 @@
+#include "rules/BeltManager.h"
+
+namespace game
+{
+
+BeltManager& BeltManager::Instance()
+{
+    static BeltManager instance;
+    return instance;
+}
+
+} // namespace game
