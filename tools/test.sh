@@ -6,6 +6,9 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 preset="${1:-default}"
 "$here/tools/build.sh" "$preset"
 cd "$here"
+# System libraries that SDL starts (D-Bus, X11, Mesa) leak on their own; LeakSanitizer must not
+# blame our tests for them.
+export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
 fi
