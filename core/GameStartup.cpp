@@ -5,6 +5,7 @@
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
 #include "engine/Engine.h"
+#include "model/CurrentRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -38,6 +39,9 @@ void GameStartup::Start(engine::Engine& engine)
     EngineHost::Install(&engine);
     KeyboardManager::Instance().AttachKeyboard(&engine.GetKeyboard());
     KeyboardManager::Instance().IsCancelEnabled = true;
+    // The run holder installs the run's generator and the tutorial lookups when it is made, so
+    // it must exist before the first task is queued.
+    CurrentRun::Instance();
 
     engine::SceneManager& scenes = engine.Scenes();
     scenes.RegisterScene(SceneIndex::BOOT, "boot", [](engine::SceneManager&, engine::Scene&) {});

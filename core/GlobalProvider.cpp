@@ -2,6 +2,9 @@
 
 #include "core/CoroutineHandler.h"
 #include "core/Timeline.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
 #include "core/UiStackManager.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
@@ -14,17 +17,17 @@ namespace game
 {
 
 // Every factory is asked on each request. The order is the locator's fixed registration order;
-// the services that do not exist yet take their places in it when they arrive:
-//   DungeonState first (the current run's dungeon, null between dungeons), Sounds and
-//   GameState after Timeline, BeltView between TopBar and CoroutineHandler.
+// the services that do not exist yet take their places in it when they arrive: Sounds after
+// Timeline, BeltView between TopBar and CoroutineHandler.
 GlobalProvider::GlobalProvider()
 {
-    // TODO: DungeonState (CurrentRun's dungeon) registers here, first, with the run state.
+    _provider.RegisterType<DungeonState>([] { return CurrentRun::Dungeon(); });
     _provider.RegisterType<ViewLocator>([] { return ViewLocator::Instance(); });
     _provider.RegisterType<TileToolTip>([] { return TileToolTip::Instance(); });
     _provider.RegisterType<Timeline>([] { return &Timeline::Instance(); });
-    // TODO: Sounds (a new object per request) and GameState (CurrentRun's run-wide state)
-    // register here, in that order, with the audio layer and the run state.
+    // TODO: Sounds (a new object per request) registers here, before GameState, with the audio
+    // layer.
+    _provider.RegisterType<GameState>([] { return CurrentRun::Meta(); });
     _provider.RegisterType<UiStackManager>([] { return &UiStackManager::GetInstance(); });
     _provider.RegisterType<ActiveHeroManager>([] { return &ActiveHeroManager::Instance(); });
     _provider.RegisterType<ProcessorPipeline>([] { return &ProcessorPipeline::Instance(); });

@@ -12,6 +12,13 @@ namespace game
 // The service locator: a map from a type to a factory that is asked anew on every request, so
 // that a holder always reaches the current board, battle or run rather than one it kept from
 // an earlier dungeon. The map is filled once, at creation, and read on the main thread.
+class BattleState;
+class Belt;
+class Board;
+class DungeonState;
+class GameState;
+class Hero;
+
 class Provider
 {
 public:
@@ -38,6 +45,15 @@ public:
         // Registration stored a factory that yields a T*, so the cast restores its type.
         return static_cast<T*>(it->second());
     }
+
+    // What the code of the run reaches most, asked anew on every read: each is null when there
+    // is no run, no dungeon or no battle.
+    DungeonState* Dungeon() const;
+    GameState* Meta() const;
+    Board* GetBoard() const;
+    Hero* GetHero() const;
+    Belt* GetBelt() const;
+    BattleState* Battle() const;
 
 private:
     using Factory = std::function<void*()>;

@@ -10,8 +10,8 @@ class Unit;
 class ActiveHeroManager
 {
 public:
-    // TODO: on every read, when the dungeon has a belt and no belt slot holds a minion, the
-    // active unit becomes the dungeon's hero; that needs the belt and the dungeon state.
+    // On every read, when the dungeon has a belt and no belt slot holds a minion, the active
+    // unit becomes the dungeon's hero.
     static ActiveHeroManager& Instance();
 
     Unit* ActiveUnit = nullptr;

@@ -1,5 +1,7 @@
 #include "rules/ProcessorPipeline.h"
 
+#include "core/GlobalProvider.h"
+
 #include "core/TypeName.h"
 #include "engine/Log.h"
 #include "rules/Processor.h"
@@ -12,9 +14,7 @@ namespace game
 namespace
 {
 
-// TODO: the current dungeon state's hero, read for each processor; it arrives with the
-// dungeon state.
-Hero* CurrentDungeonHero() { return nullptr; }
+Hero* CurrentDungeonHero() { return GlobalProvider::Provider().GetHero(); }
 
 } // namespace
 

@@ -1,0 +1,12 @@
+#include "content/Campaign.h"
+
+#include "model/Journey.h"
+
+namespace game
+{
+
+Campaign::Campaign() = default;
+
+Campaign::~Campaign() = default;
+
+} // namespace game

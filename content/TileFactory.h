@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game
+{
+
+class Monster;
+class Provider;
+class Tile;
+class Trait;
+
+// Builds every tile and perk of the catalogue by id, fresh on every request. A tile's id is the
+// name of its builder; the builders live in the category files of content/, each ending with
+// its table of ids, and the union of those tables is the catalogue.
+class TileFactory
+{
+public:
+    using Builder = std::function<std::shared_ptr<Tile>()>;
+    using PerkBuilder = std::function<std::shared_ptr<Trait>()>;
+    // Finds the builder of an id, or an empty builder for an id it does not know.
+    using BuilderLookup = std::function<Builder(const std::string& id)>;
+    using PerkBuilderLookup = std::function<PerkBuilder(const std::string& id)>;
+
+    static constexpr const char* UNKNOWN_TILE_MESSAGE = "NO TILE WITH THAT NAME ";
+
+    // A fresh tile with a new Guid, its Id and the provider; a monster's attacks are owned by
+    // it. An unknown id is logged and yields none.
+    static std::shared_ptr<Tile> TileById(const std::string& id, Provider* provider);
+    // As TileById, for an id that must name a monster; anything else is logged and yields none.
+    static std::shared_ptr<Monster> MonsterById(const std::string& id, Provider* provider);
+    // A fresh perk with its own effect and processor, its Id, and the global provider as its
+    // context. An unknown id is logged and yields none.
+    static std::shared_ptr<Trait> PerkById(const std::string& id);
+
+    // The catalogue's own tables unless another lookup is installed (tools and tests put their
+    // own builders here); an empty lookup restores the catalogue.
+    static void SetBuilderLookup(BuilderLookup lookup);
+    static void SetPerkBuilderLookup(PerkBuilderLookup lookup);
+};
+
+} // namespace game

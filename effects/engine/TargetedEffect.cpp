@@ -1,0 +1,8 @@
+#include "effects/engine/TargetedEffect.h"
+
+namespace game
+{
+
+TargetedEffect::~TargetedEffect() = default;
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "model/BattleState.h"
+
+#include "engine/Guid.h"
+
+namespace game
+{
+
+BattleState::BattleState() : _id(engine::NewGuid()) {}
+
+} // namespace game

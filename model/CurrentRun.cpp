@@ -1,0 +1,127 @@
+#include "model/CurrentRun.h"
+
+#include "core/RunGenerator.h"
+#include "core/TutorialStepSource.h"
+#include "effects/engine/Effect.h"
+#include "engine/Random.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "narration/Tutorial.h"
+
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+CurrentRun::AmbienceFactory& Ambience()
+{
+    static CurrentRun::AmbienceFactory factory;
+    return factory;
+}
+
+engine::Random* RunRandom()
+{
+    GameState* meta = CurrentRun::Meta();
+    return meta != nullptr ? &meta->Rng : nullptr;
+}
+
+// Added tasks are announced to the dungeon's step, or to the run's between dungeons; completed
+// tasks to the dungeon's step only.
+std::shared_ptr<Tutorial> StepForAddedTasks()
+{
+    if (const DungeonState* dungeon = CurrentRun::Dungeon();
+        dungeon != nullptr && dungeon->CurrentTutorial)
+    {
+        return dungeon->CurrentTutorial;
+    }
+    return CurrentRun::Instance().CurrentTutorial;
+}
+
+std::shared_ptr<Tutorial> StepForCompletedTasks()
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    return dungeon != nullptr ? dungeon->CurrentTutorial : nullptr;
+}
+
+} // namespace
+
+void CurrentRun::SetFastAnimationsAmbienceFactory(AmbienceFactory factory)
+{
+    Ambience() = std::move(factory);
+}
+
+CurrentRun::CurrentRun()
+{
+    SetRunGeneratorSource(&RunRandom);
+    TutorialStepSource::Install(&StepForAddedTasks, &StepForCompletedTasks);
+}
+
+CurrentRun::~CurrentRun() = default;
+
+GameState* CurrentRun::Meta()
+{
+    return Instance()._metaState.get();
+}
+
+DungeonState* CurrentRun::Dungeon()
+{
+    return Instance()._dungeonState.get();
+}
+
+void CurrentRun::Init(std::unique_ptr<DungeonState> dungeonState,
+                      std::unique_ptr<GameState> gameState)
+{
+    CurrentRun& run = Instance();
+    run._metaState = std::move(gameState);
+    GameState& meta = *run._metaState;
+    meta.Seed = engine::Random::Unseeded().Next();
+    // The narrator's voice lines came with the GameState itself; adding them here as well would
+    // make every run-level line reach two listeners.
+    if (const auto& makeAmbience = Ambience())
+    {
+        meta.AddGlobalEffect(makeAmbience());
+    }
+    if (dungeonState == nullptr)
+    {
+        dungeonState = std::make_unique<DungeonState>();
+    }
+    dungeonState->Belt = std::make_unique<Belt>();
+    dungeonState->Board = std::make_unique<Board>();
+    run.SetDungeonState(std::move(dungeonState));
+    meta.Rng = engine::Random(meta.Seed);
+}
+
+void CurrentRun::BeginNewDungeon()
+{
+    auto dungeon = std::make_unique<DungeonState>();
+    dungeon->Belt = std::make_unique<Belt>();
+    dungeon->Board = std::make_unique<Board>();
+    Instance().SetDungeonState(std::move(dungeon));
+}
+
+void CurrentRun::ClearDungeonState()
+{
+    CurrentRun& run = Instance();
+    run.SetDungeonState(nullptr);
+    run._metaState.reset();
+}
+
+void CurrentRun::SetDungeonState(std::unique_ptr<DungeonState> dungeonState)
+{
+    if (_dungeonState != nullptr)
+    {
+        _dungeonState->Cleanup();
+    }
+    _dungeonState = std::move(dungeonState);
+}
+
+void CurrentRun::SetGameState(std::unique_ptr<GameState> gameState)
+{
+    _metaState = std::move(gameState);
+}
+
+} // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/Singleton.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace game
+{
+
+class DungeonState;
+class Effect;
+class GameState;
+class Tutorial;
+
+// The one holder of the run in progress: the run-wide state (none before a run starts and after
+// the return to the main menu) and the state of the dungeon being played (none between
+// dungeons). Everything reaches the run through Meta and Dungeon or through the service locator,
+// which asks them on every request. While a run exists, the run's generator is the one that
+// decks and rules draw from.
+class CurrentRun : public Singleton<CurrentRun>
+{
+public:
+    static constexpr const char* SAVE_FILE_NAME = "current_run.json";
+
+    // Makes the run's fast-animation ambience effect; installed by the audio layer.
+    using AmbienceFactory = std::function<std::shared_ptr<Effect>()>;
+    static void SetFastAnimationsAmbienceFactory(AmbienceFactory factory);
+
+    CurrentRun();
+    ~CurrentRun();
+
+    static GameState* Meta();
+    static DungeonState* Dungeon();
+
+    // Begins a new run with these states: a fresh seed from an unseeded generator, the run's
+    // ambience effect, a new belt and board for the dungeon state, and the generator seeded
+    // with the seed. Callers that need a chosen seed overwrite Seed and Rng afterwards.
+    static void Init(std::unique_ptr<DungeonState> dungeonState,
+                     std::unique_ptr<GameState> gameState);
+    // A new dungeon state with a new belt and board becomes current.
+    static void BeginNewDungeon();
+    // Drops both states.
+    static void ClearDungeonState();
+
+    // Cleans up the current dungeon state, if any, then installs the given one (none ends the
+    // dungeon).
+    void SetDungeonState(std::unique_ptr<DungeonState> dungeonState);
+    // Installs a run-wide state without the rest of Init (a loaded run).
+    void SetGameState(std::unique_ptr<GameState> gameState);
+    GameState* GetGameState() const { return _metaState.get(); }
+    DungeonState* GetDungeonState() const { return _dungeonState.get(); }
+    void OnBeforeSerialize() {}
+
+    std::string VersionInfo;
+    std::string LastUpdated;
+    std::string CompatibilityVersion;
+    // Always empty.
+    std::string Checksum;
+    std::shared_ptr<Tutorial> CurrentTutorial;
+
+private:
+    std::unique_ptr<GameState> _metaState;
+    std::unique_ptr<DungeonState> _dungeonState;
+};
+
+} // namespace game

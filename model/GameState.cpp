@@ -1,0 +1,147 @@
+#include "model/GameState.h"
+
+#include "content/Campaign.h"
+#include "content/Dungeons.h"
+#include "effects/engine/Effect.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
+#include "model/Tile.h"
+#include "rules/DailyChallenge.h"
+#include "rules/GameMode.h"
+#include "rules/Reward.h"
+#include "rules/ShopViewModel.h"
+#include "rules/Trait.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+GameState::VoiceLineInstaller& Installer()
+{
+    static GameState::VoiceLineInstaller installer;
+    return installer;
+}
+
+// Counters that would leave the int range stop at its ends.
+int SaturatingAdd(int value, int delta)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{value} + delta,
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+void GameState::SetVoiceLineInstaller(VoiceLineInstaller installer)
+{
+    Installer() = std::move(installer);
+}
+
+GameState::GameState()
+{
+    if (const auto& install = Installer())
+    {
+        install(*this);
+    }
+}
+
+GameState::~GameState() = default;
+
+SubDungeon* GameState::CurrentDungeon() const
+{
+    if (CurrentJourney == nullptr || CurrentDungeonIndex < 0 ||
+        static_cast<std::size_t>(CurrentDungeonIndex) >= CurrentJourney->Dungeons.size())
+    {
+        return nullptr;
+    }
+    return CurrentJourney->Dungeons[static_cast<std::size_t>(CurrentDungeonIndex)].get();
+}
+
+void GameState::AddGlobalEffect(std::shared_ptr<Effect> effect)
+{
+    if (effect != nullptr)
+    {
+        _globalEffects.push_back(std::move(effect));
+    }
+}
+
+// TODO: the offered perks become the class's perk list once the perk rules exist.
+void GameState::InitializePerksForHero(game::HeroClass /*heroClass*/)
+{
+    _perksToChooseFrom.clear();
+}
+
+void GameState::RemovePerkFromAvailableList(const Trait& perk)
+{
+    const auto it = std::find_if(_perksToChooseFrom.begin(), _perksToChooseFrom.end(),
+                                 [&perk](const auto& offered)
+                                 { return offered != nullptr && offered->Id == perk.Id; });
+    if (it != _perksToChooseFrom.end())
+    {
+        _perksToChooseFrom.erase(it);
+    }
+}
+
+void GameState::SetGems(int value)
+{
+    _gems = value;
+    GemsUpdated.Raise(value);
+}
+
+void GameState::UpdateGems(int delta)
+{
+    if (delta > 0)
+    {
+        _totalGemsEarned = SaturatingAdd(_totalGemsEarned, delta);
+    }
+    _gems = SaturatingAdd(_gems, delta);
+    GemsUpdated.Raise(_gems);
+}
+
+void GameState::OnBeforeSerialize()
+{
+    _serializedRng = Rng.SaveState();
+}
+
+void GameState::OnAfterDeserialize()
+{
+    Rng = _serializedRng.empty() ? engine::Random(Seed) : engine::Random::LoadState(_serializedRng);
+    if (GameMode == nullptr || GameMode->Id != GameModeZozedirudu::ID)
+    {
+        return;
+    }
+    // Every dungeon is rebuilt before anything changes, so an unknown id leaves the run as loaded.
+    std::vector<std::unique_ptr<SubDungeon>> rebuilt;
+    if (CurrentJourney != nullptr)
+    {
+        for (const auto& saved : CurrentJourney->Dungeons)
+        {
+            std::unique_ptr<SubDungeon> dungeon = Dungeons::SubDungeonById(saved->Id);
+            if (dungeon == nullptr)
+            {
+                throw std::runtime_error("The saved run names the unknown dungeon " + saved->Id);
+            }
+            dungeon->IsCompleted = saved->IsCompleted;
+            rebuilt.push_back(std::move(dungeon));
+        }
+        for (std::size_t i = 0; i < rebuilt.size(); ++i)
+        {
+            rebuilt[i]->Rewards = std::move(CurrentJourney->Dungeons[i]->Rewards);
+        }
+    }
+    auto journey = std::make_unique<Journey>();
+    journey->Id = Journey::STANDARD_ID;
+    journey->Dungeons = std::move(rebuilt);
+    GameMode = std::make_unique<GameModeZozedirudu>();
+    CurrentJourney = std::move(journey);
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+#include "model/SubDungeon.h"
+
+#include "content/TileFactory.h"
+#include "core/GlobalProvider.h"
+#include "effects/engine/Effect.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "rules/Processor.h"
+#include "rules/Reward.h"
+
+namespace game
+{
+
+SubDungeon::SubDungeon()
+{
+    IconPath = MAP_ICON_DUNGEON;
+}
+
+SubDungeon::~SubDungeon() = default;
+
+// TODO: starts the dungeon's task sequence once the dungeon start chain exists.
+void SubDungeon::Visit() {}
+
+void SubDungeon::AddMonster(const std::string& monsterId, int quantity)
+{
+    for (int i = 0; i < quantity; ++i)
+    {
+        std::shared_ptr<Monster> monster =
+            TileFactory::MonsterById(monsterId, &GlobalProvider::Provider());
+        if (monster != nullptr)
+        {
+            Deck.AddCard(monster);
+        }
+    }
+}
+
+Monster* SubDungeon::Boss() const
+{
+    for (const auto& card : Deck.Cards())
+    {
+        Monster* monster = card != nullptr ? card->AsMonster() : nullptr;
+        if (monster != nullptr && monster->IsBoss)
+        {
+            return monster;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace game

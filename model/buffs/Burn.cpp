@@ -1,0 +1,56 @@
+#include "model/buffs/Burn.h"
+
+#include "core/View.h"
+#include "effects/engine/Effect.h"
+#include "model/Monster.h"
+#include "model/Unit.h"
+#include "model/ViewSync.h"
+#include "model/buffs/BuffIcons.h"
+#include "tasks/DealDamageTask.h"
+#include "text/strings/Buffs.h"
+
+namespace game
+{
+
+Burn::Burn()
+{
+    Id = "Burn";
+    Name = StringResource::Buffs::BURN;
+    Description = StringResource::Buffs::BURN_DESCRIPTION;
+    Sprite = BuffIcons::BURN;
+}
+
+Burn::Burn(int level) : Burn()
+{
+    SetLevel(level);
+}
+
+int Burn::LevelBonus() const
+{
+    const Unit* unit = GetUnit();
+    return Effect::BurnBonus(unit != nullptr ? unit->GetProvider() : nullptr);
+}
+
+void Burn::OnMove(Tile* tile)
+{
+    const auto keepAlive = weak_from_this().lock();
+    if (GetUnit() == nullptr && tile != nullptr && tile->AsMonster() != nullptr)
+    {
+        Attach(tile->AsMonster());
+    }
+    // TODO: the fire sound and visual effect play here once the audio layer and views exist.
+    DealDamageTask::Execute(GetUnit(), nullptr, Level() + 1, true, DamageType::Fire, true);
+    SetLevel(Level() - 1);
+    if (Level() < 0)
+    {
+        Remove();
+    }
+    Unit* unit = GetUnit();
+    if (unit != nullptr && unit->View() != nullptr && GetView() != nullptr)
+    {
+        unit->View()->Sync();
+        SyncViewOf(*this);
+    }
+}
+
+} // namespace game

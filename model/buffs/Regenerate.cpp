@@ -1,0 +1,58 @@
+#include "model/buffs/Regenerate.h"
+
+#include "core/Stat.h"
+#include "core/View.h"
+#include "model/Hero.h"
+#include "model/ProviderShortcuts.h"
+#include "model/Tile.h"
+#include "model/Unit.h"
+#include "tasks/HealTask.h"
+#include "text/strings/Buffs.h"
+
+namespace game
+{
+
+Regenerate::Regenerate()
+{
+    Id = "Regenerate";
+    IsStackable = false;
+    IsBuff = true;
+    Name = StringResource::Buffs::REGENERATE;
+    Description = StringResource::Buffs::REGENERATE_DESCRIPTION;
+    SetLevel(99);
+}
+
+// TODO: shows the regeneration effect on the hero and plays the holy-buff sound once views and
+// the audio layer exist.
+void Regenerate::Attach(Unit* unit)
+{
+    Buff::Attach(unit);
+}
+
+void Regenerate::AfterHeal(int /*amount*/)
+{
+    const auto keepAlive = weak_from_this().lock();
+    Unit* unit = GetUnit();
+    const Stat* hp = unit != nullptr ? unit->GetHp() : nullptr;
+    if (hp != nullptr && hp->IsMax())
+    {
+        Remove();
+        if (unit->View() != nullptr)
+        {
+            unit->View()->Sync();
+        }
+    }
+}
+
+void Regenerate::OnTileAddedToBoard(Tile* tile)
+{
+    const Hero* hero = ProviderHero(tile != nullptr ? tile->Provider : nullptr);
+    if (hero != nullptr && hero->GetHp() != nullptr && hero->GetHp()->IsMax())
+    {
+        return;
+    }
+    // TODO: the heal sounds as a plain heal once the sound table exists.
+    HealTask::Execute(GetUnit(), HEAL_PER_TILE, tile, std::string());
+}
+
+} // namespace game

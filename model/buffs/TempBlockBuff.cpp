@@ -1,0 +1,11 @@
+#include "model/buffs/TempBlockBuff.h"
+
+namespace game
+{
+
+TempBlockBuff::TempBlockBuff()
+{
+    Id = "TempBlockBuff";
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/ViewModel.h"
+#include "engine/Math.h"
+#include "model/HeroClass.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+
+class Effect;
+class Processor;
+class Provider;
+
+// A perk the hero holds: texts, the classes it is offered to, and an optional effect and rule
+// processor that carry its behaviour. The generators rebuild both for a copy, and after a load
+// they are taken again from the catalogue perk of the same id.
+class Trait : public ViewModel
+{
+public:
+    Trait();
+    ~Trait() override;
+
+    // An independent perk: same texts and flags, a fresh effect and processor from the
+    // generators (none where a generator is missing).
+    std::shared_ptr<Trait> Copy() const;
+
+    std::string Id;
+    std::string Name;
+    std::string Description;
+    std::string TraitAssetPath;
+    std::vector<HeroClass> IncludedClasses;
+    bool IsStartingPerk = false;
+    engine::Color Color = engine::Color::White();
+    std::shared_ptr<game::Processor> Processor;
+    std::shared_ptr<game::Effect> Effect;
+    std::function<std::shared_ptr<game::Processor>()> ProcessorGenerator;
+    std::function<std::shared_ptr<game::Effect>()> EffectGenerator;
+    Provider* Context = nullptr;
+};
+
+} // namespace game
