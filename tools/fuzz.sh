@@ -12,7 +12,7 @@ if [ ${#sources[@]} -eq 0 ]; then
   exit 0
 fi
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)"
+cmake --build --preset fuzz -j "$(nproc)" --target fuzzers
 for source in "${sources[@]}"; do
   name="$(basename "$source" .cpp)"
   corpus="build/fuzz/corpus-$name"
