@@ -1,0 +1,17 @@
+#include "profile/HeroClassNames.h"
+
+namespace game
+{
+
+std::span<const engine::EnumName<HeroClass>> EnumNames(HeroClass)
+{
+    static constexpr engine::EnumName<HeroClass> NAMES[] = {
+        {HeroClass::unknown, "unknown"}, {HeroClass::warrior, "warrior"},
+        {HeroClass::rogue, "rogue"},     {HeroClass::priest, "priest"},
+        {HeroClass::mage, "mage"},       {HeroClass::necromancer, "necromancer"},
+        {HeroClass::hunter, "hunter"},   {HeroClass::neutral, "neutral"},
+    };
+    return NAMES;
+}
+
+} // namespace game

@@ -1,0 +1,177 @@
+#include "profile/Storage.h"
+
+#include "engine/Log.h"
+#include "profile/CurrentPlatform.h"
+#include "profile/RunSaveHooks.h"
+#include "profile/SaveData.h"
+
+#include <exception>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+// TODO: move both texts into StringResource::Errors (as PROFILE_RESTORED_FROM_BACKUP and
+// PROFILE_UNREADABLE) so they are translated; they wait for the catalogue to gain the keys.
+constexpr const char* PROFILE_RESTORED_FROM_BACKUP =
+    "Your profile could not be read, so it was restored from its backup copy.";
+constexpr const char* PROFILE_UNREADABLE =
+    "Your profile could not be read, so a new one was started. The unreadable file was kept in "
+    "the save folder with \".unreadable\" added to its name.";
+
+// The profile in a text, or the reason there is none.
+std::unique_ptr<SaveData> ReadProfile(const std::string& text, std::string& problem)
+{
+    try
+    {
+        std::unique_ptr<SaveData> save = SaveData::FromJson(text);
+        if (!save)
+        {
+            problem = "it holds no profile";
+        }
+        return save;
+    }
+    catch (const std::exception& error)
+    {
+        problem = error.what();
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void Storage::Load()
+{
+    _loadMessage.reset();
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
+    {
+        LoadSlot(slot);
+    }
+    if (RunSaveHooks::Load)
+    {
+        RunSaveHooks::Load();
+    }
+}
+
+void Storage::LoadSlot(int slot)
+{
+    const std::string fileName = SaveData::GetFileName(slot);
+
+    const bool fileExists = CurrentPlatform::FileExists(fileName);
+    if (fileExists)
+    {
+        std::string problem;
+        std::unique_ptr<SaveData> save;
+        try
+        {
+            save = ReadProfile(CurrentPlatform::ReadFile(fileName), problem);
+        }
+        catch (const std::exception& error)
+        {
+            problem = error.what();
+        }
+        if (save)
+        {
+            Adopt(slot, std::move(save));
+            engine::Log::Info("Successfully loaded data in slot " + std::to_string(slot));
+            return;
+        }
+        engine::Log::Error("The profile " + fileName + " cannot be read: " + problem);
+        if (!CurrentPlatform::MoveAside(fileName).status)
+        {
+            CurrentPlatform::RefuseWritesTo(fileName);
+        }
+    }
+
+    const engine::FileText backup = CurrentPlatform::ReadBackupFile(fileName);
+    if (backup)
+    {
+        std::string problem;
+        if (std::unique_ptr<SaveData> save = ReadProfile(*backup.text, problem))
+        {
+            engine::Log::Warning("Restored the profile of slot " + std::to_string(slot) +
+                                 " from its backup copy");
+            _loadMessage = PROFILE_RESTORED_FROM_BACKUP;
+            std::shared_ptr<SaveData> restored = std::move(save);
+            Adopt(slot, restored);
+            restored->Save(false);
+            return;
+        }
+        engine::Log::Error("The backup of " + fileName + " cannot be read either: " + problem);
+        CurrentPlatform::MoveBackupAside(fileName);
+    }
+
+    if (fileExists || backup)
+    {
+        _loadMessage = PROFILE_UNREADABLE;
+    }
+    std::shared_ptr<SaveData> fresh = SaveData::CreateNewSave();
+    fresh->SlotIndex = slot;
+    fresh->BuildDerivedFields();
+    Saves.push_back(fresh);
+    fresh->Save(false);
+}
+
+void Storage::Adopt(int slot, std::shared_ptr<SaveData> save)
+{
+    if (save->SlotIndex != slot)
+    {
+        engine::Log::Warning("The profile of slot " + std::to_string(slot) + " named slot " +
+                             std::to_string(save->SlotIndex) + "; it stays in slot " +
+                             std::to_string(slot));
+        save->SlotIndex = slot;
+    }
+    Saves.push_back(std::move(save));
+}
+
+void Storage::CreateDefaultData()
+{
+    engine::Log::Info("Creating fresh set of saves");
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
+    {
+        std::shared_ptr<SaveData> save = SaveData::CreateNewSave();
+        save->SlotIndex = slot;
+        save->BuildDerivedFields();
+        Saves.push_back(std::move(save));
+    }
+}
+
+engine::FileStatus Storage::Nuke()
+{
+    engine::Log::Info("Nuking all saves");
+    engine::FileStatus result = engine::FileStatus::Success();
+    for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
+    {
+        const std::string fileName = SaveData::GetFileName(slot);
+        engine::Log::Info("Nuking " + fileName);
+        engine::FileStatus deleted = CurrentPlatform::DeleteFile(fileName);
+        if (!deleted && result)
+        {
+            result = std::move(deleted);
+        }
+    }
+    Saves.clear();
+    if (RunSaveHooks::DeleteSave)
+    {
+        RunSaveHooks::DeleteSave();
+    }
+    return result;
+}
+
+void Storage::ReplaceActiveSave(std::shared_ptr<SaveData> save)
+{
+    save->SlotIndex = 0;
+    if (Saves.empty())
+    {
+        Saves.push_back(save);
+    }
+    else
+    {
+        Saves[0] = save;
+    }
+    ActiveSave = std::move(save);
+}
+
+} // namespace game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/Files.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game
+{
+
+class SaveData;
+
+// The profile slots: loaded at start-up, created where missing, and the one in use. A slot's
+// file that cannot be read is never overwritten by a fresh profile: it is moved aside, the
+// backup copy is tried, and the player is told what happened (LoadMessage).
+class Storage : public Singleton<Storage>
+{
+public:
+    static constexpr int NUM_SAVE_SLOTS = 1;
+
+    // Loads every slot, then the run in progress.
+    void Load();
+    // A new profile for each slot, not yet saved.
+    void CreateDefaultData();
+    // Deletes every slot's file and its backup, and the run save; fails when a file could not
+    // be deleted.
+    engine::FileStatus Nuke();
+
+    // Puts another profile in use (from the cloud or an import). Whatever slot it names, it
+    // becomes slot 0's: outside data never picks the file it is saved to.
+    void ReplaceActiveSave(std::shared_ptr<SaveData> save);
+
+    // What the player should be told about the last Load, when a profile could not be read;
+    // none when all went well. The main menu shows it as an error message.
+    const std::optional<std::string>& LoadMessage() const { return _loadMessage; }
+    void ClearLoadMessage() { _loadMessage.reset(); }
+
+    // Index = slot.
+    std::vector<std::shared_ptr<SaveData>> Saves;
+    std::shared_ptr<SaveData> ActiveSave;
+
+private:
+    void LoadSlot(int slot);
+    void Adopt(int slot, std::shared_ptr<SaveData> save);
+
+    std::optional<std::string> _loadMessage;
+};
+
+} // namespace game
