@@ -1,4 +1,3 @@
-#include "core/EngineHost.h"
 #include "core/GameStartup.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
@@ -36,7 +35,10 @@ int main(int argc, char** argv)
     sources.environment = &engine::DataFolders::ProcessEnvironment;
 
     engine::Application application(commandLine.options, NINECELL_VERSION, sources);
-    const int result = application.Run([](engine::Engine& engine) { game::GameStartup::Start(engine); });
-    game::EngineHost::Install(nullptr);
+    const int result = application.Run([&application](engine::Engine& engine) {
+        const engine::DataFolders& folders = application.Folders();
+        game::GameStartup::Start(engine, game::StartupFolders{folders.UserData(), folders.GameData()});
+    });
+    game::GameStartup::Shutdown();
     return result;
 }

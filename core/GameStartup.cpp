@@ -5,11 +5,14 @@
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
 #include "engine/Engine.h"
-#include "model/CurrentRun.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "model/CurrentRun.h"
+#include "profile/CurrentPlatform.h"
+#include "profile/Storage.h"
 #include "ui/dungeon/ViewLocator.h"
+#include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 
 namespace game
@@ -34,7 +37,7 @@ engine::Routine Boot(engine::SceneManager& scenes)
 
 } // namespace
 
-void GameStartup::Start(engine::Engine& engine)
+void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 {
     EngineHost::Install(&engine);
     KeyboardManager::Instance().AttachKeyboard(&engine.GetKeyboard());
@@ -43,12 +46,31 @@ void GameStartup::Start(engine::Engine& engine)
     // it must exist before the first task is queued.
     CurrentRun::Instance();
 
+    // TODO: the full loading sequence (packs, audio banks, the intro) comes with the front-end
+    // screens; the profile and the texts are needed by everything after this point.
+    CurrentPlatform::Install(PlatformSettings{folders.userData, {}, {}});
+    CurrentPlatform::Init();
+    Storage& storage = Storage::Instance();
+    storage.Load();
+    if (!storage.Saves.empty())
+    {
+        storage.ActiveSave = storage.Saves.front();
+    }
+    const std::string language = LoadingScreen::ApplyLocalization(storage.ActiveSave.get(), folders.gameData);
+    engine::Log::Info("Language: " + language);
+
     engine::SceneManager& scenes = engine.Scenes();
     scenes.RegisterScene(SceneIndex::BOOT, "boot", [](engine::SceneManager&, engine::Scene&) {});
     scenes.RegisterScene(SceneIndex::GAME, "game", &BuildGameScene);
     scenes.RegisterScene(SceneIndex::TRANSIT, "transit", [](engine::SceneManager&, engine::Scene&) {});
     scenes.LoadScene(SceneIndex::BOOT, engine::LoadSceneMode::Single);
     PersistentCoroutineHandler::Instance().StartRoutine(Boot(scenes));
+}
+
+void GameStartup::Shutdown()
+{
+    CurrentPlatform::Shutdown();
+    EngineHost::Install(nullptr);
 }
 
 } // namespace game

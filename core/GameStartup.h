@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine
 {
 class Engine;
@@ -8,12 +10,23 @@ class Engine;
 namespace game
 {
 
+// Where the game's files live, as the app resolved them.
+struct StartupFolders
+{
+    // The per-user data folder: the profile, the run save and their backups.
+    std::string userData;
+    // The read-only game data: language files, packs.
+    std::string gameData;
+};
+
 // Hooks the game onto a started engine: installs it for the game's singletons, hands the
-// keyboard to the key bindings, registers the three scenes and loads the game scene, which ends
-// in the main menu.
+// keyboard to the key bindings, loads the profile and the texts of its language, registers the
+// three scenes and loads the game scene, which ends in the main menu.
 struct GameStartup
 {
-    static void Start(engine::Engine& engine);
+    static void Start(engine::Engine& engine, const StartupFolders& folders);
+    // Finishes the writes still queued; call once the frame loop has ended.
+    static void Shutdown();
 };
 
 } // namespace game
