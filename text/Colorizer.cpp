@@ -160,6 +160,10 @@ constexpr KeywordToken KEYWORD_TOKENS[] = {
     {"#Overwhelmed", &Misc::Overwhelmed, Form::Link, "overwhelmed"},
     {"#overwhelmed", &Misc::Overwhelmed, Form::Link, "overwhelmed"},
     {"#mutate", &Misc::Mutate, Form::Link, "mutate"},
+    // The tutorial's "#Tap a tile" would otherwise reach the player with its hash. This is a
+    // desktop game, so the word is the language's "Click".
+    {"#Tap", &Misc::Click, Form::Plain, ""},
+    {"#tap", &Misc::click, Form::Plain, ""},
 };
 
 StringResource::Colorizer::TileNameResolver& TileNameResolverSlot()

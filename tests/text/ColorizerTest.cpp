@@ -79,8 +79,9 @@ TEST_F(ColorizerTest, ExpandsTokensOfRealTexts)
         {"wound", "#wounded", "<u><link=\"wound\"><color=#ff0000>Wounded</color></link></u>"},
         {"token at the start of a longer word", "#coins", "<sprite=8>s"},
         {"tag-team", "#tag-team", "<u><link=\"tagteam\">Tag Team</link></u>"},
-        {"hash words that are no token stay", StringResource::Misc::TapToContinue,
-         "#Tap to continue"},
+        {"tap reads as the language's click", StringResource::Misc::TapToContinue,
+         "Click to continue"},
+        {"lower-case tap too", "then #tap it", "then click it"},
         {"achievement title", StringResource::Achievements::WinAscension, "#Flex"},
         {"lower-case corrupt is no token", "#corrupt", "#corrupt"},
         {"rich-text tags pass through", "<color=yellow>DEVICE</color>: {0}",
@@ -186,8 +187,8 @@ TEST_F(ColorizerTest, PaletteValuesAreSixHexDigits)
 TEST_F(ColorizerTest, ExpandedCatalogueHoldsOnlyKnownLinksAndNoLeftoverTokens)
 {
     // Every tile id a card link names resolves here, so what is checked is the markup itself:
-    // a token misspelt in a text would survive as a "#" word (only "#Tap", "#tap", "#Flex" and
-    // "#corrupt" are meant to), and a link id that the keyword tips do not know would show
+    // a token misspelt in a text would survive as a "#" word (only "#Flex" and "#corrupt" are
+    // meant to), and a link id that the keyword tips do not know would show
     // "Error" in the panel.
     Colorizer::SetTileNameResolver([](const std::string& id) { return "Name of " + id; });
     LogCapture log;
@@ -196,7 +197,7 @@ TEST_F(ColorizerTest, ExpandedCatalogueHoldsOnlyKnownLinksAndNoLeftoverTokens)
 
     const auto isIntendedHashWord = [](std::string_view rest)
     {
-        for (std::string_view word : {"Tap", "tap", "Flex", "corrupt"})
+        for (std::string_view word : {"Flex", "corrupt"})
         {
             if (rest.substr(0, word.size()) == word)
             {
