@@ -39,6 +39,19 @@ TileFactory::PerkBuilder CataloguePerkBuilder(const std::string& /*id*/)
     return {};
 }
 
+struct AllTilesCache
+{
+    TileFactory::AllTilesLookup lookup;
+    std::vector<std::shared_ptr<Tile>> tiles;
+    bool isBuilt = false;
+};
+
+AllTilesCache& TheAllTilesCache()
+{
+    static AllTilesCache cache;
+    return cache;
+}
+
 TileFactory::Builder FindBuilder(const std::string& id)
 {
     const auto& installed = InstalledLookup();
@@ -98,6 +111,26 @@ std::shared_ptr<Trait> TileFactory::PerkById(const std::string& id)
     built->Id = id;
     built->Context = &GlobalProvider::Provider();
     return built->Copy();
+}
+
+const std::vector<std::shared_ptr<Tile>>& TileFactory::AllTiles()
+{
+    AllTilesCache& cache = TheAllTilesCache();
+    if (!cache.isBuilt)
+    {
+        // The catalogue's tables list no tile yet; each content category adds its ids here.
+        cache.tiles = cache.lookup ? cache.lookup() : std::vector<std::shared_ptr<Tile>>{};
+        cache.isBuilt = true;
+    }
+    return cache.tiles;
+}
+
+void TileFactory::SetAllTilesLookup(AllTilesLookup lookup)
+{
+    AllTilesCache& cache = TheAllTilesCache();
+    cache.lookup = std::move(lookup);
+    cache.tiles.clear();
+    cache.isBuilt = false;
 }
 
 void TileFactory::SetBuilderLookup(BuilderLookup lookup)

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game
 {
@@ -35,10 +36,17 @@ public:
     // context. An unknown id is logged and yields none.
     static std::shared_ptr<Trait> PerkById(const std::string& id);
 
+    // One instance of every tile of the catalogue, in catalogue order, built on first use and
+    // kept; the tiles are shared and callers must not change them.
+    static const std::vector<std::shared_ptr<Tile>>& AllTiles();
     // The catalogue's own tables unless another lookup is installed (tools and tests put their
     // own builders here); an empty lookup restores the catalogue.
     static void SetBuilderLookup(BuilderLookup lookup);
     static void SetPerkBuilderLookup(PerkBuilderLookup lookup);
+    // The list AllTiles answers, from the catalogue unless tools or tests install their own;
+    // an empty lookup restores the catalogue. The kept list is built again after each change.
+    using AllTilesLookup = std::function<std::vector<std::shared_ptr<Tile>>()>;
+    static void SetAllTilesLookup(AllTilesLookup lookup);
 };
 
 } // namespace game

@@ -123,6 +123,8 @@ public:
 
     // A copy of the pile, top first; later changes of the deck do not show in it.
     std::vector<Card> Cards() const { return _cards; }
+    // The pile itself, top first, for walks that take their own copy.
+    const std::vector<Card>& CardsReadOnly() const { return _cards; }
 
     engine::Event<> Shuffled;
     engine::Event<const Card&> CardDrawn;

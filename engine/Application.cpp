@@ -5,9 +5,12 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Preferences.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/SdlBackend.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/TextInput.h"
 
 #include <charconv>
 #include <chrono>
@@ -151,7 +154,7 @@ Application::Application(ApplicationOptions options, std::string applicationVers
                          DataFolderSources folderSources, std::unique_ptr<backend::Backend> backend,
                          const MonotonicClock& clock)
     : _options(std::move(options)), _clock(clock), _backend(std::move(backend)),
-      _engine(std::make_unique<Engine>())
+      _audio(std::make_unique<AudioSystem>()), _engine(std::make_unique<Engine>())
 {
     folderSources.dataDirectory = _options.dataDirectory;
     _folders = DataFolders::Resolve(folderSources);
@@ -184,6 +187,11 @@ int Application::Run(const StartCallback& onStarted)
         return RUN_FAILED;
     }
     Log::Info("Data folder: " + _folders.UserData() + "; game data: " + _folders.GameData());
+    std::string audioError;
+    if (!_backend->OpenAudio(*_audio, audioError) && !audioError.empty())
+    {
+        Log::Warning("No sound: " + audioError + "; the game plays on silently");
+    }
 
     int exitCode = RUN_SUCCEEDED;
     if (onStarted &&
@@ -198,11 +206,15 @@ int Application::Run(const StartCallback& onStarted)
     {
         ++_frame;
         _engine->GetKeyboard().BeginFrame();
+        _engine->GetPointer().BeginFrame();
+        _engine->GetTextInput().BeginFrame();
         bool isFatal = Guarded("while reading events", [&] { _backend->PollEvents(*_engine); }) ==
                        Outcome::Fatal;
         const double seconds = NextFrameSeconds();
         isFatal =
             isFatal || Guarded("in a frame", [&] { _engine->Step(seconds); }) == Outcome::Fatal;
+        isFatal = isFatal ||
+                  Guarded("in the sound mix", [&] { _audio->Update(seconds); }) == Outcome::Fatal;
 
         const bool isLast = isFatal || _engine->IsQuitRequested() ||
                             (_options.frameLimit && _frame >= *_options.frameLimit);

@@ -13,6 +13,7 @@
 namespace engine
 {
 
+class AudioSystem;
 class Engine;
 class Platform;
 class Preferences;
@@ -81,8 +82,8 @@ public:
 
     // Starts the backend, calls onStarted once with the engine, then runs frames until a quit
     // is requested or the frame limit is reached; writes the screenshot if one was asked for
-    // and tells the engine the application quits. Each frame begins the keyboard's frame, polls
-    // the backend's events, steps the engine by the frame's real length (the backend's fixed
+    // and tells the engine the application quits. Each frame begins the keyboard's, pointer's
+    // and text input's frame, polls the backend's events, steps the engine by the frame's real length (the backend's fixed
     // step, else the measured time clamped to 0.25 s) and renders. An exception from a frame is
     // logged and the loop goes on. Returns RUN_FAILED when the backend cannot start (the log
     // then suggests --headless), when onStarted throws, or when the screenshot cannot be
@@ -90,6 +91,9 @@ public:
     int Run(const StartCallback& onStarted);
 
     Engine& GetEngine() { return *_engine; }
+    // The sound mix: played on the backend's output when it has one, else mixed for nobody
+    // frame by frame.
+    AudioSystem& GetAudio() { return *_audio; }
     Platform& GetPlatform() { return *_platform; }
     Preferences& GetPreferences() { return *_preferences; }
     const DataFolders& Folders() const { return _folders; }
@@ -114,6 +118,8 @@ private:
     const MonotonicClock& _clock;
     DataFolders _folders;
     std::unique_ptr<backend::Backend> _backend;
+    // After the backend, so that the sound device closes before the backend shuts SDL down.
+    std::unique_ptr<AudioSystem> _audio;
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<Preferences> _preferences;
     std::unique_ptr<Platform> _platform;

@@ -11,6 +11,12 @@ class RoutineScheduler;
 class SceneManager;
 class Screen;
 class Time;
+class Tweens;
+class EventSystem;
+class FontLibrary;
+class Pointer;
+class RenderSystem;
+class TextInput;
 
 // The runtime root: clocks, scenes with their objects and components, routines, input state and
 // the main-thread queue. The application creates one and steps it once per frame; everything the
@@ -29,11 +35,21 @@ public:
     Screen& GetScreen();
     MainThreadQueue& GetMainThreadQueue();
     RoutineScheduler& Routines();
+    Tweens& GetTweens();
+    // Mouse and touches, fed by the backend like the keyboard.
+    Pointer& GetPointer();
+    TextInput& GetTextInput();
+    // Lays out and draws the scene into the frame's draw list.
+    RenderSystem& GetRenderSystem();
+    // Turns pointer changes into pointer events on scene objects.
+    EventSystem& GetEventSystem();
+    // The fonts text labels draw with and their glyph cache.
+    FontLibrary& GetFonts();
 
     // One frame: runs posted main-thread actions, advances the clocks by realDeltaSeconds
     // (scaled by the time scale for game time), completes pending scene loads, starts new
-    // components, Update, routine steps, LateUpdate, end-of-frame routine steps, deferred
-    // destroys.
+    // components, pointer events, Update, tweens, routine steps, LateUpdate, end-of-frame
+    // routine steps, deferred destroys, then lays out and draws the frame's draw list.
     void Step(double realDeltaSeconds);
 
     void RequestQuit();
@@ -51,7 +67,14 @@ private:
     std::unique_ptr<Screen> _screen;
     std::unique_ptr<MainThreadQueue> _mainThreadQueue;
     std::unique_ptr<RoutineScheduler> _routines;
+    std::unique_ptr<Tweens> _tweens;
+    // Before the scenes, so that labels never outlive the fonts and glyphs they draw with.
+    std::unique_ptr<FontLibrary> _fonts;
     std::unique_ptr<SceneManager> _scenes;
+    std::unique_ptr<Pointer> _pointer;
+    std::unique_ptr<TextInput> _textInput;
+    std::unique_ptr<RenderSystem> _renderSystem;
+    std::unique_ptr<EventSystem> _eventSystem;
     bool _isQuitRequested = false;
 };
 

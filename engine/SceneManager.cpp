@@ -25,6 +25,16 @@ Scene::Scene(Key, int buildIndex, std::string name)
 
 Scene::~Scene() = default;
 
+SceneObject& Scene::Root(std::size_t index) const
+{
+    if (index >= _roots.size())
+    {
+        throw std::out_of_range("Scene '" + _name + "' has no root at index " +
+                                std::to_string(index));
+    }
+    return *_roots[index];
+}
+
 std::vector<SceneObject*> Scene::RootObjects() const
 {
     std::vector<SceneObject*> roots;
@@ -38,8 +48,8 @@ std::vector<SceneObject*> Scene::RootObjects() const
 
 SceneOperation::SceneOperation() : _state(std::make_shared<State>()) {}
 
-SceneManager::SceneManager(Time& time, RoutineScheduler& routines)
-    : _time(time), _routines(routines),
+SceneManager::SceneManager(Time& time, RoutineScheduler& routines, Engine& engine)
+    : _time(time), _routines(routines), _engine(engine),
       _survivors(std::make_unique<Scene>(Scene::Key{}, UNTITLED_BUILD_INDEX, "Survivors"))
 {
     _scenes.push_back(std::make_unique<Scene>(Scene::Key{}, UNTITLED_BUILD_INDEX, "Untitled"));

@@ -16,6 +16,7 @@ namespace engine
 {
 
 class Component;
+class Engine;
 class RoutineScheduler;
 class SceneManager;
 class SceneObject;
@@ -48,6 +49,8 @@ public:
     int BuildIndex() const { return _buildIndex; }
     const std::string& Name() const { return _name; }
     std::size_t RootCount() const { return _roots.size(); }
+    // Throws std::out_of_range for an index past the last root.
+    SceneObject& Root(std::size_t index) const;
     std::vector<SceneObject*> RootObjects() const;
 
 private:
@@ -101,7 +104,7 @@ public:
     // Builds a scene's content; objects it creates go into the scene being loaded.
     using SceneBuilder = std::function<void(SceneManager&, Scene&)>;
 
-    SceneManager(Time& time, RoutineScheduler& routines);
+    SceneManager(Time& time, RoutineScheduler& routines, Engine& engine);
     ~SceneManager();
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
@@ -142,6 +145,9 @@ public:
 
     Time& GetTime() const { return _time; }
     RoutineScheduler& Routines() const { return _routines; }
+    // The engine that owns these scenes, for components that need its other services (the
+    // screen, the renderer, text input).
+    Engine& GetEngine() const { return _engine; }
 
     // The frame phases, in the order the engine runs them.
     void CompletePendingOperations();
@@ -206,6 +212,7 @@ private:
 
     Time& _time;
     RoutineScheduler& _routines;
+    Engine& _engine;
     std::map<int, Registration> _registry;
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _survivors;

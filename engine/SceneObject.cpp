@@ -232,6 +232,16 @@ void SceneObject::SetAsLastSibling()
     SetSiblingIndex(Siblings().size() - 1);
 }
 
+Component& SceneObject::ComponentAt(std::size_t index) const
+{
+    if (index >= _components.size())
+    {
+        throw std::out_of_range("'" + _name + "' has no component at index " +
+                                std::to_string(index));
+    }
+    return *_components[index];
+}
+
 std::vector<Component*> SceneObject::Components() const
 {
     std::vector<Component*> components;

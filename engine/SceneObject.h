@@ -147,6 +147,9 @@ public:
     }
 
     std::size_t ComponentCount() const { return _components.size(); }
+    // In the order they were added; throws std::out_of_range past the last. Walks that run
+    // every frame use this rather than Components(), which copies.
+    Component& ComponentAt(std::size_t index) const;
     std::vector<Component*> Components() const;
 
     // Calls every handler registered under this name by the object's components, in component

@@ -8,7 +8,10 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "engine/json/ColorMapping.h"
 #include "model/Injector.h"
+#include "model/PrimaryAttributeTypeNames.h"
+#include "model/RunSaveFields.h"
 #include "model/ProviderShortcuts.h"
 #include "rules/ShopUtil.h"
 #include "text/Colors.h"
@@ -27,6 +30,19 @@ Ability::Ability()
 }
 
 Ability::~Ability() = default;
+
+void Ability::Describe(engine::ObjectMapper& mapper)
+{
+    Tile::Describe(mapper);
+    mapper.Field("Sprite", Sprite);
+    mapper.Field("Cost", Cost);
+    mapper.Field("CanUseOutOfBattle", CanUseOutOfBattle);
+    mapper.Field("PrimaryAttribute", PrimaryAttribute);
+    StatField(mapper, "Durability", Durability);
+    mapper.Field("SpriteColor", SpriteColor);
+    mapper.Field("BackgroundTint", BackgroundTint);
+    mapper.Field("IsAcquired", IsAcquired);
+}
 
 void Ability::OnAcquired()
 {

@@ -21,6 +21,7 @@ public:
     ~Ability() override;
 
     Ability* AsAbility() override { return this; }
+    void Describe(engine::ObjectMapper& mapper);
 
     void OnAcquired() override;
     // Gold covers the adjusted cost and no effect forbids taking it. Needs a dungeon.

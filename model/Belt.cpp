@@ -3,6 +3,7 @@
 #include "effects/engine/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/Minion.h"
+#include "model/RunSaveFields.h"
 #include "model/Tile.h"
 #include "model/ViewSync.h"
 
@@ -30,6 +31,11 @@ void CheckSlot(int slot)
 Belt::Belt() = default;
 
 Belt::~Belt() = default;
+
+void Belt::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("Tiles", Tiles);
+}
 
 int Belt::FindFirstEmptySlot() const
 {

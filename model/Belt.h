@@ -7,6 +7,11 @@
 #include <memory>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
+
 namespace game
 {
 
@@ -42,6 +47,8 @@ public:
     // In selection order.
     std::vector<std::shared_ptr<Tile>> SelectedTiles() const { return _selectedTiles; }
     std::vector<std::shared_ptr<Tile>> SafeActiveTiles() const { return _selectedTiles; }
+    // The selection itself, for walks that take their own copy.
+    const std::vector<std::shared_ptr<Tile>>& SelectedTilesReadOnly() const { return _selectedTiles; }
     std::vector<std::shared_ptr<Tile>> SelectedMinions() const;
     void DoForOtherTiles(const Tile* exception,
                          const std::function<void(const std::shared_ptr<Tile>&)>& action) const;
@@ -50,6 +57,9 @@ public:
     void SyncTiles() const;
     void SetView(game::View* beltView) { _beltView = beltView; }
     game::View* View() const { return _beltView; }
+
+    // The four slots, empty ones as null; the selection is not saved.
+    void Describe(engine::ObjectMapper& mapper);
 
     std::array<std::shared_ptr<Tile>, SLOT_COUNT> Tiles;
     engine::Event<Tile*> ItemActivated;

@@ -6,6 +6,7 @@
 #include "model/Buff.h"
 #include "model/Item.h"
 #include "model/Monster.h"
+#include "model/RunSaveFields.h"
 #include "model/Snapshot.h"
 #include "model/Tile.h"
 #include "rules/BeltManager.h"
@@ -36,6 +37,16 @@ std::vector<std::shared_ptr<Tile>> PresentTiles(const std::vector<std::shared_pt
 }
 
 } // namespace
+
+void Board::Describe(engine::ObjectMapper& mapper)
+{
+    if (mapper.Field("Tiles", Tiles) && mapper.IsReading() && !Tiles.empty() &&
+        Tiles.size() != static_cast<std::size_t>(BOARD_TILE_COUNT))
+    {
+        throw engine::JsonMappingError("Tiles: a board has " + std::to_string(BOARD_TILE_COUNT) +
+                                       " cells, the save holds " + std::to_string(Tiles.size()));
+    }
+}
 
 Board::Board()
 {

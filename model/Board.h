@@ -8,6 +8,11 @@
 #include <utility>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
+
 namespace game
 {
 
@@ -69,6 +74,10 @@ public:
     // Two bottom-up passes over cells 5 to 0 (enough for three rows), then the after-gravity
     // rules, the belt views, and each move's OnThisTileDidMove, once per row fallen.
     void SettleGravity();
+
+    // The nine cells in index order, empty ones as null; a board read back holds nine cells or,
+    // when it was never populated, none.
+    void Describe(engine::ObjectMapper& mapper);
 
     Tile* SelectedTile = nullptr;
     // Nine entries once the dungeon has populated the board; none marks an empty cell.

@@ -3,6 +3,7 @@
 #include "core/TypeName.h"
 #include "core/View.h"
 #include "engine/Log.h"
+#include "engine/json/ColorMapping.h"
 #include "model/Unit.h"
 
 #include <string>
@@ -14,6 +15,18 @@ namespace game
 Buff::Buff() = default;
 
 Buff::~Buff() = default;
+
+void Buff::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("Id", Id);
+    mapper.Field("Name", Name);
+    mapper.Field("Description", Description);
+    mapper.Field("Sprite", Sprite);
+    mapper.Field("IsBuff", IsBuff);
+    mapper.Field("IsStackable", IsStackable);
+    mapper.Field("_level", _level);
+    mapper.Field("NumericRepresentationColor", NumericRepresentationColor);
+}
 
 void Buff::SetLevel(int level)
 {

@@ -7,6 +7,12 @@
 #include <memory>
 #include <string>
 
+namespace engine
+{
+class ObjectMapper;
+template <class Base> class TypeRegistry;
+} // namespace engine
+
 namespace game
 {
 
@@ -78,6 +84,9 @@ public:
     // After the unit took the buff out of its map: hides the icon.
     virtual void OnRemoved();
 
+    // The saved members; a loaded buff is attached to nothing until its unit re-binds it.
+    void Describe(engine::ObjectMapper& mapper);
+
     std::string Id = NO_ID;
     std::string Name;
     std::string Description;
@@ -91,5 +100,8 @@ private:
     int _level = 0;
     Unit* _unit = nullptr;
 };
+
+// The closed list of buff classes a save may hold.
+const engine::TypeRegistry<Buff>& SavedTypes(const Buff*);
 
 } // namespace game

@@ -8,6 +8,9 @@
 #include "model/Board.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
+#include "model/RunSave.h"
+#include "model/RunSaveRebinding.h"
+#include "model/Tile.h"
 #include "narration/Tutorial.h"
 
 #include <utility>
@@ -122,6 +125,64 @@ void CurrentRun::SetDungeonState(std::unique_ptr<DungeonState> dungeonState)
 void CurrentRun::SetGameState(std::unique_ptr<GameState> gameState)
 {
     _metaState = std::move(gameState);
+}
+
+void CurrentRun::SaveToFile(bool immediately, const std::optional<std::string>& /*filePath*/)
+{
+    // The installed run is the one saved, when the snapshot is taken.
+    RunSave::SaveToFile(immediately);
+}
+
+std::string CurrentRun::AsJson()
+{
+    return RunSave::AsJson(*this);
+}
+
+bool CurrentRun::ShouldBlockSave() const
+{
+    return RunSave::ShouldBlockSave(*this);
+}
+
+void CurrentRun::PreSave()
+{
+    RunSave::PreSave(*this);
+}
+
+void CurrentRun::Load()
+{
+    RunSave::Load();
+}
+
+engine::FileStatus CurrentRun::DeleteSave()
+{
+    return RunSave::DeleteSave();
+}
+
+std::string CurrentRun::GetPersistentFilePath()
+{
+    return RunSave::GetPersistentFilePath();
+}
+
+bool CurrentRun::Exists()
+{
+    return RunSave::Exists();
+}
+
+void CurrentRun::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("VersionInfo", VersionInfo);
+    mapper.Field("LastUpdated", LastUpdated);
+    mapper.Field("CompatibilityVersion", CompatibilityVersion);
+    // Always null: nothing checks a run save's integrity beyond reading it.
+    std::optional<std::string> checksum;
+    mapper.Field("Checksum", checksum);
+    mapper.Field("_metaState", _metaState);
+    mapper.Field("_dungeonState", _dungeonState);
+}
+
+void CurrentRun::OnAfterDeserialize()
+{
+    _standAloneOwners = RunSaveRebinding::Rebind(_metaState.get(), _dungeonState.get());
 }
 
 } // namespace game

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "engine/Files.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
 
 namespace game
 {
@@ -12,6 +20,7 @@ namespace game
 class DungeonState;
 class Effect;
 class GameState;
+class Tile;
 class Tutorial;
 
 // The one holder of the run in progress: the run-wide state (none before a run starts and after
@@ -51,7 +60,29 @@ public:
     void SetGameState(std::unique_ptr<GameState> gameState);
     GameState* GetGameState() const { return _metaState.get(); }
     DungeonState* GetDungeonState() const { return _dungeonState.get(); }
+
+    // The run's save file, "current_run.json" (the work is RunSave's; see model/RunSave.h).
+    // The main-thread save: nothing when the gates refuse, else a save routine that waits for
+    // the timeline unless immediately is set; the file is always "current_run.json".
+    void SaveToFile(bool immediately, const std::optional<std::string>& filePath = {});
+    // The run as pretty JSON text; a mapping failure is thrown.
+    std::string AsJson();
+    bool ShouldBlockSave() const;
+    // Stamps the time, the build and the compatibility version.
+    void PreSave();
+    // Reads and installs the saved run; a run that cannot be read leaves the installed one.
+    static void Load();
+    // Deletes the save; the run in memory is never saved again. Fails when the file stays.
+    static engine::FileStatus DeleteSave();
+    static void OverrideInstance(std::unique_ptr<CurrentRun> run) { SetInstance(std::move(run)); }
+    static std::string GetPersistentFilePath();
+    // The save file exists and a run-wide state is loaded.
+    static bool Exists();
+
+    void Describe(engine::ObjectMapper& mapper);
     void OnBeforeSerialize() {}
+    // Re-binds a loaded run to the catalogue and to itself.
+    void OnAfterDeserialize();
 
     std::string VersionInfo;
     std::string LastUpdated;
@@ -63,6 +94,9 @@ public:
 private:
     std::unique_ptr<GameState> _metaState;
     std::unique_ptr<DungeonState> _dungeonState;
+    // The tile made after a load to own the run-wide effects, which sit in no tile's list;
+    // effects point at their owner without owning it, so the run keeps it alive.
+    std::vector<std::shared_ptr<Tile>> _standAloneOwners;
 };
 
 } // namespace game

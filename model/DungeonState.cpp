@@ -5,6 +5,7 @@
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Hero.h"
+#include "model/RunSaveFields.h"
 #include "model/Tile.h"
 #include "narration/Tutorial.h"
 
@@ -18,6 +19,24 @@ namespace game
 DungeonState::DungeonState() = default;
 
 DungeonState::~DungeonState() = default;
+
+void DungeonState::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("Belt", Belt);
+    mapper.Field("Board", Board);
+    mapper.Field("Hero", Hero);
+    if (mapper.Field("GlobalEffects", GlobalEffects) && mapper.IsReading())
+    {
+        RejectEmptyPlaces(GlobalEffects, "GlobalEffects");
+    }
+    mapper.Field("Gold", Gold);
+    mapper.Field("AreInitialTasksCompleted", AreInitialTasksCompleted);
+    DeckField(mapper, "DungeonDeck", DungeonDeck);
+    if (mapper.IsReading() && (Belt == nullptr || Board == nullptr || Hero == nullptr))
+    {
+        throw engine::JsonMappingError("a dungeon state needs its Belt, Board and Hero");
+    }
+}
 
 void DungeonState::UpdateGold(int amount)
 {

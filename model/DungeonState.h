@@ -6,6 +6,11 @@
 #include <memory>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
+
 namespace game
 {
 
@@ -32,6 +37,9 @@ public:
     void UpdateGold(int amount);
     // Unsubscribes every gold listener.
     void Cleanup();
+
+    // A dungeon state read back always has its belt, board and hero.
+    void Describe(engine::ObjectMapper& mapper);
 
     std::unique_ptr<game::Belt> Belt;
     std::unique_ptr<game::Board> Board;

@@ -5,6 +5,7 @@
 #include "effects/engine/Effect.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
+#include "model/RunSaveFields.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "rules/DailyChallenge.h"
@@ -104,6 +105,48 @@ void GameState::UpdateGems(int delta)
     }
     _gems = SaturatingAdd(_gems, delta);
     GemsUpdated.Raise(_gems);
+}
+
+void GameState::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("Hero", Hero);
+    mapper.Field("GameMode", GameMode);
+    mapper.Field("PrestigeLevel", PrestigeLevel);
+    mapper.Field("CustomModifiers", CustomModifiers);
+    mapper.Field("CurrentCampaign", CurrentCampaign);
+    mapper.Field("CurrentDungeonIndex", CurrentDungeonIndex);
+    mapper.Field("CurrentJourney", CurrentJourney);
+    mapper.Field("DungeonsCompleted", DungeonsCompleted);
+    if (mapper.Field("_globalEffects", _globalEffects) && mapper.IsReading())
+    {
+        RejectEmptyPlaces(_globalEffects, "_globalEffects");
+    }
+    mapper.Field("ElapsedTicks", ElapsedTicks);
+    mapper.Field("MonstersDefeated", MonstersDefeated);
+    mapper.Field("TilesInDeck", TilesInDeck);
+    mapper.Field("TilesAcquired", TilesAcquired);
+    mapper.Field("GemsEarned", GemsEarned);
+    mapper.Field("OneHitKos", OneHitKos);
+    mapper.Field("DamageDealt", DamageDealt);
+    mapper.Field("DamageBlocked", DamageBlocked);
+    mapper.Field("GoldEarned", GoldEarned);
+    mapper.Field("IsVictory", IsVictory);
+    if (mapper.Field("_perksToChooseFrom", _perksToChooseFrom) && mapper.IsReading())
+    {
+        RejectEmptyPlaces(_perksToChooseFrom, "_perksToChooseFrom");
+    }
+    mapper.Field("Seed", Seed);
+    mapper.Field("ShopRerolls", ShopRerolls);
+    mapper.Field("totalLeftoverGold", totalLeftoverGold);
+    // Only the generator's own byte layout, as text: never an object of any other kind.
+    HexBytesField(mapper, "_serializedRng", _serializedRng, engine::Random::STATE_SIZE);
+    mapper.Field("CurrentShopViewModel", CurrentShopViewModel);
+    mapper.Field("DungeonCompleteUnusedItemCount", DungeonCompleteUnusedItemCount);
+    mapper.Field("_gems", _gems);
+    mapper.Field("_totalGemsEarned", _totalGemsEarned);
+    mapper.Field("PackCost", PackCost);
+    DeckField(mapper, "HeroDeck", HeroDeck);
+    mapper.Field("CurrentMapNodeIndex", CurrentMapNodeIndex);
 }
 
 void GameState::OnBeforeSerialize()

@@ -12,6 +12,11 @@
 #include <utility>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
+
 namespace game
 {
 
@@ -68,6 +73,7 @@ public:
     // A byte state that cannot be restored is an error (engine::RandomStateError).
     void OnBeforeSerialize();
     void OnAfterDeserialize();
+    void Describe(engine::ObjectMapper& mapper);
     const std::vector<std::uint8_t>& SerializedRng() const { return _serializedRng; }
     void SetSerializedRng(std::vector<std::uint8_t> bytes) { _serializedRng = std::move(bytes); }
 
@@ -99,6 +105,8 @@ public:
     int PackCost = 0;
     Deck<Tile> HeroDeck;
     int CurrentMapNodeIndex = 0;
+    // The run is over and its save deleted: nothing may write it again. Not saved.
+    bool HasEnded = false;
 
 private:
     std::vector<std::shared_ptr<Effect>> _globalEffects;

@@ -11,7 +11,9 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
+#include "model/ImpactKindNames.h"
 #include "model/Item.h"
+#include "model/RunSaveFields.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Snapshot.h"
 #include "model/Tile.h"
@@ -33,6 +35,31 @@ namespace game
 Hero::Hero() : Attack(std::make_unique<Stat>(0)), Hp(std::make_unique<Stat>(0)) {}
 
 Hero::~Hero() = default;
+
+void Hero::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("Name", Name);
+    mapper.Field("HeroCardPrefabPath", HeroCardPrefabPath);
+    mapper.Field("HeroBubblePrefabPath", HeroBubblePrefabPath);
+    mapper.Field("VoHeroSelected", VoHeroSelected);
+    mapper.Field("PortraitSprite", PortraitSprite);
+    mapper.Field("AttackSfx", AttackSfx);
+    mapper.Field("AttackVo", AttackVo);
+    mapper.Field("ThreatenVo", ThreatenVo);
+    mapper.Field("HurtVo", HurtVo);
+    mapper.Field("DeathVo", DeathVo);
+    mapper.Field("AttackTypeForSfx", AttackTypeForSfx);
+    mapper.Field("BodyTypeForSfx", BodyTypeForSfx);
+    mapper.Field("HeroClass", HeroClass);
+    if (mapper.Field("Perks", Perks) && mapper.IsReading())
+    {
+        RejectEmptyPlaces(Perks, "Perks");
+    }
+    // A hero is never without its stats.
+    StatField(mapper, "Attack", Attack, true);
+    StatField(mapper, "Hp", Hp, true);
+    BuffsField(mapper, "Buffs", "BuffOrder", _buffs);
+}
 
 void Hero::TakeDamage(int damageAmount, bool /*isPiercing*/)
 {

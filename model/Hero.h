@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
+
 namespace game
 {
 
@@ -76,6 +81,9 @@ public:
     bool IsFullHealth() const;
     std::vector<std::shared_ptr<Trait>> SafePerks() const { return Perks; }
     bool IsDeathProcessed() const { return _isDeathProcessed; }
+
+    // Buffs are saved by id, with their order beside them.
+    void Describe(engine::ObjectMapper& mapper);
 
     std::string Name;
     std::string HeroCardPrefabPath;

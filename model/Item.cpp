@@ -9,6 +9,9 @@
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Injector.h"
+#include "model/ItemTypeNames.h"
+#include "model/PrimaryAttributeTypeNames.h"
+#include "model/RunSaveFields.h"
 #include "model/ProviderShortcuts.h"
 #include "rules/ShopUtil.h"
 #include "rules/Trait.h"
@@ -47,6 +50,16 @@ const DungeonState& RequireDungeon(const Item& item)
 Item::Item() = default;
 
 Item::~Item() = default;
+
+void Item::Describe(engine::ObjectMapper& mapper)
+{
+    Tile::Describe(mapper);
+    mapper.Field("Sprite", Sprite);
+    mapper.Field("Cost", Cost);
+    StatField(mapper, "Durability", Durability);
+    mapper.Field("ItemType", ItemType);
+    mapper.Field("PrimaryAttribute", PrimaryAttribute);
+}
 
 bool Item::CanAcquire() const
 {

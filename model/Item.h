@@ -22,6 +22,7 @@ public:
     ~Item() override;
 
     Item* AsItem() override { return this; }
+    void Describe(engine::ObjectMapper& mapper);
 
     // Gold covers the adjusted cost and no effect forbids taking it. Needs a dungeon.
     bool CanAcquire() const override;

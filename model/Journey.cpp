@@ -1,5 +1,6 @@
 #include "model/Journey.h"
 
+#include "model/RunSaveFields.h"
 #include "model/SubDungeon.h"
 
 namespace game
@@ -8,6 +9,15 @@ namespace game
 Journey::Journey() = default;
 
 Journey::~Journey() = default;
+
+void Journey::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("Id", Id);
+    if (mapper.Field("Dungeons", Dungeons) && mapper.IsReading())
+    {
+        RejectEmptyPlaces(Dungeons, "Dungeons");
+    }
+}
 
 SubDungeon* Journey::DungeonById(const std::string& id) const
 {

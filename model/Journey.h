@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
+
 namespace game
 {
 
@@ -20,6 +25,8 @@ public:
 
     // The first dungeon whose id is exactly id, or none.
     SubDungeon* DungeonById(const std::string& id) const;
+
+    void Describe(engine::ObjectMapper& mapper);
 
     std::string Id;
     std::vector<std::unique_ptr<SubDungeon>> Dungeons;

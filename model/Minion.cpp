@@ -5,6 +5,8 @@
 #include "effects/engine/Effect.h"
 #include "model/Buff.h"
 #include "model/Hero.h"
+#include "model/ImpactKindNames.h"
+#include "model/RunSaveFields.h"
 #include "model/ProviderShortcuts.h"
 #include "model/UnitDelegate.h"
 #include "rules/BeltManager.h"
@@ -20,6 +22,25 @@ namespace game
 Minion::Minion() = default;
 
 Minion::~Minion() = default;
+
+void Minion::Describe(engine::ObjectMapper& mapper)
+{
+    Tile::Describe(mapper);
+    mapper.Field("Cost", Cost);
+    mapper.Field("SpineAsset", SpineAsset);
+    StatField(mapper, "Hp", Hp);
+    mapper.Field("Armor", Armor);
+    mapper.Field("Attack", Attack);
+    mapper.Field("Skin", Skin);
+    mapper.Field("AttackVo", AttackVo);
+    mapper.Field("AttackSfx", AttackSfx);
+    mapper.Field("HurtVo", HurtVo);
+    mapper.Field("DeathVo", DeathVo);
+    mapper.Field("AttackTypeForSfx", AttackTypeForSfx);
+    mapper.Field("BodyTypeForSfx", BodyTypeForSfx);
+    mapper.Field("OriginalSource", OriginalSource);
+    BuffsField(mapper, "Buffs", "BuffOrder", _buffs);
+}
 
 void Minion::TakeDamage(int damageAmount, bool /*isPiercing*/)
 {

@@ -23,6 +23,9 @@ public:
     ~Minion() override;
 
     Minion* AsMinion() override { return this; }
+    void Describe(engine::ObjectMapper& mapper);
+    // A companion is a minion with a belt of its own; it answers for itself.
+    virtual bool IsCompanion() const { return false; }
     Unit* AsUnit() override { return this; }
     Tile* AsTile() override { return this; }
 

@@ -9,6 +9,8 @@
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/ImpactKindNames.h"
+#include "model/RunSaveFields.h"
 #include "model/Snapshot.h"
 #include "model/UnitDelegate.h"
 #include "model/ViewSync.h"
@@ -32,6 +34,30 @@ constexpr const char* ENEMY_ATTACK_OVERRIDE_ID = "EnemyAttackOverride";
 Monster::Monster() = default;
 
 Monster::~Monster() = default;
+
+void Monster::Describe(engine::ObjectMapper& mapper)
+{
+    Tile::Describe(mapper);
+    mapper.Field("SpineAsset", SpineAsset);
+    StatField(mapper, "Hp", Hp);
+    mapper.Field("Block", Block);
+    mapper.Field("Armor", Armor);
+    mapper.Field("IsBoss", IsBoss);
+    mapper.Field("IsIntroduced", IsIntroduced);
+    mapper.Field("IsElite", IsElite);
+    mapper.Field("AttackIndex", AttackIndex);
+    mapper.Field("ShowWarning", ShowWarning);
+    mapper.Field("AttackSfx", AttackSfx);
+    mapper.Field("AttackVo", AttackVo);
+    mapper.Field("DeathVo", DeathVo);
+    mapper.Field("HurtVo", HurtVo);
+    mapper.Field("ThreatenVo", ThreatenVo);
+    mapper.Field("AppearanceVo", AppearanceVo);
+    mapper.Field("AttackTypeForSfx", AttackTypeForSfx);
+    mapper.Field("BodyTypeForSfx", BodyTypeForSfx);
+    mapper.Field("Skin", Skin);
+    BuffsField(mapper, "Buffs", "BuffOrder", _buffs);
+}
 
 std::shared_ptr<Monster> Monster::Clone(Monster& monster)
 {

@@ -29,6 +29,8 @@ public:
     ~Monster() override;
 
     Monster* AsMonster() override { return this; }
+    // Buffs are saved by id, with their order beside them.
+    void Describe(engine::ObjectMapper& mapper);
     Unit* AsUnit() override { return this; }
     Tile* AsTile() override { return this; }
 

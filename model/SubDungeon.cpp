@@ -4,6 +4,7 @@
 #include "core/GlobalProvider.h"
 #include "effects/engine/Effect.h"
 #include "model/Monster.h"
+#include "model/RunSaveFields.h"
 #include "model/Tile.h"
 #include "rules/Processor.h"
 #include "rules/Reward.h"
@@ -17,6 +18,17 @@ SubDungeon::SubDungeon()
 }
 
 SubDungeon::~SubDungeon() = default;
+
+void SubDungeon::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("Id", Id);
+    mapper.Field("IconPath", IconPath);
+    mapper.Field("IsCompleted", IsCompleted);
+    if (mapper.Field("Rewards", Rewards) && mapper.IsReading())
+    {
+        RejectEmptyPlaces(Rewards, "Rewards");
+    }
+}
 
 // TODO: starts the dungeon's task sequence once the dungeon start chain exists.
 void SubDungeon::Visit() {}

@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+} // namespace engine
+
 namespace game
 {
 
@@ -32,6 +37,8 @@ public:
     void Visit() override;
     void OnBeforeSerialize() {}
     void OnAfterDeserialize() {}
+    // Only the id, icon, completion and rewards: the rest comes from the catalogue.
+    void Describe(engine::ObjectMapper& mapper);
 
     // Appends quantity fresh catalogue builds of monsterId to Deck; 0 or less adds nothing.
     void AddMonster(const std::string& monsterId, int quantity);

@@ -11,6 +11,7 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/RunSaveFields.h"
 #include "model/Monster.h"
 #include "model/Snapshot.h"
 #include "rules/BeltManager.h"
@@ -266,6 +267,50 @@ void Tile::ApplyEffects()
     for (const auto& effect : std::vector(_effects))
     {
         effect->Apply();
+    }
+}
+
+void Tile::Describe(engine::ObjectMapper& mapper)
+{
+    mapper.Field("CanActivate", _canActivate);
+    mapper.Field("Id", Id);
+    mapper.Field("Guid", Guid);
+    mapper.Field("Name", Name);
+    if (mapper.Field("_effects", _effects) && mapper.IsReading())
+    {
+        RejectEmptyPlaces(_effects, "_effects");
+    }
+    mapper.Field("Description", Description);
+    DescriptionArgsField(mapper, "DescriptionArgs", DescriptionArgs);
+    mapper.Field("Flavor", Flavor);
+    mapper.Field("SkipInventory", SkipInventory);
+    mapper.Field("CustomEquipSound", CustomEquipSound);
+    mapper.Field("IsOmittedFromEncyclopedia", IsOmittedFromEncyclopedia);
+    mapper.Field("isTrap", isTrap);
+    mapper.Field("CanMinionUse", CanMinionUse);
+    mapper.Field("IsAcquireable", IsAcquireable);
+    mapper.Field("IsDiscardable", IsDiscardable);
+    mapper.Field("IsReplaceable", IsReplaceable);
+    mapper.Field("IsCurse", IsCurse);
+    mapper.Field("IsBlessing", IsBlessing);
+    mapper.Field("IsAcquireOnSpawn", IsAcquireOnSpawn);
+    mapper.Field("IsForbiddenToIncludeInInitialSpawn", IsForbiddenToIncludeInInitialSpawn);
+    mapper.Field("IsSpawned", IsSpawned);
+    mapper.Field("HideGoldCost", HideGoldCost);
+    mapper.Field("IsFusable", IsFusable);
+    mapper.Field("IsDrafted", IsDrafted);
+    mapper.Field("isShot", isShot);
+    mapper.Field("IsPassive", IsPassive);
+}
+
+void Tile::OnAfterDeserialize()
+{
+    // Tiles are also read where no re-binding step reaches them (a minion's source, tiles held
+    // by effects), and neither a missing owner nor a missing provider may reach play.
+    Provider = &GlobalProvider::Provider();
+    for (const auto& effect : _effects)
+    {
+        effect->SetTile(this);
     }
 }
 

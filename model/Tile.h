@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class ObjectMapper;
+template <class Base> class TypeRegistry;
+} // namespace engine
+
 namespace game
 {
 
@@ -104,6 +110,11 @@ public:
 
     void ClearAcquiredHandler() { Acquired.Clear(); }
 
+    // The saved members. A tile read from a save owns its effects and reaches the run through
+    // the global provider; what else needs re-binding is up to whoever read it.
+    void Describe(engine::ObjectMapper& mapper);
+    void OnAfterDeserialize();
+
     std::string Id;
     std::string Guid;
     std::string Name;
@@ -142,5 +153,8 @@ private:
     bool _isFinished = false;
     bool _canActivate = false;
 };
+
+// The closed list of tile classes a save may hold.
+const engine::TypeRegistry<Tile>& SavedTypes(const Tile*);
 
 } // namespace game

@@ -5,9 +5,9 @@
 #include "engine/Platform.h"
 #include "engine/json/ObjectMapping.h"
 #include "profile/BuildInfo.h"
+#include "model/CurrentRun.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/HeroClassNames.h"
-#include "profile/RunSaveHooks.h"
 #include "profile/Storage.h"
 #include "profile/TupleMapping.h"
 #include "ui/frontend/RunManager.h"
@@ -137,10 +137,7 @@ std::shared_future<FileWriteResult> SaveData::Save(bool immediately,
     {
         written = CurrentPlatform::WriteFile(GetFileName(SlotIndex), std::move(text));
     }
-    if (RunSaveHooks::SaveToFile)
-    {
-        RunSaveHooks::SaveToFile(immediately, filePath);
-    }
+    CurrentRun::Instance().SaveToFile(immediately, filePath);
     return written;
 }
 

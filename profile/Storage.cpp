@@ -1,8 +1,8 @@
 #include "profile/Storage.h"
 
 #include "engine/Log.h"
+#include "model/CurrentRun.h"
 #include "profile/CurrentPlatform.h"
-#include "profile/RunSaveHooks.h"
 #include "profile/SaveData.h"
 
 #include <exception>
@@ -49,10 +49,7 @@ void Storage::Load()
     {
         LoadSlot(slot);
     }
-    if (RunSaveHooks::Load)
-    {
-        RunSaveHooks::Load();
-    }
+    CurrentRun::Load();
 }
 
 void Storage::LoadSlot(int slot)
@@ -153,9 +150,10 @@ engine::FileStatus Storage::Nuke()
         }
     }
     Saves.clear();
-    if (RunSaveHooks::DeleteSave)
+    engine::FileStatus runDeleted = CurrentRun::DeleteSave();
+    if (!runDeleted && result)
     {
-        RunSaveHooks::DeleteSave();
+        result = std::move(runDeleted);
     }
     return result;
 }

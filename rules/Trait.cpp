@@ -1,6 +1,8 @@
 #include "rules/Trait.h"
 
+#include "core/GlobalProvider.h"
 #include "effects/engine/Effect.h"
+#include "model/Tile.h"
 #include "rules/Processor.h"
 
 namespace game
@@ -22,7 +24,6 @@ std::shared_ptr<Trait> Trait::Copy() const
     copy->Color = Color;
     copy->ProcessorGenerator = ProcessorGenerator;
     copy->EffectGenerator = EffectGenerator;
-    copy->Context = Context;
     if (ProcessorGenerator)
     {
         copy->Processor = ProcessorGenerator();
@@ -31,7 +32,33 @@ std::shared_ptr<Trait> Trait::Copy() const
     {
         copy->Effect = EffectGenerator();
     }
+    copy->GiveEffectATile();
     return copy;
+}
+
+std::string Trait::GetDescription() const
+{
+    if (Effect != nullptr)
+    {
+        std::string own = Effect->Description();
+        if (!own.empty())
+        {
+            return own;
+        }
+    }
+    return Description;
+}
+
+void Trait::GiveEffectATile()
+{
+    if (Effect == nullptr)
+    {
+        return;
+    }
+    _effectTile = std::make_shared<Tile>();
+    _effectTile->Provider = &GlobalProvider::Provider();
+    _effectTile->Id = Id;
+    _effectTile->AddEffect(Effect);
 }
 
 } // namespace game

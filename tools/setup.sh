@@ -10,6 +10,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   fonts-dejavu-core
+  # The game's fonts, per role and language (see text/FontResources.cpp).
+  fonts-bebas-neue fonts-yanone-kaffeesatz fonts-league-spartan fonts-paratype
+  fonts-noto-core fonts-noto-cjk fonts-yusei-magic fonts-motoya-l-maruberi fonts-smiley-sans
+  fonts-nanum fonts-woowa-bm fonts-comfortaa fonts-play
 )
 
 missing=()

@@ -7,6 +7,7 @@
 
 namespace engine
 {
+class AudioSystem;
 class Engine;
 }
 
@@ -51,6 +52,11 @@ public:
     virtual std::string GetClipboardText() const = 0;
     // Opens an address (web or "mailto:") in the system's browser.
     virtual void OpenUrl(const std::string& url) = 0;
+
+    // Connects the mix to the machine's sound output. False when there is none: with the
+    // reason in error when a device was wanted but could not be opened, with no reason for a
+    // backend that has no devices.
+    virtual bool OpenAudio(AudioSystem& /*audio*/, std::string& /*error*/) { return false; }
 };
 
 } // namespace engine::backend

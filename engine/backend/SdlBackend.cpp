@@ -4,8 +4,12 @@
 #include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Screen.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/Png.h"
 #include "engine/backend/SdlKeys.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlDrawListRenderer.h"
+#include "engine/ui/SdlInput.h"
 
 #include <SDL.h>
 #include <thread>
@@ -34,8 +38,11 @@ void SdlBackend::RendererDeleter::operator()(SDL_Renderer* renderer) const
     SDL_DestroyRenderer(renderer);
 }
 
+SdlBackend::SdlBackend() = default;
+
 SdlBackend::~SdlBackend()
 {
+    _drawer.reset();
     _renderer.reset();
     _window.reset();
     if (_isVideoStarted)
@@ -91,6 +98,8 @@ bool SdlBackend::Start(Engine& engine, std::string& error)
         SDL_GetWindowSize(_window.get(), &width, &height);
     }
     engine.GetScreen().SetSize(width, height);
+    _engine = &engine;
+    _drawer = std::make_unique<SdlDrawListRenderer>(_renderer.get());
     _lastPresent = std::chrono::steady_clock::now();
     return true;
 }
@@ -100,6 +109,7 @@ void SdlBackend::PollEvents(Engine& engine)
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
     {
+        FeedSdlInputEvent(event, engine, _window.get(), _renderer.get());
         switch (event.type)
         {
         case SDL_QUIT:
@@ -170,12 +180,22 @@ void SdlBackend::PollEvents(Engine& engine)
             break;
         }
     }
+    SyncSdlTextInput(engine);
 }
 
 FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
 {
+    // Cameras that draw into textures go first, so the screen can show their pictures.
+    if (_engine != nullptr)
+    {
+        _drawer->DrawOffscreen(_engine->GetRenderSystem().Frame());
+    }
     SDL_SetRenderDrawColor(_renderer.get(), CLEAR_COLOUR.r, CLEAR_COLOUR.g, CLEAR_COLOUR.b, 255);
     SDL_RenderClear(_renderer.get());
+    if (_engine != nullptr)
+    {
+        _drawer->DrawScreen(_engine->GetRenderSystem().Frame());
+    }
     // The back buffer's content is undefined after presenting, so the screenshot is read first.
     FileStatus status =
         screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
@@ -248,6 +268,11 @@ void SdlBackend::OpenUrl(const std::string& url)
     {
         Log::Warning("Cannot open " + url + ": " + SdlError());
     }
+}
+
+bool SdlBackend::OpenAudio(AudioSystem& audio, std::string& error)
+{
+    return audio.OpenDevice(error);
 }
 
 } // namespace engine::backend

@@ -8,19 +8,24 @@
 struct SDL_Renderer;
 struct SDL_Window;
 
+namespace engine
+{
+class SdlDrawListRenderer;
+}
+
 namespace engine::backend
 {
 
 // The desktop backend: an SDL window ("Ninecell", resizable, 1280 x 720 at first) with an SDL
-// renderer. It turns window and keyboard events into engine calls, clears and presents each
-// frame, and reaches the system clipboard and browser through SDL.
+// renderer. It turns window, keyboard, pointer and text events into engine calls, draws the
+// engine's draw list each frame, and reaches the system clipboard and browser through SDL.
 class SdlBackend final : public Backend
 {
 public:
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;
 
-    SdlBackend() = default;
+    SdlBackend();
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -32,6 +37,7 @@ public:
     void SetClipboardText(const std::string& text) override;
     std::string GetClipboardText() const override;
     void OpenUrl(const std::string& url) override;
+    bool OpenAudio(AudioSystem& audio, std::string& error) override;
 
 private:
     FileStatus SaveScreenshot(const std::string& path);
@@ -47,9 +53,13 @@ private:
         void operator()(SDL_Renderer* renderer) const;
     };
 
-    // The renderer is declared last so that it is destroyed before its window.
+    // The renderer is declared after the window so that it is destroyed before it, and the
+    // drawer after the renderer, whose textures it holds.
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
+    std::unique_ptr<SdlDrawListRenderer> _drawer;
+    // The engine started on, whose draw list each frame shows.
+    Engine* _engine = nullptr;
     bool _isVideoStarted = false;
     bool _hasVsync = false;
     bool _isMinimised = false;

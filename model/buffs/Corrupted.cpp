@@ -1,6 +1,7 @@
 #include "model/buffs/Corrupted.h"
 
 #include "core/Timeline.h"
+#include "engine/json/ObjectMapping.h"
 #include "effects/items/ReplaceDeadMonsterWithTile.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -46,6 +47,12 @@ Corrupted::Corrupted()
     Name = StringResource::Keywords::Corruption;
     Description = StringResource::Keywords::CorruptionDescription;
     Sprite = BuffIcons::CORRUPTED;
+}
+
+void Corrupted::Describe(engine::ObjectMapper& mapper)
+{
+    Buff::Describe(mapper);
+    mapper.Field("_hasBeenAttached", _hasBeenAttached);
 }
 
 void Corrupted::Attach(Unit* unit)

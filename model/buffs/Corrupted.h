@@ -28,6 +28,8 @@ public:
     void Trigger();
     bool HasBeenAttached() const { return _hasBeenAttached; }
     void SetHasBeenAttached(bool value) { _hasBeenAttached = value; }
+    // Whether the curse effect was given is saved, so a loaded corruption does not give it again.
+    void Describe(engine::ObjectMapper& mapper);
 
 private:
     bool _hasBeenAttached = false;

@@ -1,5 +1,7 @@
 #include "model/buffs/ModifyEnemyAttackOneRound.h"
 
+#include "engine/json/ObjectMapping.h"
+
 namespace game
 {
 
@@ -11,6 +13,12 @@ ModifyEnemyAttackOneRound::ModifyEnemyAttackOneRound()
 ModifyEnemyAttackOneRound::ModifyEnemyAttackOneRound(int delta) : ModifyEnemyAttackOneRound()
 {
     Delta = delta;
+}
+
+void ModifyEnemyAttackOneRound::Describe(engine::ObjectMapper& mapper)
+{
+    Buff::Describe(mapper);
+    mapper.Field("Delta", Delta);
 }
 
 } // namespace game

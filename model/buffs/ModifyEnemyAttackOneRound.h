@@ -14,6 +14,7 @@ public:
 
     int FlatDamageDealt() const override { return Delta; }
     void OnMonsterDidAttack() override { Remove(); }
+    void Describe(engine::ObjectMapper& mapper);
 
     int Delta = 0;
 };

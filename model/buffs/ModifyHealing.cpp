@@ -1,5 +1,7 @@
 #include "model/buffs/ModifyHealing.h"
 
+#include "engine/json/ObjectMapping.h"
+
 namespace game
 {
 
@@ -12,6 +14,12 @@ ModifyHealing::ModifyHealing()
 ModifyHealing::ModifyHealing(int amount) : ModifyHealing()
 {
     Amount = amount;
+}
+
+void ModifyHealing::Describe(engine::ObjectMapper& mapper)
+{
+    Buff::Describe(mapper);
+    mapper.Field("Amount", Amount);
 }
 
 } // namespace game

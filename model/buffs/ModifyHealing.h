@@ -14,6 +14,7 @@ public:
 
     int FlatHealing() const override { return Amount; }
     void AfterLeaveBattle() override { Remove(); }
+    void Describe(engine::ObjectMapper& mapper);
 
     int Amount = 0;
 };

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include "tests/support/Sanitizers.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -226,6 +228,10 @@ TEST_F(NinecellTest, WithoutADisplayTheWindowedRunFailsAndSuggestsHeadless)
 // The real window: under the session's display, or under a virtual one when none is set.
 TEST_F(NinecellTest, WindowOpensForFiveFramesAndWritesAScreenshotOfItsSize)
 {
+    if (game::testing::UNDER_SANITIZER)
+    {
+        GTEST_SKIP() << "the window system's own libraries are not sanitizer-clean";
+    }
     const std::string shot = _home / "window.png";
     std::vector<std::string> arguments = {
         NINECELL_GAME_BINARY, "--frames", "5", "--screenshot", shot, "--data-dir", _home / "d"};

@@ -1,6 +1,7 @@
 #include "model/Buff.h"
 #include "model/Item.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/Sanitizers.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,6 @@ namespace game
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool UNDER_SANITIZER = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool UNDER_SANITIZER = true;
-#else
-constexpr bool UNDER_SANITIZER = false;
-#endif
-#else
-constexpr bool UNDER_SANITIZER = false;
-#endif
-
 std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 class RunMemoryTest : public testing::RunFixture
@@ -37,7 +26,7 @@ class RunMemoryTest : public testing::RunFixture
 // phones were its first home.
 TEST_F(RunMemoryTest, AFullRunStaysUnderOneMegabyte)
 {
-    if (UNDER_SANITIZER)
+    if (testing::UNDER_SANITIZER)
     {
         GTEST_SKIP() << "sanitizers replace the allocator";
     }

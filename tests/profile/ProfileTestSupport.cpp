@@ -2,7 +2,8 @@
 
 #include "profile/BuildInfo.h"
 #include "profile/CurrentPlatform.h"
-#include "profile/RunSaveHooks.h"
+#include "model/CurrentRun.h"
+#include "model/RunSave.h"
 #include "profile/Storage.h"
 
 #include <algorithm>
@@ -163,22 +164,19 @@ void ProfileFixture::SetUp()
     _log = std::make_unique<LogCapture>();
     Restart();
     Storage::ClearInstance();
-    RunSaveHooks::SaveToFile = nullptr;
-    RunSaveHooks::Load = nullptr;
-    RunSaveHooks::DeleteSave = nullptr;
+    CurrentRun::ClearInstance();
     BuildInfo::SetManifest(std::nullopt);
 }
 
 void ProfileFixture::TearDown()
 {
     // Nothing of the fixture may outlive it inside the platform layer.
+    RunSave::Flush();
     PlatformSettings plain;
     plain.dataPath = _folder.Path().string();
     CurrentPlatform::Install(std::move(plain));
     Storage::ClearInstance();
-    RunSaveHooks::SaveToFile = nullptr;
-    RunSaveHooks::Load = nullptr;
-    RunSaveHooks::DeleteSave = nullptr;
+    CurrentRun::ClearInstance();
     _log.reset();
 }
 

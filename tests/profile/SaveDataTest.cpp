@@ -2,9 +2,12 @@
 
 #include "engine/DateTime.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Journey.h"
+#include "model/RunSave.h"
 #include "profile/BuildInfo.h"
 #include "profile/CurrentPlatform.h"
-#include "profile/RunSaveHooks.h"
 #include "tests/profile/ProfileTestSupport.h"
 
 #include <climits>
@@ -254,15 +257,22 @@ TEST_F(SaveDataTest, ExperienceGoesToTheHeroesOwnField)
     EXPECT_EQ(save.GetTotalXpForHeroClass(HeroClass::neutral), 0);
 }
 
-TEST_F(SaveDataTest, EverySaveAsksForARunSaveWithItsFlag)
+TEST_F(SaveDataTest, EverySaveAlsoSavesTheRunInProgress)
 {
-    std::vector<bool> asked;
-    game::RunSaveHooks::SaveToFile = [&](bool immediately, const std::optional<std::string>&)
-    { asked.push_back(immediately); };
     const std::unique_ptr<SaveData> save = SaveData::CreateNewSave();
-    save->Save(false);
     save->SaveImmediately();
-    EXPECT_EQ(asked, (std::vector<bool>{false, true}));
+    game::RunSave::Flush();
+    EXPECT_FALSE(ReadWholeFile(PathOf("current_run.json")));
+
+    auto meta = std::make_unique<game::GameState>();
+    meta->CurrentJourney = std::make_unique<game::Journey>();
+    meta->Seed = 5;
+    game::CurrentRun::Instance().SetGameState(std::move(meta));
+    save->Save(false);
+    game::RunSave::Flush();
+    const std::optional<std::string> run = ReadWholeFile(PathOf("current_run.json"));
+    ASSERT_TRUE(run);
+    EXPECT_NE(run->find(R"("Seed": 5)"), std::string::npos);
 }
 
 TEST_F(SaveDataTest, AFailedWriteIsReportedAndTheBackupIsStillWritten)

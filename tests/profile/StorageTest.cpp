@@ -1,7 +1,8 @@
 #include "profile/Storage.h"
 
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
 #include "profile/CurrentPlatform.h"
-#include "profile/RunSaveHooks.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTestSupport.h"
 
@@ -50,14 +51,15 @@ protected:
 
 TEST_F(StorageTest, AFirstStartCreatesAndSavesANewProfile)
 {
-    bool runLoaded = false;
-    game::RunSaveHooks::Load = [&] { runLoaded = true; };
+    // Loading the profiles ends with the run in progress.
+    WriteWholeFile(PathOf("current_run.json"), R"({"_metaState": {"Seed": 5}})");
     Storage::Instance().Load();
     CurrentPlatform::Flush();
 
     ASSERT_EQ(Storage::Instance().Saves.size(), 1u);
     EXPECT_FALSE(Storage::Instance().LoadMessage());
-    EXPECT_TRUE(runLoaded);
+    ASSERT_NE(game::CurrentRun::Meta(), nullptr);
+    EXPECT_EQ(game::CurrentRun::Meta()->Seed, 5);
     const std::unique_ptr<SaveData> written =
         SaveData::FromJson(*ReadWholeFile(PathOf("save0.json")));
     ASSERT_TRUE(written);
@@ -216,15 +218,14 @@ TEST_F(StorageTest, TheSlotIndexInAFileNeverPicksAnotherFile)
 
 TEST_F(StorageTest, NukeThenDefaultDataLeavesOneUnsavedProfile)
 {
-    bool runDeleted = false;
-    game::RunSaveHooks::DeleteSave = [&] { runDeleted = true; };
     Storage::Instance().Load();
     CurrentPlatform::Flush();
     ASSERT_TRUE(ReadWholeFile(PathOf("save0.json")));
+    WriteWholeFile(PathOf("current_run.json"), R"({"_metaState": {"Seed": 5}})");
 
     EXPECT_TRUE(Storage::Instance().Nuke());
     EXPECT_TRUE(Storage::Instance().Saves.empty());
-    EXPECT_TRUE(runDeleted);
+    EXPECT_FALSE(ReadWholeFile(PathOf("current_run.json")));
     Storage::Instance().CreateDefaultData();
     CurrentPlatform::Flush();
 

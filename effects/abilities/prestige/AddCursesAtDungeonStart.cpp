@@ -1,0 +1,68 @@
+#include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
+
+#include "content/TileFactory.h"
+#include "core/GlobalProvider.h"
+#include "engine/json/ObjectMapping.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Tile.h"
+#include "rules/TileUtil.h"
+
+namespace game
+{
+
+AddCursesAtDungeonStart::AddCursesAtDungeonStart()
+{
+    DungeonStartedAction = [this] { OnDungeonStart(); };
+}
+
+AddCursesAtDungeonStart::AddCursesAtDungeonStart(int dungeonIndex, int quantity)
+    : AddCursesAtDungeonStart()
+{
+    _dungeonIndex = dungeonIndex;
+    _quantity = quantity;
+}
+
+AddCursesAtDungeonStart::~AddCursesAtDungeonStart() = default;
+
+void AddCursesAtDungeonStart::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("_dungeonIndex", _dungeonIndex);
+    mapper.Field("_quantity", _quantity);
+    mapper.Field("_hasAdded", _hasAdded);
+}
+
+void AddCursesAtDungeonStart::OnDungeonStart()
+{
+    GameState* meta = CurrentRun::Meta();
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (_hasAdded || meta == nullptr || dungeon == nullptr ||
+        meta->CurrentDungeonIndex != _dungeonIndex)
+    {
+        return;
+    }
+    _hasAdded = true;
+    Provider* provider = &GlobalProvider::Provider();
+    for (int i = 0; i < _quantity; ++i)
+    {
+        const auto curse = TileUtil::RandomCurse(&meta->Rng);
+        // No curse in the catalogue: nothing to add.
+        if (curse == nullptr)
+        {
+            continue;
+        }
+        if (auto forHero = TileFactory::TileById(curse->Id, provider))
+        {
+            meta->HeroDeck.AddCard(forHero);
+        }
+        if (auto forDungeon = TileFactory::TileById(curse->Id, provider))
+        {
+            dungeon->DungeonDeck.AddCard(forDungeon);
+        }
+    }
+    dungeon->DungeonDeck.Shuffle(true, meta->Rng);
+}
+
+} // namespace game

@@ -1,0 +1,11 @@
+#include "effects/engine/providers/TombstoneSummonCostProvider.h"
+
+namespace game
+{
+
+int ValueProvider::TombstoneSummonCostProvider::Value() const
+{
+    return 3;
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#include "effects/engine/triggers/AfterAttacking.h"
+
+#include "effects/engine/providers/CurrentOpponent.h"
+#include "model/Tile.h"
+
+#include <utility>
+
+namespace game
+{
+
+AfterAttacking::AfterAttacking() = default;
+
+AfterAttacking::AfterAttacking(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+{
+}
+
+AfterAttacking::~AfterAttacking() = default;
+
+void AfterAttacking::OnHeroFinishedAttack()
+{
+    const std::shared_ptr<game::Tile> opponent = ValueProvider::CurrentOpponent().Value();
+    Fire(opponent.get());
+}
+
+} // namespace game

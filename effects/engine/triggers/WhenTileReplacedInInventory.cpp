@@ -1,0 +1,21 @@
+#include "effects/engine/triggers/WhenTileReplacedInInventory.h"
+
+#include <utility>
+
+namespace game
+{
+
+WhenTileReplacedInInventory::WhenTileReplacedInInventory() = default;
+
+WhenTileReplacedInInventory::WhenTileReplacedInInventory(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+{
+}
+
+WhenTileReplacedInInventory::~WhenTileReplacedInInventory() = default;
+
+void WhenTileReplacedInInventory::OnReplaceTileInInventory(game::Tile* replacedTile)
+{
+    Fire(replacedTile);
+}
+
+} // namespace game

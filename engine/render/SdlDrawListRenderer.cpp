@@ -1,0 +1,211 @@
+#include "engine/render/SdlDrawListRenderer.h"
+
+#include "engine/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace engine
+{
+namespace
+{
+
+Uint8 ToByte(float channel)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+// Clip rectangles are kept with y up; SDL counts rows from the top.
+SDL_Rect ToSdlRect(const Rect& rect, int targetHeight)
+{
+    const int left = static_cast<int>(std::floor(rect.x));
+    const int right = static_cast<int>(std::ceil(rect.x + rect.width));
+    const int bottom = static_cast<int>(std::floor(rect.y));
+    const int top = static_cast<int>(std::ceil(rect.y + rect.height));
+    return {left, targetHeight - top, right - left, top - bottom};
+}
+
+} // namespace
+
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+SdlDrawListRenderer::~SdlDrawListRenderer()
+{
+    for (auto& [id, cached] : _textures)
+    {
+        if (cached.copy != nullptr)
+        {
+            SDL_DestroyTexture(cached.copy);
+        }
+    }
+}
+
+void SdlDrawListRenderer::DrawOffscreen(const DrawList& list)
+{
+    DropGoneTextures();
+    bool isTargetChanged = false;
+    for (const DrawPass& pass : list.Passes())
+    {
+        const Texture* target = pass.target.Get();
+        if (pass.isScreen || target == nullptr)
+        {
+            continue;
+        }
+        SDL_Texture* copy = Prepare(*target);
+        if (copy == nullptr || SDL_SetRenderTarget(_renderer, copy) != 0)
+        {
+            continue;
+        }
+        isTargetChanged = true;
+        if (pass.clears)
+        {
+            const Color c = pass.clearColor;
+            SDL_SetRenderDrawColor(_renderer, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+            SDL_RenderClear(_renderer);
+        }
+        Draw(list, pass);
+    }
+    if (isTargetChanged)
+    {
+        SDL_SetRenderTarget(_renderer, nullptr);
+    }
+}
+
+void SdlDrawListRenderer::DrawScreen(const DrawList& list)
+{
+    for (const DrawPass& pass : list.Passes())
+    {
+        if (pass.isScreen)
+        {
+            Draw(list, pass);
+        }
+    }
+}
+
+SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
+{
+    Cached& cached = _textures[texture.Id()];
+    const bool isCurrent = cached.texture.Get() == &texture &&
+                           cached.version == texture.Version() && cached.width == texture.Width() &&
+                           cached.height == texture.Height();
+    if (isCurrent)
+    {
+        return cached.copy;
+    }
+    if (cached.copy != nullptr && cached.width == texture.Width() &&
+        cached.height == texture.Height() && !texture.IsRenderTarget())
+    {
+        // Same size: upload the new pixels into the copy we have.
+        SDL_UpdateTexture(cached.copy, nullptr, texture.Pixels().data(),
+                          texture.Width() * Texture::BYTES_PER_PIXEL);
+        cached.version = texture.Version();
+        return cached.copy;
+    }
+    if (cached.copy != nullptr)
+    {
+        SDL_DestroyTexture(cached.copy);
+    }
+    cached = Cached{Handle<const Texture>(texture), nullptr, texture.Version(), texture.Width(),
+                    texture.Height()};
+    if (texture.IsRenderTarget())
+    {
+        cached.copy =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              texture.Width(), texture.Height());
+    }
+    else
+    {
+        cached.copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                        texture.Width(), texture.Height());
+        if (cached.copy != nullptr)
+        {
+            SDL_UpdateTexture(cached.copy, nullptr, texture.Pixels().data(),
+                              texture.Width() * Texture::BYTES_PER_PIXEL);
+        }
+    }
+    if (cached.copy == nullptr)
+    {
+        // The entry stays, so a texture SDL refuses is reported once, not every frame.
+        Log::Error("Cannot make a " + std::to_string(texture.Width()) + " x " +
+                   std::to_string(texture.Height()) + " texture for '" + texture.Name() +
+                   "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(cached.copy, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(cached.copy, SDL_ScaleModeLinear);
+    return cached.copy;
+}
+
+void SdlDrawListRenderer::Draw(const DrawList& list, const DrawPass& pass)
+{
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    const auto vertices = list.Vertices();
+    for (const DrawBatch& batch : list.BatchesOf(pass))
+    {
+        SDL_Texture* copy = nullptr;
+        if (batch.isTextured)
+        {
+            const Texture* texture = batch.texture.Get();
+            copy = texture != nullptr ? Prepare(*texture) : nullptr;
+            if (copy == nullptr)
+            {
+                continue;
+            }
+        }
+        if (batch.isClipped)
+        {
+            const SDL_Rect clip = ToSdlRect(batch.clip, pass.height);
+            SDL_RenderSetClipRect(_renderer, &clip);
+        }
+        else
+        {
+            SDL_RenderSetClipRect(_renderer, nullptr);
+        }
+        _vertices.clear();
+        _indices.clear();
+        for (std::uint32_t i = 0; i < batch.vertexCount; ++i)
+        {
+            const DrawVertex& vertex = vertices[batch.firstVertex + i];
+            _vertices.push_back(
+                {{vertex.position.x, static_cast<float>(pass.height) - vertex.position.y},
+                 {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
+                  ToByte(vertex.color.a)},
+                 {vertex.uv.x, vertex.uv.y}});
+        }
+        for (int quad = 0; quad < static_cast<int>(batch.vertexCount / 4); ++quad)
+        {
+            const int first = quad * 4;
+            for (int corner : {0, 1, 2, 0, 2, 3})
+            {
+                _indices.push_back(first + corner);
+            }
+        }
+        SDL_RenderGeometry(_renderer, copy, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size()));
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlDrawListRenderer::DropGoneTextures()
+{
+    std::erase_if(_textures,
+                  [](const auto& entry)
+                  {
+                      const Cached& cached = entry.second;
+                      if (cached.texture)
+                      {
+                          return false;
+                      }
+                      if (cached.copy != nullptr)
+                      {
+                          SDL_DestroyTexture(cached.copy);
+                      }
+                      return true;
+                  });
+}
+
+} // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/ui/Button.h"
+
+namespace engine
+{
+
+void Button::OnPointerClick(const PointerEventData& /*event*/)
+{
+    if (IsActiveAndEnabled() && IsInteractable())
+    {
+        _onClick.Raise();
+    }
+}
+
+} // namespace engine

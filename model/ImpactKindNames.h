@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/json/EnumNames.h"
+#include "model/ImpactKinds.h"
+
+#include <span>
+
+namespace game
+{
+
+// The names saves write for the kinds of blows and bodies.
+std::span<const engine::EnumName<AttackType>> EnumNames(AttackType);
+std::span<const engine::EnumName<BodyType>> EnumNames(BodyType);
+
+} // namespace game

@@ -1,0 +1,48 @@
+#include "engine/json/ObjectMapping.h"
+#include "model/Buff.h"
+#include "model/buffs/Bleed.h"
+#include "model/buffs/Burn.h"
+#include "model/buffs/Corrupted.h"
+#include "model/buffs/Disarm.h"
+#include "model/buffs/Frozen.h"
+#include "model/buffs/Marked.h"
+#include "model/buffs/ModifyEnemyAttackOneRound.h"
+#include "model/buffs/ModifyHealing.h"
+#include "model/buffs/Poison.h"
+#include "model/buffs/RangerMonsterAttackBuff.h"
+#include "model/buffs/Regenerate.h"
+#include "model/buffs/StealthBuff.h"
+#include "model/buffs/Stunned.h"
+#include "model/buffs/TempBlockBuff.h"
+#include "model/buffs/Wounded.h"
+
+namespace game
+{
+
+// EnemyAttackOverride is left out on purpose: it holds an attack that is not saved and lives
+// only for one exchange of blows, so a save that meets one fails rather than writing a buff that
+// would load without its attack.
+const engine::TypeRegistry<Buff>& SavedTypes(const Buff*)
+{
+    using Registry = engine::TypeRegistry<Buff>;
+    static const Registry registry{
+        Registry::Of<Bleed>("Bleed"),
+        Registry::Of<Burn>("Burn"),
+        Registry::Of<Corrupted>("Corrupted"),
+        Registry::Of<Disarm>("Disarm"),
+        Registry::Of<Frozen>("Frozen"),
+        Registry::Of<Marked>("Marked"),
+        Registry::Of<ModifyEnemyAttackOneRound>("ModifyEnemyAttackOneRound"),
+        Registry::Of<ModifyHealing>("ModifyHealing"),
+        Registry::Of<Poison>("Poison"),
+        Registry::Of<RangerMonsterAttackBuff>("RangerMonsterAttackBuff"),
+        Registry::Of<Regenerate>("Regenerate"),
+        Registry::Of<StealthBuff>("StealthBuff"),
+        Registry::Of<Stunned>("Stunned"),
+        Registry::Of<TempBlockBuff>("TempBlockBuff"),
+        Registry::Of<Wounded>("Wounded"),
+    };
+    return registry;
+}
+
+} // namespace game

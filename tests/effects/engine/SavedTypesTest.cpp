@@ -1,0 +1,300 @@
+#include "content/TileFactory.h"
+#include "core/Stat.h"
+#include "core/TypeName.h"
+#include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
+#include "effects/engine/Effect.h"
+#include "effects/engine/composites/ApplyNTimes.h"
+#include "effects/engine/composites/DoMultipleTimes.h"
+#include "effects/engine/composites/MultiEffect.h"
+#include "effects/engine/conditions/IfOpponentHasFullHealth.h"
+#include "effects/engine/conditions/IfTileMatchesFilter.h"
+#include "effects/engine/filters/CompoundFilter.h"
+#include "effects/engine/filters/NotTileId.h"
+#include "effects/engine/filters/TileFilter.h"
+#include "effects/engine/providers/ConstantSupplier.h"
+#include "effects/engine/providers/Subtraction.h"
+#include "effects/engine/providers/IProvidesValue.h"
+#include "effects/engine/triggers/WhenDungeonStarts.h"
+#include "effects/engine/triggers/WhenFirstAttack.h"
+#include "effects/engine/triggers/WhenParry.h"
+#include "effects/engine/triggers/WhenTileAcquired.h"
+#include "engine/json/ObjectMapping.h"
+#include "model/Monster.h"
+#include "rules/Processor.h"
+#include "tests/effects/engine/ProbeEffect.h"
+#include "tests/support/RunFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+template <class Base> std::shared_ptr<Base> RoundTrip(std::shared_ptr<Base> object)
+{
+    const std::string text = engine::ToJsonText(object);
+    std::shared_ptr<Base> loaded;
+    engine::FromJsonText(text, loaded);
+    return loaded;
+}
+
+// Every class of a registry is built from its tag, saved, loaded and saved again to the same
+// text, and is the class its tag names.
+template <class Base> void CheckRegistry()
+{
+    const auto& registry = SavedTypes(static_cast<const Base*>(nullptr));
+    ASSERT_FALSE(registry.Entries().empty());
+    for (const auto& entry : registry.Entries())
+    {
+        SCOPED_TRACE(std::string(entry.tag));
+        std::shared_ptr<Base> object = entry.create();
+        const std::string tag(entry.tag);
+        EXPECT_EQ(tag.substr(tag.rfind('.') + 1), SimpleTypeName(*entry.type));
+        const std::string first = engine::ToJsonText(object);
+        std::shared_ptr<Base> loaded;
+        ASSERT_NO_THROW(engine::FromJsonText(first, loaded));
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(typeid(*loaded), *entry.type);
+        EXPECT_EQ(engine::ToJsonText(loaded), first);
+    }
+}
+
+TEST(SavedTypesTest, EveryRegisteredClassSavesAndLoadsToTheSameText)
+{
+    CheckRegistry<Effect>();
+    CheckRegistry<TileFilter>();
+    CheckRegistry<Processor>();
+    CheckRegistry<IProvidesValue<int>>();
+    CheckRegistry<IProvidesValue<bool>>();
+    CheckRegistry<IProvidesValue<std::string>>();
+    CheckRegistry<IProvidesValue<std::shared_ptr<Tile>>>();
+}
+
+// The classes declared in the game's sources that derive, directly or through one another, from
+// one of the bases.
+std::set<std::string> DeclaredClasses(const std::vector<std::string>& folders, std::set<std::string> bases)
+{
+    const std::filesystem::path root = std::filesystem::path(NINECELL_SOURCE_ASSETS).parent_path();
+    const std::regex declaration(R"(^class ((?:\w+::)?\w+)(?: final)? : public (?:game::)?(\w+(?:<[^>]*>+)?))");
+    std::vector<std::pair<std::string, std::string>> found;
+    for (const auto& folder : folders)
+    {
+        for (const auto& file : std::filesystem::recursive_directory_iterator(root / folder))
+        {
+            if (file.path().extension() != ".h")
+            {
+                continue;
+            }
+            std::ifstream in(file.path());
+            std::string line;
+            while (std::getline(in, line))
+            {
+                std::smatch match;
+                if (std::regex_search(line, match, declaration))
+                {
+                    found.emplace_back(match[1], match[2]);
+                }
+            }
+        }
+    }
+    std::set<std::string> classes;
+    bool grew = true;
+    while (grew)
+    {
+        grew = false;
+        for (const auto& [name, base] : found)
+        {
+            if (bases.count(base) > 0 && classes.insert(name).second)
+            {
+                bases.insert(name.substr(name.rfind(':') + 1));
+                grew = true;
+            }
+        }
+    }
+    return classes;
+}
+
+template <class Base> std::set<std::string> RegisteredTags()
+{
+    std::set<std::string> tags;
+    for (const auto& entry : SavedTypes(static_cast<const Base*>(nullptr)).Entries())
+    {
+        std::string tag(entry.tag);
+        tags.insert(std::regex_replace(tag, std::regex("\\."), "::"));
+    }
+    return tags;
+}
+
+TEST(SavedTypesTest, EveryClassOfTheEngineIsListed)
+{
+    const auto effects = DeclaredClasses({"effects", "rules"}, {"Effect"});
+    const auto registered = RegisteredTags<Effect>();
+    for (const auto& name : effects)
+    {
+        EXPECT_EQ(registered.count(name), 1u) << name << " is missing from the effect registry";
+    }
+    const auto filters = RegisteredTags<TileFilter>();
+    for (const auto& name : DeclaredClasses({"effects"}, {"TileFilter"}))
+    {
+        EXPECT_EQ(filters.count(name), 1u) << name << " is missing from the filter registry";
+    }
+    const auto processors = RegisteredTags<Processor>();
+    for (const auto& name : DeclaredClasses({"rules", "effects"}, {"Processor"}))
+    {
+        EXPECT_EQ(processors.count(name), 1u) << name << " is missing from the processor registry";
+    }
+    std::set<std::string> providers;
+    for (const auto& tags : {RegisteredTags<IProvidesValue<int>>(), RegisteredTags<IProvidesValue<bool>>(),
+                             RegisteredTags<IProvidesValue<std::string>>(),
+                             RegisteredTags<IProvidesValue<std::shared_ptr<Tile>>>()})
+    {
+        providers.insert(tags.begin(), tags.end());
+    }
+    for (const auto& name : DeclaredClasses({"effects"}, {"IProvidesValue<int>", "IProvidesValue<bool>",
+                                                          "IProvidesValue<std::string>",
+                                                          "IProvidesValue<std::shared_ptr<Tile>>"}))
+    {
+        EXPECT_EQ(providers.count(name), 1u) << name << " is missing from the provider registries";
+    }
+}
+
+// The once-only limits and the remembered states of effects live on in a saved run.
+class LatchSaveTest : public RunFixture
+{
+protected:
+    template <class T> std::shared_ptr<T> Loaded(const std::shared_ptr<T>& effect)
+    {
+        auto loaded = std::dynamic_pointer_cast<T>(RoundTrip<Effect>(effect));
+        EXPECT_NE(loaded, nullptr);
+        return loaded;
+    }
+    std::shared_ptr<Tile> Holder(const std::string& id, std::shared_ptr<Effect> effect)
+    {
+        auto tile = MakeTile(id);
+        tile->AddEffect(std::move(effect));
+        keep.push_back(tile);
+        return tile;
+    }
+
+    std::vector<std::shared_ptr<Tile>> keep;
+};
+
+TEST_F(LatchSaveTest, ASpentLimitStaysSpent)
+{
+    auto limited = std::make_shared<ApplyNTimes>(2, std::make_shared<MultiEffect>());
+    limited->Apply();
+    EXPECT_TRUE(Loaded(limited)->CanThisTileActivate(nullptr)) << "one use left";
+    limited->Apply();
+    auto loaded = Loaded(limited);
+    EXPECT_FALSE(loaded->CanThisTileActivate(nullptr));
+    EXPECT_FALSE(loaded->Apply(nullptr));
+}
+
+TEST_F(LatchSaveTest, TriggersKeepTheirLatches)
+{
+    auto starts = std::make_shared<WhenDungeonStarts>(std::make_shared<DoMultipleTimes>());
+    starts->OnDungeonStarted();
+    EXPECT_TRUE(Loaded(starts)->IsTriggered);
+
+    auto first = std::make_shared<WhenFirstAttack>(std::make_shared<MultiEffect>());
+    first->OnHeroFinishedAttack();
+    auto loadedFirst = Loaded(first);
+    auto childOfFirst = std::make_shared<ProbeEffect>();
+    loadedFirst->OnTriggerEffect = childOfFirst;
+    loadedFirst->OnHeroFinishedAttack();
+    EXPECT_THAT(childOfFirst->applications, IsEmpty()) << "the first attack was already used";
+
+    auto parry = std::make_shared<WhenParry>(std::make_shared<MultiEffect>(), false);
+    parry->OnParryAction();
+    auto loadedParry = Loaded(parry);
+    auto childOfParry = std::make_shared<ProbeEffect>();
+    loadedParry->OnTriggerEffect = childOfParry;
+    loadedParry->OnParryAction();
+    EXPECT_THAT(childOfParry->applications, IsEmpty()) << "one parry per attack phase, across the load";
+    loadedParry->OnAfterAttackPhase();
+    loadedParry->OnParryAction();
+    EXPECT_THAT(childOfParry->applications, ElementsAre("apply")) << "the callback is rebuilt with the effect";
+
+    auto acquired = std::make_shared<WhenTileAcquired>(std::make_shared<MultiEffect>(), false);
+    auto sword = MakeTile("Sword");
+    acquired->OnTileAcquired(sword.get());
+    auto loadedAcquired = Loaded(acquired);
+    auto childOfAcquired = std::make_shared<TargetedProbe>();
+    loadedAcquired->OnTriggerEffect = childOfAcquired;
+    loadedAcquired->OnOtherTileAcquired(sword.get());
+    EXPECT_THAT(childOfAcquired->applications, IsEmpty()) << "the same tile in a row";
+}
+
+TEST_F(LatchSaveTest, AStateHeldThroughAnAttackAndAOnceOnlyCursingSurvive)
+{
+    auto monster = Place(MakeTile<Monster>("Ogre"), 4);
+    monster->Hp = std::make_unique<Stat>(5);
+    BeginBattle(*monster);
+    auto fullHealth = std::make_shared<IfOpponentHasFullHealth>(std::make_shared<MultiEffect>());
+    Holder("Sword", fullHealth);
+    fullHealth->OnHeroBeganAttack(&RunProvider());
+    monster->Hp->Update(-2);
+    auto loaded = Loaded(fullHealth);
+    Holder("Sword", loaded);
+    EXPECT_TRUE(loaded->IsConditionMet());
+
+    TileFactory::SetAllTilesLookup(
+        []
+        {
+            auto curse = std::make_shared<Tile>();
+            curse->Id = "Doom";
+            curse->IsCurse = true;
+            return std::vector<std::shared_ptr<Tile>>{curse};
+        });
+    TileFactory::SetBuilderLookup([](const std::string&) -> TileFactory::Builder
+                                  { return [] { return std::make_shared<Tile>(); }; });
+    auto curses = std::make_shared<AddCursesAtDungeonStart>(0, 2);
+    curses->DungeonStartedAction();
+    EXPECT_EQ(Meta().HeroDeck.TotalCount(), 2);
+    auto loadedCurses = Loaded(curses);
+    loadedCurses->DungeonStartedAction();
+    EXPECT_EQ(Meta().HeroDeck.TotalCount(), 2) << "the first dungeon's curses came once";
+    TileFactory::SetAllTilesLookup({});
+    TileFactory::SetBuilderLookup({});
+}
+
+TEST_F(LatchSaveTest, NestedChildrenFiltersAndProvidersComeBack)
+{
+    auto filtered = std::make_shared<IfTileMatchesFilter>(
+        std::vector<std::shared_ptr<TileFilter>>{std::make_shared<NotTileId>("Rat")},
+        std::make_shared<MultiEffect>(std::vector<std::shared_ptr<Effect>>{
+            std::make_shared<DoMultipleTimes>(
+                std::make_shared<Subtraction>(5, std::make_shared<ValueProvider::ConstantSupplier>(3)),
+                std::make_shared<MultiEffect>())}));
+    std::shared_ptr<Effect> saved = filtered;
+    const std::string text = engine::ToJsonText(saved);
+    std::shared_ptr<Effect> loaded;
+    engine::FromJsonText(text, loaded);
+    EXPECT_EQ(engine::ToJsonText(loaded), text);
+    EXPECT_NE(text.find("\"Rat\""), std::string::npos);
+    EXPECT_NE(text.find("\"DoMultipleTimes\""), std::string::npos);
+    EXPECT_NE(text.find("\"Subtraction\""), std::string::npos);
+}
+
+TEST(SavedTypesTest, AnUnknownEffectTagFailsTheLoad)
+{
+    std::shared_ptr<Effect> loaded;
+    EXPECT_THROW(engine::FromJsonText(R"({"$type": "NoSuchEffect"})", loaded), engine::JsonMappingError);
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,163 @@
+#include "engine/render/SdlDrawListRenderer.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <SDL2/SDL.h>
+#include <array>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+using engine::Color;
+using engine::DrawList;
+using engine::Rect;
+using engine::Texture;
+
+using Pixel = std::array<int, 4>;
+
+DrawList::Corners Square(Rect r)
+{
+    return {
+        {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
+}
+
+// A software renderer drawing into a 100 x 100 picture in memory, cleared to black each time.
+class SdlDrawListRendererTest : public testing::Test
+{
+protected:
+    static constexpr int SIZE = 100;
+
+    void SetUp() override
+    {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, SIZE, SIZE, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(_surface, nullptr) << SDL_GetError();
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+        ASSERT_NE(_renderer, nullptr) << SDL_GetError();
+        drawer = std::make_unique<engine::SdlDrawListRenderer>(_renderer);
+    }
+
+    void TearDown() override
+    {
+        drawer.reset();
+        SDL_DestroyRenderer(_renderer);
+        SDL_FreeSurface(_surface);
+    }
+
+    void Draw()
+    {
+        drawer->DrawOffscreen(list);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(_renderer);
+        drawer->DrawScreen(list);
+        SDL_RenderFlush(_renderer);
+    }
+
+    void BeginScreen() { list.BeginPass(nullptr, SIZE, SIZE, false, Color::Clear()); }
+
+    // The pixel at x from the left and y from the bottom, as the draw list counts.
+    Pixel At(int x, int y) const
+    {
+        const auto* row =
+            static_cast<const Uint8*>(_surface->pixels) + (SIZE - 1 - y) * _surface->pitch;
+        const Uint8* p = row + x * 4;
+        return {p[0], p[1], p[2], p[3]};
+    }
+
+    DrawList list;
+    std::unique_ptr<engine::SdlDrawListRenderer> drawer;
+
+private:
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+TEST_F(SdlDrawListRendererTest, QuadsLandWhereTheListSaysWithTheirTint)
+{
+    auto white = Texture::Solid(4, 4, Color::White());
+    BeginScreen();
+    list.AddQuad(white.get(), Square({10, 10, 30, 20}), {}, {1, 0, 0, 1});
+    list.AddQuad(nullptr, Square({60, 60, 20, 20}), {}, {0, 1, 0, 1});
+    Draw();
+    EXPECT_EQ(At(20, 15), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(20, 35), (Pixel{0, 0, 0, 255})); // above the red quad: y counts up
+    EXPECT_EQ(At(70, 70), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, AlphaBlendsOverWhatIsBelow)
+{
+    auto white = Texture::Solid(2, 2, Color::White());
+    BeginScreen();
+    list.AddQuad(white.get(), Square({0, 0, 100, 100}), {}, Color::White());
+    list.AddQuad(white.get(), Square({0, 0, 50, 50}), {}, {0, 0, 1, 0.5f});
+    Draw();
+    const Pixel blended = At(25, 25);
+    EXPECT_NEAR(blended[0], 128, 2);
+    EXPECT_NEAR(blended[2], 255, 1);
+    EXPECT_EQ(At(75, 75), (Pixel{255, 255, 255, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, AClippedBatchDrawsOnlyInsideItsRectangle)
+{
+    const Rect clip{0, 0, 50, 30};
+    BeginScreen();
+    list.SetClip(&clip);
+    list.AddQuad(nullptr, Square({0, 0, 100, 100}), {}, {1, 1, 0, 1});
+    Draw();
+    EXPECT_EQ(At(10, 10), (Pixel{255, 255, 0, 255}));
+    EXPECT_EQ(At(10, 40), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(At(60, 10), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, TheRegionOfATextureIsSampled)
+{
+    // Left half red, right half blue.
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 4; ++i)
+    {
+        const bool isLeft = i % 2 == 0;
+        pixels.insert(pixels.end(),
+                      {std::uint8_t(isLeft ? 255 : 0), 0, std::uint8_t(isLeft ? 0 : 255), 255});
+    }
+    auto halves = Texture::FromPixels(2, 2, pixels);
+    BeginScreen();
+    list.AddQuad(halves.get(), Square({0, 0, 100, 100}), {0.5f, 0, 1, 1}, Color::White());
+    Draw();
+    EXPECT_EQ(At(50, 50), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, ARenderTargetIsDrawnIntoFirstAndThenShown)
+{
+    auto target = Texture::RenderTarget(10, 10);
+    list.BeginPass(target.get(), 10, 10, true, {0, 0, 1, 1});
+    list.AddQuad(nullptr, Square({0, 0, 5, 10}), {}, {1, 0, 0, 1});
+    BeginScreen();
+    list.AddQuad(target.get(), Square({0, 0, 100, 100}), {}, Color::White());
+    Draw();
+    EXPECT_EQ(At(20, 50), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(80, 50), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, CopiesFollowTheirTextures)
+{
+    auto texture = Texture::Solid(2, 2, {1, 0, 0, 1});
+    BeginScreen();
+    list.AddQuad(texture.get(), Square({0, 0, 100, 100}), {}, Color::White());
+    Draw();
+    EXPECT_EQ(At(50, 50), (Pixel{255, 0, 0, 255}));
+
+    texture->SetPixels(1, 1, {0, 255, 0, 255});
+    Draw();
+    EXPECT_EQ(At(50, 50), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(drawer->CachedTextureCount(), 1u);
+
+    // Once the texture is gone its copy goes, and its quads draw nothing.
+    texture.reset();
+    Draw();
+    EXPECT_EQ(drawer->CachedTextureCount(), 0u);
+    EXPECT_EQ(At(50, 50), (Pixel{0, 0, 0, 255}));
+}
+
+} // namespace

@@ -1,0 +1,568 @@
+#include "model/RunSave.h"
+
+#include "core/Stat.h"
+#include "core/Task.h"
+#include "core/Timeline.h"
+#include "effects/engine/Effect.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "model/Attack.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Buff.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/Minion.h"
+#include "model/Monster.h"
+#include "model/SubDungeon.h"
+#include "model/Tile.h"
+#include "model/buffs/Stunned.h"
+#include "profile/CurrentPlatform.h"
+#include "rules/ShopViewModel.h"
+#include "rules/Trait.h"
+#include "tests/model/RunSaveTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+constexpr const char* FILE_NAME = "current_run.json";
+
+// A task that stays queued until the test completes it.
+std::shared_ptr<Task> StuckTask()
+{
+    auto task = std::make_shared<Task>();
+    task->SetAction([](Task&) {});
+    return task;
+}
+
+class RunSaveTest : public RunSaveFixture
+{
+protected:
+    // Saves the installed run and waits until it is on disk; the file's text.
+    std::string SaveNow()
+    {
+        CurrentRun::Instance().SaveToFile(true);
+        RunSave::Flush();
+        return ReadDataFile(FILE_NAME).value_or("");
+    }
+
+    // A run that is not the saved one, to see whether a load replaced it.
+    static void InstallOtherRun()
+    {
+        InstallMidDungeonRun();
+        CurrentRun::Dungeon()->Gold = 1;
+        CurrentRun::Meta()->Seed = 99;
+    }
+
+    Monster& BoardMonster() { return *CurrentRun::Dungeon()->Board->Tiles.at(4)->AsMonster(); }
+};
+
+// Every tile of the dungeon and the run that a player could meet, with where it was found.
+std::vector<std::pair<std::string, std::shared_ptr<Tile>>> TilesInPlay()
+{
+    std::vector<std::pair<std::string, std::shared_ptr<Tile>>> tiles;
+    const DungeonState& dungeon = *CurrentRun::Dungeon();
+    const GameState& meta = *CurrentRun::Meta();
+    for (const auto& tile : dungeon.Board->Tiles)
+    {
+        tiles.emplace_back("board", tile);
+    }
+    for (const auto& tile : dungeon.Belt->Tiles)
+    {
+        tiles.emplace_back("belt", tile);
+    }
+    for (const auto& tile : dungeon.DungeonDeck.Cards())
+    {
+        tiles.emplace_back("dungeon deck", tile);
+    }
+    for (const auto& tile : meta.HeroDeck.Cards())
+    {
+        tiles.emplace_back("hero deck", tile);
+    }
+    for (const auto& tile : meta.CurrentShopViewModel->Items)
+    {
+        tiles.emplace_back("shop", tile);
+    }
+    return tiles;
+}
+
+TEST_F(RunSaveTest, AMidDungeonRunReadsBackAsItWasWritten)
+{
+    InstallMidDungeonRun();
+    const std::string file = SaveNow();
+    ASSERT_FALSE(file.empty());
+    const std::string before = RunText(CurrentRun::Instance());
+
+    InstallOtherRun();
+    CurrentRun::Load();
+
+    EXPECT_EQ(RunText(CurrentRun::Instance()), before);
+    // The stamps of the save itself.
+    EXPECT_TRUE(std::regex_search(
+        file, std::regex(R"re("LastUpdated": "\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d")re")));
+    EXPECT_NE(file.find(R"("CompatibilityVersion": "2.2")"), std::string::npos);
+    EXPECT_NE(file.find(R"("Checksum": null)"), std::string::npos);
+    EXPECT_EQ(CurrentRun::Instance().CompatibilityVersion, "2.2");
+}
+
+TEST_F(RunSaveTest, TheGeneratorContinuesWhereTheSavedRunStopped)
+{
+    InstallMidDungeonRun();
+    engine::Random neverSaved = CurrentRun::Meta()->Rng;
+    const std::string file = SaveNow();
+
+    InstallOtherRun();
+    CurrentRun::Load();
+    engine::Random& loaded = CurrentRun::Meta()->Rng;
+    for (int i = 0; i < 20; ++i)
+    {
+        ASSERT_EQ(loaded.Next(), neverSaved.Next()) << "draw " << i;
+    }
+
+    // Without the bytes, the sequence starts again from the seed.
+    engine::JsonValue json = engine::ParseJson(file);
+    json["_metaState"].erase("_serializedRng");
+    WriteDataFile(FILE_NAME, json.dump());
+    CurrentRun::Load();
+    engine::Random fromSeed(1234);
+    for (int i = 0; i < 5; ++i)
+    {
+        ASSERT_EQ(CurrentRun::Meta()->Rng.Next(), fromSeed.Next()) << "draw " << i;
+    }
+}
+
+TEST_F(RunSaveTest, ABoardMonsterKeepsItsFightStateAndTakesItsAttacksFromTheCatalogue)
+{
+    InstallMidDungeonRun();
+    const std::string guid = BoardMonster().Guid;
+    SaveNow();
+    InstallOtherRun();
+    CurrentRun::Load();
+
+    Monster& goblin = BoardMonster();
+    EXPECT_EQ(goblin.Guid, guid);
+    EXPECT_EQ(goblin.Hp->Current(), 7);
+    EXPECT_EQ(goblin.Hp->Max(), 12);
+    EXPECT_EQ(goblin.Block, 2);
+    EXPECT_EQ(goblin.Armor, 0);
+    EXPECT_EQ(goblin.AttackIndex, 1);
+    EXPECT_TRUE(goblin.IsIntroduced);
+    ASSERT_EQ(goblin.Attacks.size(), 2u);
+    EXPECT_EQ(goblin.Attacks[1]->Name, "Slash");
+    for (const auto& attack : goblin.Attacks)
+    {
+        EXPECT_EQ(attack->Owner, &goblin);
+    }
+    // The buffs in the order the monster got them, each acting on the rebuilt monster.
+    EXPECT_EQ(goblin.Buffs().Keys(), (std::vector<std::string>{"Stunned", "Poison"}));
+    EXPECT_EQ(goblin.Buffs().Find("Poison")->Level(), 2);
+    for (const auto& buff : goblin.SafeBuffList())
+    {
+        EXPECT_EQ(buff->GetUnit(), &goblin) << buff->Id;
+    }
+    ASSERT_EQ(goblin.EffectsReadOnly().size(), 1u);
+    EXPECT_EQ(goblin.EffectsReadOnly()[0]->Id, "GoblinCunning");
+}
+
+TEST_F(RunSaveTest, EveryEffectHasItsOwnerAfterALoad)
+{
+    InstallMidDungeonRun();
+    SaveNow();
+    InstallOtherRun();
+    CurrentRun::Load();
+
+    for (const auto& [where, tile] : TilesInPlay())
+    {
+        if (tile == nullptr)
+        {
+            continue;
+        }
+        SCOPED_TRACE(where + " " + tile->Id);
+        EXPECT_NE(tile->Provider, nullptr);
+        for (const auto& effect : tile->EffectsReadOnly())
+        {
+            EXPECT_EQ(effect->GetTile(), tile.get());
+        }
+    }
+    for (const auto& effect : CurrentRun::Meta()->GlobalEffectsReadOnly())
+    {
+        EXPECT_NE(effect->GetTile(), nullptr);
+    }
+    const Trait& dungeonPerk = *CurrentRun::Dungeon()->Hero->Perks.at(0);
+    ASSERT_NE(dungeonPerk.Effect, nullptr);
+    ASSERT_NE(dungeonPerk.Effect->GetTile(), nullptr);
+    EXPECT_EQ(dungeonPerk.Effect->GetTile()->Id, "Tough");
+}
+
+TEST_F(RunSaveTest, HeroesAndPerksAreReboundToTheCatalogue)
+{
+    InstallMidDungeonRun();
+    SaveNow();
+    InstallOtherRun();
+    CurrentRun::Load();
+
+    const Hero& runHero = *CurrentRun::Meta()->Hero;
+    const Hero& dungeonHero = *CurrentRun::Dungeon()->Hero;
+    EXPECT_EQ(dungeonHero.Name, "Warrior");
+    EXPECT_EQ(dungeonHero.Hp->Current(), 17);
+    ASSERT_TRUE(dungeonHero.Buffs().Contains("TempBlockBuff"));
+    EXPECT_EQ(dungeonHero.Buffs().Find("TempBlockBuff")->GetUnit(), &dungeonHero);
+    EXPECT_NE(dungeonHero.Provider, nullptr);
+    for (const Hero* hero : {&runHero, &dungeonHero})
+    {
+        ASSERT_EQ(hero->Perks.size(), 1u);
+        const Trait& perk = *hero->Perks[0];
+        EXPECT_TRUE(perk.EffectGenerator != nullptr);
+        EXPECT_TRUE(perk.ProcessorGenerator != nullptr);
+    }
+    // The minion's source is the rock on the board itself, as before the save.
+    const auto* wolf = CurrentRun::Dungeon()->Belt->Tiles[2]->AsMinion();
+    ASSERT_NE(wolf, nullptr);
+    EXPECT_EQ(wolf->OriginalSource, CurrentRun::Dungeon()->Board->Tiles[7]);
+    EXPECT_EQ(wolf->Buffs().Find("Regenerate")->GetUnit(), wolf);
+}
+
+TEST_F(RunSaveTest, ARunBetweenDungeonsIsSavedAndLoadsWithoutADungeon)
+{
+    InstallMidDungeonRun();
+    CurrentRun::Instance().SetDungeonState(nullptr);
+    CurrentRun::Meta()->DungeonsCompleted = 1;
+    ASSERT_FALSE(SaveNow().empty());
+    const std::string before = RunText(CurrentRun::Instance());
+    InstallOtherRun();
+    CurrentRun::Load();
+
+    EXPECT_EQ(CurrentRun::Dungeon(), nullptr);
+    ASSERT_NE(CurrentRun::Meta(), nullptr);
+    EXPECT_EQ(CurrentRun::Meta()->DungeonsCompleted, 1);
+    EXPECT_EQ(RunText(CurrentRun::Instance()), before);
+}
+
+struct GateCase
+{
+    std::string name;
+    std::function<void()> arrange;
+    bool isSaved;
+};
+
+class RunSaveGateTest : public RunSaveTest, public ::testing::WithParamInterface<GateCase>
+{
+};
+
+TEST_P(RunSaveGateTest, SavesOnlyARunThatMayBeResumed)
+{
+    InstallMidDungeonRun();
+    GetParam().arrange();
+    SaveNow();
+    EXPECT_EQ(ReadDataFile(FILE_NAME).has_value(), GetParam().isSaved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gates, RunSaveGateTest,
+    ::testing::Values(
+        GateCase{"InADungeon", [] {}, true},
+        GateCase{"BetweenDungeons", [] { CurrentRun::Instance().SetDungeonState(nullptr); }, true},
+        GateCase{"NoRun", [] { CurrentRun::ClearDungeonState(); }, false},
+        GateCase{"NoJourney", [] { CurrentRun::Meta()->CurrentJourney.reset(); }, false},
+        GateCase{"Tutorial",
+                 [] { CurrentRun::Meta()->CurrentJourney->Dungeons[0]->Id = "VazivTutorial"; },
+                 false},
+        GateCase{"HeroDead", [] { CurrentRun::Dungeon()->Hero->Hp->Set(0); }, false},
+        GateCase{"Victory", [] { CurrentRun::Meta()->IsVictory = true; }, false},
+        GateCase{"SaveDeleted", [] { CurrentRun::DeleteSave(); }, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RunSaveTest, TheMainThreadSaveWaitsForAFrameWithNoTaskQueued)
+{
+    InstallMidDungeonRun();
+    std::vector<std::shared_ptr<Task>> tasks = {StuckTask(), StuckTask(), StuckTask()};
+    for (const auto& task : tasks)
+    {
+        Timeline::Instance().QueueAction(task->SetChannel("channel" + task->Id()).shared_from_this());
+    }
+    CurrentRun::Instance().SaveToFile(false);
+    Step();
+    RunSave::Flush();
+    EXPECT_FALSE(ReadDataFile(FILE_NAME).has_value());
+    EXPECT_TRUE(RunSave::IsMainThreadSavePending());
+
+    for (const auto& task : tasks)
+    {
+        task->NotifyCompletion();
+    }
+    Step();
+    RunSave::Flush();
+    EXPECT_TRUE(ReadDataFile(FILE_NAME).has_value());
+    EXPECT_FALSE(RunSave::IsMainThreadSavePending());
+}
+
+TEST_F(RunSaveTest, AnImmediateSaveDoesNotWaitForTheTimeline)
+{
+    InstallMidDungeonRun();
+    auto task = StuckTask();
+    Timeline::Instance().QueueAction(task);
+    EXPECT_FALSE(SaveNow().empty());
+    task->NotifyCompletion();
+}
+
+TEST_F(RunSaveTest, TheNewestSaveIsTheFileThatStays)
+{
+    InstallMidDungeonRun();
+    for (int gold = 1; gold <= 5; ++gold)
+    {
+        CurrentRun::Dungeon()->Gold = gold;
+        CurrentRun::Instance().SaveToFile(true);
+    }
+    RunSave::Flush();
+    CurrentRun::Dungeon()->Gold = 0;
+    CurrentRun::Load();
+    EXPECT_EQ(CurrentRun::Dungeon()->Gold, 5);
+}
+
+TEST_F(RunSaveTest, DeletingTheSaveRemovesBothCopiesAndStopsAPendingSave)
+{
+    InstallMidDungeonRun();
+    SaveNow();
+    ASSERT_TRUE(std::filesystem::exists(CurrentPlatform::BackupPathOf(FILE_NAME)));
+    auto task = StuckTask();
+    Timeline::Instance().QueueAction(task);
+    CurrentRun::Instance().SaveToFile(false);
+
+    CurrentRun::DeleteSave();
+    task->NotifyCompletion();
+    Step();
+    CurrentRun::Instance().SaveToFile(true);
+    RunSave::Flush();
+
+    EXPECT_FALSE(ReadDataFile(FILE_NAME).has_value());
+    EXPECT_FALSE(std::filesystem::exists(CurrentPlatform::BackupPathOf(FILE_NAME)));
+    EXPECT_FALSE(CurrentRun::Exists());
+}
+
+TEST_F(RunSaveTest, AFileHoldingNullClearsTheRun)
+{
+    InstallMidDungeonRun();
+    WriteDataFile(FILE_NAME, "null");
+    CurrentRun::Load();
+    EXPECT_EQ(CurrentRun::Meta(), nullptr);
+}
+
+// Hostile and broken files, each made from a good save.
+struct BadFileCase
+{
+    std::string name;
+    std::function<std::string(const std::string& goodText)> make;
+};
+
+std::string Edit(const std::string& text, const std::function<void(engine::JsonValue&)>& change)
+{
+    engine::JsonValue json = engine::ParseJson(text);
+    change(json);
+    return json.dump();
+}
+
+std::function<std::string(const std::string&)> Changed(std::function<void(engine::JsonValue&)> change)
+{
+    return [change](const std::string& text) { return Edit(text, change); };
+}
+
+std::string DeepNesting(const std::string&)
+{
+    std::string text = R"({"_metaState": {"Hero": )";
+    for (int i = 0; i < 5000; ++i)
+    {
+        text += "[";
+    }
+    return text;
+}
+
+class RunSaveBadFileTest : public RunSaveTest, public ::testing::WithParamInterface<BadFileCase>
+{
+};
+
+TEST_P(RunSaveBadFileTest, LeavesTheInstalledRunAndKeepsTheFileAside)
+{
+    InstallMidDungeonRun();
+    const std::string good = SaveNow();
+    std::filesystem::remove(CurrentPlatform::BackupPathOf(FILE_NAME));
+    InstallOtherRun();
+    const std::string installed = RunText(CurrentRun::Instance());
+    WriteDataFile(FILE_NAME, GetParam().make(good));
+    std::vector<std::string> errors;
+    const engine::EventToken token = engine::Log::Received().Subscribe(
+        [&](engine::LogLevel level, const std::string& message)
+        {
+            if (level == engine::LogLevel::Error)
+            {
+                errors.push_back(message);
+            }
+        });
+
+    CurrentRun::Load();
+    engine::Log::Received().Unsubscribe(token);
+
+    EXPECT_EQ(RunText(CurrentRun::Instance()), installed);
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& error)
+                            { return error.starts_with("Could not load the saved run"); }));
+    EXPECT_FALSE(ReadDataFile(FILE_NAME).has_value());
+    bool isKeptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFile("")))
+    {
+        isKeptAside |= entry.path().filename().string().starts_with("current_run.json.unreadable");
+    }
+    EXPECT_TRUE(isKeptAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadFiles, RunSaveBadFileTest,
+    ::testing::Values(
+        BadFileCase{"Truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+        BadFileCase{"NotJson", [](const std::string&) { return std::string("current run"); }},
+        BadFileCase{"WrongType", Changed([](auto& json) { json["_metaState"]["_gems"] = "many"; })},
+        BadFileCase{"DeepNesting", &DeepNesting},
+        BadFileCase{"HugeNumber",
+                    Changed([](auto& json) { json["_dungeonState"]["Gold"] = 1e300; })},
+        BadFileCase{"NumberPastItsType",
+                    Changed([](auto& json) { json["_dungeonState"]["Gold"] = 4294967296LL; })},
+        BadFileCase{"UnknownType",
+                    Changed([](auto& json) { json["_dungeonState"]["Board"]["Tiles"][4]["$type"] = "Dragon"; })},
+        BadFileCase{"TypeOfAnotherBase",
+                    Changed([](auto& json) { json["_dungeonState"]["Board"]["Tiles"][4]["$type"] = "Poison"; })},
+        BadFileCase{"ReferenceCycle",
+                    Changed(
+                        [](auto& json)
+                        {
+                            auto& wolf = json["_dungeonState"]["Belt"]["Tiles"][2];
+                            wolf["$id"] = "900";
+                            wolf["OriginalSource"] = {{"$ref", "900"}};
+                        })},
+        BadFileCase{"ReferenceToNothing",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Belt"]["Tiles"][0] = {{"$ref", "12345"}}; })},
+        BadFileCase{"UnknownDungeon",
+                    Changed([](auto& json)
+                            { json["_metaState"]["CurrentJourney"]["Dungeons"][1]["Id"] = "Moon"; })},
+        BadFileCase{"UnknownMonster",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Board"]["Tiles"][4]["Id"] = "Dragon"; })},
+        BadFileCase{"UnknownPerk",
+                    Changed([](auto& json) { json["_metaState"]["Hero"]["Perks"][0]["Id"] = "Flight"; })},
+        BadFileCase{"GeneratorBytesNotHex",
+                    Changed([](auto& json) { json["_metaState"]["_serializedRng"] = "zz"; })},
+        BadFileCase{"GeneratorBytesOfAnotherLayout",
+                    Changed([](auto& json) { json["_metaState"]["_serializedRng"] = "4e43524701"; })},
+        BadFileCase{"GeneratorAsAnObject",
+                    Changed([](auto& json)
+                            { json["_metaState"]["_serializedRng"] = {{"$type", "Random"}}; })},
+        BadFileCase{"BoardOfThreeCells",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Board"]["Tiles"] = {nullptr, nullptr, nullptr}; })},
+        BadFileCase{"BeltOfFiveSlots",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Belt"]["Tiles"].push_back(nullptr); })},
+        BadFileCase{"EmptyPlaceInTheDeck",
+                    Changed([](auto& json)
+                            { json["_metaState"]["HeroDeck"]["_cards"].push_back(nullptr); })},
+        BadFileCase{"EmptyPerk",
+                    Changed([](auto& json) { json["_metaState"]["Hero"]["Perks"][0] = nullptr; })},
+        BadFileCase{"DungeonWithoutHero",
+                    Changed([](auto& json) { json["_dungeonState"]["Hero"] = nullptr; })},
+        BadFileCase{"BuffUnderAnotherId",
+                    Changed(
+                        [](auto& json)
+                        {
+                            auto& buffs = json["_dungeonState"]["Board"]["Tiles"][4]["Buffs"];
+                            buffs["Frozen"] = buffs["Poison"];
+                        })},
+        BadFileCase{"AttackPastThePattern",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Board"]["Tiles"][4]["AttackIndex"] = 7; })},
+        BadFileCase{"DescriptionArgumentOfUnknownKind",
+                    Changed(
+                        [](auto& json)
+                        {
+                            json["_dungeonState"]["Belt"]["Tiles"][0]["DescriptionArgs"][0]["$type"] =
+                                "Process";
+                        })}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(RunSaveTest, AnUnreadableFileFallsBackToItsBackupCopy)
+{
+    InstallMidDungeonRun();
+    SaveNow();
+    const std::string before = RunText(CurrentRun::Instance());
+    InstallOtherRun();
+    WriteDataFile(FILE_NAME, "{ broken");
+
+    CurrentRun::Load();
+
+    EXPECT_EQ(RunText(CurrentRun::Instance()), before);
+    // The file comes back, so that the run is offered again.
+    RunSave::Flush();
+    EXPECT_TRUE(CurrentRun::Exists());
+}
+
+TEST_F(RunSaveTest, DescriptionArgumentsAreTaggedTexts)
+{
+    InstallMidDungeonRun();
+    const engine::JsonValue json = engine::ParseJson(SaveNow());
+    const engine::JsonValue& args = json["_dungeonState"]["Belt"]["Tiles"][0]["DescriptionArgs"];
+    EXPECT_EQ(args, engine::JsonValue::parse(R"([{"$type": "String", "$content": "3"}])"));
+}
+
+// Every registered class of a base, alone in a holder of the base: written, read back and
+// written again, the texts agree and the class is the same.
+template <class Base> void RoundTripEveryKind()
+{
+    for (const auto& entry : SavedTypes(static_cast<const Base*>(nullptr)).Entries())
+    {
+        SCOPED_TRACE(std::string(entry.tag));
+        std::shared_ptr<Base> written = entry.create();
+        const std::string text = engine::ToJsonText(written);
+        std::shared_ptr<Base> read;
+        engine::FromJsonText(text, read);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(typeid(*read), *entry.type);
+        EXPECT_EQ(engine::ToJsonText(read), text);
+    }
+}
+
+TEST(RunSaveRegistryTest, EveryKindOfTileAndBuffReadsBackAsItself)
+{
+    RoundTripEveryKind<Tile>();
+    RoundTripEveryKind<Buff>();
+}
+
+TEST(RunSaveRegistryTest, ListsEveryKindOfTileAndBuff)
+{
+    const std::vector<std::string> tiles = {"Item", "Ability", "Monster", "Minion"};
+    const std::vector<std::string> buffs = {
+        "Bleed",  "Burn",    "Corrupted", "Disarm",     "Frozen",  "Marked",
+        "ModifyEnemyAttackOneRound", "ModifyHealing", "Poison", "RangerMonsterAttackBuff",
+        "Regenerate", "StealthBuff", "Stunned", "TempBlockBuff", "Wounded"};
+    for (const auto& tag : tiles)
+    {
+        EXPECT_NE(SavedTypes(static_cast<const Tile*>(nullptr)).FindTag(tag), nullptr) << tag;
+    }
+    for (const auto& tag : buffs)
+    {
+        EXPECT_NE(SavedTypes(static_cast<const Buff*>(nullptr)).FindTag(tag), nullptr) << tag;
+    }
+}
+
+} // namespace
+} // namespace game::testing
