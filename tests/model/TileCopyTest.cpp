@@ -62,7 +62,9 @@ TEST_F(TileCopyTest, ACopyIsItsSourceButForItsGuid)
         std::shared_ptr<Tile> source = Build(id);
         std::shared_ptr<Tile> copy = TileExt::Clone(source.get());
         ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(typeid(*copy), typeid(*source));
+        const Tile& copyTile = *copy;
+        const Tile& sourceTile = *source;
+        EXPECT_EQ(typeid(copyTile), typeid(sourceTile));
         EXPECT_EQ(SavedForm(copy), SavedForm(source));
         // Guids name timeline channels: a copy in play beside its source must not share them.
         EXPECT_NE(copy->Guid, source->Guid);
@@ -99,7 +101,9 @@ TEST_F(TileCopyTest, EffectsAreNewObjectsOfTheSameKindsWithTheirStateOwnedByTheC
         const auto& original = source->EffectsReadOnly()[i];
         const auto& copied = copy->EffectsReadOnly()[i];
         EXPECT_NE(copied, original);
-        EXPECT_EQ(typeid(*copied), typeid(*original));
+        const auto& copiedEffect = *copied;
+        const auto& originalEffect = *original;
+        EXPECT_EQ(typeid(copiedEffect), typeid(originalEffect));
         EXPECT_EQ(copied->GetTile(), copy.get());
         EXPECT_EQ(engine::ToJsonText(copied), engine::ToJsonText(original));
     }
