@@ -83,7 +83,7 @@
 #include "effects/engine/selectors/TilesInSameRowAsTarget.h"
 #include "effects/engine/selectors/targeted/TargetTypeBottomRowMonsters.h"
 #include "effects/engine/selectors/targeted/TargetTypeNonBossMonsters.h"
-#include "effects/engine/selectors/targeted/TargetTypeSpecificTileType.h"
+#include "effects/engine/selectors/targeted/TargetTypeTileWithId.h"
 #include "effects/engine/triggers/AfterAttacking.h"
 #include "effects/engine/triggers/TriggerDefeatEnemy.h"
 #include "effects/engine/triggers/TriggerOnTargeted.h"
@@ -210,7 +210,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<TargetedEffect>("TargetedEffect"),
         Registry::Of<TargetedEffect::TargetTypeBottomRowMonsters>("TargetedEffect.TargetTypeBottomRowMonsters"),
         Registry::Of<TargetedEffect::TargetTypeNonBossMonsters>("TargetedEffect.TargetTypeNonBossMonsters"),
-        Registry::Of<TargetedEffect::TargetTypeSpecificTileType>("TargetedEffect.TargetTypeSpecificTileType"),
+        Registry::Of<TargetedEffect::TargetTypeTileWithId>("TargetedEffect.TargetTypeTileWithId"),
         Registry::Of<TilesInSameRowAsTarget>("TilesInSameRowAsTarget"),
         Registry::Of<TriggerDefeatEnemy>("TriggerDefeatEnemy"),
         Registry::Of<TriggerEffect>("TriggerEffect"),

@@ -8,12 +8,12 @@ namespace game
 {
 
 // Lists the tiles of one id on the board, in cell order.
-class TargetedEffect::TargetTypeSpecificTileType final : public Effect
+class TargetedEffect::TargetTypeTileWithId final : public Effect
 {
 public:
-    TargetTypeSpecificTileType();
-    explicit TargetTypeSpecificTileType(std::string tileId);
-    ~TargetTypeSpecificTileType() override;
+    TargetTypeTileWithId();
+    explicit TargetTypeTileWithId(std::string tileId);
+    ~TargetTypeTileWithId() override;
 
     void Describe(engine::ObjectMapper& mapper);
     TileList ValidTargets() const override;

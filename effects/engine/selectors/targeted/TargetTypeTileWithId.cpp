@@ -1,4 +1,4 @@
-#include "effects/engine/selectors/targeted/TargetTypeSpecificTileType.h"
+#include "effects/engine/selectors/targeted/TargetTypeTileWithId.h"
 
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
@@ -14,22 +14,22 @@
 namespace game
 {
 
-TargetedEffect::TargetTypeSpecificTileType::TargetTypeSpecificTileType() = default;
+TargetedEffect::TargetTypeTileWithId::TargetTypeTileWithId() = default;
 
-TargetedEffect::TargetTypeSpecificTileType::TargetTypeSpecificTileType(std::string tileId)
+TargetedEffect::TargetTypeTileWithId::TargetTypeTileWithId(std::string tileId)
     : TileId(std::move(tileId))
 {
 }
 
-TargetedEffect::TargetTypeSpecificTileType::~TargetTypeSpecificTileType() = default;
+TargetedEffect::TargetTypeTileWithId::~TargetTypeTileWithId() = default;
 
-void TargetedEffect::TargetTypeSpecificTileType::Describe(engine::ObjectMapper& mapper)
+void TargetedEffect::TargetTypeTileWithId::Describe(engine::ObjectMapper& mapper)
 {
     Effect::Describe(mapper);
     mapper.Field("TileId", TileId);
 }
 
-Effect::TileList TargetedEffect::TargetTypeSpecificTileType::ValidTargets() const
+Effect::TileList TargetedEffect::TargetTypeTileWithId::ValidTargets() const
 {
     const DungeonState* dungeon = CurrentRun::Dungeon();
     const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
@@ -48,17 +48,17 @@ Effect::TileList TargetedEffect::TargetTypeSpecificTileType::ValidTargets() cons
     return targets;
 }
 
-bool TargetedEffect::TargetTypeSpecificTileType::CanThisTileActivate(game::Tile* /*tile*/) const
+bool TargetedEffect::TargetTypeTileWithId::CanThisTileActivate(game::Tile* /*tile*/) const
 {
     return !ValidTargets().empty();
 }
 
-std::string TargetedEffect::TargetTypeSpecificTileType::GetCantActivateReason() const
+std::string TargetedEffect::TargetTypeTileWithId::GetCantActivateReason() const
 {
     return StringResource::Errors::NO_VALID_TARGETS;
 }
 
-void TargetedEffect::TargetTypeSpecificTileType::OnAddedToDungeon(game::Tile* /*tile*/)
+void TargetedEffect::TargetTypeTileWithId::OnAddedToDungeon(game::Tile* /*tile*/)
 {
     if (const game::Tile* own = GetTile())
     {
