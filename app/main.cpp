@@ -1,3 +1,4 @@
+#include "audio/AudioHost.h"
 #include "core/GameStartup.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
@@ -35,10 +36,12 @@ int main(int argc, char** argv)
     sources.environment = &engine::DataFolders::ProcessEnvironment;
 
     engine::Application application(commandLine.options, NINECELL_VERSION, sources);
+    game::AudioHost::Install(&application.GetAudio());
     const int result = application.Run([&application](engine::Engine& engine) {
         const engine::DataFolders& folders = application.Folders();
         game::GameStartup::Start(engine, game::StartupFolders{folders.UserData(), folders.GameData()});
     });
     game::GameStartup::Shutdown();
+    game::AudioHost::Install(nullptr);
     return result;
 }

@@ -10,8 +10,7 @@ namespace game
 bool AmbienceLoop::IsPlaying(engine::EventInstance instance)
 {
     const engine::PlaybackState state = AudioHost::Get().GetPlaybackState(instance);
-    return state == engine::PlaybackState::Playing ||
-           state == engine::PlaybackState::Starting ||
+    return state == engine::PlaybackState::Playing || state == engine::PlaybackState::Starting ||
            state == engine::PlaybackState::Sustaining;
 }
 

@@ -235,8 +235,8 @@ void AddEvents(engine::BankDefinition& bank, std::span<const Sounds::Field> fiel
 engine::BankDefinition BuildMasterBank()
 {
     engine::BankDefinition bank = Bank(GameBanks::MASTER_BANK);
-    bank.buses = {{MUSIC_BUS, ""},           {SFX_BUS, ""},     {AMBIENCE_BUS, SFX_BUS},
-                  {UI_BUS, SFX_BUS},         {COMBAT_BUS, SFX_BUS}, {Sounds::VO_BUS, ""}};
+    bank.buses = {{MUSIC_BUS, ""},   {SFX_BUS, ""},         {AMBIENCE_BUS, SFX_BUS},
+                  {UI_BUS, SFX_BUS}, {COMBAT_BUS, SFX_BUS}, {Sounds::VO_BUS, ""}};
     bank.vcas = {{Sounds::MUSIC_VCA, {MUSIC_BUS}},
                  {Sounds::SFX_VCA, {SFX_BUS}},
                  {Sounds::VO_VCA, {Sounds::VO_BUS}}};

@@ -177,8 +177,8 @@ void Chords(MusicLayer& layer, const Progression& chords, int stepsPerChord, int
     {
         for (int note : chords[i])
         {
-            layer.notes.push_back(MusicNote{static_cast<int>(i) * stepsPerChord, stepsPerChord,
-                                            note + octave, 1.0f});
+            layer.notes.push_back(
+                MusicNote{static_cast<int>(i) * stepsPerChord, stepsPerChord, note + octave, 1.0f});
         }
     }
 }
@@ -317,16 +317,16 @@ MusicRecipe DungeonTrack(float beatsPerMinute, float rootHz, const Progression& 
     bells.gates = {Set(M::PROPERTY_IS_BOSS_DEAD), Clear(M::PROPERTY_DUNGEON_IN_BATTLE)};
     recipe.layers.push_back(bells);
 
-    MusicLayer fanfare = Pitched(Brass(), 0.16f, 28);
+    MusicLayer fanfare = Pitched(Brass(), 0.3f, 28);
     fanfare.notes = {MusicNote{0, 2, 0, 1.0f},   MusicNote{2, 2, 4, 1.0f},
                      MusicNote{4, 2, 7, 1.0f},   MusicNote{6, 2, 12, 1.0f},
                      MusicNote{8, 12, 12, 1.0f}, MusicNote{8, 12, 7, 0.7f},
                      MusicNote{8, 12, 4, 0.7f}};
     recipe.endings.push_back(MusicEnding{M::PROPERTY_DUNGEON_IS_WON, fanfare});
 
-    MusicLayer dirge = Pitched(Pad(), 0.14f, 48);
-    dirge.notes = {MusicNote{0, 8, 0, 1.0f},   MusicNote{8, 8, -2, 1.0f},
-                   MusicNote{16, 8, -4, 1.0f}, MusicNote{24, 8, -5, 1.0f},
+    MusicLayer dirge = Pitched(Pad(), 0.22f, 48);
+    dirge.notes = {MusicNote{0, 8, 0, 1.0f},     MusicNote{8, 8, -2, 1.0f},
+                   MusicNote{16, 8, -4, 1.0f},   MusicNote{24, 8, -5, 1.0f},
                    MusicNote{32, 16, -12, 1.0f}, MusicNote{32, 16, -9, 0.8f}};
     recipe.endings.push_back(MusicEnding{M::PROPERTY_DUNGEON_IS_LOST, dirge});
     return recipe;
@@ -448,8 +448,8 @@ MusicRecipe MusicDesign::Shop()
     recipe.layers = {bass, offbeats, tune, hat};
 
     MusicLayer goodbye = Pitched(Pluck(), 0.14f, 16);
-    goodbye.notes = {MusicNote{0, 2, 0, 1.0f},  MusicNote{2, 2, 4, 1.0f},
-                     MusicNote{4, 2, 7, 1.0f},  MusicNote{6, 8, 12, 1.0f},
+    goodbye.notes = {MusicNote{0, 2, 0, 1.0f}, MusicNote{2, 2, 4, 1.0f},
+                     MusicNote{4, 2, 7, 1.0f}, MusicNote{6, 8, 12, 1.0f},
                      MusicNote{6, 8, 4, 0.8f}, MusicNote{6, 8, -12, 0.8f}};
     recipe.endings.push_back(MusicEnding{MusicManager::PROPERTY_IS_SHOP_EXITED, goodbye});
     return recipe;

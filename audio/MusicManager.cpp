@@ -100,8 +100,7 @@ void MusicManager::StartDungeonMusic(float delay)
     _primaryDungeonTrack = audio.CreateInstance(DungeonMusicController.CurrentTrack());
     for (const char* parameter :
          {PROPERTY_DUNGEON_IS_WON, PROPERTY_DUNGEON_IS_LOST, PROPERTY_DUNGEON_IN_BATTLE,
-          PROPERTY_BOSS_APPEARS, PROPERTY_IS_BOSS_DEAD, PROPERTY_BOSS_BATTLE,
-          PROPERTY_IS_VODUVAVO})
+          PROPERTY_BOSS_APPEARS, PROPERTY_IS_BOSS_DEAD, PROPERTY_BOSS_BATTLE, PROPERTY_IS_VODUVAVO})
     {
         audio.SetParameter(*_primaryDungeonTrack, parameter, 0.0f);
     }

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <vector>
 

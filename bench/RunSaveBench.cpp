@@ -104,7 +104,8 @@ std::shared_ptr<Trait> BuildPerk()
     auto perk = std::make_shared<Trait>();
     perk->Name = "Resilient";
     perk->Description = "Heal after each battle";
-    perk->EffectGenerator = [] { return std::make_shared<ApplyNTimes>(1, std::make_shared<Effect>()); };
+    perk->EffectGenerator = []
+    { return std::make_shared<ApplyNTimes>(1, std::make_shared<Effect>()); };
     perk->ProcessorGenerator = [] { return std::make_shared<Processor>(); };
     return perk;
 }
@@ -141,10 +142,12 @@ void InstallCatalogue()
             }
             return {};
         });
-    TileFactory::SetPerkBuilderLookup([](const std::string&) { return TileFactory::PerkBuilder(&BuildPerk); });
+    TileFactory::SetPerkBuilderLookup([](const std::string&)
+                                      { return TileFactory::PerkBuilder(&BuildPerk); });
     HeroFactory::SetBuilderLookup([](HeroClass) { return HeroFactory::Builder(&BuildHero); });
-    Dungeons::SetBuilderLookup([](const std::string&)
-                               { return Dungeons::Builder([] { return std::make_unique<SubDungeon>(); }); });
+    Dungeons::SetBuilderLookup(
+        [](const std::string&)
+        { return Dungeons::Builder([] { return std::make_unique<SubDungeon>(); }); });
 }
 
 std::shared_ptr<Tile> Make(const std::string& id)
@@ -223,7 +226,8 @@ void InstallMidRun()
     {
         dungeon.DungeonDeck.AddCard(Make(i % 3 == 0 ? "Item" : "Monster"));
     }
-    dungeon.GlobalEffects.push_back(std::make_shared<DoMultipleTimes>(2, std::make_shared<Effect>()));
+    dungeon.GlobalEffects.push_back(
+        std::make_shared<DoMultipleTimes>(2, std::make_shared<Effect>()));
 }
 
 // The main thread's part of a background save: the gates, the stamps and the JSON tree.

@@ -1,5 +1,6 @@
 #include "core/GameStartup.h"
 
+#include "audio/BootAudio.h"
 #include "core/CoroutineHandler.h"
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
@@ -8,9 +9,12 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
+#include "model/RunSave.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/Storage.h"
+#include "text/FontResources.h"
 #include "ui/dungeon/ViewLocator.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
@@ -46,8 +50,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     // it must exist before the first task is queued.
     CurrentRun::Instance();
 
-    // TODO: the full loading sequence (packs, audio banks, the intro) comes with the front-end
-    // screens; the profile and the texts are needed by everything after this point.
+    // TODO: the content packs and the intro come with the front-end screens; the profile, the
+    // sound banks and the texts are needed by everything after this point.
     CurrentPlatform::Install(PlatformSettings{folders.userData, {}, {}});
     CurrentPlatform::Init();
     Storage& storage = Storage::Instance();
@@ -56,7 +60,11 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         storage.ActiveSave = storage.Saves.front();
     }
+    // The bank choice reads the language before the loader moves NextLanguage into place.
+    BootAudio::LoadBanks(storage.ActiveSave.get(), CurrentPlatform::GetSystemLanguage());
+    BootAudio::Install();
     const std::string language = LoadingScreen::ApplyLocalization(storage.ActiveSave.get(), folders.gameData);
+    FontResources::Install(engine.GetFonts(), language);
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();
@@ -69,6 +77,10 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 
 void GameStartup::Shutdown()
 {
+    // The run's writers go first: they hand their last snapshot to the platform's file writer,
+    // which then drains before it stops.
+    AutosaveManager::Stop();
+    RunSave::StopBackgroundSaves();
     CurrentPlatform::Shutdown();
     EngineHost::Install(nullptr);
 }

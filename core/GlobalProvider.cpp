@@ -1,5 +1,6 @@
 #include "core/GlobalProvider.h"
 
+#include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/Timeline.h"
 #include "model/CurrentRun.h"
@@ -17,16 +18,20 @@ namespace game
 {
 
 // Every factory is asked on each request. The order is the locator's fixed registration order;
-// the services that do not exist yet take their places in it when they arrive: Sounds after
-// Timeline, BeltView between TopBar and CoroutineHandler.
+// the services that do not exist yet take their places in it when they arrive: BeltView between
+// TopBar and CoroutineHandler.
 GlobalProvider::GlobalProvider()
 {
     _provider.RegisterType<DungeonState>([] { return CurrentRun::Dungeon(); });
     _provider.RegisterType<ViewLocator>([] { return ViewLocator::Instance(); });
     _provider.RegisterType<TileToolTip>([] { return TileToolTip::Instance(); });
     _provider.RegisterType<Timeline>([] { return &Timeline::Instance(); });
-    // TODO: Sounds (a new object per request) registers here, before GameState, with the audio
-    // layer.
+    // The play operations keep no state, so one shared object serves every request (the locator
+    // hands out raw pointers and nobody would free a new one).
+    _provider.RegisterType<Sounds>([] {
+        static Sounds sounds;
+        return &sounds;
+    });
     _provider.RegisterType<GameState>([] { return CurrentRun::Meta(); });
     _provider.RegisterType<UiStackManager>([] { return &UiStackManager::GetInstance(); });
     _provider.RegisterType<ActiveHeroManager>([] { return &ActiveHeroManager::Instance(); });

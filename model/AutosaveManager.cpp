@@ -70,10 +70,9 @@ void AutosaveManager::Start(const Settings& settings)
     if (!self._thread.joinable())
     {
         engine::MainThreadQueue& queue = EngineHost::Get().GetMainThreadQueue();
-        self._thread = std::jthread(
-            [&self, frequency = settings.frequencySeconds, &queue,
-             timer = RunSaveTimer::Current()](std::stop_token stop)
-            { self.DoWork(stop, frequency, queue, timer); });
+        self._thread = std::jthread([&self, frequency = settings.frequencySeconds, &queue,
+                                     timer = RunSaveTimer::Current()](std::stop_token stop)
+                                    { self.DoWork(stop, frequency, queue, timer); });
     }
 }
 

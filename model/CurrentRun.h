@@ -61,9 +61,10 @@ public:
     GameState* GetGameState() const { return _metaState.get(); }
     DungeonState* GetDungeonState() const { return _dungeonState.get(); }
 
-    // The run's save file, "current_run.json" (the work is RunSave's; see model/RunSave.h).
-    // The main-thread save: nothing when the gates refuse, else a save routine that waits for
-    // the timeline unless immediately is set; the file is always "current_run.json".
+    // The run's save file, "current_run.json"; RunSave (model/RunSave.h) does the work.
+    // The main-thread save of the installed run: nothing when the gates refuse, else a save
+    // routine that waits for the timeline unless immediately is set. The file is always
+    // "current_run.json", whatever filePath says.
     void SaveToFile(bool immediately, const std::optional<std::string>& filePath = {});
     // The run as pretty JSON text; a mapping failure is thrown.
     std::string AsJson();

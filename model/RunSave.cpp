@@ -214,7 +214,8 @@ public:
     {
         std::lock_guard lock(_mutex);
         return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
-                                              [](const Entry& entry) { return !entry.isDone->load(); }));
+                                              [](const Entry& entry)
+                                              { return !entry.isDone->load(); }));
     }
 
     void StopAll()
@@ -380,8 +381,8 @@ bool RunSave::ShouldBlockSave(const CurrentRun& run)
 void RunSave::PreSave(CurrentRun& run)
 {
     run.LastUpdated = engine::DateTime::UtcNow().Format(STAMP_PATTERN);
-    std::string version = std::string(engine::Platform::OsName()) + "|" +
-                          BuildInfo::BuildNumber() + "|" + BuildInfo::CommitId();
+    std::string version = std::string(engine::Platform::OsName()) + "|" + BuildInfo::BuildNumber() +
+                          "|" + BuildInfo::CommitId();
     std::erase(version, ' ');
     run.VersionInfo = std::move(version);
     run.CompatibilityVersion = SaveData::COMPATABILITY_VERSION;

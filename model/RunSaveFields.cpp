@@ -15,9 +15,7 @@
 #include "rules/ShopViewModel.h"
 #include "rules/Trait.h"
 
-#include <algorithm>
 #include <map>
-#include <set>
 #include <utility>
 
 namespace game

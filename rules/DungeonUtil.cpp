@@ -33,7 +33,8 @@ bool DungeonUtil::IsCurrentDungeonCompleted()
     {
         return true;
     }
-    for (const auto& task : Timeline::Instance().QueuedTasksOfType<ActionTask>(Timeline::MAIN_CHANNEL))
+    for (const auto& task :
+         Timeline::Instance().QueuedTasksOfType<ActionTask>(Timeline::MAIN_CHANNEL))
     {
         if (task->Name() == PUT_BACK_INTO_DECK)
         {

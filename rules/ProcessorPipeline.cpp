@@ -101,8 +101,9 @@ void ProcessorPipeline::Clear()
 void ProcessorPipeline::Register(std::shared_ptr<Processor> processor)
 {
     const std::string& key = TypeNameOf(*processor);
-    const bool registered = std::any_of(_processors.begin(), _processors.end(),
-                                        [&key](const Entry& entry) { return entry.typeName == key; });
+    const bool registered =
+        std::any_of(_processors.begin(), _processors.end(),
+                    [&key](const Entry& entry) { return entry.typeName == key; });
     if (registered)
     {
         engine::Log::Info("Shouldn't add a processor of type " + key +
@@ -114,8 +115,9 @@ void ProcessorPipeline::Register(std::shared_ptr<Processor> processor)
 
 void ProcessorPipeline::Unregister(const std::string& typeName)
 {
-    const auto it = std::find_if(_processors.begin(), _processors.end(),
-                                 [&typeName](const Entry& entry) { return entry.typeName == typeName; });
+    const auto it =
+        std::find_if(_processors.begin(), _processors.end(),
+                     [&typeName](const Entry& entry) { return entry.typeName == typeName; });
     if (it != _processors.end())
     {
         _processors.erase(it);

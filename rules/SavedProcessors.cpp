@@ -1,8 +1,7 @@
 // The closed list of processor classes a save may hold (a perk keeps its processor), each
 // tagged with its name.
 
-#include "rules/Processor.h"
-
+#include "engine/json/ObjectMapping.h"
 #include "rules/Processor.h"
 #include "rules/processors/AcolyteProcessor.h"
 #include "rules/processors/BerserkerProcessor.h"
@@ -13,7 +12,6 @@
 #include "rules/processors/StoutProcessor.h"
 #include "rules/processors/SurvivorProcessor.h"
 #include "rules/processors/VampireProcessor.h"
-#include "engine/json/ObjectMapping.h"
 
 namespace game
 {

@@ -14,25 +14,16 @@ namespace game
 // The defaults are captureless lambdas, which std::function holds without allocating: every
 // effect shares the same stateless callables.
 Effect::Effect()
-    : IsSelectable([] { return true; }),
-      OnBuffAppliedToMonsterAction([](Monster*, Buff*) {}),
-      DungeonVictoriousAction([](SubDungeon*) {}),
-      FleeAction([] {}),
-      OnChooseHeroAction([](Hero*) {}),
-      OnShowTreasureAction([] {}),
-      OnShowPerkSelection([] {}),
-      OnHealedAction([](Unit*, int) {}),
-      TileAcquiredAction([](game::Tile*) {}),
+    : IsSelectable([] { return true; }), OnBuffAppliedToMonsterAction([](Monster*, Buff*) {}),
+      DungeonVictoriousAction([](SubDungeon*) {}), FleeAction([] {}),
+      OnChooseHeroAction([](Hero*) {}), OnShowTreasureAction([] {}), OnShowPerkSelection([] {}),
+      OnHealedAction([](Unit*, int) {}), TileAcquiredAction([](game::Tile*) {}),
       AdjustHealthRecoveryFromDiscarding([](int health, game::Tile*) { return health; }),
       AdjustGoldCostFromDefeatingMonsters([](int gold) { return gold; }),
       CanBeltTileActivateWhileThisTileOnBoard([](game::Tile*) { return true; }),
-      TilePurchasedInShopAction([](game::Tile*) {}),
-      OnEnteredShop([] {}),
-      OnVisitHeroSelection([] {}),
-      OnContinueToNextDungeon([] {}),
-      OnErrorUiShownAction([] {}),
-      OnParryAction([] {}),
-      OnBattleBeginAction([] {}),
+      TilePurchasedInShopAction([](game::Tile*) {}), OnEnteredShop([] {}),
+      OnVisitHeroSelection([] {}), OnContinueToNextDungeon([] {}), OnErrorUiShownAction([] {}),
+      OnParryAction([] {}), OnBattleBeginAction([] {}),
       ModifyCostFunc([](int cost, game::Tile*) { return cost; })
 {
 }

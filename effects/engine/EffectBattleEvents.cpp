@@ -1,7 +1,6 @@
 // The broadcasters of battle and unit events.
 
 #include "effects/engine/Effect.h"
-
 #include "effects/engine/HolderWalk.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"

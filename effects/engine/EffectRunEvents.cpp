@@ -1,8 +1,7 @@
 // The broadcasters of run, dungeon and screen events. Most reach only the run-wide effects.
 
-#include "effects/engine/Effect.h"
-
 #include "core/GlobalProvider.h"
+#include "effects/engine/Effect.h"
 #include "effects/engine/HolderWalk.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"

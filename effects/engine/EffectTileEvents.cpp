@@ -1,8 +1,7 @@
 // The broadcasters of tile, board and belt events.
 
-#include "effects/engine/Effect.h"
-
 #include "core/GlobalProvider.h"
+#include "effects/engine/Effect.h"
 #include "effects/engine/HolderWalk.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -205,8 +204,7 @@ void Effect::NotifyAfterPushTile(Provider* context, game::Tile* tile)
     }
 }
 
-void Effect::NotifyReplacedTileInRow(Provider* provider, game::Tile* oldTile,
-                                     game::Tile* newTile)
+void Effect::NotifyReplacedTileInRow(Provider* provider, game::Tile* oldTile, game::Tile* newTile)
 {
     DungeonState* dungeon = DungeonOf(provider);
     if (dungeon == nullptr)
@@ -303,8 +301,7 @@ void Effect::NotifyTileActivationChange(game::Tile* tile)
 
 void Effect::NotifyTileEquipped(game::Tile* equippedTile, bool isSelected, Provider* provider)
 {
-    DungeonState* dungeon =
-        DungeonOf(provider != nullptr ? provider : &GlobalProvider::Provider());
+    DungeonState* dungeon = DungeonOf(provider != nullptr ? provider : &GlobalProvider::Provider());
     if (dungeon == nullptr)
     {
         return;
@@ -315,8 +312,7 @@ void Effect::NotifyTileEquipped(game::Tile* equippedTile, bool isSelected, Provi
         tiles.List().push_back(Shared(monster));
     }
     tiles.Append(BeltSlots(dungeon));
-    EffectsOfTiles(tiles.List(),
-                   [&](Effect& e) { e.OnTileEquipped(equippedTile, isSelected); });
+    EffectsOfTiles(tiles.List(), [&](Effect& e) { e.OnTileEquipped(equippedTile, isSelected); });
 }
 
 void Effect::NotifyTileRecharged(game::Tile* tile)

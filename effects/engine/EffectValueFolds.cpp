@@ -1,7 +1,6 @@
 // The value folds and queries over the holders of effects.
 
 #include "effects/engine/Effect.h"
-
 #include "effects/engine/HolderWalk.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"

@@ -1,8 +1,6 @@
 // The closed list of effect classes a save may hold. Every effect class has its entry here,
 // tagged with its name; a new effect class adds one line.
 
-#include "effects/engine/Effect.h"
-
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
@@ -195,7 +193,8 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<TargetTypeCompanions>("TargetTypeCompanions"),
         Registry::Of<TargetTypeCurrentOpponent>("TargetTypeCurrentOpponent"),
         Registry::Of<TargetTypeEnemiesNotInTopRow>("TargetTypeEnemiesNotInTopRow"),
-        Registry::Of<TargetTypeEnemiesWithEqualOrLessHealth>("TargetTypeEnemiesWithEqualOrLessHealth"),
+        Registry::Of<TargetTypeEnemiesWithEqualOrLessHealth>(
+            "TargetTypeEnemiesWithEqualOrLessHealth"),
         Registry::Of<TargetTypeFilter>("TargetTypeFilter"),
         Registry::Of<TargetTypeMonstersNotInBottomRow>("TargetTypeMonstersNotInBottomRow"),
         Registry::Of<TargetTypeNonBossMonsters>("TargetTypeNonBossMonsters"),
@@ -208,9 +207,12 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<TargetTypeWeapons>("TargetTypeWeapons"),
         Registry::Of<TargetedAoeDamage>("TargetedAoeDamage"),
         Registry::Of<TargetedEffect>("TargetedEffect"),
-        Registry::Of<TargetedEffect::TargetTypeBottomRowMonsters>("TargetedEffect.TargetTypeBottomRowMonsters"),
-        Registry::Of<TargetedEffect::TargetTypeNonBossMonsters>("TargetedEffect.TargetTypeNonBossMonsters"),
-        Registry::Of<TargetedEffect::TargetTypeTileWithId>("TargetedEffect.TargetTypeTileWithId"),
+        Registry::Of<TargetedEffect::TargetTypeBottomRowMonsters>(
+            "TargetedEffect.TargetTypeBottomRowMonsters"),
+        Registry::Of<TargetedEffect::TargetTypeNonBossMonsters>(
+            "TargetedEffect.TargetTypeNonBossMonsters"),
+        Registry::Of<TargetedEffect::TargetTypeTileWithId>(
+            "TargetedEffect.TargetTypeTileWithId"),
         Registry::Of<TilesInSameRowAsTarget>("TilesInSameRowAsTarget"),
         Registry::Of<TriggerDefeatEnemy>("TriggerDefeatEnemy"),
         Registry::Of<TriggerEffect>("TriggerEffect"),

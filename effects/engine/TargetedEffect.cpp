@@ -164,7 +164,8 @@ void TargetedEffect::AfterApply()
         }
         if (belt != nullptr)
         {
-            belt->DoForOtherTiles(tile, [tile](const auto& other) { other->NotifyAbilityUsed(tile); });
+            belt->DoForOtherTiles(tile,
+                                  [tile](const auto& other) { other->NotifyAbilityUsed(tile); });
         }
         if (Ability* ability = tile->AsAbility())
         {

@@ -39,7 +39,8 @@ public:
         virtual void ShowValidTargets(const TileList& targets) = 0;
         // Turns off the target's board tap, replaces any target marker on its view with a new
         // one, and has onTargeted called with the target when the pointer is released on it.
-        virtual void MarkTarget(game::Tile& target, std::function<void(game::Tile*)> onTargeted) = 0;
+        virtual void MarkTarget(game::Tile& target,
+                                std::function<void(game::Tile*)> onTargeted) = 0;
         // Stops listening to the target's marker and removes it, when its view has one.
         virtual void UnmarkTarget(game::Tile& target) = 0;
         // Turns the target's board tap back on, when it still has a view with one.

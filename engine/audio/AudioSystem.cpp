@@ -111,8 +111,7 @@ struct AudioSystem::State
         }
     };
 
-    explicit State(Options o)
-        : options(o), random(o.seed ? Random(*o.seed) : Random::Unseeded())
+    explicit State(Options o) : options(o), random(o.seed ? Random(*o.seed) : Random::Unseeded())
     {
         buses.push_back(Bus{MASTER_BUS, -1, {}, 1.0f, 1.0f});
         busIndex.emplace(MASTER_BUS, 0);
@@ -248,9 +247,9 @@ struct AudioSystem::State
         }
         if (event.music)
         {
-            return std::make_unique<MusicVoice>(
-                *event.music, options.sampleRate,
-                [&](const std::string& name) { return instance.ParameterIndex(name); });
+            return std::make_unique<MusicVoice>(*event.music, options.sampleRate,
+                                                [&](const std::string& name)
+                                                { return instance.ParameterIndex(name); });
         }
         return nullptr;
     }
@@ -290,8 +289,8 @@ struct AudioSystem::State
             if (instance.state == PlaybackState::Stopping)
             {
                 const double seconds = std::max(1e-4f, recipe.fadeOutSeconds);
-                instance.intensity -= static_cast<float>(static_cast<double>(frames) /
-                                                         (seconds * rate));
+                instance.intensity -=
+                    static_cast<float>(static_cast<double>(frames) / (seconds * rate));
                 if (instance.intensity <= 0.0f)
                 {
                     instance.intensity = 0.0f;
@@ -359,8 +358,8 @@ struct AudioSystem::State
         float fadeEnd = instance.fade;
         if (instance.state == PlaybackState::Stopping)
         {
-            fadeEnd = std::max(0.0f, instance.fade -
-                                         instance.fadePerSample * static_cast<float>(frames));
+            fadeEnd =
+                std::max(0.0f, instance.fade - instance.fadePerSample * static_cast<float>(frames));
         }
         const float levelEnd = instance.volume * fadeEnd;
         const float busEnd = buses[static_cast<std::size_t>(instance.event->bus)].gain;
@@ -473,8 +472,7 @@ bool AudioSystem::OpenDevice(std::string& error)
 {
     CloseDevice();
     return _state->device.Open(
-        _state->options.sampleRate, CHANNELS, [this](std::span<float> out) { Render(out); },
-        error);
+        _state->options.sampleRate, CHANNELS, [this](std::span<float> out) { Render(out); }, error);
 }
 
 void AudioSystem::CloseDevice()
@@ -617,8 +615,9 @@ EventInstance AudioSystem::CreateInstance(const std::string& path)
     instance->event = event->second.get();
     for (const ParameterDefault& parameter : event->second->definition.parameterDefaults)
     {
-        instance->parameterValues[static_cast<std::size_t>(
-            instance->ParameterIndex(parameter.name))] = parameter.value;
+        instance
+            ->parameterValues[static_cast<std::size_t>(instance->ParameterIndex(parameter.name))] =
+            parameter.value;
     }
     const EventInstance handle{instance->id};
     s.instances.emplace(handle.id, std::move(instance));
@@ -674,8 +673,8 @@ void AudioSystem::Stop(EventInstance handle, StopMode mode)
     }
     const EventDefinition& definition = instance->event->definition;
     const auto* snapshot = std::get_if<SnapshotRecipe>(&definition.content);
-    const float fadeSeconds = snapshot != nullptr ? snapshot->fadeOutSeconds
-                                                  : definition.fadeOutSeconds;
+    const float fadeSeconds =
+        snapshot != nullptr ? snapshot->fadeOutSeconds : definition.fadeOutSeconds;
     if (mode == StopMode::Immediate || fadeSeconds <= 0.0f ||
         instance->state == PlaybackState::Starting)
     {
@@ -686,8 +685,7 @@ void AudioSystem::Stop(EventInstance handle, StopMode mode)
     if (instance->state != PlaybackState::Stopping)
     {
         instance->state = PlaybackState::Stopping;
-        instance->fadePerSample =
-            1.0f / (fadeSeconds * static_cast<float>(s.options.sampleRate));
+        instance->fadePerSample = 1.0f / (fadeSeconds * static_cast<float>(s.options.sampleRate));
     }
 }
 
@@ -718,13 +716,11 @@ void AudioSystem::SetParameter(EventInstance handle, const std::string& name, fl
     std::lock_guard lock(_state->mutex);
     if (State::Instance* instance = _state->Find(handle))
     {
-        instance->parameterValues[static_cast<std::size_t>(instance->ParameterIndex(name))] =
-            value;
+        instance->parameterValues[static_cast<std::size_t>(instance->ParameterIndex(name))] = value;
     }
 }
 
-std::optional<float> AudioSystem::GetParameter(EventInstance handle,
-                                               const std::string& name) const
+std::optional<float> AudioSystem::GetParameter(EventInstance handle, const std::string& name) const
 {
     std::lock_guard lock(_state->mutex);
     const State::Instance* instance = _state->Find(handle);
@@ -732,14 +728,14 @@ std::optional<float> AudioSystem::GetParameter(EventInstance handle,
     {
         return std::nullopt;
     }
-    const auto it = std::find(instance->parameterNames.begin(), instance->parameterNames.end(),
-                              name);
+    const auto it =
+        std::find(instance->parameterNames.begin(), instance->parameterNames.end(), name);
     if (it == instance->parameterNames.end())
     {
         return std::nullopt;
     }
-    return instance->parameterValues[static_cast<std::size_t>(
-        it - instance->parameterNames.begin())];
+    return instance
+        ->parameterValues[static_cast<std::size_t>(it - instance->parameterNames.begin())];
 }
 
 void AudioSystem::SetVolume(EventInstance handle, float volume)
@@ -762,8 +758,7 @@ float AudioSystem::GetOutputPeak(EventInstance handle) const
 {
     std::lock_guard lock(_state->mutex);
     const State::Instance* instance = _state->Find(handle);
-    return instance != nullptr && instance->state != PlaybackState::Stopped ? instance->peak
-                                                                            : 0.0f;
+    return instance != nullptr && instance->state != PlaybackState::Stopped ? instance->peak : 0.0f;
 }
 
 std::size_t AudioSystem::InstanceCount() const

@@ -79,8 +79,8 @@ bool MusicVoice::Render(std::span<float> out, std::span<const float> parameters)
             _stepClock += _samplesPerStep;
         }
         const std::size_t chunk =
-            std::min(out.size() - done, std::max<std::size_t>(1, static_cast<std::size_t>(
-                                                                     std::ceil(_stepClock))));
+            std::min(out.size() - done,
+                     std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(_stepClock))));
         UpdateLayerGains(parameters, chunk);
         RenderNotes(out.subspan(done, chunk));
         _stepClock -= static_cast<double>(chunk);
@@ -151,8 +151,8 @@ void MusicVoice::Trigger(const MusicLayer& layer, const std::vector<float>& samp
         {
             continue;
         }
-        const auto free = std::find_if(_notes.begin(), _notes.end(),
-                                       [](const Note& n) { return !n.isActive; });
+        const auto free =
+            std::find_if(_notes.begin(), _notes.end(), [](const Note& n) { return !n.isActive; });
         if (free == _notes.end())
         {
             return;

@@ -60,8 +60,7 @@ private:
     static constexpr std::size_t MAX_NOTES = 48;
 
     void Step(std::span<const float> parameters);
-    void Trigger(const MusicLayer& layer, const std::vector<float>& samples, int step,
-                 int owner);
+    void Trigger(const MusicLayer& layer, const std::vector<float>& samples, int step, int owner);
     void UpdateLayerGains(std::span<const float> parameters, std::size_t frames);
     void RenderNotes(std::span<float> out);
     bool HasActiveNotes() const;

@@ -35,11 +35,10 @@ bool SampleVoice::Render(std::span<float> out, std::span<const float> parameters
     }
     const bool keepsLooping =
         _controls.loops && ParameterOr(parameters, _controls.loopEndParameter, 0.0f) < 0.5f;
-    const double rate =
-        _controls.pitchParameter >= 0
-            ? std::exp2(ParameterOr(parameters, _controls.pitchParameter, 0.0f) *
-                        _controls.semitonesPerUnit / 12.0)
-            : 1.0;
+    const double rate = _controls.pitchParameter >= 0
+                            ? std::exp2(ParameterOr(parameters, _controls.pitchParameter, 0.0f) *
+                                        _controls.semitonesPerUnit / 12.0)
+                            : 1.0;
 
     for (std::size_t i = 0; i < out.size(); ++i)
     {

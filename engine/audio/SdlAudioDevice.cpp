@@ -1,7 +1,6 @@
 #include "engine/audio/SdlAudioDevice.h"
 
 #include <SDL.h>
-
 #include <utility>
 
 namespace engine

@@ -158,8 +158,8 @@ std::vector<float> Synthesiser::Render(const SoundRecipe& recipe, int sampleRate
 {
     const double rate = static_cast<double>(std::max(1, sampleRate));
     const bool loops = recipe.loopSeconds > 0.0f;
-    const double crossfade = loops ? std::min(LOOP_CROSSFADE_SECONDS, recipe.loopSeconds * 0.5)
-                                   : 0.0;
+    const double crossfade =
+        loops ? std::min(LOOP_CROSSFADE_SECONDS, recipe.loopSeconds * 0.5) : 0.0;
     const double rendered = DurationSeconds(recipe) + crossfade;
     std::vector<float> samples(static_cast<std::size_t>(rendered * rate), 0.0f);
     if (samples.empty() || recipe.layers.empty())

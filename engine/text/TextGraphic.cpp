@@ -126,6 +126,7 @@ void TextGraphic::SetRichText(bool isRich)
 
 void TextGraphic::SetLineSpacing(float factor)
 {
+    factor = std::isfinite(factor) ? factor : 1.0f;
     if (factor != _lineSpacing)
     {
         _lineSpacing = factor;

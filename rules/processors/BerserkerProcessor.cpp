@@ -18,12 +18,13 @@ int BerserkerProcessor::BonusHeroAttack()
         return 0;
     }
     const auto selected = dungeon->Belt->SafeActiveTiles();
-    const auto weapons = std::count_if(selected.begin(), selected.end(),
-                                       [](const auto& tile)
-                                       {
-                                           const Item* item = tile->AsItem();
-                                           return item != nullptr && item->ItemType == ItemType::Attack;
-                                       });
+    const auto weapons =
+        std::count_if(selected.begin(), selected.end(),
+                      [](const auto& tile)
+                      {
+                          const Item* item = tile->AsItem();
+                          return item != nullptr && item->ItemType == ItemType::Attack;
+                      });
     return weapons >= 2 ? BONUS_DAMAGE : 0;
 }
 

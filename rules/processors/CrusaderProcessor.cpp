@@ -19,8 +19,8 @@ int CrusaderProcessor::BonusHeroAttack()
         return 0;
     }
     const Monster* monster = dungeon->Battle != nullptr ? dungeon->Battle->Monster : nullptr;
-    const bool monsterIsQuick =
-        monster != nullptr && monster->CurrentAttack != nullptr && monster->CurrentAttack->IsQuick();
+    const bool monsterIsQuick = monster != nullptr && monster->CurrentAttack != nullptr &&
+                                monster->CurrentAttack->IsQuick();
     return monsterIsQuick ? 0 : 1;
 }
 

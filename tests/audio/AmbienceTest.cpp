@@ -1,7 +1,6 @@
 #include "audio/DuckAmbiences.h"
 #include "audio/FastAnimationsAmbienceControl.h"
 #include "audio/FireAmbience.h"
-
 #include "audio/LoopingSoundManager.h"
 #include "audio/Sounds.h"
 #include "model/Item.h"
@@ -178,9 +177,7 @@ TEST_F(AmbienceTest, FastAnimationsRunTheirSnapshotWhileChosenDuringADungeon)
 {
     FastAnimationsAmbienceControl control;
     const auto isPlaying = [&]
-    {
-        return scope.Audio().GetPlaybackState(control.Snapshot()) == PlaybackState::Starting;
-    };
+    { return scope.Audio().GetPlaybackState(control.Snapshot()) == PlaybackState::Starting; };
     {
         ProfileScope normal(ProfileScope::Profile(1.3f, true));
         control.OnDungeonStarted();

@@ -10,7 +10,6 @@
 #include "tests/support/RunFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
@@ -191,7 +190,8 @@ TEST_F(MusicManagerTest, AFinalBossVictoryKeepsItsFightMusicWhileAnyOtherOnlyLos
         std::vector<std::string> set;
     };
     const Case cases[] = {
-        {"final boss", M::VODUVAVO_ID,
+        {"final boss",
+         M::VODUVAVO_ID,
          {M::PROPERTY_DUNGEON_IS_LOST, M::PROPERTY_DUNGEON_IN_BATTLE, M::PROPERTY_BOSS_APPEARS,
           M::PROPERTY_BOSS_BATTLE, M::PROPERTY_IS_VODUVAVO}},
         {"another monster", "Goblin", {M::PROPERTY_DUNGEON_IS_LOST}},

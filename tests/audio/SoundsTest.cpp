@@ -8,7 +8,6 @@
 #include "tests/audio/AudioTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <set>
 #include <string>
@@ -93,7 +92,8 @@ TEST(SoundsTableTest, EveryPathResolvesToSomethingOfOurs)
 {
     std::set<std::string> inBanks;
     std::set<std::string> buses = {engine::AudioSystem::MASTER_BUS};
-    for (const engine::BankDefinition* bank : {&GameBanks::MasterBank(), &GameBanks::ChineseVoBank()})
+    for (const engine::BankDefinition* bank :
+         {&GameBanks::MasterBank(), &GameBanks::ChineseVoBank()})
     {
         for (const engine::BusDefinition& bus : bank->buses)
         {

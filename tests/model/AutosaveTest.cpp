@@ -1,10 +1,9 @@
-#include "model/AutosaveManager.h"
-
 #include "core/Task.h"
 #include "core/Timeline.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "model/AutosaveManager.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -38,7 +37,8 @@ protected:
     std::shared_future<RunSaveResult> StartSave(RunSave::Occasion occasion,
                                                 std::function<void()> then = {})
     {
-        return RunSave::AsyncSave(occasion, GetEngine().GetMainThreadQueue(), timer, std::move(then));
+        return RunSave::AsyncSave(occasion, GetEngine().GetMainThreadQueue(), timer,
+                                  std::move(then));
     }
 
     // Lets the save's busy checks pass one after the other.
@@ -103,20 +103,20 @@ TEST_P(BackgroundSaveBusyTest, LooksAgainAfterTheLastWait)
 
     const RunSaveResult result = Await(saved);
     EXPECT_EQ(result.outcome, c.expected) << result.message;
-    EXPECT_EQ(timer->Sleeps(), std::vector<milliseconds>(RunSave::BUSY_CHECKS, RunSave::BUSY_CHECK_INTERVAL));
+    EXPECT_EQ(timer->Sleeps(),
+              std::vector<milliseconds>(RunSave::BUSY_CHECKS, RunSave::BUSY_CHECK_INTERVAL));
     EXPECT_EQ(IsSaved(), c.expected == RunSaveOutcome::Written);
     task->NotifyCompletion();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Occasions, BackgroundSaveBusyTest,
-    ::testing::Values(
-        BusyCase{"AutosaveGivesUpWhileStillBusy", RunSave::Occasion::Autosave, false,
-                 RunSaveOutcome::Busy},
-        BusyCase{"AutosaveSavesWhenTheQueueEmptiedDuringTheLastWait", RunSave::Occasion::Autosave,
-                 true, RunSaveOutcome::Written},
-        BusyCase{"QuittingToTheMenuSavesAnyway", RunSave::Occasion::QuitToMenu, false,
-                 RunSaveOutcome::Written}),
+    ::testing::Values(BusyCase{"AutosaveGivesUpWhileStillBusy", RunSave::Occasion::Autosave, false,
+                               RunSaveOutcome::Busy},
+                      BusyCase{"AutosaveSavesWhenTheQueueEmptiedDuringTheLastWait",
+                               RunSave::Occasion::Autosave, true, RunSaveOutcome::Written},
+                      BusyCase{"QuittingToTheMenuSavesAnyway", RunSave::Occasion::QuitToMenu, false,
+                               RunSaveOutcome::Written}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(BackgroundSaveTest, TheGatesRefuseOnTheMainThreadAfterTheWait)

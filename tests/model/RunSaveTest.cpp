@@ -30,7 +30,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,25 @@ namespace
 {
 
 constexpr const char* FILE_NAME = "current_run.json";
+
+// "yyyy-MM-ddTHH:mm:ss".
+bool IsStamp(const std::string& text)
+{
+    const std::string shape = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != shape.size())
+    {
+        return false;
+    }
+    for (std::size_t i = 0; i < shape.size(); ++i)
+    {
+        const bool isDigit = text[i] >= '0' && text[i] <= '9';
+        if (shape[i] == 'd' ? !isDigit : text[i] != shape[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
 
 // A task that stays queued until the test completes it.
 std::shared_ptr<Task> StuckTask()
@@ -112,8 +130,9 @@ TEST_F(RunSaveTest, AMidDungeonRunReadsBackAsItWasWritten)
 
     EXPECT_EQ(RunText(CurrentRun::Instance()), before);
     // The stamps of the save itself.
-    EXPECT_TRUE(std::regex_search(
-        file, std::regex(R"re("LastUpdated": "\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d")re")));
+    EXPECT_TRUE(IsStamp(CurrentRun::Instance().LastUpdated)) << CurrentRun::Instance().LastUpdated;
+    EXPECT_NE(file.find(R"("LastUpdated": ")" + CurrentRun::Instance().LastUpdated + "\""),
+              std::string::npos);
     EXPECT_NE(file.find(R"("CompatibilityVersion": "2.2")"), std::string::npos);
     EXPECT_NE(file.find(R"("Checksum": null)"), std::string::npos);
     EXPECT_EQ(CurrentRun::Instance().CompatibilityVersion, "2.2");
@@ -292,7 +311,8 @@ TEST_F(RunSaveTest, TheMainThreadSaveWaitsForAFrameWithNoTaskQueued)
     std::vector<std::shared_ptr<Task>> tasks = {StuckTask(), StuckTask(), StuckTask()};
     for (const auto& task : tasks)
     {
-        Timeline::Instance().QueueAction(task->SetChannel("channel" + task->Id()).shared_from_this());
+        Timeline::Instance().QueueAction(
+            task->SetChannel("channel" + task->Id()).shared_from_this());
     }
     CurrentRun::Instance().SaveToFile(false);
     Step();
@@ -375,7 +395,8 @@ std::string Edit(const std::string& text, const std::function<void(engine::JsonV
     return json.dump();
 }
 
-std::function<std::string(const std::string&)> Changed(std::function<void(engine::JsonValue&)> change)
+std::function<std::string(const std::string&)>
+Changed(std::function<void(engine::JsonValue&)> change)
 {
     return [change](const std::string& text) { return Edit(text, change); };
 }
@@ -416,7 +437,8 @@ TEST_P(RunSaveBadFileTest, LeavesTheInstalledRunAndKeepsTheFileAside)
     engine::Log::Received().Unsubscribe(token);
 
     EXPECT_EQ(RunText(CurrentRun::Instance()), installed);
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& error)
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                            [](const std::string& error)
                             { return error.starts_with("Could not load the saved run"); }));
     EXPECT_FALSE(ReadDataFile(FILE_NAME).has_value());
     bool isKeptAside = false;
@@ -430,7 +452,8 @@ TEST_P(RunSaveBadFileTest, LeavesTheInstalledRunAndKeepsTheFileAside)
 INSTANTIATE_TEST_SUITE_P(
     BadFiles, RunSaveBadFileTest,
     ::testing::Values(
-        BadFileCase{"Truncated", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+        BadFileCase{"Truncated",
+                    [](const std::string& text) { return text.substr(0, text.size() / 2); }},
         BadFileCase{"NotJson", [](const std::string&) { return std::string("current run"); }},
         BadFileCase{"WrongType", Changed([](auto& json) { json["_metaState"]["_gems"] = "many"; })},
         BadFileCase{"DeepNesting", &DeepNesting},
@@ -439,41 +462,52 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"NumberPastItsType",
                     Changed([](auto& json) { json["_dungeonState"]["Gold"] = 4294967296LL; })},
         BadFileCase{"UnknownType",
-                    Changed([](auto& json) { json["_dungeonState"]["Board"]["Tiles"][4]["$type"] = "Dragon"; })},
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Board"]["Tiles"][4]["$type"] = "Dragon"; })},
         BadFileCase{"TypeOfAnotherBase",
-                    Changed([](auto& json) { json["_dungeonState"]["Board"]["Tiles"][4]["$type"] = "Poison"; })},
-        BadFileCase{"ReferenceCycle",
-                    Changed(
-                        [](auto& json)
-                        {
-                            auto& wolf = json["_dungeonState"]["Belt"]["Tiles"][2];
-                            wolf["$id"] = "900";
-                            wolf["OriginalSource"] = {{"$ref", "900"}};
-                        })},
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Board"]["Tiles"][4]["$type"] = "Poison"; })},
+        BadFileCase{"ReferenceCycle", Changed(
+                                          [](auto& json)
+                                          {
+                                              auto& wolf =
+                                                  json["_dungeonState"]["Belt"]["Tiles"][2];
+                                              wolf["$id"] = "900";
+                                              wolf["OriginalSource"] = {{"$ref", "900"}};
+                                          })},
         BadFileCase{"ReferenceToNothing",
-                    Changed([](auto& json)
-                            { json["_dungeonState"]["Belt"]["Tiles"][0] = {{"$ref", "12345"}}; })},
-        BadFileCase{"UnknownDungeon",
-                    Changed([](auto& json)
-                            { json["_metaState"]["CurrentJourney"]["Dungeons"][1]["Id"] = "Moon"; })},
+                    Changed(
+                        [](auto& json) {
+                            json["_dungeonState"]["Belt"]["Tiles"][0] = {{"$ref", "12345"}};
+                        })},
+        BadFileCase{
+            "UnknownDungeon",
+            Changed([](auto& json)
+                    { json["_metaState"]["CurrentJourney"]["Dungeons"][1]["Id"] = "Moon"; })},
         BadFileCase{"UnknownMonster",
                     Changed([](auto& json)
                             { json["_dungeonState"]["Board"]["Tiles"][4]["Id"] = "Dragon"; })},
-        BadFileCase{"UnknownPerk",
-                    Changed([](auto& json) { json["_metaState"]["Hero"]["Perks"][0]["Id"] = "Flight"; })},
+        BadFileCase{
+            "UnknownPerk",
+            Changed([](auto& json) { json["_metaState"]["Hero"]["Perks"][0]["Id"] = "Flight"; })},
         BadFileCase{"GeneratorBytesNotHex",
                     Changed([](auto& json) { json["_metaState"]["_serializedRng"] = "zz"; })},
-        BadFileCase{"GeneratorBytesOfAnotherLayout",
-                    Changed([](auto& json) { json["_metaState"]["_serializedRng"] = "4e43524701"; })},
+        BadFileCase{
+            "GeneratorBytesOfAnotherLayout",
+            Changed([](auto& json) { json["_metaState"]["_serializedRng"] = "4e43524701"; })},
         BadFileCase{"GeneratorAsAnObject",
-                    Changed([](auto& json)
-                            { json["_metaState"]["_serializedRng"] = {{"$type", "Random"}}; })},
+                    Changed(
+                        [](auto& json) {
+                            json["_metaState"]["_serializedRng"] = {{"$type", "Random"}};
+                        })},
         BadFileCase{"BoardOfThreeCells",
-                    Changed([](auto& json)
-                            { json["_dungeonState"]["Board"]["Tiles"] = {nullptr, nullptr, nullptr}; })},
-        BadFileCase{"BeltOfFiveSlots",
-                    Changed([](auto& json)
-                            { json["_dungeonState"]["Belt"]["Tiles"].push_back(nullptr); })},
+                    Changed(
+                        [](auto& json) {
+                            json["_dungeonState"]["Board"]["Tiles"] = {nullptr, nullptr, nullptr};
+                        })},
+        BadFileCase{
+            "BeltOfFiveSlots",
+            Changed([](auto& json) { json["_dungeonState"]["Belt"]["Tiles"].push_back(nullptr); })},
         BadFileCase{"EmptyPlaceInTheDeck",
                     Changed([](auto& json)
                             { json["_metaState"]["HeroDeck"]["_cards"].push_back(nullptr); })},
@@ -491,13 +525,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"AttackPastThePattern",
                     Changed([](auto& json)
                             { json["_dungeonState"]["Board"]["Tiles"][4]["AttackIndex"] = 7; })},
-        BadFileCase{"DescriptionArgumentOfUnknownKind",
-                    Changed(
-                        [](auto& json)
-                        {
-                            json["_dungeonState"]["Belt"]["Tiles"][0]["DescriptionArgs"][0]["$type"] =
-                                "Process";
-                        })}),
+        BadFileCase{
+            "DescriptionArgumentOfUnknownKind",
+            Changed(
+                [](auto& json) {
+                    json["_dungeonState"]["Belt"]["Tiles"][0]["DescriptionArgs"][0]["$type"] =
+                        "Process";
+                })}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(RunSaveTest, AnUnreadableFileFallsBackToItsBackupCopy)
@@ -536,7 +570,8 @@ template <class Base> void RoundTripEveryKind()
         std::shared_ptr<Base> read;
         engine::FromJsonText(text, read);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(typeid(*read), *entry.type);
+        const Base& object = *read;
+        EXPECT_EQ(typeid(object), *entry.type);
         EXPECT_EQ(engine::ToJsonText(read), text);
     }
 }
@@ -550,10 +585,21 @@ TEST(RunSaveRegistryTest, EveryKindOfTileAndBuffReadsBackAsItself)
 TEST(RunSaveRegistryTest, ListsEveryKindOfTileAndBuff)
 {
     const std::vector<std::string> tiles = {"Item", "Ability", "Monster", "Minion"};
-    const std::vector<std::string> buffs = {
-        "Bleed",  "Burn",    "Corrupted", "Disarm",     "Frozen",  "Marked",
-        "ModifyEnemyAttackOneRound", "ModifyHealing", "Poison", "RangerMonsterAttackBuff",
-        "Regenerate", "StealthBuff", "Stunned", "TempBlockBuff", "Wounded"};
+    const std::vector<std::string> buffs = {"Bleed",
+                                            "Burn",
+                                            "Corrupted",
+                                            "Disarm",
+                                            "Frozen",
+                                            "Marked",
+                                            "ModifyEnemyAttackOneRound",
+                                            "ModifyHealing",
+                                            "Poison",
+                                            "RangerMonsterAttackBuff",
+                                            "Regenerate",
+                                            "StealthBuff",
+                                            "Stunned",
+                                            "TempBlockBuff",
+                                            "Wounded"};
     for (const auto& tag : tiles)
     {
         EXPECT_NE(SavedTypes(static_cast<const Tile*>(nullptr)).FindTag(tag), nullptr) << tag;

@@ -1,5 +1,6 @@
 #include "tests/model/RunSaveTestSupport.h"
 
+#include "content/Campaign.h"
 #include "content/Dungeons.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
@@ -10,8 +11,8 @@
 #include "engine/Engine.h"
 #include "engine/MainThreadQueue.h"
 #include "model/Ability.h"
-#include "model/AutosaveManager.h"
 #include "model/Attack.h"
+#include "model/AutosaveManager.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -121,7 +122,8 @@ std::shared_ptr<Trait> BuildTough()
     perk->Description = "Take less damage";
     perk->IncludedClasses = {HeroClass::warrior};
     perk->Color = engine::Color{1.0f, 0.5f, 0.0f, 1.0f};
-    perk->EffectGenerator = [] { return std::make_shared<ApplyNTimes>(1, std::make_shared<Effect>()); };
+    perk->EffectGenerator = []
+    { return std::make_shared<ApplyNTimes>(1, std::make_shared<Effect>()); };
     perk->ProcessorGenerator = [] { return std::make_shared<Processor>(); };
     return perk;
 }
@@ -211,11 +213,16 @@ void InstallTestCatalogue()
             return {};
         });
     TileFactory::SetPerkBuilderLookup(
-        [](const std::string& id) -> TileFactory::PerkBuilder
-        { return id == "Tough" ? TileFactory::PerkBuilder(&BuildTough) : TileFactory::PerkBuilder(); });
+        [](const std::string& id) -> TileFactory::PerkBuilder {
+            return id == "Tough" ? TileFactory::PerkBuilder(&BuildTough)
+                                 : TileFactory::PerkBuilder();
+        });
     HeroFactory::SetBuilderLookup(
         [](HeroClass heroClass) -> HeroFactory::Builder
-        { return heroClass == HeroClass::warrior ? HeroFactory::Builder(&BuildWarrior) : HeroFactory::Builder(); });
+        {
+            return heroClass == HeroClass::warrior ? HeroFactory::Builder(&BuildWarrior)
+                                                   : HeroFactory::Builder();
+        });
     Dungeons::SetBuilderLookup(
         [](const std::string& id) -> Dungeons::Builder
         {
@@ -246,6 +253,15 @@ void InstallMidDungeonRun()
     modifiers->Name = "Boss rush";
     modifiers->UseBossMode = true;
     meta.CustomModifiers = std::move(modifiers);
+    auto campaign = std::make_unique<Campaign>();
+    campaign->Id = "Ashes";
+    campaign->HeroClass = HeroClass::rogue;
+    auto act = std::make_unique<Journey>();
+    act->Id = "ActOne";
+    act->Dungeons.push_back(Dungeons::SubDungeonById("Caves"));
+    campaign->Dungeons.push_back(std::move(act));
+    campaign->Dialogs.push_back(Campaign::Dialog{{"The road is long.", "Walk it."}});
+    meta.CurrentCampaign = std::move(campaign);
     auto journey = std::make_unique<Journey>();
     journey->Id = Journey::STANDARD_ID;
     journey->Dungeons.push_back(Dungeons::SubDungeonById("Crypt"));
@@ -326,7 +342,8 @@ void InstallMidDungeonRun()
     regenerate->Attach(wolf.get());
     dungeon.Belt->SetTileAt(2, wolf);
 
-    dungeon.GlobalEffects.push_back(std::make_shared<DoMultipleTimes>(2, std::make_shared<Effect>()));
+    dungeon.GlobalEffects.push_back(
+        std::make_shared<DoMultipleTimes>(2, std::make_shared<Effect>()));
     dungeon.Gold = 42;
     dungeon.AreInitialTasksCompleted = true;
     dungeon.DungeonDeck.AddCard(Make<Tile>("Goblin"));

@@ -55,7 +55,8 @@ private:
 void InstallTestCatalogue();
 
 // A run in the middle of its first dungeon, installed: the run hero and the dungeon hero with
-// perks and buffs, a standard journey of two dungeons, run-wide and dungeon-wide effects with
+// perks and buffs, a standard journey of two dungeons, run modifiers, a campaign with a dialog,
+// run-wide and dungeon-wide effects with
 // state of their own, a board with a wounded, buffed goblin at its second attack and a rock, a
 // belt with a worn sword, an ability and a minion, both decks, a shop with a bought slot, gold,
 // gems and a generator that has already drawn.

@@ -1,5 +1,3 @@
-#include "model/TileExt.h"
-
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/View.h"
@@ -15,6 +13,7 @@
 #include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "model/TileExt.h"
 #include "model/buffs/EnemyAttackOverride.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/Stunned.h"
@@ -62,9 +61,9 @@ TEST_F(TileCopyTest, ACopyIsItsSourceButForItsGuid)
         std::shared_ptr<Tile> source = Build(id);
         std::shared_ptr<Tile> copy = TileExt::Clone(source.get());
         ASSERT_NE(copy, nullptr);
-        const Tile& copyTile = *copy;
-        const Tile& sourceTile = *source;
-        EXPECT_EQ(typeid(copyTile), typeid(sourceTile));
+        const Tile& copied = *copy;
+        const Tile& original = *source;
+        EXPECT_EQ(typeid(copied), typeid(original));
         EXPECT_EQ(SavedForm(copy), SavedForm(source));
         // Guids name timeline channels: a copy in play beside its source must not share them.
         EXPECT_NE(copy->Guid, source->Guid);
@@ -101,8 +100,8 @@ TEST_F(TileCopyTest, EffectsAreNewObjectsOfTheSameKindsWithTheirStateOwnedByTheC
         const auto& original = source->EffectsReadOnly()[i];
         const auto& copied = copy->EffectsReadOnly()[i];
         EXPECT_NE(copied, original);
-        const auto& copiedEffect = *copied;
-        const auto& originalEffect = *original;
+        const Effect& copiedEffect = *copied;
+        const Effect& originalEffect = *original;
         EXPECT_EQ(typeid(copiedEffect), typeid(originalEffect));
         EXPECT_EQ(copied->GetTile(), copy.get());
         EXPECT_EQ(engine::ToJsonText(copied), engine::ToJsonText(original));
@@ -119,8 +118,8 @@ TEST_F(TileCopyTest, AMonstersBuffsActOnTheCopy)
 {
     std::shared_ptr<Tile> source = Build("Goblin");
     Monster& goblin = *source->AsMonster();
-    for (const std::shared_ptr<Buff>& buff :
-         {std::shared_ptr<Buff>(std::make_shared<Poison>(3)), std::shared_ptr<Buff>(std::make_shared<Stunned>())})
+    for (const std::shared_ptr<Buff>& buff : {std::shared_ptr<Buff>(std::make_shared<Poison>(3)),
+                                              std::shared_ptr<Buff>(std::make_shared<Stunned>())})
     {
         goblin.Buffs().Set(buff->Id, buff);
         buff->Attach(&goblin);

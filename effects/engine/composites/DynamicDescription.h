@@ -26,8 +26,8 @@ public:
         Arg(std::string text) : Text(std::move(text)) {}
         Arg(const char* text) : Text(text) {}
         template <class P>
-            requires std::is_base_of_v<IProvidesValue<int>, P>
-        Arg(std::shared_ptr<P> provider) : Provider(std::move(provider))
+        requires std::is_base_of_v<IProvidesValue<int>, P> Arg(std::shared_ptr<P> provider)
+            : Provider(std::move(provider))
         {
         }
 

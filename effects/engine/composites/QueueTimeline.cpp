@@ -34,9 +34,9 @@ bool QueueTimeline::Apply(game::Tile* target)
     {
         return true;
     }
-    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
-        [child = OnTriggerEffect, kept = KeepAlive(target)]
-        { child->AsRequiresTarget()->Apply(kept.get()); }));
+    Timeline::Instance().QueueAction(
+        std::make_shared<ActionTask>([child = OnTriggerEffect, kept = KeepAlive(target)]
+                                     { child->AsRequiresTarget()->Apply(kept.get()); }));
     return true;
 }
 

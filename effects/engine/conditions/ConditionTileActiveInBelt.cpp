@@ -11,7 +11,10 @@ namespace game
 
 ConditionTileActiveInBelt::ConditionTileActiveInBelt() = default;
 
-ConditionTileActiveInBelt::ConditionTileActiveInBelt(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+ConditionTileActiveInBelt::ConditionTileActiveInBelt(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 ConditionTileActiveInBelt::~ConditionTileActiveInBelt() = default;
 

@@ -9,7 +9,10 @@ namespace game
 
 IfActiveUnitIsMinion::IfActiveUnitIsMinion() = default;
 
-IfActiveUnitIsMinion::IfActiveUnitIsMinion(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfActiveUnitIsMinion::IfActiveUnitIsMinion(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfActiveUnitIsMinion::~IfActiveUnitIsMinion() = default;
 

@@ -12,7 +12,10 @@ namespace game
 
 IfAdjacent::IfAdjacent() = default;
 
-IfAdjacent::IfAdjacent(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfAdjacent::IfAdjacent(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfAdjacent::~IfAdjacent() = default;
 

@@ -13,7 +13,10 @@ namespace game
 
 IfBattleIsAdjacent::IfBattleIsAdjacent() = default;
 
-IfBattleIsAdjacent::IfBattleIsAdjacent(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfBattleIsAdjacent::IfBattleIsAdjacent(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfBattleIsAdjacent::~IfBattleIsAdjacent() = default;
 

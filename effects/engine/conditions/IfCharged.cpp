@@ -10,7 +10,10 @@ namespace game
 
 IfCharged::IfCharged() = default;
 
-IfCharged::IfCharged(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfCharged::IfCharged(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfCharged::~IfCharged() = default;
 

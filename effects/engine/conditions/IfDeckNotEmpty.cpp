@@ -12,7 +12,10 @@ namespace game
 
 IfDeckNotEmpty::IfDeckNotEmpty() = default;
 
-IfDeckNotEmpty::IfDeckNotEmpty(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfDeckNotEmpty::IfDeckNotEmpty(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfDeckNotEmpty::~IfDeckNotEmpty() = default;
 

@@ -10,7 +10,10 @@ namespace game
 
 IfGreater::IfGreater() = default;
 
-IfGreater::IfGreater(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfGreater::IfGreater(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfGreater::IfGreater(std::shared_ptr<IProvidesValue<int>> a, int b,
                      std::shared_ptr<Effect> onTriggerEffect)

@@ -14,7 +14,8 @@ class IfGreater final : public TriggerEffect
 public:
     IfGreater();
     explicit IfGreater(std::shared_ptr<Effect> triggerEffect);
-    IfGreater(std::shared_ptr<IProvidesValue<int>> a, int b, std::shared_ptr<Effect> onTriggerEffect);
+    IfGreater(std::shared_ptr<IProvidesValue<int>> a, int b,
+              std::shared_ptr<Effect> onTriggerEffect);
     ~IfGreater() override;
 
     void Describe(engine::ObjectMapper& mapper);

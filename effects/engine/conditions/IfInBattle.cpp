@@ -10,7 +10,10 @@ namespace game
 
 IfInBattle::IfInBattle() = default;
 
-IfInBattle::IfInBattle(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfInBattle::IfInBattle(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfInBattle::~IfInBattle() = default;
 

@@ -10,7 +10,9 @@ namespace game
 
 IfInBelt::IfInBelt() = default;
 
-IfInBelt::IfInBelt(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfInBelt::IfInBelt(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfInBelt::~IfInBelt() = default;
 

@@ -13,7 +13,7 @@ IfLess::IfLess() = default;
 IfLess::IfLess(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
 
 IfLess::IfLess(std::shared_ptr<IProvidesValue<int>> a, int b,
-                     std::shared_ptr<Effect> onTriggerEffect)
+               std::shared_ptr<Effect> onTriggerEffect)
     : TriggerEffect(std::move(onTriggerEffect)), _a(std::move(a)),
       _b(std::make_shared<ValueProvider::ConstantSupplier>(b))
 {

@@ -10,14 +10,18 @@ namespace game
 
 IfMinionFromTombstone::IfMinionFromTombstone() = default;
 
-IfMinionFromTombstone::IfMinionFromTombstone(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfMinionFromTombstone::IfMinionFromTombstone(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfMinionFromTombstone::~IfMinionFromTombstone() = default;
 
 bool IfMinionFromTombstone::Apply(game::Tile* target)
 {
     const Minion* minion = target != nullptr ? target->AsMinion() : nullptr;
-    if (minion == nullptr || !TileUtil::IsTombstone(minion->OriginalSource.get()) || !GiveChildTile())
+    if (minion == nullptr || !TileUtil::IsTombstone(minion->OriginalSource.get()) ||
+        !GiveChildTile())
     {
         return false;
     }

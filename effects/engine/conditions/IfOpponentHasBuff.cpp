@@ -11,7 +11,10 @@ namespace game
 
 IfOpponentHasBuff::IfOpponentHasBuff() = default;
 
-IfOpponentHasBuff::IfOpponentHasBuff(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfOpponentHasBuff::IfOpponentHasBuff(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfOpponentHasBuff::IfOpponentHasBuff(std::string id, std::shared_ptr<Effect> triggerEffect)
     : TriggerEffect(std::move(triggerEffect)), _buffId(std::move(id))

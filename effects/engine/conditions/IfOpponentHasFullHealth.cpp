@@ -12,7 +12,10 @@ namespace game
 
 IfOpponentHasFullHealth::IfOpponentHasFullHealth() = default;
 
-IfOpponentHasFullHealth::IfOpponentHasFullHealth(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfOpponentHasFullHealth::IfOpponentHasFullHealth(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfOpponentHasFullHealth::~IfOpponentHasFullHealth() = default;
 

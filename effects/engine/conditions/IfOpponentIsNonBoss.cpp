@@ -10,7 +10,10 @@ namespace game
 
 IfOpponentIsNonBoss::IfOpponentIsNonBoss() = default;
 
-IfOpponentIsNonBoss::IfOpponentIsNonBoss(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfOpponentIsNonBoss::IfOpponentIsNonBoss(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfOpponentIsNonBoss::~IfOpponentIsNonBoss() = default;
 

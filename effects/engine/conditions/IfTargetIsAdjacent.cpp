@@ -14,7 +14,10 @@ namespace game
 
 IfTargetIsAdjacent::IfTargetIsAdjacent() = default;
 
-IfTargetIsAdjacent::IfTargetIsAdjacent(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfTargetIsAdjacent::IfTargetIsAdjacent(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfTargetIsAdjacent::~IfTargetIsAdjacent() = default;
 
@@ -24,7 +27,8 @@ bool IfTargetIsAdjacent::Apply(game::Tile* target)
     {
         return false;
     }
-    OnTriggerEffect->timelineChannel = target->AsMonster() != nullptr ? target->Guid : std::string();
+    OnTriggerEffect->timelineChannel =
+        target->AsMonster() != nullptr ? target->Guid : std::string();
     const Provider* provider = ProviderOf(GetTile());
     const Board* board = provider != nullptr ? provider->GetBoard() : nullptr;
     if (board == nullptr)
@@ -32,8 +36,9 @@ bool IfTargetIsAdjacent::Apply(game::Tile* target)
         return false;
     }
     const auto neighbours = board->AdjacentTiles(GetTile());
-    const bool isNeighbour = std::any_of(neighbours.begin(), neighbours.end(),
-                                         [target](const auto& tile) { return tile.get() == target; });
+    const bool isNeighbour =
+        std::any_of(neighbours.begin(), neighbours.end(),
+                    [target](const auto& tile) { return tile.get() == target; });
     if (!isNeighbour)
     {
         return false;

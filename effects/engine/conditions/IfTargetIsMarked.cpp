@@ -9,7 +9,10 @@ namespace game
 
 IfTargetIsMarked::IfTargetIsMarked() = default;
 
-IfTargetIsMarked::IfTargetIsMarked(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfTargetIsMarked::IfTargetIsMarked(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfTargetIsMarked::~IfTargetIsMarked() = default;
 

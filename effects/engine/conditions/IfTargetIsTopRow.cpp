@@ -12,7 +12,10 @@ namespace game
 
 IfTargetIsTopRow::IfTargetIsTopRow() = default;
 
-IfTargetIsTopRow::IfTargetIsTopRow(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfTargetIsTopRow::IfTargetIsTopRow(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfTargetIsTopRow::~IfTargetIsTopRow() = default;
 
@@ -26,7 +29,8 @@ bool IfTargetIsTopRow::IsInTopRow(const game::Tile* target) const
     }
     const auto top = board->TopRow();
     return std::any_of(top.begin(), top.end(),
-                       [target](const auto& tile) { return tile != nullptr && tile.get() == target; });
+                       [target](const auto& tile)
+                       { return tile != nullptr && tile.get() == target; });
 }
 
 bool IfTargetIsTopRow::Apply(game::Tile* target)

@@ -9,14 +9,18 @@ namespace game
 
 IfTargetIsWeapon::IfTargetIsWeapon() = default;
 
-IfTargetIsWeapon::IfTargetIsWeapon(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfTargetIsWeapon::IfTargetIsWeapon(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfTargetIsWeapon::~IfTargetIsWeapon() = default;
 
 bool IfTargetIsWeapon::IsWeapon(const game::Tile& target)
 {
     const Item* item = target.AsItem();
-    return item != nullptr && (item->ItemType == ItemType::Attack || item->ItemType == ItemType::Ranged);
+    return item != nullptr &&
+           (item->ItemType == ItemType::Attack || item->ItemType == ItemType::Ranged);
 }
 
 bool IfTargetIsWeapon::Apply(game::Tile* target)

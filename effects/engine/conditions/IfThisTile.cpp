@@ -7,7 +7,10 @@ namespace game
 
 IfThisTile::IfThisTile() = default;
 
-IfThisTile::IfThisTile(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfThisTile::IfThisTile(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfThisTile::~IfThisTile() = default;
 

@@ -9,7 +9,10 @@ namespace game
 
 IfTileIsNotSpawned::IfTileIsNotSpawned() = default;
 
-IfTileIsNotSpawned::IfTileIsNotSpawned(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfTileIsNotSpawned::IfTileIsNotSpawned(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfTileIsNotSpawned::~IfTileIsNotSpawned() = default;
 

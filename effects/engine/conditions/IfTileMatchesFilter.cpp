@@ -10,7 +10,10 @@ namespace game
 
 IfTileMatchesFilter::IfTileMatchesFilter() = default;
 
-IfTileMatchesFilter::IfTileMatchesFilter(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IfTileMatchesFilter::IfTileMatchesFilter(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IfTileMatchesFilter::IfTileMatchesFilter(std::shared_ptr<TileFilter> filter,
                                          std::shared_ptr<Effect> triggerEffect)
@@ -40,7 +43,8 @@ bool IfTileMatchesFilter::Accepts(game::Tile* target) const
         return false;
     }
     return std::all_of(_tileFilters.begin(), _tileFilters.end(),
-                       [target](const auto& filter) { return filter != nullptr && filter->Filter(target); });
+                       [target](const auto& filter)
+                       { return filter != nullptr && filter->Filter(target); });
 }
 
 bool IfTileMatchesFilter::Apply(game::Tile* target)

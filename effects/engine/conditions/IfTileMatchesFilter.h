@@ -18,7 +18,8 @@ public:
     IfTileMatchesFilter();
     explicit IfTileMatchesFilter(std::shared_ptr<Effect> triggerEffect);
     IfTileMatchesFilter(std::shared_ptr<TileFilter> filter, std::shared_ptr<Effect> triggerEffect);
-    IfTileMatchesFilter(std::vector<std::shared_ptr<TileFilter>> filters, std::shared_ptr<Effect> triggerEffect);
+    IfTileMatchesFilter(std::vector<std::shared_ptr<TileFilter>> filters,
+                        std::shared_ptr<Effect> triggerEffect);
     ~IfTileMatchesFilter() override;
 
     void Describe(engine::ObjectMapper& mapper);

@@ -10,7 +10,10 @@ namespace game
 
 IsActiveInBelt::IsActiveInBelt() = default;
 
-IsActiveInBelt::IsActiveInBelt(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+IsActiveInBelt::IsActiveInBelt(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 IsActiveInBelt::~IsActiveInBelt() = default;
 

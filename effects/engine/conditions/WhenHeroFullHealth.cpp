@@ -12,7 +12,10 @@ namespace game
 
 WhenHeroFullHealth::WhenHeroFullHealth() = default;
 
-WhenHeroFullHealth::WhenHeroFullHealth(std::shared_ptr<Effect> triggerEffect) : TriggerEffect(std::move(triggerEffect)) {}
+WhenHeroFullHealth::WhenHeroFullHealth(std::shared_ptr<Effect> triggerEffect)
+    : TriggerEffect(std::move(triggerEffect))
+{
+}
 
 WhenHeroFullHealth::~WhenHeroFullHealth() = default;
 

@@ -1,7 +1,5 @@
 // The closed list of filter classes a save may hold, each tagged with its name.
 
-#include "effects/engine/filters/TileFilter.h"
-
 #include "effects/engine/filters/AbilityOnly.h"
 #include "effects/engine/filters/BlessingFilter.h"
 #include "effects/engine/filters/CompoundFilter.h"
@@ -23,6 +21,7 @@
 #include "effects/engine/filters/ReplaceableTiles.h"
 #include "effects/engine/filters/ShotFilter.h"
 #include "effects/engine/filters/TileCostFilterLessThanOrEqual.h"
+#include "effects/engine/filters/TileFilter.h"
 #include "effects/engine/filters/TopRowEnemyFilter.h"
 #include "effects/engine/filters/TrashCanFilter.h"
 #include "effects/engine/filters/VisibleItemsAndAbilitiesFilter.h"

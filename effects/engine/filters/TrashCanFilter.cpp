@@ -22,7 +22,8 @@ bool TrashCanFilter::Filter(Tile* tile) const
     }
     const auto& discarded = listener->DiscardedTileList;
     return std::any_of(discarded.begin(), discarded.end(),
-                       [tile](const auto& gone) { return gone != nullptr && gone->Id == tile->Id; });
+                       [tile](const auto& gone)
+                       { return gone != nullptr && gone->Id == tile->Id; });
 }
 
 } // namespace game

@@ -14,11 +14,13 @@ namespace game
 
 int AcquiredShotCountProvider::Value() const
 {
-    const GlobalStatListener* listener = DungeonUtil::GlobalStatListener(&GlobalProvider::Provider());
-    return listener != nullptr ? static_cast<int>(std::count_if(listener->AcquiredTileList.begin(),
-                                                      listener->AcquiredTileList.end(),
-                                                      [](const auto& tile)
-                                                      { return tile != nullptr && tile->isShot; })) : 0;
+    const GlobalStatListener* listener =
+        DungeonUtil::GlobalStatListener(&GlobalProvider::Provider());
+    return listener != nullptr
+               ? static_cast<int>(std::count_if(
+                     listener->AcquiredTileList.begin(), listener->AcquiredTileList.end(),
+                     [](const auto& tile) { return tile != nullptr && tile->isShot; }))
+               : 0;
 }
 
 } // namespace game

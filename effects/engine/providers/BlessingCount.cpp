@@ -18,7 +18,7 @@ int BlessingCount::Value() const
     }
     const auto cells = board->SafeNonNullTiles();
     return static_cast<int>(std::count_if(cells.begin(), cells.end(),
-                         [](const auto& tile) { return tile->IsBlessing; }));
+                                          [](const auto& tile) { return tile->IsBlessing; }));
 }
 
 } // namespace game

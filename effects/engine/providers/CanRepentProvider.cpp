@@ -17,8 +17,7 @@ bool CanRepentProvider::Value() const
         return false;
     }
     const auto cells = board->SafeNonNullTiles();
-    return std::any_of(cells.begin(), cells.end(),
-                         [](const auto& tile) { return tile->IsCurse; });
+    return std::any_of(cells.begin(), cells.end(), [](const auto& tile) { return tile->IsCurse; });
 }
 
 } // namespace game

@@ -8,7 +8,10 @@ namespace game
 
 ValueProvider::CurrentAttackOfThisMinion::CurrentAttackOfThisMinion() = default;
 
-ValueProvider::CurrentAttackOfThisMinion::CurrentAttackOfThisMinion(game::Minion* minion) : Minion(minion) {}
+ValueProvider::CurrentAttackOfThisMinion::CurrentAttackOfThisMinion(game::Minion* minion)
+    : Minion(minion)
+{
+}
 
 ValueProvider::CurrentAttackOfThisMinion::~CurrentAttackOfThisMinion() = default;
 

@@ -8,7 +8,10 @@ namespace game
 
 ValueProvider::CurrentHealthOfThisMinion::CurrentHealthOfThisMinion() = default;
 
-ValueProvider::CurrentHealthOfThisMinion::CurrentHealthOfThisMinion(game::Minion* minion) : Minion(minion) {}
+ValueProvider::CurrentHealthOfThisMinion::CurrentHealthOfThisMinion(game::Minion* minion)
+    : Minion(minion)
+{
+}
 
 ValueProvider::CurrentHealthOfThisMinion::~CurrentHealthOfThisMinion() = default;
 

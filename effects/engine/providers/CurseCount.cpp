@@ -17,8 +17,8 @@ int CurseCount::Value() const
         return 0;
     }
     const auto cells = board->SafeNonNullTiles();
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(),
-                         [](const auto& tile) { return tile->IsCurse; }));
+    return static_cast<int>(
+        std::count_if(cells.begin(), cells.end(), [](const auto& tile) { return tile->IsCurse; }));
 }
 
 } // namespace game

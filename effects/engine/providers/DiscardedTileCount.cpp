@@ -14,7 +14,10 @@ namespace game
 
 ValueProvider::DiscardedTileCount::DiscardedTileCount() = default;
 
-ValueProvider::DiscardedTileCount::DiscardedTileCount(game::Tile* attachedTile) : AttachedTile(attachedTile) {}
+ValueProvider::DiscardedTileCount::DiscardedTileCount(game::Tile* attachedTile)
+    : AttachedTile(attachedTile)
+{
+}
 
 ValueProvider::DiscardedTileCount::~DiscardedTileCount() = default;
 

@@ -15,7 +15,8 @@ std::shared_ptr<Tile> FirstMinionAsTileProvider::Value() const
         return nullptr;
     }
     const auto minions = belt->Minions();
-    return minions.empty() ? nullptr : std::shared_ptr<Tile>(minions.front(), minions.front().get());
+    return minions.empty() ? nullptr
+                           : std::shared_ptr<Tile>(minions.front(), minions.front().get());
 }
 
 } // namespace game

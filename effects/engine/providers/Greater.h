@@ -9,7 +9,7 @@ namespace game
 
 // Whether a number is strictly greater than a threshold, 0 until one is set.
 class ValueProvider::Greater final : public IProvidesValue<bool>,
-                                    public std::enable_shared_from_this<ValueProvider::Greater>
+                                     public std::enable_shared_from_this<ValueProvider::Greater>
 {
 public:
     Greater();

@@ -14,7 +14,10 @@ namespace game
 
 ValueProvider::HealthLostAmount::HealthLostAmount() = default;
 
-ValueProvider::HealthLostAmount::HealthLostAmount(game::Tile* attachedTile) : _attachedTile(attachedTile) {}
+ValueProvider::HealthLostAmount::HealthLostAmount(game::Tile* attachedTile)
+    : _attachedTile(attachedTile)
+{
+}
 
 ValueProvider::HealthLostAmount::~HealthLostAmount() = default;
 

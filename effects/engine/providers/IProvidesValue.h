@@ -32,9 +32,9 @@ public:
 // effects keep a provider of.
 const engine::TypeRegistry<IProvidesValue<int>>& SavedTypes(const IProvidesValue<int>*);
 const engine::TypeRegistry<IProvidesValue<bool>>& SavedTypes(const IProvidesValue<bool>*);
-const engine::TypeRegistry<IProvidesValue<std::string>>& SavedTypes(
-    const IProvidesValue<std::string>*);
-const engine::TypeRegistry<IProvidesValue<std::shared_ptr<Tile>>>& SavedTypes(
-    const IProvidesValue<std::shared_ptr<Tile>>*);
+const engine::TypeRegistry<IProvidesValue<std::string>>&
+SavedTypes(const IProvidesValue<std::string>*);
+const engine::TypeRegistry<IProvidesValue<std::shared_ptr<Tile>>>&
+SavedTypes(const IProvidesValue<std::shared_ptr<Tile>>*);
 
 } // namespace game

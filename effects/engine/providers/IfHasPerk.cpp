@@ -30,7 +30,8 @@ bool IfHasPerk::Value() const
         return false;
     }
     return std::any_of(hero->Perks.begin(), hero->Perks.end(),
-                       [this](const auto& perk) { return perk != nullptr && perk->Id == _perkName; });
+                       [this](const auto& perk)
+                       { return perk != nullptr && perk->Id == _perkName; });
 }
 
 } // namespace game

@@ -17,8 +17,8 @@ int MonsterCountProvider::Value() const
         return 0;
     }
     const auto cells = board->SafeNonNullTiles();
-    return static_cast<int>(std::count_if(cells.begin(), cells.end(),
-                         [](const auto& tile) { return tile->AsMonster() != nullptr; }));
+    return static_cast<int>(std::count_if(
+        cells.begin(), cells.end(), [](const auto& tile) { return tile->AsMonster() != nullptr; }));
 }
 
 } // namespace game

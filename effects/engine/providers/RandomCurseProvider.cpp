@@ -34,8 +34,8 @@ std::shared_ptr<Tile> RandomCurseProvider::Value() const
     {
         return nullptr;
     }
-    Provider* builder = tile != nullptr && tile->Provider != nullptr ? tile->Provider
-                                                                      : &GlobalProvider::Provider();
+    Provider* builder =
+        tile != nullptr && tile->Provider != nullptr ? tile->Provider : &GlobalProvider::Provider();
     return TileFactory::TileById(curse->Id, builder);
 }
 

@@ -16,7 +16,8 @@ std::string RandomWeaponForHero::Value() const
     GameState* meta = GlobalProvider::Provider().Meta();
     engine::Random* rng = meta != nullptr ? &meta->Rng : nullptr;
     const HeroClass heroClass = hero != nullptr ? hero->HeroClass : HeroClass::warrior;
-    const auto cards = CardPools::RandomCardsForHero(heroClass, 1, TileFilter::AsPredicate(std::make_shared<WeaponsOnly>()), 0, rng);
+    const auto cards = CardPools::RandomCardsForHero(
+        heroClass, 1, TileFilter::AsPredicate(std::make_shared<WeaponsOnly>()), 0, rng);
     // A draw that comes back empty answers no id, and callers skip it.
     return cards.empty() || cards.front() == nullptr ? std::string() : cards.front()->Id;
 }

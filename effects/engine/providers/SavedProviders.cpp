@@ -2,8 +2,6 @@
 // tagged with its name. Providers of units, belts and tile lists are never kept by a saved
 // effect, so they have no list.
 
-#include "effects/engine/providers/IProvidesValue.h"
-
 #include "effects/engine/providers/AcquiredShotCountProvider.h"
 #include "effects/engine/providers/BlessingCount.h"
 #include "effects/engine/providers/BlockOfThisTile.h"
@@ -24,6 +22,7 @@
 #include "effects/engine/providers/Greater.h"
 #include "effects/engine/providers/HealthLostAmount.h"
 #include "effects/engine/providers/HeroTotalAttack.h"
+#include "effects/engine/providers/IProvidesValue.h"
 #include "effects/engine/providers/IfHasPerk.h"
 #include "effects/engine/providers/IfOverwhelmed.h"
 #include "effects/engine/providers/IfValueGreater.h"
@@ -73,17 +72,22 @@ const engine::TypeRegistry<IProvidesValue<int>>& SavedTypes(const IProvidesValue
         Registry::Of<TotalCorruptedEnemyCount>("TotalCorruptedEnemyCount"),
         Registry::Of<ValidTargetCountProvider>("ValidTargetCountProvider"),
         Registry::Of<ValueProvider::BlockOfThisTile>("ValueProvider.BlockOfThisTile"),
-        Registry::Of<ValueProvider::ConstantMinusHealthLostThisDungeon>("ValueProvider.ConstantMinusHealthLostThisDungeon"),
+        Registry::Of<ValueProvider::ConstantMinusHealthLostThisDungeon>(
+            "ValueProvider.ConstantMinusHealthLostThisDungeon"),
         Registry::Of<ValueProvider::ConstantSupplier>("ValueProvider.ConstantSupplier"),
-        Registry::Of<ValueProvider::CountMinionsInInventory>("ValueProvider.CountMinionsInInventory"),
-        Registry::Of<ValueProvider::CurrentAttackOfThisMinion>("ValueProvider.CurrentAttackOfThisMinion"),
-        Registry::Of<ValueProvider::CurrentHealthOfThisMinion>("ValueProvider.CurrentHealthOfThisMinion"),
+        Registry::Of<ValueProvider::CountMinionsInInventory>(
+            "ValueProvider.CountMinionsInInventory"),
+        Registry::Of<ValueProvider::CurrentAttackOfThisMinion>(
+            "ValueProvider.CurrentAttackOfThisMinion"),
+        Registry::Of<ValueProvider::CurrentHealthOfThisMinion>(
+            "ValueProvider.CurrentHealthOfThisMinion"),
         Registry::Of<ValueProvider::DiscardedTileCount>("ValueProvider.DiscardedTileCount"),
         Registry::Of<ValueProvider::EmptyBeltSlotCount>("ValueProvider.EmptyBeltSlotCount"),
         Registry::Of<ValueProvider::HealthLostAmount>("ValueProvider.HealthLostAmount"),
         Registry::Of<ValueProvider::HeroTotalAttack>("ValueProvider.HeroTotalAttack"),
         Registry::Of<ValueProvider::MissingHeroHealth>("ValueProvider.MissingHeroHealth"),
-        Registry::Of<ValueProvider::TombstoneSummonCostProvider>("ValueProvider.TombstoneSummonCostProvider"),
+        Registry::Of<ValueProvider::TombstoneSummonCostProvider>(
+            "ValueProvider.TombstoneSummonCostProvider"),
     };
     return registry;
 }
@@ -103,7 +107,8 @@ const engine::TypeRegistry<IProvidesValue<bool>>& SavedTypes(const IProvidesValu
     return registry;
 }
 
-const engine::TypeRegistry<IProvidesValue<std::string>>& SavedTypes(const IProvidesValue<std::string>*)
+const engine::TypeRegistry<IProvidesValue<std::string>>&
+SavedTypes(const IProvidesValue<std::string>*)
 {
     using Registry = engine::TypeRegistry<IProvidesValue<std::string>>;
     static const Registry registry{
@@ -117,7 +122,8 @@ const engine::TypeRegistry<IProvidesValue<std::string>>& SavedTypes(const IProvi
     return registry;
 }
 
-const engine::TypeRegistry<IProvidesValue<std::shared_ptr<Tile>>>& SavedTypes(const IProvidesValue<std::shared_ptr<Tile>>*)
+const engine::TypeRegistry<IProvidesValue<std::shared_ptr<Tile>>>&
+SavedTypes(const IProvidesValue<std::shared_ptr<Tile>>*)
 {
     using Registry = engine::TypeRegistry<IProvidesValue<std::shared_ptr<Tile>>>;
     static const Registry registry{

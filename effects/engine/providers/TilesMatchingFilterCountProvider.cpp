@@ -35,7 +35,8 @@ int TilesMatchingFilterCountProvider::Value() const
     }
     const auto cells = dungeon->Board->SafeNonNullTiles();
     return static_cast<int>(std::count_if(cells.begin(), cells.end(),
-                                          [this](const auto& tile) { return Filter->Filter(tile.get()); }));
+                                          [this](const auto& tile)
+                                          { return Filter->Filter(tile.get()); }));
 }
 
 } // namespace game

@@ -14,7 +14,8 @@ namespace game
 
 int TotalCorruptedEnemyCount::Value() const
 {
-    const GlobalStatListener* listener = DungeonUtil::GlobalStatListener(&GlobalProvider::Provider());
+    const GlobalStatListener* listener =
+        DungeonUtil::GlobalStatListener(&GlobalProvider::Provider());
     return listener != nullptr ? [&]
     {
         const auto guids = listener->BuffAppliedToMonsters("Corrupted");

@@ -23,7 +23,8 @@ void ValidTargetCountProvider::Describe(engine::ObjectMapper& mapper)
 
 int ValidTargetCountProvider::Value() const
 {
-    return ValidTargetEffect != nullptr ? static_cast<int>(ValidTargetEffect->ValidTargets().size()) : 0;
+    return ValidTargetEffect != nullptr ? static_cast<int>(ValidTargetEffect->ValidTargets().size())
+                                        : 0;
 }
 
 } // namespace game

@@ -13,7 +13,10 @@ namespace game
 
 EnemiesInSameColumnAsTarget::EnemiesInSameColumnAsTarget() = default;
 
-EnemiesInSameColumnAsTarget::EnemiesInSameColumnAsTarget(bool excludeTarget) : _excludeTarget(excludeTarget) {}
+EnemiesInSameColumnAsTarget::EnemiesInSameColumnAsTarget(bool excludeTarget)
+    : _excludeTarget(excludeTarget)
+{
+}
 
 EnemiesInSameColumnAsTarget::~EnemiesInSameColumnAsTarget() = default;
 

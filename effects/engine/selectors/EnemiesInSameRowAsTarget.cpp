@@ -13,7 +13,10 @@ namespace game
 
 EnemiesInSameRowAsTarget::EnemiesInSameRowAsTarget() = default;
 
-EnemiesInSameRowAsTarget::EnemiesInSameRowAsTarget(bool excludeTarget) : _excludeTarget(excludeTarget) {}
+EnemiesInSameRowAsTarget::EnemiesInSameRowAsTarget(bool excludeTarget)
+    : _excludeTarget(excludeTarget)
+{
+}
 
 EnemiesInSameRowAsTarget::~EnemiesInSameRowAsTarget() = default;
 

@@ -13,7 +13,9 @@ namespace game
 
 TargetTypeFilter::TargetTypeFilter() = default;
 
-TargetTypeFilter::TargetTypeFilter(std::shared_ptr<TileFilter> filter) : Filter(std::move(filter)) {}
+TargetTypeFilter::TargetTypeFilter(std::shared_ptr<TileFilter> filter) : Filter(std::move(filter))
+{
+}
 
 TargetTypeFilter::~TargetTypeFilter() = default;
 

@@ -10,7 +10,8 @@ namespace game
 
 AfterAttacking::AfterAttacking() = default;
 
-AfterAttacking::AfterAttacking(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+AfterAttacking::AfterAttacking(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -12,7 +12,8 @@ namespace game
 
 TriggerDefeatEnemy::TriggerDefeatEnemy() = default;
 
-TriggerDefeatEnemy::TriggerDefeatEnemy(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+TriggerDefeatEnemy::TriggerDefeatEnemy(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

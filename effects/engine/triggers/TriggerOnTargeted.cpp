@@ -7,7 +7,8 @@ namespace game
 
 TriggerOnTargeted::TriggerOnTargeted() = default;
 
-TriggerOnTargeted::TriggerOnTargeted(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+TriggerOnTargeted::TriggerOnTargeted(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -9,7 +9,8 @@ namespace game
 
 TriggerSummonMinion::TriggerSummonMinion() = default;
 
-TriggerSummonMinion::TriggerSummonMinion(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+TriggerSummonMinion::TriggerSummonMinion(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -7,7 +7,8 @@ namespace game
 
 TriggerThisAcquired::TriggerThisAcquired() = default;
 
-TriggerThisAcquired::TriggerThisAcquired(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+TriggerThisAcquired::TriggerThisAcquired(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -7,7 +7,8 @@ namespace game
 
 WhenBeforeAcquired::WhenBeforeAcquired() = default;
 
-WhenBeforeAcquired::WhenBeforeAcquired(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenBeforeAcquired::WhenBeforeAcquired(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -10,7 +10,8 @@ namespace game
 
 WhenBeforeAttack::WhenBeforeAttack() = default;
 
-WhenBeforeAttack::WhenBeforeAttack(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenBeforeAttack::WhenBeforeAttack(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

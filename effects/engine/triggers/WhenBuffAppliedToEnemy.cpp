@@ -53,10 +53,9 @@ void WhenBuffAppliedToEnemy::Listen()
             return;
         }
         const bool hasIds = !BuffId.empty() || BuffIds.has_value();
-        const bool matches =
-            buff->Id == BuffId ||
-            (BuffIds.has_value() &&
-             std::find(BuffIds->begin(), BuffIds->end(), buff->Id) != BuffIds->end());
+        const bool matches = buff->Id == BuffId ||
+                             (BuffIds.has_value() && std::find(BuffIds->begin(), BuffIds->end(),
+                                                               buff->Id) != BuffIds->end());
         if (hasIds && matches)
         {
             Fire(monster);

@@ -10,7 +10,8 @@ namespace game
 
 WhenBuffAppliedToHero::WhenBuffAppliedToHero() = default;
 
-WhenBuffAppliedToHero::WhenBuffAppliedToHero(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenBuffAppliedToHero::WhenBuffAppliedToHero(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

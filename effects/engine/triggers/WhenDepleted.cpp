@@ -7,7 +7,8 @@ namespace game
 
 WhenDepleted::WhenDepleted() = default;
 
-WhenDepleted::WhenDepleted(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenDepleted::WhenDepleted(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -12,7 +12,8 @@ namespace game
 
 WhenFatalDamage::WhenFatalDamage() = default;
 
-WhenFatalDamage::WhenFatalDamage(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenFatalDamage::WhenFatalDamage(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

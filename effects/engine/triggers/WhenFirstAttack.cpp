@@ -12,7 +12,8 @@ namespace game
 
 WhenFirstAttack::WhenFirstAttack() = default;
 
-WhenFirstAttack::WhenFirstAttack(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenFirstAttack::WhenFirstAttack(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

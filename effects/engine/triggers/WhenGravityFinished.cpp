@@ -7,7 +7,8 @@ namespace game
 
 WhenGravityFinished::WhenGravityFinished() = default;
 
-WhenGravityFinished::WhenGravityFinished(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenGravityFinished::WhenGravityFinished(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -7,7 +7,8 @@ namespace game
 
 WhenHeroAttacked::WhenHeroAttacked() = default;
 
-WhenHeroAttacked::WhenHeroAttacked(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenHeroAttacked::WhenHeroAttacked(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

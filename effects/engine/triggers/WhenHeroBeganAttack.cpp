@@ -10,7 +10,8 @@ namespace game
 
 WhenHeroBeganAttack::WhenHeroBeganAttack() = default;
 
-WhenHeroBeganAttack::WhenHeroBeganAttack(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenHeroBeganAttack::WhenHeroBeganAttack(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

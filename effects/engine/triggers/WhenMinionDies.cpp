@@ -7,7 +7,8 @@ namespace game
 
 WhenMinionDies::WhenMinionDies() = default;
 
-WhenMinionDies::WhenMinionDies(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenMinionDies::WhenMinionDies(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -7,7 +7,8 @@ namespace game
 
 WhenMonsterDefeated::WhenMonsterDefeated() = default;
 
-WhenMonsterDefeated::WhenMonsterDefeated(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenMonsterDefeated::WhenMonsterDefeated(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -14,7 +14,8 @@ namespace game
 
 WhenOtherTileInRowAcquired::WhenOtherTileInRowAcquired() = default;
 
-WhenOtherTileInRowAcquired::WhenOtherTileInRowAcquired(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenOtherTileInRowAcquired::WhenOtherTileInRowAcquired(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

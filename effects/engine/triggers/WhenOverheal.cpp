@@ -7,7 +7,8 @@ namespace game
 
 WhenOverheal::WhenOverheal() = default;
 
-WhenOverheal::WhenOverheal(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenOverheal::WhenOverheal(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

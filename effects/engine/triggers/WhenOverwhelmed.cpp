@@ -12,7 +12,8 @@ namespace game
 
 WhenOverwhelmed::WhenOverwhelmed() = default;
 
-WhenOverwhelmed::WhenOverwhelmed(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenOverwhelmed::WhenOverwhelmed(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

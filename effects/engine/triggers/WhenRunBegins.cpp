@@ -10,7 +10,8 @@ namespace game
 
 WhenRunBegins::WhenRunBegins() = default;
 
-WhenRunBegins::WhenRunBegins(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenRunBegins::WhenRunBegins(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -7,7 +7,8 @@ namespace game
 
 WhenTakeDamage::WhenTakeDamage() = default;
 
-WhenTakeDamage::WhenTakeDamage(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTakeDamage::WhenTakeDamage(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

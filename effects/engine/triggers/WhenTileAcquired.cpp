@@ -10,7 +10,8 @@ namespace game
 
 WhenTileAcquired::WhenTileAcquired() = default;
 
-WhenTileAcquired::WhenTileAcquired(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTileAcquired::WhenTileAcquired(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

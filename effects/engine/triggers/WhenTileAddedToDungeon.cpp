@@ -7,7 +7,8 @@ namespace game
 
 WhenTileAddedToDungeon::WhenTileAddedToDungeon() = default;
 
-WhenTileAddedToDungeon::WhenTileAddedToDungeon(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTileAddedToDungeon::WhenTileAddedToDungeon(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -9,7 +9,8 @@ namespace game
 
 WhenTileDiscarded::WhenTileDiscarded() = default;
 
-WhenTileDiscarded::WhenTileDiscarded(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTileDiscarded::WhenTileDiscarded(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -7,7 +7,8 @@ namespace game
 
 WhenTileExhausted::WhenTileExhausted() = default;
 
-WhenTileExhausted::WhenTileExhausted(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTileExhausted::WhenTileExhausted(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

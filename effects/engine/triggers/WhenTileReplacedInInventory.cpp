@@ -7,7 +7,8 @@ namespace game
 
 WhenTileReplacedInInventory::WhenTileReplacedInInventory() = default;
 
-WhenTileReplacedInInventory::WhenTileReplacedInInventory(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTileReplacedInInventory::WhenTileReplacedInInventory(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -9,7 +9,8 @@ namespace game
 
 WhenTileUsedToTarget::WhenTileUsedToTarget() = default;
 
-WhenTileUsedToTarget::WhenTileUsedToTarget(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTileUsedToTarget::WhenTileUsedToTarget(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

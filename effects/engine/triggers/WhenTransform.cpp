@@ -9,7 +9,8 @@ namespace game
 
 WhenTransform::WhenTransform() = default;
 
-WhenTransform::WhenTransform(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTransform::WhenTransform(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

@@ -7,7 +7,8 @@ namespace game
 
 WhenTrapTriggered::WhenTrapTriggered() = default;
 
-WhenTrapTriggered::WhenTrapTriggered(std::shared_ptr<Effect> onTriggerEffect) : TriggerEffect(std::move(onTriggerEffect))
+WhenTrapTriggered::WhenTrapTriggered(std::shared_ptr<Effect> onTriggerEffect)
+    : TriggerEffect(std::move(onTriggerEffect))
 {
 }
 

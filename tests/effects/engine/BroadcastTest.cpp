@@ -1,7 +1,6 @@
-#include "effects/engine/Effect.h"
-
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
+#include "effects/engine/Effect.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
@@ -15,10 +14,9 @@
 #include "rules/Trait.h"
 #include "tests/effects/engine/RecordingDungeon.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -67,7 +65,10 @@ class RecordingBuff final : public Buff
 {
 public:
     explicit RecordingBuff(std::vector<std::string>* journal) : _journal(journal) {}
-    void OnMinionSummoned(Minion*, Tile*) override { _journal->push_back("heroBuff.OnMinionSummoned"); }
+    void OnMinionSummoned(Minion*, Tile*) override
+    {
+        _journal->push_back("heroBuff.OnMinionSummoned");
+    }
 
 private:
     std::vector<std::string>* _journal;
@@ -134,32 +135,43 @@ TEST_P(BroadcastTest, ReachesItsHoldersInOrder)
 const Step NOTHING;
 
 const std::vector<Case> TILE_EVENTS = {
-    {"OtherTileAcquired", NOTHING, [](BroadcastTest& t) { Effect::NotifyOnOtherTileAcquired(t.belt0.get()); },
+    {"OtherTileAcquired", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyOnOtherTileAcquired(t.belt0.get()); },
      Then({Heard("OnOtherTileAcquired", {"perk1", "perk2"}),
-           Heard("TileAcquiredAction", {"global1", "global2"}), Heard("OnOtherTileAcquired", {"run"}),
-           Heard("TileAcquiredAction", {"belt0"}),
-           Heard("OnOtherTileAcquired", {"board0", "m4", "board8", "deck0", "deckMonster", "belt0", "belt2"})})},
+           Heard("TileAcquiredAction", {"global1", "global2"}),
+           Heard("OnOtherTileAcquired", {"run"}), Heard("TileAcquiredAction", {"belt0"}),
+           Heard("OnOtherTileAcquired",
+                 {"board0", "m4", "board8", "deck0", "deckMonster", "belt0", "belt2"})})},
     {"BeforeAcquired", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyBeforeAcquired(t.Locator(), t.belt0.get()); },
      Heard("OnBeforeAcquired", {"belt0", "perk1", "perk2"})},
-    {"TileDiscardedFromTheBoard", NOTHING, [](BroadcastTest& t) { Effect::NotifyTileDiscarded(t.board0.get()); },
-     Heard("OnTileDiscarded", {"m4special", "perk1", "perk2", "board0", "m4", "board8", "deckMonsterspecial",
-                               "belt0", "belt2", "global1", "global2", "special"})},
+    {"TileDiscardedFromTheBoard", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyTileDiscarded(t.board0.get()); },
+     Heard("OnTileDiscarded",
+           {"m4special", "perk1", "perk2", "board0", "m4", "board8", "deckMonsterspecial", "belt0",
+            "belt2", "global1", "global2", "special"})},
     {"TileDiscardedOffTheBoard", [](BroadcastTest& t) { t.loose = t.Loose("loose"); },
      [](BroadcastTest& t) { Effect::NotifyTileDiscarded(t.loose.get()); },
-     Heard("OnTileDiscarded", {"m4special", "perk1", "perk2", "board0", "m4", "board8", "loose",
-                               "deckMonsterspecial", "belt0", "belt2", "global1", "global2", "special"})},
+     Heard("OnTileDiscarded",
+           {"m4special", "perk1", "perk2", "board0", "m4", "board8", "loose", "deckMonsterspecial",
+            "belt0", "belt2", "global1", "global2", "special"})},
     {"AddedToDungeonHearsABoardTileOnceAtItsFirstPlace", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyOnAddedToDungeon(t.board0.get()); },
-     Then({Heard("TileAddedToDungeon", {"global1", "global2"}), Heard("OnAddedToDungeon", {"perk1", "perk2"}),
-           Heard("OnAddedToDungeon", {"board0", "run", "special", "belt0", "belt2", "m4", "board8"})})},
+     Then({Heard("TileAddedToDungeon", {"global1", "global2"}),
+           Heard("OnAddedToDungeon", {"perk1", "perk2"}),
+           Heard("OnAddedToDungeon",
+                 {"board0", "run", "special", "belt0", "belt2", "m4", "board8"})})},
     {"AddedToDungeonCollectsAMonstersSpecials", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyOnAddedToDungeon(t.m4.get()); },
-     Then({Heard("TileAddedToDungeon", {"global1", "global2"}), Heard("OnAddedToDungeon", {"perk1", "perk2"}),
-           Heard("OnAddedToDungeon", {"m4", "m4special", "run", "special", "belt0", "belt2", "board0", "board8"})})},
-    {"TileAddedViaReplace", NOTHING, [](BroadcastTest& t) { Effect::NotifyTileAddedViaReplace(t.board0.get()); },
+     Then({Heard("TileAddedToDungeon", {"global1", "global2"}),
+           Heard("OnAddedToDungeon", {"perk1", "perk2"}),
+           Heard("OnAddedToDungeon",
+                 {"m4", "m4special", "run", "special", "belt0", "belt2", "board0", "board8"})})},
+    {"TileAddedViaReplace", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyTileAddedViaReplace(t.board0.get()); },
      Heard("OnTileAddedViaReplace", {"run"})},
-    {"TileSelectedOnBoard", NOTHING, [](BroadcastTest& t) { Effect::NotifyTileSelectedOnBoard(t.board0.get()); },
+    {"TileSelectedOnBoard", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyTileSelectedOnBoard(t.board0.get()); },
      Heard("TileSelectedOnBoardAction", {"board0", "m4", "board8", "global1", "global2"})},
     {"TileUnselectedOnBoard", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyTileUnselectedOnBoard(t.board0.get()); },
@@ -169,7 +181,8 @@ const std::vector<Case> TILE_EVENTS = {
     {"BeforePushTile", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyBeforePushTile(t.Locator(), t.board8.get()); },
      Heard("OnBeforePushTile", {"board0", "m4", "board8"})},
-    {"AfterPushTile", NOTHING, [](BroadcastTest& t) { Effect::NotifyAfterPushTile(t.Locator(), t.board8.get()); },
+    {"AfterPushTile", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyAfterPushTile(t.Locator(), t.board8.get()); },
      Heard("OnAfterPushTile", {"board0", "m4", "board8"})},
     {"ReplacedTileInRowSkipsTheOldAndTheNewTile", NOTHING,
      [](BroadcastTest& t)
@@ -207,7 +220,9 @@ const std::vector<Case> TILE_EVENTS = {
     {"DepletedTileNoLongerInTheBelt", [](BroadcastTest& t) { t.loose = t.Loose("loose"); },
      [](BroadcastTest& t) { Effect::NotifyDepleted(t.Locator(), t.loose.get()); },
      Heard("OnDepleted", {"belt0", "belt2", "loose", "perk1", "perk2"})},
-    {"DepletedWithoutALocator", NOTHING, [](BroadcastTest& t) { Effect::NotifyDepleted(nullptr, t.belt0.get()); },
+    {"DepletedWithoutALocator",
+     NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyDepleted(nullptr, t.belt0.get()); },
      {}},
     {"DurabilityRestored",
      [](BroadcastTest& t)
@@ -218,23 +233,28 @@ const std::vector<Case> TILE_EVENTS = {
      },
      [](BroadcastTest& t) { Effect::NotifyOnDurabilityRestored(t.loose->AsItem()); },
      Heard("OnDurabilityRestored", {"item"})},
-    {"Targeted", NOTHING, [](BroadcastTest& t) { Effect::NotifyOnTargeted(t.m4.get(), t.belt0.get()); },
-     Heard("OnTargeted", {"board0", "m4", "board8", "belt0", "belt2", "perk1", "perk2", "global1", "global2"})},
+    {"Targeted", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyOnTargeted(t.m4.get(), t.belt0.get()); },
+     Heard("OnTargeted",
+           {"board0", "m4", "board8", "belt0", "belt2", "perk1", "perk2", "global1", "global2"})},
     {"AbilityUsed", [](BroadcastTest& t) { t.loose = t.RecordingTile<Ability>("ability"); },
      [](BroadcastTest& t) { Effect::NotifyOnAbilityUsed(t.loose->AsAbility()); },
-     Heard("OnAbilityUsedAnywhere", {"board0", "m4", "board8", "belt0", "belt2", "deck0", "deckMonster"})},
+     Heard("OnAbilityUsedAnywhere",
+           {"board0", "m4", "board8", "belt0", "belt2", "deck0", "deckMonster"})},
     {"TileUsed", NOTHING, [](BroadcastTest& t) { Effect::NotifyTileUsed(t.board0.get()); },
      Heard("OnTileUsed", {"global1", "global2"})},
     {"TrapTriggeredHearsAnEffectTwiceWhenItIsHeldTwice",
      [](BroadcastTest& t) { t.board8->AddEffect(t.Dungeon().GlobalEffects.front()); },
      [](BroadcastTest& t) { Effect::NotifyTrapTriggered(t.Locator(), t.board0.get()); },
      Heard("OnTrapTriggered", {"board0", "m4", "board8", "global1", "global1", "global2"})},
-    {"TrapArmed", NOTHING, [](BroadcastTest& t) { Effect::NotifyTrapArmed(t.Locator(), t.board0.get()); },
+    {"TrapArmed", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyTrapArmed(t.Locator(), t.board0.get()); },
      Heard("OnTrapArmed", {"global1", "global2"})},
 };
 
 const std::vector<Case> BATTLE_EVENTS = {
-    {"BattleBeginGivesHooksToPerksAndBeltAndCallbacksToTheRest", [](BroadcastTest& t) { t.FightM4(); },
+    {"BattleBeginGivesHooksToPerksAndBeltAndCallbacksToTheRest",
+     [](BroadcastTest& t) { t.FightM4(); },
      [](BroadcastTest& t) { Effect::NotifyOnBattleBegin(t.Locator()); },
      Then({Heard("OnBattleBegin", {"perk1", "perk2"}),
            Heard("OnBattleBeginAction", {"global1", "global2", "m4special", "m4"}),
@@ -253,8 +273,10 @@ const std::vector<Case> BATTLE_EVENTS = {
      },
      [](BroadcastTest& t) { Effect::NotifyMonsterBeginAttack(t.Locator()); },
      Heard("OnMonsterBeginAttack", {"m4special", "detail"})},
-    {"MonsterBeginAttackOutOfBattle", NOTHING,
-     [](BroadcastTest& t) { Effect::NotifyMonsterBeginAttack(t.Locator()); }, {}},
+    {"MonsterBeginAttackOutOfBattle",
+     NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyMonsterBeginAttack(t.Locator()); },
+     {}},
     {"AfterEnemyAttack", [](BroadcastTest& t) { t.FightM4(); },
      [](BroadcastTest& t) { Effect::NotifyOnAfterEnemyAttack(t.m4.get()); },
      Heard("AfterEnemyAttackAction", {"belt2", "perk1", "perk2"})},
@@ -274,34 +296,47 @@ const std::vector<Case> BATTLE_EVENTS = {
      Heard("OnFatalDamage", {"belt0", "perk1", "belt2", "perk2"})},
     {"Overheal", NOTHING, [](BroadcastTest& t) { Effect::NotifyOverheal(t.Locator(), 3); },
      Heard("OnOverheal", {"perk1", "perk2", "belt0", "belt2"})},
-    {"OverhealWithoutALocator", NOTHING, [](BroadcastTest&) { Effect::NotifyOverheal(nullptr, 3); }, {}},
+    {"OverhealWithoutALocator",
+     NOTHING,
+     [](BroadcastTest&) { Effect::NotifyOverheal(nullptr, 3); },
+     {}},
     {"Healed", NOTHING, [](BroadcastTest& t) { Effect::NotifyOnHealed(&t.TheHero(), 2); },
      Heard("OnHealedAction", {"global1", "global2", "belt0", "belt2"})},
-    {"BuffAppliedToHero", NOTHING, [](BroadcastTest& t) { Effect::NotifyBuffAppliedToHero(&t.TheHero(), nullptr); },
-     Heard("OnBuffAppliedToHero", {"belt0", "belt2", "board0", "m4", "board8", "global1", "global2"})},
+    {"BuffAppliedToHero", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyBuffAppliedToHero(&t.TheHero(), nullptr); },
+     Heard("OnBuffAppliedToHero",
+           {"belt0", "belt2", "board0", "m4", "board8", "global1", "global2"})},
     {"BuffRemovedFromHero", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyBuffRemovedFromHero(&t.TheHero(), nullptr); },
      Heard("OnBuffRemovedFromHero", {"belt0", "belt2", "board0", "m4", "board8"})},
     {"BuffAppliedToMonster", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyBuffAppliedToMonsterAction(t.m4.get(), nullptr); },
-     Heard("OnBuffAppliedToMonsterAction", {"global1", "global2", "belt0", "belt2", "perk1", "perk2"})},
+     Heard("OnBuffAppliedToMonsterAction",
+           {"global1", "global2", "belt0", "belt2", "perk1", "perk2"})},
     {"BuffRemovedFromMonster", NOTHING,
      [](BroadcastTest& t) { Effect::NotifyOnBuffRemovedFromMonster(t.m4.get(), nullptr); },
      Heard("OnBuffRemovedFromMonster", {"global1", "global2"})},
     {"PoisonReachesOnlyTheDungeonWideEffects", NOTHING,
-     [](BroadcastTest& t) { Effect::NotifyPoisoned(t.m4.get()); }, Heard("OnPoisoned", {"global1", "global2"})},
-    {"BurnReachesTheBoardAndTheBeltToo", NOTHING, [](BroadcastTest& t) { Effect::NotifyBurned(t.m4.get()); },
+     [](BroadcastTest& t) { Effect::NotifyPoisoned(t.m4.get()); },
+     Heard("OnPoisoned", {"global1", "global2"})},
+    {"BurnReachesTheBoardAndTheBeltToo", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyBurned(t.m4.get()); },
      Heard("OnBurned", {"global1", "global2", "board0", "m4", "board8", "belt0", "belt2"})},
-    {"FreezeReachesOnlyTheDungeonWideEffects", NOTHING, [](BroadcastTest& t) { Effect::NotifyFrozen(t.m4.get()); },
+    {"FreezeReachesOnlyTheDungeonWideEffects", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyFrozen(t.m4.get()); },
      Heard("OnFrozen", {"global1", "global2"})},
     {"DeathOfAMonsterOnTheBoard",
-     [](BroadcastTest& t) { ProcessorPipeline::Instance().AddProcessor(std::make_shared<RecordingProcessor>(&t.journal)); },
+     [](BroadcastTest& t) {
+         ProcessorPipeline::Instance().AddProcessor(
+             std::make_shared<RecordingProcessor>(&t.journal));
+     },
      [](BroadcastTest& t) { Effect::NotifyOnMonsterDeath(t.m4.get()); },
-     Then({{"m4special.OnMonsterDeath", "m4special.OnMonsterDeathAction"},
-           Heard("OnMonsterDeath", {"deckMonsterspecial", "run", "perk1", "perk2"}),
-           {"global1.OnMonsterDeathAction", "global1.OnMonsterDeath", "global2.OnMonsterDeathAction",
-            "global2.OnMonsterDeath", "processor.OnMonsterDefeated"},
-           Heard("OnMonsterDeath", {"belt0", "belt2", "board0", "m4", "board8"})})},
+     Then(
+         {{"m4special.OnMonsterDeath", "m4special.OnMonsterDeathAction"},
+          Heard("OnMonsterDeath", {"deckMonsterspecial", "run", "perk1", "perk2"}),
+          {"global1.OnMonsterDeathAction", "global1.OnMonsterDeath", "global2.OnMonsterDeathAction",
+           "global2.OnMonsterDeath", "processor.OnMonsterDefeated"},
+          Heard("OnMonsterDeath", {"belt0", "belt2", "board0", "m4", "board8"})})},
     {"DeathOfAMonsterAlreadyOffTheBoardWalksTheUsedTilesOnce",
      [](BroadcastTest& t)
      {
@@ -311,11 +346,12 @@ const std::vector<Case> BATTLE_EVENTS = {
          ExhaustedItemManager::Instance().NotifyTileExhausted(t.loose);
      },
      [](BroadcastTest& t) { Effect::NotifyOnMonsterDeath(t.deadMonster.get()); },
-     Then({{"m4special.OnMonsterDeath", "m4special.OnMonsterDeathAction", "deadspecial.OnMonsterDeath",
-            "deadspecial.OnMonsterDeathAction", "dead.OnMonsterDeath", "dead.OnMonsterDeathAction"},
+     Then({{"m4special.OnMonsterDeath", "m4special.OnMonsterDeathAction",
+            "deadspecial.OnMonsterDeath", "deadspecial.OnMonsterDeathAction", "dead.OnMonsterDeath",
+            "dead.OnMonsterDeathAction"},
            Heard("OnMonsterDeath", {"deckMonsterspecial", "run", "perk1", "perk2"}),
-           {"global1.OnMonsterDeathAction", "global1.OnMonsterDeath", "global2.OnMonsterDeathAction",
-            "global2.OnMonsterDeath"},
+           {"global1.OnMonsterDeathAction", "global1.OnMonsterDeath",
+            "global2.OnMonsterDeathAction", "global2.OnMonsterDeath"},
            Heard("OnMonsterDeath", {"belt0", "belt2", "board0", "m4", "board8", "spent"})})},
     {"MinionSummonedReachesTheHerosBuffsFirst",
      [](BroadcastTest& t) { t.TheHero().ApplyBuff(std::make_shared<RecordingBuff>(&t.journal)); },
@@ -329,11 +365,14 @@ const std::vector<Case> BATTLE_EVENTS = {
      Heard("FleeAction", {"global1", "global2", "perk1", "perk2", "belt0", "belt2"})},
     {"AfterFlee", NOTHING, [](BroadcastTest& t) { Effect::NotifyOnAfterFlee(t.Locator()); },
      Heard("OnAfterFlee", {"belt0", "belt2"})},
-    {"ActiveHeroSwitched", NOTHING, [](BroadcastTest& t) { Effect::NotifyActiveHeroSwitched(t.Locator()); },
+    {"ActiveHeroSwitched", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyActiveHeroSwitched(t.Locator()); },
      Heard("OnActiveHeroSwitched", {"belt0", "belt2"})},
-    {"AboutToTransform", NOTHING, [](BroadcastTest& t) { Effect::NotifyAboutToTransform(t.Locator(), "Wolf"); },
+    {"AboutToTransform", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyAboutToTransform(t.Locator(), "Wolf"); },
      Heard("OnAboutToTransform", {"perk1", "perk2"})},
-    {"Transformed", NOTHING, [](BroadcastTest& t) { Effect::NotifyTransformed(t.Locator(), "Wolf"); },
+    {"Transformed", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyTransformed(t.Locator(), "Wolf"); },
      Heard("OnTransformed", {"perk1", "perk2", "board0", "m4", "board8"})},
 };
 
@@ -343,22 +382,30 @@ const std::vector<Case> RUN_EVENTS = {
     {"DungeonStartedGivesPerksTheHookBeforeTheCallbackAndSpecialsNothing", NOTHING,
      [](BroadcastTest&) { Effect::NotifyOnDungeonStarted(); },
      Then({Heard("OnDungeonStarted", {"perk1", "perk2"}),
-           Heard("DungeonStartedAction", {"perk1", "perk2", "m4", "deckMonster", "global1", "global2", "special"}),
+           Heard("DungeonStartedAction",
+                 {"perk1", "perk2", "m4", "deckMonster", "global1", "global2", "special"}),
            Heard("OnDungeonStarted", {"run"})})},
-    {"DungeonDeckCreated", NOTHING, [](BroadcastTest& t) { Effect::NotifyOnDungeonDeckCreated(t.Dungeon().DungeonDeck); },
+    {"DungeonDeckCreated", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyOnDungeonDeckCreated(t.Dungeon().DungeonDeck); },
      Heard("OnDungeonDeckCreated", {"run"})},
-    {"BeforeDeckEmptied", NOTHING, [](BroadcastTest& t) { Effect::NotifyOnBeforeDeckEmptied(t.Locator()); },
+    {"BeforeDeckEmptied", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyOnBeforeDeckEmptied(t.Locator()); },
      Heard("OnBeforeDeckEmptied", {"run"})},
-    {"DungeonComplete", NOTHING, [](BroadcastTest& t) { Effect::NotifyDungeonComplete(t.subDungeon); },
+    {"DungeonComplete", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyDungeonComplete(t.subDungeon); },
      Heard("OnDungeonCompletedAction", {"board0", "m4", "board8", "global1", "global2", "run"})},
-    {"DungeonVictorious", NOTHING, [](BroadcastTest& t) { Effect::NotifyDungeonVictorious(t.subDungeon); },
+    {"DungeonVictorious", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyDungeonVictorious(t.subDungeon); },
      Heard("DungeonVictoriousAction", {"run"})},
     {"PlayerDeath", NOTHING, [](BroadcastTest&) { Effect::NotifyPlayerDeath(); },
      Heard("OnPlayerDeathAction", {"board0", "m4", "board8", "global1", "global2", "run"})},
-    {"GoldUpdatedReachesTheRunBeforeThePerks", NOTHING, [](BroadcastTest&) { Effect::NotifyGoldUpdated(-3); },
+    {"GoldUpdatedReachesTheRunBeforeThePerks", NOTHING,
+     [](BroadcastTest&) { Effect::NotifyGoldUpdated(-3); },
      Heard("OnGoldUpdatedAction", {"belt0", "belt2", "run", "perk1", "perk2"})},
-    {"EnteredShop", NOTHING, [](BroadcastTest&) { Effect::NotifyEnteredShop(); }, Heard("OnEnteredShop", {"run"})},
-    {"TilePurchasedInShop", NOTHING, [](BroadcastTest& t) { Effect::NotifyTilePurchasedInShop(t.deck0.get()); },
+    {"EnteredShop", NOTHING, [](BroadcastTest&) { Effect::NotifyEnteredShop(); },
+     Heard("OnEnteredShop", {"run"})},
+    {"TilePurchasedInShop", NOTHING,
+     [](BroadcastTest& t) { Effect::NotifyTilePurchasedInShop(t.deck0.get()); },
      Heard("TilePurchasedInShopAction", {"run"})},
     {"ShowTreasure", NOTHING, [](BroadcastTest&) { Effect::NotifyShowTreasure(); },
      Heard("OnShowTreasureAction", {"run"})},
@@ -376,18 +423,23 @@ const std::vector<Case> RUN_EVENTS = {
      Heard("OnChooseHeroAction", {"run"})},
     {"VisitHeroSelection", NOTHING, [](BroadcastTest&) { Effect::NotifyVisitHeroSelection(); },
      Heard("OnVisitHeroSelection", {"run"})},
-    {"ContinueToNextDungeon", NOTHING, [](BroadcastTest&) { Effect::NotifyContinueToNextDungeon(); },
+    {"ContinueToNextDungeon", NOTHING,
+     [](BroadcastTest&) { Effect::NotifyContinueToNextDungeon(); },
      Heard("OnContinueToNextDungeon", {"run"})},
     {"ErrorUiShown", NOTHING, [](BroadcastTest&) { Effect::NotifyOnErrorUiShown(); },
      Heard("OnErrorUiShownAction", {"run"})},
-    {"ErrorUiShownWithoutARunDoesNothing", [](BroadcastTest&) { CurrentRun::ClearDungeonState(); },
-     [](BroadcastTest&) { Effect::NotifyOnErrorUiShown(); }, {}},
+    {"ErrorUiShownWithoutARunDoesNothing",
+     [](BroadcastTest&) { CurrentRun::ClearDungeonState(); },
+     [](BroadcastTest&) { Effect::NotifyOnErrorUiShown(); },
+     {}},
     {"SceneNavigation", NOTHING, [](BroadcastTest&) { Effect::NotifyOnSceneNavigation(); },
      Heard("OnSceneNavigationAction", {"global1", "global2", "run"})},
-    {"GameResumeReachesEveryHolderOnce", NOTHING, [](BroadcastTest&) { Effect::NotifyGameResume(); },
-     Heard("OnGameResumeAction",
-           {"board0", "m4", "board8", "belt0", "belt2", "global1", "global2", "run", "perk1", "perk2"})},
-    {"FastAnimationToggled", NOTHING, [](BroadcastTest&) { Effect::NotifyFastAnimationToggled(true); },
+    {"GameResumeReachesEveryHolderOnce", NOTHING,
+     [](BroadcastTest&) { Effect::NotifyGameResume(); },
+     Heard("OnGameResumeAction", {"board0", "m4", "board8", "belt0", "belt2", "global1", "global2",
+                                  "run", "perk1", "perk2"})},
+    {"FastAnimationToggled", NOTHING,
+     [](BroadcastTest&) { Effect::NotifyFastAnimationToggled(true); },
      Heard("OnFastAnimationToggled", {"run"})},
     {"BetweenDungeonsOnlyTheRunHears", [](BroadcastTest& t) { t.EndDungeon(); },
      [](BroadcastTest&) { Effect::NotifyGoldUpdated(5); }, Heard("OnGoldUpdatedAction", {"run"})},
@@ -428,8 +480,9 @@ TEST_F(ChangingHoldersTest, AnEffectRemovedFromACopiedListStillHearsThisBroadcas
     };
     Effect::NotifyOnHealed(&TheHero(), 1);
     Effect::NotifyOnHealed(&TheHero(), 1);
-    EXPECT_THAT(journal, ElementsAreArray(Then({Heard("OnHealedAction", {"global1", "global2", "belt0", "belt2"}),
-                                                Heard("OnHealedAction", {"global1", "belt0", "belt2"})})));
+    EXPECT_THAT(journal, ElementsAreArray(Then(
+                             {Heard("OnHealedAction", {"global1", "global2", "belt0", "belt2"}),
+                              Heard("OnHealedAction", {"global1", "belt0", "belt2"})})));
 }
 
 TEST_F(ChangingHoldersTest, AnEffectAddedDuringABroadcastWaitsForTheNextOne)
@@ -460,20 +513,23 @@ TEST_F(ChangingHoldersTest, ATilesOwnListIsCopiedWhenItsTurnComes)
     };
     journal.clear();
     Effect::NotifyOnTargeted(m4.get(), belt2.get());
-    EXPECT_THAT(journal, ElementsAreArray(Then({Heard("OnTargeted", {"board0", "m4", "board8", "belt0"}),
-                                                {"second.OnTileAttached"},
-                                                Heard("OnTargeted", {"second", "belt2", "perk1", "perk2",
-                                                                     "global1", "global2"})})));
+    EXPECT_THAT(journal,
+                ElementsAreArray(Then({Heard("OnTargeted", {"board0", "m4", "board8", "belt0"}),
+                                       {"second.OnTileAttached"},
+                                       Heard("OnTargeted", {"second", "belt2", "perk1", "perk2",
+                                                            "global1", "global2"})})));
     Named("belt0").onEvent = nullptr;
     journal.clear();
     Effect::NotifyOnTargeted(m4.get(), belt2.get());
-    EXPECT_THAT(journal, ElementsAreArray(Heard("OnTargeted", {"board0", "second", "m4", "board8", "belt0", "belt2",
-                                                               "perk1", "perk2", "global1", "global2"})));
+    EXPECT_THAT(journal, ElementsAreArray(Heard("OnTargeted", {"board0", "second", "m4", "board8",
+                                                               "belt0", "belt2", "perk1", "perk2",
+                                                               "global1", "global2"})));
 }
 
 TEST_F(ChangingHoldersTest, AFailingListenerEndsTheBroadcastAndReachesTheRaiser)
 {
-    Named("belt2").onEvent = [](const std::string&) { throw std::runtime_error("broken listener"); };
+    Named("belt2").onEvent = [](const std::string&)
+    { throw std::runtime_error("broken listener"); };
     EXPECT_THROW(Effect::NotifyGoldUpdated(1), std::runtime_error);
     EXPECT_THAT(journal, ElementsAreArray(Heard("OnGoldUpdatedAction", {"belt0", "belt2"})));
 }

@@ -28,7 +28,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,7 +83,12 @@ TEST_F(CompositeTest, AMultiEffectCombinesItsChildrensAnswersByItsOwnRules)
         int minionAttack;
     };
     const Case cases[] = {
-        {"last non-empty description wins", {"a text", "", "another text"}, {2, 3, 0}, "another text", 5, 0},
+        {"last non-empty description wins",
+         {"a text", "", "another text"},
+         {2, 3, 0},
+         "another text",
+         5,
+         0},
         {"an empty last description keeps the earlier", {"a text", ""}, {2, 3}, "a text", 5, 3},
     };
     for (const Case& c : cases)
@@ -121,7 +125,8 @@ TEST_F(CompositeTest, AMultiEffectAimedAtATargetHandsItsChannelToEveryChild)
 {
     auto plain = Probe();
     auto targeted = Targeted();
-    auto multi = std::make_shared<MultiEffect>(std::vector<std::shared_ptr<Effect>>{plain, targeted});
+    auto multi =
+        std::make_shared<MultiEffect>(std::vector<std::shared_ptr<Effect>>{plain, targeted});
     auto tile = Holder("Holder", multi);
     multi->timelineChannel = "monster-guid";
     multi->Apply();
@@ -203,7 +208,8 @@ TEST_F(CompositeTest, ChooseRandomWithNoAcceptedCellOffersNothing)
 {
     Place(MakeTile("Potion"), 0);
     auto child = Targeted();
-    auto select = std::make_shared<Select>(std::make_shared<ChooseRandom>(std::make_shared<MonsterFilter>()));
+    auto select =
+        std::make_shared<Select>(std::make_shared<ChooseRandom>(std::make_shared<MonsterFilter>()));
     select->AndApply(child);
     auto tile = Holder("Picker", select);
     const auto before = Meta().Rng.SaveState();
@@ -223,7 +229,8 @@ TEST_F(CompositeTest, SelectOverARandomPickDrawsThreeTimesAndActsOnTheThirdDraw)
     const std::string expected = replay.Next(2) == 0 ? "Left" : "Right";
 
     auto child = Targeted();
-    auto select = std::make_shared<Select>(std::make_shared<ChooseRandom>(std::make_shared<MonsterFilter>()));
+    auto select =
+        std::make_shared<Select>(std::make_shared<ChooseRandom>(std::make_shared<MonsterFilter>()));
     select->AndApply(child);
     auto tile = Holder("Picker", select);
     select->Apply();
@@ -236,7 +243,8 @@ TEST_F(CompositeTest, SelectGivesATargetedEffectTheListedTileOnlyWithoutATarget)
     Place(MakeTile<Monster>("Bat"), 1);
     Place(MakeTile<Monster>("Rat"), 7);
     auto child = Targeted();
-    auto select = std::make_shared<Select>(std::make_shared<TargetTypeAllMonsters>())->AndApply(child);
+    auto select =
+        std::make_shared<Select>(std::make_shared<TargetTypeAllMonsters>())->AndApply(child);
     auto tile = Holder("Chain", select);
     select->Apply();
     EXPECT_THAT(child->applications, ElementsAre("target Bat", "target Rat"));
@@ -252,12 +260,14 @@ TEST_F(CompositeTest, SelectHandsAUnitTakingEffectEachListedUnit)
 {
     auto bat = Place(MakeTile<Monster>("Bat"), 1);
     auto child = std::make_shared<UnitProbe>();
-    auto select = std::make_shared<Select>(std::make_shared<TargetTypeAllMonsters>())->AndApply(child);
+    auto select =
+        std::make_shared<Select>(std::make_shared<TargetTypeAllMonsters>())->AndApply(child);
     auto tile = Holder("Healer", select);
     select->Apply();
     ASSERT_EQ(child->units.size(), 1u);
     EXPECT_EQ(child->units.front(), static_cast<Unit*>(bat.get()));
-    EXPECT_THAT(child->actedFor, ElementsAre("Healer")) << "a plain effect acts for the Select's tile";
+    EXPECT_THAT(child->actedFor, ElementsAre("Healer"))
+        << "a plain effect acts for the Select's tile";
 }
 
 TEST_F(CompositeTest, QueueTimelineRunsItsChildBehindWhatWasQueuedBefore)
@@ -285,7 +295,8 @@ TEST_F(CompositeTest, OnlyThisTileActsOnlyForItsOwnTile)
     auto other = MakeTile("Other");
     EXPECT_FALSE(only->Apply(other.get()));
     EXPECT_TRUE(only->Apply(tile.get()));
-    EXPECT_THAT(child->applications, ElementsAre("apply")) << "plainly, although the child takes a target";
+    EXPECT_THAT(child->applications, ElementsAre("apply"))
+        << "plainly, although the child takes a target";
 }
 
 TEST_F(CompositeTest, CopiesAreMadeDuringPlayAndTheTargetIsLeftAlone)
@@ -321,7 +332,8 @@ TEST_F(CompositeTest, WaitForBeltDoesNothingForATileOnTheBoard)
 
 TEST_F(CompositeTest, ADynamicDescriptionReadsItsNumbersWhenShown)
 {
-    DynamicDescription description("Costs {0} of your {1} gold", {5, std::make_shared<CurrentGoldProvider>()});
+    DynamicDescription description("Costs {0} of your {1} gold",
+                                   {5, std::make_shared<CurrentGoldProvider>()});
     Dungeon().Gold = 3;
     EXPECT_EQ(description.Description(), "Costs 5 of your 3 gold");
     Dungeon().UpdateGold(4);

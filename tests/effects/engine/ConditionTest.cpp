@@ -25,7 +25,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -58,7 +57,8 @@ protected:
         RunFixture::TearDown();
     }
 
-    template <class T = Tile> std::shared_ptr<T> Holder(const std::string& id, std::shared_ptr<Effect> effect)
+    template <class T = Tile>
+    std::shared_ptr<T> Holder(const std::string& id, std::shared_ptr<Effect> effect)
     {
         auto tile = MakeTile<T>(id);
         tile->AddEffect(std::move(effect));
@@ -130,8 +130,8 @@ TEST_F(ConditionTest, ChargedMeansAnAbilityWhoseCountersAllStandAtZero)
         int counter;
         bool expected;
     };
-    for (const Case& c : {Case{"recharging ability", true, 2, false}, Case{"ready ability", true, 0, true},
-                          Case{"item", false, 0, false}})
+    for (const Case& c : {Case{"recharging ability", true, 2, false},
+                          Case{"ready ability", true, 0, true}, Case{"item", false, 0, false}})
     {
         SCOPED_TRACE(c.name);
         auto charged = std::make_shared<IfCharged>(child);
@@ -181,9 +181,21 @@ TEST_F(ConditionTest, TargetTestsAcceptOnlyTheirTargets)
         {"weapon: monster", std::make_shared<IfTargetIsWeapon>(child), ogre, false},
         {"top row: cell 2", std::make_shared<IfTargetIsTopRow>(child), weapon, true},
         {"top row: cell 3", std::make_shared<IfTargetIsTopRow>(child), bow, false},
-        {"both filters", std::make_shared<IfTileMatchesFilter>(std::vector<std::shared_ptr<TileFilter>>{std::make_shared<MonsterFilter>(), std::make_shared<NotTileId>("Rat")}, child), ogre, true},
-        {"second filter refuses", std::make_shared<IfTileMatchesFilter>(std::vector<std::shared_ptr<TileFilter>>{std::make_shared<MonsterFilter>(), std::make_shared<NotTileId>("Ogre")}, child), ogre, false},
-        {"single filter", std::make_shared<IfTileMatchesFilter>(std::make_shared<MonsterFilter>(), child), weapon, false},
+        {"both filters",
+         std::make_shared<IfTileMatchesFilter>(
+             std::vector<std::shared_ptr<TileFilter>>{std::make_shared<MonsterFilter>(),
+                                                      std::make_shared<NotTileId>("Rat")},
+             child),
+         ogre, true},
+        {"second filter refuses",
+         std::make_shared<IfTileMatchesFilter>(
+             std::vector<std::shared_ptr<TileFilter>>{std::make_shared<MonsterFilter>(),
+                                                      std::make_shared<NotTileId>("Ogre")},
+             child),
+         ogre, false},
+        {"single filter",
+         std::make_shared<IfTileMatchesFilter>(std::make_shared<MonsterFilter>(), child), weapon,
+         false},
     };
     for (const Case& c : cases)
     {

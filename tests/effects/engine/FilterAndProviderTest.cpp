@@ -34,10 +34,9 @@
 #include "tests/effects/engine/ProbeEffect.h"
 #include "tests/support/RunFixture.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,8 +123,9 @@ TEST_F(FilterTest, CompoundFormsAndTheirAnd)
     EXPECT_FALSE(ordered.Filter(tile.get()));
     EXPECT_EQ(later->asked, 0) << "the first refusal ends the test";
     auto item = ItemCosting("Sword", 1);
-    EXPECT_FALSE(CompoundFilter(std::vector<std::shared_ptr<TileFilter>>{std::make_shared<MonsterFilter>(),
-                                                                          std::make_shared<MarkedNonBossMonsters>()})
+    EXPECT_FALSE(CompoundFilter(std::vector<std::shared_ptr<TileFilter>>{
+                                    std::make_shared<MonsterFilter>(),
+                                    std::make_shared<MarkedNonBossMonsters>()})
                      .Filter(item.get()));
 }
 
@@ -150,17 +150,23 @@ TEST_F(FilterTest, EachFilterPassesItsTiles)
         bool passes;
     };
     const Case cases[] = {
-        {"cost below 3: 3", std::make_shared<FilterAbilityWithCostLessThan>(3), AbilityCosting("Bolt", 3), false},
-        {"cost below 3: 2", std::make_shared<FilterAbilityWithCostLessThan>(3), AbilityCosting("Bolt", 2), true},
-        {"cost below 3: item", std::make_shared<FilterAbilityWithCostLessThan>(3), ItemCosting("Dagger", 1), false},
+        {"cost below 3: 3", std::make_shared<FilterAbilityWithCostLessThan>(3),
+         AbilityCosting("Bolt", 3), false},
+        {"cost below 3: 2", std::make_shared<FilterAbilityWithCostLessThan>(3),
+         AbilityCosting("Bolt", 2), true},
+        {"cost below 3: item", std::make_shared<FilterAbilityWithCostLessThan>(3),
+         ItemCosting("Dagger", 1), false},
         {"adjusted cost", std::make_shared<TileCostFilterLessThanOrEqual>(4), cheapened, true},
-        {"adjusted cost: monster", std::make_shared<TileCostFilterLessThanOrEqual>(4), unmarked, false},
+        {"adjusted cost: monster", std::make_shared<TileCostFilterLessThanOrEqual>(4), unmarked,
+         false},
         {"no traps: trap", std::make_shared<NoTrapsFilter>(), trap, false},
         {"no traps: monster", std::make_shared<NoTrapsFilter>(), unmarked, true},
         {"no traps: ability", std::make_shared<NoTrapsFilter>(), AbilityCosting("Bolt", 1), true},
         {"no traps: item", std::make_shared<NoTrapsFilter>(), ItemCosting("Dagger", 1), true},
-        {"unmarked: unmarked", std::make_shared<EnemiesWithBuffFilter>("Marked", true), unmarked, true},
-        {"unmarked: marked", std::make_shared<EnemiesWithBuffFilter>("Marked", true), marked, false},
+        {"unmarked: unmarked", std::make_shared<EnemiesWithBuffFilter>("Marked", true), unmarked,
+         true},
+        {"unmarked: marked", std::make_shared<EnemiesWithBuffFilter>("Marked", true), marked,
+         false},
         {"unmarked: item", std::make_shared<EnemiesWithBuffFilter>("Marked", true), trap, false},
         {"ability only: curse", std::make_shared<AbilityOnly>(), curse, false},
         {"ability only: fixed", std::make_shared<AbilityOnly>(), fixed, false},

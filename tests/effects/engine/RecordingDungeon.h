@@ -19,7 +19,10 @@ class RecordingProcessor final : public Processor
 public:
     explicit RecordingProcessor(std::vector<std::string>* journal) : _journal(journal) {}
 
-    void OnMonsterDefeated(Monster*, float) override { _journal->push_back("processor.OnMonsterDefeated"); }
+    void OnMonsterDefeated(Monster*, float) override
+    {
+        _journal->push_back("processor.OnMonsterDefeated");
+    }
 
 private:
     std::vector<std::string>* _journal;

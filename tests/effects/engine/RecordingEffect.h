@@ -20,15 +20,37 @@ public:
         : _name(std::move(name)), _journal(journal)
     {
         OnTileActivationChange = [this](game::Tile*) { Note("OnTileActivationChange"); };
-        OnMonsterAttackAnimationBegin = [this](AttackDetail*) { Note("OnMonsterAttackAnimationBegin"); };
-        ModifyShopCostFunc = [this](int value) { Note("ModifyShopCostFunc"); return value; };
-        ModifyBaseGemBonusForDungeonFunc = [this](int value) { Note("ModifyBaseGemBonusForDungeonFunc"); return value; };
+        OnMonsterAttackAnimationBegin = [this](AttackDetail*)
+        { Note("OnMonsterAttackAnimationBegin"); };
+        ModifyShopCostFunc = [this](int value)
+        {
+            Note("ModifyShopCostFunc");
+            return value;
+        };
+        ModifyBaseGemBonusForDungeonFunc = [this](int value)
+        {
+            Note("ModifyBaseGemBonusForDungeonFunc");
+            return value;
+        };
         PerkAcquiredAction = [this](Trait*) { Note("PerkAcquiredAction"); };
-        HealthBonusOnAcquire = [this](game::Tile*) { Note("HealthBonusOnAcquire"); return 0; };
-        GoldBonusOnAcquire = [this](game::Tile*) { Note("GoldBonusOnAcquire"); return 0; };
+        HealthBonusOnAcquire = [this](game::Tile*)
+        {
+            Note("HealthBonusOnAcquire");
+            return 0;
+        };
+        GoldBonusOnAcquire = [this](game::Tile*)
+        {
+            Note("GoldBonusOnAcquire");
+            return 0;
+        };
         DungeonStartedAction = [this]() { Note("DungeonStartedAction"); };
-        IsSelectable = [this]() { Note("IsSelectable"); return true; };
-        OnBuffAppliedToMonsterAction = [this](Monster*, Buff*) { Note("OnBuffAppliedToMonsterAction"); };
+        IsSelectable = [this]()
+        {
+            Note("IsSelectable");
+            return true;
+        };
+        OnBuffAppliedToMonsterAction = [this](Monster*, Buff*)
+        { Note("OnBuffAppliedToMonsterAction"); };
         DungeonVictoriousAction = [this](SubDungeon*) { Note("DungeonVictoriousAction"); };
         FleeAction = [this]() { Note("FleeAction"); };
         ParryWillOccurAction = [this]() { Note("ParryWillOccurAction"); };
@@ -37,13 +59,29 @@ public:
         OnShowPerkSelection = [this]() { Note("OnShowPerkSelection"); };
         OnHealedAction = [this](Unit*, int) { Note("OnHealedAction"); };
         OnGoldUpdatedAction = [this](int) { Note("OnGoldUpdatedAction"); };
-        ModifyAbilityBaseCost = [this](int value, game::Tile*) { Note("ModifyAbilityBaseCost"); return value; };
+        ModifyAbilityBaseCost = [this](int value, game::Tile*)
+        {
+            Note("ModifyAbilityBaseCost");
+            return value;
+        };
         TileAcquiredAction = [this](game::Tile*) { Note("TileAcquiredAction"); };
         TileSelectedOnBoardAction = [this](game::Tile*) { Note("TileSelectedOnBoardAction"); };
         TileUnselectedOnBoardAction = [this](game::Tile*) { Note("TileUnselectedOnBoardAction"); };
-        AdjustHealthRecoveryFromDiscarding = [this](int value, game::Tile*) { Note("AdjustHealthRecoveryFromDiscarding"); return value; };
-        AdjustGoldCostFromDefeatingMonsters = [this](int value) { Note("AdjustGoldCostFromDefeatingMonsters"); return value; };
-        CanBeltTileActivateWhileThisTileOnBoard = [this](game::Tile*) { Note("CanBeltTileActivateWhileThisTileOnBoard"); return true; };
+        AdjustHealthRecoveryFromDiscarding = [this](int value, game::Tile*)
+        {
+            Note("AdjustHealthRecoveryFromDiscarding");
+            return value;
+        };
+        AdjustGoldCostFromDefeatingMonsters = [this](int value)
+        {
+            Note("AdjustGoldCostFromDefeatingMonsters");
+            return value;
+        };
+        CanBeltTileActivateWhileThisTileOnBoard = [this](game::Tile*)
+        {
+            Note("CanBeltTileActivateWhileThisTileOnBoard");
+            return true;
+        };
         TileAddedToDungeon = [this](game::Tile*) { Note("TileAddedToDungeon"); };
         OnPlayerDeathAction = [this]() { Note("OnPlayerDeathAction"); };
         TilePurchasedInShopAction = [this](game::Tile*) { Note("TilePurchasedInShopAction"); };
@@ -63,11 +101,19 @@ public:
         AfterEnemyAttackAction = [this](Monster*) { Note("AfterEnemyAttackAction"); };
         AfterAttackPhaseAction = [this]() { Note("AfterAttackPhaseAction"); };
         OnThisTileRemovedFromBoard = [this]() { Note("OnThisTileRemovedFromBoard"); };
-        ModifyDamageTakenFunc = [this](int value) { Note("ModifyDamageTakenFunc"); return value; };
+        ModifyDamageTakenFunc = [this](int value)
+        {
+            Note("ModifyDamageTakenFunc");
+            return value;
+        };
         OnDungeonCompletedAction = [this](SubDungeon*) { Note("OnDungeonCompletedAction"); };
         OnSceneNavigationAction = [this]() { Note("OnSceneNavigationAction"); };
         OnGameResumeAction = [this]() { Note("OnGameResumeAction"); };
-        ModifyCostFunc = [this](int value, game::Tile*) { Note("ModifyCostFunc"); return value; };
+        ModifyCostFunc = [this](int value, game::Tile*)
+        {
+            Note("ModifyCostFunc");
+            return value;
+        };
     }
 
     void OnDurabilityRestored(Item*) override { Note("OnDurabilityRestored"); }
@@ -92,7 +138,10 @@ public:
     void OnAfterFlee() override { Note("OnAfterFlee"); }
     void OnActiveHeroSwitched() override { Note("OnActiveHeroSwitched"); }
     void OnThisTileAddedViaReplace() override { Note("OnThisTileAddedViaReplace"); }
-    void ModifyTileListToReplaceDeadMonsterWith(TileList&) override { Note("ModifyTileListToReplaceDeadMonsterWith"); }
+    void ModifyTileListToReplaceDeadMonsterWith(TileList&) override
+    {
+        Note("ModifyTileListToReplaceDeadMonsterWith");
+    }
     void Apply() override { Note("Apply"); }
     void OnTileAttached() override { Note("OnTileAttached"); }
     void OnMonsterBeginAttack(Provider*) override { Note("OnMonsterBeginAttack"); }
@@ -137,7 +186,10 @@ public:
     void OnBattleEnd() override { Note("OnBattleEnd"); }
     void OnPreArmorDamageTaken(int) override { Note("OnPreArmorDamageTaken"); }
     void OnAfterAttackPhase() override { Note("OnAfterAttackPhase"); }
-    void OnOtherTileRemovedFromBoard(Provider*, game::Tile*) override { Note("OnOtherTileRemovedFromBoard"); }
+    void OnOtherTileRemovedFromBoard(Provider*, game::Tile*) override
+    {
+        Note("OnOtherTileRemovedFromBoard");
+    }
     void OnRemovedFromBelt() override { Note("OnRemovedFromBelt"); }
     void OnHeroBeganAttack(Provider*) override { Note("OnHeroBeganAttack"); }
     void OnHeroFinishedAttack() override { Note("OnHeroFinishedAttack"); }

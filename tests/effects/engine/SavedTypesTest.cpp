@@ -12,8 +12,8 @@
 #include "effects/engine/filters/NotTileId.h"
 #include "effects/engine/filters/TileFilter.h"
 #include "effects/engine/providers/ConstantSupplier.h"
-#include "effects/engine/providers/Subtraction.h"
 #include "effects/engine/providers/IProvidesValue.h"
+#include "effects/engine/providers/Subtraction.h"
 #include "effects/engine/triggers/WhenDungeonStarts.h"
 #include "effects/engine/triggers/WhenFirstAttack.h"
 #include "effects/engine/triggers/WhenParry.h"
@@ -24,16 +24,16 @@
 #include "tests/effects/engine/ProbeEffect.h"
 #include "tests/support/RunFixture.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
-#include <regex>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing
@@ -68,7 +68,8 @@ template <class Base> void CheckRegistry()
         std::shared_ptr<Base> loaded;
         ASSERT_NO_THROW(engine::FromJsonText(first, loaded));
         ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(typeid(*loaded), *entry.type);
+        const Base& held = *loaded;
+        EXPECT_EQ(typeid(held), *entry.type);
         EXPECT_EQ(engine::ToJsonText(loaded), first);
     }
 }
@@ -84,12 +85,45 @@ TEST(SavedTypesTest, EveryRegisteredClassSavesAndLoadsToTheSameText)
     CheckRegistry<IProvidesValue<std::shared_ptr<Tile>>>();
 }
 
+// The name and first base of a class declared on this line ("class X final : public Y"), if
+// any.
+std::optional<std::pair<std::string, std::string>> Declaration(const std::string& line)
+{
+    const std::string introducer = "class ";
+    const std::string inherits = " : public ";
+    const auto colon = line.find(inherits);
+    if (line.rfind(introducer, 0) != 0 || colon == std::string::npos)
+    {
+        return std::nullopt;
+    }
+    std::string name = line.substr(introducer.size(), colon - introducer.size());
+    if (const auto final = name.find(" final"); final != std::string::npos)
+    {
+        name.erase(final);
+    }
+    std::string base = line.substr(colon + inherits.size());
+    if (const auto end = base.find_first_of(",{ ");
+        end != std::string::npos && base.find('<') > end)
+    {
+        base.erase(end);
+    }
+    else if (const auto close = base.rfind('>'); close != std::string::npos)
+    {
+        base.erase(close + 1);
+    }
+    if (base.rfind("game::", 0) == 0)
+    {
+        base.erase(0, 6);
+    }
+    return std::pair{name, base};
+}
+
 // The classes declared in the game's sources that derive, directly or through one another, from
 // one of the bases.
-std::set<std::string> DeclaredClasses(const std::vector<std::string>& folders, std::set<std::string> bases)
+std::set<std::string> DeclaredClasses(const std::vector<std::string>& folders,
+                                      std::set<std::string> bases)
 {
     const std::filesystem::path root = std::filesystem::path(NINECELL_SOURCE_ASSETS).parent_path();
-    const std::regex declaration(R"(^class ((?:\w+::)?\w+)(?: final)? : public (?:game::)?(\w+(?:<[^>]*>+)?))");
     std::vector<std::pair<std::string, std::string>> found;
     for (const auto& folder : folders)
     {
@@ -103,10 +137,9 @@ std::set<std::string> DeclaredClasses(const std::vector<std::string>& folders, s
             std::string line;
             while (std::getline(in, line))
             {
-                std::smatch match;
-                if (std::regex_search(line, match, declaration))
+                if (auto declared = Declaration(line))
                 {
-                    found.emplace_back(match[1], match[2]);
+                    found.push_back(*declared);
                 }
             }
         }
@@ -134,7 +167,11 @@ template <class Base> std::set<std::string> RegisteredTags()
     for (const auto& entry : SavedTypes(static_cast<const Base*>(nullptr)).Entries())
     {
         std::string tag(entry.tag);
-        tags.insert(std::regex_replace(tag, std::regex("\\."), "::"));
+        if (const auto dot = tag.find('.'); dot != std::string::npos)
+        {
+            tag.replace(dot, 1, "::");
+        }
+        tags.insert(tag);
     }
     return tags;
 }
@@ -142,6 +179,7 @@ template <class Base> std::set<std::string> RegisteredTags()
 TEST(SavedTypesTest, EveryClassOfTheEngineIsListed)
 {
     const auto effects = DeclaredClasses({"effects", "rules"}, {"Effect"});
+    ASSERT_GT(effects.size(), 100u) << "the scan of the sources found the effect classes";
     const auto registered = RegisteredTags<Effect>();
     for (const auto& name : effects)
     {
@@ -158,15 +196,16 @@ TEST(SavedTypesTest, EveryClassOfTheEngineIsListed)
         EXPECT_EQ(processors.count(name), 1u) << name << " is missing from the processor registry";
     }
     std::set<std::string> providers;
-    for (const auto& tags : {RegisteredTags<IProvidesValue<int>>(), RegisteredTags<IProvidesValue<bool>>(),
-                             RegisteredTags<IProvidesValue<std::string>>(),
-                             RegisteredTags<IProvidesValue<std::shared_ptr<Tile>>>()})
+    for (const auto& tags :
+         {RegisteredTags<IProvidesValue<int>>(), RegisteredTags<IProvidesValue<bool>>(),
+          RegisteredTags<IProvidesValue<std::string>>(),
+          RegisteredTags<IProvidesValue<std::shared_ptr<Tile>>>()})
     {
         providers.insert(tags.begin(), tags.end());
     }
-    for (const auto& name : DeclaredClasses({"effects"}, {"IProvidesValue<int>", "IProvidesValue<bool>",
-                                                          "IProvidesValue<std::string>",
-                                                          "IProvidesValue<std::shared_ptr<Tile>>"}))
+    for (const auto& name : DeclaredClasses(
+             {"effects"}, {"IProvidesValue<int>", "IProvidesValue<bool>",
+                           "IProvidesValue<std::string>", "IProvidesValue<std::shared_ptr<Tile>>"}))
     {
         EXPECT_EQ(providers.count(name), 1u) << name << " is missing from the provider registries";
     }
@@ -224,10 +263,12 @@ TEST_F(LatchSaveTest, TriggersKeepTheirLatches)
     auto childOfParry = std::make_shared<ProbeEffect>();
     loadedParry->OnTriggerEffect = childOfParry;
     loadedParry->OnParryAction();
-    EXPECT_THAT(childOfParry->applications, IsEmpty()) << "one parry per attack phase, across the load";
+    EXPECT_THAT(childOfParry->applications, IsEmpty())
+        << "one parry per attack phase, across the load";
     loadedParry->OnAfterAttackPhase();
     loadedParry->OnParryAction();
-    EXPECT_THAT(childOfParry->applications, ElementsAre("apply")) << "the callback is rebuilt with the effect";
+    EXPECT_THAT(childOfParry->applications, ElementsAre("apply"))
+        << "the callback is rebuilt with the effect";
 
     auto acquired = std::make_shared<WhenTileAcquired>(std::make_shared<MultiEffect>(), false);
     auto sword = MakeTile("Sword");
@@ -276,9 +317,10 @@ TEST_F(LatchSaveTest, NestedChildrenFiltersAndProvidersComeBack)
 {
     auto filtered = std::make_shared<IfTileMatchesFilter>(
         std::vector<std::shared_ptr<TileFilter>>{std::make_shared<NotTileId>("Rat")},
-        std::make_shared<MultiEffect>(std::vector<std::shared_ptr<Effect>>{
-            std::make_shared<DoMultipleTimes>(
-                std::make_shared<Subtraction>(5, std::make_shared<ValueProvider::ConstantSupplier>(3)),
+        std::make_shared<MultiEffect>(
+            std::vector<std::shared_ptr<Effect>>{std::make_shared<DoMultipleTimes>(
+                std::make_shared<Subtraction>(5,
+                                              std::make_shared<ValueProvider::ConstantSupplier>(3)),
                 std::make_shared<MultiEffect>())}));
     std::shared_ptr<Effect> saved = filtered;
     const std::string text = engine::ToJsonText(saved);
@@ -293,7 +335,8 @@ TEST_F(LatchSaveTest, NestedChildrenFiltersAndProvidersComeBack)
 TEST(SavedTypesTest, AnUnknownEffectTagFailsTheLoad)
 {
     std::shared_ptr<Effect> loaded;
-    EXPECT_THROW(engine::FromJsonText(R"({"$type": "NoSuchEffect"})", loaded), engine::JsonMappingError);
+    EXPECT_THROW(engine::FromJsonText(R"({"$type": "NoSuchEffect"})", loaded),
+                 engine::JsonMappingError);
 }
 
 } // namespace

@@ -17,7 +17,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,13 +90,19 @@ TEST_F(SelectorTest, RowAndColumnRunDownTheColumnThenAcrossTheRow)
     auto centre = MonsterAt(4, "M4");
     auto bottom = MonsterAt(7, "M7");
     Place(MakeTile("Potion"), 5);
-    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>(), centre.get()), ElementsAre("M1", "M4", "M7", "M3"));
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>(), centre.get()),
+                ElementsAre("M1", "M4", "M7", "M3"));
     bottom->IsBoss = true;
-    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>(false), centre.get()), ElementsAre("M1", "M4", "M3"));
-    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAsTarget>(true), centre.get()), ElementsAre("M3"));
-    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAsTarget>(false), centre.get()), ElementsAre("M3", "M4"));
-    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameColumnAsTarget>(true), centre.get()), ElementsAre("M1", "M7"));
-    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>()), IsEmpty()) << "no stored target";
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>(false), centre.get()),
+                ElementsAre("M1", "M4", "M3"));
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAsTarget>(true), centre.get()),
+                ElementsAre("M3"));
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAsTarget>(false), centre.get()),
+                ElementsAre("M3", "M4"));
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameColumnAsTarget>(true), centre.get()),
+                ElementsAre("M1", "M7"));
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>()), IsEmpty())
+        << "no stored target";
     auto offBoard = MakeTile<Monster>("Gone");
     EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>(), offBoard.get()), IsEmpty());
 }
@@ -109,7 +114,8 @@ TEST_F(SelectorTest, AnEmptyRefusingSelectorBlocksItsTileWithTheNoTargetText)
     auto selector = std::make_shared<TargetTypeMonstersNotInBottomRow>();
     EXPECT_THAT(Ids(selector), IsEmpty());
     EXPECT_FALSE(selector->CanThisTileActivate(nullptr));
-    EXPECT_EQ(selector->GetCantActivateReason(keep.back().get()), "There are no valid targets for this tile");
+    EXPECT_EQ(selector->GetCantActivateReason(keep.back().get()),
+              "There are no valid targets for this tile");
     MonsterAt(2, "M2");
     EXPECT_TRUE(selector->CanThisTileActivate(nullptr));
 }
@@ -123,12 +129,16 @@ TEST_F(SelectorTest, TargetabilityAndItsExceptions)
     auto hiddenBelow = MonsterAt(7, "HiddenBelow");
     hiddenBelow->AddEffect(std::make_shared<Stealth>());
     MonsterAt(5, "Middle");
-    EXPECT_THAT(Ids(std::make_shared<TargetTypeEnemiesWithEqualOrLessHealth>(3)), ElementsAre("Weak"));
+    EXPECT_THAT(Ids(std::make_shared<TargetTypeEnemiesWithEqualOrLessHealth>(3)),
+                ElementsAre("Weak"));
     EXPECT_THAT(Ids(std::make_shared<TargetTypeAllTiles>(true)),
                 ElementsAre("Weak", "Hidden", "Strong", "Middle", "HiddenBelow"));
-    EXPECT_THAT(Ids(std::make_shared<TargetTypeAllTiles>(false)), ElementsAre("Weak", "Strong", "Middle"));
-    EXPECT_THAT(Ids(std::make_shared<TargetedEffect::TargetTypeBottomRowMonsters>(false)), IsEmpty());
-    EXPECT_THAT(Ids(std::make_shared<TargetedEffect::TargetTypeBottomRowMonsters>(true)), ElementsAre("HiddenBelow"));
+    EXPECT_THAT(Ids(std::make_shared<TargetTypeAllTiles>(false)),
+                ElementsAre("Weak", "Strong", "Middle"));
+    EXPECT_THAT(Ids(std::make_shared<TargetedEffect::TargetTypeBottomRowMonsters>(false)),
+                IsEmpty());
+    EXPECT_THAT(Ids(std::make_shared<TargetedEffect::TargetTypeBottomRowMonsters>(true)),
+                ElementsAre("HiddenBelow"));
 }
 
 TEST_F(SelectorTest, TrapsCanBeNarrowedToUnarmedOnes)

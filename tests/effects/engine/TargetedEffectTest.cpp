@@ -14,7 +14,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -157,9 +156,10 @@ TEST_F(TargetedEffectTest, PickingOnTheBoardAppliesTheTileToTheTappedTarget)
     EXPECT_THAT(damage->applications, ElementsAre("target Bat"));
     EXPECT_THAT(journal, Contains("listener.OnTargeted"));
     EXPECT_FALSE(TheBelt().IsTileSelected(wand.get()));
-    EXPECT_THAT(support->log, ElementsAre("unmark Bat", "unmark Rat", "unhighlight", "unmark Bat", "unmark Rat",
-                                          "exhaust Wand on 00000000-0000-0000-0000-000000000000", "unhighlight",
-                                          "unmark Bat", "unmark Rat"));
+    EXPECT_THAT(support->log,
+                ElementsAre("unmark Bat", "unmark Rat", "unhighlight", "unmark Bat", "unmark Rat",
+                            "exhaust Wand on 00000000-0000-0000-0000-000000000000", "unhighlight",
+                            "unmark Bat", "unmark Rat"));
     support->log.clear();
     RunRealTime(0.4);
     EXPECT_THAT(support->log, IsEmpty()) << "the board taps come back only after half a second";

@@ -24,7 +24,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -46,7 +45,8 @@ protected:
         RunFixture::TearDown();
     }
 
-    template <class T> std::shared_ptr<Tile> Holder(const std::string& id, std::shared_ptr<T> effect)
+    template <class T>
+    std::shared_ptr<Tile> Holder(const std::string& id, std::shared_ptr<T> effect)
     {
         auto tile = MakeTile(id);
         tile->AddEffect(effect);
@@ -197,8 +197,8 @@ TEST_F(TriggerTest, OtherTileInRowAcquiredCountsOnlyOrdinaryTilesOfItsOwnRow)
         int cell;
         bool fires;
     };
-    for (const Case& c : {Case{"Tombstone", 4, false}, Case{"ToxicBlood", 4, false}, Case{"Sword", 0, false},
-                          Case{"Sword", 5, true}})
+    for (const Case& c : {Case{"Tombstone", 4, false}, Case{"ToxicBlood", 4, false},
+                          Case{"Sword", 0, false}, Case{"Sword", 5, true}})
     {
         SCOPED_TRACE(std::string(c.id) + " in cell " + std::to_string(c.cell));
         child->applications.clear();

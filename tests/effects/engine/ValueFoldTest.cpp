@@ -1,6 +1,5 @@
-#include "effects/engine/Effect.h"
-
 #include "core/GlobalProvider.h"
+#include "effects/engine/Effect.h"
 #include "model/Attack.h"
 #include "model/CurrentRun.h"
 #include "model/Journey.h"
@@ -9,10 +8,9 @@
 #include "rules/Trait.h"
 #include "tests/support/RunFixture.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,7 +27,10 @@ class ScriptedEffect final : public Effect
 {
 public:
     int ModifyBurnAmount(int total) const override { return burn ? burn(total) : total; }
-    int AdjustPoisonDamage(int amount, Unit*) const override { return poison ? poison(amount) : amount; }
+    int AdjustPoisonDamage(int amount, Unit*) const override
+    {
+        return poison ? poison(amount) : amount;
+    }
     int DamageAmount() const override { return damage; }
     void ModifyMonsterAttack(Provider*, Monster*, Attack*) override
     {
@@ -59,8 +60,14 @@ public:
 class RecordingConjuring final : public Effect
 {
 public:
-    RecordingConjuring(std::string id, std::vector<std::string>* log) : _id(std::move(id)), _log(log) {}
-    void Apply() override { _log->push_back(_id + " for " + (GetTile() != nullptr ? GetTile()->Id : "none")); }
+    RecordingConjuring(std::string id, std::vector<std::string>* log)
+        : _id(std::move(id)), _log(log)
+    {
+    }
+    void Apply() override
+    {
+        _log->push_back(_id + " for " + (GetTile() != nullptr ? GetTile()->Id : "none"));
+    }
 
 private:
     std::string _id;
@@ -104,7 +111,8 @@ TEST_F(ValueFoldTest, BurnBonusPassesThroughThePerksInTheirOrder)
         std::function<int(int)> second;
         int expected;
     };
-    for (const Case& c : {Case{"add then double", addOne, twice, 2}, Case{"double then add", twice, addOne, 1}})
+    for (const Case& c :
+         {Case{"add then double", addOne, twice, 2}, Case{"double then add", twice, addOne, 1}})
     {
         SCOPED_TRACE(c.name);
         TheHero().Perks.clear();
@@ -135,7 +143,8 @@ TEST_F(ValueFoldTest, PoisonPassesThroughBoardSpecialsThenTheDungeonThenThePerks
 
     EXPECT_EQ(Effect::OverallAdjustPoisonDamage(2, &TheHero()), (2 + 1) * 3 - 10);
     CurrentRun::Instance().SetDungeonState(nullptr);
-    EXPECT_EQ(Effect::OverallAdjustPoisonDamage(2, nullptr), 6) << "without a dungeon only the dungeon's rules";
+    EXPECT_EQ(Effect::OverallAdjustPoisonDamage(2, nullptr), 6)
+        << "without a dungeon only the dungeon's rules";
 }
 
 TEST_F(ValueFoldTest, PerkDamageSumsThePerksWithAnEffect)
@@ -173,7 +182,8 @@ TEST_F(ValueFoldTest, MonsterAttackIsAskedOfTheBattleMonsterThenTheDungeonThenTh
     BeginBattle(*fought);
     auto other = MakeTile<Monster>("Rat");
     Effect::ApplyModifyMonsterAttack(&RunProvider(), other.get(), &attack);
-    EXPECT_THAT(asked, ElementsAre("battle monster", "dungeon", "run")) << "even for another monster's attack";
+    EXPECT_THAT(asked, ElementsAre("battle monster", "dungeon", "run"))
+        << "even for another monster's attack";
     asked.clear();
     Effect::ApplyModifyMonsterAttack(nullptr, other.get(), &attack);
     EXPECT_TRUE(asked.empty());
@@ -185,8 +195,9 @@ protected:
     void SetUp() override
     {
         ValueFoldTest::SetUp();
-        Effect::SetConjuringFactory([this](const std::string& id)
-                                    { return std::make_shared<RecordingConjuring>(id, &conjured); });
+        Effect::SetConjuringFactory(
+            [this](const std::string& id)
+            { return std::make_shared<RecordingConjuring>(id, &conjured); });
         dead = MakeTile<Monster>("DeadOne");
     }
 

@@ -1,13 +1,11 @@
 #include "engine/Application.h"
-
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/Backend.h"
 #include "tests/engine/PlatformTestHelpers.h"
 #include "tests/engine/audio/AudioTestBank.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 

@@ -4,9 +4,8 @@
 #include "engine/audio/BankDefinition.h"
 #include "tests/engine/audio/AudioTestBank.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -26,8 +25,9 @@ protected:
     {
         engine::Log::SetConsoleEnabled(false);
         _token = engine::Log::Received().Subscribe(
-            [this](engine::LogLevel level, const std::string& line)
-            { log.push_back({level, line}); });
+            [this](engine::LogLevel level, const std::string& line) {
+                log.push_back({level, line});
+            });
         audio.AddBankSource(TestBank());
         ASSERT_TRUE(audio.LoadBank(TEST_BANK, false));
     }

@@ -84,8 +84,8 @@ inline engine::BankDefinition TestBank()
 // Mixes the given time in one go and hands back the interleaved stereo output.
 inline std::vector<float> Mix(engine::AudioSystem& audio, double seconds)
 {
-    std::vector<float> out(
-        static_cast<std::size_t>(seconds * audio.SampleRate()) * engine::AudioSystem::CHANNELS);
+    std::vector<float> out(static_cast<std::size_t>(seconds * audio.SampleRate()) *
+                           engine::AudioSystem::CHANNELS);
     audio.Render(out);
     return out;
 }

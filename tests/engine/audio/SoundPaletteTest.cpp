@@ -19,7 +19,7 @@ TEST(SoundPaletteTest, PicksTheSoundByTheWordsOfThePath)
         Kind kind;
     };
     const Case cases[] = {
-        {"event:/SFX/ui/dungeon/coins_get", Kind::Coin},
+        {"event:/SFX/ui/shop/coins_get", Kind::Coin},
         {"event:/SFX/combat/ability/shared/treasure_chest", Kind::Chest},
         {"event:/SFX/ui/map/map_slide_in", Kind::Slide},
         {"event:/SFX/combat/impact/blunt", Kind::Blow},

@@ -2,9 +2,8 @@
 
 #include "tests/engine/audio/AudioTestBank.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace
 {

@@ -36,7 +36,8 @@ Effect::TileList TargetedEffect::TargetTypeBottomRowMonsters::ValidTargets() con
     for (std::size_t cell = 6; cell < board->Tiles.size(); ++cell)
     {
         const auto& tile = board->Tiles[cell];
-        if (tile != nullptr && tile->AsMonster() != nullptr && (IgnoreStealth || tile->CanBeTargeted()))
+        if (tile != nullptr && tile->AsMonster() != nullptr &&
+            (IgnoreStealth || tile->CanBeTargeted()))
         {
             targets.push_back(tile);
         }
