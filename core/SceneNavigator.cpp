@@ -1,11 +1,13 @@
 #include "core/SceneNavigator.h"
 
+#include "audio/MusicManager.h"
 #include "core/CoroutineHandler.h"
 #include "core/EngineHost.h"
 #include "core/SceneIndex.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
+#include "effects/engine/Effect.h"
 #include "engine/SceneManager.h"
 #include "rules/Cleanup.h"
 #include "ui/frontend/MainMenuScene.h"
@@ -19,10 +21,10 @@ engine::Routine ReturnToMainMenu()
 {
     // Nothing queued for the run may play after this point.
     Timeline::Instance().ClearQueue();
-    // TODO: stop the intro music at once here when the music manager exists (audio task).
+    MusicManager::Instance().StopIntroMusic(true);
     UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
-    // TODO: tell the dungeon's and the run's effects that the scene is about to change, once
-    // the effect broadcasters exist (effect engine task).
+    // The dungeon's and the run's effects hear it while the run still exists.
+    Effect::NotifyOnSceneNavigation();
     Cleanup::Reset(true);
 
     engine::SceneManager& scenes = EngineHost::Get().Scenes();

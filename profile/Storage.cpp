@@ -4,6 +4,7 @@
 #include "model/CurrentRun.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
+#include "text/strings/Errors.h"
 
 #include <exception>
 #include <utility>
@@ -12,14 +13,6 @@ namespace game
 {
 namespace
 {
-
-// TODO: move both texts into StringResource::Errors (as PROFILE_RESTORED_FROM_BACKUP and
-// PROFILE_UNREADABLE) so they are translated; they wait for the catalogue to gain the keys.
-constexpr const char* PROFILE_RESTORED_FROM_BACKUP =
-    "Your profile could not be read, so it was restored from its backup copy.";
-constexpr const char* PROFILE_UNREADABLE =
-    "Your profile could not be read, so a new one was started. The unreadable file was kept in "
-    "the save folder with \".unreadable\" added to its name.";
 
 // The profile in a text, or the reason there is none.
 std::unique_ptr<SaveData> ReadProfile(const std::string& text, std::string& problem)
@@ -44,7 +37,7 @@ std::unique_ptr<SaveData> ReadProfile(const std::string& text, std::string& prob
 
 void Storage::Load()
 {
-    _loadMessage.reset();
+    _loadMessage = nullptr;
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
     {
         LoadSlot(slot);
@@ -90,7 +83,7 @@ void Storage::LoadSlot(int slot)
         {
             engine::Log::Warning("Restored the profile of slot " + std::to_string(slot) +
                                  " from its backup copy");
-            _loadMessage = PROFILE_RESTORED_FROM_BACKUP;
+            _loadMessage = &StringResource::Errors::PROFILE_RESTORED_FROM_BACKUP;
             std::shared_ptr<SaveData> restored = std::move(save);
             Adopt(slot, restored);
             restored->Save(false);
@@ -102,7 +95,7 @@ void Storage::LoadSlot(int slot)
 
     if (fileExists || backup)
     {
-        _loadMessage = PROFILE_UNREADABLE;
+        _loadMessage = &StringResource::Errors::PROFILE_UNREADABLE;
     }
     std::shared_ptr<SaveData> fresh = SaveData::CreateNewSave();
     fresh->SlotIndex = slot;

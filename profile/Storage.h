@@ -34,9 +34,13 @@ public:
     void ReplaceActiveSave(std::shared_ptr<SaveData> save);
 
     // What the player should be told about the last Load, when a profile could not be read;
-    // none when all went well. The main menu shows it as an error message.
-    const std::optional<std::string>& LoadMessage() const { return _loadMessage; }
-    void ClearLoadMessage() { _loadMessage.reset(); }
+    // none when all went well. The main menu shows it as an error message. The profile is read
+    // before the texts of its language are, so the text is looked up when asked for.
+    std::optional<std::string> LoadMessage() const
+    {
+        return _loadMessage != nullptr ? std::optional<std::string>(*_loadMessage) : std::nullopt;
+    }
+    void ClearLoadMessage() { _loadMessage = nullptr; }
 
     // Index = slot.
     std::vector<std::shared_ptr<SaveData>> Saves;
@@ -46,7 +50,7 @@ private:
     void LoadSlot(int slot);
     void Adopt(int slot, std::shared_ptr<SaveData> save);
 
-    std::optional<std::string> _loadMessage;
+    const std::string* _loadMessage = nullptr;
 };
 
 } // namespace game

@@ -4,9 +4,12 @@
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
 #include "engine/Screen.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace game
 {
@@ -91,6 +94,52 @@ TEST_F(MiscUtilTest, TheShadeTapDoesNothingOnTheDesktop)
     MiscUtil::DismissUi(&dialog)();
     EXPECT_EQ(dialog.dismissed, 0);
     EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), &dialog);
+}
+
+TEST_F(MiscUtilTest, JsonCopiesAreDeepAndBadTextIsToldApartFromEmptyText)
+{
+    auto save = std::make_shared<SaveData>();
+    save->Language = "pl-PL";
+    save->AchievementProgress["Slayer"] = 7;
+
+    const std::shared_ptr<SaveData> copy = MiscUtil::Clone(save);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy.get(), save.get());
+    EXPECT_EQ(copy->Language, "pl-PL");
+    copy->AchievementProgress["Slayer"] = 9;
+    EXPECT_EQ(save->AchievementProgress["Slayer"], 7);
+
+    const std::shared_ptr<SaveData> read = MiscUtil::Deserialize<SaveData>(MiscUtil::Serialize(save));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->AchievementProgress.at("Slayer"), 7);
+
+    EXPECT_EQ(MiscUtil::Deserialize<SaveData>(""), nullptr);
+    EXPECT_EQ(MiscUtil::Deserialize<SaveData>(R"({"Language": 12})"), nullptr);
+    EXPECT_THROW(MiscUtil::Deserialize<SaveData>("{"), engine::JsonMappingError);
+}
+
+TEST_F(MiscUtilTest, LanguageAndSpeedChecksReadTheActiveProfile)
+{
+    Storage& storage = Storage::Instance();
+    const std::shared_ptr<SaveData> previous = storage.ActiveSave;
+    storage.ActiveSave = std::make_shared<SaveData>();
+    EXPECT_FALSE(MiscUtil::IsFastAnimation());
+    storage.ActiveSave->AnimationSpeed = 10.0f;
+    EXPECT_TRUE(MiscUtil::IsFastAnimation());
+
+    const struct
+    {
+        const char* language;
+        bool chinese;
+        bool russian;
+    } cases[] = {{"zh-CN", true, false}, {"zh-TW", true, false}, {"ru-RU", false, true}, {"EN", false, false}};
+    for (const auto& c : cases)
+    {
+        storage.ActiveSave->Language = c.language;
+        EXPECT_EQ(MiscUtil::IsCurrentLanguageChinese(), c.chinese) << c.language;
+        EXPECT_EQ(MiscUtil::IsRussian(*storage.ActiveSave), c.russian) << c.language;
+    }
+    storage.ActiveSave = previous;
 }
 
 } // namespace
