@@ -18,6 +18,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/text/TextLabel.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -143,5 +147,56 @@ void BM_FrameOf300Images(benchmark::State& state)
     ReportFrame(state, engine);
 }
 BENCHMARK(BM_FrameOf300Images);
+
+// A battle's frame: 100 cards of three sprites bobbing, 60 labels on the screen canvas (their
+// text unchanged, as most numbers are most frames) and 40 looping tweens on cards: the update,
+// the tween step, the layout of canvas and text, and the draw list.
+void BM_FrameOfSpritesLabelsAndTweens(benchmark::State& state)
+{
+    engine::Engine engine;
+    engine.GetScreen().SetSize(1920, 1080);
+    Art art;
+    auto& cameraObject = engine.Scenes().CreateObject("Main Camera");
+    cameraObject.GetTransform().SetPosition({0, 0, -1000});
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(1300);
+    auto& board = engine.Scenes().CreateObject("board");
+    std::vector<engine::SceneObject*> cards;
+    for (int card = 0; card < 100; ++card)
+    {
+        auto& root = engine.Scenes().CreateObject("card " + std::to_string(card), board);
+        root.GetTransform().SetPosition({(card % 10) * 400.0f - 1800, (card / 10) * 260.0f - 1200,
+                                         -static_cast<float>(card % 7)});
+        root.AddComponent<Bob>(static_cast<float>(card));
+        for (int layer = 0; layer < 3; ++layer)
+        {
+            auto& part = engine.Scenes().CreateObject("part", root);
+            part.GetTransform().SetLocalPosition({0, 0, -static_cast<float>(layer)});
+            auto& renderer = part.AddComponent<engine::SpriteRenderer>();
+            renderer.SetSprite(art.sprites[(card + layer) % art.sprites.size()].get());
+        }
+        cards.push_back(&root);
+    }
+    for (int i = 0; i < 40; ++i)
+    {
+        engine::ScaleTo(engine.GetTweens(), *cards[i * 2], 1.2f, 0.5 + i * 0.01)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+    }
+    auto& canvasObject = engine.Scenes().CreateObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    for (int i = 0; i < 60; ++i)
+    {
+        auto& labelObject = engine.Scenes().CreateObject("label", canvasObject);
+        auto& label = labelObject.AddComponent<engine::TextLabel>();
+        label.GetRectTransform().SetSizeDelta({200, 60});
+        label.GetRectTransform().SetAnchoredPosition(
+            {(i % 10) * 180.0f - 900, (i / 10) * 80.0f - 240});
+        label.SetFont("DejaVu Sans");
+        label.SetFontSize(32);
+        label.SetText(std::to_string(i * 7) + " gold");
+    }
+    ReportFrame(state, engine);
+    state.counters["tweens"] = static_cast<double>(engine.GetTweens().ActiveCount());
+}
+BENCHMARK(BM_FrameOfSpritesLabelsAndTweens);
 
 } // namespace

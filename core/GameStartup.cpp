@@ -5,6 +5,7 @@
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
+#include "core/skeletons/FigureRigs.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -65,6 +66,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     BootAudio::Install();
     const std::string language = LoadingScreen::ApplyLocalization(storage.ActiveSave.get(), folders.gameData);
     FontResources::Install(engine.GetFonts(), language);
+    FigureRigs::Install(folders.gameData);
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -33,6 +33,16 @@ public:
     // Copying an object that owns an event never copies its subscribers.
     Event(const Event&) {}
     Event& operator=(const Event&) { return *this; }
+    // A handler may destroy the event's owner, and so the event, while it is being raised: the
+    // raises under way hear of it and stop without touching the event again.
+    ~Event()
+    {
+        std::lock_guard lock(_mutex);
+        for (RaiseMark* mark = _raises; mark != nullptr; mark = mark->next)
+        {
+            mark->isEventGone = true;
+        }
+    }
 
     EventToken Subscribe(Handler handler)
     {
@@ -102,6 +112,26 @@ public:
     {
         std::uint64_t ids[2];
         std::vector<std::uint64_t> overflowIds;
+        RaiseMark mark;
+        // Unlinks the mark however the raise ends, a handler's exception included, unless the
+        // event is gone.
+        struct Unlink
+        {
+            const Event& event;
+            RaiseMark& mark;
+            ~Unlink()
+            {
+                if (!mark.isEventGone)
+                {
+                    std::lock_guard lock(event._mutex);
+                    (mark.previous != nullptr ? mark.previous->next : event._raises) = mark.next;
+                    if (mark.next != nullptr)
+                    {
+                        mark.next->previous = mark.previous;
+                    }
+                }
+            }
+        };
         {
             std::lock_guard lock(_mutex);
             ids[0] = _inline[0].id;
@@ -114,7 +144,14 @@ public:
                     overflowIds.push_back(slot.id);
                 }
             }
+            mark.next = _raises;
+            if (_raises != nullptr)
+            {
+                _raises->previous = &mark;
+            }
+            _raises = &mark;
         }
+        const Unlink unlink{*this, mark};
         // Ids grow with every subscription, so inline slots reused by later subscribers are
         // recognised as new and left for the next raise; the order is by id.
         std::uint64_t order[2] = {ids[0], ids[1]};
@@ -143,10 +180,23 @@ public:
                 CallIfSubscribed(nextInline, args...);
                 ++inlineIndex;
             }
+            if (mark.isEventGone)
+            {
+                return;
+            }
         }
     }
 
 private:
+    // One raise under way, linked on the raising thread's stack so that marking it allocates
+    // nothing.
+    struct RaiseMark
+    {
+        RaiseMark* previous = nullptr;
+        RaiseMark* next = nullptr;
+        bool isEventGone = false;
+    };
+
     struct Slot
     {
         std::uint64_t id = 0;
@@ -189,6 +239,7 @@ private:
     }
 
     mutable std::mutex _mutex;
+    mutable RaiseMark* _raises = nullptr;
     Slot _inline[2];
     std::vector<Slot> _overflow;
     std::uint64_t _nextId = 1;

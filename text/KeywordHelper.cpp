@@ -1,9 +1,108 @@
 #include "text/KeywordHelper.h"
 
+#include "core/EngineHost.h"
+#include "core/MiscUtil.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/LayoutGroup.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tweens.h"
+#include "ui/common/KeywordHelperLook.h"
+#include "ui/common/KeywordHelperRow.h"
+
 #include <algorithm>
 
 namespace game
 {
+
+KeywordHelper& KeywordHelper::Instance()
+{
+    if (KeywordHelper* panel = Existing())
+    {
+        return *panel;
+    }
+    return Create();
+}
+
+KeywordHelper* KeywordHelper::Existing()
+{
+    KeywordHelper* panel = _instance.Get();
+    return panel != nullptr && !panel->IsBeingDestroyed() ? panel : nullptr;
+}
+
+KeywordHelper& KeywordHelper::Create()
+{
+    if (KeywordHelper* panel = Existing())
+    {
+        return *panel;
+    }
+    // TODO: made from the "keyword-helper" template of the core interface pack, through the
+    // pooled loader, once asset packs exist; the look builder is what that template will hold.
+    KeywordHelper& panel = KeywordHelperLook::Build(EngineHost::Get().Scenes());
+    _instance = panel;
+    return panel;
+}
+
+KeywordHelper& KeywordHelper::Show(engine::SceneObject* creator)
+{
+    KeywordHelper& panel = Instance();
+    panel.Open(creator);
+    return panel;
+}
+
+KeywordHelper& KeywordHelper::Show(std::span<const KeywordInfo> strings,
+                                   engine::SceneObject* creator)
+{
+    KeywordHelper& panel = Instance();
+    if (strings.empty())
+    {
+        return panel;
+    }
+    panel.Open(creator);
+    panel.Fill(strings);
+    panel.Object().SetAsLastSibling();
+    return panel;
+}
+
+KeywordHelper& KeywordHelper::Show(engine::TextGraphic& textInfo, engine::SceneObject* creator,
+                                   bool showOnMobile)
+{
+    KeywordHelper& panel = Instance();
+    const std::span<const engine::TextLink> links = textInfo.Links();
+    if (links.empty() || (MiscUtil::IsMobile() && !showOnMobile))
+    {
+        return panel;
+    }
+    std::vector<std::string> ids;
+    ids.reserve(links.size());
+    for (const engine::TextLink& link : links)
+    {
+        ids.push_back(link.id);
+    }
+    panel.Open(creator);
+    panel.Fill(RowsForLinks(ids));
+    panel.Object().SetAsLastSibling();
+    return panel;
+}
+
+void KeywordHelper::Dismiss(engine::SceneObject* creator, bool hard)
+{
+    KeywordHelper* panel = Existing();
+    if (panel == nullptr)
+    {
+        return;
+    }
+    if (!hard && creator != panel->_creator.Get())
+    {
+        return;
+    }
+    panel->Close();
+}
 
 std::vector<KeywordInfo> KeywordHelper::RowsForLinks(std::span<const std::string> linkIds)
 {
@@ -20,6 +119,181 @@ std::vector<KeywordInfo> KeywordHelper::RowsForLinks(std::span<const std::string
         }
     }
     return rows;
+}
+
+void KeywordHelper::SetUiSpaceCanvas(engine::Canvas* canvas)
+{
+    _uiSpaceCanvas = canvas;
+}
+
+std::vector<KeywordHelperRow*> KeywordHelper::Rows() const
+{
+    std::vector<KeywordHelperRow*> rows;
+    for (const auto& row : _rows)
+    {
+        if (KeywordHelperRow* live = row.Get())
+        {
+            rows.push_back(live);
+        }
+    }
+    return rows;
+}
+
+void KeywordHelper::SetRows(std::span<KeywordHelperRow* const> rows)
+{
+    _rows.assign(rows.begin(), rows.end());
+}
+
+engine::SceneObject* KeywordHelper::Creator() const
+{
+    return _creator.Get();
+}
+
+bool KeywordHelper::IsShown() const
+{
+    return Object().IsActiveInHierarchy() && !_isClosing;
+}
+
+void KeywordHelper::OnLateUpdate()
+{
+    // Labels swap their fonts when they first start, a frame after the rows were filled, and
+    // another face sets the same explanation in other lines.
+    bool isRefitted = false;
+    for (KeywordHelperRow* row : Rows())
+    {
+        if (row->Object().IsActiveSelf())
+        {
+            isRefitted = row->Refit() || isRefitted;
+        }
+    }
+    if (isRefitted)
+    {
+        FitToRows();
+    }
+}
+
+void KeywordHelper::OnDestroy()
+{
+    if (_instance.Get() == this)
+    {
+        _instance = nullptr;
+    }
+}
+
+engine::Canvas* KeywordHelper::UiSpaceCanvas()
+{
+    if (engine::Canvas* canvas = _uiSpaceCanvas.Get())
+    {
+        return canvas;
+    }
+    const engine::SceneManager& scenes = EngineHost::Get().Scenes();
+    for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
+    {
+        for (engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
+        {
+            auto* canvas = root->GetComponent<engine::Canvas>();
+            if (canvas != nullptr && canvas->GetRenderMode() == engine::RenderMode::ScreenSpace &&
+                !root->IsBeingDestroyed())
+            {
+                return canvas;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void KeywordHelper::Open(engine::SceneObject* creator)
+{
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    // A slide-out still running would hide the panel once it ends.
+    tweens.Kill(Object());
+    _isClosing = false;
+    Object().SetActive(true);
+    _creator = creator;
+
+    if (engine::Canvas* canvas = UiSpaceCanvas())
+    {
+        Object().SetParent(&canvas->Object(), false);
+    }
+    else
+    {
+        engine::Log::Warning("The keyword panel has no interface canvas to show on");
+    }
+    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    if (rect == nullptr)
+    {
+        return;
+    }
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    rect->SetAnchoredPosition({HIDDEN_X, 0.0f});
+    _transitionTween = engine::AnchorMoveXTo(tweens, *rect, SHOWN_X, SLIDE_SECONDS).GetHandle();
+}
+
+void KeywordHelper::Fill(std::span<const KeywordInfo> strings)
+{
+    const std::vector<KeywordHelperRow*> rows = Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const bool isUsed = i < strings.size();
+        rows[i]->Object().SetActive(isUsed);
+        if (isUsed)
+        {
+            rows[i]->Set(strings[i]);
+        }
+    }
+    FitToRows();
+}
+
+void KeywordHelper::Close()
+{
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    if (rect == nullptr)
+    {
+        Object().SetActive(false);
+        return;
+    }
+    _isClosing = true;
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    engine::Handle<KeywordHelper> self(this);
+    _transitionTween = engine::AnchorMoveXTo(tweens, *rect, HIDDEN_X, SLIDE_SECONDS)
+                           .OnComplete(
+                               [self]
+                               {
+                                   if (KeywordHelper* panel = self.Get())
+                                   {
+                                       panel->_isClosing = false;
+                                       panel->Object().SetActive(false);
+                                   }
+                               })
+                           .GetHandle();
+}
+
+void KeywordHelper::FitToRows()
+{
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    auto* group = Object().GetComponent<engine::VerticalLayoutGroup>();
+    if (rect == nullptr || group == nullptr)
+    {
+        return;
+    }
+    float height = group->GetPadding().top + group->GetPadding().bottom;
+    int shown = 0;
+    for (KeywordHelperRow* row : Rows())
+    {
+        if (row->Object().IsActiveSelf())
+        {
+            height += row->Height();
+            ++shown;
+        }
+    }
+    if (shown > 1)
+    {
+        height += group->Spacing() * static_cast<float>(shown - 1);
+    }
+    rect->SetSize({rect->GetRect().width, height});
+    group->Arrange();
 }
 
 } // namespace game

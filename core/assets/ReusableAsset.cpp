@@ -1,0 +1,14 @@
+#include "core/assets/ReusableAsset.h"
+
+namespace game
+{
+
+void ReusableAsset::TriggerReuseAction() const
+{
+    if (_onReuse)
+    {
+        _onReuse();
+    }
+}
+
+} // namespace game

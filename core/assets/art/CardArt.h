@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/assets/AssetCatalog.h"
+
+#include <string>
+#include <string_view>
+
+namespace game
+{
+
+// The pictures of the cards: each item and ability tile's art, each perk's badge, and the
+// frames and grounds the tile views are built on. A picture is an emblem chosen from its name
+// on a ground whose colour tells the kind, so every card reads at a glance and the same name
+// always gives the same picture.
+struct CardArt
+{
+    // 192 pixels square: the emblem in its natural colour on a rounded bronze plate.
+    static engine::SpriteRecipe ItemPicture(std::string name);
+    // 192 pixels square: a light emblem on a round medallion coloured by its school.
+    static engine::SpriteRecipe AbilityPicture(std::string name);
+    // 160 pixels square: a hexagonal badge on a ribbon.
+    static engine::SpriteRecipe PerkPicture(std::string name);
+    // 300 x 400 pixels: a card frame of the kind's colour with a window for the art, a name
+    // plate at the top and stat sockets at the bottom.
+    static engine::SpriteRecipe TileFrame(engine::Color kind, std::string label);
+    // 300 x 400 pixels: a plain card ground of one colour with a large emblem (the buff,
+    // debuff and curse tiles, the back of an ability card).
+    static engine::SpriteRecipe TileGround(engine::Color kind, std::string emblemName);
+};
+
+} // namespace game
