@@ -4,6 +4,7 @@
 #include "model/SubDungeon.h"
 
 #include <utility>
+#include <vector>
 
 namespace game
 {
@@ -16,9 +17,22 @@ Dungeons::BuilderLookup& InstalledLookup()
     return lookup;
 }
 
-// The catalogue's dungeon builders join here as the dungeon content is written.
-Dungeons::Builder CatalogueBuilder(const std::string& /*id*/)
+// The catalogue's dungeons in catalogue order; the dungeon content adds its builders here.
+const std::vector<std::pair<const char*, Dungeons::Builder>>& CatalogueTable()
 {
+    static const std::vector<std::pair<const char*, Dungeons::Builder>> TABLE;
+    return TABLE;
+}
+
+Dungeons::Builder CatalogueBuilder(const std::string& id)
+{
+    for (const auto& [entryId, builder] : CatalogueTable())
+    {
+        if (id == entryId)
+        {
+            return builder;
+        }
+    }
     return {};
 }
 
@@ -36,6 +50,20 @@ std::unique_ptr<SubDungeon> Dungeons::SubDungeonById(const std::string& id)
     }
     dungeon->Id = id;
     return dungeon;
+}
+
+std::vector<std::unique_ptr<SubDungeon>> Dungeons::GetAllSubDungeons()
+{
+    std::vector<std::unique_ptr<SubDungeon>> dungeons;
+    for (const auto& [id, builder] : CatalogueTable())
+    {
+        if (std::unique_ptr<SubDungeon> dungeon = builder())
+        {
+            dungeon->Id = id;
+            dungeons.push_back(std::move(dungeon));
+        }
+    }
+    return dungeons;
 }
 
 void Dungeons::SetBuilderLookup(BuilderLookup lookup)

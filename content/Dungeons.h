@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game
 {
@@ -20,6 +21,10 @@ public:
 
     // A new dungeon with its Id; an unknown id is logged and yields none.
     static std::unique_ptr<SubDungeon> SubDungeonById(const std::string& id);
+
+    // Every dungeon of the catalogue, a new object each, in catalogue order (the tutorial
+    // included).
+    static std::vector<std::unique_ptr<SubDungeon>> GetAllSubDungeons();
 
     // The catalogue's builders unless another lookup is installed; empty restores them.
     static void SetBuilderLookup(BuilderLookup lookup);

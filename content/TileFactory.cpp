@@ -1,5 +1,7 @@
 #include "content/TileFactory.h"
 
+#include "content/CatalogueOrder.h"
+#include "content/CatalogueTables.h"
 #include "core/GlobalProvider.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
@@ -8,6 +10,9 @@
 #include "model/Tile.h"
 #include "rules/Trait.h"
 
+#include <array>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace game
@@ -27,16 +32,90 @@ TileFactory::PerkBuilderLookup& InstalledPerkLookup()
     return lookup;
 }
 
-// The catalogue's tables. Each content category adds its table of builders here as it is
-// written; until then the catalogue knows no tile.
-TileFactory::Builder CatalogueBuilder(const std::string& /*id*/)
+// The union of the category tables, in catalogue order, made once on first use.
+struct Registry
+{
+    std::vector<const TileBuilderEntry*> tiles;
+    std::vector<const PerkBuilderEntry*> perks;
+    std::unordered_map<std::string_view, const TileBuilderEntry*> tileById;
+    std::unordered_map<std::string_view, const PerkBuilderEntry*> perkById;
+};
+
+std::vector<std::span<const TileBuilderEntry>> TileTables()
+{
+    return {WishAbilityTable(), PerkMockTileTable()};
+}
+
+std::vector<std::span<const PerkBuilderEntry>> PerkTables()
 {
     return {};
 }
 
-TileFactory::PerkBuilder CataloguePerkBuilder(const std::string& /*id*/)
+// Puts the entries into the order's sequence. An entry the order does not know is a builder
+// added without its place: it still works, last in the enumeration, and says so in the log.
+template <class Entry>
+void Arrange(const std::vector<std::span<const Entry>>& tables,
+             std::span<const std::string_view> order, std::vector<const Entry*>& sequence,
+             std::unordered_map<std::string_view, const Entry*>& byId)
 {
-    return {};
+    for (const auto& table : tables)
+    {
+        for (const Entry& entry : table)
+        {
+            if (!byId.emplace(entry.id, &entry).second)
+            {
+                engine::Log::Error("Two catalogue builders share the id " + std::string(entry.id));
+            }
+        }
+    }
+    std::unordered_map<std::string_view, bool> placed;
+    for (const std::string_view id : order)
+    {
+        const auto found = byId.find(id);
+        if (found != byId.end())
+        {
+            sequence.push_back(found->second);
+            placed[id] = true;
+        }
+    }
+    for (const auto& table : tables)
+    {
+        for (const Entry& entry : table)
+        {
+            if (!placed[entry.id])
+            {
+                engine::Log::Error("The catalogue order has no place for " +
+                                   std::string(entry.id));
+                sequence.push_back(&entry);
+                placed[entry.id] = true;
+            }
+        }
+    }
+}
+
+const Registry& TheRegistry()
+{
+    static const Registry registry = [] {
+        Registry made;
+        Arrange(TileTables(), CatalogueOrder::Tiles(), made.tiles, made.tileById);
+        Arrange(PerkTables(), CatalogueOrder::Perks(), made.perks, made.perkById);
+        return made;
+    }();
+    return registry;
+}
+
+const TileBuilderEntry* FindTileEntry(const std::string& id)
+{
+    const auto& byId = TheRegistry().tileById;
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
+}
+
+const PerkBuilderEntry* FindPerkEntry(const std::string& id)
+{
+    const auto& byId = TheRegistry().perkById;
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
 }
 
 struct AllTilesCache
@@ -52,21 +131,44 @@ AllTilesCache& TheAllTilesCache()
     return cache;
 }
 
-TileFactory::Builder FindBuilder(const std::string& id)
+// The tile the id names, built and not yet handed out; none, logged, for anything else.
+std::shared_ptr<Tile> BuildTile(const std::string& id)
 {
-    const auto& installed = InstalledLookup();
-    return installed ? installed(id) : CatalogueBuilder(id);
+    if (const auto& installed = InstalledLookup())
+    {
+        const TileFactory::Builder builder = installed(id);
+        if (!builder)
+        {
+            engine::Log::Error(TileFactory::UNKNOWN_TILE_MESSAGE + id);
+            return nullptr;
+        }
+        std::shared_ptr<Tile> tile = builder();
+        if (tile == nullptr)
+        {
+            engine::Log::Error(TileFactory::NULL_DATA_MESSAGE + id);
+        }
+        return tile;
+    }
+    if (const TileBuilderEntry* entry = FindTileEntry(id))
+    {
+        return entry->build();
+    }
+    if (FindPerkEntry(id) != nullptr)
+    {
+        engine::Log::Error(TileFactory::NULL_DATA_MESSAGE + id);
+        return nullptr;
+    }
+    engine::Log::Error(TileFactory::UNKNOWN_TILE_MESSAGE + id);
+    return nullptr;
 }
 
 } // namespace
 
 std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* provider)
 {
-    const Builder builder = FindBuilder(id);
-    std::shared_ptr<Tile> tile = builder ? builder() : nullptr;
+    std::shared_ptr<Tile> tile = BuildTile(id);
     if (tile == nullptr)
     {
-        engine::Log::Error(UNKNOWN_TILE_MESSAGE + id);
         return nullptr;
     }
     tile->Guid = engine::NewGuid();
@@ -74,10 +176,7 @@ std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* pro
     tile->Provider = provider;
     if (Monster* monster = tile->AsMonster())
     {
-        for (const auto& attack : monster->Attacks)
-        {
-            attack->Owner = monster;
-        }
+        FinishMonster(*monster);
     }
     return tile;
 }
@@ -95,14 +194,30 @@ std::shared_ptr<Monster> TileFactory::MonsterById(const std::string& id, Provide
         engine::Log::Error("The tile " + id + " is not a monster");
         return nullptr;
     }
+    FinishMonster(*monster);
     return std::shared_ptr<Monster>(tile, monster);
+}
+
+void TileFactory::FinishMonster(Monster& monster)
+{
+    for (const auto& attack : monster.Attacks)
+    {
+        attack->Owner = &monster;
+    }
 }
 
 std::shared_ptr<Trait> TileFactory::PerkById(const std::string& id)
 {
-    const auto& installed = InstalledPerkLookup();
-    const PerkBuilder builder = installed ? installed(id) : CataloguePerkBuilder(id);
-    std::shared_ptr<Trait> built = builder ? builder() : nullptr;
+    std::shared_ptr<Trait> built;
+    if (const auto& installed = InstalledPerkLookup())
+    {
+        const PerkBuilder builder = installed(id);
+        built = builder ? builder() : nullptr;
+    }
+    else if (const PerkBuilderEntry* entry = FindPerkEntry(id))
+    {
+        built = entry->build();
+    }
     if (built == nullptr)
     {
         engine::Log::Error(UNKNOWN_TILE_MESSAGE + id);
@@ -113,16 +228,68 @@ std::shared_ptr<Trait> TileFactory::PerkById(const std::string& id)
     return built->Copy();
 }
 
+std::shared_ptr<Tile> TileFactory::PerkMockTile(const std::string& perkId)
+{
+    auto tile = std::make_shared<Tile>();
+    tile->Id = perkId;
+    if (const std::shared_ptr<Trait> perk = PerkById(perkId))
+    {
+        tile->Name = perk->Name;
+        tile->Description = perk->Description;
+    }
+    tile->IsOmittedFromEncyclopedia = true;
+    return tile;
+}
+
 const std::vector<std::shared_ptr<Tile>>& TileFactory::AllTiles()
 {
     AllTilesCache& cache = TheAllTilesCache();
     if (!cache.isBuilt)
     {
-        // The catalogue's tables list no tile yet; each content category adds its ids here.
-        cache.tiles = cache.lookup ? cache.lookup() : std::vector<std::shared_ptr<Tile>>{};
         cache.isBuilt = true;
+        if (cache.lookup)
+        {
+            cache.tiles = cache.lookup();
+        }
+        else
+        {
+            for (const TileBuilderEntry* entry : TheRegistry().tiles)
+            {
+                cache.tiles.push_back(entry->build());
+            }
+        }
     }
     return cache.tiles;
+}
+
+std::vector<std::shared_ptr<Trait>> TileFactory::AllTraits()
+{
+    std::vector<std::shared_ptr<Trait>> perks;
+    for (const PerkBuilderEntry* entry : TheRegistry().perks)
+    {
+        perks.push_back(entry->build());
+    }
+    return perks;
+}
+
+std::vector<std::string> TileFactory::TileIds()
+{
+    std::vector<std::string> ids;
+    for (const TileBuilderEntry* entry : TheRegistry().tiles)
+    {
+        ids.emplace_back(entry->id);
+    }
+    return ids;
+}
+
+std::vector<std::string> TileFactory::PerkIds()
+{
+    std::vector<std::string> ids;
+    for (const PerkBuilderEntry* entry : TheRegistry().perks)
+    {
+        ids.emplace_back(entry->id);
+    }
+    return ids;
 }
 
 void TileFactory::SetAllTilesLookup(AllTilesLookup lookup)

@@ -2,6 +2,9 @@
 
 #include "audio/BootAudio.h"
 #include "core/CoroutineHandler.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "core/assets/InlineSpriteSheet.h"
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
@@ -33,8 +36,14 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 
 engine::Routine Boot(engine::SceneManager& scenes)
 {
-    // TODO: the loading sequence (packs, profile, audio banks, texts, the intro) comes with the
-    // front-end screens; for now the game scene opens straight on the main menu.
+    // The packs are read one after another: "coreui" first, then the content packs. A pack
+    // that cannot be read is logged and the game goes on without it.
+    for (const char* key : Assets::PackKeys())
+    {
+        co_await AssetManager::Instance().Load(key, key);
+    }
+    // TODO: the loading screen and the intro come with the front-end screens; for now the game
+    // scene opens straight on the main menu.
     co_await scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
     MainMenuScene::Show();
     engine::Log::Info("Ninecell started");
@@ -67,6 +76,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     const std::string language = LoadingScreen::ApplyLocalization(storage.ActiveSave.get(), folders.gameData);
     FontResources::Install(engine.GetFonts(), language);
     FigureRigs::Install(folders.gameData);
+    AssetManager::Instance().SetDataFolder(folders.gameData);
+    InlineSpriteSheet::Install(engine.GetFonts());
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -20,6 +20,7 @@
 #include "model/UnitDelegate.h"
 #include "model/ViewSync.h"
 #include "rules/HeroUtil.h"
+#include "rules/ParryUtil.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/Trait.h"
 #include "tasks/PlayerDeathTask.h"
@@ -234,7 +235,7 @@ void Hero::OnDeath()
 }
 
 // TODO: a fully blocked blow may parry (stunning the battle monster) once the parry rule exists.
-void Hero::OnAttackBlocked() {}
+void Hero::OnAttackBlocked() { ParryUtil::OnAttackBlocked(); }
 
 bool Hero::HasPiercingAttack() const
 {

@@ -11,6 +11,7 @@
 #include "model/UnitDelegate.h"
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
+#include "rules/ParryUtil.h"
 #include "rules/Trait.h"
 
 #include <algorithm>
@@ -126,7 +127,7 @@ int Minion::MaxHp() const
 }
 
 // TODO: a fully blocked blow may parry (stunning the battle monster) once the parry rule exists.
-void Minion::OnAttackBlocked() {}
+void Minion::OnAttackBlocked() { ParryUtil::OnAttackBlocked(); }
 
 void Minion::OnAfterAttack()
 {

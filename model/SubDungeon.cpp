@@ -6,6 +6,7 @@
 #include "model/Monster.h"
 #include "model/RunSaveFields.h"
 #include "model/Tile.h"
+#include "rules/DungeonUtil.h"
 #include "rules/Processor.h"
 #include "rules/Reward.h"
 
@@ -30,8 +31,7 @@ void SubDungeon::Describe(engine::ObjectMapper& mapper)
     }
 }
 
-// TODO: starts the dungeon's task sequence once the dungeon start chain exists.
-void SubDungeon::Visit() {}
+void SubDungeon::Visit() { DungeonUtil::BeginTasks(); }
 
 void SubDungeon::AddMonster(const std::string& monsterId, int quantity)
 {

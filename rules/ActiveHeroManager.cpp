@@ -1,19 +1,29 @@
 #include "rules/ActiveHeroManager.h"
 
+#include "effects/engine/Effect.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "model/Unit.h"
 
 namespace game
 {
 
+ActiveHeroManager::ChosenUnit::operator Unit*() const
+{
+    if (_unit != nullptr)
+    {
+        return _unit;
+    }
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    return dungeon != nullptr ? dungeon->Hero.get() : nullptr;
+}
+
 ActiveHeroManager& ActiveHeroManager::Instance()
 {
     static ActiveHeroManager instance;
-    // With no minion in the belt nobody can stand in for the hero, so every read hands the
-    // fight back to the dungeon's hero.
     DungeonState* dungeon = CurrentRun::Dungeon();
     if (dungeon != nullptr && dungeon->Belt != nullptr)
     {
@@ -28,6 +38,15 @@ ActiveHeroManager& ActiveHeroManager::Instance()
         }
     }
     return instance;
+}
+
+void ActiveHeroManager::UpdateActiveUnit(Unit* unit)
+{
+    ActiveUnit = unit;
+    if (unit != nullptr)
+    {
+        Effect::NotifyActiveHeroSwitched(unit->GetProvider());
+    }
 }
 
 } // namespace game

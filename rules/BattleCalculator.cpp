@@ -1,56 +1,188 @@
 #include "rules/BattleCalculator.h"
 
+#include "core/Provider.h"
+#include "effects/engine/Effect.h"
+#include "model/AttackDetail.h"
+#include "model/Belt.h"
+#include "model/Board.h"
 #include "model/Buff.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Minion.h"
+#include "model/Monster.h"
+#include "model/ProviderShortcuts.h"
+#include "model/Tile.h"
 #include "model/Unit.h"
+#include "rules/Processor.h"
+#include "rules/SafeMath.h"
+#include "rules/Trait.h"
+#include "tasks/DealDamageTask.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 
 namespace game
 {
 namespace
 {
 
-int Saturate(double value)
+bool IsHero(Unit* unit)
 {
-    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    return dynamic_cast<Hero*>(unit) != nullptr;
 }
 
 } // namespace
+
+int BattleCalculator::CalculateDamageDoneByHero(Unit* unit, Monster* monster, const Belt* belt)
+{
+    if (unit == nullptr)
+    {
+        return 0;
+    }
+    Tile* unitTile = unit->AsTile();
+    const bool isMinion = unitTile != nullptr && unitTile->AsMinion() != nullptr;
+    const bool isHero = IsHero(unit);
+    Provider* provider = unit->GetProvider();
+    int attack = unit->GetAttackAmount();
+    if (belt != nullptr)
+    {
+        for (const auto& tile : belt->SafeTiles())
+        {
+            if (isMinion && tile != nullptr && !tile->CanMinionUse)
+            {
+                continue;
+            }
+            if (tile == nullptr)
+            {
+                continue;
+            }
+            // A weapon lends its passive bonus from the belt whether it is worn or not.
+            if (isHero)
+            {
+                for (const auto& effect : tile->EffectsReadOnly())
+                {
+                    attack = effect->ModifyAttackPassively(attack);
+                }
+            }
+            if (!belt->IsTileSelected(tile.get()))
+            {
+                continue;
+            }
+            for (const auto& effect : tile->EffectsReadOnly())
+            {
+                attack = SafeMath::Add(attack, effect->DamageAmount());
+            }
+            const Item* item = tile->AsItem();
+            if (isHero && item != nullptr && item->ItemType == ItemType::Attack)
+            {
+                // Once per worn melee weapon, each time on the running total.
+                if (const Hero* dungeonHero = ProviderHero(provider))
+                {
+                    for (const auto& perk : dungeonHero->SafePerks())
+                    {
+                        if (perk != nullptr && perk->Effect != nullptr)
+                        {
+                            attack = perk->Effect->ModifyMeleeWeaponDamage(attack);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    if (isHero)
+    {
+        for (const auto& perk : static_cast<Hero*>(unit)->SafePerks())
+        {
+            if (perk != nullptr && perk->Processor != nullptr)
+            {
+                attack = SafeMath::Add(attack, perk->Processor->BonusHeroAttack());
+            }
+        }
+        attack = SafeMath::Add(attack, Effect::TotalDamageAmount());
+    }
+    if (!isMinion)
+    {
+        if (const Board* board = ProviderBoard(provider))
+        {
+            for (const auto& tile : board->SafeNonNullTiles())
+            {
+                for (const auto& effect : tile->EffectsReadOnly())
+                {
+                    attack = SafeMath::Add(attack, effect->PassiveDamageAmount());
+                }
+            }
+        }
+    }
+    attack = DealDamageTask::CalculateDamageDealtAfterBuffs(*unit, attack);
+    if (monster != nullptr)
+    {
+        for (const auto& special : monster->SafeSpecials())
+        {
+            if (special != nullptr && special->ModifyDamageTakenFunc)
+            {
+                attack = special->ModifyDamageTakenFunc(attack);
+            }
+        }
+    }
+    return std::max(0, attack);
+}
+
+int BattleCalculator::CalculateDamageReceivedByHero(Monster* /*monster*/,
+                                                    const AttackDetail& detail, const Belt* belt)
+{
+    int damage = detail.GetDamage();
+    if (belt != nullptr)
+    {
+        for (const auto& tile : belt->SafeActiveTiles())
+        {
+            for (const auto& effect : tile->EffectsReadOnly())
+            {
+                damage = effect->ModifyDamageReceived(damage);
+            }
+        }
+    }
+    return std::max(0, damage);
+}
+
+int BattleCalculator::CalculateMonsterDamage(Monster* /*monster*/, const AttackDetail& detail)
+{
+    return detail.GetDamage();
+}
 
 BattleCalculator::DamageTaken
 BattleCalculator::CalculateActualDamageTaken(const Unit& defender, const Unit* attacker, int damage,
                                              bool isPiercing, DamageType type)
 {
-    std::int64_t flat = damage;
-    double multiplier = 1.0;
-    for (const auto& buff : defender.SafeBuffList())
+    const auto buffs = defender.SafeBuffList();
+    float factor = 1.0f;
+    for (const auto& buff : buffs)
     {
-        flat += buff->FlatDamageTaken();
-        multiplier += buff->TakeDamageMultiplier();
+        damage = SafeMath::Add(damage, buff->FlatDamageTaken());
+        factor += buff->TakeDamageMultiplier();
     }
-    const int adjusted = Saturate(static_cast<double>(flat) * std::max(0.0, multiplier));
-    const int block = static_cast<int>(std::ceil(static_cast<double>(defender.BlockAmount())));
+    factor = std::max(0.0f, factor);
+    const int scaled = SafeMath::Truncate(factor * static_cast<float>(damage));
+
+    // Block is a whole number already; it is rounded up in case that ever changes.
+    const int block = defender.BlockAmount();
+    if (isPiercing && attacker == nullptr)
+    {
+        return {scaled, scaled};
+    }
     const bool attackerPierces = attacker != nullptr && attacker->HasPiercingAttack();
-
-    int postBlock = adjusted;
-    const bool blockApplies =
-        !isPiercing || (attacker != nullptr && !attackerPierces && type != DamageType::Poison &&
-                        type != DamageType::Thorns);
-    if (blockApplies)
+    int value = scaled;
+    const bool skipsBlock =
+        isPiercing && (attackerPierces || type == DamageType::Poison || type == DamageType::Thorns);
+    if (!skipsBlock)
     {
-        postBlock = std::max(0, Saturate(static_cast<double>(adjusted) - block));
+        value = std::max(0, SafeMath::Subtract(scaled, block));
     }
-
-    int final = postBlock;
-    if (attacker != nullptr && !attackerPierces && type != DamageType::Poison)
+    const int postBlock = value;
+    int result = value;
+    if (attacker != nullptr && type != DamageType::Poison && !attackerPierces)
     {
-        final = std::max(0, Saturate(static_cast<double>(postBlock) - defender.GetArmor()));
+        result = std::max(0, SafeMath::Subtract(value, defender.GetArmor()));
     }
-    return {final, postBlock};
+    return {result, postBlock};
 }
 
 } // namespace game

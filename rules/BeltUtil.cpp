@@ -1,31 +1,188 @@
 #include "rules/BeltUtil.h"
 
+#include "effects/engine/Effect.h"
+#include "engine/Log.h"
 #include "model/Belt.h"
+#include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Hero.h"
 #include "model/Item.h"
+#include "model/Minion.h"
 #include "model/Tile.h"
+#include "model/ViewSync.h"
+#include "rules/BeltCarrier.h"
+#include "rules/BeltManager.h"
+#include "tasks/SelectTileInBeltTask.h"
+#include "ui/dungeon/BeltPresenter.h"
 
 namespace game
 {
+namespace
+{
+
+Belt* DungeonBelt()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    return dungeon != nullptr ? dungeon->Belt.get() : nullptr;
+}
+
+bool IsCompanion(const Tile& tile)
+{
+    const Minion* minion = tile.AsMinion();
+    return minion != nullptr && minion->IsCompanion();
+}
+
+void SyncSlotViews(const Belt& belt)
+{
+    for (const auto& tile : belt.SafeNonNullTiles())
+    {
+        SyncViewOf(*tile);
+    }
+}
+
+} // namespace
+
+bool BeltUtil::CanActivateTile(const Hero& hero, Tile& tile, const Belt& belt)
+{
+    bool ok = belt.ContainsTile(&tile);
+    for (const auto& buff : hero.SafeBuffList())
+    {
+        // Every buff hears the question, even once the answer is no.
+        const bool allowed = buff->CanTileActivate(&tile);
+        ok = ok && allowed;
+    }
+    return ok && tile.CanTileActivate();
+}
 
 bool BeltUtil::HasEquippedWeapon()
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    if (dungeon == nullptr || dungeon->Belt == nullptr)
+    const Belt* belt = DungeonBelt();
+    if (belt == nullptr)
     {
         return false;
     }
-    for (const auto& tile : dungeon->Belt->SafeActiveTiles())
+    for (const auto& tile : belt->SafeActiveTiles())
     {
         const Item* item = tile->AsItem();
-        if (item != nullptr &&
-            (item->ItemType == ItemType::Attack || item->ItemType == ItemType::Ranged))
+        if (item != nullptr && item->ItemType == ItemType::Attack)
         {
             return true;
         }
     }
     return false;
+}
+
+View* BeltUtil::ShowCompanionBelt(Minion& companion)
+{
+    Belt* own = CompanionBeltOf(companion);
+    if (own == nullptr)
+    {
+        engine::Log::Error("BeltUtil: a minion without a belt of its own cannot show one");
+        return nullptr;
+    }
+    BeltPresenter::Get().HideHeroBelt();
+    if (Belt* dungeonBelt = DungeonBelt())
+    {
+        for (const auto& tile : dungeonBelt->SafeNonNullTiles())
+        {
+            if (tile->AsMinion() == nullptr)
+            {
+                SelectTileInBeltTask::Execute(tile.get(), dungeonBelt, false);
+            }
+        }
+    }
+    BeltManager::Instance().SetCurrentBelt(own);
+    View* view = BeltPresenter::Get().ShowCompanionBelt(companion, *own);
+    SyncSlotViews(*own);
+    return view;
+}
+
+void BeltUtil::HideCompanionBelt()
+{
+    Belt* dungeonBelt = DungeonBelt();
+    if (dungeonBelt == nullptr)
+    {
+        return;
+    }
+    Minion* companion = nullptr;
+    for (const auto& tile : dungeonBelt->SafeNonNullTiles())
+    {
+        if (IsCompanion(*tile))
+        {
+            companion = tile->AsMinion();
+            break;
+        }
+    }
+    if (companion == nullptr)
+    {
+        return;
+    }
+    for (const auto& tile : dungeonBelt->SafeActiveTiles())
+    {
+        if (IsCompanion(*tile))
+        {
+            SelectTileInBeltTask::Execute(tile.get(), dungeonBelt, false);
+        }
+    }
+    // The companion's tiles are dropped from the companion's own selection: deselecting them
+    // through the dungeon belt would switch their effects off while their belt still lists
+    // them as selected, and the next toggle would switch them off a second time.
+    if (Belt* own = CompanionBeltOf(*companion))
+    {
+        for (const auto& tile : own->SafeActiveTiles())
+        {
+            SelectTileInBeltTask::Execute(tile.get(), own, false);
+        }
+    }
+    BeltManager& manager = BeltManager::Instance();
+    if (manager.CurrentBelt() != nullptr && manager.CurrentBelt() != dungeonBelt)
+    {
+        BeltPresenter::Get().HideBeltInUse(*manager.CurrentBelt());
+    }
+    manager.SetCurrentBelt(dungeonBelt);
+    BeltPresenter::Get().ShowHeroBelt();
+    SyncSlotViews(*dungeonBelt);
+}
+
+void BeltUtil::DeselectTilesThatRequireConfirmation()
+{
+    Belt* belt = DungeonBelt();
+    if (belt == nullptr)
+    {
+        return;
+    }
+    for (const auto& tile : belt->SafeNonNullTiles())
+    {
+        if (WaitsForConfirmation(*tile))
+        {
+            SelectTileInBeltTask::Execute(tile.get(), belt, false);
+        }
+    }
+}
+
+bool BeltUtil::WaitsForConfirmation(const Tile& tile)
+{
+    // TODO: the confirmation-button effects (plain, with a gold price, with a health price)
+    // answer here as well once the action effects exist; they need a kind question on Effect.
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (effect != nullptr && effect->RequiresTarget())
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+Belt* BeltUtil::CompanionBeltOf(Minion& minion)
+{
+    if (!minion.IsCompanion())
+    {
+        return nullptr;
+    }
+    auto* carrier = dynamic_cast<BeltCarrier*>(&minion);
+    return carrier != nullptr ? &carrier->OwnBelt() : nullptr;
 }
 
 } // namespace game

@@ -1,24 +1,48 @@
 #include "rules/Cleanup.h"
 
+#include "audio/GameOverWind.h"
+#include "audio/LoopingSoundManager.h"
+#include "audio/MusicManager.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "model/AutosaveManager.h"
+#include "model/CurrentRun.h"
 #include "rules/ActiveHeroManager.h"
+#include "rules/ExhaustedItemManager.h"
+#include "ui/battle/BattleScene.h"
+#include "ui/dungeon/BoardPresenter.h"
+#include "ui/dungeon/DungeonHud.h"
 
 namespace game
 {
 
-void Cleanup::Reset(bool /*shouldClearDungeonState*/)
+void Cleanup::Reset(bool shouldClearDungeonState)
 {
-    // TODO: stop the autosave and clear the exhausted items once the run save exists; dismiss
-    // the top bar, the game-info widget and the board view's tiles once those views exist.
+    AutosaveManager::Stop();
+    ExhaustedItemManager::Instance().Clear();
+    DungeonHud::Get().DismissTopBar();
+    DungeonHud::Get().HideGameInfo();
+    BoardPresenter::Get().CleanupTiles();
     Timeline::Instance().ClearQueue();
     UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
     UiStackManager::Initialize();
-    // TODO: stop the win, loss, shop and current music and start the intro music, stop the
-    // game-over wind and release the looping sounds and highlights (audio task); clear the
-    // dungeon state when asked (run state); reset the camera size and the interface's
-    // reference resolution (drawing layer).
+    BattleScene::Close();
+    MusicManager& music = MusicManager::Instance();
+    music.StopWinMusic();
+    music.StopLossMusic();
+    music.StopShopMusic(true);
+    music.StopCurrentMusic();
+    music.StartIntroMusic();
+    GameOverWind::Stop();
+    // TODO: the dungeon highlight manager is released once the highlights exist.
+    LoopingSoundManager::Release();
+    if (shouldClearDungeonState)
+    {
+        CurrentRun::ClearDungeonState();
+    }
     ActiveHeroManager::Instance().ActiveUnit = nullptr;
+    // TODO: the camera's size and the interface's reference resolution go back to the standard
+    // ones once the dungeon scene sets them.
 }
 
 } // namespace game

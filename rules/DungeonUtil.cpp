@@ -1,22 +1,57 @@
 #include "rules/DungeonUtil.h"
 
+#include "audio/DuckAmbiences.h"
+#include "audio/FireAmbience.h"
+#include "audio/MusicManager.h"
+#include "audio/Sounds.h"
+#include "audio/StopBossMusicOnDeath.h"
+#include "content/Dungeons.h"
+#include "content/HeroFactory.h"
 #include "core/ActionTask.h"
+#include "core/Deck.h"
 #include "core/Provider.h"
 #include "core/Timeline.h"
+#include "core/TimerObject.h"
 #include "effects/abilities/GlobalStatListener.h"
+#include "effects/engine/Effect.h"
+#include "effects/engine/HolderWalk.h"
+#include "model/AutosaveManager.h"
+#include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
 #include "model/Monster.h"
+#include "model/SubDungeon.h"
+#include "rules/BeltManager.h"
+#include "rules/DailyChallenge.h"
+#include "rules/GameMode.h"
+#include "rules/Prestige.h"
+#include "rules/ProcessorPipeline.h"
+#include "rules/TileUtil.h"
+#include "rules/Trait.h"
+#include "rules/processors/DungeonEndProcessor.h"
+#include "rules/processors/PostGravityProcessor.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/PopulateBoardTask.h"
+#include "tasks/SetupDungeonDeckTask.h"
+#include "tasks/SpawnTileOnBoardTask.h"
+#include "ui/dungeon/BoardPresenter.h"
+#include "ui/dungeon/DungeonHud.h"
+#include "ui/dungeon/NarratorStage.h"
 
-#include <vector>
+#include <algorithm>
+#include <utility>
 
 namespace game
 {
 namespace
 {
 
-constexpr const char* PUT_BACK_INTO_DECK = "RemoveFromBoardAndPutBackIntoDeckWithAnimation";
+constexpr float DUNGEON_MUSIC_DELAY_SECONDS = 1.0f;
+constexpr const char* TUTORIAL_DUNGEON_ID = "VazivTutorial";
 
 bool IsLivingMonster(const Tile* tile)
 {
@@ -24,50 +59,167 @@ bool IsLivingMonster(const Tile* tile)
     return monster != nullptr && monster->CurrentHp() > 0;
 }
 
+void Queue(std::function<void()> action)
+{
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(std::move(action)));
+}
+
+void SetInitialTasksCompleted(bool value)
+{
+    if (DungeonState* dungeon = CurrentRun::Dungeon())
+    {
+        dungeon->AreInitialTasksCompleted = value;
+    }
+}
+
+// The narrator presents the board; the chain waits for the presentation to end.
+std::shared_ptr<Task> NarratorShowsBoardTask()
+{
+    auto task = std::make_shared<Task>();
+    task->SetAction(
+        [](Task& self)
+        {
+            const std::shared_ptr<Task> keep = self.shared_from_this();
+            NarratorStage::Get().PresentBoard([keep] { keep->NotifyCompletion(); });
+        });
+    return task;
+}
+
+void StartDungeonMusic()
+{
+    MusicManager& music = MusicManager::Instance();
+    music.StopIntroMusic(false);
+    music.StopShopMusic(false);
+    music.StartDungeonMusic(DUNGEON_MUSIC_DELAY_SECONDS);
+}
+
 } // namespace
 
-bool DungeonUtil::IsCurrentDungeonCompleted()
+DungeonUtil::GoldSoundOnSpend::GoldSoundOnSpend()
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    if (dungeon == nullptr)
+    OnGoldUpdatedAction = [](int change)
     {
-        return true;
-    }
-    for (const auto& task :
-         Timeline::Instance().QueuedTasksOfType<ActionTask>(Timeline::MAIN_CHANNEL))
-    {
-        if (task->Name() == PUT_BACK_INTO_DECK)
+        if (change < 0)
         {
-            return false;
+            Sounds::PlaySound(Sounds::COIN_SPEND);
+        }
+    };
+}
+
+void DungeonUtil::BeginTasks()
+{
+    AutosaveManager::Start();
+    StartDungeonMusic();
+    DungeonHud::Get().HideSettingsBar();
+
+    Timeline& timeline = Timeline::Instance();
+    timeline.QueueAction(std::make_shared<SetupDungeonDeckTask>());
+    Queue([] { SetInitialTasksCompleted(false); });
+    Queue(&DungeonUtil::AddDungeonWideEffects);
+    timeline.QueueAction(std::make_shared<PopulateBoardTask>());
+    timeline.QueueAction(NarratorShowsBoardTask());
+    timeline.QueueAction(ShowBossNotesIfNecessaryTask());
+    // TODO: the analytics event of a dungeon start, with CurrentDungeonIndex, once the
+    // analytics calls exist.
+    Queue(
+        []
+        {
+            DoCommonDungeonSetup();
+            // TODO: the introductory tutorial (a tier -1 dungeon before the main tutorial is
+            // completed) or one dungeon-wide effect per unseen one-time tip, once the tutorials
+            // exist.
+        });
+    Queue([] { ProcessorPipeline::Instance().OnDungeonStart(); });
+    Queue([] { Effect::NotifyOnDungeonStarted(); });
+    Queue([] { TimerObject::Instance().Start(); });
+    Queue([] { SetInitialTasksCompleted(true); });
+}
+
+void DungeonUtil::SetupDefaultProcessors()
+{
+    ProcessorPipeline& pipeline = ProcessorPipeline::Instance();
+    pipeline.Clear();
+    GameState* meta = CurrentRun::Meta();
+    SubDungeon* subDungeon = meta != nullptr ? meta->CurrentDungeon() : nullptr;
+    if (subDungeon == nullptr || !subDungeon->IsTutorialDungeon)
+    {
+        pipeline.AddProcessor(std::make_shared<DungeonEndProcessor>());
+    }
+    pipeline.AddProcessor(std::make_shared<PostGravityProcessor>());
+    if (subDungeon != nullptr && subDungeon->SpecialModifier != nullptr)
+    {
+        pipeline.AddProcessor(subDungeon->SpecialModifier);
+    }
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon != nullptr && dungeon->Hero != nullptr)
+    {
+        for (const auto& perk : dungeon->Hero->Perks)
+        {
+            if (perk != nullptr)
+            {
+                pipeline.AddProcessor(perk->Processor);
+            }
         }
     }
-    // TODO: a run modifier's own end-of-dungeon rule answers first, and the tiles of queued
-    // spawns count as remaining, once the run modifiers and the spawn tasks exist.
+}
+
+void DungeonUtil::DoCommonDungeonSetup()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon != nullptr && dungeon->Belt != nullptr)
+    {
+        DungeonHud::Get().AttachBeltView(*dungeon->Belt);
+        BeltManager::Instance().SetCurrentBelt(dungeon->Belt.get());
+    }
+    SetupDefaultProcessors();
+    AutosaveManager::Start();
+    DungeonHud::Get().ShowGameInfo(false);
+}
+
+std::shared_ptr<Task> DungeonUtil::ShowBossNotesIfNecessaryTask()
+{
+    auto task = std::make_shared<Task>();
+    task->SetAction(
+        [](Task& self)
+        {
+            if (Monster* boss = CurrentDungeonBoss())
+            {
+                DungeonHud& hud = DungeonHud::Get();
+                hud.ShowTopBar();
+                hud.ShowBossNotes(*boss);
+            }
+            self.NotifyCompletion();
+        });
+    return task;
+}
+
+Monster* DungeonUtil::CurrentDungeonBoss()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr)
+    {
+        return nullptr;
+    }
     for (const auto& card : dungeon->DungeonDeck.CardsReadOnly())
     {
-        if (IsLivingMonster(card.get()))
+        Monster* monster = card != nullptr ? card->AsMonster() : nullptr;
+        if (monster != nullptr && monster->IsBoss)
         {
-            return false;
+            return monster;
         }
     }
     if (dungeon->Board != nullptr)
     {
         for (const auto& cell : dungeon->Board->Tiles)
         {
-            if (IsLivingMonster(cell.get()))
+            Monster* monster = cell != nullptr ? cell->AsMonster() : nullptr;
+            if (monster != nullptr && monster->IsBoss)
             {
-                return false;
+                return monster;
             }
         }
     }
-    for (const auto& queued : dungeon->QueuedTilesToAdd)
-    {
-        if (IsLivingMonster(queued.get()))
-        {
-            return false;
-        }
-    }
-    return true;
+    return nullptr;
 }
 
 game::GlobalStatListener* DungeonUtil::GlobalStatListener(const Provider* context)
@@ -86,6 +238,173 @@ game::GlobalStatListener* DungeonUtil::GlobalStatListener(const Provider* contex
         }
     }
     return nullptr;
+}
+
+void DungeonUtil::AddDungeonWideEffects()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    GameState* meta = CurrentRun::Meta();
+    if (dungeon == nullptr || meta == nullptr)
+    {
+        return;
+    }
+    auto& effects = dungeon->GlobalEffects;
+    const HeroClass heroClass =
+        dungeon->Hero != nullptr ? dungeon->Hero->HeroClass : HeroClass::warrior;
+    for (auto& effect : Prestige::CreateEffectsUpTo(heroClass, meta->PrestigeLevel))
+    {
+        effects.push_back(std::move(effect));
+    }
+    effects.push_back(std::make_shared<FireAmbience>());
+    effects.push_back(std::make_shared<DuckAmbiences>());
+    effects.push_back(std::make_shared<MusicManager::StopBossMusicOnDeath>());
+    effects.push_back(std::make_shared<GoldSoundOnSpend>());
+    // TODO: the encyclopedia listener goes here once it exists.
+    effects.push_back(std::make_shared<game::GlobalStatListener>());
+    // TODO: the sixteen achievement listeners follow here, in their fixed order (boss kill,
+    // parry, knife through butter, good medicine, poison enemy, loot hoarder, dual great axe,
+    // what's yours is mine, sleep my child, shocking, the old switcheroo, every day I'm
+    // hustling, Lady Lancelot, trapper, the mighty Vido, loyal companion), and after them the
+    // narrator's dungeon-level voice lines, once the run-wide listeners and the narrator exist.
+}
+
+void DungeonUtil::ResumeDungeon()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr)
+    {
+        return;
+    }
+    AutosaveManager::Start();
+    StartDungeonMusic();
+    if (dungeon->Board != nullptr)
+    {
+        const auto& cells = dungeon->Board->Tiles;
+        if (std::any_of(cells.begin(), cells.end(),
+                        [](const auto& tile)
+                        {
+                            const Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr;
+                            return monster != nullptr && monster->IsBoss;
+                        }))
+        {
+            MusicManager::Instance().StartBossOverlay();
+        }
+    }
+    DungeonHud::Get().HideSettingsBar();
+    BoardPresenter& presenter = BoardPresenter::Get();
+    if (dungeon->Board != nullptr)
+    {
+        for (std::size_t cell = 0; cell < dungeon->Board->Tiles.size(); ++cell)
+        {
+            if (const auto& tile = dungeon->Board->Tiles[cell])
+            {
+                presenter.CreateTileView(*tile);
+                presenter.PlaceTileOnCell(*tile, static_cast<int>(cell));
+            }
+        }
+    }
+    if (dungeon->Belt != nullptr)
+    {
+        for (std::size_t slot = 0; slot < dungeon->Belt->Tiles.size(); ++slot)
+        {
+            if (const auto& tile = dungeon->Belt->Tiles[slot])
+            {
+                presenter.CreateTileView(*tile);
+                presenter.PlaceTileInBeltSlot(*tile, static_cast<int>(slot));
+            }
+        }
+    }
+    DoCommonDungeonSetup();
+    if (DungeonState* current = CurrentRun::Dungeon();
+        current != nullptr && current->Board != nullptr)
+    {
+        presenter.AttachBoard(*current->Board);
+    }
+    Timeline::Instance().QueueAction(NarratorShowsBoardTask());
+    Queue([] { TimerObject::Instance().Start(); });
+    if (DungeonState* current = CurrentRun::Dungeon();
+        current != nullptr && current->Belt != nullptr)
+    {
+        presenter.SyncBeltAndHero(*current->Belt);
+    }
+    Queue([] { SetInitialTasksCompleted(true); });
+    Effect::NotifyGameResume();
+}
+
+void DungeonUtil::BeginMainTutorial()
+{
+    CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
+    GameState* meta = CurrentRun::Meta();
+    meta->Hero = HeroFactory::CreateHero(HeroClass::warrior);
+    auto journey = std::make_unique<Journey>();
+    if (auto tutorial = Dungeons::SubDungeonById(TUTORIAL_DUNGEON_ID))
+    {
+        journey->Dungeons.push_back(std::move(tutorial));
+    }
+    meta->CurrentJourney = std::move(journey);
+    meta->GameMode = std::make_unique<GameModeZozedirudu>();
+    Timeline::Instance().QueueAction(
+        std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, std::make_shared<Deck<Tile>>()));
+    Queue(&DungeonUtil::BeginTasks);
+}
+
+bool DungeonUtil::IsCurrentDungeonCompleted()
+{
+    if (CurrentRun::Dungeon() == nullptr)
+    {
+        return true;
+    }
+    for (const auto& task :
+         Timeline::Instance().QueuedTasksOfType<ActionTask>(Timeline::MAIN_CHANNEL))
+    {
+        if (task->Name() == TileUtil::PUT_BACK_MARKER)
+        {
+            return false;
+        }
+    }
+    // A run modifier may decide the end itself, but never while a tile is on its way back.
+    if (const GameState* meta = CurrentRun::Meta();
+        meta != nullptr && meta->CustomModifiers != nullptr &&
+        meta->CustomModifiers->IsDungeonFinishedOverrideFunction)
+    {
+        return meta->CustomModifiers->IsDungeonFinishedOverrideFunction();
+    }
+    const auto remaining = TotalRemainingTiles();
+    return std::none_of(remaining.begin(), remaining.end(),
+                        [](const auto& tile) { return IsLivingMonster(tile.get()); });
+}
+
+std::vector<std::shared_ptr<Tile>> DungeonUtil::TotalRemainingTiles()
+{
+    std::vector<std::shared_ptr<Tile>> tiles;
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr)
+    {
+        return tiles;
+    }
+    const auto& deck = dungeon->DungeonDeck.CardsReadOnly();
+    tiles.insert(tiles.end(), deck.begin(), deck.end());
+    if (dungeon->Board != nullptr)
+    {
+        for (const auto& cell : dungeon->Board->Tiles)
+        {
+            if (cell != nullptr)
+            {
+                tiles.push_back(cell);
+            }
+        }
+    }
+    tiles.insert(tiles.end(), dungeon->QueuedTilesToAdd.begin(), dungeon->QueuedTilesToAdd.end());
+    for (const auto& task :
+         Timeline::Instance().QueuedTasksOfType<SpawnTileOnBoardTask>(Timeline::MAIN_CHANNEL))
+    {
+        if (const auto& tile = static_cast<const SpawnTileOnBoardTask&>(*task).GetTile())
+        {
+            tiles.push_back(tile);
+        }
+    }
+    walk::DropRepeatedTiles(tiles);
+    return tiles;
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "rules/processors/AcolyteProcessor.h"
 #include "rules/processors/BerserkerProcessor.h"
 #include "rules/processors/CrusaderProcessor.h"
+#include "rules/processors/DungeonEndProcessor.h"
 #include "rules/processors/PostGravityProcessor.h"
 #include "rules/processors/RichProcessor.h"
 #include "rules/processors/ScrappyProcessor.h"
@@ -23,6 +24,7 @@ const engine::TypeRegistry<Processor>& SavedTypes(const Processor*)
         Registry::Of<AcolyteProcessor>("AcolyteProcessor"),
         Registry::Of<BerserkerProcessor>("BerserkerProcessor"),
         Registry::Of<CrusaderProcessor>("CrusaderProcessor"),
+        Registry::Of<DungeonEndProcessor>("DungeonEndProcessor"),
         Registry::Of<PostGravityProcessor>("PostGravityProcessor"),
         Registry::Of<Processor>("Processor"),
         Registry::Of<RichProcessor>("RichProcessor"),

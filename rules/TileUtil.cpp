@@ -1,16 +1,46 @@
 #include "rules/TileUtil.h"
 
+#include "audio/MusicManager.h"
+#include "audio/Sounds.h"
 #include "content/TileFactory.h"
+#include "core/ActionTask.h"
+#include "core/CoroutineHandler.h"
+#include "core/GlobalProvider.h"
+#include "core/Timeline.h"
+#include "effects/engine/Effect.h"
+#include "effects/engine/HolderWalk.h"
+#include "effects/engine/filters/TileFilter.h"
+#include "engine/Guid.h"
 #include "engine/Random.h"
+#include "model/Ability.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Item.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
+#include "model/TileExt.h"
+#include "rules/BonusOnAcquire.h"
+#include "tasks/AddTileToBeltTask.h"
+#include "tasks/BossIntro.h"
+#include "tasks/RemoveTileFromBoardTask.h"
+#include "tasks/SpawnNextTileTask.h"
+#include "ui/dungeon/BoardPresenter.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace game
 {
 namespace
 {
+
+constexpr const char* BOSS_INTRO_CHANNEL = "BossIntro";
+constexpr const char* MAGICAL_EFFECT = "MAGICAL_EFFECT";
+constexpr const char* POISON_EFFECT = "POISON";
 
 template <class Keep> std::shared_ptr<Tile> RandomCatalogueTile(engine::Random* rng, Keep&& keep)
 {
@@ -22,7 +52,7 @@ template <class Keep> std::shared_ptr<Tile> RandomCatalogueTile(engine::Random* 
             candidates.push_back(tile);
         }
     }
-    // An empty catalogue list answers none rather than drawing from nothing.
+    // An empty list answers none rather than drawing from nothing.
     if (candidates.empty())
     {
         return nullptr;
@@ -33,11 +63,95 @@ template <class Keep> std::shared_ptr<Tile> RandomCatalogueTile(engine::Random* 
     return candidates[static_cast<std::size_t>(pick)];
 }
 
+// A task whose work is an animation of the presenter: it completes when the animation reports
+// its end (at once, headless).
+std::shared_ptr<Task> PresentationTask(std::function<void(const std::function<void()>& done)> work)
+{
+    auto task = std::make_shared<Task>();
+    task->SetAction(
+        [work = std::move(work)](Task& self)
+        {
+            const std::shared_ptr<Task> keep = self.shared_from_this();
+            work([keep] { keep->NotifyCompletion(); });
+        });
+    return task;
+}
+
+std::shared_ptr<Task> Action(std::function<void()> action)
+{
+    return std::make_shared<ActionTask>(std::move(action));
+}
+
+// The removal every put-back starts with: the tile is deselected and taken off the board, and
+// the processors hear it (the dungeon-end check runs there). No view handling, gravity or deal.
+std::shared_ptr<Task> RemovalFromBoardTask(const std::shared_ptr<Tile>& tile, Board* board)
+{
+    return std::make_shared<RemoveTileFromBoardTask>(tile, board, false, false);
+}
+
+void SettleBoard()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon != nullptr && dungeon->Board != nullptr)
+    {
+        dungeon->Board->SettleGravity();
+        BoardPresenter::Get().SettleGravity();
+    }
+}
+
+std::shared_ptr<Task> RefillTask(int cell)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    return std::make_shared<SpawnNextTileTask>(&dungeon->DungeonDeck, dungeon->Board.get(), cell,
+                                               true);
+}
+
+void HearAcquisition(const std::shared_ptr<Tile>& tile)
+{
+    tile->OnAcquired();
+    walk::Copied(tile->EffectsReadOnly(), [](Effect& effect) { effect.OnThisTileAcquired(); });
+    walk::Copied(tile->EffectsReadOnly(),
+                 [&](Effect& effect) { effect.OnTileAcquired(tile.get()); });
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon != nullptr && dungeon->Belt != nullptr)
+    {
+        walk::TileEffects(dungeon->Belt->Tiles,
+                          [&](Effect& effect) { effect.OnTileAcquired(tile.get()); });
+    }
+}
+
 } // namespace
 
-bool TileUtil::IsTombstone(const Tile* tile)
+void TileUtil::AcquireTile(const std::shared_ptr<Tile>& tile, bool ignoreCost, bool triggerAcquired)
 {
-    return tile != nullptr && (tile->Id == "Tombstone" || tile->Id == "RoyalTombstone");
+    if (tile == nullptr)
+    {
+        return;
+    }
+    if (!tile->SkipInventory)
+    {
+        Timeline::Instance().QueueAction(
+            std::make_shared<AddTileToBeltTask>(tile, ignoreCost, triggerAcquired));
+        return;
+    }
+    Sounds::PlaySound(Sounds::ITEM_GET_INSTANT);
+    HearAcquisition(tile);
+    BonusOnAcquire::ApplyBonus(*tile);
+    BoardPresenter::Get().HideTileView(*tile);
+}
+
+void TileUtil::AcquireInstantTile(const std::shared_ptr<Tile>& tile)
+{
+    if (tile == nullptr)
+    {
+        return;
+    }
+    Sounds::PlaySound(Sounds::ITEM_GET_INSTANT);
+    HearAcquisition(tile);
+    Effect::NotifyOnOtherTileAcquired(tile.get());
+    BoardPresenter::Get().HideTileView(*tile);
+    BonusOnAcquire::OnAcquire(*tile);
+    BonusOnAcquire::ApplyBonus(*tile);
 }
 
 std::shared_ptr<Tile> TileUtil::RandomCurse(engine::Random* rng)
@@ -54,6 +168,372 @@ std::string TileUtil::RandomTrap(engine::Random* rng)
 {
     const auto trap = RandomCatalogueTile(rng, [](const Tile& tile) { return tile.isTrap; });
     return trap != nullptr ? trap->Id : std::string();
+}
+
+std::shared_ptr<Tile> TileUtil::RandomTile(const TileFilter* filter, engine::Random* rng)
+{
+    const auto pick = RandomCatalogueTile(
+        rng, [filter](const Tile& tile)
+        { return filter == nullptr || filter->Filter(const_cast<Tile*>(&tile)); });
+    return pick != nullptr ? TileFactory::TileById(pick->Id, &GlobalProvider::Provider()) : nullptr;
+}
+
+void TileUtil::DoSpawnCardWithFxSequence(const std::shared_ptr<Tile>& tile)
+{
+    if (tile == nullptr)
+    {
+        return;
+    }
+    const engine::Vec3 position =
+        BoardPresenter::Get().TileViewPosition(*tile).value_or(engine::Vec3{});
+    DoSpawnCardWithFxSequence(tile, position, false, false);
+}
+
+void TileUtil::DoSpawnCardWithFxSequence(const std::shared_ptr<Tile>& tile, engine::Vec3 position,
+                                         bool isIndependent, bool isSilent)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (tile == nullptr || dungeon == nullptr)
+    {
+        return;
+    }
+    const std::string channel =
+        isIndependent ? engine::NewGuid() : std::string(Timeline::MAIN_CHANNEL);
+    Timeline& timeline = Timeline::Instance();
+    auto onChannel = [&](std::shared_ptr<Task> task)
+    {
+        task->SetChannel(channel);
+        timeline.QueueAction(std::move(task));
+    };
+    onChannel(Action([position] { ShowFx(position, MAGICAL_EFFECT); }));
+    if (!isSilent)
+    {
+        onChannel(Action([] { Sounds::PlaySound(Sounds::CREATE_ABILITY_MAGICALLY); }));
+    }
+    onChannel(PresentationTask([tile, position](const std::function<void()>& done)
+                               { StartSpawnCardAndAddItToDeck(tile, position, 1.0f, done); }));
+    onChannel(
+        std::make_shared<SpawnNextTileTask>(&dungeon->DungeonDeck, dungeon->Board.get(), -1, true));
+}
+
+void TileUtil::StartSpawnCardAndAddItToDeck(const std::shared_ptr<Tile>& tile,
+                                            engine::Vec3 position, float durationMultiplier,
+                                            const std::function<void()>& done)
+{
+    std::shared_ptr<Tile> clone = TileExt::Clone(tile.get());
+    if (clone == nullptr)
+    {
+        if (done)
+        {
+            done();
+        }
+        return;
+    }
+    if (Ability* ability = clone->AsAbility())
+    {
+        ability->IsAcquired = false;
+    }
+    walk::Copied(clone->EffectsReadOnly(), [](Effect& effect) { effect.Recharge(); });
+    BoardPresenter& presenter = BoardPresenter::Get();
+    presenter.CreateTileView(*clone);
+    presenter.ShowConjuredCard(*clone, position, durationMultiplier,
+                               [clone, durationMultiplier, done]
+                               {
+                                   AnimateCardIntoDeck(clone, durationMultiplier,
+                                                       [clone, done]
+                                                       {
+                                                           if (DungeonState* dungeon =
+                                                                   CurrentRun::Dungeon())
+                                                           {
+                                                               dungeon->DungeonDeck.AddCard(clone);
+                                                               dungeon->DungeonDeck.Shuffle(true);
+                                                           }
+                                                           if (done)
+                                                           {
+                                                               done();
+                                                           }
+                                                       });
+                               });
+}
+
+void TileUtil::AfterAddedToBoard(const std::shared_ptr<Tile>& tile)
+{
+    if (tile == nullptr)
+    {
+        return;
+    }
+    tile->OnCreate();
+    Monster* monster = tile->AsMonster();
+    if (monster != nullptr && monster->IsBoss && !monster->IsIntroduced)
+    {
+        monster->IsIntroduced = true;
+        auto intro = BossIntro::AsTask(std::static_pointer_cast<Monster>(tile));
+        intro->SetChannel(BOSS_INTRO_CHANNEL);
+        Timeline::Instance().QueueAction(intro);
+    }
+}
+
+std::shared_ptr<Tile> TileUtil::CreateTileWithView(const std::string& tileId, Provider* provider)
+{
+    return AddViewToTile(TileFactory::TileById(tileId, provider));
+}
+
+std::shared_ptr<Tile> TileUtil::AddViewToTile(const std::shared_ptr<Tile>& tile)
+{
+    if (tile != nullptr)
+    {
+        BoardPresenter::Get().CreateTileView(*tile);
+    }
+    return tile;
+}
+
+void TileUtil::PutCardBackIntoDeckWithAnimation(const std::shared_ptr<Tile>& tile, int index)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (tile == nullptr || dungeon == nullptr || dungeon->Board == nullptr)
+    {
+        return;
+    }
+    const int cell = dungeon->Board->IndexOfTile(tile.get());
+    dungeon->QueuedTilesToAdd.push_back(tile);
+    Timeline& timeline = Timeline::Instance();
+    timeline.QueueAction(RemovalFromBoardTask(tile, dungeon->Board.get()));
+    timeline.QueueAction(Action(&SettleBoard));
+    timeline.QueueAction(PresentationTask([tile](const std::function<void()>& done)
+                                          { AnimateCardIntoDeck(tile, 1.0f, done); }));
+    timeline.QueueAction(Action(
+        [tile, index]
+        {
+            DungeonState* current = CurrentRun::Dungeon();
+            if (current == nullptr)
+            {
+                return;
+            }
+            if (index == -1)
+            {
+                current->DungeonDeck.AddCard(tile);
+                current->DungeonDeck.Shuffle(true);
+            }
+            else
+            {
+                current->DungeonDeck.InsertCard(
+                    std::clamp(index, 0, current->DungeonDeck.TotalCount()), tile);
+            }
+            auto& queued = current->QueuedTilesToAdd;
+            const auto it = std::find(queued.begin(), queued.end(), tile);
+            if (it != queued.end())
+            {
+                queued.erase(it);
+            }
+        }));
+    timeline.QueueAction(RefillTask(cell));
+}
+
+void TileUtil::RemoveFromBoardAndPutBackIntoDeckWithAnimation(const std::shared_ptr<Tile>& tile)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (tile == nullptr || dungeon == nullptr || dungeon->Board == nullptr)
+    {
+        return;
+    }
+    const int cell = dungeon->Board->IndexOfTile(tile.get());
+    BoardPresenter::Get().DisableTileTaps(*tile);
+    Timeline& timeline = Timeline::Instance();
+    // The marker goes in first of all and stays until the refill is queued, so the removal's
+    // dungeon-end check sees it while the tile, perhaps a monster, is out of every list.
+    auto marker = std::make_shared<ActionTask>([] {});
+    marker->SetName(PUT_BACK_MARKER);
+    std::vector<std::shared_ptr<Task>> steps = {
+        RemovalFromBoardTask(tile, dungeon->Board.get()),
+        PresentationTask([tile](const std::function<void()>& done)
+                         { AnimateCardIntoDeck(tile, 1.0f, done); }),
+        Action(
+            [tile]
+            {
+                if (DungeonState* current = CurrentRun::Dungeon())
+                {
+                    current->DungeonDeck.AddCard(tile);
+                    current->DungeonDeck.Shuffle(true);
+                }
+            }),
+        RefillTask(cell),
+    };
+    // On an idle "main" the removal would start inside its own queueing call, before the marker
+    // is queued, and its dungeon-end check would find the tile (perhaps a monster) in no list. A
+    // holder task queues the steps and then the marker behind itself, so the queue holds them in
+    // their order and the marker is there before the removal runs.
+    auto holder = std::make_shared<Task>();
+    holder->SetAction(
+        [steps = std::move(steps), marker](Task& self)
+        {
+            Timeline& line = Timeline::Instance();
+            for (const auto& step : steps)
+            {
+                line.QueueAction(step);
+            }
+            line.QueueAction(marker);
+            self.NotifyCompletion();
+        });
+    timeline.QueueAction(holder);
+}
+
+void TileUtil::AnimateCardIntoDeck(const std::shared_ptr<Tile>& tile, float animationMultiplier,
+                                   const std::function<void()>& done)
+{
+    SettleBoard();
+    if (tile != nullptr)
+    {
+        const Monster* monster = tile->AsMonster();
+        if (monster != nullptr && monster->IsBoss)
+        {
+            MusicManager::Instance().StopBossOverlay();
+        }
+    }
+    auto finish = [done]
+    {
+        if (done)
+        {
+            done();
+        }
+    };
+    if (tile == nullptr)
+    {
+        finish();
+        return;
+    }
+    BoardPresenter::Get().FlyTileIntoDeck(*tile, animationMultiplier,
+                                          [tile, finish]
+                                          {
+                                              BoardPresenter::Get().ReleaseTileView(*tile);
+                                              finish();
+                                          });
+}
+
+void TileUtil::AnimateTilesBackIntoDeck(const std::vector<std::shared_ptr<Tile>>& tiles,
+                                        const std::function<void()>& allDone)
+{
+    auto remaining = std::make_shared<std::size_t>(tiles.size());
+    auto oneDone = [remaining, allDone]
+    {
+        if (--*remaining == 0 && allDone)
+        {
+            allDone();
+        }
+    };
+    if (tiles.empty())
+    {
+        if (allDone)
+        {
+            allDone();
+        }
+        return;
+    }
+    for (const auto& tile : tiles)
+    {
+        const Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr;
+        if (tile == nullptr)
+        {
+            oneDone();
+            continue;
+        }
+        BoardPresenter::Get().FlyTileIntoDeck(*tile, 1.0f,
+                                              [tile, monster, oneDone]
+                                              {
+                                                  if (monster != nullptr && monster->IsBoss)
+                                                  {
+                                                      MusicManager::Instance().StopBossOverlay();
+                                                  }
+                                                  BoardPresenter::Get().ReleaseTileView(*tile);
+                                                  oneDone();
+                                              });
+    }
+}
+
+void TileUtil::RemoveTile(const std::shared_ptr<Tile>& tile)
+{
+    CoroutineHandler::Instance().StartRoutine(StartRemoveTile(tile));
+}
+
+engine::Routine TileUtil::StartRemoveTile(std::shared_ptr<Tile> tile)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (tile == nullptr || dungeon == nullptr || dungeon->Board == nullptr)
+    {
+        co_return;
+    }
+    Board* board = dungeon->Board.get();
+    const int cell = board->IndexOfTile(tile.get());
+    if (cell < 0)
+    {
+        co_return;
+    }
+    co_await RemoveTileFromBoardTask::StartExecute(tile, board, nullptr);
+    BoardPresenter::Get().ReleaseTileView(*tile);
+    // The removal may have ended the dungeon, and its board with it: then nothing is refilled.
+    DungeonState* current = CurrentRun::Dungeon();
+    if (current == nullptr || current->Board.get() != board)
+    {
+        co_return;
+    }
+    SettleBoard();
+    Timeline::Instance().QueueAction(
+        std::make_shared<SpawnNextTileTask>(&current->DungeonDeck, board, cell, true));
+}
+
+bool TileUtil::IsTombstone(const Tile* tile)
+{
+    return tile != nullptr && (tile->Id == "Tombstone" || tile->Id == "RoyalTombstone");
+}
+
+bool TileUtil::IsWeapon(const Item* item)
+{
+    return item != nullptr &&
+           (item->ItemType == ItemType::Attack || item->ItemType == ItemType::Ranged);
+}
+
+bool TileUtil::IsMonsterSolitary(const Monster* monster)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (monster == nullptr || dungeon == nullptr || dungeon->Board == nullptr)
+    {
+        return false;
+    }
+    const auto row = dungeon->Board->TilesInRow(monster);
+    int monsters = 0;
+    bool holdsThisOne = false;
+    for (const auto& tile : row)
+    {
+        if (tile != nullptr && tile->AsMonster() != nullptr)
+        {
+            ++monsters;
+            holdsThisOne = holdsThisOne || tile.get() == monster;
+        }
+    }
+    return holdsThisOne && monsters == 1;
+}
+
+int TileUtil::GetSelfDamageAfterAttackingAmount(const Tile& tile)
+{
+    int total = 0;
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        total += effect->GetSelfDamageAfterAttacking();
+    }
+    return total;
+}
+
+void TileUtil::ShowFx(engine::Vec3 position, const std::string& effectPath)
+{
+    BoardPresenter::Get().ShowFx(position, effectPath);
+}
+
+void TileUtil::ShowPoisonFx(Monster& monster)
+{
+    if (auto position = BoardPresenter::Get().TileViewPosition(monster))
+    {
+        ShowFx(*position, POISON_EFFECT);
+    }
+    Sounds::PlaySound(Sounds::IMPACT_POISON);
 }
 
 } // namespace game

@@ -8,6 +8,17 @@
 namespace game
 {
 
+ApplyBuffTask::ApplyBuffTask(Unit* unit, std::shared_ptr<Buff> buff)
+    : _unit(unit), _buff(std::move(buff))
+{
+}
+
+void ApplyBuffTask::Play()
+{
+    Execute(_unit, _buff);
+    NotifyCompletion();
+}
+
 void ApplyBuffTask::Execute(Unit* unit, std::shared_ptr<Buff> buff)
 {
     if (unit == nullptr || buff == nullptr)

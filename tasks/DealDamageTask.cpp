@@ -1,5 +1,6 @@
 #include "tasks/DealDamageTask.h"
 
+#include "engine/Log.h"
 #include "model/BattleState.h"
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
@@ -7,13 +8,35 @@
 #include "model/Monster.h"
 #include "model/Unit.h"
 #include "rules/BattleCalculator.h"
+#include "rules/SafeMath.h"
+#include "ui/battle/CombatTextPresenter.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
+#include <exception>
+#include <string>
 
 namespace game
 {
+
+DealDamageTask::DealDamageTask(Unit* defender, Unit* attacker, int damageAmount,
+                               DamageType damageType)
+    : _defender(defender), _attacker(attacker), _damageAmount(damageAmount), _damageType(damageType)
+{
+}
+
+void DealDamageTask::Play()
+{
+    try
+    {
+        Execute(_defender, _attacker, _damageAmount, false, _damageType, false);
+    }
+    catch (const std::exception& error)
+    {
+        engine::Log::Error("handled an exception - continue anyway");
+        engine::Log::Error(error.what());
+    }
+    NotifyCompletion();
+}
 
 void DealDamageTask::Execute(Unit* defender, Unit* attacker, int damageAmount, bool isPiercing,
                              DamageType damageType, bool processDeath)
@@ -25,8 +48,10 @@ void DealDamageTask::Execute(Unit* defender, Unit* attacker, int damageAmount, b
     const bool pierces = isPiercing || (attacker != nullptr && attacker->HasPiercingAttack());
     const auto taken = BattleCalculator::CalculateActualDamageTaken(
         *defender, attacker, damageAmount, pierces, damageType);
+    // The unit applies its own armour, so it gets what is left before armour.
     defender->TakeDamage(taken.postBlockDamage, pierces);
-    // TODO: "-" and the final damage rise as combat text over the defender once the HUD exists.
+    CombatTextPresenter::Get().ShowNumber(*defender, CombatTextPresenter::Kind::Damage,
+                                 "-" + std::to_string(taken.finalDamage), std::nullopt);
     if (taken.finalDamage == 0 && defender->BlockAmount() >= damageAmount)
     {
         defender->OnAttackBlocked();
@@ -39,24 +64,27 @@ void DealDamageTask::Execute(Unit* defender, Unit* attacker, int damageAmount, b
 
 int DealDamageTask::CalculateDamageDealtAfterBuffs(const Unit& unit, int damage)
 {
-    std::int64_t total = damage;
-    double factor = 1.0;
-    for (const auto& buff : unit.SafeBuffList())
+    const auto buffs = unit.SafeBuffList();
+    for (const auto& buff : buffs)
     {
-        total += buff->FlatDamageDealt();
-        factor += static_cast<double>(buff->DamageMultiplier()) - buff->DealLessDamageMultiplier();
+        damage = SafeMath::Add(damage, buff->FlatDamageDealt());
     }
     const DungeonState* dungeon = CurrentRun::Dungeon();
     if (dungeon != nullptr && dungeon->Battle != nullptr && dungeon->Battle->Monster != nullptr)
     {
+        // Whoever strikes, the monster's weakness counts.
         for (const auto& buff : dungeon->Battle->Monster->SafeBuffList())
         {
-            total += buff->FlatDamageForOpponent();
+            damage = SafeMath::Add(damage, buff->FlatDamageForOpponent());
         }
     }
-    const double dealt = static_cast<double>(total) * std::max(0.0, factor);
-    return static_cast<int>(std::clamp(dealt, static_cast<double>(std::numeric_limits<int>::min()),
-                                       static_cast<double>(std::numeric_limits<int>::max())));
+    float factor = 1.0f;
+    for (const auto& buff : buffs)
+    {
+        factor -= buff->DealLessDamageMultiplier();
+        factor += buff->DamageMultiplier();
+    }
+    return SafeMath::Truncate(std::max(0.0f, factor) * static_cast<float>(damage));
 }
 
 } // namespace game

@@ -1,12 +1,47 @@
 #include "tasks/FinishDeadMonsterTask.h"
 
+#include "audio/Sounds.h"
+#include "core/ActionTask.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "effects/engine/Effect.h"
+#include "engine/Log.h"
 #include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
 #include "model/Monster.h"
+#include "rules/DungeonUtil.h"
+#include "rules/Numbers.h"
+#include "tasks/AddCoinsWithAnimationTask.h"
+#include "tasks/DeselectSelectedTile.h"
+#include "tasks/RemoveTileFromBoardTask.h"
+#include "tasks/ReplaceTileOnBoardTask.h"
+#include "tasks/SpawnNextTileTask.h"
+#include "tasks/SpiderPickUpTileTask.h"
+#include "ui/battle/BattleScene.h"
+#include "ui/dungeon/BeltPresenter.h"
+#include "ui/dungeon/TopBarPresenter.h"
 
 #include <utility>
 
 namespace game
 {
+namespace
+{
+
+std::shared_ptr<Task> OnChannel(std::shared_ptr<Task> task, const std::string& channel)
+{
+    task->SetChannel(channel);
+    return task;
+}
+
+std::shared_ptr<Task> OnChannelAction(std::function<void()> action, const std::string& channel)
+{
+    return OnChannel(std::make_shared<ActionTask>(std::move(action)), channel);
+}
+
+} // namespace
 
 FinishDeadMonsterTask::FinishDeadMonsterTask(std::shared_ptr<Monster> monster, Board* board)
     : _monster(std::move(monster)), _board(board)
@@ -15,13 +50,79 @@ FinishDeadMonsterTask::FinishDeadMonsterTask(std::shared_ptr<Monster> monster, B
 
 void FinishDeadMonsterTask::Play()
 {
-    // TODO: the death animation, the gold reward, the replacement tile and gravity follow with
-    // the battle rules.
-    if (_board != nullptr && _monster != nullptr)
-    {
-        _board->RemoveTile(_monster.get());
-    }
+    Execute(_monster, _board, Channel());
     NotifyCompletion();
+}
+
+void FinishDeadMonsterTask::Execute(const std::shared_ptr<Monster>& monster, Board* board,
+                                    const std::string& channel)
+{
+    if (monster == nullptr || board == nullptr)
+    {
+        return;
+    }
+    Timeline& timeline = Timeline::Instance();
+    timeline.QueueAction(
+        OnChannelAction([] { Sounds::PlaySound(Sounds::COMBAT_VICTORY); }, channel));
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon != nullptr && dungeon->Board != nullptr &&
+        dungeon->Board->SelectedTile == monster.get())
+    {
+        timeline.QueueAction(
+            OnChannel(std::make_shared<DeselectSelectedTile>(monster, true), channel));
+    }
+    const int gold = Numbers::MonsterNumbers::GoldRewardForMonsterKill(monster.get());
+    timeline.QueueAction(OnChannel(std::make_shared<AddCoinsWithAnimationTask>(
+                                       gold, dungeon != nullptr ? dungeon->Hero.get() : nullptr,
+                                       nullptr, TopBarPresenter::Get().GoldIcon()),
+                                   channel));
+    const int cell = board->IndexOfTile(monster.get());
+    engine::Log::Info("just killed a " + monster->Id + " in position " + std::to_string(cell));
+
+    const std::shared_ptr<Tile> newTile =
+        Effect::GetTileToCreateInPlaceOfDeadMonster(monster.get());
+    // The last monster of a dungeon is removed even when a tile is offered in its place; the
+    // offer still keeps the board from settling and refilling.
+    if (newTile == nullptr || DungeonUtil::IsCurrentDungeonCompleted())
+    {
+        timeline.QueueAction(OnChannel(
+            std::make_shared<RemoveTileFromBoardTask>(monster, board, false, false), channel));
+    }
+    else
+    {
+        // TODO: the new tile's view is made, attached and given the board behaviours once the
+        // board views exist.
+        auto replace = OnChannel(
+            ReplaceTileOnBoardTask::AsAsyncTask(monster->Provider, newTile, monster), channel);
+        timeline.InsertNextAction(std::move(replace));
+    }
+    Effect::NotifyOnMonsterDeath(monster.get());
+    if (newTile != nullptr)
+    {
+        timeline.QueueAction(
+            OnChannel(std::make_shared<SpiderPickUpTileTask>(monster, false), channel));
+    }
+    else
+    {
+        timeline.QueueAction(
+            OnChannel(std::make_shared<SpiderPickUpTileTask>(monster, true), channel));
+        if (dungeon != nullptr && cell >= 0)
+        {
+            timeline.QueueAction(OnChannel(
+                std::make_shared<SpawnNextTileTask>(&dungeon->DungeonDeck, board, cell, true),
+                channel));
+        }
+    }
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        meta->MonstersDefeated += 1;
+    }
+    BattleScene* scene = BattleScene::Current();
+    if (scene != nullptr && UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == scene)
+    {
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+    }
+    BeltPresenter::Get().ShowHeroBelt();
 }
 
 } // namespace game

@@ -13,8 +13,9 @@ namespace game
 class Tile;
 class Unit;
 
-// Heals a unit, queued or at once. A unit at 0 hit points is past healing. The unit's buffs hear
-// the amount healed afterwards.
+// Heals a unit, queued or at once. A unit at 0 hit points is past healing. The hero's healing
+// passes through its modifiers first; a heal they turn negative heals nothing rather than
+// hurting, since hit points lost that way would skip the death that damage brings.
 class HealTask : public Task
 {
 public:
@@ -23,6 +24,7 @@ public:
     HealTask& SetHealTextColor(engine::Color color);
     void Play() override;
 
+    // An empty sound plays the standard heal sound, for a positive amount only.
     static void Execute(Unit* unit, int amount, Tile* sourceTile, const std::string& sound,
                         std::optional<engine::Color> color = std::nullopt);
 

@@ -1,16 +1,91 @@
 #include "tasks/PlayerDeathTask.h"
 
+#include "audio/MusicManager.h"
+#include "audio/Sounds.h"
+#include "core/CoroutineHandler.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "effects/engine/Effect.h"
+#include "engine/Log.h"
+#include "model/AutosaveManager.h"
+#include "model/BattleState.h"
+#include "model/Belt.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "tasks/DeselectSelectedTile.h"
+#include "ui/battle/RunEndScreens.h"
+
+#include <utility>
 
 namespace game
 {
+namespace
+{
+
+// The narrator puts the board away before the end of a run.
+engine::Routine PutAwayBoard()
+{
+    co_await DeselectSelectedTile::StartExecute(nullptr, nullptr, true, nullptr);
+    co_await RunEndScreens::Get().HideBox(true);
+    // TODO: the views of the belt's tiles are hidden once the belt views can hide a tile.
+}
+
+} // namespace
 
 void PlayerDeathTask::Play()
 {
+    Execute(shared_from_this());
+}
+
+void PlayerDeathTask::Execute(std::shared_ptr<Task> task)
+{
+    CoroutineHandler::Instance().StartRoutine(StartExecute(std::move(task)));
+}
+
+engine::Routine PlayerDeathTask::StartExecute(std::shared_ptr<Task> task)
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    Monster* killer =
+        dungeon != nullptr && dungeon->Battle != nullptr ? dungeon->Battle->Monster : nullptr;
+    if (killer != nullptr)
+    {
+        // TODO: the player-killed-by-monster analytics event once the analytics client exists.
+        engine::Log::Info("player killed by " + killer->Id);
+    }
+    RunEndScreens& screens = RunEndScreens::Get();
+    screens.DissolveHeroCard();
+    co_await PutAwayBoard();
     Effect::NotifyPlayerDeath();
-    // TODO: the autosave stops, the save is deleted, the loss music, the board put away and the
-    // profile saved follow with the run-end rules.
-    NotifyCompletion();
+    Timeline& timeline = Timeline::Instance();
+    timeline.QueueAction([] { Sounds::PlaySound(Sounds::DEFEAT); });
+    timeline.QueueAction(
+        [killerTile = killer != nullptr ? killer->shared_from_this() : nullptr]
+        {
+            UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+            if (GameState* meta = CurrentRun::Meta())
+            {
+                RunEndScreens::Get().ShowEndOfRun(*meta, false);
+            }
+            MusicManager::Instance().SetStateDungeonLoss(
+                killerTile != nullptr ? killerTile->AsMonster() : nullptr);
+        });
+    AutosaveManager::Stop();
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        // Nothing may write the dead hero's run again.
+        meta->HasEnded = true;
+    }
+    CurrentRun::DeleteSave();
+    if (const auto& save = Storage::Instance().ActiveSave)
+    {
+        save->Save(false);
+    }
+    task->NotifyCompletion();
 }
 
 } // namespace game

@@ -1,15 +1,22 @@
 #pragma once
 
 #include "core/Task.h"
+#include "engine/Routine.h"
+
+#include <memory>
 
 namespace game
 {
 
-// Plays the hero's death and ends the run. Queued once per hero.
+// The hero's death ends the run in defeat: the board is put away, the effects hear it, the
+// end-of-run screen follows, and the run's save is deleted. The hero queues it once.
 class PlayerDeathTask : public Task
 {
 public:
     void Play() override;
+
+    static void Execute(std::shared_ptr<Task> task);
+    static engine::Routine StartExecute(std::shared_ptr<Task> task);
 };
 
 } // namespace game

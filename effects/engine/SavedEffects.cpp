@@ -1,6 +1,9 @@
 // The closed list of effect classes a save may hold. Every effect class has its entry here,
 // tagged with its name; a new effect class adds one line.
 
+#include "audio/DuckAmbiences.h"
+#include "audio/FireAmbience.h"
+#include "audio/StopBossMusicOnDeath.h"
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
@@ -10,6 +13,90 @@
 #include "effects/abilities/prestige/ModifyShopCost.h"
 #include "effects/abilities/prestige/MonsterMaxHpBooster.h"
 #include "effects/abilities/prestige/StartDungeonDamaged.h"
+#include "effects/items/ActivateInBattleOnly.h"
+#include "effects/items/AddAttack.h"
+#include "effects/items/AddAttackToTarget.h"
+#include "effects/items/AddAttackToThisTile.h"
+#include "effects/items/AddBlock.h"
+#include "effects/items/AddDamageToAttack.h"
+#include "effects/items/AddEffectToTarget.h"
+#include "effects/items/AddPassiveDamage.h"
+#include "effects/items/AddThorns.h"
+#include "effects/items/ApplyBlockToThisTile.h"
+#include "effects/items/ApplyBuff.h"
+#include "effects/items/ApplyOncePerBattle.h"
+#include "effects/items/ApplyStealthToHero.h"
+#include "effects/items/ApplyToIncreaseTileDamage.h"
+#include "effects/items/BaseAdjustPoison.h"
+#include "effects/items/BaseAttackModifier.h"
+#include "effects/items/BattleRoundsToRecharge.h"
+#include "effects/items/BlockItemActivation.h"
+#include "effects/items/CanAcquireThisTile.h"
+#include "effects/items/CanActivateIf.h"
+#include "effects/items/CanEquip.h"
+#include "effects/items/CanThisTileActivateEffect.h"
+#include "effects/items/ConfirmationButtonCommon.h"
+#include "effects/items/CantEquipOtherItemsOfType.h"
+#include "effects/items/CantParry.h"
+#include "effects/items/CantUseInBattle.h"
+#include "effects/items/CostReduction.h"
+#include "effects/items/DefeatEnemiesToRecharge.h"
+#include "effects/items/DeselectThis.h"
+#include "effects/items/DoubleCorruptionOnTarget.h"
+#include "effects/items/Flex.h"
+#include "effects/items/FrozenEffect.h"
+#include "effects/items/GainBuffAtStartOfBattle.h"
+#include "effects/items/GainBuffOnAcquire.h"
+#include "effects/items/GainCoinsOnUse.h"
+#include "effects/items/GainCoinsWhenAcquired.h"
+#include "effects/items/GainGemsOnAcquire.h"
+#include "effects/items/GainGold.h"
+#include "effects/items/Heal.h"
+#include "effects/items/HideView.h"
+#include "effects/items/IncreaseBaseAttackForTarget.h"
+#include "effects/items/KillMonstersToRecharge.h"
+#include "effects/items/MeltTile.h"
+#include "effects/items/MinionAttackModifier.h"
+#include "effects/items/ModifyCost.h"
+#include "effects/items/ModifyGoldFromDiscarding.h"
+#include "effects/items/NotifyTileUsed.h"
+#include "effects/items/OverwhelmedTextNotifier.h"
+#include "effects/items/PassiveBaseAttackIncrease.h"
+#include "effects/items/Piercing.h"
+#include "effects/items/PlaySoundOnAcquired.h"
+#include "effects/items/PlaySoundOnBlock.h"
+#include "effects/items/PlaySoundOnTarget.h"
+#include "effects/items/PlaySoundOnUse.h"
+#include "effects/items/PoisonEffect.h"
+#include "effects/items/Quick.h"
+#include "effects/items/RechargeAllAbilities.h"
+#include "effects/items/RechargeWhenMinionDies.h"
+#include "effects/items/RechargeWhenOverheal.h"
+#include "effects/items/RequireConfirmationWithGoldCost.h"
+#include "effects/items/RequireConfirmationWithHealthCost.h"
+#include "effects/items/RequireTarget.h"
+#include "effects/items/RequiresConfirmation.h"
+#include "effects/items/RequiresWeapon.h"
+#include "effects/items/RestoreDurability.h"
+#include "effects/items/ScreenShake.h"
+#include "effects/items/SetPrimaryAttributeValue.h"
+#include "effects/items/ShowFxOnHero.h"
+#include "effects/items/ShowFxOnSelf.h"
+#include "effects/items/ShowFxOnTarget.h"
+#include "effects/items/ShowSpinningSpriteOnTarget.h"
+#include "effects/items/ShowSpinningSprites.h"
+#include "effects/items/SpawnTilesToRecharge.h"
+#include "effects/items/SyncTileView.h"
+#include "effects/items/SyncTopBar.h"
+#include "effects/items/Thorns.h"
+#include "effects/items/UnchargeThis.h"
+#include "effects/items/Unique.h"
+#include "effects/items/Untargetable.h"
+#include "effects/items/UpdateHeroBaseAttack.h"
+#include "effects/items/UseAbilitiesToRecharge.h"
+#include "effects/items/Veteran.h"
+#include "effects/items/WillApplyPoisonEffect.h"
+#include "effects/items/WishStrength.h"
 #include "effects/engine/Effect.h"
 #include "effects/engine/TargetedAoeDamage.h"
 #include "effects/engine/TargetedEffect.h"
@@ -121,6 +208,7 @@
 #include "effects/engine/triggers/WhenTransform.h"
 #include "effects/engine/triggers/WhenTrapTriggered.h"
 #include "effects/items/ReplaceDeadMonsterWithTile.h"
+#include "rules/DungeonUtil.h"
 #include "engine/json/ObjectMapping.h"
 
 namespace game
@@ -131,24 +219,67 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
     using Registry = engine::TypeRegistry<Effect>;
     static const Registry registry{
         Registry::Of<ActionEffect>("ActionEffect"),
+        Registry::Of<ActivateInBattleOnly>("ActivateInBattleOnly"),
+        Registry::Of<AddAttack>("AddAttack"),
+        Registry::Of<AddAttackToTarget>("AddAttackToTarget"),
+        Registry::Of<AddAttackToThisTile>("AddAttackToThisTile"),
+        Registry::Of<AddBlock>("AddBlock"),
         Registry::Of<AddCursesAtDungeonStart>("AddCursesAtDungeonStart"),
+        Registry::Of<AddDamageToAttack>("AddDamageToAttack"),
+        Registry::Of<AddEffectToTarget>("AddEffectToTarget"),
+        Registry::Of<AddPassiveDamage>("AddPassiveDamage"),
+        Registry::Of<AddThorns>("AddThorns"),
         Registry::Of<AfterAttacking>("AfterAttacking"),
+        Registry::Of<ApplyBlockToThisTile>("ApplyBlockToThisTile"),
+        Registry::Of<ApplyBuff>("ApplyBuff"),
         Registry::Of<ApplyMultiple>("ApplyMultiple"),
         Registry::Of<ApplyNTimes>("ApplyNTimes"),
+        Registry::Of<ApplyOncePerBattle>("ApplyOncePerBattle"),
+        Registry::Of<ApplyStealthToHero>("ApplyStealthToHero"),
+        Registry::Of<ApplyToIncreaseTileDamage>("ApplyToIncreaseTileDamage"),
+        Registry::Of<BaseAdjustPoison>("BaseAdjustPoison"),
+        Registry::Of<BaseAttackModifier>("BaseAttackModifier"),
+        Registry::Of<BattleRoundsToRecharge>("BattleRoundsToRecharge"),
+        Registry::Of<BlockItemActivation>("BlockItemActivation"),
         Registry::Of<BossMaxHpBooster>("BossMaxHpBooster"),
         Registry::Of<BottomMostEnemies>("BottomMostEnemies"),
+        Registry::Of<CanAcquireThisTile>("CanAcquireThisTile"),
+        Registry::Of<CanActivateIf>("CanActivateIf"),
+        Registry::Of<CanEquip>("CanEquip"),
+        Registry::Of<CanThisTileActivateEffect>("CanThisTileActivateEffect"),
+        Registry::Of<ConfirmationButtonCommon>("ConfirmationButtonCommon"),
+        Registry::Of<CantEquipOtherItemsOfType>("CantEquipOtherItemsOfType"),
+        Registry::Of<CantParry>("CantParry"),
+        Registry::Of<CantUseInBattle>("CantUseInBattle"),
         Registry::Of<ChooseRandom>("ChooseRandom"),
         Registry::Of<CloneTarget>("CloneTarget"),
         Registry::Of<ConditionTileActiveInBelt>("ConditionTileActiveInBelt"),
+        Registry::Of<CostReduction>("CostReduction"),
         Registry::Of<CursesOnBoard>("CursesOnBoard"),
         Registry::Of<DecreaseMaxHealth>("DecreaseMaxHealth"),
+        Registry::Of<DefeatEnemiesToRecharge>("DefeatEnemiesToRecharge"),
+        Registry::Of<DeselectThis>("DeselectThis"),
+        Registry::Of<DoubleCorruptionOnTarget>("DoubleCorruptionOnTarget"),
+        Registry::Of<DuckAmbiences>("DuckAmbiences"),
+        Registry::Of<DungeonUtil::GoldSoundOnSpend>("DungeonUtil.GoldSoundOnSpend"),
         Registry::Of<DoMultipleTimes>("DoMultipleTimes"),
         Registry::Of<DynamicDescription>("DynamicDescription"),
         Registry::Of<Effect>("Effect"),
         Registry::Of<EnemiesInSameColumnAsTarget>("EnemiesInSameColumnAsTarget"),
         Registry::Of<EnemiesInSameRowAndColumn>("EnemiesInSameRowAndColumn"),
         Registry::Of<EnemiesInSameRowAsTarget>("EnemiesInSameRowAsTarget"),
+        Registry::Of<FireAmbience>("FireAmbience"),
+        Registry::Of<Flex>("Flex"),
+        Registry::Of<FrozenEffect>("FrozenEffect"),
+        Registry::Of<GainBuffAtStartOfBattle>("GainBuffAtStartOfBattle"),
+        Registry::Of<GainBuffOnAcquire>("GainBuffOnAcquire"),
+        Registry::Of<GainCoinsOnUse>("GainCoinsOnUse"),
+        Registry::Of<GainCoinsWhenAcquired>("GainCoinsWhenAcquired"),
+        Registry::Of<GainGemsOnAcquire>("GainGemsOnAcquire"),
+        Registry::Of<GainGold>("GainGold"),
         Registry::Of<GlobalStatListener>("GlobalStatListener"),
+        Registry::Of<Heal>("Heal"),
+        Registry::Of<HideView>("HideView"),
         Registry::Of<IfActiveUnitIsMinion>("IfActiveUnitIsMinion"),
         Registry::Of<IfAdjacent>("IfAdjacent"),
         Registry::Of<IfBattleIsAdjacent>("IfBattleIsAdjacent"),
@@ -170,19 +301,55 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<IfThisTile>("IfThisTile"),
         Registry::Of<IfTileIsNotSpawned>("IfTileIsNotSpawned"),
         Registry::Of<IfTileMatchesFilter>("IfTileMatchesFilter"),
+        Registry::Of<IncreaseBaseAttackForTarget>("IncreaseBaseAttackForTarget"),
         Registry::Of<IsActiveInBelt>("IsActiveInBelt"),
+        Registry::Of<KillMonstersToRecharge>("KillMonstersToRecharge"),
         Registry::Of<MakeCopy>("MakeCopy"),
         Registry::Of<MaxDeckSize>("MaxDeckSize"),
+        Registry::Of<MeltTile>("MeltTile"),
+        Registry::Of<MinionAttackModifier>("MinionAttackModifier"),
+        Registry::Of<ModifyCost>("ModifyCost"),
+        Registry::Of<ModifyGoldFromDiscarding>("ModifyGoldFromDiscarding"),
         Registry::Of<ModifyHealthFromDiscarding>("ModifyHealthFromDiscarding"),
         Registry::Of<ModifyShopCost>("ModifyShopCost"),
         Registry::Of<MonsterMaxHpBooster>("MonsterMaxHpBooster"),
         Registry::Of<MultiEffect>("MultiEffect"),
+        Registry::Of<MusicManager::StopBossMusicOnDeath>("MusicManager.StopBossMusicOnDeath"),
+        Registry::Of<NotifyTileUsed>("NotifyTileUsed"),
         Registry::Of<OnlyThisTile>("OnlyThisTile"),
+        Registry::Of<OverwhelmedTextNotifier>("OverwhelmedTextNotifier"),
+        Registry::Of<PassiveBaseAttackIncrease>("PassiveBaseAttackIncrease"),
+        Registry::Of<Piercing>("Piercing"),
+        Registry::Of<PlaySoundOnAcquired>("PlaySoundOnAcquired"),
+        Registry::Of<PlaySoundOnBlock>("PlaySoundOnBlock"),
+        Registry::Of<PlaySoundOnTarget>("PlaySoundOnTarget"),
+        Registry::Of<PlaySoundOnUse>("PlaySoundOnUse"),
+        Registry::Of<PoisonEffect>("PoisonEffect"),
         Registry::Of<QueueTimeline>("QueueTimeline"),
+        Registry::Of<Quick>("Quick"),
+        Registry::Of<RechargeAllAbilities>("RechargeAllAbilities"),
+        Registry::Of<RechargeWhenMinionDies>("RechargeWhenMinionDies"),
+        Registry::Of<RechargeWhenOverheal>("RechargeWhenOverheal"),
         Registry::Of<RepeatNTimes>("RepeatNTimes"),
         Registry::Of<ReplaceDeadMonsterWithTile>("ReplaceDeadMonsterWithTile"),
+        Registry::Of<RequireConfirmationWithGoldCost>("RequireConfirmationWithGoldCost"),
+        Registry::Of<RequireConfirmationWithHealthCost>("RequireConfirmationWithHealthCost"),
+        Registry::Of<RequireTarget>("RequireTarget"),
+        Registry::Of<RequiresConfirmation>("RequiresConfirmation"),
+        Registry::Of<RequiresWeapon>("RequiresWeapon"),
+        Registry::Of<RestoreDurability>("RestoreDurability"),
+        Registry::Of<ScreenShake>("ScreenShake"),
         Registry::Of<Select>("Select"),
+        Registry::Of<SetPrimaryAttributeValue>("SetPrimaryAttributeValue"),
+        Registry::Of<ShowFxOnHero>("ShowFxOnHero"),
+        Registry::Of<ShowFxOnSelf>("ShowFxOnSelf"),
+        Registry::Of<ShowFxOnTarget>("ShowFxOnTarget"),
+        Registry::Of<ShowSpinningSpriteOnTarget>("ShowSpinningSpriteOnTarget"),
+        Registry::Of<ShowSpinningSprites>("ShowSpinningSprites"),
+        Registry::Of<SpawnTilesToRecharge>("SpawnTilesToRecharge"),
         Registry::Of<StartDungeonDamaged>("StartDungeonDamaged"),
+        Registry::Of<SyncTileView>("SyncTileView"),
+        Registry::Of<SyncTopBar>("SyncTopBar"),
         Registry::Of<TargetTypeAllAbilities>("TargetTypeAllAbilities"),
         Registry::Of<TargetTypeAllCompanions>("TargetTypeAllCompanions"),
         Registry::Of<TargetTypeAllItems>("TargetTypeAllItems"),
@@ -213,12 +380,19 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
             "TargetedEffect.TargetTypeNonBossMonsters"),
         Registry::Of<TargetedEffect::TargetTypeTileWithId>(
             "TargetedEffect.TargetTypeTileWithId"),
+        Registry::Of<Thorns>("Thorns"),
         Registry::Of<TilesInSameRowAsTarget>("TilesInSameRowAsTarget"),
         Registry::Of<TriggerDefeatEnemy>("TriggerDefeatEnemy"),
         Registry::Of<TriggerEffect>("TriggerEffect"),
         Registry::Of<TriggerOnTargeted>("TriggerOnTargeted"),
         Registry::Of<TriggerSummonMinion>("TriggerSummonMinion"),
         Registry::Of<TriggerThisAcquired>("TriggerThisAcquired"),
+        Registry::Of<UnchargeThis>("UnchargeThis"),
+        Registry::Of<Unique>("Unique"),
+        Registry::Of<Untargetable>("Untargetable"),
+        Registry::Of<UpdateHeroBaseAttack>("UpdateHeroBaseAttack"),
+        Registry::Of<UseAbilitiesToRecharge>("UseAbilitiesToRecharge"),
+        Registry::Of<Veteran>("Veteran"),
         Registry::Of<WaitForBelt>("WaitForBelt"),
         Registry::Of<WhenAcquiredReplaceWithNew>("WhenAcquiredReplaceWithNew"),
         Registry::Of<WhenBeforeAcquired>("WhenBeforeAcquired"),
@@ -254,6 +428,8 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<WhenTileUsedToTarget>("WhenTileUsedToTarget"),
         Registry::Of<WhenTransform>("WhenTransform"),
         Registry::Of<WhenTrapTriggered>("WhenTrapTriggered"),
+        Registry::Of<WillApplyPoisonEffect>("WillApplyPoisonEffect"),
+        Registry::Of<WishStrength>("WishStrength"),
     };
     return registry;
 }

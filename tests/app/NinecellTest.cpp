@@ -175,8 +175,9 @@ protected:
 
 TEST_F(NinecellTest, HeadlessRunOfAFewFramesSucceeds)
 {
+    // The boot reads the fourteen asset packs one frame apart before the menu shows.
     const ProcessResult result =
-        Run({"--headless", "--frames", "5", "--data-dir", _home / "player"});
+        Run({"--headless", "--frames", "30", "--data-dir", _home / "player"});
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_NE(result.errors.find("Ninecell started"), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find(_home / "player"), std::string::npos) << result.errors;

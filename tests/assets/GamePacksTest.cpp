@@ -8,8 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/assets/AssetPack.h"
 #include "engine/Screen.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
@@ -272,13 +272,17 @@ TEST_F(GamePacksTest, DialogsAndBarsCarryTheNamedPartsTheirViewsLookFor)
         std::vector<std::vector<const char*>> paths;
     };
     const std::vector<Case> cases{
-        {&Assets::CoreUiAssets, game::CoreUiAssetsLoader::AreYouSureDialog,
+        {&Assets::CoreUiAssets,
+         game::CoreUiAssetsLoader::AreYouSureDialog,
          {{"panel", "title"}, {"panel", "body"}, {"panel", "ok-button", "label"}}},
-        {&Assets::CoreUiAssets, game::CoreUiAssetsLoader::OkCancelBottomBar,
+        {&Assets::CoreUiAssets,
+         game::CoreUiAssetsLoader::OkCancelBottomBar,
          {{"bar", "ok-button"}, {"bar", "cancel-button"}}},
-        {&Assets::CoreUiAssets, game::CoreUiAssetsLoader::CancelReloadOrDeckBar,
+        {&Assets::CoreUiAssets,
+         game::CoreUiAssetsLoader::CancelReloadOrDeckBar,
          {{"bar", "cancel-button"}, {"bar", "reroll-button"}, {"bar", "deck-button"}}},
-        {&Assets::CoreUiAssets, game::CoreUiAssetsLoader::ITEM_TILE,
+        {&Assets::CoreUiAssets,
+         game::CoreUiAssetsLoader::ITEM_TILE,
          {{"frame"}, {"art"}, {"name"}, {"left"}, {"right"}}},
     };
     for (const Case& c : cases)

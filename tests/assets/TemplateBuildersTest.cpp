@@ -1,5 +1,6 @@
-#include "core/assets/art/Emblems.h"
 #include "core/assets/templates/TemplateBuilders.h"
+
+#include "core/assets/art/Emblems.h"
 
 #include <gtest/gtest.h>
 

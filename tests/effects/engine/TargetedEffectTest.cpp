@@ -131,7 +131,7 @@ protected:
         monster->Hp = std::make_unique<Stat>(5);
         return Place(monster, cell);
     }
-    void Select() { SelectTileInBeltTask::Execute(wand.get(), &TheBelt(), false); }
+    void Select() { SelectTileInBeltTask::Execute(wand.get(), &TheBelt(), true); }
     void RunRealTime(double seconds) { _engine->Step(seconds); }
 
     std::shared_ptr<FakeSupport> support;

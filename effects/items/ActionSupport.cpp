@@ -1,0 +1,66 @@
+#include "effects/items/ActionSupport.h"
+
+#include "core/Provider.h"
+#include "effects/engine/EffectContext.h"
+#include "effects/engine/providers/ConstantSupplier.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Tile.h"
+#include "model/ViewSync.h"
+#include "rules/BeltManager.h"
+#include "tasks/SelectTileInBeltTask.h"
+
+namespace game::actions
+{
+
+Belt* CurrentBelt()
+{
+    Belt* belt = BeltManager::Instance().CurrentBelt();
+    return belt != nullptr ? belt : DungeonBelt();
+}
+
+Belt* DungeonBelt()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    return dungeon != nullptr ? dungeon->Belt.get() : nullptr;
+}
+
+Hero* DungeonHero()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    return dungeon != nullptr ? dungeon->Hero.get() : nullptr;
+}
+
+Belt* BeltFor(const Tile* tile)
+{
+    Belt* belt = BeltOf(tile);
+    return belt != nullptr ? belt : DungeonBelt();
+}
+
+void SyncTileView(const Tile* tile)
+{
+    if (tile != nullptr)
+    {
+        SyncViewOf(*tile);
+    }
+}
+
+void Deselect(Tile* tile, Belt* belt)
+{
+    if (tile != nullptr && belt != nullptr)
+    {
+        SelectTileInBeltTask::Execute(tile, belt, false);
+    }
+}
+
+std::shared_ptr<IProvidesValue<int>> Constant(int value)
+{
+    return std::make_shared<ValueProvider::ConstantSupplier>(value);
+}
+
+int ValueOr(const std::shared_ptr<IProvidesValue<int>>& provider, int fallback)
+{
+    return provider != nullptr ? provider->Value() : fallback;
+}
+
+} // namespace game::actions

@@ -1,0 +1,56 @@
+#include "rules/LocationUtil.h"
+
+#include "audio/Sounds.h"
+#include "core/DebounceHelper.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "rules/DungeonUtil.h"
+#include "rules/GameMode.h"
+#include "ui/dungeon/DungeonHud.h"
+#include "ui/screens/JourneyMapScreen.h"
+
+namespace game
+{
+namespace
+{
+
+void Depart()
+{
+    JourneyMapScreen::Get().Dismiss();
+    DungeonUtil::BeginTasks();
+    // TODO: the camera moves back to its dungeon place over half a second once the camera tweens
+    // are reachable from the rules.
+}
+
+} // namespace
+
+void LocationUtil::ContinueToNextLocation()
+{
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        return;
+    }
+    if (meta->GameMode != nullptr && meta->GameMode->Id == GameModeZozedirudu::ID)
+    {
+        StartShowMap();
+        return;
+    }
+    // TODO: queue the campaign map's travel task before the dungeon once the campaign map exists.
+    DungeonUtil::BeginTasks();
+}
+
+void LocationUtil::StartShowMap()
+{
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr || meta->CurrentJourney == nullptr)
+    {
+        return;
+    }
+    DungeonHud::Get().HideSettingsBar();
+    Sounds::PlaySound(Sounds::MAP_SLIDE);
+    JourneyMapScreen::Get().Show(*meta->CurrentJourney, meta->CurrentDungeonIndex,
+                                 [] { DebounceHelper::Dedupe(DEPARTURE_KEY, &Depart); });
+}
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "rules/PostDungeon.h"
+
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "ui/dungeon/DungeonHud.h"
+#include "ui/screens/BetweenDungeonScreens.h"
+
+namespace game
+{
+
+void PostDungeon::SetupBottomBar()
+{
+    BetweenDungeonScreens& screens = BetweenDungeonScreens::Get();
+    screens.ShowNextDungeonPreview();
+    screens.ShowUpgradeBar();
+    DungeonHud::Get().ShowPerkBar();
+    const auto& save = Storage::Instance().ActiveSave;
+    if (save != nullptr && !save->HasSeenShopTutorial)
+    {
+        // TODO: the shop tutorial also becomes the run's current tutorial once the tutorials
+        // exist.
+        screens.ShowShopTutorial();
+        save->HasSeenShopTutorial = true;
+        save->Save(false);
+    }
+}
+
+} // namespace game

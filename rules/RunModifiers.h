@@ -1,0 +1,104 @@
+#pragma once
+
+#include "rules/DailyChallenge.h"
+
+namespace game
+{
+
+// The modifiers the mutation list and the daily challenge choose from, and the explorer's.
+// Each is a small variation of the base; its rules beyond the fields are run-wide effects.
+
+class Archmage final : public DailyChallenge
+{
+public:
+    Archmage();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+    void ModifyJourney(Journey& journey) override;
+    // Each perk reward brings an opus (a gold chest after an even dungeon) and another opus.
+    void AfterDungeonCompleted(SubDungeon& dungeon, int dungeonIndex) override;
+};
+
+class PiratesBooty final : public DailyChallenge
+{
+public:
+    PiratesBooty();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+    void ModifyJourney(Journey& journey) override;
+    // Alternates by the reward counter, where the archmage alternates by dungeon index.
+    void AfterDungeonCompleted(SubDungeon& dungeon, int dungeonIndex) override;
+};
+
+class UnidentifiedLoot final : public DailyChallenge
+{
+public:
+    UnidentifiedLoot();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+};
+
+class EveningTheOdds final : public DailyChallenge
+{
+public:
+    EveningTheOdds();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+};
+
+class Pauper final : public DailyChallenge
+{
+public:
+    Pauper();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+    void AfterInit() override;
+};
+
+class SealedDeck final : public DailyChallenge
+{
+public:
+    SealedDeck();
+    // The first dungeon and its first two rewards are done before the run begins.
+    void ModifyJourney(Journey& journey) override;
+    // A second hero, then a deck of 20 cards drawn from both heroes' pools with the run seed.
+    void AfterInit() override;
+};
+
+class DungeonCrawler final : public DailyChallenge
+{
+public:
+    DungeonCrawler();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+    void ModifyJourney(Journey& journey) override;
+};
+
+class BossRush final : public DailyChallenge
+{
+public:
+    BossRush();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+};
+
+class ReapersCurse final : public DailyChallenge
+{
+public:
+    ReapersCurse();
+    // Only the first dungeon stays, with an empty deck, as the spire.
+    void ModifyJourney(Journey& journey) override;
+    void AfterInit() override;
+};
+
+class Baron final : public DailyChallenge
+{
+public:
+    Baron();
+    // The bossless dungeons among the first two are skipped, and the run gains 120 gems.
+    void ModifyJourney(Journey& journey) override;
+};
+
+// The explorer's helps: its list is the whole of its rules, without a score submission.
+class CustomChallenge final : public DailyChallenge
+{
+public:
+    std::vector<std::shared_ptr<Effect>> GetMods() override { return Mods; }
+
+    std::vector<std::shared_ptr<Effect>> Mods;
+};
+
+} // namespace game

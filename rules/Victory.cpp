@@ -1,0 +1,111 @@
+#include "rules/Victory.h"
+
+#include "audio/MusicManager.h"
+#include "audio/Sounds.h"
+#include "core/DelayedAction.h"
+#include "core/UiStackManager.h"
+#include "model/AutosaveManager.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "rules/Prestige.h"
+#include "text/strings/Victory.h"
+#include "ui/battle/RunEndScreens.h"
+#include "ui/dungeon/DungeonHud.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+// The final boss's defeat plays only while the player is still on its page after this long.
+constexpr float FINAL_BOSS_DELAY_SECONDS = 7.4f;
+
+std::string Formatted(const std::string& format, const std::string& argument)
+{
+    std::string text = format;
+    const auto at = text.find("{0}");
+    if (at != std::string::npos)
+    {
+        text.replace(at, 3, argument);
+    }
+    return text;
+}
+
+} // namespace
+
+engine::Routine Victory::Start()
+{
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        co_return;
+    }
+    DungeonHud::Get().DismissTopBar();
+    AutosaveManager::Stop();
+    MusicManager::Instance().SetStateDungeonVictory();
+    meta->IsVictory = true;
+    const HeroClass heroClass = meta->Hero != nullptr ? meta->Hero->HeroClass : HeroClass::unknown;
+    const bool prestigeUnlocked =
+        Prestige::NotifyAscensionCompletion(heroClass, meta->PrestigeLevel);
+    // TODO: the hero's victory achievement (and the ascension one above level 0) is reported
+    // once the platform's achievement ids exist.
+    meta->HasEnded = true;
+    CurrentRun::DeleteSave();
+    Sounds::PlaySound(Sounds::VELKIN_LOWERS_BOARD);
+    DelayedAction([] { MusicManager::Instance().StartWinMusic(); }, 0.1f).Start(true);
+
+    RunEndScreens& screens = RunEndScreens::Get();
+    using Texts = std::vector<std::string>;
+    // Each dialog's pages and voices are built before the wait: the compiler mishandles
+    // braced lists inside a co_await expression.
+    const std::string heroName = meta->Hero != nullptr ? meta->Hero->Name : std::string();
+    const Texts opening = {Formatted(StringResource::Victory::VICTORY0, heroName)};
+    const Texts openingVoices = {Sounds::Velkin::VO_GAME_ENDING_01};
+    const Texts story = {StringResource::Victory::VICTORY1,
+                         StringResource::Victory::VODUVAVO_UTTERED};
+    const Texts storyVoices = {Sounds::Velkin::VO_GAME_ENDING_02,
+                               Sounds::Velkin::VO_GAME_ENDING_03};
+    const Texts finalBoss = {StringResource::Victory::VICTORY2};
+    const Texts finalBossVoices = {Sounds::Velkin::VO_GAME_ENDING_04_VODUVAVO};
+    const Texts ending = {StringResource::Victory::VICTORY3, StringResource::Victory::VICTORY4};
+    const Texts endingVoices = {Sounds::Velkin::VO_GAME_ENDING_05,
+                                Sounds::Velkin::VO_GAME_ENDING_06};
+    const Texts tea = {StringResource::Victory::DRINK_TEA};
+    const Texts teaVoices = {Sounds::Velkin::VO_GAME_ENDING_07};
+
+    co_await screens.HideBox(true);
+    co_await screens.Dialog(opening, openingVoices);
+    co_await screens.ShowTelevision();
+    co_await screens.Dialog(story, storyVoices);
+    auto armed = std::make_shared<bool>(true);
+    DelayedAction(
+        [armed]
+        {
+            if (*armed)
+            {
+                Sounds::PlaySound(Sounds::VODUVAVO_VO_ENDINGSEQUENCE);
+                RunEndScreens::Get().ShowTelevisionDefeat();
+            }
+        },
+        FINAL_BOSS_DELAY_SECONDS)
+        .Start(true);
+    co_await screens.Dialog(finalBoss, finalBossVoices);
+    *armed = false;
+    Sounds::PlaySound(Sounds::GAME_ENDING_VELKIN_LOWERS_TV);
+    co_await screens.HideTelevision();
+    co_await screens.Dialog(ending, endingVoices);
+    screens.ShowTea();
+    Sounds::PlaySound(Sounds::GAME_ENDING_NUKA_TEA);
+    co_await screens.Dialog(tea, teaVoices);
+    screens.DismissTea();
+    Sounds::PlaySound(Sounds::Velkin::VO_GAME_ENDING_NUKA_TEA);
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+    screens.ShowEndOfRun(*meta, prestigeUnlocked);
+}
+
+} // namespace game

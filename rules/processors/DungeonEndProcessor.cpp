@@ -1,0 +1,173 @@
+#include "rules/processors/DungeonEndProcessor.h"
+
+#include "audio/LoopingSoundManager.h"
+#include "audio/MusicManager.h"
+#include "audio/Sounds.h"
+#include "core/ActionTask.h"
+#include "core/CoroutineHandler.h"
+#include "core/Task.h"
+#include "core/Timeline.h"
+#include "core/TimerObject.h"
+#include "core/UiStackManager.h"
+#include "effects/engine/Effect.h"
+#include "engine/Log.h"
+#include "model/AutosaveManager.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/ActiveHeroManager.h"
+#include "rules/BeltUtil.h"
+#include "rules/DailyChallenge.h"
+#include "rules/DungeonUtil.h"
+#include "rules/ExhaustedItemManager.h"
+#include "rules/Numbers.h"
+#include "rules/ProcessorPipeline.h"
+#include "rules/ShopViewModel.h"
+#include "rules/Victory.h"
+#include "tasks/ClearBeltTask.h"
+#include "tasks/GrantVictoryGemsTask.h"
+#include "tasks/ShowDungeonCompleteTask.h"
+#include "ui/dungeon/DungeonHud.h"
+#include "ui/dungeon/NarratorStage.h"
+
+#include <memory>
+
+namespace game
+{
+namespace
+{
+
+void SaveProfileNow()
+{
+    if (const auto& save = Storage::Instance().ActiveSave)
+    {
+        save->SaveImmediately();
+    }
+}
+
+void StoreElapsedTicks(GameState& meta)
+{
+    meta.ElapsedTicks = TimerObject::Instance().ElapsedTime();
+}
+
+} // namespace
+
+void DungeonEndProcessor::OnTileRemovedFromBoard()
+{
+    if (_finishedProcessing)
+    {
+        engine::Log::Warning(ALREADY_PROCESSED_MESSAGE);
+        return;
+    }
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    GameState* meta = CurrentRun::Meta();
+    if (dungeon == nullptr || meta == nullptr)
+    {
+        return;
+    }
+    if (dungeon->Hero != nullptr && dungeon->Hero->CurrentHp() == 0)
+    {
+        engine::Log::Warning(HERO_DEAD_MESSAGE);
+        return;
+    }
+    // Nothing of this processor may be touched once it has asked to leave the pipeline: outside
+    // a hand-out that drops the pipeline's hold on it at once.
+    if (DungeonUtil::IsCurrentDungeonCompleted() && EndDungeon(*dungeon, *meta))
+    {
+        return;
+    }
+    StoreElapsedTicks(*meta);
+}
+
+bool DungeonEndProcessor::EndDungeon(DungeonState& dungeonState, GameState& gameState)
+{
+    DungeonState* dungeon = &dungeonState;
+    GameState* meta = &gameState;
+    // The flag alone guarantees one ending, so it is set before anything else can run.
+    _finishedProcessing = true;
+    ProcessorPipeline::Instance().RemoveProcessor(this);
+    BeltUtil::HideCompanionBelt();
+    SubDungeon* subDungeon = meta->CurrentDungeon();
+    Effect::NotifyDungeonComplete(subDungeon);
+    if (!meta->IsVictory)
+    {
+        meta->UpdateGems(Numbers::Gems::GemsForDungeonCompletion());
+    }
+    meta->DungeonsCompleted += 1;
+    Timeline& timeline = Timeline::Instance();
+    timeline.QueueAction(
+        std::make_shared<GrantVictoryGemsTask>(dungeon->Board.get(), dungeon->Belt.get()));
+    // After the last dungeon the dungeon state, belt included, is dropped before this runs, and
+    // a belt that is gone has nothing left to clear.
+    timeline.QueueAction(std::make_shared<ActionTask>(
+        [belt = dungeon->Belt.get()]
+        {
+            const DungeonState* current = CurrentRun::Dungeon();
+            if (current != nullptr && current->Belt.get() == belt)
+            {
+                ClearBeltTask::Execute(belt);
+            }
+        }));
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+
+    const int journeyLength = meta->CurrentJourney != nullptr
+                                  ? static_cast<int>(meta->CurrentJourney->Dungeons.size())
+                                  : 0;
+    if (meta->DungeonsCompleted == journeyLength)
+    {
+        AutosaveManager::Stop();
+        CurrentRun::Instance().SetDungeonState(nullptr);
+        SaveProfileNow();
+        CurrentRun::DeleteSave();
+        CoroutineHandler::Instance().StartRoutine(Victory::Start());
+        return true;
+    }
+
+    timeline.QueueAction(std::make_shared<ActionTask>(
+        []
+        {
+            CurrentRun::Instance().SetDungeonState(nullptr);
+            SaveProfileNow();
+            Sounds::PlaySound(Sounds::HERO_PORTRAIT_SLIDES_AWAY);
+            DungeonHud::Get().DismissTopBar();
+        }));
+    timeline.QueueAction(std::make_shared<ShowDungeonCompleteTask>());
+    auto hideBox = std::make_shared<Task>();
+    hideBox->SetAction(
+        [](Task& self)
+        {
+            NarratorStage::Get().HideBoardBox(true);
+            self.NotifyCompletion();
+        });
+    timeline.QueueAction(hideBox);
+
+    DungeonHud::Get().DismissTileToolTip(false);
+    MusicManager::Instance().SetStateDungeonVictory();
+    LoopingSoundManager::Release();
+    // TODO: the analytics event of a completed dungeon, with CurrentDungeonIndex, once the
+    // analytics calls exist.
+    if (meta->CustomModifiers != nullptr && subDungeon != nullptr)
+    {
+        meta->CustomModifiers->AfterDungeonCompleted(*subDungeon, meta->CurrentDungeonIndex);
+    }
+    if (SubDungeon* cleared = meta->CurrentDungeon())
+    {
+        cleared->IsCompleted = true;
+    }
+    meta->CurrentDungeonIndex += 1;
+    // Built after the index has moved on: the stock belongs to the dungeon ahead.
+    meta->CurrentShopViewModel = ShopViewModel::CreateTileShop(0);
+    TimerObject::Instance().Pause();
+    StoreElapsedTicks(*meta);
+    DungeonHud::Get().HideGameInfo();
+    ExhaustedItemManager::Instance().Clear();
+    ActiveHeroManager::Instance().UpdateActiveUnit(nullptr);
+    return false;
+}
+
+} // namespace game

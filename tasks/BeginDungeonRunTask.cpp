@@ -1,0 +1,57 @@
+#include "tasks/BeginDungeonRunTask.h"
+
+#include "core/GlobalProvider.h"
+#include "core/MiscUtil.h"
+#include "effects/engine/Effect.h"
+#include "engine/Log.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "profile/HeroClassNames.h"
+#include "tasks/CreateHeroTask.h"
+#include "ui/dungeon/NarratorStage.h"
+
+#include <string>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+std::string ClassName(HeroClass heroClass)
+{
+    for (const auto& entry : EnumNames(heroClass))
+    {
+        if (entry.value == heroClass)
+        {
+            return std::string(entry.name);
+        }
+    }
+    return std::to_string(static_cast<int>(heroClass));
+}
+
+} // namespace
+
+BeginDungeonRunTask::BeginDungeonRunTask(HeroClass chosenHeroClass, std::shared_ptr<Deck<Tile>> customHeroDeck)
+    : _chosenHeroClass(chosenHeroClass), _customHeroDeck(std::move(customHeroDeck))
+{
+}
+
+void BeginDungeonRunTask::Play()
+{
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        CreateHeroTask::Execute(*meta, _chosenHeroClass, _customHeroDeck);
+        engine::Log::Info("starting run with hero class " +
+                          ClassName(_chosenHeroClass));
+        meta->InitializePerksForHero(_chosenHeroClass);
+        if (!MiscUtil::IsLandscape())
+        {
+            NarratorStage::Get().PullCameraBackForRunStart();
+        }
+        Effect::NotifyBeginRun(&GlobalProvider::Provider());
+    }
+    NotifyCompletion();
+}
+
+} // namespace game

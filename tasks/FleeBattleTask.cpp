@@ -1,0 +1,98 @@
+#include "tasks/FleeBattleTask.h"
+
+#include "audio/Sounds.h"
+#include "core/CoroutineHandler.h"
+#include "core/GlobalProvider.h"
+#include "core/UiStackManager.h"
+#include "effects/engine/Effect.h"
+#include "model/Ability.h"
+#include "model/BattleState.h"
+#include "model/Belt.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Monster.h"
+#include "model/ProviderShortcuts.h"
+#include "model/Tile.h"
+#include "rules/BeltManager.h"
+#include "tasks/AttackEnemyTask.h"
+#include "tasks/ExhaustTileTask.h"
+#include "text/strings/Battle.h"
+#include "ui/battle/BattleScene.h"
+#include "ui/battle/CombatTextPresenter.h"
+#include "ui/battle/MonsterViewActions.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game
+{
+
+void FleeBattleTask::Play()
+{
+    Execute(_canEnemyAttack, shared_from_this());
+}
+
+void FleeBattleTask::Execute(bool canEnemyAttack, std::shared_ptr<Task> task)
+{
+    CoroutineHandler::Instance().StartRoutine(StartExecute(canEnemyAttack, std::move(task)));
+}
+
+engine::Routine FleeBattleTask::StartExecute(bool canEnemyAttack, std::shared_ptr<Task> task)
+{
+    Provider* context = &GlobalProvider::Provider();
+    if (BattleState* battle = ProviderBattle(context))
+    {
+        battle->IsFleeing = true;
+    }
+    if (BattleScene* scene = BattleScene::Current())
+    {
+        scene->HideFightButton();
+        scene->HideCancelButton();
+    }
+    Effect::NotifyFlee();
+    const BattleState* battle = ProviderBattle(context);
+    if (canEnemyAttack && battle != nullptr && battle->Monster != nullptr)
+    {
+        // The monster's parting blow, with its own thorns and exhaustion rules.
+        auto exchange = std::make_shared<AttackEnemyTask>(ProviderHero(context), battle->Monster,
+                                                          BeltManager::Instance().CurrentBelt(),
+                                                          context, false);
+        const Belt* belt = ProviderBelt(context);
+        co_await exchange->StartMonsterAttackSequence(
+            belt != nullptr ? belt->SafeActiveTiles() : std::vector<std::shared_ptr<Tile>>{});
+        exchange->ProcessEnemyDeathIfNecessary();
+        co_await engine::WaitSeconds(1.0);
+    }
+    CombatTextPresenter::Get().ShowScrollingText(StringResource::Battle::Run);
+    Sounds::PlaySound(Sounds::FLEE);
+    if (BattleScene* scene = BattleScene::Current())
+    {
+        co_await scene->HeroCardLeaves();
+    }
+    if (const Belt* current = BeltManager::Instance().CurrentBelt())
+    {
+        for (const auto& tile : current->SafeActiveTiles())
+        {
+            const auto& effects = tile->EffectsReadOnly();
+            const bool givesBlock = std::any_of(effects.begin(), effects.end(),
+                                                [](const auto& e) { return e->BlockAdded() > 0; });
+            if (tile->AsAbility() != nullptr && givesBlock)
+            {
+                ExhaustTileTask::Execute(tile.get(), ProviderBelt(context), std::string());
+            }
+        }
+    }
+    MonsterViewActions::DeselectBoardTile();
+    BattleScene* scene = BattleScene::Current();
+    if (scene != nullptr && UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == scene)
+    {
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+    }
+    Effect::NotifyOnAfterFlee(context);
+    if (task != nullptr)
+    {
+        task->NotifyCompletion();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,80 @@
+#include "tasks/SelectMinionInBelt.h"
+
+#include "core/ActionTask.h"
+#include "core/Provider.h"
+#include "model/Belt.h"
+#include "model/Buff.h"
+#include "model/Hero.h"
+#include "model/Minion.h"
+#include "model/ProviderShortcuts.h"
+#include "model/TileExt.h"
+#include "rules/ActiveHeroManager.h"
+#include "ui/battle/BattleScene.h"
+
+#include <algorithm>
+
+namespace game
+{
+
+std::shared_ptr<Minion> SelectMinionInBelt::Execute(Minion& minion, bool isEquipped, bool isTagTeam)
+{
+    Provider* provider = minion.Provider;
+    if (ProviderBattle(provider) == nullptr)
+    {
+        return nullptr;
+    }
+    ActiveHeroManager& activeUnits = ActiveHeroManager::Instance();
+    BattleScene* scene = BattleScene::Current();
+    const Belt* belt = ProviderBelt(provider);
+    const auto selected =
+        belt != nullptr ? belt->SelectedTiles() : std::vector<std::shared_ptr<Tile>>{};
+    const bool minionSelected =
+        std::any_of(selected.begin(), selected.end(),
+                    [](const auto& tile) { return tile->AsMinion() != nullptr; });
+    Unit* outgoing = activeUnits.ActiveUnit;
+    if (!isTagTeam && !minionSelected)
+    {
+        if (scene != nullptr)
+        {
+            scene->SetHeroCardAside(false);
+        }
+        activeUnits.UpdateActiveUnit(ProviderHero(provider));
+        return nullptr;
+    }
+    if (outgoing != nullptr && outgoing->AsTile() == nullptr && scene != nullptr)
+    {
+        scene->SetHeroCardAside(true);
+    }
+    // TODO: an earlier copy's view is hidden, and the new copy's view takes the hero card's
+    // place, once the minion views exist.
+    if (!isEquipped)
+    {
+        return nullptr;
+    }
+    auto clone = std::dynamic_pointer_cast<Minion>(TileExt::Clone(&minion));
+    if (clone == nullptr)
+    {
+        return nullptr;
+    }
+    // The copied buffs act on the copy, not on the belt minion.
+    for (const auto& buff : clone->SafeBuffList())
+    {
+        buff->Attach(clone.get());
+    }
+    activeUnits.UpdateActiveUnit(clone.get());
+    return clone;
+}
+
+std::shared_ptr<Task> SelectMinionInBelt::AsTask(std::shared_ptr<Minion> minion, bool isEquipped)
+{
+    return std::make_shared<ActionTask>(
+        [minion, isEquipped]
+        {
+            if (minion != nullptr)
+            {
+                Execute(*minion, isEquipped, false);
+            }
+        });
+}
+
+} // namespace game

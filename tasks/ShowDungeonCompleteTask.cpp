@@ -1,0 +1,29 @@
+#include "tasks/ShowDungeonCompleteTask.h"
+
+#include "audio/Sounds.h"
+#include "effects/engine/Effect.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "ui/dungeon/DungeonHud.h"
+#include "ui/screens/DungeonCompletePanel.h"
+
+#include <memory>
+
+namespace game
+{
+
+void ShowDungeonCompleteTask::Play()
+{
+    const std::shared_ptr<Task> keep = shared_from_this();
+    DungeonCompletePanel::Get().PauseBeforePanel(
+        [keep]
+        {
+            DungeonHud::Get().DismissTopBar();
+            Sounds::PlaySound(Sounds::DUNGEON_COMPLETE);
+            GameState* meta = CurrentRun::Meta();
+            Effect::NotifyDungeonVictorious(meta != nullptr ? meta->CurrentDungeon() : nullptr);
+            DungeonCompletePanel::Get().Show([keep] { keep->NotifyCompletion(); });
+        });
+}
+
+} // namespace game

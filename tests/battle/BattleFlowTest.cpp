@@ -1,0 +1,366 @@
+#include "core/CoroutineHandler.h"
+#include "core/Stat.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "model/Attack.h"
+#include "model/AttackDetail.h"
+#include "model/BattleState.h"
+#include "model/Buff.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Journey.h"
+#include "model/Minion.h"
+#include "model/SubDungeon.h"
+#include "model/buffs/Disarm.h"
+#include "model/buffs/Marked.h"
+#include "model/buffs/Poison.h"
+#include "model/buffs/Wounded.h"
+#include "rules/ActiveHeroManager.h"
+#include "rules/DungeonUtil.h"
+#include "rules/Victory.h"
+#include "tasks/SelectMinionInBelt.h"
+#include "tests/battle/BattleFixture.h"
+#include "tests/battle/BattleRecorders.h"
+#include "ui/battle/BattleScene.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+using testing::EndRecorder;
+using testing::Installed;
+using testing::MakeTile;
+
+// A status the hero holds whose block the test sets.
+class Shielded final : public Buff
+{
+public:
+    explicit Shielded(int block) : _block(block) { Id = "Shielded"; }
+    int BlockAdded() const override { return _block; }
+
+private:
+    int _block;
+};
+
+class BlockSpecial final : public Effect
+{
+public:
+    int BlockAdded() const override { return 2; }
+};
+
+class BattleFlowTest : public testing::BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        TheHero().Attack = std::make_unique<Stat>(2);
+    }
+
+    bool BattleIsOver()
+    {
+        return Dungeon().Battle == nullptr && BattleScene::Current() == nullptr &&
+               UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL) == 0 &&
+               TheBoard().SelectedTile == nullptr;
+    }
+
+    Installed<RunEndScreens, EndRecorder> endScreens;
+};
+
+TEST_F(BattleFlowTest, EnteringABattleOpensTheScreenAndArmsTheMonsterOnce)
+{
+    auto monster = AddMonster("Goblin", 10, Hits({3}), 4);
+    monster->AddSpecial(std::make_shared<BlockSpecial>());
+    monster->StartingBuffs.push_back(std::make_shared<Marked>());
+    EnterBattle(*monster);
+
+    ASSERT_NE(Dungeon().Battle, nullptr);
+    EXPECT_EQ(Dungeon().Battle->Monster, monster.get());
+    EXPECT_EQ(monster->Block, 2) << "its specials' block before any blow";
+    EXPECT_TRUE(monster->HasBuff(Marked().Id));
+    EXPECT_TRUE(monster->StartingBuffs.empty()) << "only the first battle gets them";
+    ASSERT_NE(monster->CurrentAttack, nullptr);
+    BattleScene* scene = BattleScene::Current();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), scene);
+    EXPECT_TRUE(scene->IsCancelButtonShown());
+    EXPECT_FALSE(scene->IsFleeButtonShown());
+    EXPECT_TRUE(scene->IsFightButtonShown());
+    EXPECT_TRUE(scene->isIntroAnimationCompleted);
+    EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), &TheHero());
+}
+
+struct ExchangeCase
+{
+    const char* name;
+    std::function<std::vector<std::shared_ptr<AttackDetail>>()> parts;
+    int heroHp;
+    int heroBlock;
+    int expectedHeroHp;
+    int expectedMonsterHp;
+    int expectedMonsterBlock;
+    std::string expectedHeroBuff;
+};
+
+TEST_F(BattleFlowTest, EveryKindOfAttackPartPlaysItsPartOfTheExchange)
+{
+    using D = AttackDetail;
+    const ExchangeCase cases[] = {
+        {"damage", [] { return std::vector{D::Attack(3)}; }, 20, 0, 17, 10, 0, ""},
+        {"healing after the hero's blow", [] { return std::vector{D::Heal(3)}; }, 20, 0, 20, 13, 0,
+         ""},
+        {"armour kept until the hero's next blow", [] { return std::vector{D::AddArmor(4)}; }, 20,
+         0, 20, 10, 4, ""},
+        {"poison",
+         [] {
+             return std::vector{D::Attack(1), D::Poison(1)};
+         },
+         20, 0, 19, 10, 0, Poison().Id},
+        {"self-damage",
+         [] {
+             return std::vector{D::Attack(1), D::SetSelfDamage(2)};
+         },
+         20, 0, 19, 8, 0, ""},
+        {"disarm", [] { return std::vector{D::Disarm()}; }, 20, 0, 20, 10, 0, Disarm().Id},
+        {"wound",
+         [] {
+             return std::vector{D::Attack(1), D::Wound()};
+         },
+         20, 0, 19, 10, 0, Wounded().Id},
+        {"block stops a plain blow", [] { return std::vector{D::Attack(3)}; }, 20, 5, 20, 10, 0,
+         ""},
+        {"piercing goes through block",
+         [] {
+             return std::vector{D::Attack(3), D::Piercing()};
+         },
+         20, 5, 17, 10, 0, ""},
+        {"waiting does nothing", [] { return std::vector{D::Noop()}; }, 20, 0, 20, 10, 0, ""},
+        // Last: the hero's death ends the run.
+        {"quick strikes first and a fallen hero strikes no more",
+         [] {
+             return std::vector{D::Attack(5), D::Quick()};
+         },
+         4, 0, 0, 12, 0, ""},
+    };
+    int round = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const int cell = 4;
+        TheHero().Hp = std::make_unique<Stat>(c.heroHp, 20);
+        TheHero().Buffs() = BuffMap();
+        if (c.heroBlock > 0)
+        {
+            TheHero().Buffs().Set("Shielded", std::make_shared<Shielded>(c.heroBlock));
+        }
+        const auto parts = c.parts;
+        auto monster = AddMonster(
+            "Monster" + std::to_string(round++), 12,
+            [parts] { return std::vector{MakeAttack(parts())}; }, cell);
+        monster->Hp = std::make_unique<Stat>(12, 20);
+        EnterBattle(*monster);
+        Fight(*monster);
+        EXPECT_EQ(TheHero().CurrentHp(), c.expectedHeroHp);
+        // The hero's blow of 2 comes before the monster's answer unless the attack is quick.
+        EXPECT_EQ(monster->CurrentHp(), c.expectedMonsterHp);
+        EXPECT_EQ(monster->Block, c.expectedMonsterBlock);
+        if (!c.expectedHeroBuff.empty())
+        {
+            EXPECT_TRUE(TheHero().HasBuff(c.expectedHeroBuff));
+        }
+        if (c.expectedHeroHp > 0)
+        {
+            BattleScene* scene = BattleScene::Current();
+            ASSERT_NE(scene, nullptr);
+            EXPECT_TRUE(scene->IsFightButtonShown()) << "control comes back to the player";
+            EXPECT_TRUE(scene->IsFleeButtonShown()) << "after the first blow the hero may flee";
+            scene->ClickFlee();
+            Settle();
+        }
+        EXPECT_TRUE(BattleIsOver());
+        TheBoard().Tiles[static_cast<std::size_t>(cell)] = nullptr;
+    }
+}
+
+TEST_F(BattleFlowTest, AnExchangeWithAFallenSideChangesNothing)
+{
+    auto monster = AddMonster("Goblin", 10, Hits({3}), 4);
+    EnterBattle(*monster);
+    monster->Hp->SetCurrent(0);
+    BattleScene* scene = BattleScene::Current();
+    ASSERT_NE(scene, nullptr);
+    Fight(*monster);
+    EXPECT_EQ(TheHero().CurrentHp(), 20);
+    EXPECT_TRUE(scene->IsFightButtonShown()) << "the buttons stay as they were";
+    EXPECT_FALSE(monster->IsFinished());
+    EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0);
+}
+
+TEST_F(BattleFlowTest, AKillPaysGoldCountsAndRefillsTheMonstersColumn)
+{
+    auto monster = AddMonster("Goblin", 2, Hits({3}), 7);
+    AddMonster("Bystander", 50, Hits({1}), 0);
+    auto loot = MakeTile<Item>("Loot");
+    Dungeon().DungeonDeck.AddCard(loot);
+    const int goldBefore = Dungeon().Gold;
+    EnterBattle(*monster);
+    Fight(*monster);
+
+    EXPECT_EQ(monster->CurrentHp(), 0);
+    EXPECT_TRUE(monster->IsFinished());
+    EXPECT_EQ(TheHero().CurrentHp(), 20) << "a monster killed first does not answer";
+    EXPECT_EQ(Dungeon().Gold, goldBefore + 1);
+    EXPECT_EQ(Meta().MonstersDefeated, 1);
+    EXPECT_EQ(TheBoard().IndexOfTile(monster.get()), -1);
+    EXPECT_EQ(TheBoard().Tiles[7], loot) << "the next card falls into the freed column";
+    EXPECT_EQ(Dungeon().DungeonDeck.TotalCount(), 0);
+    EXPECT_TRUE(BattleIsOver());
+}
+
+TEST_F(BattleFlowTest, FleeingTakesOneLastBlowAndLeavesTheMonsterOnTheBoard)
+{
+    auto monster = AddMonster("Ogre", 30, Hits({3}), 4);
+    EnterBattle(*monster);
+    BattleScene* scene = BattleScene::Current();
+    ASSERT_NE(scene, nullptr);
+    scene->ClickFlee();
+    EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "no flight before the first blow";
+    Fight(*monster);
+    ASSERT_EQ(TheHero().CurrentHp(), 17);
+    scene->ClickFlee();
+    scene->ClickFlee();
+    Settle();
+
+    EXPECT_EQ(TheHero().CurrentHp(), 14) << "one parting blow, however often flee is pressed";
+    EXPECT_EQ(monster->CurrentHp(), 28);
+    EXPECT_EQ(TheBoard().Tiles[4], monster);
+    EXPECT_TRUE(BattleIsOver());
+    EXPECT_EQ(monster->Block, 0);
+    EXPECT_EQ(monster->CurrentAttack, nullptr) << "until the next battle start";
+}
+
+TEST_F(BattleFlowTest, CancellingBeforeTheFirstBlowEndsTheBattleUnharmed)
+{
+    auto monster = AddMonster("Ogre", 30, Hits({3}), 4);
+    EnterBattle(*monster);
+    BattleScene::Current()->ClickCancel();
+    Settle();
+    EXPECT_TRUE(BattleIsOver());
+    EXPECT_EQ(TheHero().CurrentHp(), 20);
+    EXPECT_EQ(monster->CurrentHp(), 30);
+
+    // A second battle with the same monster starts afresh.
+    EnterBattle(*monster);
+    ASSERT_NE(BattleScene::Current(), nullptr);
+    EXPECT_TRUE(BattleScene::Current()->IsCancelButtonShown());
+    Fight(*monster);
+    EXPECT_EQ(TheHero().CurrentHp(), 17);
+    BattleScene::Current()->ClickCancel();
+    EXPECT_NE(Dungeon().Battle, nullptr) << "after the first blow only fleeing ends it";
+}
+
+TEST_F(BattleFlowTest, AMinionFightsThroughACopyInTheHerosPlace)
+{
+    auto wolf = MakeTile<Minion>("Wolf");
+    wolf->Hp = std::make_unique<Stat>(6);
+    wolf->Attack = 4;
+    Carry(wolf, 0);
+    auto monster = AddMonster("Goblin", 10, Hits({3}), 4);
+    EnterBattle(*monster);
+    TheBelt().SelectTile(wolf, true);
+    const auto fighter = SelectMinionInBelt::Execute(*wolf, true, false);
+    ASSERT_NE(fighter, nullptr);
+    ASSERT_NE(fighter.get(), wolf.get());
+    EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), fighter.get());
+    EXPECT_TRUE(BattleScene::Current()->IsHeroCardAside());
+    Fight(*monster);
+
+    EXPECT_EQ(monster->CurrentHp(), 6) << "the copy strikes with the minion's attack";
+    EXPECT_EQ(fighter->CurrentHp(), 3) << "and takes the answer";
+    EXPECT_EQ(wolf->CurrentHp(), 6) << "the belt minion never fights";
+    EXPECT_EQ(TheHero().CurrentHp(), 20);
+
+    TheBelt().SelectTile(wolf, false);
+    EXPECT_EQ(SelectMinionInBelt::Execute(*wolf, false, false), nullptr);
+    EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), &TheHero());
+    EXPECT_FALSE(BattleScene::Current()->IsHeroCardAside());
+}
+
+TEST_F(BattleFlowTest, ChoosingAMinionOutsideABattleChangesNothing)
+{
+    auto wolf = MakeTile<Minion>("Wolf");
+    wolf->Hp = std::make_unique<Stat>(6);
+    Carry(wolf, 0);
+    TheBelt().SelectTile(wolf, true);
+    EXPECT_EQ(SelectMinionInBelt::Execute(*wolf, true, false), nullptr);
+    EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), &TheHero());
+}
+
+TEST_F(BattleFlowTest, TheHerosDeathEndsTheRunInDefeat)
+{
+    int deathsHeard = 0;
+    auto listener = std::make_shared<Effect>();
+    listener->OnPlayerDeathAction = [&deathsHeard] { ++deathsHeard; };
+    Dungeon().GlobalEffects.push_back(listener);
+    TheHero().Hp = std::make_unique<Stat>(3, 20);
+    auto monster = AddMonster("Ogre", 30, Hits({5}), 4);
+    EnterBattle(*monster);
+    Fight(*monster);
+
+    EXPECT_EQ(TheHero().CurrentHp(), 0);
+    EXPECT_EQ(deathsHeard, 1);
+    EXPECT_EQ(endScreens->endScreens, 1);
+    EXPECT_FALSE(endScreens->wasVictory);
+    EXPECT_TRUE(Meta().HasEnded) << "the dead hero's run is never saved again";
+    EXPECT_TRUE(BattleIsOver());
+    EXPECT_EQ(monster->CurrentHp(), 28);
+}
+
+TEST_F(BattleFlowTest, KillingTheLastMonsterOfTheLastDungeonCompletesTheJourney)
+{
+    auto journey = std::make_unique<Journey>();
+    journey->Dungeons.push_back(std::make_unique<SubDungeon>());
+    Meta().CurrentJourney = std::move(journey);
+    Meta().Hero = std::make_unique<Hero>();
+    DungeonUtil::SetupDefaultProcessors();
+    auto monster = AddMonster("Boss", 2, Hits({3}), 4);
+    EnterBattle(*monster);
+    Fight(*monster);
+
+    EXPECT_EQ(Meta().DungeonsCompleted, 1);
+    EXPECT_EQ(CurrentRun::Dungeon(), nullptr) << "the run has no dungeon left to play";
+    EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0);
+    // TODO: the victory sequence starts from here once the dungeon's end starts it.
+}
+
+TEST_F(BattleFlowTest, TheVictorySequenceTellsTheEndingAndShowsTheEndOfRun)
+{
+    Meta().Hero = std::make_unique<Hero>();
+    Meta().Hero->Name = "Ada";
+    bool finished = false;
+    CoroutineHandler::Instance().StartRoutine(
+        [](bool& done) -> engine::Routine
+        {
+            co_await Victory::Start();
+            done = true;
+        }(finished));
+    Settle(15.0);
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(Meta().IsVictory);
+    EXPECT_TRUE(Meta().HasEnded);
+    EXPECT_EQ(endScreens->endScreens, 1);
+    EXPECT_TRUE(endScreens->wasVictory);
+    EXPECT_EQ(endScreens->dialogPages, 7);
+}
+
+} // namespace
+} // namespace game

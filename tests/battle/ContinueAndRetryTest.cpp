@@ -1,0 +1,218 @@
+#include "content/Dungeons.h"
+#include "content/HeroFactory.h"
+#include "core/KeyboardManager.h"
+#include "core/Stat.h"
+#include "core/Timeline.h"
+#include "core/TimerObject.h"
+#include "engine/Files.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
+#include "rules/ResumeGame.h"
+#include "rules/DailyChallenge.h"
+#include "rules/DailyChallengeUtil.h"
+#include "rules/Retry.h"
+#include "rules/RunModifiers.h"
+#include "rules/Reward.h"
+#include "rules/Zozedirudu.h"
+#include "tests/battle/BattleFixture.h"
+#include "ui/screens/BetweenDungeonScreens.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+class ScreenRecorder final : public BetweenDungeonScreens
+{
+public:
+    void ShowUpgradeBar() override { ++bottomBars; }
+    int bottomBars = 0;
+};
+
+// A reward that stays open until the test finishes it.
+class PendingReward final : public Reward
+{
+public:
+    PendingReward() { Id = "Pending"; }
+    void Resolve() override { ++resolved; }
+    void WaitForCompletion(const std::function<void()>& whenDone) override { _whenDone = whenDone; }
+    void Finish()
+    {
+        IsCompleted = true;
+        if (_whenDone)
+        {
+            _whenDone();
+        }
+    }
+    int resolved = 0;
+
+private:
+    std::function<void()> _whenDone;
+};
+
+class ContinueAndRetryTest : public testing::BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        HeroFactory::SetBuilderLookup(
+            [](HeroClass heroClass) -> HeroFactory::Builder
+            {
+                return [heroClass]
+                {
+                    auto hero = std::make_unique<Hero>();
+                    hero->HeroClass = heroClass;
+                    hero->Hp = std::make_unique<Stat>(20);
+                    return hero;
+                };
+            });
+        Dungeons::SetBuilderLookup(
+            [](const std::string& id) -> Dungeons::Builder
+            {
+                return [id]
+                {
+                    auto dungeon = std::make_unique<SubDungeon>();
+                    dungeon->Id = id;
+                    dungeon->Tier = std::stoi(id.substr(1));
+                    return dungeon;
+                };
+            });
+        Zozedirudu::SetSubDungeonSource(
+            []
+            {
+                std::vector<std::unique_ptr<SubDungeon>> dungeons;
+                for (int tier = 0; tier < 9; ++tier)
+                {
+                    dungeons.push_back(Dungeons::SubDungeonById("T" + std::to_string(tier)));
+                }
+                return dungeons;
+            });
+        BetweenDungeonScreens::Slot::Install(std::make_unique<ScreenRecorder>());
+    }
+    void TearDown() override
+    {
+        BetweenDungeonScreens::Slot::Install(nullptr);
+        Zozedirudu::SetSubDungeonSource({});
+        BattleFixture::TearDown();
+    }
+};
+
+TEST_F(ContinueAndRetryTest, ASavedRunBetweenDungeonsContinuesWhereItStopped)
+{
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::rogue);
+    auto journey = std::make_unique<Journey>();
+    journey->Id = Journey::STANDARD_ID;
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T0"));
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T1"));
+    journey->Dungeons[0]->IsCompleted = true;
+    auto treasure = std::make_unique<LocationTreasure>(3);
+    journey->Dungeons[0]->Rewards.push_back(std::move(treasure));
+    Meta().CurrentJourney = std::move(journey);
+    Meta().CurrentDungeonIndex = 1;
+    Meta().DungeonsCompleted = 1;
+    Meta().ElapsedTicks = 123456789;
+    CurrentRun::Instance().SetDungeonState(nullptr);
+    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(CurrentRun::GetPersistentFilePath(),
+                                                  CurrentRun::Instance().AsJson())
+                    .ok);
+    CurrentRun::ClearDungeonState();
+
+    ResumeGame::Resume();
+    Settle();
+    ASSERT_NE(CurrentRun::Meta(), nullptr);
+    EXPECT_EQ(CurrentRun::Dungeon(), nullptr);
+    EXPECT_EQ(Meta().Hero->HeroClass, HeroClass::rogue);
+    EXPECT_EQ(Meta().CurrentDungeonIndex, 1);
+    EXPECT_EQ(TimerObject::Instance().ElapsedTime(), 123456789) << "the play clock goes on";
+    EXPECT_TRUE(KeyboardManager::Instance().IsCancelEnabled);
+    EXPECT_EQ(static_cast<ScreenRecorder&>(BetweenDungeonScreens::Get()).bottomBars, 1);
+}
+
+TEST_F(ContinueAndRetryTest, OpenRewardsOfTheLastDungeonComeBeforeTheBottomBar)
+{
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::rogue);
+    auto journey = std::make_unique<Journey>();
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T0"));
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T1"));
+    auto pending = std::make_unique<PendingReward>();
+    PendingReward* reward = pending.get();
+    journey->Dungeons[0]->Rewards.push_back(std::move(pending));
+    Meta().CurrentJourney = std::move(journey);
+    Meta().CurrentDungeonIndex = 1;
+    CurrentRun::Instance().SetDungeonState(nullptr);
+
+    ResumeGame::ResumePostDungeon();
+    auto& screens = static_cast<ScreenRecorder&>(BetweenDungeonScreens::Get());
+    EXPECT_EQ(reward->resolved, 1);
+    EXPECT_EQ(screens.bottomBars, 0) << "the bar waits for the reward";
+    reward->Finish();
+    Settle();
+    EXPECT_EQ(screens.bottomBars, 1);
+}
+
+TEST_F(ContinueAndRetryTest, RetryingAStandardRunKeepsClassAndPrestigeAndDrawsANewJourney)
+{
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::necromancer);
+    Meta().PrestigeLevel = 3;
+    Meta().HasEnded = true;
+    Meta().MonstersDefeated = 7;
+
+    Retry::Do(12345);
+    Settle();
+    GameState* run = CurrentRun::Meta();
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->MonstersDefeated, 0) << "a fresh run state";
+    EXPECT_FALSE(run->HasEnded);
+    ASSERT_NE(run->Hero, nullptr);
+    EXPECT_EQ(run->Hero->HeroClass, HeroClass::necromancer);
+    EXPECT_EQ(run->PrestigeLevel, 3);
+    ASSERT_NE(run->CurrentJourney, nullptr);
+    EXPECT_EQ(run->CurrentJourney->Dungeons.size(), 9u);
+}
+
+TEST_F(ContinueAndRetryTest, RetryingOnTodaysSeedPlaysTodaysChallengeAgain)
+{
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::warrior);
+    Meta().HasEnded = true;
+    const int today = DailyChallengeUtil::TodaysSeed();
+
+    Retry::Do(today);
+    Settle();
+    GameState* run = CurrentRun::Meta();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->CustomModifiers, nullptr);
+    EXPECT_TRUE(run->CustomModifiers->IsExplicitSeed);
+    EXPECT_EQ(run->Seed, today);
+    ASSERT_NE(run->Hero, nullptr);
+    EXPECT_EQ(run->Hero->HeroClass, DailyChallengeUtil::TodaysHero());
+}
+
+TEST_F(ContinueAndRetryTest, RetryingAModifierRunKeepsTheModifierWithTheGivenSeed)
+{
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::priest);
+    Meta().CustomModifiers = std::make_unique<UnidentifiedLoot>();
+    Meta().HasEnded = true;
+
+    Retry::Do(777);
+    Settle();
+    GameState* run = CurrentRun::Meta();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(run->CustomModifiers, nullptr);
+    EXPECT_FALSE(run->CustomModifiers->CanViewVelkinsNotes) << "the same modifier";
+    EXPECT_EQ(run->Seed, 777);
+    ASSERT_NE(run->Hero, nullptr);
+    EXPECT_EQ(run->Hero->HeroClass, HeroClass::priest);
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/StackableUi.h"
+#include "engine/Routine.h"
+
+#include <functional>
+
+namespace game
+{
+
+class Hero;
+class Monster;
+class Unit;
+
+// The battle screen: a screen on the "main" UI stack from the battle start to its end, with the
+// hero card, the fight button and either the cancel button (before the hero's first strike) or
+// the flee button (after it). There is one per process; it is open while a battle is on. The
+// dungeon views install a drawing version; the default draws nothing and its moves end at once,
+// which is what a headless run wants. Clicks reach the actions the battle start installs.
+class BattleScene : public StackableUi
+{
+public:
+    ~BattleScene() override = default;
+
+    // The open battle screen, or none.
+    static BattleScene* Current();
+    // Opens the installed screen (or the default) with every button hidden.
+    static BattleScene& Open();
+    // Closes the screen; it must be off the UI stack by then.
+    static void Close();
+    // Null restores the default. The caller keeps ownership and must outlive its use.
+    static void Install(BattleScene* scene);
+
+    // The hero card comes in for the hero (headless: at once).
+    virtual void ShowHeroCard(Hero& hero);
+    // The hero card leaves to the left, fading (flight) or at once.
+    virtual engine::Routine HeroCardLeaves();
+    virtual void HideHeroCard() { _isHeroCardShown = false; }
+    // The hero card steps aside (smaller, to the left) while a minion fights, or comes back.
+    virtual void SetHeroCardAside(bool isAside) { _isHeroCardAside = isAside; }
+    virtual void HideFightButton() { _isFightButtonShown = false; }
+    // Showing the fight button refreshes the battle forecast.
+    virtual void ShowFightButton();
+    virtual void HideCancelButton();
+    // The cancel button before the hero's first strike, the flee button after it.
+    virtual void ShowCancelButton();
+    // The parry mark on the hero card while tiles are chosen.
+    virtual void HighlightParry() { _isShowingParry = true; }
+
+    bool IsShowingParry() const { return _isShowingParry; }
+    bool IsHeroCardShown() const { return _isHeroCardShown; }
+    bool IsHeroCardAside() const { return _isHeroCardAside; }
+    bool IsFightButtonShown() const { return _isFightButtonShown; }
+    bool IsCancelButtonShown() const { return _isCancelButtonShown; }
+    bool IsFleeButtonShown() const { return _isFleeButtonShown; }
+
+    // A click on a shown button runs its action; a hidden one does nothing.
+    void ClickFlee();
+    void ClickCancel();
+
+    // Dismissed before the hero's first strike, the screen deselects the board's selected
+    // tile, which ends the battle.
+    void OnDismiss() override;
+    void OnGainFocus() override {}
+    void OnLoseFocus() override {}
+    bool IsDismissable() override { return true; }
+    bool PopAutomaticallyOnDismiss() override { return true; }
+    engine::SceneObject* GetGameObject() override { return nullptr; }
+    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+
+    std::function<void()> FleeAction;
+    std::function<void()> CancelAction;
+    bool isIntroAnimationCompleted = false;
+
+protected:
+    // Clears every mark and action for a new battle.
+    virtual void Reset();
+
+private:
+    bool _isShowingParry = false;
+    bool _isHeroCardShown = false;
+    bool _isHeroCardAside = false;
+    bool _isFightButtonShown = false;
+    bool _isCancelButtonShown = false;
+    bool _isFleeButtonShown = false;
+};
+
+} // namespace game
