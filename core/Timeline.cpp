@@ -185,8 +185,18 @@ void Timeline::ActionCompleted(Task& task)
 
     // The hook may have queued, inserted, completed or cleared: look the channel up again.
     const TaskList* after = Find(completed->Channel());
-    if (after == nullptr || after->Empty())
+    if (after == nullptr)
     {
+        return;
+    }
+    if (after->Empty())
+    {
+        // A sequence on a channel of its own leaves nothing behind once it is over; kept lists
+        // would slow every later count and lookup for the rest of the session.
+        if (completed->Channel() != MAIN_CHANNEL)
+        {
+            _channelToActionMap.erase(completed->Channel());
+        }
         return;
     }
     const std::shared_ptr<Task> head = after->Front();
