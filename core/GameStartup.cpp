@@ -60,8 +60,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     // it must exist before the first task is queued.
     CurrentRun::Instance();
 
-    // TODO: the content packs and the intro come with the front-end screens; the profile, the
-    // sound banks and the texts are needed by everything after this point.
+    // The profile, the sound banks, the texts and the fonts are needed by everything after this
+    // point; the packs follow in the boot routine.
     CurrentPlatform::Install(PlatformSettings{folders.userData, {}, {}});
     CurrentPlatform::Init();
     Storage& storage = Storage::Instance();
