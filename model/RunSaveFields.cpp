@@ -9,6 +9,7 @@
 #include "model/Journey.h"
 #include "model/Tile.h"
 #include "rules/DailyChallenge.h"
+#include "rules/RunModifiers.h"
 #include "rules/GameMode.h"
 #include "rules/Processor.h"
 #include "rules/Reward.h"
@@ -297,8 +298,25 @@ void Describe(engine::ObjectMapper& mapper, DailyChallenge& modifiers)
 {
     mapper.Field("Name", modifiers.Name);
     mapper.Field("Description", modifiers.Description);
+    mapper.Field("AvailableClasses", modifiers.AvailableClasses);
+    mapper.Field("IsDeckModifiable", modifiers.IsDeckModifiable);
+    mapper.Field("IsDeckViewable", modifiers.IsDeckViewable);
+    mapper.Field("IsShopAvailable", modifiers.IsShopAvailable);
+    mapper.Field("HasSpecialScoring", modifiers.HasSpecialScoring);
     mapper.Field("SupportsBossMode", modifiers.SupportsBossMode);
     mapper.Field("UseBossMode", modifiers.UseBossMode);
+    mapper.Field("IsExplicitSeed", modifiers.IsExplicitSeed);
+    mapper.Field("PerkIdBlacklist", modifiers.PerkIdBlacklist);
+    mapper.Field("tileBlackList", modifiers.tileBlackList);
+    mapper.Field("CanViewVelkinsNotes", modifiers.CanViewVelkinsNotes);
+    mapper.Field("AdditionalMods", modifiers.AdditionalMods);
+    mapper.Field("SecondClass", modifiers.SecondClass);
+}
+
+void Describe(engine::ObjectMapper& mapper, CustomChallenge& modifiers)
+{
+    Describe(mapper, static_cast<DailyChallenge&>(modifiers));
+    mapper.Field("Mods", modifiers.Mods);
 }
 
 void Describe(engine::ObjectMapper& mapper, Reward& reward)

@@ -24,6 +24,7 @@ namespace game
 class Buff;
 class BuffMap;
 class Campaign;
+class CustomChallenge;
 class DailyChallenge;
 class GameMode;
 class Reward;
@@ -103,6 +104,7 @@ template <class T> void DeckField(engine::ObjectMapper& mapper, std::string_view
 // The run's classes that live outside the model.
 void Describe(engine::ObjectMapper& mapper, GameMode& mode);
 void Describe(engine::ObjectMapper& mapper, DailyChallenge& modifiers);
+void Describe(engine::ObjectMapper& mapper, CustomChallenge& modifiers);
 void Describe(engine::ObjectMapper& mapper, Reward& reward);
 void Describe(engine::ObjectMapper& mapper, Trait& perk);
 void Describe(engine::ObjectMapper& mapper, ShopViewModel& shop);

@@ -10,6 +10,7 @@
 #include "profile/HeroClassNames.h"
 #include "profile/Storage.h"
 #include "profile/TupleMapping.h"
+#include "rules/HeroUtil.h"
 #include "ui/frontend/RunManager.h"
 
 #include <algorithm>
@@ -26,9 +27,8 @@ namespace
 constexpr const char* STAMP_PATTERN = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
 // The achievement reported when the first-run tutorial is done.
 constexpr const char* COMPLETE_TUTORIAL_ACHIEVEMENT = "complete_tutorial";
-// The experience a hero needs for the top level, 5; no hero gains beyond it.
-// TODO: read it from HeroUtil::GetTotalXpRequiredForLevel(5) once the hero rules exist.
-constexpr int MAX_HERO_XP = 2550;
+// No hero gains beyond the experience of the top level, 5.
+constexpr int TOP_HERO_LEVEL = 5;
 // A profile without a version predates versions.
 constexpr const char* FIRST_VERSION = "1";
 
@@ -87,7 +87,8 @@ int AddCapped(int value, int amount)
 {
     const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
     return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), MAX_HERO_XP));
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                 HeroUtil::GetTotalXpRequiredForLevel(TOP_HERO_LEVEL)));
 }
 
 std::shared_future<FileWriteResult> FailedWrite(std::string reason)

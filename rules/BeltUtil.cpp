@@ -1,6 +1,7 @@
 #include "rules/BeltUtil.h"
 
 #include "effects/engine/Effect.h"
+#include "effects/items/ConfirmationButtonCommon.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
@@ -163,11 +164,13 @@ void BeltUtil::DeselectTilesThatRequireConfirmation()
 
 bool BeltUtil::WaitsForConfirmation(const Tile& tile)
 {
-    // TODO: the confirmation-button effects (plain, with a gold price, with a health price)
-    // answer here as well once the action effects exist; they need a kind question on Effect.
+    // A tile waits while it needs a target or carries an accept button (plain, with a gold
+    // price or with a health price).
     for (const auto& effect : tile.EffectsReadOnly())
     {
-        if (effect != nullptr && effect->RequiresTarget())
+        if (effect != nullptr &&
+            (effect->RequiresTarget() ||
+             dynamic_cast<const ConfirmationButtonCommon*>(effect.get()) != nullptr))
         {
             return true;
         }

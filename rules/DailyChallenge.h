@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+template <class Base> class TypeRegistry;
+} // namespace engine
+
 namespace game
 {
 
@@ -62,5 +67,8 @@ public:
     std::optional<HeroClass> SecondClass;
     std::function<bool()> IsDungeonFinishedOverrideFunction;
 };
+
+// The closed list of modifier classes a run save may hold, so a loaded run keeps its rules.
+const engine::TypeRegistry<DailyChallenge>& SavedTypes(const DailyChallenge*);
 
 } // namespace game

@@ -4,6 +4,23 @@
 #include "content/TileFactory.h"
 #include "core/Deck.h"
 #include "core/GlobalProvider.h"
+#include "effects/abilities/modifiers/AcquireTile.h"
+#include "effects/abilities/modifiers/AddGems.h"
+#include "effects/abilities/modifiers/BossRushDeckSize.h"
+#include "effects/abilities/modifiers/CarryGoldBetweenRounds.h"
+#include "effects/abilities/modifiers/EvenTheOdds.h"
+#include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
+#include "effects/abilities/modifiers/HideTileSprite.h"
+#include "effects/abilities/modifiers/SetStartingDeck.h"
+#include "effects/engine/composites/MakeCopy.h"
+#include "effects/engine/conditions/IfTileMatchesFilter.h"
+#include "effects/engine/filters/CompoundFilter.h"
+#include "effects/engine/filters/NotTombstoneFilter.h"
+#include "effects/engine/filters/ReplaceableTiles.h"
+#include "effects/engine/filters/TileCostFilterLessThanOrEqual.h"
+#include "effects/engine/triggers/WhenDungeonCompleted.h"
+#include "effects/engine/triggers/WhenTileAcquired.h"
+#include "effects/items/CostReduction.h"
 #include "engine/Random.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -15,6 +32,11 @@
 #include "text/strings/Challenge.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace game
 {
@@ -25,6 +47,31 @@ using Text = StringResource::Challenge;
 
 constexpr int BARON_GEMS = 120;
 constexpr int SEALED_DECK_SIZE = 20;
+constexpr int BOSS_RUSH_GEMS = 90;
+constexpr int PAUPER_MAX_COST = 2;
+
+// Each id as many times as it says, in order.
+std::vector<std::string> Repeated(std::initializer_list<std::pair<const char*, int>> counts)
+{
+    std::vector<std::string> ids;
+    for (const auto& [id, count] : counts)
+    {
+        ids.insert(ids.end(), static_cast<std::size_t>(count), id);
+    }
+    return ids;
+}
+
+void Append(std::vector<std::string>& ids, const std::vector<std::string>& more)
+{
+    ids.insert(ids.end(), more.begin(), more.end());
+}
+
+// The pauper's rule: random tiles are drawn only among the cheap ones.
+std::shared_ptr<Effect> ChallengeFilter()
+{
+    return std::make_shared<FilterRandomGeneratedTiles>(
+        std::make_shared<TileCostFilterLessThanOrEqual>(PAUPER_MAX_COST));
+}
 
 void Describe(DailyChallenge& modifier, const std::string& name, const std::string& description)
 {
@@ -67,10 +114,8 @@ void StartAfter(int skipped)
 
 } // namespace
 
-// TODO: the modifiers' own rule effects (starting decks, cost reductions, hidden tiles, the odd
-// numbers rule, the tile filter and copies, the dungeon-start gifts, the dead-monster tiles, the
-// boss-rush gems and deck sizes, the spire, the baron's perks, bribe and gold) join their
-// GetMods lists as those effects are built; the lists hold the base so far.
+// TODO: the dungeon crawler's dungeon-start gifts and dead-monster tiles, the spire, and the
+// baron's perks and bribe join their lists once the effects that give tiles and perks exist.
 
 Archmage::Archmage()
 {
@@ -83,7 +128,15 @@ Archmage::Archmage()
 
 std::vector<std::shared_ptr<Effect>> Archmage::GetMods()
 {
-    return DailyChallenge::GetMods();
+    auto mods = DailyChallenge::GetMods();
+    std::vector<std::string> deck = Repeated({{"TreasureChest", 2}, {"GoldChest", 2},
+                                              {"ArchmagesOpus", 4}, {"LuckyAce", 2}});
+    if (UseBossMode)
+    {
+        Append(deck, Repeated({{"GoldChest", 1}, {"ArchmagesOpus", 3}}));
+    }
+    mods.push_back(std::make_shared<SetStartingDeck>(std::move(deck)));
+    return mods;
 }
 
 void Archmage::ModifyJourney(Journey& journey)
@@ -111,7 +164,14 @@ PiratesBooty::PiratesBooty()
 
 std::vector<std::shared_ptr<Effect>> PiratesBooty::GetMods()
 {
-    return DailyChallenge::GetMods();
+    auto mods = DailyChallenge::GetMods();
+    std::vector<std::string> deck = Repeated({{"TreasureChest", 3}, {"PirateLockbox", 7}});
+    if (UseBossMode)
+    {
+        Append(deck, Repeated({{"TreasureChest", 1}, {"PirateLockbox", 3}}));
+    }
+    mods.push_back(std::make_shared<SetStartingDeck>(std::move(deck)));
+    return mods;
 }
 
 void PiratesBooty::ModifyJourney(Journey& journey)
@@ -137,7 +197,10 @@ UnidentifiedLoot::UnidentifiedLoot()
 
 std::vector<std::shared_ptr<Effect>> UnidentifiedLoot::GetMods()
 {
-    return DailyChallenge::GetMods();
+    auto mods = DailyChallenge::GetMods();
+    mods.push_back(std::make_shared<CostReduction>(1));
+    mods.push_back(std::make_shared<HideTileSprite>());
+    return mods;
 }
 
 EveningTheOdds::EveningTheOdds()
@@ -147,7 +210,9 @@ EveningTheOdds::EveningTheOdds()
 
 std::vector<std::shared_ptr<Effect>> EveningTheOdds::GetMods()
 {
-    return DailyChallenge::GetMods();
+    auto mods = DailyChallenge::GetMods();
+    mods.push_back(std::make_shared<EvenTheOdds>());
+    return mods;
 }
 
 Pauper::Pauper()
@@ -157,14 +222,21 @@ Pauper::Pauper()
 
 std::vector<std::shared_ptr<Effect>> Pauper::GetMods()
 {
-    return DailyChallenge::GetMods();
+    auto mods = DailyChallenge::GetMods();
+    mods.push_back(ChallengeFilter());
+    // Taking a replaceable tile that is not a tombstone brings a free copy of it; spawned tiles
+    // bring none.
+    auto copies = std::make_shared<IfTileMatchesFilter>(
+        std::make_shared<CompoundFilter>(std::vector<std::shared_ptr<TileFilter>>{
+            std::make_shared<ReplaceableTiles>(), std::make_shared<NotTombstoneFilter>()}),
+        std::make_shared<MakeCopy>(std::make_shared<AcquireTile>()));
+    mods.push_back(std::make_shared<WhenTileAcquired>(std::move(copies), false));
+    return mods;
 }
 
 void Pauper::AfterInit()
 {
-    // TODO: the challenge's tile filter is handed over once the filter effect exists; the
-    // argument is not used anyway.
-    AddAdditionalRandomHero(nullptr);
+    AddAdditionalRandomHero(ChallengeFilter());
 }
 
 SealedDeck::SealedDeck()
@@ -220,7 +292,9 @@ DungeonCrawler::DungeonCrawler()
 
 std::vector<std::shared_ptr<Effect>> DungeonCrawler::GetMods()
 {
-    return DailyChallenge::GetMods();
+    auto mods = DailyChallenge::GetMods();
+    mods.push_back(std::make_shared<SetStartingDeck>());
+    return mods;
 }
 
 void DungeonCrawler::ModifyJourney(Journey& journey)
@@ -238,7 +312,10 @@ BossRush::BossRush()
 
 std::vector<std::shared_ptr<Effect>> BossRush::GetMods()
 {
-    return DailyChallenge::GetMods();
+    auto mods = DailyChallenge::GetMods();
+    mods.push_back(std::make_shared<WhenDungeonCompleted>(std::make_shared<AddGems>(BOSS_RUSH_GEMS)));
+    mods.push_back(std::make_shared<BossRushDeckSize>());
+    return mods;
 }
 
 ReapersCurse::ReapersCurse()
@@ -274,6 +351,13 @@ void ReapersCurse::AfterInit()
 Baron::Baron()
 {
     Describe(*this, Text::Baron, Text::BaronDescription);
+}
+
+std::vector<std::shared_ptr<Effect>> Baron::GetMods()
+{
+    auto mods = DailyChallenge::GetMods();
+    mods.push_back(std::make_shared<CarryGoldBetweenRounds>());
+    return mods;
 }
 
 void Baron::ModifyJourney(Journey& journey)

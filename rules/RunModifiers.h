@@ -88,6 +88,7 @@ class Baron final : public DailyChallenge
 {
 public:
     Baron();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
     // The bossless dungeons among the first two are skipped, and the run gains 120 gems.
     void ModifyJourney(Journey& journey) override;
 };

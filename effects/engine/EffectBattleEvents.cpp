@@ -11,6 +11,7 @@
 #include "model/GameState.h"
 #include "model/Minion.h"
 #include "model/Unit.h"
+#include "rules/DeathPredictor.h"
 #include "rules/ExhaustedItemManager.h"
 #include "rules/ProcessorPipeline.h"
 
@@ -46,8 +47,8 @@ void Effect::NotifyOnBattleBegin(Provider* provider)
         }
         TileEffects(BeltSlots(dungeon), [](Effect& e) { e.OnBattleBegin(); });
     }
-    // TODO: the battle forecast re-computes here, after every holder heard the event, once the
-    // death predictor exists.
+    // The forecast is made once every holder has heard the event, so it sees what they changed.
+    DeathPredictor::SyncBattle(provider);
 }
 
 void Effect::NotifyHeroBeganAttack(Provider* provider)

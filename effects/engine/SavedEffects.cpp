@@ -5,6 +5,19 @@
 #include "audio/FireAmbience.h"
 #include "audio/StopBossMusicOnDeath.h"
 #include "effects/abilities/GlobalStatListener.h"
+#include "effects/abilities/modifiers/AcquireTile.h"
+#include "effects/abilities/modifiers/AddGems.h"
+#include "effects/abilities/modifiers/BossRushDeckSize.h"
+#include "effects/abilities/modifiers/CarryGoldBetweenRounds.h"
+#include "effects/abilities/modifiers/EvenTheOdds.h"
+#include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
+#include "effects/abilities/modifiers/HideTileSprite.h"
+#include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
+#include "effects/abilities/modifiers/ModifyGoldFromDefeatingEnemies.h"
+#include "effects/abilities/modifiers/OverrideHero.h"
+#include "effects/abilities/modifiers/ReduceBossHp.h"
+#include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
+#include "effects/abilities/modifiers/SetStartingDeck.h"
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
 #include "effects/abilities/prestige/DecreaseMaxHealth.h"
@@ -218,6 +231,19 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
 {
     using Registry = engine::TypeRegistry<Effect>;
     static const Registry registry{
+        Registry::Of<AcquireTile>("AcquireTile"),
+        Registry::Of<AddGems>("AddGems"),
+        Registry::Of<BossRushDeckSize>("BossRushDeckSize"),
+        Registry::Of<CarryGoldBetweenRounds>("CarryGoldBetweenRounds"),
+        Registry::Of<EvenTheOdds>("EvenTheOdds"),
+        Registry::Of<FilterRandomGeneratedTiles>("FilterRandomGeneratedTiles"),
+        Registry::Of<HideTileSprite>("HideTileSprite"),
+        Registry::Of<IncreaseStartingMaxDeckSize>("IncreaseStartingMaxDeckSize"),
+        Registry::Of<ModifyGoldFromDefeatingEnemies>("ModifyGoldFromDefeatingEnemies"),
+        Registry::Of<OverrideHero>("OverrideHero"),
+        Registry::Of<ReduceBossHp>("ReduceBossHp"),
+        Registry::Of<ReduceEnemyNumberInDeck>("ReduceEnemyNumberInDeck"),
+        Registry::Of<SetStartingDeck>("SetStartingDeck"),
         Registry::Of<ActionEffect>("ActionEffect"),
         Registry::Of<ActivateInBattleOnly>("ActivateInBattleOnly"),
         Registry::Of<AddAttack>("AddAttack"),

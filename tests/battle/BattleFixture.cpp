@@ -12,7 +12,6 @@
 #include "tasks/SelectTileOnBoardTask.h"
 #include "ui/battle/BattleScene.h"
 #include "ui/battle/MonsterViewActions.h"
-#include "ui/dungeon/SelectionPresenter.h"
 
 #include <random>
 #include <string>
@@ -21,30 +20,6 @@
 
 namespace game::testing
 {
-namespace
-{
-
-// What the monster's board view does on selection and deselection.
-class MonsterViewStandIn final : public SelectionPresenter
-{
-public:
-    void BeginSelected(Tile& tile) override
-    {
-        if (Monster* monster = tile.AsMonster())
-        {
-            MonsterViewActions::OnSelected(*monster);
-        }
-    }
-    void ShowDeselected(Tile& tile) override
-    {
-        if (Monster* monster = tile.AsMonster())
-        {
-            MonsterViewActions::OnDeselected(*monster);
-        }
-    }
-};
-
-} // namespace
 
 void BattleFixture::SetUp()
 {
@@ -58,7 +33,6 @@ void BattleFixture::SetUp()
     CurrentPlatform::Install(std::move(settings));
     _engine = std::make_unique<engine::Engine>();
     EngineHost::Install(_engine.get());
-    SelectionPresenter::Slot::Install(std::make_unique<MonsterViewStandIn>());
     TileFactory::SetBuilderLookup(
         [this](const std::string& id) -> TileFactory::Builder
         {
@@ -83,7 +57,6 @@ void BattleFixture::TearDown()
     Timeline::Instance().ClearQueue();
     UiStackManager::Initialize();
     BattleScene::Close();
-    SelectionPresenter::Slot::Install(nullptr);
     EngineHost::Install(nullptr);
     _engine.reset();
     RunFixture::TearDown();

@@ -2,6 +2,8 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "effects/items/RequiresConfirmation.h"
+#include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
@@ -293,6 +295,26 @@ TEST_F(BattleFlowTest, AMinionFightsThroughACopyInTheHerosPlace)
     EXPECT_EQ(SelectMinionInBelt::Execute(*wolf, false, false), nullptr);
     EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), &TheHero());
     EXPECT_FALSE(BattleScene::Current()->IsHeroCardAside());
+}
+
+TEST_F(BattleFlowTest, AnAbilityWaitingForItsAcceptButtonIsPutDownNotSpentByTheBlow)
+{
+    auto waiting = MakeTile<Ability>("Waiting");
+    waiting->Durability = std::make_unique<Stat>(3);
+    waiting->AddEffect(std::make_shared<RequiresConfirmation>());
+    auto plain = MakeTile<Ability>("Plain");
+    plain->Durability = std::make_unique<Stat>(3);
+    Carry(waiting, 0);
+    Carry(plain, 1);
+    auto monster = AddMonster("Goblin", 10, Hits({1}), 4);
+    EnterBattle(*monster);
+    TheBelt().SelectTile(waiting, true);
+    TheBelt().SelectTile(plain, true);
+    Fight(*monster);
+
+    EXPECT_FALSE(TheBelt().IsTileSelected(waiting.get())) << "the blow puts the waiting tile down";
+    EXPECT_EQ(waiting->Durability->Current(), 3) << "unused until its button is pressed";
+    EXPECT_EQ(plain->Durability->Current(), 2) << "an ability that needs no button is spent";
 }
 
 TEST_F(BattleFlowTest, ChoosingAMinionOutsideABattleChangesNothing)

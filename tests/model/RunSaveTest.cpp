@@ -21,6 +21,7 @@
 #include "model/Tile.h"
 #include "model/buffs/Stunned.h"
 #include "profile/CurrentPlatform.h"
+#include "rules/RunModifiers.h"
 #include "rules/ShopViewModel.h"
 #include "rules/Trait.h"
 #include "tests/model/RunSaveTestSupport.h"
@@ -129,6 +130,11 @@ TEST_F(RunSaveTest, AMidDungeonRunReadsBackAsItWasWritten)
     CurrentRun::Load();
 
     EXPECT_EQ(RunText(CurrentRun::Instance()), before);
+    // The modifier keeps its class, and with it its rules.
+    const DailyChallenge* modifier = CurrentRun::Meta()->CustomModifiers.get();
+    EXPECT_NE(dynamic_cast<const Baron*>(modifier), nullptr);
+    ASSERT_NE(modifier, nullptr);
+    EXPECT_EQ(modifier->SecondClass, HeroClass::rogue);
     // The stamps of the save itself.
     EXPECT_TRUE(IsStamp(CurrentRun::Instance().LastUpdated)) << CurrentRun::Instance().LastUpdated;
     EXPECT_NE(file.find(R"("LastUpdated": ")" + CurrentRun::Instance().LastUpdated + "\""),

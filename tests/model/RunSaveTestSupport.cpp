@@ -32,6 +32,7 @@
 #include "model/buffs/TempBlockBuff.h"
 #include "profile/CurrentPlatform.h"
 #include "rules/DailyChallenge.h"
+#include "rules/RunModifiers.h"
 #include "rules/GameMode.h"
 #include "rules/Processor.h"
 #include "rules/Reward.h"
@@ -249,9 +250,11 @@ void InstallMidDungeonRun()
     meta.Hero->Perks.push_back(TileFactory::PerkById("Tough"));
     meta.GameMode = std::make_unique<GameModeZozedirudu>();
     meta.PrestigeLevel = 2;
-    auto modifiers = std::make_unique<DailyChallenge>();
+    // A modifier class of its own, with fields changed during set-up.
+    auto modifiers = std::make_unique<Baron>();
     modifiers->Name = "Boss rush";
     modifiers->UseBossMode = true;
+    modifiers->SecondClass = HeroClass::rogue;
     meta.CustomModifiers = std::move(modifiers);
     auto campaign = std::make_unique<Campaign>();
     campaign->Id = "Ashes";

@@ -290,6 +290,8 @@ TEST_F(SelectionTasksTest, DeselectionOfAnotherTileLeavesTheSelection)
 class SlowRise final : public SelectionPresenter
 {
 public:
+    // Only the rise is watched here: this view opens no battle.
+    void BeginSelected(Tile&) override {}
     engine::Routine RaiseMonster(Tile&) override
     {
         co_await engine::WaitUntil([] { return risen; });

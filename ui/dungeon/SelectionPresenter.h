@@ -13,7 +13,8 @@ class Tile;
 // What the selection, take and removal tasks ask of the board's tile views: lifting a selected
 // tile, the take bar, highlights, putting a view back into its cell and tidying it, and the
 // tap behaviours. The dungeon views install theirs; the headless default shows nothing and
-// every routine is over at once.
+// every routine is over at once, but still opens and ends a monster's battle, so that a run
+// without views fights as a drawn one does.
 class SelectionPresenter
 {
 public:
@@ -44,12 +45,12 @@ public:
     }
     // The selected look starts, and the view hears that it was selected (a monster's view then
     // starts its battle).
-    virtual void BeginSelected(Tile& /*tile*/) {}
+    virtual void BeginSelected(Tile& tile);
 
     // The view loses its selected look: its buttons and primary attribute go, the belt tiles
     // stop offering themselves as replacements, and it hears that it was deselected (a
     // monster's view then ends its battle). The gold display is hidden.
-    virtual void ShowDeselected(Tile& /*tile*/) {}
+    virtual void ShowDeselected(Tile& tile);
     // The view flies back to the floor slot of the cell; the routine ends when it has landed.
     virtual engine::Routine FlyBack(Tile& /*tile*/, int /*cell*/) { co_return; }
     // After a deselection: no shadow, board scale, the gold amount display back on the board.

@@ -1,5 +1,13 @@
 #include "effects/engine/providers/HeroTotalAttack.h"
 
+#include "core/GlobalProvider.h"
+#include "core/Provider.h"
+#include "model/BattleState.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Tile.h"
+#include "rules/BattleCalculator.h"
+
 namespace game
 {
 
@@ -11,9 +19,15 @@ ValueProvider::HeroTotalAttack::~HeroTotalAttack() = default;
 
 int ValueProvider::HeroTotalAttack::Value() const
 {
-    // TODO: the hero's damage formula with the battle's monster and the belt, once the battle
-    // rules exist; until then nothing is known of it.
-    return 0;
+    // The same number the hero card shows: against the monster being fought, none out of battle.
+    const Provider* provider = Context != nullptr && Context->Provider != nullptr
+                                   ? Context->Provider
+                                   : &GlobalProvider::Provider();
+    const DungeonState* dungeon = provider->Dungeon();
+    Monster* monster = dungeon != nullptr && dungeon->Battle != nullptr ? dungeon->Battle->Monster
+                                                                        : nullptr;
+    return BattleCalculator::CalculateDamageDoneByHero(provider->GetHero(), monster,
+                                                       provider->GetBelt());
 }
 
 } // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/engine/Effect.h"
+
+namespace game
+{
+
+// The first boss of each dungeon deck starts with half its health.
+class ReduceBossHp final : public Effect
+{
+public:
+    ReduceBossHp();
+    ~ReduceBossHp() override;
+
+    void OnDungeonDeckCreated(Deck<Tile>& deck) override;
+};
+
+} // namespace game
