@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game
@@ -11,14 +12,25 @@ namespace game
 
 class Journey;
 
-// A campaign: its hero class, its journeys and the dialogs shown between them.
+// A campaign: a fixed story path for one hero, its journeys in order and the travel dialog
+// shown before each leg. A plain record that owns its journeys; Campaigns builds a new one per
+// request.
 class Campaign
 {
 public:
+    // The lines of one travel dialog; Add returns the same dialog so that a dialog reads as a
+    // chain.
     struct Dialog
     {
+        Dialog& Add(std::string line)
+        {
+            lines.push_back(std::move(line));
+            return *this;
+        }
+
         std::vector<std::string> lines;
     };
+    using TravelDialog = Dialog;
 
     Campaign();
     ~Campaign();

@@ -27,5 +27,11 @@ struct PerkBuilderEntry
 // union, put in catalogue order. A new category adds its table here and in TileFactory.cpp.
 std::span<const TileBuilderEntry> WishAbilityTable();
 std::span<const TileBuilderEntry> PerkMockTileTable();
+std::span<const TileBuilderEntry> BossTable();
+std::span<const TileBuilderEntry> CompanionTileTable();
+std::span<const TileBuilderEntry> CommonMonsterTable();
+std::span<const TileBuilderEntry> BaseOtherItemTable();
+std::span<const TileBuilderEntry> BaseWeaponTable();
+std::span<const TileBuilderEntry> BaseArmorTable();
 
 } // namespace game

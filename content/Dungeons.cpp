@@ -1,5 +1,6 @@
 #include "content/Dungeons.h"
 
+#include "content/dungeons/DungeonTable.h"
 #include "engine/Log.h"
 #include "model/SubDungeon.h"
 
@@ -17,20 +18,13 @@ Dungeons::BuilderLookup& InstalledLookup()
     return lookup;
 }
 
-// The catalogue's dungeons in catalogue order; the dungeon content adds its builders here.
-const std::vector<std::pair<const char*, Dungeons::Builder>>& CatalogueTable()
-{
-    static const std::vector<std::pair<const char*, Dungeons::Builder>> TABLE;
-    return TABLE;
-}
-
 Dungeons::Builder CatalogueBuilder(const std::string& id)
 {
-    for (const auto& [entryId, builder] : CatalogueTable())
+    for (const DungeonBuilderEntry& entry : DungeonTable())
     {
-        if (id == entryId)
+        if (id == entry.id)
         {
-            return builder;
+            return entry.build;
         }
     }
     return {};
@@ -55,11 +49,11 @@ std::unique_ptr<SubDungeon> Dungeons::SubDungeonById(const std::string& id)
 std::vector<std::unique_ptr<SubDungeon>> Dungeons::GetAllSubDungeons()
 {
     std::vector<std::unique_ptr<SubDungeon>> dungeons;
-    for (const auto& [id, builder] : CatalogueTable())
+    for (const DungeonBuilderEntry& entry : DungeonTable())
     {
-        if (std::unique_ptr<SubDungeon> dungeon = builder())
+        if (std::unique_ptr<SubDungeon> dungeon = entry.build())
         {
-            dungeon->Id = id;
+            dungeon->Id = std::string(entry.id);
             dungeons.push_back(std::move(dungeon));
         }
     }

@@ -4,21 +4,39 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace game
 {
 
 class Hero;
 
-// Builds the hero of a class with its catalogue values and the global provider. A class without
-// a builder of its own gets the warrior.
+// Builds the six playable heroes and answers the roster. Every request makes a new hero with its
+// own stats and its own starting perk; nothing is cached. A class without a builder of its own
+// (unknown, neutral) gets the warrior.
 class HeroFactory
 {
 public:
     using Builder = std::function<std::unique_ptr<Hero>()>;
     using BuilderLookup = std::function<Builder(HeroClass heroClass)>;
 
+    // A new hero of the class that reaches the run through the global provider.
     static std::unique_ptr<Hero> CreateHero(HeroClass heroClass);
+
+    // The classes a player can pick, in roster order; a new list on every call.
+    static std::vector<HeroClass> AllHeroes();
+
+    // The id of the perk every hero of the class starts with.
+    static std::string StartingPerkId(HeroClass heroClass);
+
+    // The builders, one per hero, each without a provider.
+    static std::unique_ptr<Hero> Warrior();
+    static std::unique_ptr<Hero> Rogue();
+    static std::unique_ptr<Hero> Priest();
+    static std::unique_ptr<Hero> Mage();
+    static std::unique_ptr<Hero> Necromancer();
+    static std::unique_ptr<Hero> Hunter();
 
     // The catalogue's builders unless another lookup is installed; empty restores them.
     static void SetBuilderLookup(BuilderLookup lookup);

@@ -3,9 +3,11 @@
 #include "content/CatalogueOrder.h"
 #include "content/CatalogueTables.h"
 #include "core/GlobalProvider.h"
+#include "effects/engine/Effect.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "model/Attack.h"
+#include "model/AttackDetail.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "rules/Trait.h"
@@ -43,7 +45,8 @@ struct Registry
 
 std::vector<std::span<const TileBuilderEntry>> TileTables()
 {
-    return {WishAbilityTable(), PerkMockTileTable()};
+    return {WishAbilityTable(), PerkMockTileTable(), BossTable(), CompanionTileTable(),
+            CommonMonsterTable(), BaseOtherItemTable(), BaseWeaponTable(), BaseArmorTable()};
 }
 
 std::vector<std::span<const PerkBuilderEntry>> PerkTables()
@@ -203,6 +206,15 @@ void TileFactory::FinishMonster(Monster& monster)
     for (const auto& attack : monster.Attacks)
     {
         attack->Owner = &monster;
+        // A part's own effect acts for the monster that holds the attack, also when the
+        // attacks were taken over from another build of the same monster.
+        for (const auto& detail : attack->Details)
+        {
+            if (detail != nullptr && detail->Effect != nullptr)
+            {
+                detail->Effect->SetTile(&monster);
+            }
+        }
     }
 }
 

@@ -42,7 +42,7 @@ public:
     // A plain tile showing the perk's name and stored description, left out of the
     // encyclopedia; its texts are empty when the perk is unknown.
     static std::shared_ptr<Tile> PerkMockTile(const std::string& perkId);
-    // Every attack of the monster is owned by it.
+    // Every attack of the monster, and every attack part's effect, belongs to it.
     static void FinishMonster(Monster& monster);
 
     // One instance of every tile of the catalogue, in catalogue order, built on first use and

@@ -1,6 +1,7 @@
 #include "core/GameStartup.h"
 
 #include "audio/BootAudio.h"
+#include "content/CardPools.h"
 #include "core/CoroutineHandler.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
@@ -42,6 +43,8 @@ engine::Routine Boot(engine::SceneManager& scenes)
     {
         co_await AssetManager::Instance().Load(key, key);
     }
+    // Before any draw: shops, rewards and drafts all read the pools.
+    CardPools::Load();
     // TODO: the loading screen and the intro come with the front-end screens; for now the game
     // scene opens straight on the main menu.
     co_await scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);

@@ -1,23 +1,17 @@
 #include "model/Injector.h"
 
+#include "content/CardPools.h"
 #include "engine/Random.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
+#include "rules/HeroUtil.h"
 #include "rules/ShopViewModel.h"
 
 namespace game
 {
-namespace
-{
-
-// Base size of the hero deck and what each completed dungeon adds to it.
-constexpr int BASE_MAX_DECK_SIZE = 10;
-constexpr int MAX_DECK_SIZE_PER_DUNGEON = 2;
-
-} // namespace
 
 engine::Random& Injector::Rng()
 {
@@ -66,12 +60,7 @@ int Injector::MaxHeroDeckSize()
     {
         return DEFAULT_MAX_HERO_DECK_SIZE;
     }
-    if (meta->Hero == nullptr)
-    {
-        return 0;
-    }
-    // TODO: run-wide effects, perks and prestige levels adjust the limit with the deck rules.
-    return BASE_MAX_DECK_SIZE + MAX_DECK_SIZE_PER_DUNGEON * meta->DungeonsCompleted;
+    return HeroUtil::MaxDeckSize(meta->Hero.get());
 }
 
 Deck<Tile>& Injector::HeroDeck()
@@ -80,10 +69,11 @@ Deck<Tile>& Injector::HeroDeck()
     {
         return meta->HeroDeck;
     }
+    // Without a run, a new deck of warrior cards on every read.
     static Deck<Tile> standAlone;
     standAlone.Empty();
-    // TODO: fills with DEFAULT_HERO_DECK_SIZE random warrior cards from the card pools once the
-    // catalogue has them.
+    standAlone.AddCards(CardPools::RandomCardsForHero(HeroClass::warrior, DEFAULT_HERO_DECK_SIZE,
+                                                      {}, 0, nullptr));
     return standAlone;
 }
 

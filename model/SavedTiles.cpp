@@ -1,3 +1,4 @@
+#include "effects/items/Companion.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Item.h"
@@ -17,6 +18,7 @@ const engine::TypeRegistry<Tile>& SavedTypes(const Tile*)
         Registry::Of<Ability>("Ability"),
         Registry::Of<Monster>("Monster"),
         Registry::Of<Minion>("Minion"),
+        Registry::Of<Companion>("Companion"),
     };
     return registry;
 }

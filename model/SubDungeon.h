@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Deck.h"
+#include "core/assets/loaders/MapAssets.h"
 #include "model/Location.h"
 
 #include <memory>
@@ -27,8 +28,9 @@ class Tile;
 class SubDungeon : public Location
 {
 public:
-    static constexpr const char* MAP_ICON_DUNGEON = "LocationIconDungeon";
-    static constexpr const char* MAP_ICON_BOSS = "LocationBoss";
+    // The map pack's icons of a dungeon and of a boss's dungeon.
+    static constexpr const char* MAP_ICON_DUNGEON = MapAssets::LocationIconDungeon;
+    static constexpr const char* MAP_ICON_BOSS = MapAssets::LocationBoss;
 
     SubDungeon();
     ~SubDungeon() override;

@@ -74,12 +74,14 @@ int BonusOnAcquire::HealthAmount(Tile& tile, bool& isReduced)
         return 0;
     }
     int amount = 0;
+    bool isCountedOnBoard = false;
     if (dungeon->Board != nullptr)
     {
         // The acquired tile's own bonus counts only while it is still on the board.
         for (const auto& cell : dungeon->Board->SafeNonNullTiles())
         {
             amount += SumOfTile(*cell, &Effect::HealthBonusOnAcquire, tile);
+            isCountedOnBoard = isCountedOnBoard || cell.get() == &tile;
         }
     }
     amount += SumOfPerks(dungeon->Hero.get(), &Effect::HealthBonusOnAcquire, tile);
@@ -95,6 +97,12 @@ int BonusOnAcquire::HealthAmount(Tile& tile, bool& isReduced)
     {
         for (const auto& held : dungeon->Belt->SafeNonNullTiles())
         {
+            // A tile taken from the board is already in the belt while it still stands on the
+            // board: its own price counts once.
+            if (held.get() == &tile && isCountedOnBoard)
+            {
+                continue;
+            }
             amount += SumOfTile(*held, &Effect::HealthBonusOnAcquire, tile);
         }
     }

@@ -1,11 +1,16 @@
 #include "rules/HeroUtil.h"
 
+#include "content/CardPools.h"
 #include "content/TileFactory.h"
 #include "core/Deck.h"
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
 #include "core/Stat.h"
 #include "effects/engine/Effect.h"
+#include "effects/engine/TriggerEffect.h"
+#include "effects/items/Companion.h"
+#include "effects/items/Lifesteal.h"
+#include "effects/items/TagTeam.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -25,6 +30,7 @@
 #include "rules/BeltManager.h"
 #include "rules/Numbers.h"
 #include "rules/Prestige.h"
+#include "rules/SafeMath.h"
 #include "rules/Processor.h"
 #include "rules/Trait.h"
 
@@ -134,10 +140,15 @@ bool HeroUtil::IsUnlocked(HeroClass heroClass)
     return unlocker == heroClass || GetLevelForHero(unlocker) >= 2;
 }
 
-std::shared_ptr<Tile> HeroUtil::GetRewardForLevel(HeroClass /*heroClass*/, int /*level*/)
+std::shared_ptr<Tile> HeroUtil::GetRewardForLevel(HeroClass heroClass, int level)
 {
-    // TODO: the first card-pool entry of the class unlocked at the level, built by id, once the
-    // card pool table with its unlock levels exists.
+    for (const CardPoolEntry& entry : CardPools::CardEntriesForHero(heroClass))
+    {
+        if (entry.UnlockLevel == level)
+        {
+            return TileFactory::TileById(entry.TileId, &GlobalProvider::Provider());
+        }
+    }
     return nullptr;
 }
 
@@ -224,9 +235,26 @@ bool HeroUtil::HasStealth(const Unit* unit)
 
 bool HeroUtil::AttackHasTagTeam()
 {
-    // TODO: true when a selected belt tile carries the tag-team effect and a belt slot holds a
-    // companion, once those two effect kinds exist and the effect base can be asked for them.
-    return false;
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const Belt* belt = dungeon != nullptr ? dungeon->Belt.get() : nullptr;
+    if (belt == nullptr)
+    {
+        return false;
+    }
+    const auto& active = belt->SelectedTilesReadOnly();
+    const bool hasTagTeam = std::any_of(active.begin(), active.end(), [](const auto& tile)
+    {
+        const auto& effects = tile->EffectsReadOnly();
+        return std::any_of(effects.begin(), effects.end(), [](const auto& effect)
+                           { return dynamic_cast<const TagTeam*>(effect.get()) != nullptr; });
+    });
+    if (!hasTagTeam)
+    {
+        return false;
+    }
+    const auto slots = belt->SafeNonNullTiles();
+    return std::any_of(slots.begin(), slots.end(), [](const auto& tile)
+                       { return dynamic_cast<const Companion*>(tile.get()) != nullptr; });
 }
 
 std::vector<std::shared_ptr<Tile>> HeroUtil::EquippedArmor(const Belt* belt)
@@ -328,9 +356,40 @@ int HeroUtil::ModifyHealingAmount(Provider* context, int amount)
 
 int HeroUtil::LifestealAmount(Provider* context)
 {
-    // TODO: the lifesteal effects of the selected belt tiles (also inside met triggers) and of
-    // the perks, once the lifesteal effect exists and the effect base can be asked for it.
-    return ModifyHealingAmount(context, 0);
+    int amount = 0;
+    const auto add = [&amount](const Effect* effect)
+    {
+        if (const auto* lifesteal = dynamic_cast<const Lifesteal*>(effect))
+        {
+            amount = SafeMath::Add(amount, lifesteal->GetAmount());
+        }
+    };
+    if (const Belt* belt = ProviderBelt(context))
+    {
+        for (const auto& tile : belt->SelectedTilesReadOnly())
+        {
+            for (const auto& effect : tile->EffectsReadOnly())
+            {
+                add(effect.get());
+                const auto* trigger = dynamic_cast<const TriggerEffect*>(effect.get());
+                if (trigger != nullptr && trigger->IsConditionMet())
+                {
+                    add(trigger->OnTriggerEffect.get());
+                }
+            }
+        }
+    }
+    if (const Hero* hero = ProviderHero(context))
+    {
+        for (const auto& perk : hero->SafePerks())
+        {
+            if (perk != nullptr)
+            {
+                add(perk->Effect.get());
+            }
+        }
+    }
+    return ModifyHealingAmount(context, amount);
 }
 
 int HeroUtil::GoldFromDiscard(Tile* selectedTile)

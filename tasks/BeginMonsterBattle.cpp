@@ -93,10 +93,7 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     if (auto fresh = TileFactory::MonsterById(monster->Id, provider))
     {
         monster->Attacks = fresh->Attacks;
-        for (const auto& attack : monster->Attacks)
-        {
-            attack->Owner = monster.get();
-        }
+        TileFactory::FinishMonster(*monster);
     }
     Effect::ApplyModifyMonsterAttack(provider, monster.get(), monster->CurrentAttack.get());
     DungeonHud& hud = DungeonHud::Get();

@@ -1,6 +1,7 @@
 #include "tasks/SetupDungeonDeckTask.h"
 
 #include "audio/MusicManager.h"
+#include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
 #include "core/Stat.h"
 #include "effects/engine/Effect.h"
@@ -24,9 +25,17 @@ namespace game
 namespace
 {
 
+// The catalogue's deck builder, which arranges the cards (monsters apart, the boss and the
+// flagged cards in their places).
+const SetupDungeonDeckTask::DeckBuilder& DefaultBuilder()
+{
+    static const SetupDungeonDeckTask::DeckBuilder builder = &DungeonDeckBuilder::GenerateDeck;
+    return builder;
+}
+
 SetupDungeonDeckTask::DeckBuilder& InstalledBuilder()
 {
-    static SetupDungeonDeckTask::DeckBuilder builder;
+    static SetupDungeonDeckTask::DeckBuilder builder = DefaultBuilder();
     return builder;
 }
 
@@ -86,8 +95,7 @@ void SetupDungeonDeckTask::GenerateDeck(SubDungeon& subDungeon)
     {
         return;
     }
-    const DeckBuilder& installed = InstalledBuilder();
-    Deck<Tile> deck = installed ? installed(subDungeon, meta->HeroDeck) : BuildPlainDeck(subDungeon, meta->HeroDeck);
+    Deck<Tile> deck = InstalledBuilder()(subDungeon, meta->HeroDeck);
     dungeon->DungeonDeck.Empty();
     dungeon->DungeonDeck.AddCards(deck.CardsReadOnly());
     dungeon->QueuedTilesToAdd.clear();
@@ -95,7 +103,7 @@ void SetupDungeonDeckTask::GenerateDeck(SubDungeon& subDungeon)
 
 void SetupDungeonDeckTask::SetDeckBuilder(DeckBuilder builder)
 {
-    InstalledBuilder() = std::move(builder);
+    InstalledBuilder() = builder ? std::move(builder) : DefaultBuilder();
 }
 
 Deck<Tile> SetupDungeonDeckTask::BuildPlainDeck(SubDungeon& subDungeon, Deck<Tile>& heroDeck)

@@ -28,7 +28,8 @@ public:
     // way into the old deck are forgotten.
     static void GenerateDeck(SubDungeon& subDungeon);
 
-    // The content's deck builder installs itself here; empty restores the plain builder (below).
+    // The catalogue's deck builder unless another is installed (the plain build below, for
+    // tests); empty restores the catalogue's.
     static void SetDeckBuilder(DeckBuilder builder);
     // The plain build: the generator re-seeded with Seed + CurrentDungeonIndex (wrapping in 32
     // bits), the dungeon's own cards, then a fresh copy of each hero-deck card, the run-wide

@@ -1,7 +1,9 @@
 // The value folds and queries over the holders of effects.
 
 #include "effects/engine/Effect.h"
+
 #include "effects/engine/HolderWalk.h"
+#include "effects/items/ConjureTileIntoDeck.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -18,7 +20,8 @@ namespace
 
 Effect::ConjuringFactory& InstalledConjuringFactory()
 {
-    static Effect::ConjuringFactory factory;
+    // Conjuring into the dungeon deck unless tools or tests put another in place.
+    static Effect::ConjuringFactory factory = &ConjureTileIntoDeck::ForDeadMonsterCandidate;
     return factory;
 }
 

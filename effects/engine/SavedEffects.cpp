@@ -5,6 +5,20 @@
 #include "audio/FireAmbience.h"
 #include "audio/StopBossMusicOnDeath.h"
 #include "effects/abilities/GlobalStatListener.h"
+#include "effects/abilities/bosses/Cardoso.h"
+#include "effects/abilities/bosses/Collector.h"
+#include "effects/abilities/bosses/Doom.h"
+#include "effects/abilities/bosses/Dragon.h"
+#include "effects/abilities/bosses/Elmer.h"
+#include "effects/abilities/bosses/GatheringStorm.h"
+#include "effects/abilities/bosses/Megaton.h"
+#include "effects/abilities/bosses/SkeletonKing.h"
+#include "effects/abilities/bosses/Voduvavo.h"
+#include "effects/abilities/dungeons/ConjureTileIntoDeckQuietly.h"
+#include "effects/abilities/dungeons/GhostKingProcessor.h"
+#include "effects/abilities/dungeons/Itchitaw.h"
+#include "effects/abilities/dungeons/ToxicVault.h"
+#include "effects/abilities/dungeons/Waggu.h"
 #include "effects/abilities/modifiers/AcquireTile.h"
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/BossRushDeckSize.h"
@@ -18,6 +32,22 @@
 #include "effects/abilities/modifiers/ReduceBossHp.h"
 #include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
 #include "effects/abilities/modifiers/SetStartingDeck.h"
+#include "effects/abilities/monsters/Cleric.h"
+#include "effects/abilities/monsters/DefendedEffect.h"
+#include "effects/abilities/monsters/Defender.h"
+#include "effects/abilities/monsters/DestroyWhenArmorGone.h"
+#include "effects/abilities/monsters/Enrage.h"
+#include "effects/abilities/monsters/Flying.h"
+#include "effects/abilities/monsters/Harpy.h"
+#include "effects/abilities/monsters/Ironbark.h"
+#include "effects/abilities/monsters/OnMoveToBottomRowAction.h"
+#include "effects/abilities/monsters/PackBonus.h"
+#include "effects/abilities/monsters/PutTileInHandOnDeath.h"
+#include "effects/abilities/monsters/Rascal.h"
+#include "effects/abilities/monsters/Stealth.h"
+#include "effects/abilities/monsters/TownGuard.h"
+#include "effects/abilities/monsters/TrashGolem.h"
+#include "effects/abilities/monsters/WeaponImmune.h"
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
 #include "effects/abilities/prestige/DecreaseMaxHealth.h"
@@ -31,32 +61,55 @@
 #include "effects/items/AddAttackToTarget.h"
 #include "effects/items/AddAttackToThisTile.h"
 #include "effects/items/AddBlock.h"
+#include "effects/items/AddCompanionXp.h"
 #include "effects/items/AddDamageToAttack.h"
+#include "effects/items/AddDirectDamage.h"
 #include "effects/items/AddEffectToTarget.h"
 #include "effects/items/AddPassiveDamage.h"
 #include "effects/items/AddThorns.h"
+#include "effects/items/AmanitaEssence.h"
+#include "effects/items/AncientTome.h"
 #include "effects/items/ApplyBlockToThisTile.h"
 #include "effects/items/ApplyBuff.h"
+#include "effects/items/ApplyDamageTo.h"
 #include "effects/items/ApplyOncePerBattle.h"
 #include "effects/items/ApplyStealthToHero.h"
+#include "effects/items/ApplySummonMinion.h"
 #include "effects/items/ApplyToIncreaseTileDamage.h"
+#include "effects/items/ApprenticeHat.h"
+#include "effects/items/ArchmagisAmulet.h"
 #include "effects/items/BaseAdjustPoison.h"
 #include "effects/items/BaseAttackModifier.h"
+#include "effects/items/BaseCompanion.h"
+#include "effects/items/BaseMinion.h"
 #include "effects/items/BattleRoundsToRecharge.h"
+#include "effects/items/Blackjack.h"
 #include "effects/items/BlockItemActivation.h"
 #include "effects/items/CanAcquireThisTile.h"
 #include "effects/items/CanActivateIf.h"
 #include "effects/items/CanEquip.h"
 #include "effects/items/CanThisTileActivateEffect.h"
+#include "effects/items/CaptainsCutlass.h"
+#include "effects/items/CombatKnife.h"
+#include "effects/items/ChoosePerk.h"
 #include "effects/items/ConfirmationButtonCommon.h"
 #include "effects/items/CantEquipOtherItemsOfType.h"
 #include "effects/items/CantParry.h"
 #include "effects/items/CantUseInBattle.h"
 #include "effects/items/CostReduction.h"
+#include "effects/items/Crowbar.h"
+#include "effects/items/DartGun.h"
 #include "effects/items/DefeatEnemiesToRecharge.h"
 #include "effects/items/DeselectThis.h"
+#include "effects/items/DirectDamage.h"
 #include "effects/items/DoubleCorruptionOnTarget.h"
+#include "effects/items/DraftCard.h"
+#include "effects/items/DragonsGold.h"
+#include "effects/items/Drum.h"
+#include "effects/items/Firecracker.h"
+#include "effects/items/Firestarter.h"
 #include "effects/items/Flex.h"
+#include "effects/items/FrostbiteCharm.h"
 #include "effects/items/FrozenEffect.h"
 #include "effects/items/GainBuffAtStartOfBattle.h"
 #include "effects/items/GainBuffOnAcquire.h"
@@ -64,50 +117,109 @@
 #include "effects/items/GainCoinsWhenAcquired.h"
 #include "effects/items/GainGemsOnAcquire.h"
 #include "effects/items/GainGold.h"
+#include "effects/items/GainPerkById.h"
+#include "effects/items/GoliathSlayer.h"
+#include "effects/items/GreatAxe.h"
 #include "effects/items/Heal.h"
+#include "effects/items/HealOnUse.h"
+#include "effects/items/HealTarget.h"
+#include "effects/items/HealthBonusOnAcquire.h"
+#include "effects/items/Hellfone.h"
+#include "effects/items/HideCompanionBelt.h"
 #include "effects/items/HideView.h"
+#include "effects/items/HolyGrenade.h"
 #include "effects/items/IncreaseBaseAttackForTarget.h"
+#include "effects/items/IncreaseHeroMaxHp.h"
+#include "effects/items/IncreaseMaxHpForTarget.h"
+#include "effects/items/IncreaseMinionAttackOnUse.h"
 #include "effects/items/KillMonstersToRecharge.h"
+#include "effects/items/LevelUpCompanion.h"
+#include "effects/items/LevelUpFromDamage.h"
+#include "effects/items/Lifesteal.h"
+#include "effects/items/Longbow.h"
+#include "effects/items/MageHat.h"
+#include "effects/items/MaxHealth.h"
 #include "effects/items/MeltTile.h"
 #include "effects/items/MinionAttackModifier.h"
+#include "effects/items/MinionUseOnly.h"
+#include "effects/items/MisfitMask.h"
 #include "effects/items/ModifyCost.h"
+#include "effects/items/ModifyDirectDamageEffect.h"
 #include "effects/items/ModifyGoldFromDiscarding.h"
+#include "effects/items/ModifyHealthOnAcquire.h"
+#include "effects/items/ModifyHeroHealing.h"
+#include "effects/items/MysticEyepatch.h"
 #include "effects/items/NotifyTileUsed.h"
+#include "effects/items/OracleRod.h"
 #include "effects/items/OverwhelmedTextNotifier.h"
 #include "effects/items/PassiveBaseAttackIncrease.h"
 #include "effects/items/Piercing.h"
+#include "effects/items/PlagueMask.h"
+#include "effects/items/PlateArmor.h"
 #include "effects/items/PlaySoundOnAcquired.h"
 #include "effects/items/PlaySoundOnBlock.h"
 #include "effects/items/PlaySoundOnTarget.h"
 #include "effects/items/PlaySoundOnUse.h"
 #include "effects/items/PoisonEffect.h"
+#include "effects/items/PoisonPotion.h"
+#include "effects/items/PrisonShank.h"
 #include "effects/items/Quick.h"
 #include "effects/items/RechargeAllAbilities.h"
 #include "effects/items/RechargeWhenMinionDies.h"
 #include "effects/items/RechargeWhenOverheal.h"
+#include "effects/items/ReduceCostOfNextSummon.h"
+#include "effects/items/ReduceSummonCost.h"
+#include "effects/items/ReplacePerk.h"
+#include "effects/items/ReplaceStartingPerk.h"
 #include "effects/items/RequireConfirmationWithGoldCost.h"
 #include "effects/items/RequireConfirmationWithHealthCost.h"
 #include "effects/items/RequireTarget.h"
 #include "effects/items/RequiresConfirmation.h"
 #include "effects/items/RequiresWeapon.h"
 #include "effects/items/RestoreDurability.h"
+#include "effects/items/RestoreHealthToFull.h"
+#include "effects/items/ReviveCompanion.h"
+#include "effects/items/RubyRing.h"
 #include "effects/items/ScreenShake.h"
+#include "effects/items/SelfDamage.h"
+#include "effects/items/SetCurrentEnemyAttackDamage.h"
+#include "effects/items/SetEnemyAttack.h"
+#include "effects/items/SetHealth.h"
+#include "effects/items/SetHeroHealthToMax.h"
 #include "effects/items/SetPrimaryAttributeValue.h"
 #include "effects/items/ShowFxOnHero.h"
 #include "effects/items/ShowFxOnSelf.h"
 #include "effects/items/ShowFxOnTarget.h"
 #include "effects/items/ShowSpinningSpriteOnTarget.h"
 #include "effects/items/ShowSpinningSprites.h"
+#include "effects/items/Shredder.h"
+#include "effects/items/Shuriken.h"
+#include "effects/items/SinisterCharm.h"
+#include "effects/items/SkeletonKey.h"
+#include "effects/items/SnowParka.h"
+#include "effects/items/Snowshoes.h"
 #include "effects/items/SpawnTilesToRecharge.h"
+#include "effects/items/SpellbenderBracers.h"
+#include "effects/items/StoneOfSouls.h"
+#include "effects/items/SwapCurrentHealthWithTarget.h"
+#include "effects/items/SyncPerkViewById.h"
 #include "effects/items/SyncTileView.h"
 #include "effects/items/SyncTopBar.h"
+#include "effects/items/ThiefsBelt.h"
+#include "effects/items/TagTeam.h"
 #include "effects/items/Thorns.h"
+#include "effects/items/Tranquilizer.h"
+#include "effects/items/TransmogPotion.h"
+#include "effects/items/TrashCan.h"
+#include "effects/items/TreasureChest.h"
 #include "effects/items/UnchargeThis.h"
 #include "effects/items/Unique.h"
 #include "effects/items/Untargetable.h"
 #include "effects/items/UpdateHeroBaseAttack.h"
 #include "effects/items/UseAbilitiesToRecharge.h"
 #include "effects/items/Veteran.h"
+#include "effects/items/VoodooDoll.h"
+#include "effects/items/Vido.h"
 #include "effects/items/WillApplyPoisonEffect.h"
 #include "effects/items/WishStrength.h"
 #include "effects/engine/Effect.h"
@@ -221,6 +333,73 @@
 #include "effects/engine/triggers/WhenTransform.h"
 #include "effects/engine/triggers/WhenTrapTriggered.h"
 #include "effects/items/ReplaceDeadMonsterWithTile.h"
+#include "effects/items/WitchesBroom.h"
+#include "effects/items/BattlewornGauntlet.h"
+#include "effects/items/BloodyDagger.h"
+#include "effects/items/BoneDagger.h"
+#include "effects/items/BrassKnuckles.h"
+#include "effects/items/BrigandArmor.h"
+#include "effects/items/ButchersCleaver.h"
+#include "effects/items/ChillStaff.h"
+#include "effects/items/CrusaderClub.h"
+#include "effects/items/DeathMask.h"
+#include "effects/items/DeathblowKatana.h"
+#include "effects/items/DragonPaw.h"
+#include "effects/items/FoxMask.h"
+#include "effects/items/GildedSai.h"
+#include "effects/items/GregorysHammer.h"
+#include "effects/items/HolyShield.h"
+#include "effects/items/Icepick.h"
+#include "effects/items/IcicleDagger.h"
+#include "effects/items/Lionguard.h"
+#include "effects/items/LordsHelm.h"
+#include "effects/items/MageRobes.h"
+#include "effects/items/MinersHat.h"
+#include "effects/items/MonkeysPaw.h"
+#include "effects/items/MysticDagger.h"
+#include "effects/items/NinjaHeadband.h"
+#include "effects/items/OlafsBucketHelm.h"
+#include "effects/items/OniguardHelm.h"
+#include "effects/items/PipeStaff.h"
+#include "effects/items/PlateHelmet.h"
+#include "effects/items/PotionOfRehydration.h"
+#include "effects/items/PyroGloves.h"
+#include "effects/items/RattlebonesCuirass.h"
+#include "effects/items/RoyalRapier.h"
+#include "effects/items/Sharur.h"
+#include "effects/items/Smashgud.h"
+#include "effects/items/Spear.h"
+#include "effects/items/SpikedClub.h"
+#include "effects/items/SpikedShield.h"
+#include "effects/items/SunlightCuirass.h"
+#include "effects/items/Tentacle.h"
+#include "effects/items/ThiefGlove.h"
+#include "effects/items/VagabondBoots.h"
+#include "effects/items/ViperSting.h"
+#include "effects/items/AcquireOnSpawn.h"
+#include "effects/items/AcquireThis.h"
+#include "effects/items/AddToTopOfDeck.h"
+#include "effects/items/ConjureTileIntoDeck.h"
+#include "effects/items/Cycle.h"
+#include "effects/items/EmptyDungeonDeck.h"
+#include "effects/items/EscapeBattle.h"
+#include "effects/items/ExhaustThis.h"
+#include "effects/items/NotifyAboutToTransform.h"
+#include "effects/items/NotifyTransformed.h"
+#include "effects/items/PushUp.h"
+#include "effects/items/PutTileInHand.h"
+#include "effects/items/PutTileOnTopOfDeck.h"
+#include "effects/items/RemoveAndPutBackIntoDeck.h"
+#include "effects/items/RemoveTarget.h"
+#include "effects/items/RemoveThis.h"
+#include "effects/items/ReplaceTileWith.h"
+#include "effects/items/SaveAfterTileAddedToBoard.h"
+#include "effects/items/ShuffleTargetIntoDeck.h"
+#include "effects/items/SpawnTileIntoBelt.h"
+#include "effects/items/Tombstone.h"
+#include "effects/items/TransformIntoQueen.h"
+#include "effects/items/TransformIntoVadi.h"
+#include "effects/items/Trap.h"
 #include "rules/DungeonUtil.h"
 #include "engine/json/ObjectMapping.h"
 
@@ -233,41 +412,137 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
     static const Registry registry{
         Registry::Of<AcquireTile>("AcquireTile"),
         Registry::Of<AddGems>("AddGems"),
+        Registry::Of<AmanitaEssence>("AmanitaEssence"),
+        Registry::Of<AncientTome>("AncientTome"),
+        Registry::Of<ApprenticeHat>("ApprenticeHat"),
+        Registry::Of<ArchmagisAmulet>("ArchmagisAmulet"),
+        Registry::Of<Blackjack>("Blackjack"),
         Registry::Of<BossRushDeckSize>("BossRushDeckSize"),
+        Registry::Of<CaptainsCutlass>("CaptainsCutlass"),
         Registry::Of<CarryGoldBetweenRounds>("CarryGoldBetweenRounds"),
+        Registry::Of<CombatKnife>("CombatKnife"),
+        Registry::Of<Crowbar>("Crowbar"),
+        Registry::Of<DartGun>("DartGun"),
+        Registry::Of<DragonsGold>("DragonsGold"),
+        Registry::Of<Drum>("Drum"),
         Registry::Of<EvenTheOdds>("EvenTheOdds"),
         Registry::Of<FilterRandomGeneratedTiles>("FilterRandomGeneratedTiles"),
+        Registry::Of<Firecracker>("Firecracker"),
+        Registry::Of<Firestarter>("Firestarter"),
+        Registry::Of<FrostbiteCharm>("FrostbiteCharm"),
+        Registry::Of<GoliathSlayer>("GoliathSlayer"),
+        Registry::Of<GreatAxe>("GreatAxe"),
+        Registry::Of<Hellfone>("Hellfone"),
         Registry::Of<HideTileSprite>("HideTileSprite"),
+        Registry::Of<HolyGrenade>("HolyGrenade"),
         Registry::Of<IncreaseStartingMaxDeckSize>("IncreaseStartingMaxDeckSize"),
+        Registry::Of<Longbow>("Longbow"),
+        Registry::Of<MageHat>("MageHat"),
+        Registry::Of<MisfitMask>("MisfitMask"),
         Registry::Of<ModifyGoldFromDefeatingEnemies>("ModifyGoldFromDefeatingEnemies"),
+        Registry::Of<MysticEyepatch>("MysticEyepatch"),
+        Registry::Of<OracleRod>("OracleRod"),
         Registry::Of<OverrideHero>("OverrideHero"),
+        Registry::Of<PlagueMask>("PlagueMask"),
+        Registry::Of<PlateArmor>("PlateArmor"),
+        Registry::Of<PoisonPotion>("PoisonPotion"),
+        Registry::Of<PrisonShank>("PrisonShank"),
         Registry::Of<ReduceBossHp>("ReduceBossHp"),
         Registry::Of<ReduceEnemyNumberInDeck>("ReduceEnemyNumberInDeck"),
+        Registry::Of<RubyRing>("RubyRing"),
         Registry::Of<SetStartingDeck>("SetStartingDeck"),
         Registry::Of<ActionEffect>("ActionEffect"),
+        Registry::Of<AcquireOnSpawn>("AcquireOnSpawn"),
+        Registry::Of<AcquireThis>("AcquireThis"),
+        Registry::Of<AddToTopOfDeck>("AddToTopOfDeck"),
+        Registry::Of<ConjureTileIntoDeck>("ConjureTileIntoDeck"),
+        Registry::Of<Cycle>("Cycle"),
+        Registry::Of<EmptyDungeonDeck>("EmptyDungeonDeck"),
+        Registry::Of<EscapeBattle>("EscapeBattle"),
+        Registry::Of<ExhaustThis>("ExhaustThis"),
+        Registry::Of<NotifyAboutToTransform>("NotifyAboutToTransform"),
+        Registry::Of<NotifyTransformed>("NotifyTransformed"),
+        Registry::Of<PushUp>("PushUp"),
+        Registry::Of<PutTileInHand>("PutTileInHand"),
+        Registry::Of<PutTileOnTopOfDeck>("PutTileOnTopOfDeck"),
+        Registry::Of<RemoveAndPutBackIntoDeck>("RemoveAndPutBackIntoDeck"),
+        Registry::Of<RemoveTarget>("RemoveTarget"),
+        Registry::Of<RemoveThis>("RemoveThis"),
+        Registry::Of<ReplaceTileWith>("ReplaceTileWith"),
+        Registry::Of<SaveAfterTileAddedToBoard>("SaveAfterTileAddedToBoard"),
+        Registry::Of<ShuffleTargetIntoDeck>("ShuffleTargetIntoDeck"),
+        Registry::Of<SpawnTileIntoBelt>("SpawnTileIntoBelt"),
+        Registry::Of<Tombstone>("Tombstone"),
+        Registry::Of<TransformIntoQueen>("TransformIntoQueen"),
+        Registry::Of<TransformIntoVadi>("TransformIntoVadi"),
+        Registry::Of<Trap>("Trap"),
         Registry::Of<ActivateInBattleOnly>("ActivateInBattleOnly"),
         Registry::Of<AddAttack>("AddAttack"),
         Registry::Of<AddAttackToTarget>("AddAttackToTarget"),
         Registry::Of<AddAttackToThisTile>("AddAttackToThisTile"),
         Registry::Of<AddBlock>("AddBlock"),
         Registry::Of<AddCursesAtDungeonStart>("AddCursesAtDungeonStart"),
+        Registry::Of<AddCompanionXp>("AddCompanionXp"),
         Registry::Of<AddDamageToAttack>("AddDamageToAttack"),
+        Registry::Of<AddDirectDamage>("AddDirectDamage"),
         Registry::Of<AddEffectToTarget>("AddEffectToTarget"),
         Registry::Of<AddPassiveDamage>("AddPassiveDamage"),
         Registry::Of<AddThorns>("AddThorns"),
         Registry::Of<AfterAttacking>("AfterAttacking"),
         Registry::Of<ApplyBlockToThisTile>("ApplyBlockToThisTile"),
         Registry::Of<ApplyBuff>("ApplyBuff"),
+        Registry::Of<ApplyDamageTo>("ApplyDamageTo"),
         Registry::Of<ApplyMultiple>("ApplyMultiple"),
         Registry::Of<ApplyNTimes>("ApplyNTimes"),
         Registry::Of<ApplyOncePerBattle>("ApplyOncePerBattle"),
         Registry::Of<ApplyStealthToHero>("ApplyStealthToHero"),
+        Registry::Of<ApplySummonMinion>("ApplySummonMinion"),
         Registry::Of<ApplyToIncreaseTileDamage>("ApplyToIncreaseTileDamage"),
         Registry::Of<BaseAdjustPoison>("BaseAdjustPoison"),
         Registry::Of<BaseAttackModifier>("BaseAttackModifier"),
+        Registry::Of<BaseCompanion>("BaseCompanion"),
+        Registry::Of<BaseMinion>("BaseMinion"),
         Registry::Of<BattleRoundsToRecharge>("BattleRoundsToRecharge"),
         Registry::Of<BlockItemActivation>("BlockItemActivation"),
         Registry::Of<BossMaxHpBooster>("BossMaxHpBooster"),
+        Registry::Of<Cardoso>("Cardoso"),
+        Registry::Of<Collector>("Collector"),
+        Registry::Of<Doom>("Doom"),
+        Registry::Of<Dragon>("Dragon"),
+        Registry::Of<Elmer>("Elmer"),
+        Registry::Of<GatheringStorm>("GatheringStorm"),
+        Registry::Of<Megaton>("Megaton"),
+        Registry::Of<Shredder>("Shredder"),
+        Registry::Of<Shuriken>("Shuriken"),
+        Registry::Of<SinisterCharm>("SinisterCharm"),
+        Registry::Of<SkeletonKey>("SkeletonKey"),
+        Registry::Of<SkeletonKing>("SkeletonKing"),
+        Registry::Of<SnowParka>("SnowParka"),
+        Registry::Of<Snowshoes>("Snowshoes"),
+        Registry::Of<SpellbenderBracers>("SpellbenderBracers"),
+        Registry::Of<StoneOfSouls>("StoneOfSouls"),
+        Registry::Of<ThiefsBelt>("ThiefsBelt"),
+        Registry::Of<Tranquilizer>("Tranquilizer"),
+        Registry::Of<TransmogPotion>("TransmogPotion"),
+        Registry::Of<TrashCan>("TrashCan"),
+        Registry::Of<TreasureChest>("TreasureChest"),
+        Registry::Of<Voduvavo>("Voduvavo"),
+        Registry::Of<ClericSpecial>("ClericSpecial"),
+        Registry::Of<DefendedEffect>("DefendedEffect"),
+        Registry::Of<Defender>("Defender"),
+        Registry::Of<DestroyWhenArmorGone>("DestroyWhenArmorGone"),
+        Registry::Of<Enrage>("Enrage"),
+        Registry::Of<Flying>("Flying"),
+        Registry::Of<Harpy>("Harpy"),
+        Registry::Of<Ironbark>("Ironbark"),
+        Registry::Of<OnMoveToBottomRowAction>("OnMoveToBottomRowAction"),
+        Registry::Of<PackBonus>("PackBonus"),
+        Registry::Of<PutTileInHandOnDeath>("PutTileInHandOnDeath"),
+        Registry::Of<Rascal>("Rascal"),
+        Registry::Of<Stealth>("Stealth"),
+        Registry::Of<TownGuard>("TownGuard"),
+        Registry::Of<TrashGolem>("TrashGolem"),
+        Registry::Of<WeaponImmune>("WeaponImmune"),
         Registry::Of<BottomMostEnemies>("BottomMostEnemies"),
         Registry::Of<CanAcquireThisTile>("CanAcquireThisTile"),
         Registry::Of<CanActivateIf>("CanActivateIf"),
@@ -277,15 +552,19 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<CantEquipOtherItemsOfType>("CantEquipOtherItemsOfType"),
         Registry::Of<CantParry>("CantParry"),
         Registry::Of<CantUseInBattle>("CantUseInBattle"),
+        Registry::Of<ChoosePerk>("ChoosePerk"),
         Registry::Of<ChooseRandom>("ChooseRandom"),
         Registry::Of<CloneTarget>("CloneTarget"),
         Registry::Of<ConditionTileActiveInBelt>("ConditionTileActiveInBelt"),
+        Registry::Of<ConjureTileIntoDeckQuietly>("ConjureTileIntoDeckQuietly"),
         Registry::Of<CostReduction>("CostReduction"),
         Registry::Of<CursesOnBoard>("CursesOnBoard"),
         Registry::Of<DecreaseMaxHealth>("DecreaseMaxHealth"),
         Registry::Of<DefeatEnemiesToRecharge>("DefeatEnemiesToRecharge"),
         Registry::Of<DeselectThis>("DeselectThis"),
+        Registry::Of<DirectDamage>("DirectDamage"),
         Registry::Of<DoubleCorruptionOnTarget>("DoubleCorruptionOnTarget"),
+        Registry::Of<DraftCard>("DraftCard"),
         Registry::Of<DuckAmbiences>("DuckAmbiences"),
         Registry::Of<DungeonUtil::GoldSoundOnSpend>("DungeonUtil.GoldSoundOnSpend"),
         Registry::Of<DoMultipleTimes>("DoMultipleTimes"),
@@ -303,8 +582,14 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<GainCoinsWhenAcquired>("GainCoinsWhenAcquired"),
         Registry::Of<GainGemsOnAcquire>("GainGemsOnAcquire"),
         Registry::Of<GainGold>("GainGold"),
+        Registry::Of<GainPerkById>("GainPerkById"),
+        Registry::Of<GhostKingProcessor>("GhostKingProcessor"),
         Registry::Of<GlobalStatListener>("GlobalStatListener"),
         Registry::Of<Heal>("Heal"),
+        Registry::Of<HealOnUse>("HealOnUse"),
+        Registry::Of<HealTarget>("HealTarget"),
+        Registry::Of<HealthBonusOnAcquire>("HealthBonusOnAcquire"),
+        Registry::Of<HideCompanionBelt>("HideCompanionBelt"),
         Registry::Of<HideView>("HideView"),
         Registry::Of<IfActiveUnitIsMinion>("IfActiveUnitIsMinion"),
         Registry::Of<IfAdjacent>("IfAdjacent"),
@@ -328,15 +613,27 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<IfTileIsNotSpawned>("IfTileIsNotSpawned"),
         Registry::Of<IfTileMatchesFilter>("IfTileMatchesFilter"),
         Registry::Of<IncreaseBaseAttackForTarget>("IncreaseBaseAttackForTarget"),
+        Registry::Of<IncreaseHeroMaxHp>("IncreaseHeroMaxHp"),
+        Registry::Of<IncreaseMaxHpForTarget>("IncreaseMaxHpForTarget"),
+        Registry::Of<IncreaseMinionAttackOnUse>("IncreaseMinionAttackOnUse"),
         Registry::Of<IsActiveInBelt>("IsActiveInBelt"),
+        Registry::Of<Itchitaw>("Itchitaw"),
         Registry::Of<KillMonstersToRecharge>("KillMonstersToRecharge"),
+        Registry::Of<LevelUpCompanion>("LevelUpCompanion"),
+        Registry::Of<LevelUpFromDamage>("LevelUpFromDamage"),
+        Registry::Of<Lifesteal>("Lifesteal"),
         Registry::Of<MakeCopy>("MakeCopy"),
         Registry::Of<MaxDeckSize>("MaxDeckSize"),
+        Registry::Of<MaxHealth>("MaxHealth"),
         Registry::Of<MeltTile>("MeltTile"),
         Registry::Of<MinionAttackModifier>("MinionAttackModifier"),
+        Registry::Of<MinionUseOnly>("MinionUseOnly"),
         Registry::Of<ModifyCost>("ModifyCost"),
+        Registry::Of<ModifyDirectDamageEffect>("ModifyDirectDamageEffect"),
         Registry::Of<ModifyGoldFromDiscarding>("ModifyGoldFromDiscarding"),
         Registry::Of<ModifyHealthFromDiscarding>("ModifyHealthFromDiscarding"),
+        Registry::Of<ModifyHealthOnAcquire>("ModifyHealthOnAcquire"),
+        Registry::Of<ModifyHeroHealing>("ModifyHeroHealing"),
         Registry::Of<ModifyShopCost>("ModifyShopCost"),
         Registry::Of<MonsterMaxHpBooster>("MonsterMaxHpBooster"),
         Registry::Of<MultiEffect>("MultiEffect"),
@@ -356,16 +653,27 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<RechargeAllAbilities>("RechargeAllAbilities"),
         Registry::Of<RechargeWhenMinionDies>("RechargeWhenMinionDies"),
         Registry::Of<RechargeWhenOverheal>("RechargeWhenOverheal"),
+        Registry::Of<ReduceCostOfNextSummon>("ReduceCostOfNextSummon"),
+        Registry::Of<ReduceSummonCost>("ReduceSummonCost"),
         Registry::Of<RepeatNTimes>("RepeatNTimes"),
         Registry::Of<ReplaceDeadMonsterWithTile>("ReplaceDeadMonsterWithTile"),
+        Registry::Of<ReplacePerk>("ReplacePerk"),
+        Registry::Of<ReplaceStartingPerk>("ReplaceStartingPerk"),
         Registry::Of<RequireConfirmationWithGoldCost>("RequireConfirmationWithGoldCost"),
         Registry::Of<RequireConfirmationWithHealthCost>("RequireConfirmationWithHealthCost"),
         Registry::Of<RequireTarget>("RequireTarget"),
         Registry::Of<RequiresConfirmation>("RequiresConfirmation"),
         Registry::Of<RequiresWeapon>("RequiresWeapon"),
         Registry::Of<RestoreDurability>("RestoreDurability"),
+        Registry::Of<RestoreHealthToFull>("RestoreHealthToFull"),
+        Registry::Of<ReviveCompanion>("ReviveCompanion"),
         Registry::Of<ScreenShake>("ScreenShake"),
         Registry::Of<Select>("Select"),
+        Registry::Of<SelfDamage>("SelfDamage"),
+        Registry::Of<SetCurrentEnemyAttackDamage>("SetCurrentEnemyAttackDamage"),
+        Registry::Of<SetEnemyAttack>("SetEnemyAttack"),
+        Registry::Of<SetHealth>("SetHealth"),
+        Registry::Of<SetHeroHealthToMax>("SetHeroHealthToMax"),
         Registry::Of<SetPrimaryAttributeValue>("SetPrimaryAttributeValue"),
         Registry::Of<ShowFxOnHero>("ShowFxOnHero"),
         Registry::Of<ShowFxOnSelf>("ShowFxOnSelf"),
@@ -374,6 +682,8 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<ShowSpinningSprites>("ShowSpinningSprites"),
         Registry::Of<SpawnTilesToRecharge>("SpawnTilesToRecharge"),
         Registry::Of<StartDungeonDamaged>("StartDungeonDamaged"),
+        Registry::Of<SwapCurrentHealthWithTarget>("SwapCurrentHealthWithTarget"),
+        Registry::Of<SyncPerkViewById>("SyncPerkViewById"),
         Registry::Of<SyncTileView>("SyncTileView"),
         Registry::Of<SyncTopBar>("SyncTopBar"),
         Registry::Of<TargetTypeAllAbilities>("TargetTypeAllAbilities"),
@@ -406,8 +716,10 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
             "TargetedEffect.TargetTypeNonBossMonsters"),
         Registry::Of<TargetedEffect::TargetTypeTileWithId>(
             "TargetedEffect.TargetTypeTileWithId"),
+        Registry::Of<TagTeam>("TagTeam"),
         Registry::Of<Thorns>("Thorns"),
         Registry::Of<TilesInSameRowAsTarget>("TilesInSameRowAsTarget"),
+        Registry::Of<ToxicVault>("ToxicVault"),
         Registry::Of<TriggerDefeatEnemy>("TriggerDefeatEnemy"),
         Registry::Of<TriggerEffect>("TriggerEffect"),
         Registry::Of<TriggerOnTargeted>("TriggerOnTargeted"),
@@ -419,6 +731,9 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<UpdateHeroBaseAttack>("UpdateHeroBaseAttack"),
         Registry::Of<UseAbilitiesToRecharge>("UseAbilitiesToRecharge"),
         Registry::Of<Veteran>("Veteran"),
+        Registry::Of<Vido>("Vido"),
+        Registry::Of<VoodooDoll>("VoodooDoll"),
+        Registry::Of<Waggu>("Waggu"),
         Registry::Of<WaitForBelt>("WaitForBelt"),
         Registry::Of<WhenAcquiredReplaceWithNew>("WhenAcquiredReplaceWithNew"),
         Registry::Of<WhenBeforeAcquired>("WhenBeforeAcquired"),
@@ -456,6 +771,49 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<WhenTrapTriggered>("WhenTrapTriggered"),
         Registry::Of<WillApplyPoisonEffect>("WillApplyPoisonEffect"),
         Registry::Of<WishStrength>("WishStrength"),
+        Registry::Of<WitchesBroom>("WitchesBroom"),
+        Registry::Of<BattlewornGauntlet>("BattlewornGauntlet"),
+        Registry::Of<BloodyDagger>("BloodyDagger"),
+        Registry::Of<BoneDagger>("BoneDagger"),
+        Registry::Of<BrassKnuckles>("BrassKnuckles"),
+        Registry::Of<BrigandArmor>("BrigandArmor"),
+        Registry::Of<ButchersCleaver>("ButchersCleaver"),
+        Registry::Of<ChillStaff>("ChillStaff"),
+        Registry::Of<CrusaderClub>("CrusaderClub"),
+        Registry::Of<DeathMask>("DeathMask"),
+        Registry::Of<DeathblowKatana>("DeathblowKatana"),
+        Registry::Of<DragonPaw>("DragonPaw"),
+        Registry::Of<FoxMask>("FoxMask"),
+        Registry::Of<GildedSai>("GildedSai"),
+        Registry::Of<GregorysHammer>("GregorysHammer"),
+        Registry::Of<HolyShield>("HolyShield"),
+        Registry::Of<Icepick>("Icepick"),
+        Registry::Of<IcicleDagger>("IcicleDagger"),
+        Registry::Of<Lionguard>("Lionguard"),
+        Registry::Of<LordsHelm>("LordsHelm"),
+        Registry::Of<MageRobes>("MageRobes"),
+        Registry::Of<MinersHat>("MinersHat"),
+        Registry::Of<MonkeysPaw>("MonkeysPaw"),
+        Registry::Of<MysticDagger>("MysticDagger"),
+        Registry::Of<NinjaHeadband>("NinjaHeadband"),
+        Registry::Of<OlafsBucketHelm>("OlafsBucketHelm"),
+        Registry::Of<OniguardHelm>("OniguardHelm"),
+        Registry::Of<PipeStaff>("PipeStaff"),
+        Registry::Of<PlateHelmet>("PlateHelmet"),
+        Registry::Of<PotionOfRehydration>("PotionOfRehydration"),
+        Registry::Of<PyroGloves>("PyroGloves"),
+        Registry::Of<RattlebonesCuirass>("RattlebonesCuirass"),
+        Registry::Of<RoyalRapier>("RoyalRapier"),
+        Registry::Of<Sharur>("Sharur"),
+        Registry::Of<Smashgud>("Smashgud"),
+        Registry::Of<Spear>("Spear"),
+        Registry::Of<SpikedClub>("SpikedClub"),
+        Registry::Of<SpikedShield>("SpikedShield"),
+        Registry::Of<SunlightCuirass>("SunlightCuirass"),
+        Registry::Of<Tentacle>("Tentacle"),
+        Registry::Of<ThiefGlove>("ThiefGlove"),
+        Registry::Of<VagabondBoots>("VagabondBoots"),
+        Registry::Of<ViperSting>("ViperSting"),
     };
     return registry;
 }

@@ -1,5 +1,6 @@
 #include "effects/items/ReplaceDeadMonsterWithTile.h"
 
+#include "engine/json/ObjectMapping.h"
 #include "model/Tile.h"
 
 #include <utility>
@@ -9,9 +10,18 @@ namespace game
 
 ReplaceDeadMonsterWithTile::ReplaceDeadMonsterWithTile() = default;
 
-ReplaceDeadMonsterWithTile::ReplaceDeadMonsterWithTile(TileProvider provider)
-    : _provider(std::move(provider))
+ReplaceDeadMonsterWithTile::ReplaceDeadMonsterWithTile(std::shared_ptr<TileGenerator> tileGenerator)
+    : _tileGenerator(std::move(tileGenerator))
 {
+}
+
+ReplaceDeadMonsterWithTile::~ReplaceDeadMonsterWithTile() = default;
+
+void ReplaceDeadMonsterWithTile::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("_tileGenerator", _tileGenerator);
+    mapper.Field("_tag", _tag);
 }
 
 ReplaceDeadMonsterWithTile& ReplaceDeadMonsterWithTile::SetTag(std::string tag)
@@ -20,9 +30,9 @@ ReplaceDeadMonsterWithTile& ReplaceDeadMonsterWithTile::SetTag(std::string tag)
     return *this;
 }
 
-std::shared_ptr<Tile> ReplaceDeadMonsterWithTile::ReplacementTile() const
+std::shared_ptr<Tile> ReplaceDeadMonsterWithTile::CreateTileInPlaceOfDeadMonster(Monster* /*monster*/)
 {
-    return _provider ? _provider() : nullptr;
+    return _tileGenerator != nullptr ? _tileGenerator->Value() : nullptr;
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "effects/engine/Effect.h"
+#include "effects/engine/providers/IProvidesValue.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,23 +11,25 @@ namespace game
 
 class Tile;
 
-// When its monster dies, the monster's board cell receives the provider's tile instead of being
-// emptied.
+// When its monster dies, the monster's board cell receives the generator's tile instead of being
+// emptied. The tag lets other code find its own instance among a monster's effects.
 class ReplaceDeadMonsterWithTile final : public Effect
 {
 public:
-    using TileProvider = std::function<std::shared_ptr<Tile>()>;
+    using TileGenerator = IProvidesValue<std::shared_ptr<Tile>>;
 
     ReplaceDeadMonsterWithTile();
-    explicit ReplaceDeadMonsterWithTile(TileProvider provider);
+    explicit ReplaceDeadMonsterWithTile(std::shared_ptr<TileGenerator> tileGenerator);
+    ~ReplaceDeadMonsterWithTile() override;
 
+    void Describe(engine::ObjectMapper& mapper);
     ReplaceDeadMonsterWithTile& SetTag(std::string tag);
     const std::string& Tag() const { return _tag; }
-    // The tile to put in the dead monster's place, or none.
-    std::shared_ptr<Tile> ReplacementTile() const;
+    // The generator's current tile, or none.
+    std::shared_ptr<Tile> CreateTileInPlaceOfDeadMonster(Monster* monster) override;
 
 private:
-    TileProvider _provider;
+    std::shared_ptr<TileGenerator> _tileGenerator;
     std::string _tag;
 };
 

@@ -1,5 +1,6 @@
 #include "model/buffs/Burn.h"
 
+#include "audio/Sounds.h"
 #include "core/View.h"
 #include "effects/engine/Effect.h"
 #include "model/Monster.h"
@@ -38,7 +39,8 @@ void Burn::OnMove(Tile* tile)
     {
         Attach(tile->AsMonster());
     }
-    // TODO: the fire sound and visual effect play here once the audio layer and views exist.
+    // TODO: the fire visual effect shows at the unit's view once the dungeon views exist.
+    Sounds::PlaySound(Sounds::IMPACT_FIRE_DOT);
     DealDamageTask::Execute(GetUnit(), nullptr, Level() + 1, true, DamageType::Fire, true);
     SetLevel(Level() - 1);
     if (Level() < 0)

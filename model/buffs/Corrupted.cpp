@@ -1,8 +1,10 @@
 #include "model/buffs/Corrupted.h"
 
+#include "audio/Sounds.h"
 #include "core/Timeline.h"
-#include "engine/json/ObjectMapping.h"
+#include "effects/engine/providers/RandomCurseProvider.h"
 #include "effects/items/ReplaceDeadMonsterWithTile.h"
+#include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -33,12 +35,6 @@ bool HasCorruptionReplacement(const Monster& monster)
         });
 }
 
-// TODO: a random curse tile of the catalogue once the curses exist.
-std::shared_ptr<Tile> RandomCurse()
-{
-    return nullptr;
-}
-
 } // namespace
 
 Corrupted::Corrupted()
@@ -67,7 +63,8 @@ void Corrupted::Attach(Unit* unit)
     Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr;
     if (monster != nullptr && !HasCorruptionReplacement(*monster))
     {
-        auto replacement = std::make_shared<ReplaceDeadMonsterWithTile>(&RandomCurse);
+        auto replacement = std::make_shared<ReplaceDeadMonsterWithTile>(
+            std::make_shared<RandomCurseProvider>());
         replacement->SetTag(REPLACEMENT_TAG);
         monster->AddEffect(std::move(replacement));
     }
@@ -99,8 +96,7 @@ void Corrupted::Trigger()
     }
     _isTriggered = true;
     Hero* hero = ProviderHero(GetUnit() != nullptr ? GetUnit()->GetProvider() : nullptr);
-    // TODO: the heal sounds as the lifesteal once the sound table exists.
-    auto heal = std::make_shared<HealTask>(hero, Level() + 1, nullptr, std::string());
+    auto heal = std::make_shared<HealTask>(hero, Level() + 1, nullptr, Sounds::COMBAT_LIFESTEAL);
     heal->SetHealTextColor(Colors::Ability::BackgroundTint::DemonicPurple);
     Timeline::Instance().QueueAction(std::move(heal));
 }

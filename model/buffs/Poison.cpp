@@ -1,5 +1,6 @@
 #include "model/buffs/Poison.h"
 
+#include "audio/Sounds.h"
 #include "core/View.h"
 #include "effects/engine/Effect.h"
 #include "model/Unit.h"
@@ -53,7 +54,8 @@ void Poison::BeforeAttack()
 
 void Poison::Trigger()
 {
-    // TODO: the poison sound and visual effect play here once the audio layer and views exist.
+    // TODO: the poison visual effect shows at the unit's view once the dungeon views exist.
+    Sounds::PlaySound(Sounds::IMPACT_POISON_DOT);
     DealDamageTask::Execute(GetUnit(), nullptr, GetDamageAmount(), true, DamageType::Poison, true);
 }
 

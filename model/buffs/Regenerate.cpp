@@ -1,5 +1,6 @@
 #include "model/buffs/Regenerate.h"
 
+#include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/View.h"
 #include "model/Hero.h"
@@ -51,8 +52,7 @@ void Regenerate::OnTileAddedToBoard(Tile* tile)
     {
         return;
     }
-    // TODO: the heal sounds as a plain heal once the sound table exists.
-    HealTask::Execute(GetUnit(), HEAL_PER_TILE, tile, std::string());
+    HealTask::Execute(GetUnit(), HEAL_PER_TILE, tile, Sounds::COMBAT_HEAL);
 }
 
 } // namespace game

@@ -1,3 +1,5 @@
+#include "effects/abilities/dungeons/Waggu.h"
+#include "effects/items/ReduceCostOfNextSummon.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/buffs/Bleed.h"
@@ -36,10 +38,12 @@ const engine::TypeRegistry<Buff>& SavedTypes(const Buff*)
         Registry::Of<ModifyHealing>("ModifyHealing"),
         Registry::Of<Poison>("Poison"),
         Registry::Of<RangerMonsterAttackBuff>("RangerMonsterAttackBuff"),
+        Registry::Of<ReduceCostOfNextSummon::ReduceCostBuff>("ReduceCostOfNextSummon.ReduceCostBuff"),
         Registry::Of<Regenerate>("Regenerate"),
         Registry::Of<StealthBuff>("StealthBuff"),
         Registry::Of<Stunned>("Stunned"),
         Registry::Of<TempBlockBuff>("TempBlockBuff"),
+        Registry::Of<Waggu::WagguBuff>("Waggu.WagguBuff"),
         Registry::Of<Wounded>("Wounded"),
     };
     return registry;

@@ -1,5 +1,6 @@
 #include "model/buffs/StealthBuff.h"
 
+#include "audio/Sounds.h"
 #include "core/View.h"
 #include "model/Unit.h"
 #include "rules/BeltUtil.h"
@@ -21,7 +22,7 @@ int StealthBuff::FlatDamageDealt() const
 void StealthBuff::AfterAttack()
 {
     const auto keepAlive = weak_from_this().lock();
-    // TODO: the lose-stealth sound plays here once the sound table exists.
+    Sounds::PlaySound(Sounds::LOSE_STEALTH);
     Unit* unit = GetUnit();
     if (unit == nullptr)
     {

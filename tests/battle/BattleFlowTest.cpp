@@ -24,8 +24,8 @@
 #include "rules/DungeonUtil.h"
 #include "rules/Victory.h"
 #include "tasks/SelectMinionInBelt.h"
-#include "tests/battle/BattleFixture.h"
-#include "tests/battle/BattleRecorders.h"
+#include "tests/support/BattleFixture.h"
+#include "tests/support/BattleRecorders.h"
 #include "ui/battle/BattleScene.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/Timeline.h"
 #include "model/Monster.h"
 #include "tasks/PlaySpellAnimationTask.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/support/BattleFixture.h"
 #include "ui/battle/BattleScene.h"
 #include "ui/battle/BossIntroScreen.h"
 

@@ -18,7 +18,7 @@
 #include "rules/RunModifiers.h"
 #include "rules/Reward.h"
 #include "rules/Zozedirudu.h"
-#include "tests/battle/BattleFixture.h"
+#include "tests/support/BattleFixture.h"
 #include "ui/screens/BetweenDungeonScreens.h"
 
 #include <gtest/gtest.h>

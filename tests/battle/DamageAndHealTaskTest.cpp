@@ -6,8 +6,8 @@
 #include "tasks/DealDamageTask.h"
 #include "tasks/HealTask.h"
 #include "tasks/PlayerDeathTask.h"
-#include "tests/battle/BattleFixture.h"
-#include "tests/battle/BattleRecorders.h"
+#include "tests/support/BattleFixture.h"
+#include "tests/support/BattleRecorders.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,14 +2,16 @@
 
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "effects/items/Lifesteal.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Buff.h"
+#include "model/Item.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/Stunned.h"
 #include "tasks/AttackEnemyTask.h"
-#include "tests/battle/BattleFixture.h"
-#include "tests/battle/BattleRecorders.h"
+#include "tests/support/BattleFixture.h"
+#include "tests/support/BattleRecorders.h"
 
 #include <algorithm>
 #include <functional>
@@ -168,6 +170,27 @@ TEST_P(DeathPredictorAgreementTest, ForecastAgreesWithTheExchangeItPredicts)
 INSTANTIATE_TEST_SUITE_P(Exchanges, DeathPredictorAgreementTest,
                          ::testing::ValuesIn(FORECAST_CASES),
                          [](const auto& info) { return std::to_string(info.index); });
+
+// Lifesteal on a selected belt tile heals after the blow, in the forecast as in the exchange.
+TEST_F(DeathPredictorTest, LifestealOfTheSelectedTilesJoinsTheForecast)
+{
+    TheHero().Hp = std::make_unique<Stat>(10, 20);
+    TheHero().Attack = std::make_unique<Stat>(3);
+    auto fangs = testing::MakeTile<Item>("Fangs");
+    fangs->AddEffect(std::make_shared<Lifesteal>(2));
+    Carry(fangs, 0);
+    auto monster = AddMonster("Goblin", 10, Hits({4}), 0);
+    AddMonster("Bystander", 50, Hits({1}), 8);
+    EnterBattle(*monster);
+    TheBelt().SelectTile(fangs, true);
+
+    const auto outcome = DeathPredictor::SyncBattle(&testing::RunProvider());
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->HeroHp, 8);
+    Fight(*monster);
+    EXPECT_EQ(TheHero().CurrentHp(), outcome->HeroHp);
+    EXPECT_EQ(monster->CurrentHp(), outcome->MonsterHp);
+}
 
 TEST_F(DeathPredictorTest, NoForecastWhileAnExchangeIsQueuedOrWithoutABattle)
 {

@@ -9,8 +9,8 @@
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
 #include "rules/StealthUtil.h"
-#include "tests/battle/BattleFixture.h"
-#include "tests/battle/BattleRecorders.h"
+#include "tests/support/BattleFixture.h"
+#include "tests/support/BattleRecorders.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -590,7 +590,7 @@ TEST(RunSaveRegistryTest, EveryKindOfTileAndBuffReadsBackAsItself)
 
 TEST(RunSaveRegistryTest, ListsEveryKindOfTileAndBuff)
 {
-    const std::vector<std::string> tiles = {"Item", "Ability", "Monster", "Minion"};
+    const std::vector<std::string> tiles = {"Item", "Ability", "Monster", "Minion", "Companion"};
     const std::vector<std::string> buffs = {"Bleed",
                                             "Burn",
                                             "Corrupted",

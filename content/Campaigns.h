@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/HeroClass.h"
+
+#include <memory>
+
+namespace game
+{
+
+class Campaign;
+
+// Builds the four campaigns and picks a hero's campaign and the art of its path on the campaign
+// map. Every call makes a new record, owned by the caller.
+class Campaigns
+{
+public:
+    // The rogue, priest and mage have their own; every other class walks the warrior's.
+    static std::unique_ptr<Campaign> CampaignForHero(HeroClass heroClass);
+    // The asset name, in the "heroes" pack, of the path the campaign map draws for the class:
+    // the priest and the rogue have their own, everyone else the warrior's.
+    static const char* CampaignPathForHero(HeroClass heroClass);
+
+    static std::unique_ptr<Campaign> WarriorCampaign();
+    static std::unique_ptr<Campaign> RogueCampaign();
+    static std::unique_ptr<Campaign> MageCampaign();
+    static std::unique_ptr<Campaign> PriestCampaign();
+};
+
+} // namespace game

@@ -1,0 +1,58 @@
+#include "effects/abilities/monsters/TrashGolem.h"
+
+#include "content/CardPools.h"
+#include "core/DelayedAction.h"
+#include "engine/Math.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Monster.h"
+#include "rules/DungeonUtil.h"
+#include "rules/TileUtil.h"
+#include "ui/dungeon/BoardPresenter.h"
+
+#include <memory>
+
+namespace game
+{
+namespace
+{
+
+void SpawnCardForHero(engine::Vec3 position)
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (DungeonUtil::IsCurrentDungeonCompleted() || dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return;
+    }
+    if (std::shared_ptr<Tile> card = CardPools::RandomCardForHero(dungeon->Hero->HeroClass))
+    {
+        TileUtil::DoSpawnCardWithFxSequence(card, position, false, false);
+    }
+}
+
+} // namespace
+
+TrashGolem::TrashGolem()
+{
+    OnMonsterDeathAction = [this](Monster* monster)
+    {
+        if (monster == nullptr || monster != GetTile())
+        {
+            return;
+        }
+        // Where the golem stood, read now: its view is gone by the time the cards come.
+        const engine::Vec3 position =
+            BoardPresenter::Get().TileViewPosition(*monster).value_or(engine::Vec3{});
+        for (int i = 0; i < CARDS_LEFT_BEHIND; ++i)
+        {
+            DelayedAction([position] { SpawnCardForHero(position); },
+                          FIRST_DELAY_SECONDS + DELAY_STEP_SECONDS * static_cast<float>(i))
+                .Start(true);
+        }
+    };
+}
+
+TrashGolem::~TrashGolem() = default;
+
+} // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+#include <optional>
+#include <string>
+
+namespace game
+{
+
+class Hero;
+class Tile;
+
+// What the board, trap, tombstone and change-of-form effects show beyond the shared action
+// views: the deck counter, the shake of a firing trap, a tombstone growing out of the ground or
+// sinking into it, and the hero's change of look. The headless default shows nothing and every
+// routine is over at once; the dungeon views install their own, tests a recorder. The installed
+// instance is not owned here.
+class BoardActionViews
+{
+public:
+    virtual ~BoardActionViews();
+
+    // The installed views, or the headless default.
+    static BoardActionViews& Get();
+    // Null goes back to the headless default.
+    static void Install(BoardActionViews* views);
+
+    // The top bar's count of cards left in the deck, and its preview of the next card.
+    virtual void SyncDeckRemaining() {}
+    virtual void UpdateNextTileView() {}
+    // Where the board view's floor slot of the cell is, and the sticker view of the hero's perk
+    // of that id; none without views.
+    virtual std::optional<engine::Vec3> FloorCellPosition(int /*cell*/) const { return std::nullopt; }
+    virtual std::optional<engine::Vec3> PerkViewPosition(const std::string& /*perkId*/) const
+    {
+        return std::nullopt;
+    }
+
+    // After 0.2 s the tile's view shakes for 0.8 s (strength 100 by 100, vibrato 10, randomness
+    // 90), then goes back to its local origin; the routine ends then.
+    virtual engine::Routine ShakeTileView(Tile& /*tile*/) { co_return; }
+    // The depth shadow under the tile's view.
+    virtual void SetDepthShadow(Tile& /*tile*/, bool /*isOn*/) {}
+    virtual void SetTileViewScale(Tile& /*tile*/, float /*scale*/) {}
+    // Tweens the view's scale; the routine ends with the tween. An in-circ ease when asked,
+    // else a plain one.
+    virtual engine::Routine TweenTileViewScale(Tile& /*tile*/, float /*scale*/, float /*seconds*/,
+                                               bool /*inCirc*/)
+    {
+        co_return;
+    }
+
+    // The hero's card and bubble re-read their looks after a change of form: the visual effect
+    // over the hero's view, the top bar's bubble invalidated, the card's skeleton rebuilt.
+    virtual void ShowHeroFormChange(Hero& /*hero*/, const std::string& /*effectsAsset*/) {}
+    // The narrator's voice lines stay quiet for the given time.
+    virtual void SilenceNarrator(float /*seconds*/) {}
+};
+
+} // namespace game

@@ -1,0 +1,41 @@
+#include "effects/items/BrassKnuckles.h"
+
+#include "effects/items/WeaponSupport.h"
+#include "model/Monster.h"
+#include "model/buffs/Stunned.h"
+#include "rules/HeroUtil.h"
+#include "tasks/ApplyBuffTask.h"
+#include "text/strings/Items.h"
+
+#include <memory>
+
+namespace game
+{
+
+BrassKnuckles::BrassKnuckles() = default;
+
+BrassKnuckles::~BrassKnuckles() = default;
+
+void BrassKnuckles::OnHeroBeganAttack(Provider* provider)
+{
+    Monster* monster = weapons::BattleMonster();
+    if (monster != nullptr && HeroUtil::IsQuick(provider))
+    {
+        ApplyBuffTask::Execute(monster, std::make_shared<Stunned>(0));
+    }
+}
+
+bool BrassKnuckles::WillApplyStunOnAttack(Provider* provider) const
+{
+    return HeroUtil::IsQuick(provider);
+}
+
+std::string BrassKnuckles::Description() const
+{
+    // The catalogue's text speaks of extra damage with a number it never receives; until it says
+    // what the knuckles do, the card says it here.
+    const std::string& text = StringResource::Items::BRASS_KNUCKLES_DESCRIPTION;
+    return text.find("{0}") == std::string::npos ? text : FALLBACK_DESCRIPTION;
+}
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "effects/engine/Effect.h"
+
+#include <string>
+
+namespace game
+{
+
+// Stuns the monster as a quick blow begins; the forecast knows it will.
+class BrassKnuckles final : public Effect
+{
+public:
+    BrassKnuckles();
+    ~BrassKnuckles() override;
+
+    static constexpr const char* FALLBACK_DESCRIPTION = "If your attack has #blitz, #stun the enemy";
+
+    void OnHeroBeganAttack(Provider* provider) override;
+    bool WillApplyStunOnAttack(Provider* provider) const override;
+    std::string Description() const override;
+};
+
+} // namespace game

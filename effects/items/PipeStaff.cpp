@@ -1,0 +1,26 @@
+#include "effects/items/PipeStaff.h"
+
+#include "audio/Sounds.h"
+#include "effects/items/ActionViews.h"
+#include "effects/items/DurabilitySupport.h"
+#include "effects/items/WeaponSupport.h"
+#include "model/Tile.h"
+
+namespace game
+{
+
+PipeStaff::PipeStaff() = default;
+
+PipeStaff::~PipeStaff() = default;
+
+void PipeStaff::OnOtherTileAcquired(game::Tile* tile)
+{
+    if (tile == nullptr || tile->AsAbility() == nullptr || !weapons::IsInBelt(GetTile()))
+    {
+        return;
+    }
+    weapons::RestoreOne(GetTile());
+    ActionViews::Get().PlaySound(Sounds::BUFF_RESTORE_DURABILITY);
+}
+
+} // namespace game

@@ -1,0 +1,84 @@
+#include "effects/items/RubyRing.h"
+
+#include "audio/Sounds.h"
+#include "effects/items/ActionViews.h"
+#include "effects/items/IncreaseBaseAttack.h"
+#include "engine/json/ObjectMapping.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DamageType.h"
+#include "model/DungeonState.h"
+#include "model/Monster.h"
+#include "tasks/DealDamageTask.h"
+#include "text/StringResource.h"
+#include "text/strings/Errors.h"
+#include "text/strings/Items.h"
+
+namespace game
+{
+
+RubyRing::RubyRing() = default;
+
+RubyRing::~RubyRing() = default;
+
+void RubyRing::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("DAMAGE_AMOUNT", DAMAGE_AMOUNT);
+}
+
+std::string RubyRing::Description() const
+{
+    return StringResource::Format(StringResource::Items::RUBY_RING_DESCRIPTION, DAMAGE_AMOUNT);
+}
+
+Effect::TileList RubyRing::ValidTargets() const
+{
+    TileList targets;
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr || dungeon->Board == nullptr)
+    {
+        return targets;
+    }
+    for (const auto& tile : dungeon->Board->AllMonsters())
+    {
+        if (tile->AsMonster()->HasBuff("Burn"))
+        {
+            targets.push_back(tile);
+        }
+    }
+    return targets;
+}
+
+bool RubyRing::CanThisTileActivate(game::Tile* /*tile*/) const
+{
+    return !ValidTargets().empty();
+}
+
+std::string RubyRing::PrimaryAttributeString() const
+{
+    return std::to_string(DAMAGE_AMOUNT);
+}
+
+std::string RubyRing::GetCantActivateReason() const
+{
+    return StringResource::Errors::NO_VALID_TARGETS_ABILITY;
+}
+
+bool RubyRing::Apply(game::Tile* target)
+{
+    Monster* monster = target != nullptr ? target->AsMonster() : nullptr;
+    if (monster == nullptr)
+    {
+        return false;
+    }
+    DealDamageTask::Execute(monster, nullptr, DAMAGE_AMOUNT, true, DamageType::Fire, true);
+    ActionViews::Get().PlaySound(Sounds::COMBAT_SPELL_FIRE);
+    if (monster->CurrentHp() == 0)
+    {
+        IncreaseBaseAttack::Execute();
+    }
+    return true;
+}
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "effects/items/SpikedClub.h"
+
+namespace game
+{
+
+SpikedClub::SpikedClub() = default;
+
+SpikedClub::~SpikedClub() = default;
+
+} // namespace game

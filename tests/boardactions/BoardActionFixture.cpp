@@ -1,0 +1,191 @@
+#include "tests/boardactions/BoardActionFixture.h"
+
+#include "core/EngineHost.h"
+#include "core/Stat.h"
+#include "core/Timeline.h"
+#include "engine/Time.h"
+#include "effects/engine/composites/ActionEffect.h"
+#include "effects/engine/conditions/IfThisTile.h"
+#include "effects/engine/triggers/TriggerThisAcquired.h"
+#include "effects/engine/triggers/WhenTrapTriggered.h"
+#include "effects/items/ApplySummonMinion.h"
+#include "effects/items/ModifyGoldFromDiscarding.h"
+#include "effects/items/PlaySoundOnAcquired.h"
+#include "effects/items/Tombstone.h"
+#include "effects/items/Trap.h"
+#include "effects/items/Untargetable.h"
+#include "audio/Sounds.h"
+#include "model/Ability.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Item.h"
+#include "model/Minion.h"
+#include "model/Monster.h"
+#include "rules/Numbers.h"
+#include "rules/ProcessorPipeline.h"
+#include "rules/processors/PostGravityProcessor.h"
+
+#include <utility>
+
+namespace game::testing
+{
+namespace
+{
+
+std::shared_ptr<Tile> MonsterOf(int hp)
+{
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(hp);
+    return monster;
+}
+
+std::shared_ptr<Item> ItemOf(ItemType type, int durability)
+{
+    auto item = std::make_shared<Item>();
+    item->ItemType = type;
+    item->Durability = std::make_unique<Stat>(durability);
+    return item;
+}
+
+std::string IdsOf(const std::vector<std::shared_ptr<Tile>>& tiles)
+{
+    std::string ids;
+    for (const auto& tile : tiles)
+    {
+        ids += (ids.empty() ? "" : " ") + (tile != nullptr ? tile->Id : std::string("-"));
+    }
+    return ids;
+}
+
+} // namespace
+
+void BoardActionFixture::SetUp()
+{
+    RunFixture::SetUp();
+    _engine = std::make_unique<engine::Engine>();
+    EngineHost::Install(_engine.get());
+    Meta().Rng = engine::Random(7);
+    ProcessorPipeline::Instance().AddProcessor(std::make_shared<PostGravityProcessor>());
+
+    catalogue["Rat"] = [] { return MonsterOf(3); };
+    catalogue["Ogre"] = [] { return MonsterOf(8); };
+    catalogue["Potion"] = [] { return ItemOf(ItemType::Potion, 1); };
+    catalogue["Sword"] = [] { return ItemOf(ItemType::Attack, 3); };
+    catalogue["Spark"] = []
+    {
+        auto ability = std::make_shared<Ability>();
+        ability->Durability = std::make_unique<Stat>(Numbers::INFINITE);
+        return ability;
+    };
+    catalogue["BearTrap"] = [this]
+    {
+        auto trap = ItemOf(ItemType::Trap, 1);
+        trap->isTrap = true;
+        trap->SkipInventory = true;
+        trap->Cost = 2;
+        trap->AddEffect(std::make_shared<Trap>());
+        auto fired = std::make_shared<ActionEffect>();
+        Effect* firedEffect = fired.get();
+        fired->Action = [this, firedEffect]
+        { journal.push_back("fired " + firedEffect->GetTile()->Guid); };
+        trap->AddEffect(
+            std::make_shared<WhenTrapTriggered>(std::make_shared<IfThisTile>(std::move(fired))));
+        return trap;
+    };
+    catalogue["Tombstone"] = []
+    {
+        auto tombstone = ItemOf(ItemType::Other, 1);
+        tombstone->SkipInventory = true;
+        tombstone->HideGoldCost = true;
+        tombstone->Cost = -99;
+        tombstone->AddEffect(std::make_shared<TriggerThisAcquired>(
+            std::make_shared<ApplySummonMinion>("MinionSkeleton")));
+        tombstone->AddEffect(std::make_shared<Tombstone>());
+        tombstone->AddEffect(std::make_shared<PlaySoundOnAcquired>(Sounds::TOMBSTONE_USE));
+        tombstone->AddEffect(std::make_shared<ModifyGoldFromDiscarding>(0));
+        tombstone->AddEffect(std::make_shared<Untargetable>());
+        return tombstone;
+    };
+    catalogue["MinionSkeleton"] = []
+    {
+        auto skeleton = std::make_shared<Minion>();
+        skeleton->Hp = std::make_unique<Stat>(2);
+        skeleton->Attack = 1;
+        return skeleton;
+    };
+    TileFactory::SetBuilderLookup(
+        [this](const std::string& id) -> TileFactory::Builder
+        {
+            const auto it = catalogue.find(id);
+            return it != catalogue.end() ? it->second : TileFactory::Builder();
+        });
+}
+
+void BoardActionFixture::TearDown()
+{
+    Timeline::Instance().ClearQueue();
+    EngineHost::Install(nullptr);
+    _engine.reset();
+    RunFixture::TearDown();
+}
+
+std::shared_ptr<Tile> BoardActionFixture::Make(const std::string& id)
+{
+    return TileFactory::TileById(id, &RunProvider());
+}
+
+void BoardActionFixture::DeckOf(const std::vector<std::string>& ids)
+{
+    Dungeon().DungeonDeck.Empty();
+    for (const auto& id : ids)
+    {
+        Dungeon().DungeonDeck.AddCard(Make(id));
+    }
+}
+
+std::shared_ptr<Tile> BoardActionFixture::PlaceNew(const std::string& id, int cell)
+{
+    return Place(Make(id), cell);
+}
+
+std::string BoardActionFixture::BoardIds() const
+{
+    return IdsOf(CurrentRun::Dungeon()->Board->Tiles);
+}
+
+std::string BoardActionFixture::DeckIds() const
+{
+    return IdsOf(CurrentRun::Dungeon()->DungeonDeck.Cards());
+}
+
+void BoardActionFixture::Step(double seconds)
+{
+    _engine->Step(seconds);
+}
+
+void BoardActionFixture::SetTimeScale(double scale)
+{
+    _engine->GetTime().SetTimeScale(scale);
+}
+
+void BoardActionFixture::Settle(double maxSeconds)
+{
+    constexpr double FRAME = 0.05;
+    // Longer than the longest real-time delay a conjuring leaves without a task.
+    constexpr double QUIET = 1.5;
+    double quiet = 0.0;
+    for (double elapsed = 0.0; elapsed < maxSeconds; elapsed += FRAME)
+    {
+        quiet = Timeline::Instance().QueuedEventCount() == 0 ? quiet + FRAME : 0.0;
+        if (quiet >= QUIET)
+        {
+            return;
+        }
+        Step(FRAME);
+    }
+    ADD_FAILURE() << "the timeline never went quiet: " << Timeline::Instance().QueuedEventCount()
+                  << " tasks still wait";
+}
+
+} // namespace game::testing

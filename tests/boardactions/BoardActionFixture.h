@@ -1,0 +1,76 @@
+#pragma once
+
+#include "content/TileFactory.h"
+#include "effects/items/BoardActionViews.h"
+#include "engine/Engine.h"
+#include "tests/content/RecordingViews.h"
+#include "tests/support/RunFixture.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+
+// What the board effects show, written to a journal: the deck counter, the shakes, the
+// tombstones' animation steps and the hero's change of look.
+class RecordingBoardViews final : public BoardActionViews
+{
+public:
+    RecordingBoardViews() { BoardActionViews::Install(this); }
+    ~RecordingBoardViews() override { BoardActionViews::Install(nullptr); }
+    RecordingBoardViews(const RecordingBoardViews&) = delete;
+    RecordingBoardViews& operator=(const RecordingBoardViews&) = delete;
+
+    void SyncDeckRemaining() override { journal.push_back("deck count"); }
+    void UpdateNextTileView() override { journal.push_back("next tile"); }
+    void ShowHeroFormChange(Hero& /*hero*/, const std::string& asset) override
+    {
+        journal.push_back("form " + asset);
+    }
+    void SilenceNarrator(float /*seconds*/) override { journal.push_back("hush"); }
+
+    std::vector<std::string> journal;
+};
+
+// A dungeon in progress on a headless engine the test steps, with a small catalogue of its own:
+// rats and an ogre, a potion, a sword, a spell, a bear trap whose firing writes "fired <guid>"
+// to the journal, a tombstone and its skeleton. Board and deck are written as their ids, "-"
+// for an empty cell. The dungeon's processors are the after-gravity one only, so that a test
+// ends the dungeon when it means to.
+class BoardActionFixture : public RunFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh catalogue tile with its own Guid.
+    std::shared_ptr<Tile> Make(const std::string& id);
+    template <class T> std::shared_ptr<T> Make(const std::string& id)
+    {
+        return std::dynamic_pointer_cast<T>(Make(id));
+    }
+    // Fresh tiles of the ids, in order, as the dungeon deck (top first).
+    void DeckOf(const std::vector<std::string>& ids);
+    // A fresh tile put into the cell without any notification.
+    std::shared_ptr<Tile> PlaceNew(const std::string& id, int cell);
+    std::string BoardIds() const;
+    std::string DeckIds() const;
+
+    // Steps the engine until nothing has waited on any channel for a while; fails after
+    // maxSeconds.
+    void Settle(double maxSeconds = 20.0);
+    void Step(double seconds);
+    void SetTimeScale(double scale);
+
+    std::map<std::string, TileFactory::Builder> catalogue;
+    RecordingViews views;
+    RecordingBoardViews boardViews;
+
+private:
+    std::unique_ptr<engine::Engine> _engine;
+};
+
+} // namespace game::testing

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "effects/items/ActionViews.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "model/Monster.h"
+#include "tests/support/RunFixture.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+class Attack;
+class AttackDetail;
+} // namespace game
+
+namespace game::testing
+{
+
+// What the effects showed and played, in order.
+class ViewRecorder final : public ActionViews
+{
+public:
+    void PlaySound(const std::string& path) override { sounds.push_back(path); }
+    void ShowFxOnTile(Tile& tile, const std::string& effectsAsset) override
+    {
+        fx.push_back(tile.Id + ":" + effectsAsset);
+    }
+    void ShakeScreen(float seconds) override { shakes.push_back(seconds); }
+
+    int CountSound(const std::string& path) const;
+
+    std::vector<std::string> sounds;
+    std::vector<std::string> fx;
+    std::vector<float> shakes;
+};
+
+// A dungeon in progress on a headless engine the test steps, with the game's sound banks on a
+// silent audio system and the real boss builders. Besides the bosses, the catalogue knows the
+// plain monsters and tiles a test adds by id (a battle start rebuilds a monster's attacks from
+// the catalogue, and effects build tiles by id).
+class BossFixture : public RunFixture
+{
+protected:
+    using TileBuilder = std::function<std::shared_ptr<Tile>()>;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh boss from the catalogue, placed in the cell unless the cell is negative.
+    std::shared_ptr<Monster> AddBoss(const std::string& id, int cell);
+    // A plain monster of the id with the given hit points and one attack of the given damage,
+    // known to the catalogue from now on; placed in the cell unless the cell is negative.
+    std::shared_ptr<Monster> AddMonster(const std::string& id, int hp, int damage, int cell);
+    // A plain tile of the id known to the catalogue from now on.
+    void AddTileToCatalogue(const std::string& id, TileBuilder builder);
+
+    // Taps the monster: it is selected on the board and its battle begins.
+    void EnterBattle(Monster& monster);
+    // One press of the fight button.
+    void Fight(Monster& monster);
+    // Flees or cancels the battle in progress, if any, and checks that it is over.
+    void LeaveBattle();
+    // Steps the engine until the timeline has been quiet for a while; fails after maxSeconds.
+    void Settle(double maxSeconds = 60.0);
+    void Step(double seconds = 0.05);
+    bool IsInDeck(const Tile* tile);
+
+    ViewRecorder views;
+    engine::AudioSystem& Audio() { return *_audio; }
+
+private:
+    std::map<std::string, TileBuilder> _extraTiles;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::AudioSystem> _audio;
+    std::filesystem::path _dataFolder;
+};
+
+} // namespace game::testing

@@ -1,0 +1,222 @@
+#include "content/CardPools.h"
+
+#include "content/TileFactory.h"
+#include "core/Gashapon.h"
+#include "engine/Random.h"
+#include "model/Item.h"
+#include "model/Tile.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/DailyChallengeUtil.h"
+#include "rules/HeroUtil.h"
+#include "rules/RunModifiers.h"
+#include "tests/support/RunFixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+class CardPoolsTest : public testing::RunFixture
+{
+protected:
+    void SetUp() override
+    {
+        RunFixture::SetUp();
+        Storage::Instance().ActiveSave = SaveData::CreateNewSave();
+        // Every id builds a plain item, so every row can be drawn.
+        TileFactory::SetBuilderLookup([](const std::string&) -> TileFactory::Builder
+                                      { return [] { return std::make_shared<Item>(); }; });
+    }
+    void TearDown() override
+    {
+        CardPools::LoadFromText({});
+        Storage::Instance().ActiveSave = nullptr;
+        RunFixture::TearDown();
+    }
+
+    static std::vector<std::string> PoolIds(HeroClass heroClass)
+    {
+        std::vector<std::string> ids;
+        for (const auto& row : CardPools::CardEntriesForHero(heroClass))
+        {
+            ids.push_back(row.TileId);
+        }
+        return ids;
+    }
+
+    // Tickets per id of the class's bag.
+    static std::map<std::string, int> Tickets(HeroClass heroClass, int minRarity = 0)
+    {
+        std::map<std::string, int> counts;
+        Gashapon bag = CardPools::CreateGashaponForHero(heroClass, {}, minRarity);
+        for (const Ticket& ticket : bag.AllTickets())
+        {
+            ++counts[ticket.Id];
+        }
+        return counts;
+    }
+
+    static std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<Tile>>& tiles)
+    {
+        std::vector<std::string> ids;
+        for (const auto& tile : tiles)
+        {
+            ids.push_back(tile->Id);
+        }
+        return ids;
+    }
+};
+
+TEST_F(CardPoolsTest, TheHeaderShortLinesAndCarriageReturnsAreNotRows)
+{
+    const char* table = "ShortSword,warrior,0,0\n"
+                        "LongSword,warrior,0,0\n"
+                        "\n"
+                        "Axe,mage,0\n"
+                        "Dagger,rogue,0,1,extra columns\n";
+    for (const std::string& lineEnd : {std::string("\n"), std::string("\r\n")})
+    {
+        SCOPED_TRACE(lineEnd.size());
+        std::string text = table;
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + lineEnd.size()))
+        {
+            text.replace(at, 1, lineEnd);
+        }
+        CardPools::LoadFromText(text);
+        EXPECT_EQ(PoolIds(HeroClass::warrior), std::vector<std::string>{"LongSword"})
+            << "the first line is a header, whatever it holds";
+        EXPECT_EQ(PoolIds(HeroClass::rogue), std::vector<std::string>{"Dagger"});
+        EXPECT_EQ(CardPools::EntryForTileId("Dagger").Rarity, 1);
+        EXPECT_EQ(CardPools::EntryForTileId("Axe").TileId, "Axe") << "a short row is no row";
+        EXPECT_EQ(CardPools::EntryForTileId("Axe").HeroClass, HeroClass::warrior);
+    }
+}
+
+TEST_F(CardPoolsTest, ANeutralRowJoinsEveryHerosPoolInTableOrder)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "Torch,neutral,0,0\n"
+                            "Fireball,mage,0,0\n"
+                            "Rope,neutral,0,0\n");
+    EXPECT_EQ(PoolIds(HeroClass::mage), (std::vector<std::string>{"Torch", "Fireball", "Rope"}));
+    for (const HeroClass heroClass : {HeroClass::warrior, HeroClass::rogue, HeroClass::priest,
+                                      HeroClass::necromancer, HeroClass::hunter})
+    {
+        SCOPED_TRACE(static_cast<int>(heroClass));
+        EXPECT_EQ(PoolIds(heroClass), (std::vector<std::string>{"Torch", "Rope"}));
+    }
+    EXPECT_TRUE(PoolIds(HeroClass::neutral).empty());
+}
+
+TEST_F(CardPoolsTest, RarityGivesTicketsAndTheHerosLevelUnlocksRows)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "Common,warrior,0,0\n"
+                            "Rare,warrior,0,1\n"
+                            "Epic,warrior,0,2\n"
+                            "Later,warrior,3,0\n"
+                            "Twice,warrior,0,1\n"
+                            "Twice,neutral,0,0\n");
+    EXPECT_EQ(Tickets(HeroClass::warrior),
+              (std::map<std::string, int>{{"Common", 3}, {"Rare", 2}, {"Epic", 1}, {"Twice", 4}}))
+        << "a row listed twice gets two sets of its first listing's weight";
+    EXPECT_EQ(Tickets(HeroClass::warrior, 1),
+              (std::map<std::string, int>{{"Rare", 2}, {"Epic", 1}, {"Twice", 2}}));
+    EXPECT_EQ(CardPools::EntryForTileId("Twice").HeroClass, HeroClass::warrior);
+
+    const auto reward = HeroUtil::GetRewardForLevel(HeroClass::warrior, 3);
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->Id, "Later") << "level 3's reward is the first row it unlocks";
+    EXPECT_EQ(HeroUtil::GetRewardForLevel(HeroClass::warrior, 4), nullptr);
+
+    Storage::Instance().ActiveSave->AddXpForHero(HeroClass::warrior, 450);
+    EXPECT_EQ(Tickets(HeroClass::warrior).count("Later"), 0u) << "level 2 is not enough";
+    Storage::Instance().ActiveSave->AddXpForHero(HeroClass::warrior, 500);
+    EXPECT_EQ(Tickets(HeroClass::warrior).count("Later"), 1u);
+}
+
+TEST_F(CardPoolsTest, ADrawGivesDistinctTilesRepeatablyUnderASeed)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "Sword,warrior,0,0\n"
+                            "Shield,warrior,0,2\n");
+    engine::Random generator(7);
+    auto drawn = IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator));
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Shield", "Sword"}));
+
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "A1,warrior,0,0\nB2,warrior,0,1\nC3,warrior,0,2\nD4,warrior,0,0\n"
+                            "E5,warrior,0,0\nF6,warrior,0,1\n");
+    engine::Random first(42);
+    engine::Random second(42);
+    const auto once = IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &first));
+    EXPECT_EQ(once.size(), 3u);
+    EXPECT_EQ(once, IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &second)));
+
+    const auto onlyA = [](Tile* tile) { return tile->Id == "A1"; };
+    EXPECT_EQ(IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, onlyA, 0, &first)),
+              std::vector<std::string>{"A1"});
+    EXPECT_TRUE(CardPools::RandomCardsForHero(HeroClass::warrior, 3, onlyA, 1, &first).empty());
+}
+
+TEST_F(CardPoolsTest, TodaysChallengeNeverDrawsItsBlacklistedTiles)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "LuckyAce,warrior,0,0\n"
+                            "Pickpocket,warrior,0,0\n"
+                            "Sword,warrior,0,2\n");
+    Meta().CustomModifiers = std::make_unique<Baron>();
+    Meta().Seed = DailyChallengeUtil::TodaysSeed();
+    engine::Random generator(3);
+    EXPECT_EQ(IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator)),
+              std::vector<std::string>{"Sword"});
+
+    Meta().Seed = DailyChallengeUtil::TodaysSeed() + 1;
+    EXPECT_EQ(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator).size(), 3u)
+        << "any other seed may draw them";
+}
+
+TEST_F(CardPoolsTest, TheSecondClassLendsItsPoolAndTheRunsFiltersApply)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "Sword,warrior,0,0\n"
+                            "Wand,mage,0,0\n");
+    auto modifier = std::make_unique<Pauper>();
+    modifier->SecondClass = HeroClass::mage;
+    Meta().CustomModifiers = std::move(modifier);
+    engine::Random generator(5);
+    auto drawn = IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 2, {}, 0, &generator));
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Sword", "Wand"}));
+
+    // The pauper's rule lets only cheap tiles through.
+    for (auto& effect : Pauper().GetMods())
+    {
+        Meta().AddGlobalEffect(effect);
+    }
+    TileFactory::SetBuilderLookup(
+        [](const std::string& id) -> TileFactory::Builder
+        {
+            return [id]
+            {
+                auto item = std::make_shared<Item>();
+                item->Cost = id == "Sword" ? 5 : 1;
+                return item;
+            };
+        });
+    EXPECT_EQ(IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 2, {}, 0, &generator)),
+              std::vector<std::string>{"Wand"});
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,250 @@
+#include "audio/Sounds.h"
+#include "core/Stat.h"
+#include "effects/items/AddCompanionXp.h"
+#include "effects/items/BaseCompanion.h"
+#include "effects/items/Companion.h"
+#include "effects/items/DraftScreen.h"
+#include "effects/items/LevelUpCompanion.h"
+#include "effects/items/LevelUpFromDamage.h"
+#include "effects/items/ReviveCompanion.h"
+#include "engine/json/ObjectMapping.h"
+#include "model/Belt.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/buffs/Poison.h"
+#include "rules/BeltManager.h"
+#include "tests/minions/MinionFixture.h"
+#include "text/strings/Errors.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+std::vector<std::string> SlotIds(const Belt& belt)
+{
+    std::vector<std::string> ids;
+    for (const auto& tile : belt.Tiles)
+    {
+        ids.push_back(tile != nullptr ? tile->Id : "-");
+    }
+    return ids;
+}
+
+// The companion's fighting copy and its save are made through the save format, which only
+// knows the tile classes listed in the tile registry.
+class CompanionTest : public MinionFixture
+{
+protected:
+    void SetUp() override
+    {
+        MinionFixture::SetUp();
+        AddMonster("Goblin", 30, 1, 4);
+    }
+
+    Belt& OwnBelt(Companion& companion) { return companion.OwnBelt(); }
+    // Selects the tile in the companion's belt and pays at its confirmation button.
+    void UseAndConfirm(const std::shared_ptr<Tile>& tile, Companion& companion)
+    {
+        Tap(tile, &companion.OwnBelt());
+        ASSERT_TRUE(views->PressButton()) << tile->Id << " shows no button";
+        Settle();
+    }
+};
+
+TEST_F(CompanionTest, TakenTheCompanionCarriesItsOwnBeltAndShowsItWhenSelected)
+{
+    auto companion = TakeCompanion();
+    ASSERT_NE(companion, nullptr);
+    EXPECT_EQ(TheBelt().TileAt(0), companion);
+    EXPECT_EQ(SlotIds(companion->OwnBelt()),
+              (std::vector<std::string>{"SwapHeroes", "Tier1CompanionAbility",
+                                        "Tier2CompanionAbility", "Tier3CompanionAbility"}));
+
+    Tap(companion);
+    EXPECT_EQ(BeltManager::Instance().CurrentBelt(), &companion->OwnBelt());
+
+    const auto swap = companion->OwnBelt().TileAt(0);
+    Tap(swap, &companion->OwnBelt());
+    EXPECT_EQ(BeltManager::Instance().CurrentBelt(), &TheBelt());
+    EXPECT_FALSE(companion->OwnBelt().IsTileSelected(swap.get()));
+    EXPECT_FALSE(TheBelt().IsTileSelected(companion.get()));
+    EXPECT_TRUE(views->Played(Sounds::VIDO_UNEQUIP));
+}
+
+TEST_F(CompanionTest, TierAbilitiesLevelTheCompanionInOrderAndDraftItsPetAbility)
+{
+    auto companion = TakeCompanion();
+    ASSERT_NE(companion, nullptr);
+    Dungeon().Gold = 10;
+    companion->Hp->SetCurrent(5);
+    Tap(companion);
+    Belt& own = companion->OwnBelt();
+    const auto tier1 = own.TileAt(1);
+    const auto tier3 = own.TileAt(3);
+    EXPECT_FALSE(tier3->CanTileActivate());
+    EXPECT_EQ(tier3->GetCantActivateReason(tier3.get()), StringResource::Errors::CompanionLevelUp);
+
+    UseAndConfirm(tier1, *companion);
+
+    EXPECT_EQ(companion->Level, 1);
+    EXPECT_EQ(companion->Skin, "vido2");
+    EXPECT_EQ(companion->CurrentHp(), 9) << "the tier ability heals the companion";
+    EXPECT_EQ(Dungeon().Gold, 9);
+    EXPECT_TRUE(views->Played(Sounds::VIDO_LEVELUP));
+    ASSERT_EQ(DraftScreen::Open().size(), 1u);
+    DraftScreen& draft = *DraftScreen::Open().back();
+    std::vector<std::string> offered;
+    for (const auto& tile : draft.Model().Tiles)
+    {
+        offered.push_back(tile->Id);
+    }
+    EXPECT_EQ(offered, (std::vector<std::string>{"Crush", "Roar", "ThickHide"}));
+    EXPECT_EQ(own.TileAt(1), nullptr) << "the tier ability was used up";
+
+    draft.Confirm(draft.Model().Tiles[1].get());
+    Settle();
+
+    EXPECT_EQ(SlotIds(own), (std::vector<std::string>{"SwapHeroes", "Roar",
+                                                      "Tier2CompanionAbility",
+                                                      "Tier3CompanionAbility"}));
+    EXPECT_TRUE(views->Played(Sounds::VIDO_LEVELUP_CHOOSE_ABILITY));
+    EXPECT_EQ(SlotIds(TheBelt())[1], "-") << "the pick does not go to the hero's belt";
+}
+
+struct XpCase
+{
+    const char* name;
+    int level;
+    int currentXp;
+    int need;
+    int gain;
+    int expectedLevel;
+    int expectedXp;
+};
+
+TEST_F(CompanionTest, ExperienceRaisesOneLevelAtMostAndNeverPastTheLast)
+{
+    const XpCase cases[] = {
+        {"short of the need", 0, 0, 4, 3, 0, 3},
+        {"exactly the need", 0, 1, 4, 3, 1, 0},
+        {"far past the need", 0, 0, 4, 10, 1, 6},
+        {"at the last level", Companion::MAX_LEVEL, 2, 14, 20, Companion::MAX_LEVEL, 22},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Companion companion;
+        companion.Skins = {"vido1", "vido2", "vido3", "vido4"};
+        companion.Level = c.level;
+        companion.CurrentXp = c.currentXp;
+        companion.XpToLevelUp = c.need;
+        AddCompanionXp::Apply(companion, c.gain);
+        EXPECT_EQ(companion.Level, c.expectedLevel);
+        EXPECT_EQ(companion.CurrentXp, c.expectedXp);
+    }
+}
+
+TEST_F(CompanionTest, TheLastLevelIsTheLastSkinAndLevellingStopsThere)
+{
+    Companion companion;
+    companion.Skins = {"vido1", "vido2", "vido3", "vido4"};
+    std::vector<std::string> skins;
+    for (int i = 0; i < Companion::MAX_LEVEL + 2; ++i)
+    {
+        companion.LevelUp();
+        skins.push_back(companion.Skin);
+    }
+    EXPECT_EQ(companion.Level, Companion::MAX_LEVEL);
+    EXPECT_EQ(skins, (std::vector<std::string>{"vido2", "vido3", "vido4", "vido4", "vido4"}));
+}
+
+TEST_F(CompanionTest, TheNeedForExperienceFollowsTheLevel)
+{
+    auto companion = std::make_shared<Companion>();
+    auto learner = std::make_shared<LevelUpFromDamage>();
+    companion->AddEffect(learner);
+    companion->Level = 2;
+    learner->OnThisTileAcquired();
+    EXPECT_EQ(companion->XpToLevelUp, 8);
+    companion->LevelUp();
+    EXPECT_EQ(companion->XpToLevelUp, 10);
+    learner->OnDungeonStarted();
+    EXPECT_EQ(companion->XpToLevelUp, 4);
+
+    learner->OnDamageTaken(3);
+    EXPECT_EQ(companion->CurrentXp, 0) << "only the fighting companion learns";
+}
+
+TEST_F(CompanionTest, AFallenCompanionLeavesWithItsBeltHidden)
+{
+    auto companion = TakeCompanion();
+    auto witness = Carry(MakeTile<Item>("Witness"), 1);
+    witness->AddEffect(std::make_shared<DeathWitness>(&journal));
+    companion->Hp->SetCurrent(2);
+    auto monster = AddMonster("Ogre", 30, 5, 5);
+    EnterBattle(*monster);
+    Tap(companion);
+    ASSERT_NE(ActiveUnit(), &TheHero());
+    ASSERT_EQ(BeltManager::Instance().CurrentBelt(), &companion->OwnBelt());
+
+    Fight(*monster);
+
+    EXPECT_EQ(TheBelt().TileAt(0), nullptr);
+    EXPECT_EQ(ActiveUnit(), &TheHero());
+    EXPECT_EQ(BeltManager::Instance().CurrentBelt(), &TheBelt());
+    EXPECT_EQ(journal, std::vector<std::string>{"died after removal"});
+}
+
+TEST_F(CompanionTest, ReviveHealsTheCompanionAndPutsItBackOnceTheFoodIsUsedUp)
+{
+    auto companion = TakeCompanion();
+    ASSERT_NE(companion, nullptr);
+    TheBelt().SetTileAt(0, nullptr);
+    companion->Hp->SetCurrent(0);
+    companion->ApplyBuff(std::make_shared<Poison>());
+    auto revive = std::make_shared<ReviveCompanion>(companion);
+    auto food = Carry(MakeTile<Item>("PetFood"), 2);
+    food->Durability = std::make_unique<Stat>(1);
+    food->AddEffect(revive);
+
+    revive->Apply();
+    EXPECT_EQ(companion->CurrentHp(), companion->MaxHp());
+    EXPECT_TRUE(companion->SafeBuffList().empty());
+    EXPECT_EQ(companion->OwnBelt().TileAt(1)->Provider, food->Provider);
+    EXPECT_EQ(TheBelt().TileAt(0), nullptr);
+
+    revive->OnExhausted();
+    Settle();
+    EXPECT_TRUE(TheBelt().ContainsTile(companion.get()));
+}
+
+TEST_F(CompanionTest, TheCompanionAndItsBeltSurviveASave)
+{
+    auto companion = TakeCompanion();
+    companion->Level = 2;
+    companion->CurrentXp = 5;
+    companion->XpToLevelUp = 8;
+    std::shared_ptr<Tile> written = companion;
+    engine::JsonWriter writer;
+    engine::JsonTree tree = writer.Encode(written);
+    writer.Finish(tree);
+    std::shared_ptr<Tile> read;
+    engine::FromJsonValue(engine::JsonValue(tree), read);
+
+    auto loaded = std::dynamic_pointer_cast<Companion>(read);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Level, 2);
+    EXPECT_EQ(loaded->CurrentXp, 5);
+    EXPECT_EQ(loaded->XpToLevelUp, 8);
+    EXPECT_EQ(SlotIds(loaded->OwnBelt()), SlotIds(companion->OwnBelt()));
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,227 @@
+#include "core/Stat.h"
+#include "effects/items/BaseMinion.h"
+#include "effects/items/MinionUseOnly.h"
+#include "model/Ability.h"
+#include "model/Belt.h"
+#include "model/CurrentRun.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Minion.h"
+#include "rules/ActiveHeroManager.h"
+#include "tests/minions/MinionFixture.h"
+#include "text/strings/Errors.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+class MinionBattleTest : public MinionFixture
+{
+protected:
+    void SetUp() override
+    {
+        MinionFixture::SetUp();
+        TheHero().Attack = std::make_unique<Stat>(2);
+    }
+
+    std::shared_ptr<Minion> Wolf(int hp = 6, int attack = 4)
+    {
+        auto wolf = MakeMinion("Wolf", hp, attack);
+        wolf->AddEffect(std::make_shared<BaseMinion>());
+        return wolf;
+    }
+    Minion* Fighter() const
+    {
+        Unit* active = ActiveUnit();
+        Tile* tile = active != nullptr ? active->AsTile() : nullptr;
+        return tile != nullptr ? tile->AsMinion() : nullptr;
+    }
+};
+
+TEST_F(MinionBattleTest, AMinionFightsOnlyThroughACopyMadeInBattle)
+{
+    auto wolf = Carry(Wolf(), 0);
+    auto monster = AddMonster("Goblin", 10, 3, 4);
+
+    Tap(wolf);
+    ASSERT_TRUE(TheBelt().IsTileSelected(wolf.get()));
+    EXPECT_EQ(ActiveUnit(), &TheHero()) << "out of battle the selection makes no copy";
+
+    EnterBattle(*monster);
+    Minion* fighter = Fighter();
+    ASSERT_NE(fighter, nullptr) << "a battle that begins with the minion selected sends a copy";
+    EXPECT_NE(fighter, wolf.get());
+
+    Fight(*monster);
+    EXPECT_EQ(monster->CurrentHp(), 6);
+    EXPECT_EQ(fighter->CurrentHp(), 3);
+    EXPECT_EQ(wolf->CurrentHp(), 6) << "the belt minion never fights";
+    EXPECT_EQ(TheHero().CurrentHp(), 20);
+}
+
+TEST_F(MinionBattleTest, DeselectingTheFighterPutsTheWoundedCopyInTheSlot)
+{
+    auto wolf = Carry(Wolf(), 0);
+    auto monster = AddMonster("Goblin", 10, 2, 4);
+    EnterBattle(*monster);
+    Tap(wolf);
+    Fight(*monster);
+    ASSERT_NE(Fighter(), nullptr);
+
+    Tap(wolf);
+
+    EXPECT_EQ(ActiveUnit(), &TheHero());
+    const auto inSlot = TheBelt().TileAt(0);
+    ASSERT_NE(inSlot, nullptr);
+    EXPECT_NE(inSlot.get(), wolf.get()) << "the copy took the slot";
+    EXPECT_EQ(inSlot->AsMinion()->CurrentHp(), 4);
+    EXPECT_FALSE(TheBelt().IsTileSelected(inSlot.get()));
+}
+
+TEST_F(MinionBattleTest, ASurvivorKeepsItsWoundsAndStaysSelectedAfterTheBattle)
+{
+    auto wolf = Carry(Wolf(6, 10), 0);
+    auto monster = AddMonster("Goblin", 20, 2, 4);
+    Tap(wolf);
+    EnterBattle(*monster);
+    Fight(*monster);
+    Fight(*monster);
+
+    ASSERT_EQ(Dungeon().Battle, nullptr) << "the monster fell to the second blow";
+    const auto inSlot = TheBelt().TileAt(0);
+    ASSERT_NE(inSlot, nullptr);
+    ASSERT_NE(inSlot->AsMinion(), nullptr);
+    EXPECT_EQ(inSlot->AsMinion()->CurrentHp(), 4) << "one answer taken before the kill";
+    EXPECT_TRUE(TheBelt().IsTileSelected(inSlot.get()));
+    EXPECT_FALSE(TheBelt().IsTileSelected(wolf.get()));
+}
+
+TEST_F(MinionBattleTest, AFallenCopyLeavesAnEmptySlotAndTheHeroFightsAgain)
+{
+    auto wolf = Carry(Wolf(3, 1), 0);
+    auto witness = Carry(MakeTile<Item>("Witness"), 1);
+    witness->AddEffect(std::make_shared<DeathWitness>(&journal));
+    auto monster = AddMonster("Goblin", 10, 5, 4);
+    EnterBattle(*monster);
+    Tap(wolf);
+    Fight(*monster);
+
+    EXPECT_EQ(TheBelt().TileAt(0), nullptr);
+    EXPECT_EQ(ActiveUnit(), &TheHero());
+    EXPECT_EQ(journal, std::vector<std::string>{"died in belt"})
+        << "listeners hear of the death before the minion leaves";
+    EXPECT_EQ(TheHero().CurrentHp(), 20);
+}
+
+struct SiblingCase
+{
+    const char* name;
+    bool isMinion;
+    bool canMinionUse;
+    bool expectSelected;
+    std::string expectedToast;
+};
+
+TEST_F(MinionBattleTest, WhileAMinionFightsOnlyTilesMadeForMinionsMayJoinIt)
+{
+    const SiblingCase cases[] = {
+        {"a second minion", true, false, false, StringResource::Errors::ONLY_ONE_MINION},
+        {"a weapon", false, false, false, StringResource::Errors::MINIONS_CANT_USE_TILES},
+        {"a tile minions may use", false, true, true, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        toasts->errors.clear();
+        auto wolf = Carry(Wolf(), 0);
+        std::shared_ptr<Tile> other;
+        if (c.isMinion)
+        {
+            other = Carry(Wolf(), 1);
+        }
+        else
+        {
+            auto item = MakeTile<Item>("Sword");
+            item->ItemType = ItemType::Attack;
+            item->Durability = std::make_unique<Stat>(3);
+            item->CanMinionUse = c.canMinionUse;
+            other = Carry(item, 1);
+        }
+        auto monster = AddMonster("Goblin", 10, 1, 4);
+        EnterBattle(*monster);
+        Tap(wolf);
+        Tap(other);
+
+        EXPECT_EQ(TheBelt().IsTileSelected(other.get()), c.expectSelected);
+        if (c.expectedToast.empty())
+        {
+            EXPECT_TRUE(toasts->errors.empty());
+        }
+        else
+        {
+            ASSERT_FALSE(toasts->errors.empty());
+            EXPECT_EQ(toasts->errors.back(), c.expectedToast);
+        }
+    }
+}
+
+TEST_F(MinionBattleTest, SelectingAMinionClearsEveryOtherSelectionButMinionOnlyTiles)
+{
+    auto sword = MakeTile<Item>("Sword");
+    sword->ItemType = ItemType::Attack;
+    sword->Durability = std::make_unique<Stat>(3);
+    Carry(sword, 1);
+    auto bones = MakeTile<Item>("BoneArmor");
+    bones->ItemType = ItemType::Armor;
+    bones->Durability = std::make_unique<Stat>(3);
+    bones->AddEffect(std::make_shared<MinionUseOnly>());
+    Carry(bones, 2);
+    auto wolf = Carry(Wolf(), 0);
+    Tap(sword);
+    Tap(bones);
+    ASSERT_TRUE(TheBelt().IsTileSelected(sword.get()));
+    ASSERT_TRUE(TheBelt().IsTileSelected(bones.get()));
+
+    Tap(wolf);
+
+    EXPECT_FALSE(TheBelt().IsTileSelected(sword.get()));
+    EXPECT_TRUE(TheBelt().IsTileSelected(bones.get()));
+
+    Tap(wolf);
+    EXPECT_FALSE(TheBelt().IsTileSelected(bones.get()))
+        << "minion-only equipment goes once no minion is selected";
+}
+
+TEST_F(MinionBattleTest, MinionOnlyEquipmentServesOnlyAFightingMinion)
+{
+    auto bones = MakeTile<Item>("BoneArmor");
+    bones->ItemType = ItemType::Armor;
+    bones->Durability = std::make_unique<Stat>(3);
+    bones->CanMinionUse = true;
+    bones->AddEffect(std::make_shared<MinionUseOnly>());
+    Carry(bones, 1);
+    EXPECT_TRUE(bones->CanTileActivate()) << "out of battle it may be selected";
+
+    auto monster = AddMonster("Goblin", 10, 1, 4);
+    EnterBattle(*monster);
+    Tap(bones);
+    EXPECT_FALSE(TheBelt().IsTileSelected(bones.get()));
+    ASSERT_FALSE(toasts->errors.empty());
+    EXPECT_EQ(toasts->errors.back(), StringResource::Errors::THIS_TILE_IS_MINION_ONLY);
+
+    auto wolf = Carry(Wolf(), 0);
+    Tap(wolf);
+    Tap(bones);
+    EXPECT_TRUE(TheBelt().IsTileSelected(bones.get()));
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "effects/abilities/monsters/MonsterTraitViews.h"
+#include "model/Tile.h"
+#include "tests/support/Installed.h"
+
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+
+// Writes down what the traits showed, as "<what> <tile id>", in order.
+class TraitViewRecorder final : public MonsterTraitViews
+{
+public:
+    void AddStealthPulse(Tile& tile) override { Note("pulse on", tile); }
+    void RemoveStealthPulse(Tile& tile) override { Note("pulse off", tile); }
+    void AddDefendedMarker(Tile& tile) override { Note("defended on", tile); }
+    void RemoveDefendedMarker(Tile& tile) override { Note("defended off", tile); }
+    void ShowTriggerSpecial(Monster& monster) override;
+    void SetClicksEnabled(Tile& tile, bool isEnabled) override
+    {
+        Note(isEnabled ? "clicks on" : "clicks off", tile);
+    }
+    engine::Routine FlyArmorIcon(Tile& giver, Monster& receiver, std::string text) override;
+    engine::Routine SwoopLunge(Monster& monster) override;
+
+    std::vector<std::string> shown;
+
+private:
+    void Note(const std::string& what, const Tile& tile) { shown.push_back(what + " " + tile.Id); }
+};
+
+} // namespace game::testing

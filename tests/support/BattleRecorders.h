@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/GameState.h"
+#include "tests/support/Installed.h"
+#include "ui/battle/BattleAnimations.h"
+#include "ui/battle/CombatTextPresenter.h"
+#include "ui/battle/RunEndScreens.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+
+// Seams that write down what the battle showed, installed for one test and removed after.
+class TextRecorder final : public CombatTextPresenter
+{
+public:
+    void ShowNumber(Unit& /*unit*/, Kind /*kind*/, const std::string& text,
+                    std::optional<engine::Color> /*color*/) override
+    {
+        numbers.push_back(text);
+    }
+    void ShowScrollingText(const std::string& text) override { words.push_back(text); }
+
+    std::vector<std::string> numbers;
+    std::vector<std::string> words;
+};
+
+class EndRecorder final : public RunEndScreens
+{
+public:
+    engine::Routine Dialog(const std::vector<std::string>& pages,
+                           const std::vector<std::string>& /*voices*/) override
+    {
+        dialogPages += static_cast<int>(pages.size());
+        co_return;
+    }
+    void ShowEndOfRun(GameState& run, bool prestigeUnlocked) override
+    {
+        ++endScreens;
+        wasVictory = run.IsVictory;
+        unlocked = prestigeUnlocked;
+    }
+
+    int dialogPages = 0;
+    int endScreens = 0;
+    bool wasVictory = false;
+    bool unlocked = false;
+};
+
+} // namespace game::testing
