@@ -6,8 +6,8 @@
 #include "model/GameState.h"
 #include "rules/DungeonUtil.h"
 #include "rules/GameMode.h"
+#include "ui/between/JourneyMapScreen.h"
 #include "ui/dungeon/DungeonHud.h"
-#include "ui/screens/JourneyMapScreen.h"
 
 namespace game
 {

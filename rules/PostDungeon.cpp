@@ -2,8 +2,8 @@
 
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "ui/between/BetweenDungeonScreens.h"
 #include "ui/dungeon/DungeonHud.h"
-#include "ui/screens/BetweenDungeonScreens.h"
 
 namespace game
 {

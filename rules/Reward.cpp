@@ -5,7 +5,7 @@
 #include "model/RunSaveFields.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "ui/screens/BetweenDungeonScreens.h"
+#include "ui/between/BetweenDungeonScreens.h"
 
 namespace game
 {

@@ -22,7 +22,9 @@
 #include "ui/battle/MonsterViewActions.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace game
 {
@@ -57,9 +59,16 @@ engine::Routine FleeBattleTask::StartExecute(bool canEnemyAttack, std::shared_pt
         auto exchange = std::make_shared<AttackEnemyTask>(ProviderHero(context), battle->Monster,
                                                           BeltManager::Instance().CurrentBelt(),
                                                           context, false);
+        // Named locals, not temporaries: g++ 12 mishandles temporaries inside a co_await
+        // expression and in a coroutine's range-for.
         const Belt* belt = ProviderBelt(context);
-        co_await exchange->StartMonsterAttackSequence(
-            belt != nullptr ? belt->SafeActiveTiles() : std::vector<std::shared_ptr<Tile>>{});
+        std::vector<std::shared_ptr<Tile>> selected;
+        if (belt != nullptr)
+        {
+            selected = belt->SafeActiveTiles();
+        }
+        engine::Routine partingBlow = exchange->StartMonsterAttackSequence(std::move(selected));
+        co_await partingBlow;
         exchange->ProcessEnemyDeathIfNecessary();
         co_await engine::WaitSeconds(1.0);
     }
@@ -71,7 +80,8 @@ engine::Routine FleeBattleTask::StartExecute(bool canEnemyAttack, std::shared_pt
     }
     if (const Belt* current = BeltManager::Instance().CurrentBelt())
     {
-        for (const auto& tile : current->SafeActiveTiles())
+        const std::vector<std::shared_ptr<Tile>> active = current->SafeActiveTiles();
+        for (const auto& tile : active)
         {
             const auto& effects = tile->EffectsReadOnly();
             const bool givesBlock = std::any_of(effects.begin(), effects.end(),

@@ -4,8 +4,8 @@
 #include "effects/engine/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "ui/between/DungeonCompletePanel.h"
 #include "ui/dungeon/DungeonHud.h"
-#include "ui/screens/DungeonCompletePanel.h"
 
 #include <memory>
 

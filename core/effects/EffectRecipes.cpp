@@ -17,8 +17,8 @@ namespace
 {
 
 using engine::Color;
-using engine::Curve;
-using engine::CurveKey;
+using engine::LifeCurve;
+using engine::LifeCurveKey;
 using engine::Gradient;
 
 constexpr Color Rgb(float r, float g, float b, float a = 1.0f)
@@ -88,7 +88,7 @@ public:
     {
         return Set(_layer.settings.colorOverLife, std::move(gradient));
     }
-    Layer& Grow(Curve curve) { return Set(_layer.settings.sizeOverLife, std::move(curve)); }
+    Layer& Grow(LifeCurve curve) { return Set(_layer.settings.sizeOverLife, std::move(curve)); }
 
     operator EffectLayer() const
     {
@@ -131,9 +131,9 @@ Gradient HoldThenFade(float from = 0.7f)
     return Gradient({{0.0f, Color::White()}, {from, Color::White()}, {1.0f, Color::Clear()}});
 }
 // Rises to full size quickly and shrinks away: a twinkle.
-Curve Twinkle()
+LifeCurve Twinkle()
 {
-    return Curve({{0.0f, 0.0f}, {0.25f, 1.0f}, {1.0f, 0.0f}});
+    return LifeCurve({{0.0f, 0.0f}, {0.25f, 1.0f}, {1.0f, 0.0f}});
 }
 
 std::vector<EffectRecipe> BuildRecipes()
@@ -152,7 +152,7 @@ std::vector<EffectRecipe> BuildRecipes()
                      .Heading(90, 25)
                      .Circle(25)
                      .Size(40, 70)
-                     .Grow(Curve::Line(1.0f, 0.3f))
+                     .Grow(LifeCurve::Line(1.0f, 0.3f))
                      .Gravity(-120)
                      .Over(Gradient({{0.0f, Rgb(1.0f, 0.95f, 0.6f)},
                                      {0.4f, Rgb(1.0f, 0.5f, 0.1f, 0.9f)},
@@ -174,7 +174,7 @@ std::vector<EffectRecipe> BuildRecipes()
                      .Speed(40, 80)
                      .Heading(90, 20)
                      .Size(50, 80)
-                     .Grow(Curve::Line(0.6f, 1.4f))
+                     .Grow(LifeCurve::Line(0.6f, 1.4f))
                      .Tint(Rgb(0.25f, 0.22f, 0.2f, 0.35f))
                      .Over(Fade())});
     add("ice", {Layer(ParticleShape::Flake)
@@ -195,7 +195,7 @@ std::vector<EffectRecipe> BuildRecipes()
                     .Everywhere()
                     .Circle(30)
                     .Size(60, 90)
-                    .Grow(Curve::Line(0.7f, 1.3f))
+                    .Grow(LifeCurve::Line(0.7f, 1.3f))
                     .Tint(Rgb(0.7f, 0.9f, 1.0f, 0.5f))
                     .Over(Fade()),
                 Layer(ParticleShape::Star)
@@ -238,7 +238,7 @@ std::vector<EffectRecipe> BuildRecipes()
                       .Burst(1)
                       .Life(0.35f, 0.35f)
                       .Size(80, 80)
-                      .Grow(Curve::Line(0.4f, 2.2f))
+                      .Grow(LifeCurve::Line(0.4f, 2.2f))
                       .Tint(gold)
                       .Over(Fade()),
                   Layer(ParticleShape::Star)
@@ -264,7 +264,7 @@ std::vector<EffectRecipe> BuildRecipes()
              .Burst(1, 0.12)
              .Life(0.2f, 0.2f)
              .Size(140, 140)
-             .Grow(Curve::Line(1.0f, 1.6f))
+             .Grow(LifeCurve::Line(1.0f, 1.6f))
              .Tint(Rgb(0.9f, 0.95f, 1.0f, 0.9f))
              .Over(Fade())});
     add("poison",
@@ -284,7 +284,7 @@ std::vector<EffectRecipe> BuildRecipes()
              .Everywhere()
              .Circle(30)
              .Size(50, 80)
-             .Grow(Curve::Line(0.8f, 1.4f))
+             .Grow(LifeCurve::Line(0.8f, 1.4f))
              .Tint(Rgb(0.35f, 0.75f, 0.15f, 0.5f))
              .Over(Fade()),
          Layer(ParticleShape::Drop)
@@ -310,7 +310,7 @@ std::vector<EffectRecipe> BuildRecipes()
                         .Burst(1)
                         .Life(0.5f, 0.5f)
                         .Size(60, 60)
-                        .Grow(Curve::Line(0.5f, 2.0f))
+                        .Grow(LifeCurve::Line(0.5f, 2.0f))
                         .Tint(gold)
                         .Over(Fade())});
     add("fireball", {Layer(ParticleShape::SoftDot)
@@ -320,7 +320,7 @@ std::vector<EffectRecipe> BuildRecipes()
                          .Everywhere()
                          .Drag(3.0f)
                          .Size(30, 50)
-                         .Grow(Curve::Line(1.0f, 0.2f))
+                         .Grow(LifeCurve::Line(1.0f, 0.2f))
                          .Over(Gradient({{0.0f, Rgb(1.0f, 0.95f, 0.5f)},
                                          {0.5f, Rgb(1.0f, 0.5f, 0.1f)},
                                          {1.0f, Rgb(0.7f, 0.1f, 0.0f, 0.0f)}})),
@@ -330,14 +330,14 @@ std::vector<EffectRecipe> BuildRecipes()
                          .Speed(30, 80)
                          .Everywhere()
                          .Size(50, 80)
-                         .Grow(Curve::Line(0.7f, 1.4f))
+                         .Grow(LifeCurve::Line(0.7f, 1.4f))
                          .Tint(Rgb(0.3f, 0.28f, 0.26f, 0.45f))
                          .Over(Fade()),
                      Layer(ParticleShape::Ring)
                          .Burst(1)
                          .Life(0.3f, 0.3f)
                          .Size(60, 60)
-                         .Grow(Curve::Line(0.5f, 2.5f))
+                         .Grow(LifeCurve::Line(0.5f, 2.5f))
                          .Tint(Rgb(1.0f, 0.6f, 0.2f))
                          .Over(Fade())});
     add("stab",
@@ -360,7 +360,7 @@ std::vector<EffectRecipe> BuildRecipes()
                         .Circle(40)
                         .Drag(1.5f)
                         .Size(50, 80)
-                        .Grow(Curve::Line(0.7f, 1.5f))
+                        .Grow(LifeCurve::Line(0.7f, 1.5f))
                         .Tint(Rgb(0.55f, 0.55f, 0.65f, 0.6f))
                         .Over(Fade())});
     add("angry",
@@ -388,7 +388,7 @@ std::vector<EffectRecipe> BuildRecipes()
                         .Ring(50)
                         .Size(22, 30)
                         .Spin(200, 300)
-                        .Grow(Curve({{0.0f, 0.0f}, {0.2f, 1.0f}, {0.8f, 1.0f}, {1.0f, 0.0f}}))
+                        .Grow(LifeCurve({{0.0f, 0.0f}, {0.2f, 1.0f}, {0.8f, 1.0f}, {1.0f, 0.0f}}))
                         .Tint(Rgb(1.0f, 0.95f, 0.4f))});
     add("hide", {Layer(ParticleShape::Smoke)
                      .Burst(18)
@@ -397,7 +397,7 @@ std::vector<EffectRecipe> BuildRecipes()
                      .Everywhere()
                      .Drag(3.0f)
                      .Size(60, 90)
-                     .Grow(Curve::Line(0.8f, 1.5f))
+                     .Grow(LifeCurve::Line(0.8f, 1.5f))
                      .Tint(Rgb(0.7f, 0.7f, 0.7f, 0.7f))
                      .Over(Fade()),
                  Layer(ParticleShape::SoftDot)
@@ -422,14 +422,14 @@ std::vector<EffectRecipe> BuildRecipes()
                                .Burst(1)
                                .Life(0.4f, 0.4f)
                                .Size(70, 70)
-                               .Grow(Curve::Line(0.4f, 2.4f))
+                               .Grow(LifeCurve::Line(0.4f, 2.4f))
                                .Tint(Rgb(0.7f, 0.8f, 1.0f))
                                .Over(Fade()),
                            Layer(ParticleShape::SoftDot)
                                .Burst(1)
                                .Life(0.4f, 0.4f)
                                .Size(120, 120)
-                               .Grow(Curve::Line(0.6f, 1.0f))
+                               .Grow(LifeCurve::Line(0.6f, 1.0f))
                                .Tint(Rgb(0.6f, 0.8f, 1.0f, 0.6f))
                                .Over(Fade())});
     add("special-trigger", {Layer(ParticleShape::Ring)
@@ -437,7 +437,7 @@ std::vector<EffectRecipe> BuildRecipes()
                                 .Burst(1, 0.12)
                                 .Life(0.45f, 0.45f)
                                 .Size(50, 50)
-                                .Grow(Curve::Line(0.4f, 2.6f))
+                                .Grow(LifeCurve::Line(0.4f, 2.6f))
                                 .Tint(gold)
                                 .Over(Fade()),
                             Layer(ParticleShape::Spark)
@@ -475,7 +475,7 @@ std::vector<EffectRecipe> BuildRecipes()
                           .Burst(1)
                           .Life(0.5f, 0.5f)
                           .Size(110, 110)
-                          .Grow(Curve::Line(0.6f, 1.2f))
+                          .Grow(LifeCurve::Line(0.6f, 1.2f))
                           .Tint(Rgb(1.0f, 0.3f, 0.2f, 0.5f))
                           .Over(Fade())});
     add("defense-up", {Layer(ParticleShape::Square)
@@ -492,7 +492,7 @@ std::vector<EffectRecipe> BuildRecipes()
                            .Burst(1)
                            .Life(0.5f, 0.5f)
                            .Size(60, 60)
-                           .Grow(Curve::Line(0.5f, 2.2f))
+                           .Grow(LifeCurve::Line(0.5f, 2.2f))
                            .Tint(Rgb(0.4f, 0.7f, 1.0f))
                            .Over(Fade())});
     add("soul-blast",
@@ -503,14 +503,14 @@ std::vector<EffectRecipe> BuildRecipes()
              .Everywhere()
              .Drag(3.0f)
              .Size(30, 50)
-             .Grow(Curve::Line(1.0f, 0.2f))
+             .Grow(LifeCurve::Line(1.0f, 0.2f))
              .Over(Gradient({{0.0f, Rgb(0.9f, 0.8f, 1.0f)}, {1.0f, Rgb(0.5f, 0.2f, 0.9f, 0.0f)}})),
          Layer(ParticleShape::Ring)
              .Burst(1)
              .Burst(1, 0.1)
              .Life(0.5f, 0.5f)
              .Size(80, 80)
-             .Grow(Curve::Line(0.3f, 3.0f))
+             .Grow(LifeCurve::Line(0.3f, 3.0f))
              .Tint(violet)
              .Over(Fade()),
          Layer(ParticleShape::Smoke)
@@ -552,7 +552,7 @@ std::vector<EffectRecipe> BuildRecipes()
                              .Gravity(300)
                              .Drag(1.5f)
                              .Size(40, 70)
-                             .Grow(Curve::Line(0.8f, 1.5f))
+                             .Grow(LifeCurve::Line(0.8f, 1.5f))
                              .Tint(Rgb(0.55f, 0.42f, 0.3f, 0.8f))
                              .Over(Fade()),
                          Layer(ParticleShape::Square)
@@ -607,7 +607,7 @@ std::vector<EffectRecipe> BuildRecipes()
                                             .Burst(1, 0.7)
                                             .Life(0.5f, 0.5f)
                                             .Size(80, 80)
-                                            .Grow(Curve::Line(0.3f, 3.0f))
+                                            .Grow(LifeCurve::Line(0.3f, 3.0f))
                                             .Tint(spark)
                                             .Over(Fade())};
     };
@@ -626,7 +626,7 @@ std::vector<EffectRecipe> BuildRecipes()
                              .Burst(1, 0.5)
                              .Life(0.4f, 0.4f)
                              .Size(100, 100)
-                             .Grow(Curve::Line(0.5f, 1.5f))
+                             .Grow(LifeCurve::Line(0.5f, 1.5f))
                              .Tint(Rgb(0.5f, 0.8f, 1.0f, 0.7f))
                              .Over(Fade())});
     return recipes;

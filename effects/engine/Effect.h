@@ -307,7 +307,8 @@ public:
     static void NotifyTileListToReplaceDeadMonsterWith(TileList& possibleTiles);
     // Builds the deck conjuring of one more candidate for a dead monster's cell: a fresh tile of
     // the id into the dungeon deck, with no filter, one copy, after 0.1 seconds, independent and
-    // not silent. The item effects install it; without one the further candidates are dropped.
+    // not silent. The deck conjuring effect unless another is installed; with an empty one the
+    // further candidates are dropped.
     using ConjuringFactory = std::function<std::shared_ptr<Effect>(const std::string& tileId)>;
     static void SetConjuringFactory(ConjuringFactory factory);
 

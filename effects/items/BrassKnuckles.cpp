@@ -32,10 +32,7 @@ bool BrassKnuckles::WillApplyStunOnAttack(Provider* provider) const
 
 std::string BrassKnuckles::Description() const
 {
-    // The catalogue's text speaks of extra damage with a number it never receives; until it says
-    // what the knuckles do, the card says it here.
-    const std::string& text = StringResource::Items::BRASS_KNUCKLES_DESCRIPTION;
-    return text.find("{0}") == std::string::npos ? text : FALLBACK_DESCRIPTION;
+    return StringResource::Items::BRASS_KNUCKLES_DESCRIPTION;
 }
 
 } // namespace game

@@ -14,8 +14,6 @@ public:
     BrassKnuckles();
     ~BrassKnuckles() override;
 
-    static constexpr const char* FALLBACK_DESCRIPTION = "If your attack has #blitz, #stun the enemy";
-
     void OnHeroBeganAttack(Provider* provider) override;
     bool WillApplyStunOnAttack(Provider* provider) const override;
     std::string Description() const override;

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "rules/PerkUtil.h"
 #include "rules/Trait.h"
-#include "ui/screens/BetweenDungeonScreens.h"
+#include "ui/between/BetweenDungeonScreens.h"
 
 #include <memory>
 

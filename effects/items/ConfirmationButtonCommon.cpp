@@ -17,7 +17,12 @@ ConfirmationButtonCommon::ConfirmationButtonCommon() = default;
 
 ConfirmationButtonCommon::~ConfirmationButtonCommon()
 {
-    ActionViews::Get().HideButton(_confirmButton);
+    // Only a shown button is hidden: tiles kept for the whole process (the catalogue's
+    // enumeration) are destroyed after the views at exit.
+    if (_confirmButton != 0)
+    {
+        ActionViews::Get().HideButton(_confirmButton);
+    }
 }
 
 void ConfirmationButtonCommon::QueueNoLongerInProgress()

@@ -16,6 +16,11 @@ RestoreDurability::RestoreDurability(std::shared_ptr<Item> itemToRestore, int am
 {
 }
 
+RestoreDurability::RestoreDurability(std::shared_ptr<TileListProvider> itemsToGiveDurabilityTo)
+    : _itemsToGiveDurabilityTo(std::move(itemsToGiveDurabilityTo))
+{
+}
+
 RestoreDurability::~RestoreDurability() = default;
 
 void RestoreDurability::Describe(engine::ObjectMapper& mapper)
@@ -26,6 +31,18 @@ void RestoreDurability::Describe(engine::ObjectMapper& mapper)
 
 void RestoreDurability::Apply()
 {
+    if (_itemsToGiveDurabilityTo != nullptr)
+    {
+        for (const auto& tile : _itemsToGiveDurabilityTo->Value())
+        {
+            Item* item = tile != nullptr ? tile->AsItem() : nullptr;
+            if (item != nullptr && item->Durability != nullptr)
+            {
+                item->Durability->Update(1);
+            }
+        }
+        return;
+    }
     if (ItemToRestore != nullptr && ItemToRestore->Durability != nullptr)
     {
         ItemToRestore->Durability->Update(Amount);
@@ -34,7 +51,7 @@ void RestoreDurability::Apply()
 
 bool RestoreDurability::Apply(game::Tile* target)
 {
-    if (ItemToRestore != nullptr)
+    if (ItemToRestore != nullptr || _itemsToGiveDurabilityTo != nullptr)
     {
         Apply();
     }

@@ -2,21 +2,27 @@
 
 #include "effects/engine/Effect.h"
 #include "effects/engine/IRequiresTarget.h"
+#include "effects/engine/providers/IProvidesValue.h"
 
 #include <memory>
+#include <vector>
 
 namespace game
 {
 
 class Item;
 
-// Gives durability back to an item: a fixed item by a fixed amount, or the chosen item. The
-// item's durability never rises above its maximum.
+// Gives durability back to an item: a fixed item by a fixed amount, every item of a list by 1, or
+// the chosen item. The item's durability never rises above its maximum.
 class RestoreDurability final : public Effect, public IRequiresTarget
 {
 public:
     RestoreDurability();
     RestoreDurability(std::shared_ptr<Item> itemToRestore, int amount);
+    using TileListProvider = IProvidesValue<std::vector<std::shared_ptr<game::Tile>>>;
+    // The list is read at each use; it is not saved (no saved kind of list provider exists), so
+    // the builder that makes this form sets it again.
+    explicit RestoreDurability(std::shared_ptr<TileListProvider> itemsToGiveDurabilityTo);
     ~RestoreDurability() override;
 
     void Describe(engine::ObjectMapper& mapper);
@@ -28,6 +34,9 @@ public:
 
     std::shared_ptr<Item> ItemToRestore;
     int Amount = 0;
+
+private:
+    std::shared_ptr<TileListProvider> _itemsToGiveDurabilityTo;
 };
 
 } // namespace game

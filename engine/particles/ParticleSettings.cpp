@@ -25,12 +25,12 @@ template <class Key> std::size_t UpperKey(const std::vector<Key>& keys, float t)
 
 } // namespace
 
-Curve::Curve(std::vector<CurveKey> keys) : _keys(std::move(keys))
+LifeCurve::LifeCurve(std::vector<LifeCurveKey> keys) : _keys(std::move(keys))
 {
     SortByTime(_keys);
 }
 
-float Curve::Evaluate(float t) const
+float LifeCurve::Evaluate(float t) const
 {
     if (_keys.empty())
     {
@@ -45,14 +45,14 @@ float Curve::Evaluate(float t) const
     {
         return _keys.back().value;
     }
-    const CurveKey& a = _keys[upper - 1];
-    const CurveKey& b = _keys[upper];
+    const LifeCurveKey& a = _keys[upper - 1];
+    const LifeCurveKey& b = _keys[upper];
     const float span = b.time - a.time;
     const float f = span > 0.0f ? (t - a.time) / span : 1.0f;
     return a.value + (b.value - a.value) * f;
 }
 
-Gradient::Gradient(std::vector<ColorKey> keys) : _keys(std::move(keys))
+Gradient::Gradient(std::vector<GradientKey> keys) : _keys(std::move(keys))
 {
     SortByTime(_keys);
 }
@@ -77,8 +77,8 @@ Color Gradient::Evaluate(float t) const
     {
         return _keys.back().color;
     }
-    const ColorKey& a = _keys[upper - 1];
-    const ColorKey& b = _keys[upper];
+    const GradientKey& a = _keys[upper - 1];
+    const GradientKey& b = _keys[upper];
     const float span = b.time - a.time;
     return Color::Lerp(a.color, b.color, span > 0.0f ? (t - a.time) / span : 1.0f);
 }

@@ -18,13 +18,13 @@ struct FloatRange
 };
 
 // A point of a curve or gradient, at a time from 0 (a particle's birth) to 1 (its death).
-struct CurveKey
+struct LifeCurveKey
 {
     float time = 0.0f;
     float value = 1.0f;
 };
 
-struct ColorKey
+struct GradientKey
 {
     float time = 0.0f;
     Color color;
@@ -32,18 +32,18 @@ struct ColorKey
 
 // A value over a particle's life, straight lines between keys and flat before the first and
 // after the last. No keys reads as 1 throughout, so an unset curve changes nothing.
-class Curve
+class LifeCurve
 {
 public:
-    Curve() = default;
-    explicit Curve(std::vector<CurveKey> keys);
-    static Curve Constant(float value) { return Curve({{0.0f, value}}); }
-    static Curve Line(float from, float to) { return Curve({{0.0f, from}, {1.0f, to}}); }
+    LifeCurve() = default;
+    explicit LifeCurve(std::vector<LifeCurveKey> keys);
+    static LifeCurve Constant(float value) { return LifeCurve({{0.0f, value}}); }
+    static LifeCurve Line(float from, float to) { return LifeCurve({{0.0f, from}, {1.0f, to}}); }
 
     float Evaluate(float t) const;
 
 private:
-    std::vector<CurveKey> _keys;
+    std::vector<LifeCurveKey> _keys;
 };
 
 // A colour over a particle's life, multiplied into its start colour; no keys is white.
@@ -51,14 +51,14 @@ class Gradient
 {
 public:
     Gradient() = default;
-    explicit Gradient(std::vector<ColorKey> keys);
+    explicit Gradient(std::vector<GradientKey> keys);
     // The same colour fading from opaque to clear.
     static Gradient FadeOut(Color color = Color::White());
 
     Color Evaluate(float t) const;
 
 private:
-    std::vector<ColorKey> _keys;
+    std::vector<GradientKey> _keys;
 };
 
 // Where new particles appear, around the emitter's origin in its plane.
@@ -132,7 +132,7 @@ struct ParticleSettings
     // rotation.
     bool alignsToVelocity = false;
 
-    Curve sizeOverLife;
+    LifeCurve sizeOverLife;
     Gradient colorOverLife;
     SimulationSpace space = SimulationSpace::Local;
 };

@@ -250,6 +250,25 @@ TEST_F(BattleFlowTest, FleeingTakesOneLastBlowAndLeavesTheMonsterOnTheBoard)
     EXPECT_EQ(monster->CurrentAttack, nullptr) << "until the next battle start";
 }
 
+// A selected shield meets the parting blow, and a spent block ability is put away.
+TEST_F(BattleFlowTest, FleeingWithSelectedBeltTilesBlocksThePartingBlow)
+{
+    auto shield = testing::MakeTile<Item>("Shield");
+    shield->AddEffect(std::make_shared<BlockSpecial>());
+    shield->Durability = std::make_unique<Stat>(5);
+    Carry(shield, 0);
+    auto monster = AddMonster("Ogre", 30, Hits({3, 3}), 4);
+    EnterBattle(*monster);
+    Fight(*monster);
+    ASSERT_EQ(TheHero().CurrentHp(), 17);
+    TheBelt().SelectTile(shield, true);
+    BattleScene::Current()->ClickFlee();
+    Settle();
+
+    EXPECT_EQ(TheHero().CurrentHp(), 16) << "the shield took 2 of the 3";
+    EXPECT_TRUE(BattleIsOver());
+}
+
 TEST_F(BattleFlowTest, CancellingBeforeTheFirstBlowEndsTheBattleUnharmed)
 {
     auto monster = AddMonster("Ogre", 30, Hits({3}), 4);

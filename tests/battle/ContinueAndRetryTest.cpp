@@ -11,15 +11,15 @@
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
-#include "rules/ResumeGame.h"
 #include "rules/DailyChallenge.h"
 #include "rules/DailyChallengeUtil.h"
+#include "rules/ResumeGame.h"
 #include "rules/Retry.h"
-#include "rules/RunModifiers.h"
 #include "rules/Reward.h"
+#include "rules/RunModifiers.h"
 #include "rules/Zozedirudu.h"
 #include "tests/support/BattleFixture.h"
-#include "ui/screens/BetweenDungeonScreens.h"
+#include "ui/between/BetweenDungeonScreens.h"
 
 #include <gtest/gtest.h>
 #include <memory>

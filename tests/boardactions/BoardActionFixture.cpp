@@ -1,8 +1,6 @@
 #include "tests/boardactions/BoardActionFixture.h"
 
-#include "core/EngineHost.h"
 #include "core/Stat.h"
-#include "core/Timeline.h"
 #include "engine/Time.h"
 #include "effects/engine/composites/ActionEffect.h"
 #include "effects/engine/conditions/IfThisTile.h"
@@ -16,7 +14,6 @@
 #include "effects/items/Untargetable.h"
 #include "audio/Sounds.h"
 #include "model/Ability.h"
-#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Item.h"
@@ -48,23 +45,12 @@ std::shared_ptr<Item> ItemOf(ItemType type, int durability)
     return item;
 }
 
-std::string IdsOf(const std::vector<std::shared_ptr<Tile>>& tiles)
-{
-    std::string ids;
-    for (const auto& tile : tiles)
-    {
-        ids += (ids.empty() ? "" : " ") + (tile != nullptr ? tile->Id : std::string("-"));
-    }
-    return ids;
-}
-
 } // namespace
 
 void BoardActionFixture::SetUp()
 {
-    RunFixture::SetUp();
-    _engine = std::make_unique<engine::Engine>();
-    EngineHost::Install(_engine.get());
+    SteppedRunFixture::SetUp();
+    SetSettleLimit(20.0);
     Meta().Rng = engine::Random(7);
     ProcessorPipeline::Instance().AddProcessor(std::make_shared<PostGravityProcessor>());
 
@@ -122,70 +108,9 @@ void BoardActionFixture::SetUp()
         });
 }
 
-void BoardActionFixture::TearDown()
-{
-    Timeline::Instance().ClearQueue();
-    EngineHost::Install(nullptr);
-    _engine.reset();
-    RunFixture::TearDown();
-}
-
-std::shared_ptr<Tile> BoardActionFixture::Make(const std::string& id)
-{
-    return TileFactory::TileById(id, &RunProvider());
-}
-
-void BoardActionFixture::DeckOf(const std::vector<std::string>& ids)
-{
-    Dungeon().DungeonDeck.Empty();
-    for (const auto& id : ids)
-    {
-        Dungeon().DungeonDeck.AddCard(Make(id));
-    }
-}
-
-std::shared_ptr<Tile> BoardActionFixture::PlaceNew(const std::string& id, int cell)
-{
-    return Place(Make(id), cell);
-}
-
-std::string BoardActionFixture::BoardIds() const
-{
-    return IdsOf(CurrentRun::Dungeon()->Board->Tiles);
-}
-
-std::string BoardActionFixture::DeckIds() const
-{
-    return IdsOf(CurrentRun::Dungeon()->DungeonDeck.Cards());
-}
-
-void BoardActionFixture::Step(double seconds)
-{
-    _engine->Step(seconds);
-}
-
 void BoardActionFixture::SetTimeScale(double scale)
 {
-    _engine->GetTime().SetTimeScale(scale);
-}
-
-void BoardActionFixture::Settle(double maxSeconds)
-{
-    constexpr double FRAME = 0.05;
-    // Longer than the longest real-time delay a conjuring leaves without a task.
-    constexpr double QUIET = 1.5;
-    double quiet = 0.0;
-    for (double elapsed = 0.0; elapsed < maxSeconds; elapsed += FRAME)
-    {
-        quiet = Timeline::Instance().QueuedEventCount() == 0 ? quiet + FRAME : 0.0;
-        if (quiet >= QUIET)
-        {
-            return;
-        }
-        Step(FRAME);
-    }
-    ADD_FAILURE() << "the timeline never went quiet: " << Timeline::Instance().QueuedEventCount()
-                  << " tasks still wait";
+    TheEngine().GetTime().SetTimeScale(scale);
 }
 
 } // namespace game::testing

@@ -2,9 +2,8 @@
 
 #include "content/TileFactory.h"
 #include "effects/items/BoardActionViews.h"
-#include "engine/Engine.h"
 #include "tests/content/RecordingViews.h"
-#include "tests/support/RunFixture.h"
+#include "tests/support/SteppedRunFixture.h"
 
 #include <map>
 #include <memory>
@@ -40,37 +39,16 @@ public:
 // to the journal, a tombstone and its skeleton. Board and deck are written as their ids, "-"
 // for an empty cell. The dungeon's processors are the after-gravity one only, so that a test
 // ends the dungeon when it means to.
-class BoardActionFixture : public RunFixture
+class BoardActionFixture : public SteppedRunFixture
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
-    // A fresh catalogue tile with its own Guid.
-    std::shared_ptr<Tile> Make(const std::string& id);
-    template <class T> std::shared_ptr<T> Make(const std::string& id)
-    {
-        return std::dynamic_pointer_cast<T>(Make(id));
-    }
-    // Fresh tiles of the ids, in order, as the dungeon deck (top first).
-    void DeckOf(const std::vector<std::string>& ids);
-    // A fresh tile put into the cell without any notification.
-    std::shared_ptr<Tile> PlaceNew(const std::string& id, int cell);
-    std::string BoardIds() const;
-    std::string DeckIds() const;
-
-    // Steps the engine until nothing has waited on any channel for a while; fails after
-    // maxSeconds.
-    void Settle(double maxSeconds = 20.0);
-    void Step(double seconds);
     void SetTimeScale(double scale);
 
     std::map<std::string, TileFactory::Builder> catalogue;
     RecordingViews views;
     RecordingBoardViews boardViews;
-
-private:
-    std::unique_ptr<engine::Engine> _engine;
 };
 
 } // namespace game::testing

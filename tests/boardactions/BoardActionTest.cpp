@@ -132,7 +132,8 @@ TEST_F(BoardMoveTest, OnlyTheTileThatCameDownHearsItMoved)
     for (const auto& tile : {top, rat})
     {
         auto listener = std::make_shared<Effect>();
-        listener->OnThisTileDidMove = [this, tile] { journal.push_back(tile->Id + " moved"); };
+        // The id, not the tile: a tile holding a callback that holds the tile is never freed.
+        listener->OnThisTileDidMove = [this, id = tile->Id] { journal.push_back(id + " moved"); };
         tile->AddEffect(listener);
     }
     Aim(std::make_shared<PushUp>(), rat.get());

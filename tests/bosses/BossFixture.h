@@ -1,12 +1,10 @@
 #pragma once
 
 #include "effects/items/ActionViews.h"
-#include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Monster.h"
-#include "tests/support/RunFixture.h"
+#include "tests/support/SteppedRunFixture.h"
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,7 +42,7 @@ public:
 // silent audio system and the real boss builders. Besides the bosses, the catalogue knows the
 // plain monsters and tiles a test adds by id (a battle start rebuilds a monster's attacks from
 // the catalogue, and effects build tiles by id).
-class BossFixture : public RunFixture
+class BossFixture : public SteppedRunFixture
 {
 protected:
     using TileBuilder = std::function<std::shared_ptr<Tile>()>;
@@ -60,15 +58,10 @@ protected:
     // A plain tile of the id known to the catalogue from now on.
     void AddTileToCatalogue(const std::string& id, TileBuilder builder);
 
-    // Taps the monster: it is selected on the board and its battle begins.
-    void EnterBattle(Monster& monster);
-    // One press of the fight button.
-    void Fight(Monster& monster);
     // Flees or cancels the battle in progress, if any, and checks that it is over.
     void LeaveBattle();
-    // Steps the engine until the timeline has been quiet for a while; fails after maxSeconds.
-    void Settle(double maxSeconds = 60.0);
-    void Step(double seconds = 0.05);
+    // Moves the silent audio system along with the engine.
+    void Step(double seconds = FRAME) override;
     bool IsInDeck(const Tile* tile);
 
     ViewRecorder views;
@@ -76,9 +69,7 @@ protected:
 
 private:
     std::map<std::string, TileBuilder> _extraTiles;
-    std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::AudioSystem> _audio;
-    std::filesystem::path _dataFolder;
 };
 
 } // namespace game::testing

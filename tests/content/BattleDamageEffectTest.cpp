@@ -20,7 +20,7 @@
 #include "tasks/AttackEnemyTask.h"
 #include "tests/content/ActionTestSupport.h"
 #include "tests/content/RecordingViews.h"
-#include "tests/content/SteppedRunFixture.h"
+#include "tests/support/SteppedRunFixture.h"
 #include "ui/battle/BattleScene.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "content/CardPools.h"
 
+#include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "core/Gashapon.h"
 #include "engine/Random.h"
@@ -13,9 +14,11 @@
 #include "tests/support/RunFixture.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +219,31 @@ TEST_F(CardPoolsTest, TheSecondClassLendsItsPoolAndTheRunsFiltersApply)
         });
     EXPECT_EQ(IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 2, {}, 0, &generator)),
               std::vector<std::string>{"Wand"});
+}
+
+// The table the game ships: every row names a tile of the catalogue, and every class can draw.
+TEST(ShippedCardPoolsTest, EveryRowNamesACatalogueTileAndEveryHeroHasAPool)
+{
+    std::ifstream file(std::string(NINECELL_SOURCE_ASSETS) +
+                       "/AssetBundles/Android/texts/data/card-pools.csv");
+    ASSERT_TRUE(file.good());
+    std::stringstream text;
+    text << file.rdbuf();
+    CardPools::LoadFromText(text.str());
+    const auto& ids = TileFactory::TileIds();
+    for (const HeroClass heroClass : HeroFactory::AllHeroes())
+    {
+        SCOPED_TRACE(static_cast<int>(heroClass));
+        const auto& pool = CardPools::CardEntriesForHero(heroClass);
+        EXPECT_FALSE(pool.empty());
+        for (const auto& row : pool)
+        {
+            EXPECT_NE(std::find(ids.begin(), ids.end(), row.TileId), ids.end()) << row.TileId;
+            EXPECT_GE(row.Rarity, 0);
+            EXPECT_LE(row.Rarity, 2);
+        }
+    }
+    CardPools::LoadFromText({});
 }
 
 } // namespace

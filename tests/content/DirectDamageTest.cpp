@@ -10,7 +10,7 @@
 #include "model/Monster.h"
 #include "model/buffs/Marked.h"
 #include "tests/content/ActionTestSupport.h"
-#include "tests/content/SteppedRunFixture.h"
+#include "tests/support/SteppedRunFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

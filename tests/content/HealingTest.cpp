@@ -33,7 +33,7 @@
 #include "tasks/RemoveTileInBeltTask.h"
 #include "tests/content/ActionTestSupport.h"
 #include "tests/content/RecordingViews.h"
-#include "tests/content/SteppedRunFixture.h"
+#include "tests/support/SteppedRunFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

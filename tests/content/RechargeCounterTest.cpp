@@ -251,5 +251,27 @@ TEST_F(RechargeCounterTest, RestoredDurabilityNeverPassesTheMaximum)
     EXPECT_FALSE(restore.Apply(monster.get()));
 }
 
+TEST_F(RechargeCounterTest, TheListFormGivesEveryItemOfItsListOnePoint)
+{
+    auto sword = ItemWith("Sword", ItemType::Attack, {}, 3);
+    auto shield = ItemWith("Shield", ItemType::Armor, {}, 4);
+    sword->Durability->Set(1);
+    shield->Durability->Set(4);
+    struct Listed final : RestoreDurability::TileListProvider
+    {
+        std::vector<std::shared_ptr<Tile>> Value() const override { return tiles; }
+        std::vector<std::shared_ptr<Tile>> tiles;
+    };
+    auto list = std::make_shared<Listed>();
+    list->tiles = {sword, nullptr, monster, shield};
+    RestoreDurability restore(list);
+    restore.Apply();
+    EXPECT_EQ(sword->Durability->Current(), 2);
+    EXPECT_EQ(shield->Durability->Current(), 4) << "never past the maximum";
+    list->tiles.push_back(sword);
+    restore.Apply();
+    EXPECT_EQ(sword->Durability->Current(), 3) << "the list is read at each use";
+}
+
 } // namespace
 } // namespace game::testing

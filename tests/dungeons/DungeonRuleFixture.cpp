@@ -1,17 +1,11 @@
 #include "tests/dungeons/DungeonRuleFixture.h"
 
 #include "content/Dungeons.h"
-#include "core/EngineHost.h"
 #include "core/Timeline.h"
-#include "core/UiStackManager.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
-#include "profile/CurrentPlatform.h"
 #include "tests/dungeons/StandInCatalogue.h"
-#include "ui/battle/BattleScene.h"
 
-#include <random>
-#include <system_error>
 #include <utility>
 
 namespace game::testing
@@ -19,31 +13,8 @@ namespace game::testing
 
 void DungeonRuleFixture::SetUp()
 {
-    RunFixture::SetUp();
-    std::random_device device;
-    _dataFolder =
-        std::filesystem::temp_directory_path() /
-        ("ninecell-dungeons-" + std::to_string(device()) + "-" + std::to_string(device()));
-    std::filesystem::create_directories(_dataFolder);
-    PlatformSettings settings;
-    settings.dataPath = _dataFolder.string();
-    CurrentPlatform::Install(std::move(settings));
-    _engine = std::make_unique<engine::Engine>();
-    EngineHost::Install(_engine.get());
+    SteppedRunFixture::SetUp();
     InstallStandInCatalogue();
-}
-
-void DungeonRuleFixture::TearDown()
-{
-    Timeline::Instance().ClearQueue();
-    UiStackManager::Initialize();
-    BattleScene::Close();
-    EngineHost::Install(nullptr);
-    _engine.reset();
-    RunFixture::TearDown();
-    CurrentPlatform::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataFolder, ignored);
 }
 
 SubDungeon& DungeonRuleFixture::EnterDungeon(const std::string& id)
@@ -67,11 +38,6 @@ void DungeonRuleFixture::StackDeck(std::initializer_list<const char*> ids)
 std::shared_ptr<Tile> DungeonRuleFixture::Build(const std::string& id)
 {
     return TileFactory::TileById(id, &RunProvider());
-}
-
-void DungeonRuleFixture::Step(double seconds)
-{
-    _engine->Step(seconds);
 }
 
 void DungeonRuleFixture::Settle(double maxSeconds)

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/Engine.h"
-#include "tests/support/RunFixture.h"
+#include "tests/support/SteppedRunFixture.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -18,11 +16,10 @@ namespace game::testing
 // A dungeon of the catalogue in progress on a headless engine the test steps, with every tile it
 // names built as a plain stand-in: the dungeon's rules play on a small board through the real
 // broadcasts and tasks.
-class DungeonRuleFixture : public RunFixture
+class DungeonRuleFixture : public SteppedRunFixture
 {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The catalogue's dungeon of the id becomes the run's current dungeon, its deck empty.
     SubDungeon& EnterDungeon(const std::string& id);
@@ -30,13 +27,9 @@ protected:
     void StackDeck(std::initializer_list<const char*> ids);
     std::shared_ptr<Tile> Build(const std::string& id);
 
-    void Step(double seconds = 0.05);
-    // Steps until no task waits on any channel; fails after maxSeconds.
+    // Steps until no task waits on any channel, without waiting out a quiet spell; fails after
+    // maxSeconds.
     void Settle(double maxSeconds = 10.0);
-
-private:
-    std::unique_ptr<engine::Engine> _engine;
-    std::filesystem::path _dataFolder;
 };
 
 } // namespace game::testing

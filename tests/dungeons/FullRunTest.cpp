@@ -1,48 +1,18 @@
 #include "core/Timeline.h"
-#include "profile/CurrentPlatform.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
-#include "ui/dungeon/BeltPresenter.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/DungeonHud.h"
-#include "ui/dungeon/FlightPresenter.h"
-#include "ui/dungeon/NarratorStage.h"
-#include "ui/dungeon/SelectionPresenter.h"
-#include "ui/dungeon/SpiderPresenter.h"
-#include "ui/dungeon/ToastPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
-#include "ui/screens/BetweenDungeonScreens.h"
-#include "ui/screens/DungeonCompletePanel.h"
-#include "ui/screens/JourneyMapScreen.h"
+#include "tests/support/TempDataFolder.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <random>
+#include <optional>
 #include <string>
-#include <system_error>
-#include <utility>
 
 namespace game::testing
 {
 namespace
 {
-
-void InstallHeadlessPresenters()
-{
-    BeltPresenter::Slot::Install(nullptr);
-    BoardPresenter::Slot::Install(nullptr);
-    DungeonHud::Slot::Install(nullptr);
-    FlightPresenter::Slot::Install(nullptr);
-    NarratorStage::Slot::Install(nullptr);
-    SelectionPresenter::Slot::Install(nullptr);
-    SpiderPresenter::Slot::Install(nullptr);
-    ToastPresenter::Slot::Install(nullptr);
-    TopBarPresenter::Slot::Install(nullptr);
-    BetweenDungeonScreens::Slot::Install(nullptr);
-    DungeonCompletePanel::Slot::Install(nullptr);
-    JourneyMapScreen::Slot::Install(nullptr);
-}
 
 // The real catalogue on a headless engine, with a data folder of its own (a run's end deletes
 // the run save).
@@ -54,13 +24,7 @@ protected:
         EngineFixture::SetUp();
         ResetProcessState();
         InstallHeadlessPresenters();
-        std::random_device device;
-        _dataFolder = std::filesystem::temp_directory_path() /
-                      ("ninecell-run-" + std::to_string(device()) + "-" + std::to_string(device()));
-        std::filesystem::create_directories(_dataFolder);
-        PlatformSettings settings;
-        settings.dataPath = _dataFolder.string();
-        CurrentPlatform::Install(std::move(settings));
+        _dataFolder.emplace();
         run.Install();
     }
 
@@ -69,16 +33,14 @@ protected:
         run.Uninstall();
         InstallHeadlessPresenters();
         ResetProcessState();
-        CurrentPlatform::Shutdown();
-        std::error_code ignored;
-        std::filesystem::remove_all(_dataFolder, ignored);
+        _dataFolder.reset();
         EngineFixture::TearDown();
     }
 
     scripted::ScriptedRun run;
 
 private:
-    std::filesystem::path _dataFolder;
+    std::optional<TempDataFolder> _dataFolder;
 };
 
 TEST_F(FullRunTest, AScriptedPlayerTakesTheStandardJourneyToItsEnd)

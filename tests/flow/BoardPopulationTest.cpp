@@ -13,9 +13,9 @@
 #include "tasks/PopulateBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
+#include "ui/between/BetweenDungeonScreens.h"
 #include "ui/dungeon/BoardPresenter.h"
 #include "ui/dungeon/FlightPresenter.h"
-#include "ui/screens/BetweenDungeonScreens.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "rules/Numbers.h"
 #include "rules/Reward.h"
 #include "tests/flow/DungeonFlowFixture.h"
+#include "ui/between/JourneyMapScreen.h"
 #include "ui/dungeon/NarratorStage.h"
-#include "ui/screens/JourneyMapScreen.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,14 +2,11 @@
 
 #include "content/CatalogueTables.h"
 #include "core/DebounceHelper.h"
-#include "core/EngineHost.h"
 #include "core/Stat.h"
-#include "core/Timeline.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
-#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Item.h"
@@ -86,16 +83,6 @@ std::shared_ptr<Tile> MinionOf(int hp)
     return minion;
 }
 
-std::string IdsOf(const std::vector<std::shared_ptr<Tile>>& tiles)
-{
-    std::string ids;
-    for (const auto& tile : tiles)
-    {
-        ids += (ids.empty() ? "" : " ") + (tile != nullptr ? tile->Id : std::string("-"));
-    }
-    return ids;
-}
-
 } // namespace
 
 void TapSupport::ShowValidTargets(const Effect::TileList& targets)
@@ -125,9 +112,8 @@ std::shared_ptr<Effect> TapSupport::MakeConfirmation(std::function<void()> after
 
 void ItemFixture::SetUp()
 {
-    RunFixture::SetUp();
-    _engine = std::make_unique<engine::Engine>();
-    EngineHost::Install(_engine.get());
+    SteppedRunFixture::SetUp();
+    SetSettleLimit(20.0);
     DebounceHelper::Instance().Forget();
     DebounceHelper::Instance().SetClock(clock);
     support = std::make_shared<TapSupport>();
@@ -169,19 +155,11 @@ void ItemFixture::SetUp()
 
 void ItemFixture::TearDown()
 {
-    Timeline::Instance().ClearQueue();
+    SteppedRunFixture::TearDown();
     TargetedEffect::SetSupport(nullptr);
     ToastPresenter::Slot::Install(nullptr);
     DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
     DebounceHelper::Instance().Forget();
-    EngineHost::Install(nullptr);
-    _engine.reset();
-    RunFixture::TearDown();
-}
-
-std::shared_ptr<Tile> ItemFixture::Make(const std::string& id)
-{
-    return TileFactory::TileById(id, &RunProvider());
 }
 
 void ItemFixture::DefineItem(const std::string& id, std::function<EffectList()> effects,
@@ -197,25 +175,6 @@ void ItemFixture::DefineItem(const std::string& id, std::function<EffectList()> 
         }
         return item;
     };
-}
-
-void ItemFixture::DeckOf(const std::vector<std::string>& ids)
-{
-    Dungeon().DungeonDeck.Empty();
-    for (const auto& id : ids)
-    {
-        Dungeon().DungeonDeck.AddCard(Make(id));
-    }
-}
-
-std::string ItemFixture::BoardIds() const
-{
-    return IdsOf(CurrentRun::Dungeon()->Board->Tiles);
-}
-
-std::string ItemFixture::DeckIds() const
-{
-    return IdsOf(CurrentRun::Dungeon()->DungeonDeck.Cards());
 }
 
 void ItemFixture::Fight(Monster& monster)
@@ -270,25 +229,6 @@ void ItemFixture::Use(Tile& tile, Tile& target)
         Tap(target);
     }
     Settle();
-}
-
-void ItemFixture::Settle(double maxSeconds)
-{
-    constexpr double FRAME = 0.05;
-    // Longer than the longest real-time delay a conjuring leaves without a task.
-    constexpr double QUIET = 1.5;
-    double quiet = 0.0;
-    for (double elapsed = 0.0; elapsed < maxSeconds; elapsed += FRAME)
-    {
-        quiet = Timeline::Instance().QueuedEventCount() == 0 ? quiet + FRAME : 0.0;
-        if (quiet >= QUIET)
-        {
-            return;
-        }
-        _engine->Step(FRAME);
-    }
-    ADD_FAILURE() << "the timeline never went quiet: " << Timeline::Instance().QueuedEventCount()
-                  << " tasks still wait";
 }
 
 int ItemFixture::Durability(const Tile& item) const

@@ -2,12 +2,11 @@
 
 #include "content/TileFactory.h"
 #include "effects/engine/TargetedEffect.h"
-#include "engine/Engine.h"
 #include "engine/MonotonicClock.h"
 #include "model/ItemType.h"
 #include "model/Monster.h"
 #include "tests/content/RecordingViews.h"
-#include "tests/support/RunFixture.h"
+#include "tests/support/SteppedRunFixture.h"
 
 #include <functional>
 #include <map>
@@ -45,22 +44,12 @@ public:
 // "Skeleton" 4 hitting for 1 then 3, "Boss" 20, a boss), "Sword" and "PlateArmor" items,
 // "Spark" (an ability costing 3), "Stab", a "Curse" ability and the minions "MinionSkeleton",
 // "MinionAncientSkeleton" and "MinionZevevuz" (5 hit points).
-class ItemFixture : public RunFixture
+class ItemFixture : public SteppedRunFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A fresh catalogue tile with its own Guid.
-    std::shared_ptr<Tile> Make(const std::string& id);
-    template <class T> std::shared_ptr<T> Make(const std::string& id)
-    {
-        return std::dynamic_pointer_cast<T>(Make(id));
-    }
-    std::shared_ptr<Tile> PlaceNew(const std::string& id, int cell)
-    {
-        return Place(Make(id), cell);
-    }
     std::shared_ptr<Tile> CarryNew(const std::string& id, int slot)
     {
         return Carry(Make(id), slot);
@@ -73,12 +62,9 @@ protected:
     using EffectList = std::vector<std::shared_ptr<Effect>>;
     void DefineItem(const std::string& id, std::function<EffectList()> effects, int durability = 3,
                     ItemType type = ItemType::Other, int cost = 0);
-    // Fresh tiles of the ids, in order, as the dungeon deck (top first).
-    void DeckOf(const std::vector<std::string>& ids);
-    std::string BoardIds() const;
-    std::string DeckIds() const;
 
-    // A battle against the monster, with its first attack coming.
+    // A battle against the monster, with its first attack coming (begun at once, not through
+    // the board's tap and fight button).
     void Fight(Monster& monster);
     // Selects the belt tile as a tap on it would; a refusal lands in the toasts.
     void Select(Tile& tile);
@@ -91,8 +77,6 @@ protected:
     void Use(Tile& tile);
     void Use(Tile& tile, Tile& target);
 
-    // Steps the engine until the timeline has been quiet for a while.
-    void Settle(double maxSeconds = 20.0);
     int Durability(const Tile& item) const;
 
     std::map<std::string, TileFactory::Builder> standIns;
@@ -100,9 +84,6 @@ protected:
     std::shared_ptr<TapSupport> support;
     std::vector<std::string> toasts;
     engine::ManualClock clock;
-
-private:
-    std::unique_ptr<engine::Engine> _engine;
 };
 
 } // namespace game::testing

@@ -16,7 +16,7 @@
 #include "model/Item.h"
 #include "rules/Trait.h"
 #include "tests/minions/MinionFixture.h"
-#include "ui/screens/BetweenDungeonScreens.h"
+#include "ui/between/BetweenDungeonScreens.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -159,12 +159,13 @@ TEST_F(DraftAndPerkTest, ConfirmingTakesTheTileOnceForFreeOrHandsItToTheAction)
         draft->SetCustomConfirmSfx(c.confirmSound);
         Dungeon().Gold = 0;
         draft->Apply();
-        DraftScreen& screen = LatestScreen();
-        const auto axe = screen.Model().Tiles.front();
-        const auto bow = screen.Model().Tiles.back();
+        // Held, since the screen lets go of itself once it is confirmed.
+        const auto screen = LatestScreen().shared_from_this();
+        const auto axe = screen->Model().Tiles.front();
+        const auto bow = screen->Model().Tiles.back();
 
-        screen.Confirm(axe.get());
-        screen.Confirm(bow.get());
+        screen->Confirm(axe.get());
+        screen->Confirm(bow.get());
         Settle();
 
         EXPECT_EQ(IdsOf(std::vector(TheBelt().Tiles.begin(), TheBelt().Tiles.end())),

@@ -3,10 +3,7 @@
 #include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "core/DebounceHelper.h"
-#include "core/EngineHost.h"
 #include "core/Stat.h"
-#include "core/Timeline.h"
-#include "core/UiStackManager.h"
 #include "effects/items/Companion.h"
 #include "effects/items/DraftScreen.h"
 #include "model/Ability.h"
@@ -16,18 +13,12 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Minion.h"
-#include "profile/CurrentPlatform.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/Numbers.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "tasks/SelectTileOnBoardTask.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/battle/MonsterViewActions.h"
 
-#include <random>
-#include <system_error>
 #include <utility>
 
 namespace game::testing
@@ -70,19 +61,10 @@ void DeathWitness::OnMinionDied(Minion* minion)
 
 void MinionFixture::SetUp()
 {
-    RunFixture::SetUp();
+    SteppedRunFixture::SetUp();
     views = std::make_unique<ActionViewsRecorder>();
     DebounceHelper::Instance().Forget();
     DebounceHelper::Instance().SetClock(clock);
-    std::random_device device;
-    _dataFolder = std::filesystem::temp_directory_path() /
-                  ("ninecell-minions-" + std::to_string(device()) + "-" + std::to_string(device()));
-    std::filesystem::create_directories(_dataFolder);
-    PlatformSettings settings;
-    settings.dataPath = _dataFolder.string();
-    CurrentPlatform::Install(std::move(settings));
-    _engine = std::make_unique<engine::Engine>();
-    EngineHost::Install(_engine.get());
     TileFactory::SetBuilderLookup(
         [this](const std::string& id) -> TileFactory::Builder
         {
@@ -104,18 +86,10 @@ void MinionFixture::SetUp()
 void MinionFixture::TearDown()
 {
     DraftScreen::CloseAll();
-    Timeline::Instance().ClearQueue();
-    UiStackManager::Initialize();
-    BattleScene::Close();
-    EngineHost::Install(nullptr);
-    _engine.reset();
+    SteppedRunFixture::TearDown();
     views.reset();
     DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
     DebounceHelper::Instance().Forget();
-    RunFixture::TearDown();
-    CurrentPlatform::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataFolder, ignored);
 }
 
 std::shared_ptr<Monster> MinionFixture::AddMonster(const std::string& id, int hp, int damage,
@@ -158,41 +132,10 @@ std::shared_ptr<Companion> MinionFixture::TakeCompanion()
     return companion;
 }
 
-void MinionFixture::EnterBattle(Monster& monster)
-{
-    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(
-        std::static_pointer_cast<Tile>(monster.shared_from_this()), &TheBoard()));
-    Settle();
-}
-
-void MinionFixture::Fight(Monster& monster)
-{
-    MonsterViewActions::RightActionSelected(monster);
-    Settle();
-}
-
 void MinionFixture::Tap(const std::shared_ptr<Tile>& tile, Belt* belt)
 {
     SelectTileInBeltTask::Execute(tile.get(), belt != nullptr ? belt : &TheBelt(), true);
     Settle();
-}
-
-void MinionFixture::Settle(double maxSeconds)
-{
-    constexpr double FRAME = 0.05;
-    constexpr double QUIET = 1.5;
-    double quiet = 0.0;
-    for (double elapsed = 0.0; elapsed < maxSeconds; elapsed += FRAME)
-    {
-        quiet = Timeline::Instance().QueuedEventCount() == 0 ? quiet + FRAME : 0.0;
-        if (quiet >= QUIET)
-        {
-            return;
-        }
-        _engine->Step(FRAME);
-    }
-    ADD_FAILURE() << "the timeline never went quiet: " << Timeline::Instance().QueuedEventCount()
-                  << " tasks still wait";
 }
 
 Unit* MinionFixture::ActiveUnit() const

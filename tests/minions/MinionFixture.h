@@ -2,13 +2,13 @@
 
 #include "effects/items/ActionViews.h"
 #include "effects/items/MinionViews.h"
-#include "engine/Engine.h"
 #include "engine/MonotonicClock.h"
 #include "model/Monster.h"
-#include "tests/support/RunFixture.h"
+#include "tests/support/BattleRecorders.h"
+#include "tests/support/Installed.h"
+#include "tests/support/SteppedRunFixture.h"
 #include "ui/dungeon/ToastPresenter.h"
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,26 +24,6 @@ class Minion;
 
 namespace game::testing
 {
-
-// Installs a presenter for its lifetime and keeps a pointer to it.
-template <class Seam, class Recorder> class Installed
-{
-public:
-    Installed()
-    {
-        auto recorder = std::make_unique<Recorder>();
-        _recorder = recorder.get();
-        Seam::Slot::Install(std::move(recorder));
-    }
-    ~Installed() { Seam::Slot::Install(nullptr); }
-    Installed(const Installed&) = delete;
-    Installed& operator=(const Installed&) = delete;
-
-    Recorder* operator->() const { return _recorder; }
-
-private:
-    Recorder* _recorder;
-};
 
 // What the minion and draft effects showed, as lines of a journal.
 class MinionViewsRecorder final : public MinionViews
@@ -121,16 +101,6 @@ private:
     ButtonHandle _last = 0;
 };
 
-class ToastRecorder final : public ToastPresenter
-{
-public:
-    void ShowError(const std::string& message, double /*seconds*/) override
-    {
-        errors.push_back(message);
-    }
-    std::vector<std::string> errors;
-};
-
 // A belt tile's effect that writes, when it hears of a minion's death, whether a minion of
 // that id still sits in the dungeon belt.
 class DeathWitness final : public Effect
@@ -146,7 +116,7 @@ private:
 // A dungeon in progress on a headless engine the test steps, with a small catalogue of its own:
 // the companion's tiles as the game builds them, the tiles and monsters the test adds, and a
 // plain stand-in ability for any other id (the companion's pet abilities, say).
-class MinionFixture : public RunFixture
+class MinionFixture : public SteppedRunFixture
 {
 protected:
     using Builder = std::function<std::shared_ptr<Tile>()>;
@@ -161,14 +131,8 @@ protected:
     // The companion as the catalogue builds it, taken into the belt for free.
     std::shared_ptr<Companion> TakeCompanion();
 
-    // Taps the monster: it is selected on the board and its battle begins.
-    void EnterBattle(Monster& monster);
-    // One press of the fight button.
-    void Fight(Monster& monster);
     // Selects (or deselects) a tile of the belt as a tap does.
     void Tap(const std::shared_ptr<Tile>& tile, Belt* belt = nullptr);
-    // Steps the engine until no task waits and delayed actions have fired.
-    void Settle(double maxSeconds = 30.0);
     Unit* ActiveUnit() const;
 
     std::map<std::string, Builder> catalogue;
@@ -177,10 +141,6 @@ protected:
     std::unique_ptr<ActionViewsRecorder> views;
     // Button presses are debounced on this clock, which only the test moves.
     engine::ManualClock clock;
-
-private:
-    std::unique_ptr<engine::Engine> _engine;
-    std::filesystem::path _dataFolder;
 };
 
 } // namespace game::testing

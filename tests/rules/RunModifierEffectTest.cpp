@@ -203,7 +203,12 @@ TEST_F(RunModifierEffectTest, ModifierRulesJoinTheirRunsRuleLists)
     {
         for (const auto& effect : modifier.GetMods())
         {
-            if (effect != nullptr && typeid(*effect) == rule)
+            if (effect == nullptr)
+            {
+                continue;
+            }
+            const Effect& held = *effect;
+            if (typeid(held) == rule)
             {
                 return true;
             }

@@ -20,7 +20,7 @@ void BattleFixture::SetUp()
             const auto it = catalogue.find(id);
             if (it == catalogue.end())
             {
-                return {};
+                return CatalogueFallback(id);
             }
             AttackBuilder attacks = it->second;
             return [attacks]() -> std::shared_ptr<Tile>
@@ -31,6 +31,11 @@ void BattleFixture::SetUp()
                 return monster;
             };
         });
+}
+
+TileFactory::Builder BattleFixture::CatalogueFallback(const std::string& /*id*/)
+{
+    return {};
 }
 
 std::shared_ptr<Monster> BattleFixture::AddMonster(const std::string& id, int hp,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/TileFactory.h"
 #include "model/Monster.h"
 #include "tests/support/SteppedRunFixture.h"
 
@@ -34,6 +35,8 @@ protected:
     static std::shared_ptr<Attack> MakeAttack(std::vector<std::shared_ptr<AttackDetail>> details,
                                               const std::string& name = "Strike");
     static AttackBuilder Hits(std::vector<int> damages);
+    // What the catalogue builds for an id that is not one of the added monsters; nothing here.
+    virtual TileFactory::Builder CatalogueFallback(const std::string& id);
 
     std::map<std::string, AttackBuilder> catalogue;
 };

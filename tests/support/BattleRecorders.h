@@ -5,6 +5,7 @@
 #include "ui/battle/BattleAnimations.h"
 #include "ui/battle/CombatTextPresenter.h"
 #include "ui/battle/RunEndScreens.h"
+#include "ui/dungeon/ToastPresenter.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@
 namespace game::testing
 {
 
-// Seams that write down what the battle showed, installed for one test and removed after.
+// Seams that write down what the battle and the dungeon showed, installed for one test and removed after.
 class TextRecorder final : public CombatTextPresenter
 {
 public:
@@ -48,6 +49,18 @@ public:
     int endScreens = 0;
     bool wasVictory = false;
     bool unlocked = false;
+};
+
+// The refusals shown as toasts, in order.
+class ToastRecorder final : public ToastPresenter
+{
+public:
+    void ShowError(const std::string& message, double /*seconds*/) override
+    {
+        errors.push_back(message);
+    }
+
+    std::vector<std::string> errors;
 };
 
 } // namespace game::testing

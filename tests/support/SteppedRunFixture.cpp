@@ -1,35 +1,41 @@
 #include "tests/support/SteppedRunFixture.h"
 
+#include "content/TileFactory.h"
 #include "core/EngineHost.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
 #include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/Monster.h"
-#include "profile/CurrentPlatform.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "ui/battle/BattleScene.h"
 #include "ui/battle/MonsterViewActions.h"
 
 #include <gtest/gtest.h>
-#include <random>
-#include <string>
-#include <system_error>
-#include <utility>
 
 namespace game::testing
 {
+namespace
+{
+
+std::string IdsOf(const std::vector<std::shared_ptr<Tile>>& tiles)
+{
+    std::string ids;
+    for (const auto& tile : tiles)
+    {
+        ids += (ids.empty() ? "" : " ") + (tile != nullptr ? tile->Id : std::string("-"));
+    }
+    return ids;
+}
+
+} // namespace
 
 void SteppedRunFixture::SetUp()
 {
     RunFixture::SetUp();
-    std::random_device device;
-    _dataFolder = std::filesystem::temp_directory_path() /
-                  ("ninecell-run-" + std::to_string(device()) + "-" + std::to_string(device()));
-    std::filesystem::create_directories(_dataFolder);
-    PlatformSettings settings;
-    settings.dataPath = _dataFolder.string();
-    CurrentPlatform::Install(std::move(settings));
+    _dataFolder.emplace();
     _engine = std::make_unique<engine::Engine>();
     EngineHost::Install(_engine.get());
 }
@@ -42,9 +48,7 @@ void SteppedRunFixture::TearDown()
     EngineHost::Install(nullptr);
     _engine.reset();
     RunFixture::TearDown();
-    CurrentPlatform::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(_dataFolder, ignored);
+    _dataFolder.reset();
 }
 
 void SteppedRunFixture::Step(double seconds)
@@ -81,6 +85,35 @@ void SteppedRunFixture::Fight(Monster& monster)
 {
     MonsterViewActions::RightActionSelected(monster);
     Settle();
+}
+
+std::shared_ptr<Tile> SteppedRunFixture::Make(const std::string& id)
+{
+    return TileFactory::TileById(id, &RunProvider());
+}
+
+std::shared_ptr<Tile> SteppedRunFixture::PlaceNew(const std::string& id, int cell)
+{
+    return Place(Make(id), cell);
+}
+
+void SteppedRunFixture::DeckOf(const std::vector<std::string>& ids)
+{
+    Dungeon().DungeonDeck.Empty();
+    for (const auto& id : ids)
+    {
+        Dungeon().DungeonDeck.AddCard(Make(id));
+    }
+}
+
+std::string SteppedRunFixture::BoardIds() const
+{
+    return IdsOf(CurrentRun::Dungeon()->Board->Tiles);
+}
+
+std::string SteppedRunFixture::DeckIds() const
+{
+    return IdsOf(CurrentRun::Dungeon()->DungeonDeck.Cards());
 }
 
 } // namespace game::testing

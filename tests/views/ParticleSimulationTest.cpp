@@ -228,7 +228,7 @@ TEST(ParticleSimulationTest, SizeAndColourFollowTheirCurvesOverLife)
     settings.bursts = {{0.0, 1}};
     settings.lifetime = FloatRange::Constant(1.0f);
     settings.startSize = FloatRange::Constant(40.0f);
-    settings.sizeOverLife = engine::Curve::Line(1.0f, 0.0f);
+    settings.sizeOverLife = engine::LifeCurve::Line(1.0f, 0.0f);
     settings.startColorA = settings.startColorB = {1.0f, 0.5f, 0.0f, 1.0f};
     settings.colorOverLife = engine::Gradient::FadeOut();
     ParticleSimulation simulation(settings, 1);
@@ -283,7 +283,7 @@ struct CurveCase
 
 TEST(ParticleCurveTest, InterpolatesBetweenKeysAndHoldsOutsideThem)
 {
-    const engine::Curve curve({{0.5f, 2.0f}, {0.25f, 0.0f}, {1.0f, 1.0f}});
+    const engine::LifeCurve curve({{0.5f, 2.0f}, {0.25f, 0.0f}, {1.0f, 1.0f}});
     const std::vector<CurveCase> cases = {
         {"before the first key", 0.0f, 0.0f},
         {"on a key", 0.25f, 0.0f},
@@ -296,7 +296,7 @@ TEST(ParticleCurveTest, InterpolatesBetweenKeysAndHoldsOutsideThem)
         SCOPED_TRACE(c.name);
         EXPECT_FLOAT_EQ(curve.Evaluate(c.t), c.expected);
     }
-    EXPECT_FLOAT_EQ(engine::Curve().Evaluate(0.3f), 1.0f) << "an unset curve changes nothing";
+    EXPECT_FLOAT_EQ(engine::LifeCurve().Evaluate(0.3f), 1.0f) << "an unset curve changes nothing";
     EXPECT_EQ(engine::Gradient().Evaluate(0.3f), engine::Color::White());
 }
 

@@ -335,7 +335,7 @@ std::vector<Row> Rows()
          1,
          2,
          PrimaryAttributeType::Attack,
-         "Deals an additional {0} damage vs #stunned enemies",
+         "If your attack has #blitz, #stun the enemy",
          Texts::BRASS_KNUCKLES_FLAVOR,
          ItemAssetLoader::BRASS_KNUCKLES,
          {AttackOf(1), Is<BrassKnuckles>("BrassKnuckles")}},

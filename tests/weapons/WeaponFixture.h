@@ -1,12 +1,13 @@
 #pragma once
 
-#include "engine/Engine.h"
+#include "content/TileFactory.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "tests/content/RecordingViews.h"
-#include "tests/support/RunFixture.h"
+#include "tests/support/BattleFixture.h"
+#include "tests/support/BattleRecorders.h"
+#include "tests/support/Installed.h"
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,13 +21,12 @@ namespace game::testing
 // set through the real rules. The catalogue builds the real weapons and armour, plus whatever the
 // test adds to `extraTiles`; monsters the test adds keep their attack pattern when a battle
 // rebuilds them by id. What the items show and play is written into `views`.
-class WeaponFixture : public RunFixture
+class WeaponFixture : public BattleFixture
 {
 protected:
     using TileMaker = std::function<std::shared_ptr<Tile>()>;
 
     void SetUp() override;
-    void TearDown() override;
 
     // The catalogue's item of the id, as the catalogue hands it out.
     std::shared_ptr<Item> Build(const std::string& id);
@@ -39,29 +39,20 @@ protected:
     // A monster in the cell (none for -1) whose every attack hits for the damages in turn.
     std::shared_ptr<Monster> AddMonster(const std::string& id, int hp, std::vector<int> hits,
                                         int cell);
-    // Taps the monster on the board: its battle begins.
-    void EnterBattle(Monster& monster);
-    // One press of the fight button: one exchange of blows.
-    void Fight(Monster& monster);
     // Flees the battle under way (taking the parting blow) and waits until it is over.
     void LeaveBattle();
-    // Steps the engine until the timeline is quiet and every delayed step has fired.
-    void Settle(double maxSeconds = 30.0);
-    void Step(double seconds);
+    // The real weapons and armour, and the test's extra tiles.
+    TileFactory::Builder CatalogueFallback(const std::string& id) override;
 
     // The refusal toasts shown, in order.
     std::vector<std::string>& Toasts();
 
     std::map<std::string, TileMaker> extraTiles;
     RecordingViews views;
+    Installed<ToastPresenter, ToastRecorder> toasts;
     // A living monster waiting in the dungeon deck, so the dungeon is not over until a test
     // takes it out.
     std::shared_ptr<Monster> lurker;
-
-private:
-    std::map<std::string, std::vector<int>> _monsterHits;
-    std::unique_ptr<engine::Engine> _engine;
-    std::filesystem::path _dataFolder;
 };
 
 } // namespace game::testing

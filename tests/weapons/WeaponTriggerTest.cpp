@@ -1,6 +1,5 @@
 #include "audio/Sounds.h"
 #include "content/TileFactory.h"
-#include "core/View.h"
 #include "core/Stat.h"
 #include "effects/items/AddAttack.h"
 #include "effects/items/MonkeysPaw.h"
@@ -27,10 +26,6 @@ namespace game::testing
 {
 namespace
 {
-
-class BeltView final : public View
-{
-};
 
 class WeaponTriggerTest : public WeaponFixture
 {
@@ -209,9 +204,7 @@ TEST_F(WeaponTriggerTest, TheMonkeysPawTurnsAReplaceableAbilityOfTheDeckIntoACur
     Dungeon().DungeonDeck.AddCard(MakeTile<Item>("Junk"));
     Dungeon().DungeonDeck.AddCard(ability("Zap", false, false, true));
 
-    // The conjuring waits for a belt on screen.
-    BeltView beltView;
-    TheBelt().SetView(&beltView);
+    // No belt on screen: the conjuring does not wait for one.
     auto paw = Carry(MakePaw(), 0);
     ASSERT_TRUE(Equip(paw));
     auto monster = AddMonster("Ogre", 40, {1}, 4);

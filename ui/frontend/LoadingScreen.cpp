@@ -1,10 +1,16 @@
 #include "ui/frontend/LoadingScreen.h"
 
+#include "content/TileFactory.h"
+#include "core/GlobalProvider.h"
+#include "model/Tile.h"
 #include "profile/SaveData.h"
 #include "text/Colorizer.h"
 #include "text/Languages.h"
 #include "text/Localizer.h"
 #include "text/StringResource.h"
+
+#include <optional>
+#include <string>
 
 namespace game
 {
@@ -32,9 +38,18 @@ std::string LoadingScreen::ApplyLocalization(SaveData* profile, const std::strin
         language = &Languages::English();
     }
     Localizer::ApplyLocalization(*language, gameDataFolder);
-    // TODO: card links resolve to tile names once the content catalogue has its builders; with
-    // an empty catalogue every link would be reported as unknown, so links stay unexpanded.
-    StringResource::Colorizer::ColorizeStrings(false);
+    // A card link shows the name of the tile the catalogue builds for its id.
+    StringResource::Colorizer::SetTileNameResolver(
+        [](const std::string& tileId) -> std::optional<std::string>
+        {
+            const auto tile = TileFactory::TileById(tileId, &GlobalProvider::Provider());
+            if (tile == nullptr)
+            {
+                return std::nullopt;
+            }
+            return tile->Tile::GetName();
+        });
+    StringResource::Colorizer::ColorizeStrings(true);
     return language->Id;
 }
 

@@ -24,11 +24,13 @@ bool IsBeltHidden(const Belt& /*belt*/)
 engine::Routine WaitThenApply(std::shared_ptr<Effect> child, std::shared_ptr<game::Tile> tile)
 {
     const Belt* belt = BeltOf(tile.get());
-    if (belt == nullptr || belt->View() == nullptr)
+    if (belt == nullptr)
     {
         co_return;
     }
-    while (IsBeltHidden(*belt))
+    // Only a belt on screen can be hidden; a run without views applies at once, as it would
+    // once the belt showed.
+    while (belt->View() != nullptr && IsBeltHidden(*belt))
     {
         co_await engine::NextFrame{};
     }
