@@ -1,10 +1,12 @@
 #include "rules/ShopUtil.h"
 
+#include "content/CardPools.h"
 #include "effects/engine/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/HeroClass.h"
+#include "model/Tile.h"
 #include "rules/Prestige.h"
 #include "rules/PrestigeLevel.h"
 
@@ -23,9 +25,11 @@ constexpr int UNKNOWN_RARITY_COST = 5;
 constexpr int REROLL_STEP = 5;
 constexpr int MAX_REROLL_COST = 15;
 
-// TODO: the rarity comes from the tile's card-pool row once the card pool table can be asked
-// for one; until then every tile counts as common, as an unlisted tile does.
-int RarityOf(const Tile& /*tile*/) { return 0; }
+// From the tile's card-pool row; a tile without one counts as common.
+int RarityOf(const Tile& tile)
+{
+    return CardPools::EntryForTileId(tile.Id).Rarity;
+}
 
 } // namespace
 

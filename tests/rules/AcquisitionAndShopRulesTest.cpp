@@ -1,5 +1,6 @@
 #include "tests/support/RunFixture.h"
 
+#include "content/CardPools.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -165,6 +166,18 @@ TEST_F(AcquisitionAndShopRulesTest, ShopPriceFollowsRarityAndEveryPrestigeLevelU
         Meta().PrestigeLevel = level;
         EXPECT_EQ(ShopUtil::CostForTile(*tile), price);
     }
+}
+
+TEST_F(AcquisitionAndShopRulesTest, AShopPriceReadsTheTilesRarityFromTheCardPools)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "Axe,neutral,0,2\n"
+                            "Bow,warrior,0,1\n");
+    Meta().PrestigeLevel = 0;
+    EXPECT_EQ(ShopUtil::CostForTile(*MakeTile<Item>("Axe")), 40);
+    EXPECT_EQ(ShopUtil::CostForTile(*MakeTile<Item>("Bow")), 25);
+    EXPECT_EQ(ShopUtil::CostForTile(*MakeTile<Item>("Rope")), 15) << "an unlisted tile is common";
+    CardPools::LoadFromText({});
 }
 
 TEST_F(AcquisitionAndShopRulesTest, ShopSeedAtTheTopOfTheRangeWrapsInsteadOfOverflowing)
