@@ -234,7 +234,6 @@ void Hero::OnDeath()
     Timeline::Instance().QueueAction(std::make_shared<PlayerDeathTask>());
 }
 
-// TODO: a fully blocked blow may parry (stunning the battle monster) once the parry rule exists.
 void Hero::OnAttackBlocked() { ParryUtil::OnAttackBlocked(); }
 
 bool Hero::HasPiercingAttack() const

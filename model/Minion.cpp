@@ -126,7 +126,6 @@ int Minion::MaxHp() const
     return Hp != nullptr ? Hp->Max() : 0;
 }
 
-// TODO: a fully blocked blow may parry (stunning the battle monster) once the parry rule exists.
 void Minion::OnAttackBlocked() { ParryUtil::OnAttackBlocked(); }
 
 void Minion::OnAfterAttack()

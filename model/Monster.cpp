@@ -1,5 +1,7 @@
 #include "model/Monster.h"
 
+#include "audio/Sounds.h"
+
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -198,7 +200,7 @@ void Monster::OnDeath()
 void Monster::OnAttackBlocked()
 {
     Tile::OnAttackBlocked();
-    // TODO: the parry impact sound plays here once the audio layer exists.
+    Sounds::PlaySound(Sounds::IMPACT_PARRY);
 }
 
 void Monster::OnPreBlockDamageTaken(int damage)

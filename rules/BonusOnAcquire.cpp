@@ -159,7 +159,6 @@ void BonusOnAcquire::OnAcquire(Tile& tile)
         Sounds::PlaySound(Sounds::COMBAT_SELF_DAMAGE);
         DealDamageTask::Execute(hero, nullptr, std::abs(amount), true, DamageType::None, true);
         BattleAnimations::Get().ShowHit(*hero, -1);
-        // TODO: the camera punch joins the hit once the camera utilities exist.
         return;
     }
     HealTask::Execute(hero, amount, nullptr, std::string());

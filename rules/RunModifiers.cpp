@@ -12,15 +12,26 @@
 #include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
 #include "effects/abilities/modifiers/SetStartingDeck.h"
+#include "effects/engine/composites/ApplyNTimes.h"
 #include "effects/engine/composites/MakeCopy.h"
 #include "effects/engine/conditions/IfTileMatchesFilter.h"
 #include "effects/engine/filters/CompoundFilter.h"
 #include "effects/engine/filters/NotTombstoneFilter.h"
 #include "effects/engine/filters/ReplaceableTiles.h"
 #include "effects/engine/filters/TileCostFilterLessThanOrEqual.h"
+#include "effects/engine/providers/RandomAbilityForHero.h"
+#include "effects/engine/providers/RandomArmorForHero.h"
+#include "effects/engine/providers/RandomTileForHeroProvider.h"
+#include "effects/engine/providers/RandomWeaponForHero.h"
 #include "effects/engine/triggers/WhenDungeonCompleted.h"
+#include "effects/engine/triggers/WhenDungeonStarts.h"
+#include "effects/engine/triggers/WhenRunBegins.h"
 #include "effects/engine/triggers/WhenTileAcquired.h"
 #include "effects/items/CostReduction.h"
+#include "effects/items/GainPerkById.h"
+#include "effects/items/PutTileInHand.h"
+#include "effects/items/ReplaceDeadMonsterWithTile.h"
+#include "effects/items/SpawnTileIntoBelt.h"
 #include "engine/Random.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -113,9 +124,6 @@ void StartAfter(int skipped)
 }
 
 } // namespace
-
-// TODO: the dungeon crawler's dungeon-start gifts and dead-monster tiles, the spire, and the
-// baron's perks and bribe join their lists once the effects that give tiles and perks exist.
 
 Archmage::Archmage()
 {
@@ -293,7 +301,25 @@ DungeonCrawler::DungeonCrawler()
 std::vector<std::shared_ptr<Effect>> DungeonCrawler::GetMods()
 {
     auto mods = DailyChallenge::GetMods();
+    // Every dungeon starts with two weapons (one for a hunter, who shoots), an armour and an
+    // ability in hand, in place of a deck; each trigger finds its own stand-in tile under the
+    // global locator when it fires.
+    const GameState* meta = CurrentRun::Meta();
+    const bool isHunter = meta != nullptr && meta->Hero != nullptr &&
+                          meta->Hero->HeroClass == HeroClass::hunter;
+    auto gift = [&mods](std::shared_ptr<IProvidesValue<std::string>> provider)
+    { mods.push_back(std::make_shared<WhenDungeonStarts>(std::make_shared<PutTileInHand>(provider))); };
+    gift(std::make_shared<RandomWeaponForHero>());
+    if (!isHunter)
+    {
+        gift(std::make_shared<RandomWeaponForHero>());
+    }
+    gift(std::make_shared<RandomArmorForHero>());
+    gift(std::make_shared<RandomAbilityForHero>());
     mods.push_back(std::make_shared<SetStartingDeck>());
+    // Each slain monster leaves a random tile of the hero's pool.
+    mods.push_back(std::make_shared<ReplaceDeadMonsterWithTile>(
+        std::make_shared<RandomTileForHeroProvider>()));
     return mods;
 }
 
@@ -356,6 +382,13 @@ Baron::Baron()
 std::vector<std::shared_ptr<Effect>> Baron::GetMods()
 {
     auto mods = DailyChallenge::GetMods();
+    // A run that starts between dungeons announces its beginning twice; once is enough.
+    for (const char* perk : {"Privileged", "GreedyPerk"})
+    {
+        mods.push_back(std::make_shared<WhenRunBegins>(
+            std::make_shared<ApplyNTimes>(1, std::make_shared<GainPerkById>(perk))));
+    }
+    mods.push_back(std::make_shared<WhenDungeonStarts>(std::make_shared<SpawnTileIntoBelt>("Bribe", true)));
     mods.push_back(std::make_shared<CarryGoldBetweenRounds>());
     return mods;
 }

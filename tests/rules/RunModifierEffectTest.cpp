@@ -9,8 +9,13 @@
 #include "effects/abilities/modifiers/ReduceBossHp.h"
 #include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
 #include "effects/abilities/modifiers/SetStartingDeck.h"
+#include "effects/engine/triggers/WhenDungeonStarts.h"
+#include "effects/engine/triggers/WhenRunBegins.h"
+#include "effects/items/ReplaceDeadMonsterWithTile.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "rules/HeroUtil.h"
@@ -221,6 +226,30 @@ TEST_F(RunModifierEffectTest, ModifierRulesJoinTheirRunsRuleLists)
     EXPECT_TRUE(hasRule(EveningTheOdds(), typeid(EvenTheOdds)));
     EXPECT_TRUE(hasRule(BossRush(), typeid(BossRushDeckSize)));
     EXPECT_TRUE(hasRule(Baron(), typeid(CarryGoldBetweenRounds)));
+    EXPECT_TRUE(hasRule(Baron(), typeid(WhenRunBegins)));
+    EXPECT_TRUE(hasRule(DungeonCrawler(), typeid(ReplaceDeadMonsterWithTile)));
+}
+
+TEST_F(RunModifierEffectTest, TheDungeonCrawlerGivesAHunterOneWeaponFewerAtEachDungeonStart)
+{
+    const auto dungeonStartGifts = [this](HeroClass heroClass)
+    {
+        Meta().Hero = std::make_unique<Hero>();
+        Meta().Hero->HeroClass = heroClass;
+        int gifts = 0;
+        for (const auto& effect : DungeonCrawler().GetMods())
+        {
+            if (effect == nullptr)
+            {
+                continue;
+            }
+            const Effect& held = *effect;
+            gifts += typeid(held) == typeid(WhenDungeonStarts) ? 1 : 0;
+        }
+        return gifts;
+    };
+    EXPECT_EQ(dungeonStartGifts(HeroClass::warrior), 4) << "two weapons, an armour, an ability";
+    EXPECT_EQ(dungeonStartGifts(HeroClass::hunter), 3) << "a hunter gets one weapon";
 }
 
 } // namespace
