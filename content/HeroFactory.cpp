@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace game
 {
@@ -77,16 +78,13 @@ const HeroRow& RowOf(HeroClass heroClass)
     return found != rows.end() ? *found : rows.front();
 }
 
-// The starting perk comes from its own builder. Perks whose builders are not in the catalogue
-// yet are left out without a complaint: the hero still plays, and gains the perk once it exists.
+// The starting perk is the prototype its builder makes, not a working copy: it carries the
+// generators but no effect or processor of its own, so the run hero's perk list never acts
+// twice beside the dungeon hero's copy of it. Perks whose builders are not in the catalogue yet
+// are left out without a complaint: the hero still plays, and gains the perk once it exists.
 std::shared_ptr<Trait> StartingPerk(const std::string& perkId)
 {
-    const std::vector<std::string> known = TileFactory::PerkIds();
-    if (std::find(known.begin(), known.end(), perkId) == known.end())
-    {
-        return nullptr;
-    }
-    return TileFactory::PerkById(perkId);
+    return TileFactory::PerkPrototypeById(perkId);
 }
 
 std::unique_ptr<Hero> Build(HeroClass heroClass)

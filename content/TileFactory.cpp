@@ -218,7 +218,7 @@ void TileFactory::FinishMonster(Monster& monster)
     }
 }
 
-std::shared_ptr<Trait> TileFactory::PerkById(const std::string& id)
+std::shared_ptr<Trait> TileFactory::PerkPrototypeById(const std::string& id)
 {
     std::shared_ptr<Trait> built;
     if (const auto& installed = InstalledPerkLookup())
@@ -230,12 +230,21 @@ std::shared_ptr<Trait> TileFactory::PerkById(const std::string& id)
     {
         built = entry->build();
     }
+    if (built != nullptr)
+    {
+        built->Id = id;
+    }
+    return built;
+}
+
+std::shared_ptr<Trait> TileFactory::PerkById(const std::string& id)
+{
+    std::shared_ptr<Trait> built = PerkPrototypeById(id);
     if (built == nullptr)
     {
         engine::Log::Error(UNKNOWN_TILE_MESSAGE + id);
         return nullptr;
     }
-    built->Id = id;
     built->Context = &GlobalProvider::Provider();
     return built->Copy();
 }

@@ -39,6 +39,10 @@ public:
     // A fresh perk with its own effect and processor, its Id, and the global provider as its
     // context. An unknown id is logged and yields none.
     static std::shared_ptr<Trait> PerkById(const std::string& id);
+    // The perk exactly as its builder makes it, with its Id: generators, but no effect or
+    // processor of its own (a hero's starting perk, which the dungeon hero's copy brings to
+    // life). None, without a complaint, for an id no builder knows.
+    static std::shared_ptr<Trait> PerkPrototypeById(const std::string& id);
     // A plain tile showing the perk's name and stored description, left out of the
     // encyclopedia; its texts are empty when the perk is unknown.
     static std::shared_ptr<Tile> PerkMockTile(const std::string& perkId);

@@ -124,8 +124,9 @@ bool Prestige::NotifyAscensionCompletion(HeroClass heroClass, int completedLevel
     const int raised = std::min(std::max(unlocked, completedLevel + 1), MAX_LEVEL);
     profile->HeroToCurrentPrestigeMap[heroClass] = raised;
     profile->SaveImmediately();
-    // Only a level that was not unlocked before is news to the player.
-    return raised > unlocked;
+    // True whenever a level above the one just won is open, even one unlocked before: the
+    // end-of-run screen then shows the dialog of the class's unlocked level.
+    return completedLevel < raised;
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "rules/ResumeGame.h"
 
+#include "audio/MusicManager.h"
 #include "core/ActionTask.h"
 #include "core/KeyboardManager.h"
 #include "core/Timeline.h"
@@ -43,7 +44,7 @@ void ResolveRemaining(std::shared_ptr<std::vector<Reward*>> open, std::size_t ne
 void ResumeGame::Resume()
 {
     CurrentRun::Load();
-    // TODO: the dungeon music reshuffles its tracks once the music manager offers it.
+    MusicManager::Instance().DungeonMusicController.ShuffleTracks();
     const GameState* meta = CurrentRun::Meta();
     TimerObject::Instance().CreateTimer(meta != nullptr ? meta->ElapsedTicks : 0);
     KeyboardManager::Instance().IsCancelEnabled = true;

@@ -41,6 +41,13 @@ engine::Routine Retry::StartDo(int seed)
         prestigeLevel = meta->PrestigeLevel;
         modifier = std::move(meta->CustomModifiers);
     }
+    if (modifier != nullptr)
+    {
+        // What the old run's set-up added to its modifier (boss mode's extra rules, a second
+        // hero) is made again by the new run's set-up; kept, it would pile up with each retry.
+        modifier->AdditionalMods.clear();
+        modifier->SecondClass.reset();
+    }
     Cleanup::Reset(true);
     auto generator = std::make_shared<engine::Random>(engine::Random::Unseeded());
     if (seed == DailyChallengeUtil::TodaysSeed())

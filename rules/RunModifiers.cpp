@@ -4,6 +4,7 @@
 #include "content/TileFactory.h"
 #include "core/Deck.h"
 #include "core/GlobalProvider.h"
+#include "core/MiscUtil.h"
 #include "effects/abilities/modifiers/AcquireTile.h"
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/BossRushDeckSize.h"
@@ -32,7 +33,9 @@
 #include "effects/items/PutTileInHand.h"
 #include "effects/items/ReplaceDeadMonsterWithTile.h"
 #include "effects/items/SpawnTileIntoBelt.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -423,6 +426,30 @@ void Baron::ModifyJourney(Journey& journey)
     {
         meta->UpdateGems(BARON_GEMS);
     }
+}
+
+std::vector<std::shared_ptr<Effect>> CustomChallenge::GetMods()
+{
+    std::vector<std::shared_ptr<Effect>> mods;
+    for (const auto& mod : Mods)
+    {
+        if (mod == nullptr)
+        {
+            continue;
+        }
+        std::shared_ptr<Effect> copy;
+        try
+        {
+            copy = MiscUtil::Clone(mod);
+        }
+        catch (const engine::JsonMappingError& error)
+        {
+            engine::Log::Warning(std::string("an explorer help is shared with its run: ") +
+                                 error.what());
+        }
+        mods.push_back(copy != nullptr ? std::move(copy) : mod);
+    }
+    return mods;
 }
 
 } // namespace game

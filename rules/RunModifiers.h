@@ -97,7 +97,9 @@ public:
 class CustomChallenge final : public DailyChallenge
 {
 public:
-    std::vector<std::shared_ptr<Effect>> GetMods() override { return Mods; }
+    // Copies of Mods: the run uses its helps up (a dungeon-start help stays spent when the run
+    // ends inside a dungeon), while the choice itself stays as the player made it for a retry.
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
 
     std::vector<std::shared_ptr<Effect>> Mods;
 };

@@ -1,9 +1,11 @@
 #include "rules/Victory.h"
 
+#include "audio/AudioHost.h"
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "core/DelayedAction.h"
 #include "core/UiStackManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -34,6 +36,26 @@ std::string Formatted(const std::string& format, const std::string& argument)
         text.replace(at, 3, argument);
     }
     return text;
+}
+
+engine::EventInstance StartLoop(const std::string& path)
+{
+    const engine::EventInstance loop = Sounds::LoopSound(path);
+    if (loop)
+    {
+        AudioHost::Get().Start(loop);
+    }
+    return loop;
+}
+
+void StopLoop(engine::EventInstance loop)
+{
+    engine::AudioSystem& audio = AudioHost::Get();
+    if (audio.IsValid(loop))
+    {
+        audio.Stop(loop, engine::StopMode::AllowFadeOut);
+        audio.Release(loop);
+    }
 }
 
 } // namespace
@@ -80,6 +102,7 @@ engine::Routine Victory::Start()
 
     co_await screens.HideBox(true);
     co_await screens.Dialog(opening, openingVoices);
+    const engine::EventInstance televisionLoop = StartLoop(Sounds::GAME_ENDING_VELKIN_RAISES_TV);
     co_await screens.ShowTelevision();
     co_await screens.Dialog(story, storyVoices);
     auto armed = std::make_shared<bool>(true);
@@ -96,13 +119,16 @@ engine::Routine Victory::Start()
         .Start(true);
     co_await screens.Dialog(finalBoss, finalBossVoices);
     *armed = false;
+    StopLoop(televisionLoop);
     Sounds::PlaySound(Sounds::GAME_ENDING_VELKIN_LOWERS_TV);
     co_await screens.HideTelevision();
     co_await screens.Dialog(ending, endingVoices);
     screens.ShowTea();
     Sounds::PlaySound(Sounds::GAME_ENDING_NUKA_TEA);
+    const engine::EventInstance bannerLoop = StartLoop(Sounds::ITEM_LOOK_BANNER);
     co_await screens.Dialog(tea, teaVoices);
     screens.DismissTea();
+    StopLoop(bannerLoop);
     Sounds::PlaySound(Sounds::Velkin::VO_GAME_ENDING_NUKA_TEA);
     UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
     screens.ShowEndOfRun(*meta, prestigeUnlocked);

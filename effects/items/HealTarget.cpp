@@ -4,6 +4,7 @@
 #include "core/Provider.h"
 #include "core/Timeline.h"
 #include "effects/engine/EffectContext.h"
+#include "effects/items/MinionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Hero.h"
 #include "model/Minion.h"
@@ -23,6 +24,15 @@ bool IsMinion(Unit* unit)
 {
     Tile* tile = unit != nullptr ? unit->AsTile() : nullptr;
     return tile != nullptr && tile->AsMinion() != nullptr;
+}
+
+// A minion in the belt fights through a copy of itself; a heal meant for it goes to the copy while
+// the copy is the unit in the battle, or it would be lost when the copy takes the slot back.
+Unit* UnitToHeal(Unit* target)
+{
+    Tile* tile = target != nullptr ? target->AsTile() : nullptr;
+    Minion* fighting = tile != nullptr ? minions::FightingSelf(tile) : nullptr;
+    return fighting != nullptr ? fighting : target;
 }
 
 } // namespace
@@ -72,8 +82,27 @@ void HealTarget::Apply()
     {
         return;
     }
+    Unit* unit = UnitToHeal(Target);
+    Tile* unitTile = unit->AsTile();
+    if (unitTile == nullptr)
+    {
+        Timeline::Instance().QueueAction(
+            std::make_shared<HealTask>(unit, Amount, KeepAlive(tile), std::string()));
+        return;
+    }
+    // A minion may leave the belt, or a fighting copy the battle, before the heal is played; the
+    // heal then has no one to reach.
+    const std::weak_ptr<Tile> weakUnit = unitTile->weak_from_this();
+    const std::shared_ptr<Tile> source = KeepAlive(tile);
+    const int amount = Amount;
     Timeline::Instance().QueueAction(
-        std::make_shared<HealTask>(Target, Amount, KeepAlive(tile), std::string()));
+        [weakUnit, source, amount]
+        {
+            if (const auto held = weakUnit.lock())
+            {
+                HealTask::Execute(held->AsUnit(), amount, source.get(), std::string());
+            }
+        });
 }
 
 } // namespace game

@@ -1,11 +1,11 @@
 #include "effects/items/IncreaseBaseAttackForTarget.h"
 
 #include "effects/items/ActionSupport.h"
+#include "effects/items/MinionSupport.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Minion.h"
 #include "model/Tile.h"
-#include "rules/ActiveHeroManager.h"
 
 namespace game
 {
@@ -30,17 +30,8 @@ bool IncreaseBaseAttackForTarget::Apply(game::Tile* target)
         engine::Log::Error(NOT_A_MINION_MESSAGE);
         return false;
     }
-    Unit* active = ActiveHeroManager::Instance().ActiveUnit;
-    Minion* fighting = nullptr;
-    if (active != nullptr && active != static_cast<Unit*>(minion))
-    {
-        Tile* activeTile = active->AsTile();
-        fighting = activeTile != nullptr ? activeTile->AsMinion() : nullptr;
-    }
-    if (fighting != nullptr && fighting->Guid == minion->Guid)
-    {
-        minion = fighting;
-    }
+    // The fighting copy takes the raise while it stands for the minion in the battle.
+    minion = minions::FightingSelf(minion);
     minion->Attack += Amount;
     actions::SyncTileView(minion);
     return true;

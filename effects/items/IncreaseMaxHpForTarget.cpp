@@ -1,11 +1,11 @@
 #include "effects/items/IncreaseMaxHpForTarget.h"
 
 #include "core/Stat.h"
+#include "effects/items/MinionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Minion.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
-#include "rules/ActiveHeroManager.h"
 
 namespace game
 {
@@ -15,18 +15,8 @@ namespace
 // The fighting copy of the minion, when it is the unit in the battle now; else the unit itself.
 Unit* UnitToRaise(game::Tile& target, Unit& unit)
 {
-    if (target.AsMinion() == nullptr)
-    {
-        return &unit;
-    }
-    Unit* active = ActiveHeroManager::Instance().ActiveUnit;
-    if (active == nullptr || active == &unit)
-    {
-        return &unit;
-    }
-    game::Tile* activeTile = active->AsTile();
-    const Minion* copy = activeTile != nullptr ? activeTile->AsMinion() : nullptr;
-    return copy != nullptr && copy->Guid == target.Guid ? active : &unit;
+    Minion* fighting = minions::FightingSelf(&target);
+    return fighting != nullptr ? fighting : &unit;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "effects/items/MinionSupport.h"
 
 #include "effects/items/ActionSupport.h"
+#include "effects/items/BaseMinion.h"
 #include "effects/items/Companion.h"
 #include "model/Belt.h"
 #include "model/Minion.h"
@@ -28,6 +29,29 @@ Companion* ActiveCompanion()
 {
     Minion* minion = ActiveMinion();
     return minion != nullptr ? AsCompanion(minion) : nullptr;
+}
+
+Minion* FightingSelf(Tile* tile)
+{
+    Minion* minion = tile != nullptr ? tile->AsMinion() : nullptr;
+    Minion* active = ActiveMinion();
+    if (minion == nullptr || active == nullptr || active == minion)
+    {
+        return minion;
+    }
+    if (!minion->Guid.empty() && active->Guid == minion->Guid)
+    {
+        return active;
+    }
+    for (const auto& effect : minion->EffectsReadOnly())
+    {
+        const auto* base = dynamic_cast<const BaseMinion*>(effect.get());
+        if (base != nullptr && base->LinkedMinion() == active)
+        {
+            return active;
+        }
+    }
+    return minion;
 }
 
 Companion* AsCompanion(Tile* tile)

@@ -194,6 +194,9 @@ void Trap::TriggerTrap()
     }
     IsArmed = false;
     tile->IsAcquireable = true;
+    // Fired, it is for sale again at its price; a trap set off by a replacement gets no later
+    // sync that would show it.
+    tile->HideGoldCost = false;
     if (Item* item = tile->AsItem(); item != nullptr && item->Durability != nullptr)
     {
         item->Durability->Set(0);

@@ -1,8 +1,14 @@
+#include "audio/AudioHost.h"
+#include "audio/GameBanks.h"
+#include "audio/LoopingSoundManager.h"
+#include "audio/MusicManager.h"
+#include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "effects/items/RequiresConfirmation.h"
+#include "engine/audio/AudioSystem.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
@@ -28,6 +34,7 @@
 #include "tests/support/BattleRecorders.h"
 #include "ui/battle/BattleScene.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -228,6 +235,52 @@ TEST_F(BattleFlowTest, AKillPaysGoldCountsAndRefillsTheMonstersColumn)
     EXPECT_TRUE(BattleIsOver());
 }
 
+// A run-wide rule that offers a tile for every slain monster's cell.
+class LeavesATile final : public Effect
+{
+public:
+    std::shared_ptr<Tile> CreateTileInPlaceOfDeadMonster(Monster* /*monster*/) override
+    {
+        return MakeTile<Item>("Remains");
+    }
+};
+
+TEST_F(BattleFlowTest, AnOfferedTileTakesTheSlainMonstersCellUnlessTheDungeonIsOver)
+{
+    Meta().AddGlobalEffect(std::make_shared<LeavesATile>());
+    for (const bool isLastMonster : {false, true})
+    {
+        SCOPED_TRACE(isLastMonster ? "the last monster" : "a monster among others");
+        std::fill(TheBoard().Tiles.begin(), TheBoard().Tiles.end(), nullptr);
+        Dungeon().DungeonDeck.Empty();
+        Meta().MonstersDefeated = 0;
+        auto monster = AddMonster("Goblin", 2, Hits({3}), 7);
+        if (!isLastMonster)
+        {
+            AddMonster("Bystander", 50, Hits({1}), 0);
+        }
+        auto loot = MakeTile<Item>("Loot");
+        Dungeon().DungeonDeck.AddCard(loot);
+        EnterBattle(*monster);
+        Fight(*monster);
+
+        EXPECT_TRUE(monster->IsFinished());
+        EXPECT_EQ(Meta().MonstersDefeated, 1);
+        EXPECT_EQ(TheBoard().IndexOfTile(monster.get()), -1);
+        const auto& cell = TheBoard().Tiles[7];
+        if (isLastMonster)
+        {
+            EXPECT_EQ(cell, nullptr) << "removed, not replaced";
+        }
+        else
+        {
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->Id, "Remains");
+        }
+        EXPECT_EQ(Dungeon().DungeonDeck.TotalCount(), 1) << "no card is drawn for the cell";
+    }
+}
+
 TEST_F(BattleFlowTest, FleeingTakesOneLastBlowAndLeavesTheMonsterOnTheBoard)
 {
     auto monster = AddMonster("Ogre", 30, Hits({3}), 4);
@@ -380,7 +433,10 @@ TEST_F(BattleFlowTest, KillingTheLastMonsterOfTheLastDungeonCompletesTheJourney)
     EXPECT_EQ(Meta().DungeonsCompleted, 1);
     EXPECT_EQ(CurrentRun::Dungeon(), nullptr) << "the run has no dungeon left to play";
     EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0);
-    // TODO: the victory sequence starts from here once the dungeon's end starts it.
+    Settle(15.0);
+    EXPECT_TRUE(Meta().IsVictory) << "the victory sequence follows";
+    EXPECT_EQ(endScreens->endScreens, 1);
+    EXPECT_TRUE(endScreens->wasVictory);
 }
 
 TEST_F(BattleFlowTest, TheVictorySequenceTellsTheEndingAndShowsTheEndOfRun)
@@ -401,6 +457,52 @@ TEST_F(BattleFlowTest, TheVictorySequenceTellsTheEndingAndShowsTheEndOfRun)
     EXPECT_EQ(endScreens->endScreens, 1);
     EXPECT_TRUE(endScreens->wasVictory);
     EXPECT_EQ(endScreens->dialogPages, 7);
+}
+
+// Notes, at each page dialog, which of the ending's two prop loops is sounding.
+class LoopListener final : public RunEndScreens
+{
+public:
+    engine::Routine Dialog(const std::vector<std::string>& /*pages*/,
+                           const std::vector<std::string>& /*voices*/) override
+    {
+        std::string heard;
+        for (const std::string* loop :
+             {&Sounds::GAME_ENDING_VELKIN_RAISES_TV, &Sounds::ITEM_LOOK_BANNER})
+        {
+            const engine::EventInstance instance =
+                LoopingSoundManager::Instance().Registered(*loop);
+            const bool isSounding =
+                AudioHost::Get().IsValid(instance) &&
+                AudioHost::Get().GetPlaybackState(instance) != engine::PlaybackState::Stopped;
+            heard += isSounding ? "1" : "0";
+        }
+        sounding.push_back(heard);
+        co_return;
+    }
+
+    std::vector<std::string> sounding;
+};
+
+TEST_F(BattleFlowTest, TheEndingsPropLoopsSoundOnlyWhileTheirPropsAreShown)
+{
+    engine::AudioSystem audio(engine::AudioSystem::Options{48000, 17});
+    LoopingSoundManager::Release();
+    AudioHost::Install(&audio);
+    audio.LoadBank(GameBanks::MASTER_BANK, false);
+    Installed<RunEndScreens, LoopListener> listener;
+    Meta().Hero = std::make_unique<Hero>();
+    CoroutineHandler::Instance().StartRoutine(Victory::Start());
+    Settle(15.0);
+    // Pages: the opening, the television's story, the final boss, the ending, the tea; then
+    // nothing may still sound.
+    const std::vector<std::string> expected = {"00", "10", "10", "00", "01"};
+    EXPECT_EQ(listener->sounding, expected);
+    EXPECT_FALSE(
+        audio.IsValid(LoopingSoundManager::Instance().Registered(Sounds::ITEM_LOOK_BANNER)));
+    LoopingSoundManager::Release();
+    MusicManager::ClearInstance();
+    AudioHost::Install(nullptr);
 }
 
 } // namespace

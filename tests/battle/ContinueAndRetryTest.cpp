@@ -4,6 +4,10 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/TimerObject.h"
+#include "effects/abilities/modifiers/BossRushDeckSize.h"
+#include "effects/engine/Effect.h"
+#include "effects/engine/triggers/WhenDungeonStarts.h"
+#include "effects/items/GainGold.h"
 #include "engine/Files.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -21,6 +25,7 @@
 #include "tests/support/BattleFixture.h"
 #include "ui/between/BetweenDungeonScreens.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -212,6 +217,73 @@ TEST_F(ContinueAndRetryTest, RetryingAModifierRunKeepsTheModifierWithTheGivenSee
     EXPECT_EQ(run->Seed, 777);
     ASSERT_NE(run->Hero, nullptr);
     EXPECT_EQ(run->Hero->HeroClass, HeroClass::priest);
+}
+
+// Whatever a run's set-up added to its modifier belongs to that run: a retry sets the modifier up
+// afresh, so boss mode brings its boss-rush rules once more, not once more per retry.
+TEST_F(ContinueAndRetryTest, RetryingABossModeRunSetsItsRulesUpAfresh)
+{
+    const auto deckRules = []
+    {
+        const auto& effects = CurrentRun::Meta()->GlobalEffectsReadOnly();
+        return std::count_if(effects.begin(), effects.end(),
+                             [](const auto& effect)
+                             { return dynamic_cast<BossRushDeckSize*>(effect.get()) != nullptr; });
+    };
+    for (const bool bossRush : {true, false})
+    {
+        SCOPED_TRACE(bossRush ? "boss rush" : "a modifier in boss mode");
+        std::unique_ptr<DailyChallenge> modifier;
+        if (bossRush)
+        {
+            modifier = std::make_unique<BossRush>();
+        }
+        else
+        {
+            modifier = std::make_unique<UnidentifiedLoot>();
+            modifier->UseBossMode = true;
+        }
+        Meta().Hero = HeroFactory::CreateHero(HeroClass::priest);
+        Meta().CustomModifiers = std::move(modifier);
+        Meta().HasEnded = true;
+        Retry::Do(777);
+        Settle();
+        const long first = deckRules();
+        ASSERT_GE(first, 1);
+
+        CurrentRun::Meta()->HasEnded = true;
+        Retry::Do(778);
+        Settle();
+        ASSERT_NE(CurrentRun::Meta(), nullptr);
+        EXPECT_EQ(deckRules(), first);
+        EXPECT_EQ(CurrentRun::Meta()->CurrentJourney->Dungeons.size(), 5u);
+    }
+}
+
+// A run that ended inside a dungeon never heard that dungeon end; a retry must not inherit
+// that, or the explorer's dungeon-start helps would skip the new run's first dungeon.
+TEST_F(ContinueAndRetryTest, RetryingAnExplorerRunGivesItsHelpsInTheFirstDungeonAgain)
+{
+    auto explorer = std::make_unique<CustomChallenge>();
+    explorer->Mods.push_back(std::make_shared<WhenDungeonStarts>(std::make_shared<GainGold>(4)));
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::priest);
+    for (auto& effect : explorer->GetMods())
+    {
+        Meta().AddGlobalEffect(effect);
+    }
+    Meta().CustomModifiers = std::move(explorer);
+    Effect::NotifyOnDungeonStarted();
+    Settle();
+    ASSERT_EQ(Dungeon().Gold, 4);
+    Meta().HasEnded = true;
+
+    Retry::Do(777);
+    Settle();
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr);
+    // Heard at most once per dungeon, whether or not the map has already started it.
+    Effect::NotifyOnDungeonStarted();
+    Settle();
+    EXPECT_EQ(CurrentRun::Dungeon()->Gold, 4) << "the test dungeons bring no gold of their own";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "effects/items/BrassKnuckles.h"
 #include "effects/items/Lifesteal.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
@@ -187,6 +188,42 @@ TEST_F(DeathPredictorTest, LifestealOfTheSelectedTilesJoinsTheForecast)
     const auto outcome = DeathPredictor::SyncBattle(&testing::RunProvider());
     ASSERT_TRUE(outcome.has_value());
     EXPECT_EQ(outcome->HeroHp, 8);
+    Fight(*monster);
+    EXPECT_EQ(TheHero().CurrentHp(), outcome->HeroHp);
+    EXPECT_EQ(monster->CurrentHp(), outcome->MonsterHp);
+}
+
+// Makes the fighting unit strike first.
+class QuickStep final : public Effect
+{
+public:
+    bool IsQuick() const override { return true; }
+};
+
+// Knuckles worn by a quick hero stun the monster as the hero strikes, so even a quick attack
+// never lands; the forecast must see that before the blow.
+TEST_F(DeathPredictorTest, AStunFromTheBeltKeepsAQuickAttackFromLanding)
+{
+    TheHero().Hp = std::make_unique<Stat>(20, 20);
+    TheHero().Attack = std::make_unique<Stat>(3);
+    auto knuckles = testing::MakeTile<Item>("Knuckles");
+    knuckles->AddEffect(std::make_shared<BrassKnuckles>());
+    knuckles->AddEffect(std::make_shared<QuickStep>());
+    Carry(knuckles, 0);
+    auto monster = AddMonster(
+        "Goblin", 10,
+        [] {
+            return std::vector{MakeAttack({D::Attack(7), D::Quick()})};
+        },
+        0);
+    AddMonster("Bystander", 50, Hits({1}), 8);
+    EnterBattle(*monster);
+    TheBelt().SelectTile(knuckles, true);
+
+    const auto outcome = DeathPredictor::SyncBattle(&testing::RunProvider());
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_EQ(outcome->HeroHp, 20);
+    EXPECT_EQ(outcome->MonsterHp, 7);
     Fight(*monster);
     EXPECT_EQ(TheHero().CurrentHp(), outcome->HeroHp);
     EXPECT_EQ(monster->CurrentHp(), outcome->MonsterHp);

@@ -8,8 +8,15 @@
 #include "engine/Log.h"
 #include "model/Ability.h"
 #include "model/Item.h"
+#include "model/Monster.h"
+#include "model/PrimaryAttributeType.h"
+#include "model/buffs/StealthBuff.h"
+#include "rules/Numbers.h"
+#include "text/Colors.h"
+#include "text/strings/Errors.h"
 #include "rules/TileUtil.h"
 #include "rules/Trait.h"
+#include "tests/content/ActionTestSupport.h"
 #include "tests/content/RecordingViews.h"
 #include "tests/support/RunFixture.h"
 
@@ -294,6 +301,130 @@ TEST_F(WishTest, WishForStrengthMendsADamagedItemButNeverTheLamp)
     EXPECT_EQ(worn->Durability->Current(), 2);
     EXPECT_EQ(lamp->Durability->Current(), 1);
     EXPECT_EQ(views.CountSound(Sounds::TINKER), 1);
+}
+
+// The printed number of an ability: the last non-empty text among its effects.
+std::string PrintedNumber(const Tile& tile)
+{
+    std::string printed;
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        const std::string text = effect->PrimaryAttributeString();
+        printed = text.empty() ? printed : text;
+    }
+    return printed;
+}
+
+// The companion's pet abilities are what its level-up drafts offer: without their rows a draft
+// offers nothing at all.
+TEST_F(TileFactoryTest, TheCompanionsPetAbilitiesAreNeverSoldAndStayInItsBelt)
+{
+    using Tint = Colors::Ability::BackgroundTint;
+    struct Case
+    {
+        const char* id;
+        const char* name;
+        const char* description;
+        PrimaryAttributeType attribute;
+        engine::Color tint;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {"ThickHide", "Thick Hide", "Gain 3 #block. Recharge after 4 rounds in battle",
+         PrimaryAttributeType::Armor, Tint::BlockPurple, "3"},
+        {"ShakeItOff", "Shake it Off",
+         "Restore 8 #heart to yourself. Recharge after 8 rounds in battle",
+         PrimaryAttributeType::Heal, Tint::HolyPink, "8"},
+        {"Rush", "Rush",
+         "Deal 4 damage to target enemy and #push them. Recharge after 8 rounds in battle. "
+         "Can't be used in battle",
+         PrimaryAttributeType::Attack, Tint::CoolGray, "4"},
+        {"Swipe", "Swipe",
+         "In battle, #stun opponent and apply #bleed 2. Recharge after 10 rounds in battle",
+         PrimaryAttributeType::Bleed, Tint::ExecuteRed, "2"},
+        {"Crush", "Crush",
+         "Increase the damage of your next #attack-icon by 3. Recharge after 6 rounds in battle",
+         PrimaryAttributeType::Attack, Tint::AttackYellow, "3"},
+        {"Trample", "Trample",
+         "Deal 3 damage to enemies in the bottom row. Recharge after 10 rounds in battle",
+         PrimaryAttributeType::Attack, Tint::AttackYellow, "3"},
+        {"Pounce", "Pounce",
+         "The damage of your next #attack-icon is increased by 3 and has #blitz. Recharge after "
+         "3 rounds in battle",
+         PrimaryAttributeType::Attack, Tint::CoolGray, "3"},
+        {"MinionTaunt", "Taunt", "Gain 8 #block. Recharge after 6 rounds in battle",
+         PrimaryAttributeType::Armor, Tint::BlockPurple, "8"},
+        {"Quickness", "Quickness",
+         "Recharge all #companion abilities. Recharge after 10 rounds in battle",
+         PrimaryAttributeType::None, Tint::RichBlue, ""},
+        {"Roar", "Roar", "#Stun your opponent. Recharge after 8 rounds in battle",
+         PrimaryAttributeType::None, Tint::BlockPurple, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const auto tile = TileFactory::TileById(c.id, &RunProvider());
+        ASSERT_NE(tile, nullptr);
+        const Ability* ability = tile->AsAbility();
+        ASSERT_NE(ability, nullptr);
+        EXPECT_EQ(ability->Cost, -1);
+        ASSERT_NE(ability->Durability, nullptr);
+        EXPECT_EQ(ability->Durability->Max(), Numbers::INFINITE);
+        EXPECT_TRUE(ability->CanMinionUse);
+        EXPECT_TRUE(ability->IsOmittedFromEncyclopedia);
+        EXPECT_FALSE(ability->IsPassive);
+        EXPECT_EQ(ability->Name, c.name);
+        EXPECT_EQ(ability->Description, c.description);
+        EXPECT_EQ(ability->PrimaryAttribute, c.attribute);
+        EXPECT_EQ(ability->BackgroundTint, c.tint);
+        EXPECT_EQ(PrintedNumber(*tile), c.printed);
+        EXPECT_EQ(tile->RechargeCount(), 0) << "a fresh pet ability is ready to use";
+    }
+}
+
+TEST_F(TileFactoryTest, TheCompanionItsSwitchBackAndItsFoodCannotBeReplaced)
+{
+    struct Case
+    {
+        const char* id;
+        bool isReplaceable;
+        bool isPassive;
+    };
+    for (const Case& c :
+         {Case{"VidoMinion", false, false}, Case{"SwapHeroes", false, false},
+          Case{"PetFood", false, false}, Case{"Tier1CompanionAbility", true, true},
+          Case{"Tier2CompanionAbility", true, true}, Case{"Tier3CompanionAbility", true, true}})
+    {
+        SCOPED_TRACE(c.id);
+        const auto tile = TileFactory::TileById(c.id, &RunProvider());
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->IsReplaceable, c.isReplaceable);
+        EXPECT_EQ(tile->IsPassive, c.isPassive);
+        EXPECT_TRUE(tile->IsOmittedFromEncyclopedia);
+    }
+    const auto food = TileFactory::TileById("PetFood", &RunProvider());
+    const Item* item = food->AsItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Cost, -99);
+    EXPECT_TRUE(item->HideGoldCost);
+    EXPECT_EQ(item->Durability->Max(), 1);
+    Dungeon().Gold = 7;
+    EXPECT_EQ(food->GetDescription(),
+              "Pay 4 #coin to revive your #companion and restore their #heart to full (7 #coin "
+              "remaining)");
+}
+
+TEST_F(TileFactoryTest, TrampleNeedsAMonsterInTheBottomRowEvenAHiddenOne)
+{
+    const auto trample = Carry(TileFactory::TileById("Trample", &RunProvider()), 0);
+    Place(MonsterWithHp("Rat", 5), 1);
+    EXPECT_FALSE(trample->CanTileActivate());
+    EXPECT_EQ(trample->GetCantActivateReason(trample.get()),
+              StringResource::Errors::NO_VALID_TARGETS);
+
+    const auto hidden = Place(MonsterWithHp("Bat", 5), 7);
+    hidden->ApplyBuff(std::make_shared<StealthBuff>());
+    EXPECT_TRUE(trample->CanTileActivate());
 }
 
 } // namespace

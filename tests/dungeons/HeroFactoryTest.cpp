@@ -105,6 +105,9 @@ TEST_F(HeroFactoryTest, EveryHeroIsBuiltWithTheValuesOfItsRow)
             {
                 ASSERT_EQ(hero->Perks.size(), 1u);
                 EXPECT_EQ(hero->Perks.front()->Id, c.startingPerk);
+                // The builder's prototype: the dungeon hero's copy is the one that acts.
+                EXPECT_EQ(hero->Perks.front()->Effect, nullptr);
+                EXPECT_EQ(hero->Perks.front()->Processor, nullptr);
             }
             else
             {

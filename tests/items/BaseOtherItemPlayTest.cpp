@@ -1,7 +1,14 @@
 #include "core/Stat.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
+#include "content/TileFactory.h"
+#include "model/DamageType.h"
 #include "model/Hero.h"
+#include "rules/Trait.h"
+#include "core/Timeline.h"
+#include "model/Minion.h"
+#include "tasks/DealDamageTask.h"
+#include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tests/items/ItemFixture.h"
 #include "text/strings/Errors.h"
@@ -98,6 +105,72 @@ TEST_F(BaseOtherItemPlayTest, HealthVialsHealTwoAndDifferOnlyInUses)
         EXPECT_EQ(TheHero().CurrentHp(), 12);
         EXPECT_EQ(Durability(*potion), c.uses - 1);
     }
+}
+
+// The mask saves the shadow form's life once: the blow that would kill her leaves her at full
+// health in the light form, and the mask is spent.
+TEST_F(BaseOtherItemPlayTest, HanasDeathMaskTurnsAFatalBlowIntoTheLightFormOnce)
+{
+    // The two form perks, plain: the mask only needs them by id.
+    TileFactory::SetPerkBuilderLookup(
+        [](const std::string& id) -> TileFactory::PerkBuilder
+        {
+            if (id != "Queen" && id != "Priestess")
+            {
+                return {};
+            }
+            return [] { return std::make_shared<Trait>(); };
+        });
+    auto queen = TileFactory::PerkById("Queen");
+    ASSERT_NE(queen, nullptr);
+    TheHero().Perks = {queen};
+    auto mask = CarryNew("DeathMask", 0);
+    TheHero().Hp->Set(3);
+
+    DealDamageTask::Execute(&TheHero(), nullptr, 5, true, DamageType::Physical, true);
+    Settle();
+
+    EXPECT_EQ(TheHero().CurrentHp(), TheHero().MaxHp());
+    ASSERT_EQ(TheHero().Perks.size(), 1u);
+    EXPECT_EQ(TheHero().Perks.front()->Id, "Priestess");
+    EXPECT_FALSE(TheBelt().ContainsTile(mask.get())) << "one use, spent by the rescue";
+
+    DealDamageTask::Execute(&TheHero(), nullptr, TheHero().MaxHp(), true, DamageType::Physical,
+                            true);
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 0) << "no second rescue";
+}
+
+// Either tombstone, thrown away, pays nothing and patches up every minion by one.
+TEST_F(BaseOtherItemPlayTest, ADiscardedTombstoneHealsEveryMinionAndPaysNothing)
+{
+    for (const char* id : {"Tombstone", "RoyalTombstone"})
+    {
+        SCOPED_TRACE(id);
+        MonsterAt("Ogre", 8);
+        auto first = std::static_pointer_cast<Minion>(CarryNew("MinionAncientSkeleton", 0));
+        auto second = std::static_pointer_cast<Minion>(CarryNew("MinionAncientSkeleton", 1));
+        first->Hp->Set(1);
+        second->Hp->Set(2);
+        Dungeon().Gold = 0;
+        auto tombstone = PlaceNew(id, 4);
+
+        Timeline::Instance().QueueAction(
+            std::make_shared<DiscardItemFromBoardTask>(&TheBoard(), tombstone, nullptr, nullptr));
+        Settle();
+
+        EXPECT_EQ(TheBoard().IndexOfTile(tombstone.get()), -1);
+        EXPECT_EQ(Dungeon().Gold, 0);
+        EXPECT_EQ(first->CurrentHp(), 2);
+        EXPECT_EQ(second->CurrentHp(), 3);
+    }
+    // Any other tile thrown away pays as usual.
+    Dungeon().Gold = 0;
+    auto sword = PlaceNew("Sword", 4);
+    Timeline::Instance().QueueAction(
+        std::make_shared<DiscardItemFromBoardTask>(&TheBoard(), sword, nullptr, nullptr));
+    Settle();
+    EXPECT_GT(Dungeon().Gold, 0);
 }
 
 } // namespace

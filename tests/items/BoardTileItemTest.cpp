@@ -1,5 +1,9 @@
+#include "content/CardPools.h"
+#include "engine/Random.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
 #include "model/Item.h"
 #include "tests/items/ItemFixture.h"
 #include "text/strings/Errors.h"
@@ -84,6 +88,12 @@ TEST_F(BoardTileItemTest, DragonsGoldMeltsAnItemIntoFiveGoldAndTheCellRefills)
 TEST_F(BoardTileItemTest, TheTransmogrificationPotionLeavesTheItemWhenThePoolOffersNone)
 {
     // The hero's card pool offers no item here, so there is nothing to turn the sword into.
+    Meta().Hero = std::make_unique<Hero>();
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\nSpark,neutral,0,0\n");
+    struct EmptyPoolsAfterwards
+    {
+        ~EmptyPoolsAfterwards() { CardPools::LoadFromText({}); }
+    } emptyPools;
     auto sword = PlaceNew("Sword", 4);
     FillWithRats();
     auto potion = CarryNew("UnicornPotion", 0);
@@ -91,6 +101,45 @@ TEST_F(BoardTileItemTest, TheTransmogrificationPotionLeavesTheItemWhenThePoolOff
     Use(*potion, *sword);
 
     EXPECT_EQ(TheBoard().Tiles[4], sword);
+}
+
+// The new item is drawn with the run's generator: the same seed turns the sword into the same
+// item, two gold cheaper, in the sword's own cell.
+TEST_F(BoardTileItemTest, TheTransmogrificationPotionDrawsTheSameItemForTheSameSeed)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "Crowbar,neutral,0,0\n"
+                            "Firecracker,neutral,0,0\n"
+                            "Blackjack,neutral,0,0\n"
+                            "Spark,neutral,0,0\n"
+                            "Tranquilizer,neutral,0,0\n"
+                            "RubyRing,neutral,0,0\n");
+    struct EmptyPoolsAfterwards
+    {
+        ~EmptyPoolsAfterwards() { CardPools::LoadFromText({}); }
+    } emptyPools;
+    // The pool is the run hero's, whose class the run knows.
+    Meta().Hero = std::make_unique<Hero>();
+    std::vector<std::string> drawn;
+    for (const int seed : {5, 5, 6, 7, 8})
+    {
+        SCOPED_TRACE(seed);
+        Meta().Rng = engine::Random(seed);
+        auto sword = PlaceNew("Sword", 4);
+        FillWithRats();
+        auto potion = CarryNew("UnicornPotion", 0);
+        Use(*potion, *sword);
+        const auto made = TheBoard().Tiles[4];
+        ASSERT_NE(made, nullptr);
+        ASSERT_NE(made, sword);
+        const Item* item = made->AsItem();
+        ASSERT_NE(item, nullptr) << made->Id << " is not an item";
+        EXPECT_EQ(item->AdjustedCost(), std::max(0, item->Cost - 2));
+        drawn.push_back(made->Id);
+        TheBoard().Tiles[4] = nullptr;
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+    EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn[0]), 5) << "other seeds, other items";
 }
 
 TEST_F(BoardTileItemTest, AmanitaEssenceOffersAbilitiesThatStillCostAndLowersByOneEachTime)

@@ -1,4 +1,5 @@
 #include "audio/Sounds.h"
+#include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "effects/items/AddCompanionXp.h"
 #include "effects/items/BaseCompanion.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -104,6 +106,7 @@ TEST_F(CompanionTest, TierAbilitiesLevelTheCompanionInOrderAndDraftItsPetAbility
     for (const auto& tile : draft.Model().Tiles)
     {
         offered.push_back(tile->Id);
+        EXPECT_FALSE(tile->Name.empty()) << tile->Id << " is the catalogue's own pet ability";
     }
     EXPECT_EQ(offered, (std::vector<std::string>{"Crush", "Roar", "ThickHide"}));
     EXPECT_EQ(own.TileAt(1), nullptr) << "the tier ability was used up";
@@ -181,6 +184,93 @@ TEST_F(CompanionTest, TheNeedForExperienceFollowsTheLevel)
     learner->OnDamageTaken(3);
     EXPECT_EQ(companion->CurrentXp, 0) << "only the fighting companion learns";
 }
+
+TEST_F(CompanionTest, ThePetsRoarStunsInBattleOnlyAndThenWaitsItsRounds)
+{
+    auto companion = TakeCompanion();
+    ASSERT_NE(companion, nullptr);
+    Belt& own = companion->OwnBelt();
+    const auto roar = TileFactory::TileById("Roar", &RunProvider());
+    ASSERT_NE(roar, nullptr);
+    own.SetTileAt(1, roar);
+    EXPECT_FALSE(roar->CanTileActivate());
+    EXPECT_EQ(roar->GetCantActivateReason(roar.get()), StringResource::Errors::TILE_IN_BATTLE_ONLY);
+
+    auto monster = AddMonster("Ogre", 30, 1, 5);
+    EnterBattle(*monster);
+    Tap(companion);
+    ASSERT_EQ(BeltManager::Instance().CurrentBelt(), &own);
+    ASSERT_TRUE(roar->CanTileActivate());
+    UseAndConfirm(roar, *companion);
+
+    EXPECT_TRUE(monster->HasBuff("Stunned"));
+    EXPECT_TRUE(views->Played(Sounds::VIDO_ROAR));
+    EXPECT_EQ(own.TileAt(1), roar) << "a pet ability stays in the companion's belt";
+    EXPECT_FALSE(own.IsTileSelected(roar.get()));
+    EXPECT_FALSE(roar->CanTileActivate());
+    EXPECT_EQ(roar->RechargeCount(), 8);
+}
+
+// In battle the companion fights through a copy of itself. What its own abilities give it must
+// reach that copy: the belt tile is replaced by the copy when the battle ends, so whatever the
+// tile got meanwhile would be lost.
+struct FightingCopyCase
+{
+    const char* id;
+    int slot;
+    int level;
+    int expectedHp;
+    int expectedMaxHp;
+    int expectedAttack;
+};
+
+void PrintTo(const FightingCopyCase& c, std::ostream* os)
+{
+    *os << c.id;
+}
+
+class CompanionFightingCopyTest : public CompanionTest,
+                                  public ::testing::WithParamInterface<FightingCopyCase>
+{
+};
+
+TEST_P(CompanionFightingCopyTest, ItsAbilitiesReachTheCopyThatFights)
+{
+    const FightingCopyCase& c = GetParam();
+    auto companion = TakeCompanion();
+    ASSERT_NE(companion, nullptr);
+    Belt& own = companion->OwnBelt();
+    if (own.TileAt(c.slot) == nullptr || own.TileAt(c.slot)->Id != c.id)
+    {
+        own.SetTileAt(c.slot, TileFactory::TileById(c.id, &RunProvider()));
+    }
+    const auto ability = own.TileAt(c.slot);
+    ASSERT_NE(ability, nullptr);
+    companion->Level = c.level;
+    companion->Hp->SetCurrent(1);
+    Dungeon().Gold = 10;
+
+    auto monster = AddMonster("Ogre", 30, 1, 5);
+    EnterBattle(*monster);
+    Tap(companion);
+    Unit* fighting = ActiveUnit();
+    ASSERT_NE(fighting, &TheHero());
+    ASSERT_NE(fighting, static_cast<Unit*>(companion.get()));
+    UseAndConfirm(ability, *companion);
+
+    EXPECT_EQ(fighting->CurrentHp(), c.expectedHp);
+    EXPECT_EQ(fighting->MaxHp(), c.expectedMaxHp);
+    const Minion* copy = fighting->AsTile()->AsMinion();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Attack, c.expectedAttack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PetAndTierAbilities, CompanionFightingCopyTest,
+    ::testing::Values(FightingCopyCase{"ShakeItOff", 1, 0, 9, 10, 1},
+                      FightingCopyCase{"Tier2CompanionAbility", 2, 1, 9, 12, 1},
+                      FightingCopyCase{"Tier3CompanionAbility", 3, 2, 9, 10, 2}),
+    [](const auto& info) { return std::string(info.param.id); });
 
 TEST_F(CompanionTest, AFallenCompanionLeavesWithItsBeltHidden)
 {

@@ -2,6 +2,7 @@
 #include "audio/GameBanks.h"
 #include "audio/LoopingSoundManager.h"
 #include "effects/abilities/monsters/Enrage.h"
+#include "effects/abilities/monsters/Flying.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -11,6 +12,7 @@
 #include "tests/monsters/MonsterFixture.h"
 #include "core/Stat.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -149,6 +151,60 @@ TEST_F(BattleTraitsTest, ASecondBattleWithTheBikerGrowlsAgainFromItsRage)
     EXPECT_EQ(audio.GetParameter(growl, Enrage::COUNTER_PARAMETER), 1.0f)
         << "the first battle's round carries over; the parting blow of the flight adds none";
 }
+
+enum class Round
+{
+    BothStand,
+    MonsterFalls,
+    HeroFalls,
+};
+
+struct RoundCase
+{
+    const char* name;
+    const char* id;
+    Round round;
+    // After the round: whether the windrunner still flies, or the biker's rage.
+    int rule;
+};
+
+class RoundRuleTest : public BattleTraitsTest, public ::testing::WithParamInterface<RoundCase>
+{
+};
+
+// The rules that change after a round hear only rounds both fighters stand through: a round
+// that ends the battle leaves them as they were.
+TEST_P(RoundRuleTest, ARoundThatEndsTheBattleLeavesTheRuleAsItWas)
+{
+    const RoundCase& c = GetParam();
+    TheHero().Hp = std::make_unique<Stat>(c.round == Round::HeroFalls ? 1 : HERO_HP);
+    auto monster = Place(c.id, 4);
+    SetHeroAttack(c.round == Round::MonsterFalls ? monster->CurrentHp() : 1);
+    EnterBattle(*monster);
+    Fight(*monster);
+    ASSERT_EQ(monster->CurrentHp() == 0, c.round == Round::MonsterFalls);
+    ASSERT_EQ(TheHero().CurrentHp() == 0, c.round == Round::HeroFalls);
+    const auto& specials = monster->Specials;
+    const int rule =
+        std::string(c.id) == "Biker"
+            ? RuleOf(*monster).DamageAmount()
+            : static_cast<int>(std::count_if(specials.begin(), specials.end(),
+                                             [](const auto& special) {
+                                                 return dynamic_cast<const Flying*>(
+                                                            special.get()) != nullptr;
+                                             }));
+    EXPECT_EQ(rule, c.rule);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, RoundRuleTest,
+    ::testing::Values(
+        RoundCase{"FlyingLiftsAfterARoundBothStand", "WindRunner", Round::BothStand, 0},
+        RoundCase{"FlyingStaysWhenItsDiveIsItsLast", "WindRunner", Round::MonsterFalls, 1},
+        RoundCase{"FlyingStaysWhenItsDiveKillsTheHero", "WindRunner", Round::HeroFalls, 1},
+        RoundCase{"RageGrowsAfterARoundBothStand", "Biker", Round::BothStand, 1},
+        RoundCase{"RageStaysWhenItsBashKillsTheHero", "Biker", Round::HeroFalls, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TreantCase
 {

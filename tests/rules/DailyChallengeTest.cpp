@@ -1,6 +1,7 @@
 #include "rules/DailyChallenge.h"
 
 #include "content/TileFactory.h"
+#include "effects/abilities/modifiers/SetStartingDeck.h"
 #include "engine/DateTime.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -12,9 +13,12 @@
 #include "rules/Reward.h"
 #include "rules/RunModifiers.h"
 #include "tests/support/RunFixture.h"
+#include "text/strings/Challenge.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -217,6 +221,91 @@ TEST_F(RunModifierTest, BaronSkipsTheBosslessOpeningDungeonsWithGems)
     EXPECT_EQ(journey->Dungeons[1]->Rewards.size(), 3u) << "a treasure joins the second dungeon";
     EXPECT_EQ(Meta().CurrentDungeonIndex, 2);
     EXPECT_EQ(Meta().Gems(), 120);
+}
+
+TEST_F(RunModifierTest, SealedDeckStartsAfterTheFirstDungeonAndReapersCurseKeepsOnlyTheSpire)
+{
+    {
+        SCOPED_TRACE("sealed deck");
+        auto journey = NineDungeons();
+        SealedDeck().ModifyJourney(*journey);
+        ASSERT_EQ(journey->Dungeons.size(), 9u);
+        const SubDungeon& first = *journey->Dungeons[0];
+        EXPECT_TRUE(first.IsCompleted);
+        EXPECT_TRUE(first.Rewards[0]->IsCompleted);
+        EXPECT_TRUE(first.Rewards[1]->IsCompleted);
+        EXPECT_FALSE(journey->Dungeons[1]->IsCompleted);
+        EXPECT_EQ(Meta().CurrentDungeonIndex, 1);
+        EXPECT_EQ(Meta().DungeonsCompleted, 1);
+        EXPECT_EQ(CurrentRun::Dungeon(), nullptr) << "the run waits between dungeons";
+    }
+    {
+        SCOPED_TRACE("reaper's curse");
+        auto journey = NineDungeons();
+        journey->Dungeons[0]->Deck.AddCard(std::make_shared<Monster>());
+        Meta().CurrentDungeonIndex = 0;
+        Meta().DungeonsCompleted = 0;
+        ReapersCurse().ModifyJourney(*journey);
+        ASSERT_EQ(journey->Dungeons.size(), 1u);
+        const SubDungeon& spire = *journey->Dungeons[0];
+        EXPECT_EQ(spire.Deck.TotalCount(), 0);
+        EXPECT_EQ(spire.Name, StringResource::Challenge::ReapersSpire);
+        EXPECT_EQ(spire.Description, StringResource::Challenge::ReapersSpireDescription);
+        EXPECT_FALSE(spire.IsCompleted);
+        EXPECT_EQ(Meta().CurrentDungeonIndex, 0);
+    }
+}
+
+TEST_F(RunModifierTest, TreasureModifiersStartWithTheirOwnDecksLargerInBossMode)
+{
+    using Counts = std::map<std::string, int>;
+    struct Case
+    {
+        const char* name;
+        std::function<std::unique_ptr<DailyChallenge>()> make;
+        bool bossMode;
+        Counts expected;
+    };
+    const Case cases[] = {
+        {"archmage",
+         [] { return std::make_unique<Archmage>(); },
+         false,
+         {{"TreasureChest", 2}, {"GoldChest", 2}, {"ArchmagesOpus", 4}, {"LuckyAce", 2}}},
+        {"archmage in boss mode",
+         [] { return std::make_unique<Archmage>(); },
+         true,
+         {{"TreasureChest", 2}, {"GoldChest", 3}, {"ArchmagesOpus", 7}, {"LuckyAce", 2}}},
+        {"pirate's booty",
+         [] { return std::make_unique<PiratesBooty>(); },
+         false,
+         {{"TreasureChest", 3}, {"PirateLockbox", 7}}},
+        {"pirate's booty in boss mode",
+         [] { return std::make_unique<PiratesBooty>(); },
+         true,
+         {{"TreasureChest", 4}, {"PirateLockbox", 10}}},
+        {"dungeon crawler", [] { return std::make_unique<DungeonCrawler>(); }, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto modifier = c.make();
+        modifier->UseBossMode = c.bossMode;
+        int decks = 0;
+        Counts counts;
+        for (const auto& effect : modifier->GetMods())
+        {
+            if (const auto* deck = dynamic_cast<const SetStartingDeck*>(effect.get()))
+            {
+                ++decks;
+                for (const std::string& id : deck->TileIds)
+                {
+                    ++counts[id];
+                }
+            }
+        }
+        EXPECT_EQ(decks, 1);
+        EXPECT_EQ(counts, c.expected);
+    }
 }
 
 } // namespace

@@ -147,7 +147,7 @@ TEST_F(AscensionTest, AWinUnlocksTheNextLevelOnce)
     };
     for (const Case& c :
          {Case{"first win", 0, 0, 1, true}, Case{"top level", 8, 8, 8, false},
-          Case{"an older level", 5, 2, 5, false}, Case{"the highest unlocked", 5, 5, 6, true}})
+          Case{"an older level", 5, 2, 5, true}, Case{"the highest unlocked", 5, 5, 6, true}})
     {
         SCOPED_TRACE(c.name);
         SetUnlocked(c.unlocked);

@@ -1,3 +1,4 @@
+#include "content/CatalogueOrder.h"
 #include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
@@ -90,9 +91,11 @@
 #include "model/Item.h"
 #include "rules/Numbers.h"
 #include "tests/support/RunFixture.h"
+#include "text/Colorizer.h"
 #include "text/StringResource.h"
 #include "text/strings/Items.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -1038,6 +1041,47 @@ TEST_F(BaseTablesTest, NoCardShowsAnUnfilledNumber)
             ASSERT_NE(tile, nullptr);
             EXPECT_EQ(tile->GetDescription().find('{'), std::string::npos)
                 << tile->GetDescription();
+        }
+    }
+}
+
+// Every text a card of the base set shows expands cleanly: no keyword the expander does not
+// know is left behind, and every card it links to has its place in the catalogue.
+TEST_F(BaseTablesTest, EveryShownTextOfTheSetUsesKnownMarkup)
+{
+    const auto order = CatalogueOrder::Tiles();
+    for (const auto& table : {BaseWeaponTable(), BaseArmorTable(), BaseOtherItemTable()})
+    {
+        for (const TileBuilderEntry& entry : table)
+        {
+            SCOPED_TRACE(std::string(entry.id));
+            const auto tile = TileFactory::TileById(std::string(entry.id), &RunProvider());
+            ASSERT_NE(tile, nullptr);
+            const std::string shown = tile->GetDescription();
+            std::string plain;
+            bool inTag = false;
+            for (const char c : StringResource::Colorizer::Colorize(shown, false))
+            {
+                inTag = c == '<' || (inTag && c != '>');
+                if (!inTag && c != '>')
+                {
+                    plain.push_back(c);
+                }
+            }
+            // Card links stay as they are here; what is left of a "#" must be one of them.
+            for (std::size_t at = plain.find('#'); at != std::string::npos;
+                 at = plain.find('#', at + 1))
+            {
+                EXPECT_EQ(plain.compare(at, 6, "#card("), 0) << plain.substr(at);
+            }
+            for (std::size_t at = shown.find("#card("); at != std::string::npos;
+                 at = shown.find("#card(", at + 1))
+            {
+                const std::size_t close = shown.find(')', at);
+                ASSERT_NE(close, std::string::npos) << shown;
+                const std::string id = shown.substr(at + 6, close - at - 6);
+                EXPECT_NE(std::find(order.begin(), order.end(), id), order.end()) << id;
+            }
         }
     }
 }

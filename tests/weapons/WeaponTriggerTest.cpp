@@ -11,9 +11,13 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Minion.h"
 #include "model/buffs/Burn.h"
 #include "rules/HeroUtil.h"
+#include "rules/TileUtil.h"
 #include "tasks/ApplyBuffTask.h"
+#include "tasks/SelectTileInBeltTask.h"
 #include "tests/weapons/WeaponFixture.h"
 
 #include <algorithm>
@@ -290,6 +294,124 @@ TEST_F(WeaponTriggerTest, AKillWithTheChillStaffBringsAnIceboltWhileTheDungeonLa
         const auto reward = TheBelt().TileAt(1);
         EXPECT_EQ(reward != nullptr && reward->Id == "Icebolt", !lastMonster);
         EXPECT_EQ(SoundsOf(Sounds::COMBAT_MEDITATE), 1);
+    }
+}
+
+// Weapons whose rule is the wiring of shared effects: what each exchange deals, and what the
+// hero gains or loses after the blow, over two exchanges with the weapon selected.
+TEST_F(WeaponTriggerTest, WeaponsBuiltFromSharedEffectsActAfterEveryBlow)
+{
+    struct Case
+    {
+        const char* id;
+        std::vector<int> dealt;
+        int heroChangeEachExchange;
+    };
+    const std::vector<Case> cases{
+        {"WaggusHand", {7, 5}, 0},
+        {"SpikedClub", {4, 4}, -1},
+        {"DemonicDagger", {1, 1}, 2},
+        {"Scythe", {1, 1}, 2},
+        {"Spear", {4, 4}, 0},
+        {"GoatAxe", {1, 1}, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        TheHero().Hp->Set(10);
+        auto weapon = CarryBuilt(c.id, 0);
+        ASSERT_TRUE(Equip(weapon));
+        auto target = AddMonster(std::string("Target") + c.id, 30, {0}, 4);
+        EnterBattle(*target);
+        int hp = target->CurrentHp();
+        int heroHp = TheHero().CurrentHp();
+        for (const int blow : c.dealt)
+        {
+            if (!IsEquipped(weapon))
+            {
+                ASSERT_TRUE(Equip(weapon));
+            }
+            Fight(*target);
+            EXPECT_EQ(hp - target->CurrentHp(), blow);
+            EXPECT_EQ(TheHero().CurrentHp() - heroHp, c.heroChangeEachExchange);
+            hp = target->CurrentHp();
+            heroHp = TheHero().CurrentHp();
+        }
+        LeaveBattle();
+        SelectTileInBeltTask::Execute(weapon.get(), &TheBelt(), false);
+        TheBelt().SetTileAt(0, nullptr);
+    }
+}
+
+// Summoning through a weapon: the staff raises two skeletons when taken, the kris grows with
+// each one, and the bone-shard dagger counts the minions it finds in the belt when taken.
+TEST_F(WeaponTriggerTest, SummoningWeaponsRaiseTheirSkeletonsAndCountThem)
+{
+    extraTiles["MinionSkeleton"] = []
+    {
+        auto minion = std::make_shared<Minion>();
+        minion->Hp = std::make_unique<Stat>(2);
+        minion->Attack = 1;
+        return minion;
+    };
+    auto kris = CarryBuilt("KrisOfTheAbyss", 0);
+    ASSERT_EQ(kris->DamageAmount(), 4);
+
+    auto staff = Place(Build("SummoningStaff"), 4);
+    TileUtil::AcquireTile(staff, true, true);
+    Settle();
+    int skeletons = 0;
+    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    {
+        skeletons += tile->Id == "MinionSkeleton" ? 1 : 0;
+    }
+    EXPECT_EQ(skeletons, 2);
+    EXPECT_EQ(kris->DamageAmount(), 4 + 2) << "one more for each summon";
+    EXPECT_EQ(SoundsOf(Sounds::SUMMON_MINION_SKELETON), 1);
+
+    TheBelt().SetTileAt(TheBelt().IndexOfTile(staff.get()), nullptr);
+    auto dagger = Place(Build("BoneShardDagger"), 4);
+    ASSERT_EQ(dagger->DamageAmount(), 3);
+    TileUtil::AcquireTile(dagger, true, true);
+    Settle();
+    ASSERT_TRUE(TheBelt().ContainsTile(dagger.get()));
+    EXPECT_EQ(dagger->DamageAmount(), 3 + 2);
+}
+
+// Buba's shovel digs a royal tombstone into the deck for each kill it took part in.
+TEST_F(WeaponTriggerTest, TheShovelBuriesARoyalTombstoneForEachKillItMade)
+{
+    extraTiles["RoyalTombstone"] = [] { return std::make_shared<Item>(); };
+    auto tombstones = [this]
+    {
+        int count = 0;
+        // The refill after the kill may already have drawn it onto the board.
+        for (const auto& card : Dungeon().DungeonDeck.CardsReadOnly())
+        {
+            count += card != nullptr && card->Id == "RoyalTombstone" ? 1 : 0;
+        }
+        for (const auto& cell : TheBoard().Tiles)
+        {
+            count += cell != nullptr && cell->Id == "RoyalTombstone" ? 1 : 0;
+        }
+        return count;
+    };
+    for (const bool equipped : {true, false})
+    {
+        SCOPED_TRACE(equipped ? "the shovel struck" : "the shovel stayed in the belt");
+        const int before = tombstones();
+        auto shovel = CarryBuilt("Shovel", 0);
+        auto sword = CarryBuilt("Sword", 1);
+        ASSERT_TRUE(Equip(equipped ? shovel : sword));
+        auto victim = AddMonster(equipped ? "Dug" : "Cut", 2, {0}, 4);
+        EnterBattle(*victim);
+        Fight(*victim);
+        ASSERT_EQ(victim->CurrentHp(), 0);
+        Settle();
+        EXPECT_EQ(tombstones() - before, equipped ? 1 : 0);
+        SelectTileInBeltTask::Execute((equipped ? shovel : sword).get(), &TheBelt(), false);
+        TheBelt().SetTileAt(0, nullptr);
+        TheBelt().SetTileAt(1, nullptr);
     }
 }
 
