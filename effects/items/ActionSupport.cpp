@@ -4,7 +4,9 @@
 #include "effects/engine/EffectContext.h"
 #include "effects/engine/providers/ConstantSupplier.h"
 #include "model/CurrentRun.h"
+#include "model/Board.h"
 #include "model/DungeonState.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/ViewSync.h"
 #include "rules/BeltManager.h"
@@ -51,6 +53,24 @@ void Deselect(Tile* tile, Belt* belt)
     {
         SelectTileInBeltTask::Execute(tile, belt, false);
     }
+}
+
+std::vector<std::shared_ptr<Tile>> BoardMonstersWhere(const std::function<bool(const Monster&)>& test)
+{
+    std::vector<std::shared_ptr<Tile>> monsters;
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr || dungeon->Board == nullptr)
+    {
+        return monsters;
+    }
+    for (const auto& tile : dungeon->Board->AllMonsters())
+    {
+        if (test(*tile->AsMonster()))
+        {
+            monsters.push_back(tile);
+        }
+    }
+    return monsters;
 }
 
 std::shared_ptr<IProvidesValue<int>> Constant(int value)

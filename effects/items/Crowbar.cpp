@@ -3,9 +3,6 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/items/ActionSupport.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "rules/TileUtil.h"
@@ -23,21 +20,8 @@ Crowbar::~Crowbar() = default;
 
 Effect::TileList Crowbar::ValidTargets() const
 {
-    TileList targets;
-    DungeonState* dungeon = CurrentRun::Dungeon();
-    if (dungeon == nullptr || dungeon->Board == nullptr)
-    {
-        return targets;
-    }
-    for (const auto& tile : dungeon->Board->AllMonsters())
-    {
-        const Monster* monster = tile->AsMonster();
-        if (monster->Armor > 0 || monster->Block > 0)
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return actions::BoardMonstersWhere(
+        [](const Monster& monster) { return monster.Armor > 0 || monster.Block > 0; });
 }
 
 void Crowbar::OnAfterMonsterAttackResolved(Attack* /*attack*/)

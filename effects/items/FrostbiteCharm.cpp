@@ -2,6 +2,7 @@
 
 #include "content/TileFactory.h"
 #include "effects/engine/EffectContext.h"
+#include "effects/items/ActionSupport.h"
 #include "effects/items/ActionViews.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
@@ -21,21 +22,8 @@ FrostbiteCharm::~FrostbiteCharm() = default;
 
 Effect::TileList FrostbiteCharm::ValidTargets() const
 {
-    TileList targets;
-    DungeonState* dungeon = CurrentRun::Dungeon();
-    if (dungeon == nullptr || dungeon->Board == nullptr)
-    {
-        return targets;
-    }
-    for (const auto& tile : dungeon->Board->AllMonsters())
-    {
-        const Monster* monster = tile->AsMonster();
-        if (!monster->IsBoss && monster->IsFrozen())
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return actions::BoardMonstersWhere(
+        [](const Monster& monster) { return !monster.IsBoss && monster.IsFrozen(); });
 }
 
 bool FrostbiteCharm::Apply(game::Tile* target)

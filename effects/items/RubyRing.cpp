@@ -1,13 +1,11 @@
 #include "effects/items/RubyRing.h"
 
 #include "audio/Sounds.h"
+#include "effects/items/ActionSupport.h"
 #include "effects/items/ActionViews.h"
 #include "effects/items/IncreaseBaseAttack.h"
 #include "engine/json/ObjectMapping.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
 #include "model/DamageType.h"
-#include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "tasks/DealDamageTask.h"
 #include "text/StringResource.h"
@@ -34,20 +32,8 @@ std::string RubyRing::Description() const
 
 Effect::TileList RubyRing::ValidTargets() const
 {
-    TileList targets;
-    DungeonState* dungeon = CurrentRun::Dungeon();
-    if (dungeon == nullptr || dungeon->Board == nullptr)
-    {
-        return targets;
-    }
-    for (const auto& tile : dungeon->Board->AllMonsters())
-    {
-        if (tile->AsMonster()->HasBuff("Burn"))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return actions::BoardMonstersWhere(
+        [](const Monster& monster) { return monster.HasBuff("Burn"); });
 }
 
 bool RubyRing::CanThisTileActivate(game::Tile* /*tile*/) const

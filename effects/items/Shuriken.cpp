@@ -1,8 +1,6 @@
 #include "effects/items/Shuriken.h"
 
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
+#include "effects/items/ActionSupport.h"
 #include "model/Monster.h"
 #include "text/strings/Errors.h"
 
@@ -15,20 +13,8 @@ Shuriken::~Shuriken() = default;
 
 Effect::TileList Shuriken::ValidTargets() const
 {
-    TileList targets;
-    DungeonState* dungeon = CurrentRun::Dungeon();
-    if (dungeon == nullptr || dungeon->Board == nullptr)
-    {
-        return targets;
-    }
-    for (const auto& tile : dungeon->Board->AllMonsters())
-    {
-        if (tile->CanBeTargeted() && tile->AsMonster()->Armor == 0)
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return actions::BoardMonstersWhere(
+        [](const Monster& monster) { return monster.CanBeTargeted() && monster.Armor == 0; });
 }
 
 bool Shuriken::CanThisTileActivate(game::Tile* /*tile*/) const
