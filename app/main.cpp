@@ -1,5 +1,5 @@
 #include "audio/AudioHost.h"
-#include "core/GameStartup.h"
+#include "app/GameStartup.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 

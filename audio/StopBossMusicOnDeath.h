@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/MusicManager.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 
 namespace game
 {

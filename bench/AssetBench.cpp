@@ -6,6 +6,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
+#include "ui/art/GameAssetCatalog.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -29,6 +30,7 @@ std::string SourceAssets()
 void BM_LoadAllFourteenPacks(benchmark::State& state)
 {
     engine::Log::SetFilter(engine::LogLevel::Error);
+    game::AssetManager::InstallCatalogFiller(&game::GameAssetCatalog::Register);
     engine::Engine engine;
     game::EngineHost::Install(&engine);
     auto& host = engine.Scenes().CreateObject("boot").AddComponent<Host>();

@@ -1,7 +1,7 @@
 #include "bench/AllocationCounter.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -11,7 +11,7 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "rules/ProcessorPipeline.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -1,5 +1,5 @@
 #include "core/EngineHost.h"
-#include "core/effects/EffectRecipes.h"
+#include "ui/vfx/EffectRecipes.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"

@@ -3,9 +3,9 @@
 #include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
-#include "effects/engine/composites/ApplyNTimes.h"
-#include "effects/engine/composites/DoMultipleTimes.h"
+#include "effects/base/Effect.h"
+#include "effects/base/composites/ApplyNTimes.h"
+#include "effects/base/composites/DoMultipleTimes.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
@@ -25,10 +25,10 @@
 #include "model/buffs/Poison.h"
 #include "model/buffs/Stunned.h"
 #include "model/buffs/TempBlockBuff.h"
-#include "rules/GameMode.h"
-#include "rules/Processor.h"
-#include "rules/ShopViewModel.h"
-#include "rules/Trait.h"
+#include "model/GameMode.h"
+#include "model/Processor.h"
+#include "model/ShopViewModel.h"
+#include "model/Trait.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

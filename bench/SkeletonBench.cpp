@@ -1,5 +1,5 @@
 #include "bench/AllocationCounter.h"
-#include "core/skeletons/FigureRigs.h"
+#include "ui/rigs/FigureRigs.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/AnimationState.h"

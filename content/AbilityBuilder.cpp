@@ -1,7 +1,7 @@
 #include "content/AbilityBuilder.h"
 
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Ability.h"
 #include "text/StringResource.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/engine/filters/TilePredicate.h"
+#include "effects/base/filters/TilePredicate.h"
 #include "model/HeroClass.h"
 
 #include <map>

@@ -18,7 +18,7 @@
 #include "effects/abilities/monsters/Stealth.h"
 #include "effects/abilities/monsters/TownGuard.h"
 #include "effects/abilities/monsters/TrashGolem.h"
-#include "effects/items/CantEquipOtherItemsOfType.h"
+#include "effects/items/belt/CantEquipOtherItemsOfType.h"
 #include "model/AttackDetail.h"
 #include "model/ImpactKinds.h"
 #include "model/ItemType.h"

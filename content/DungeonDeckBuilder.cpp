@@ -1,7 +1,7 @@
 #include "content/DungeonDeckBuilder.h"
 
 #include "core/ListExt.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Random.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"

@@ -30,6 +30,15 @@ public:
     // The id of the perk every hero of the class starts with.
     static std::string StartingPerkId(HeroClass heroClass);
 
+    // A card of a hero's starting deck and how many copies of it the deck holds.
+    struct StartingCards
+    {
+        const char* id;
+        int count;
+    };
+    // The deck every hero of the class starts a run with, in the order it is dealt.
+    static std::vector<StartingCards> StartingDeck(HeroClass heroClass);
+
     // The builders, one per hero, each without a provider.
     static std::unique_ptr<Hero> Warrior();
     static std::unique_ptr<Hero> Rogue();

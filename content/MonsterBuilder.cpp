@@ -1,7 +1,7 @@
 #include "content/MonsterBuilder.h"
 
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Monster.h"

@@ -3,14 +3,14 @@
 #include "content/CatalogueOrder.h"
 #include "content/CatalogueTables.h"
 #include "core/GlobalProvider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 
 #include <array>
 #include <string_view>

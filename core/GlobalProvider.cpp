@@ -10,9 +10,9 @@
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/ProcessorPipeline.h"
-#include "ui/dungeon/TileToolTip.h"
-#include "ui/dungeon/TopBar.h"
-#include "ui/dungeon/ViewLocator.h"
+#include "presenters/TileToolTip.h"
+#include "presenters/TopBar.h"
+#include "presenters/ViewLocator.h"
 
 namespace game
 {

@@ -2,7 +2,7 @@
 
 #include "core/CoroutineHandler.h"
 #include "engine/Log.h"
-#include "ui/dungeon/ViewLocator.h"
+#include "presenters/ViewLocator.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
-#include "effects/engine/composites/ApplyNTimes.h"
+#include "effects/base/Effect.h"
+#include "effects/base/composites/ApplyNTimes.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Attack.h"
@@ -18,8 +18,8 @@
 #include "model/Monster.h"
 #include "model/RunSave.h"
 #include "model/SubDungeon.h"
-#include "rules/Processor.h"
-#include "rules/Trait.h"
+#include "model/Processor.h"
+#include "model/Trait.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "model/Ability.h"
 
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/json/ColorMapping.h"
 #include "model/Belt.h"
 #include "model/Board.h"

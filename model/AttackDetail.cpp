@@ -1,6 +1,6 @@
 #include "model/AttackDetail.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Buff.h"
 #include "model/CurrentRun.h"

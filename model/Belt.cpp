@@ -1,6 +1,6 @@
 #include "model/Belt.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/Minion.h"
 #include "model/RunSaveFields.h"

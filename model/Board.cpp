@@ -1,7 +1,7 @@
 #include "model/Board.h"
 
 #include "core/GlobalProvider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
 #include "model/Item.h"

@@ -1,12 +1,12 @@
 #include "model/CostRules.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 
 namespace game
 {

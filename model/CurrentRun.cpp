@@ -2,7 +2,7 @@
 
 #include "core/RunGenerator.h"
 #include "core/TutorialStepSource.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Random.h"
 #include "model/Belt.h"
 #include "model/Board.h"

@@ -1,6 +1,6 @@
 #include "model/DungeonState.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"

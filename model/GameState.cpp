@@ -2,17 +2,17 @@
 
 #include "content/Campaign.h"
 #include "content/Dungeons.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/RunSaveFields.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
-#include "rules/DailyChallenge.h"
-#include "rules/GameMode.h"
-#include "rules/Reward.h"
-#include "rules/ShopViewModel.h"
-#include "rules/Trait.h"
+#include "model/DailyChallenge.h"
+#include "model/GameMode.h"
+#include "model/Reward.h"
+#include "model/ShopViewModel.h"
+#include "model/Trait.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "core/Provider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -22,7 +22,7 @@
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
 #include "rules/ProcessorPipeline.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tasks/PlayerDeathTask.h"
 
 #include <algorithm>

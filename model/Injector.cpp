@@ -8,7 +8,7 @@
 #include "model/GameState.h"
 #include "model/Tile.h"
 #include "rules/HeroUtil.h"
-#include "rules/ShopViewModel.h"
+#include "model/ShopViewModel.h"
 
 namespace game
 {

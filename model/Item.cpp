@@ -1,7 +1,7 @@
 #include "model/Item.h"
 
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CostRules.h"
@@ -14,7 +14,7 @@
 #include "model/ProviderShortcuts.h"
 #include "model/RunSaveFields.h"
 #include "rules/ShopUtil.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Items.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/Provider.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Buff.h"
 #include "model/Hero.h"
 #include "model/ImpactKindNames.h"
@@ -12,7 +12,7 @@
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 
 #include <algorithm>
 #include <limits>

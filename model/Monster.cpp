@@ -5,7 +5,7 @@
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Buff.h"

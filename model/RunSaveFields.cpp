@@ -2,19 +2,19 @@
 
 #include "content/Campaign.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/json/ColorMapping.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
 #include "model/Journey.h"
 #include "model/Tile.h"
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 #include "rules/RunModifiers.h"
-#include "rules/GameMode.h"
-#include "rules/Processor.h"
-#include "rules/Reward.h"
-#include "rules/ShopViewModel.h"
-#include "rules/Trait.h"
+#include "model/GameMode.h"
+#include "model/Processor.h"
+#include "model/Reward.h"
+#include "model/ShopViewModel.h"
+#include "model/Trait.h"
 
 #include <map>
 #include <utility>

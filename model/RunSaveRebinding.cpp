@@ -4,7 +4,7 @@
 #include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -15,8 +15,8 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
-#include "rules/ShopViewModel.h"
-#include "rules/Trait.h"
+#include "model/ShopViewModel.h"
+#include "model/Trait.h"
 
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "effects/items/Companion.h"
+#include "model/Companion.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Item.h"

@@ -2,13 +2,13 @@
 
 #include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Monster.h"
 #include "model/RunSaveFields.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
-#include "rules/Processor.h"
-#include "rules/Reward.h"
+#include "model/Processor.h"
+#include "model/Reward.h"
 
 namespace game
 {

@@ -2,7 +2,7 @@
 
 #include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -15,7 +15,7 @@
 #include "model/RunSaveFields.h"
 #include "model/Snapshot.h"
 #include "rules/BeltManager.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "text/StringResource.h"
 
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "model/TileExt.h"
 
 #include "content/TileFactory.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"

@@ -2,7 +2,7 @@
 
 #include "core/View.h"
 #include "core/ViewModel.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
 #include "model/Unit.h"

@@ -11,7 +11,7 @@
 #include "profile/Storage.h"
 #include "profile/TupleMapping.h"
 #include "rules/HeroUtil.h"
-#include "ui/frontend/RunManager.h"
+#include "profile/RunManager.h"
 
 #include <algorithm>
 #include <array>

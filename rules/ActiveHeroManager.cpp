@@ -1,6 +1,6 @@
 #include "rules/ActiveHeroManager.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"

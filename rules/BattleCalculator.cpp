@@ -1,7 +1,7 @@
 #include "rules/BattleCalculator.h"
 
 #include "core/Provider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/AttackDetail.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -13,9 +13,9 @@
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
-#include "rules/Processor.h"
+#include "model/Processor.h"
 #include "rules/SafeMath.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tasks/DealDamageTask.h"
 
 #include <algorithm>

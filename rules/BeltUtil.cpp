@@ -1,7 +1,7 @@
 #include "rules/BeltUtil.h"
 
-#include "effects/engine/Effect.h"
-#include "effects/items/ConfirmationButtonCommon.h"
+#include "effects/base/Effect.h"
+#include "effects/items/confirmation/ConfirmationButtonCommon.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
@@ -12,10 +12,10 @@
 #include "model/Minion.h"
 #include "model/Tile.h"
 #include "model/ViewSync.h"
-#include "rules/BeltCarrier.h"
+#include "model/BeltCarrier.h"
 #include "rules/BeltManager.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "ui/dungeon/BeltPresenter.h"
+#include "presenters/BeltPresenter.h"
 
 namespace game
 {

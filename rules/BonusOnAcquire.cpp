@@ -2,7 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -13,12 +13,12 @@
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Tile.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/HealTask.h"
-#include "ui/battle/BattleAnimations.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/BattleAnimations.h"
+#include "presenters/TopBarPresenter.h"
 
 #include <cstdlib>
 #include <functional>

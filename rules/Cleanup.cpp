@@ -9,9 +9,9 @@
 #include "model/CurrentRun.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/ExhaustedItemManager.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/BattleScene.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/DungeonHud.h"
 
 namespace game
 {

@@ -7,10 +7,10 @@
 #include "engine/DateTime.h"
 #include "engine/Random.h"
 #include "model/Tile.h"
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/DungeonHud.h"
 
 #include <string>
 

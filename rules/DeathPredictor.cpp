@@ -2,7 +2,7 @@
 
 #include "core/Provider.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
@@ -18,9 +18,9 @@
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tasks/AttackEnemyTask.h"
-#include "ui/battle/BattleAnimations.h"
+#include "presenters/BattleAnimations.h"
 
 #include <algorithm>
 #include <cstdlib>

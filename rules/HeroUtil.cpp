@@ -6,11 +6,11 @@
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
-#include "effects/engine/TriggerEffect.h"
-#include "effects/items/Companion.h"
-#include "effects/items/Lifesteal.h"
-#include "effects/items/TagTeam.h"
+#include "effects/base/Effect.h"
+#include "effects/base/TriggerEffect.h"
+#include "model/Companion.h"
+#include "effects/items/healing/Lifesteal.h"
+#include "effects/items/minions/TagTeam.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -31,8 +31,8 @@
 #include "rules/Numbers.h"
 #include "rules/Prestige.h"
 #include "rules/SafeMath.h"
-#include "rules/Processor.h"
-#include "rules/Trait.h"
+#include "model/Processor.h"
+#include "model/Trait.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "rules/DungeonUtil.h"
-#include "rules/GameMode.h"
-#include "ui/between/JourneyMapScreen.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "model/GameMode.h"
+#include "presenters/JourneyMapScreen.h"
+#include "presenters/DungeonHud.h"
 
 namespace game
 {

@@ -1,6 +1,6 @@
 #include "rules/Numbers.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"

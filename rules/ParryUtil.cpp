@@ -2,7 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/GlobalProvider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
@@ -15,11 +15,11 @@
 #include "rules/ActiveHeroManager.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tasks/ApplyBuffTask.h"
 #include "text/strings/Battle.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/battle/CombatTextPresenter.h"
+#include "presenters/BattleScene.h"
+#include "presenters/CombatTextPresenter.h"
 
 namespace game
 {

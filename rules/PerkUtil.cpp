@@ -5,8 +5,8 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
-#include "rules/Processor.h"
-#include "rules/Trait.h"
+#include "model/Processor.h"
+#include "model/Trait.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,8 +2,8 @@
 
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "ui/between/BetweenDungeonScreens.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DungeonHud.h"
 
 namespace game
 {

@@ -12,7 +12,7 @@
 #include "model/GameState.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 #include "text/StringResource.h"
 #include "text/strings/Prestige.h"
 

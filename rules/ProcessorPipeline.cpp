@@ -5,7 +5,7 @@
 #include "core/TypeName.h"
 #include "engine/Log.h"
 #include "model/Hero.h"
-#include "rules/Processor.h"
+#include "model/Processor.h"
 
 #include <algorithm>
 #include <typeinfo>

@@ -11,8 +11,8 @@
 #include "model/SubDungeon.h"
 #include "rules/DungeonUtil.h"
 #include "rules/PostDungeon.h"
-#include "rules/Reward.h"
-#include "ui/dungeon/NarratorStage.h"
+#include "model/Reward.h"
+#include "presenters/NarratorStage.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 
 namespace game
 {

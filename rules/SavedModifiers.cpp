@@ -4,7 +4,7 @@
 #include "engine/json/ObjectMapping.h"
 #include "engine/json/TypeRegistry.h"
 #include "model/RunSaveFields.h"
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 #include "rules/RunModifiers.h"
 
 namespace game

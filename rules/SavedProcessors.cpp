@@ -2,7 +2,7 @@
 // tagged with its name.
 
 #include "engine/json/ObjectMapping.h"
-#include "rules/Processor.h"
+#include "model/Processor.h"
 #include "rules/processors/AcolyteProcessor.h"
 #include "rules/processors/BerserkerProcessor.h"
 #include "rules/processors/CrusaderProcessor.h"

@@ -3,7 +3,7 @@
 #include "engine/DateTime.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 #include "rules/Numbers.h"
 #include "rules/ShopUtil.h"
 

@@ -1,7 +1,7 @@
 #include "rules/ShopUtil.h"
 
 #include "content/CardPools.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"

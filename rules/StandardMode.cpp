@@ -2,7 +2,7 @@
 
 #include "core/Timeline.h"
 #include "tasks/CreateNewRunTask.h"
-#include "ui/dungeon/NarratorStage.h"
+#include "presenters/NarratorStage.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "model/Hero.h"
 #include "model/buffs/StealthBuff.h"
 #include "text/strings/Misc.h"
-#include "ui/battle/CombatTextPresenter.h"
+#include "presenters/CombatTextPresenter.h"
 
 #include <memory>
 

@@ -7,9 +7,9 @@
 #include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
-#include "effects/engine/HolderWalk.h"
-#include "effects/engine/filters/TileFilter.h"
+#include "effects/base/Effect.h"
+#include "effects/base/HolderWalk.h"
+#include "effects/base/filters/TileFilter.h"
 #include "engine/Guid.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
@@ -26,7 +26,7 @@
 #include "tasks/BossIntro.h"
 #include "tasks/RemoveTileFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
-#include "ui/dungeon/BoardPresenter.h"
+#include "presenters/BoardPresenter.h"
 
 #include <algorithm>
 #include <cstdint>

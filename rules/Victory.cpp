@@ -12,8 +12,8 @@
 #include "model/Hero.h"
 #include "rules/Prestige.h"
 #include "text/strings/Victory.h"
-#include "ui/battle/RunEndScreens.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/RunEndScreens.h"
+#include "presenters/DungeonHud.h"
 
 #include <memory>
 #include <string>

@@ -5,7 +5,7 @@
 #include "engine/Random.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
-#include "rules/Reward.h"
+#include "model/Reward.h"
 
 #include <utility>
 

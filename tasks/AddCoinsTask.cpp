@@ -3,7 +3,7 @@
 #include "audio/Sounds.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 #include <optional>
 

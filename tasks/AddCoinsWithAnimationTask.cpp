@@ -5,7 +5,7 @@
 #include "model/CurrentRun.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/FlightPresenter.h"
+#include "presenters/FlightPresenter.h"
 
 namespace game
 {

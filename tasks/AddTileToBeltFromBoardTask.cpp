@@ -4,7 +4,7 @@
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -21,10 +21,10 @@
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/SelectionPresenter.h"
-#include "ui/dungeon/ToastPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -18,12 +18,12 @@
 #include "rules/BonusOnAcquire.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/PayCoinsTask.h"
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/BeltPresenter.h"
+#include "presenters/BeltPresenter.h"
 
 #include <algorithm>
 #include <vector>

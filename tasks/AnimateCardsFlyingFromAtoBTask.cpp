@@ -2,8 +2,8 @@
 
 #include "audio/Sounds.h"
 #include "model/Tile.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/FlightPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/FlightPresenter.h"
 
 #include <algorithm>
 #include <utility>

@@ -8,7 +8,7 @@
 #include "core/Provider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "model/Ability.h"
@@ -39,11 +39,11 @@
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/HealTask.h"
 #include "text/TextCase.h"
-#include "ui/battle/BattleAnimations.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/battle/CombatTextPresenter.h"
-#include "ui/dungeon/BeltPresenter.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/BattleAnimations.h"
+#include "presenters/BattleScene.h"
+#include "presenters/CombatTextPresenter.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/DungeonHud.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "core/CoroutineHandler.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "ui/dungeon/ViewLocator.h"
+#include "presenters/ViewLocator.h"
 
 namespace game
 {

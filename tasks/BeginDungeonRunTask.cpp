@@ -2,13 +2,13 @@
 
 #include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "profile/HeroClassNames.h"
 #include "tasks/CreateHeroTask.h"
-#include "ui/dungeon/NarratorStage.h"
+#include "presenters/NarratorStage.h"
 
 #include <string>
 #include <utility>

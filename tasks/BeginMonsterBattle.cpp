@@ -6,7 +6,7 @@
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
@@ -19,8 +19,8 @@
 #include "tasks/ApplyBuffTask.h"
 #include "tasks/BattleRoutines.h"
 #include "tasks/FleeBattleTask.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/BattleScene.h"
+#include "presenters/DungeonHud.h"
 
 #include <utility>
 

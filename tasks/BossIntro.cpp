@@ -12,8 +12,8 @@
 #include "model/Monster.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "ui/battle/BossIntroScreen.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/BossIntroScreen.h"
+#include "presenters/DungeonHud.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 #include "model/Belt.h"
 #include "model/Tile.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "ui/dungeon/BeltPresenter.h"
+#include "presenters/BeltPresenter.h"
 
 #include <memory>
 

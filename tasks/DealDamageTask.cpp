@@ -9,7 +9,7 @@
 #include "model/Unit.h"
 #include "rules/BattleCalculator.h"
 #include "rules/SafeMath.h"
-#include "ui/battle/CombatTextPresenter.h"
+#include "presenters/CombatTextPresenter.h"
 
 #include <algorithm>
 #include <exception>

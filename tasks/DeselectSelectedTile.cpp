@@ -1,14 +1,16 @@
 #include "tasks/DeselectSelectedTile.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
+#include "tasks/MonsterViewActions.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/BeltPresenter.h"
-#include "ui/dungeon/SelectionPresenter.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/SelectionPresenter.h"
 
 namespace game
 {
@@ -40,6 +42,10 @@ std::shared_ptr<Tile> Deselect(Board* board, const Tile* tileToDeselect)
     SelectionPresenter& views = SelectionPresenter::Get();
     Effect::NotifyTileUnselectedOnBoard(tile.get());
     views.ShowDeselected(*tile);
+    if (Monster* monster = tile->AsMonster())
+    {
+        MonsterViewActions::OnDeselected(*monster);
+    }
     board->SelectedTile = nullptr;
     views.UnhighlightAllTiles();
     BeltPresenter::Get().MoveAboveDungeon();

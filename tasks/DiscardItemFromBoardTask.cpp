@@ -3,7 +3,7 @@
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "model/Board.h"
@@ -22,8 +22,8 @@
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpiderPickUpTileTask.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/FlightPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/FlightPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
@@ -18,10 +18,10 @@
 #include "model/ViewSync.h"
 #include "rules/BeltUtil.h"
 #include "rules/ExhaustedItemManager.h"
-#include "rules/Trait.h"
-#include "ui/battle/BattleAnimations.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "model/Trait.h"
+#include "presenters/BattleAnimations.h"
+#include "presenters/BattleScene.h"
+#include "presenters/DungeonHud.h"
 
 #include <exception>
 #include <string>

@@ -3,7 +3,7 @@
 #include "core/ActionTask.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"

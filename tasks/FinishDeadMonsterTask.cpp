@@ -4,7 +4,7 @@
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -19,9 +19,9 @@
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpiderPickUpTileTask.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/dungeon/BeltPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/BattleScene.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 #include <utility>
 

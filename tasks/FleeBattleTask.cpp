@@ -4,7 +4,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
 #include "core/UiStackManager.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Ability.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
@@ -17,9 +17,9 @@
 #include "tasks/AttackEnemyTask.h"
 #include "tasks/ExhaustTileTask.h"
 #include "text/strings/Battle.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/battle/CombatTextPresenter.h"
-#include "ui/battle/MonsterViewActions.h"
+#include "presenters/BattleScene.h"
+#include "presenters/CombatTextPresenter.h"
+#include "tasks/MonsterViewActions.h"
 
 #include <algorithm>
 #include <memory>

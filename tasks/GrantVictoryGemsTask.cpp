@@ -8,8 +8,8 @@
 #include "model/GameState.h"
 #include "model/Tile.h"
 #include "rules/Numbers.h"
-#include "ui/dungeon/DungeonHud.h"
-#include "ui/dungeon/FlightPresenter.h"
+#include "presenters/DungeonHud.h"
+#include "presenters/FlightPresenter.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include "tasks/HealTask.h"
 
 #include "audio/Sounds.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
@@ -14,7 +14,7 @@
 #include "model/ViewSync.h"
 #include "rules/DeathPredictor.h"
 #include "rules/HeroUtil.h"
-#include "ui/battle/CombatTextPresenter.h"
+#include "presenters/CombatTextPresenter.h"
 
 #include <algorithm>
 #include <utility>

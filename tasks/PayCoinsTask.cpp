@@ -2,7 +2,7 @@
 
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 #include "core/CoroutineHandler.h"
 #include "engine/Component.h"
-#include "ui/battle/BattleAnimations.h"
+#include "presenters/BattleAnimations.h"
 
 #include <memory>
 #include <utility>

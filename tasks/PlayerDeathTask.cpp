@@ -5,7 +5,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/AutosaveManager.h"
 #include "model/BattleState.h"
@@ -18,7 +18,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tasks/DeselectSelectedTile.h"
-#include "ui/battle/RunEndScreens.h"
+#include "presenters/RunEndScreens.h"
 
 #include <utility>
 

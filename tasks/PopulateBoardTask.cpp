@@ -5,7 +5,7 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "tasks/SpawnNextTileTask.h"
-#include "ui/dungeon/BoardPresenter.h"
+#include "presenters/BoardPresenter.h"
 
 #include <memory>
 

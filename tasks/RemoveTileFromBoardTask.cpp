@@ -9,8 +9,8 @@
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/SelectionPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
 
 namespace game
 {

@@ -1,11 +1,11 @@
 #include "tasks/RemoveTileInBeltTask.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "ui/dungeon/BeltPresenter.h"
+#include "presenters/BeltPresenter.h"
 
 #include <memory>
 #include <vector>

@@ -1,15 +1,15 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
 #include "tasks/RemoveTileInBeltTask.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/TaskRoutines.h"
 #include "text/strings/Errors.h"
-#include "ui/dungeon/ReplaceScreenPresenter.h"
-#include "ui/dungeon/SelectionPresenter.h"
-#include "ui/dungeon/ToastPresenter.h"
+#include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/ToastPresenter.h"
 
 namespace game
 {

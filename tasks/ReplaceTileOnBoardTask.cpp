@@ -6,14 +6,14 @@
 #include "core/Provider.h"
 #include "core/Timeline.h"
 #include "core/WaitForCoroutineTask.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Board.h"
 #include "model/Tile.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/DeselectSelectedTile.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/SelectionPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
 
 #include <vector>
 

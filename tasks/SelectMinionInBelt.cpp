@@ -9,7 +9,7 @@
 #include "model/ProviderShortcuts.h"
 #include "model/TileExt.h"
 #include "rules/ActiveHeroManager.h"
-#include "ui/battle/BattleScene.h"
+#include "presenters/BattleScene.h"
 
 #include <algorithm>
 

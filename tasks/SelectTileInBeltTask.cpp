@@ -2,7 +2,7 @@
 
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
@@ -15,13 +15,13 @@
 #include "rules/BeltUtil.h"
 #include "rules/DeathPredictor.h"
 #include "rules/ParryUtil.h"
-#include "rules/Processor.h"
-#include "rules/Trait.h"
+#include "model/Processor.h"
+#include "model/Trait.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "ui/dungeon/BeltPresenter.h"
-#include "ui/dungeon/ToastPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 namespace game
 {

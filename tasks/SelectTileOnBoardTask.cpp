@@ -3,18 +3,20 @@
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/DeselectSelectedTile.h"
+#include "tasks/MonsterViewActions.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/BeltPresenter.h"
-#include "ui/dungeon/SelectionPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 namespace game
 {
@@ -87,6 +89,10 @@ void Offer(const std::shared_ptr<Tile>& tile)
         TopBarPresenter::Get().ShowCoinView(true);
     }
     views.BeginSelected(*tile);
+    if (Monster* monster = tile->AsMonster())
+    {
+        MonsterViewActions::OnSelected(*monster);
+    }
 }
 
 } // namespace

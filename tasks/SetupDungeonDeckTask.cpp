@@ -4,7 +4,7 @@
 #include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Random.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -15,8 +15,8 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
-#include "rules/Trait.h"
-#include "ui/dungeon/BoardPresenter.h"
+#include "model/Trait.h"
+#include "presenters/BoardPresenter.h"
 
 #include <utility>
 

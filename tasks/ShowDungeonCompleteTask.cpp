@@ -1,11 +1,11 @@
 #include "tasks/ShowDungeonCompleteTask.h"
 
 #include "audio/Sounds.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
-#include "ui/between/DungeonCompletePanel.h"
-#include "ui/dungeon/DungeonHud.h"
+#include "presenters/DungeonCompletePanel.h"
+#include "presenters/DungeonHud.h"
 
 #include <memory>
 

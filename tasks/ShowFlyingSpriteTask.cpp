@@ -1,6 +1,6 @@
 #include "tasks/ShowFlyingSpriteTask.h"
 
-#include "ui/dungeon/FlightPresenter.h"
+#include "presenters/FlightPresenter.h"
 
 #include <memory>
 #include <utility>

@@ -4,7 +4,7 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
-#include "ui/dungeon/SelectionPresenter.h"
+#include "presenters/SelectionPresenter.h"
 
 #include <algorithm>
 

@@ -2,14 +2,14 @@
 
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
 #include "tasks/SpawnTileOnBoardTask.h"
-#include "ui/dungeon/BoardPresenter.h"
+#include "presenters/BoardPresenter.h"
 
 #include <algorithm>
 #include <memory>

@@ -2,9 +2,9 @@
 
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
-#include "effects/items/SyncTopBar.h"
-#include "effects/engine/Effect.h"
-#include "effects/engine/HolderWalk.h"
+#include "effects/items/presentation/SyncTopBar.h"
+#include "effects/base/Effect.h"
+#include "effects/base/HolderWalk.h"
 #include "engine/Log.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
@@ -21,7 +21,7 @@
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
 #include "text/Colors.h"
-#include "ui/dungeon/BoardPresenter.h"
+#include "presenters/BoardPresenter.h"
 
 #include <utility>
 

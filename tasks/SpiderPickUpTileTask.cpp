@@ -5,8 +5,8 @@
 #include "model/DungeonState.h"
 #include "model/Tile.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/SpiderPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SpiderPresenter.h"
 
 namespace game
 {

@@ -11,7 +11,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
-#include "ui/dungeon/ViewLocator.h"
+#include "presenters/ViewLocator.h"
 
 namespace game
 {

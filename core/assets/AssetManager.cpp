@@ -2,7 +2,6 @@
 
 #include "core/CoroutineHandler.h"
 #include "core/MiscUtil.h"
-#include "core/assets/GameAssetCatalog.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetPack.h"
@@ -65,7 +64,14 @@ const engine::AssetCatalog& AssetManager::Catalog()
     if (!_catalog)
     {
         _catalog = std::make_unique<engine::AssetCatalog>();
-        GameAssetCatalog::Register(*_catalog);
+        if (_catalogFiller != nullptr)
+        {
+            _catalogFiller(*_catalog);
+        }
+        else
+        {
+            engine::Log::Warning("no asset recipes installed: packs load without their pictures");
+        }
     }
     return *_catalog;
 }

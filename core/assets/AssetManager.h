@@ -57,14 +57,18 @@ public:
     static std::string RewriteLocalUrl(std::string url);
 
     // The code behind the packs' names: the game's sprite recipes and template builders, made
-    // on first use. Tests may put a smaller one in place.
+    // on first use by the installed filler (the art registry installs it at start-up, since the
+    // recipes are presentation and live above this folder). Tests may put a smaller one in place.
     const engine::AssetCatalog& Catalog();
     void SetCatalog(std::unique_ptr<engine::AssetCatalog> catalog);
+    using CatalogFiller = void (*)(engine::AssetCatalog& catalog);
+    static void InstallCatalogFiller(CatalogFiller filler) { _catalogFiller = filler; }
 
 private:
     std::map<std::string, std::unique_ptr<engine::AssetPack>, std::less<>> _bundles;
     std::string _dataFolder;
     std::unique_ptr<engine::AssetCatalog> _catalog;
+    static inline CatalogFiller _catalogFiller = nullptr;
 };
 
 } // namespace game

@@ -8,7 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/render/RectTransform.h"
-#include "ui/dungeon/ViewLocator.h"
+#include "presenters/ViewLocator.h"
 
 #include <stdexcept>
 #include <vector>

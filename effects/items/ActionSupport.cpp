@@ -1,8 +1,8 @@
 #include "effects/items/ActionSupport.h"
 
 #include "core/Provider.h"
-#include "effects/engine/EffectContext.h"
-#include "effects/engine/providers/ConstantSupplier.h"
+#include "effects/base/EffectContext.h"
+#include "effects/base/providers/ConstantSupplier.h"
 #include "model/CurrentRun.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"

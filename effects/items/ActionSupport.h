@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/engine/providers/IProvidesValue.h"
+#include "effects/base/providers/IProvidesValue.h"
 
 #include <functional>
 #include <memory>

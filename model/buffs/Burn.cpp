@@ -2,7 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/View.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Monster.h"
 #include "model/Unit.h"
 #include "model/ViewSync.h"

@@ -2,8 +2,8 @@
 
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
-#include "effects/engine/providers/RandomCurseProvider.h"
-#include "effects/items/ReplaceDeadMonsterWithTile.h"
+#include "effects/base/providers/RandomCurseProvider.h"
+#include "effects/items/board/ReplaceDeadMonsterWithTile.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"

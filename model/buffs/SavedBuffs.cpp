@@ -1,5 +1,5 @@
 #include "effects/abilities/dungeons/Waggu.h"
-#include "effects/items/ReduceCostOfNextSummon.h"
+#include "effects/items/minions/ReduceCostOfNextSummon.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/buffs/Bleed.h"

@@ -3,7 +3,7 @@
 #include "content/CardPools.h"
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
-#include "effects/engine/filters/FilterAnyAbility.h"
+#include "effects/base/filters/FilterAnyAbility.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"

@@ -1,6 +1,6 @@
 #include "rules/processors/PostGravityProcessor.h"
 
-#include "effects/engine/HolderWalk.h"
+#include "effects/base/HolderWalk.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/ViewSync.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Processor.h"
+#include "model/Processor.h"
 
 namespace game
 {

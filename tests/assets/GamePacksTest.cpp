@@ -1,10 +1,10 @@
 #include "core/EngineHost.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
-#include "core/assets/GameAssetCatalog.h"
-#include "core/assets/InlineSpriteSheet.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/art/InlineSpriteSheet.h"
 #include "core/assets/ReusableAsset.h"
-#include "core/assets/art/IconArt.h"
+#include "ui/art/IconArt.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -18,7 +18,7 @@
 #include "engine/text/FontLibrary.h"
 #include "tests/assets/AssetTestSupport.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/dungeon/ViewLocator.h"
+#include "presenters/ViewLocator.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
-#include "core/assets/templates/TemplateBuilders.h"
+#include "ui/templates/TemplateBuilders.h"
 
-#include "core/assets/art/Emblems.h"
+#include "ui/art/Emblems.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,11 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "effects/items/RequiresConfirmation.h"
+#include "core/View.h"
+#include "engine/Routine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "effects/items/confirmation/RequiresConfirmation.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
@@ -30,9 +34,11 @@
 #include "rules/DungeonUtil.h"
 #include "rules/Victory.h"
 #include "tasks/SelectMinionInBelt.h"
+#include "tasks/SelectTileOnBoardTask.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
-#include "ui/battle/BattleScene.h"
+#include "presenters/BattleScene.h"
+#include "presenters/SelectionPresenter.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -106,6 +112,66 @@ TEST_F(BattleFlowTest, EnteringABattleOpensTheScreenAndArmsTheMonsterOnce)
     EXPECT_TRUE(scene->IsFightButtonShown());
     EXPECT_TRUE(scene->isIntroAnimationCompleted);
     EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), &TheHero());
+}
+
+// A drawn presenter that only draws: whatever it does with the selection, starting and ending
+// the battle is the selection tasks' business.
+class DrawingOnlySelection final : public SelectionPresenter
+{
+public:
+    void BeginSelected(Tile&) override {}
+    void ShowDeselected(Tile&) override {}
+};
+
+TEST_F(BattleFlowTest, SelectingAMonsterStartsItsBattleWhateverPresenterIsInstalled)
+{
+    SelectionPresenter::Slot::Install(std::make_unique<DrawingOnlySelection>());
+    auto monster = AddMonster("Goblin", 10, Hits({3}), 4);
+    EnterBattle(*monster);
+    ASSERT_NE(Dungeon().Battle, nullptr);
+    EXPECT_EQ(Dungeon().Battle->Monster, monster.get());
+
+    BattleScene::Current()->ClickCancel();
+    Settle();
+    EXPECT_TRUE(BattleIsOver());
+    SelectionPresenter::Slot::Install(nullptr);
+}
+
+// A monster that rises only once the test says so.
+class SlowRise final : public SelectionPresenter
+{
+public:
+    engine::Routine RaiseMonster(Tile&) override
+    {
+        co_await engine::WaitUntil([] { return risen; });
+    }
+    static inline bool risen = false;
+};
+
+// A monster's view rises before anything else queued on "main" may run.
+TEST_F(BattleFlowTest, ASelectedMonsterHoldsMainUntilItHasRisen)
+{
+    SlowRise::risen = false;
+    SelectionPresenter::Slot::Install(std::make_unique<SlowRise>());
+    auto monster = AddMonster("Goblin", 10, Hits({3}), 4);
+    // Only a tile with a view waits for its view's moves.
+    TheEngine().Scenes().CreateObject("goblin-view").AddComponent<View>().Attach(monster.get());
+    bool ranAfter = false;
+    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(
+        std::static_pointer_cast<Tile>(monster), &TheBoard()));
+    Timeline::Instance().QueueAction([&ranAfter] { ranAfter = true; });
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        Step();
+    }
+    EXPECT_FALSE(ranAfter);
+
+    SlowRise::risen = true;
+    Settle();
+    EXPECT_TRUE(ranAfter);
+    ASSERT_NE(Dungeon().Battle, nullptr);
+    EXPECT_EQ(Dungeon().Battle->Monster, monster.get());
+    SelectionPresenter::Slot::Install(nullptr);
 }
 
 struct ExchangeCase

@@ -4,8 +4,8 @@
 #include "model/Monster.h"
 #include "tasks/PlaySpellAnimationTask.h"
 #include "tests/support/BattleFixture.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/battle/BossIntroScreen.h"
+#include "presenters/BattleScene.h"
+#include "presenters/BossIntroScreen.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -2,8 +2,8 @@
 
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/items/BrassKnuckles.h"
-#include "effects/items/Lifesteal.h"
+#include "effects/items/weapons/BrassKnuckles.h"
+#include "effects/items/healing/Lifesteal.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Buff.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/TileFactory.h"
-#include "effects/items/BoardActionViews.h"
+#include "presenters/BoardActionViews.h"
 #include "tests/content/RecordingViews.h"
 #include "tests/support/SteppedRunFixture.h"
 

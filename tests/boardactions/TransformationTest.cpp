@@ -1,12 +1,12 @@
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "core/assets/loaders/HeroAssets.h"
-#include "effects/items/TransformIntoQueen.h"
-#include "effects/items/TransformIntoVadi.h"
+#include "effects/items/forms/TransformIntoQueen.h"
+#include "effects/items/forms/TransformIntoVadi.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tests/boardactions/BoardActionFixture.h"
 
 #include <gtest/gtest.h>

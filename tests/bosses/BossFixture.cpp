@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
-#include "ui/battle/BattleScene.h"
+#include "presenters/BattleScene.h"
 
 #include <algorithm>
 #include <utility>

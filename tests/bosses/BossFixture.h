@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Monster.h"
 #include "tests/support/SteppedRunFixture.h"

@@ -4,7 +4,7 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/abilities/bosses/GatheringStorm.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"

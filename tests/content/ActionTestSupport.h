@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
-#include "effects/engine/providers/IProvidesValue.h"
+#include "effects/base/Effect.h"
+#include "effects/base/providers/IProvidesValue.h"
 #include "model/Ability.h"
 #include "model/Item.h"
 #include "model/ItemType.h"

@@ -1,9 +1,9 @@
-#include "effects/items/DirectDamage.h"
+#include "effects/items/damage/DirectDamage.h"
 
 #include "core/Stat.h"
-#include "effects/engine/conditions/IfTargetIsMarked.h"
-#include "effects/items/AddDirectDamage.h"
-#include "effects/items/ModifyDirectDamageEffect.h"
+#include "effects/base/conditions/IfTargetIsMarked.h"
+#include "effects/items/damage/AddDirectDamage.h"
+#include "effects/items/damage/ModifyDirectDamageEffect.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Board.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "model/Tile.h"
 
 #include <functional>

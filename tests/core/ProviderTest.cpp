@@ -6,9 +6,9 @@
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/ProcessorPipeline.h"
-#include "ui/dungeon/TileToolTip.h"
-#include "ui/dungeon/TopBar.h"
-#include "ui/dungeon/ViewLocator.h"
+#include "presenters/TileToolTip.h"
+#include "presenters/TopBar.h"
+#include "presenters/ViewLocator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/SceneNavigator.h"
+#include "ui/frontend/SceneNavigator.h"
 
 #include "core/SceneIndex.h"
 #include "core/Timeline.h"

@@ -1,7 +1,7 @@
 #include "content/TileFactory.h"
 #include "core/Timeline.h"
 #include "effects/abilities/dungeons/Waggu.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/BattleState.h"
 #include "model/Board.h"

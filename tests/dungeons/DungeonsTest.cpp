@@ -2,7 +2,7 @@
 
 #include "core/TypeName.h"
 #include "effects/abilities/dungeons/ConjureTileIntoDeckQuietly.h"
-#include "effects/engine/TriggerEffect.h"
+#include "effects/base/TriggerEffect.h"
 #include "engine/Log.h"
 #include "model/Journey.h"
 #include "model/Monster.h"

@@ -5,7 +5,7 @@
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "model/Hero.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tests/support/RunFixture.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "core/EngineHost.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/MonotonicClock.h"
 #include "engine/Random.h"
 #include "model/BattleState.h"
@@ -24,7 +24,7 @@
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
-#include "rules/GameMode.h"
+#include "model/GameMode.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
@@ -34,8 +34,8 @@
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
 #include "tests/flow/FlowWorld.h"
-#include "ui/battle/MonsterViewActions.h"
-#include "ui/dungeon/ReplaceScreenPresenter.h"
+#include "tasks/MonsterViewActions.h"
+#include "presenters/ReplaceScreenPresenter.h"
 
 #include <chrono>
 #include <cstdint>

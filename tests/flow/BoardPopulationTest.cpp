@@ -7,15 +7,15 @@
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "rules/DungeonUtil.h"
-#include "rules/Reward.h"
+#include "model/Reward.h"
 #include "tasks/AnimateCardsFlyingFromAtoBTask.h"
 #include "tasks/GrantVictoryGemsTask.h"
 #include "tasks/PopulateBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
-#include "ui/between/BetweenDungeonScreens.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/FlightPresenter.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/FlightPresenter.h"
 
 #include <gtest/gtest.h>
 

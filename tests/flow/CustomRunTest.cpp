@@ -1,5 +1,5 @@
-#include "rules/DailyChallenge.h"
-#include "rules/ShopViewModel.h"
+#include "model/DailyChallenge.h"
+#include "model/ShopViewModel.h"
 #include "rules/StartCustomRun.h"
 #include "tests/flow/DungeonFlowFixture.h"
 

@@ -1,10 +1,10 @@
 #include "model/Seeds.h"
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 #include "rules/Numbers.h"
-#include "rules/Reward.h"
+#include "model/Reward.h"
 #include "tests/flow/DungeonFlowFixture.h"
-#include "ui/between/JourneyMapScreen.h"
-#include "ui/dungeon/NarratorStage.h"
+#include "presenters/JourneyMapScreen.h"
+#include "presenters/NarratorStage.h"
 
 #include <cstdint>
 #include <functional>

@@ -12,7 +12,7 @@
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/MonotonicClock.h"
 #include "engine/Random.h"
@@ -28,7 +28,7 @@
 #include "model/SubDungeon.h"
 #include "rules/BeltManager.h"
 #include "rules/DungeonUtil.h"
-#include "rules/GameMode.h"
+#include "model/GameMode.h"
 #include "rules/LocationUtil.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
@@ -41,7 +41,7 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
-#include "ui/dungeon/ReplaceScreenPresenter.h"
+#include "presenters/ReplaceScreenPresenter.h"
 
 #include <chrono>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "content/TileFactory.h"
 #include "model/DamageType.h"
 #include "model/Hero.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "core/Timeline.h"
 #include "model/Minion.h"
 #include "tasks/DealDamageTask.h"

@@ -3,7 +3,7 @@
 #include "core/Stat.h"
 #include "core/TypeName.h"
 #include "core/assets/loaders/ItemAssetLoader.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/json/TypeRegistry.h"
 #include "model/Item.h"
 #include "model/ItemType.h"

@@ -16,7 +16,7 @@
 #include "rules/processors/PostGravityProcessor.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "ui/dungeon/ToastPresenter.h"
+#include "presenters/ToastPresenter.h"
 
 #include <chrono>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/TileFactory.h"
-#include "effects/engine/TargetedEffect.h"
+#include "effects/base/TargetedEffect.h"
 #include "engine/MonotonicClock.h"
 #include "model/ItemType.h"
 #include "model/Monster.h"

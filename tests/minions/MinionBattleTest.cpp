@@ -1,6 +1,6 @@
 #include "core/Stat.h"
-#include "effects/items/BaseMinion.h"
-#include "effects/items/MinionUseOnly.h"
+#include "effects/items/minions/BaseMinion.h"
+#include "effects/items/minions/MinionUseOnly.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "effects/items/ActionViews.h"
-#include "effects/items/MinionViews.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MinionViews.h"
 #include "engine/MonotonicClock.h"
 #include "model/Monster.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Installed.h"
 #include "tests/support/SteppedRunFixture.h"
-#include "ui/dungeon/ToastPresenter.h"
+#include "presenters/ToastPresenter.h"
 
 #include <functional>
 #include <map>

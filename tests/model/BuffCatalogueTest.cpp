@@ -1,7 +1,7 @@
 #include "core/Stat.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
-#include "effects/items/ReplaceDeadMonsterWithTile.h"
+#include "effects/items/board/ReplaceDeadMonsterWithTile.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Item.h"

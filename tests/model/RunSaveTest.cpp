@@ -3,7 +3,7 @@
 #include "core/Stat.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Attack.h"
@@ -22,8 +22,8 @@
 #include "model/buffs/Stunned.h"
 #include "profile/CurrentPlatform.h"
 #include "rules/RunModifiers.h"
-#include "rules/ShopViewModel.h"
-#include "rules/Trait.h"
+#include "model/ShopViewModel.h"
+#include "model/Trait.h"
 #include "tests/model/RunSaveTestSupport.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 #include "model/Journey.h"
 #include "model/Seeds.h"
 #include "model/SubDungeon.h"
-#include "rules/GameMode.h"
-#include "rules/Reward.h"
-#include "rules/Trait.h"
+#include "model/GameMode.h"
+#include "model/Reward.h"
+#include "model/Trait.h"
 #include "tests/support/RunFixture.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "model/Tile.h"
 
-#include "effects/engine/TargetedEffect.h"
+#include "effects/base/TargetedEffect.h"
 #include "model/Buff.h"
 #include "model/Item.h"
 #include "model/Monster.h"

@@ -3,7 +3,7 @@
 #include "core/Stat.h"
 #include "core/TypeName.h"
 #include "core/assets/loaders/SpineMonsterPrefabAssets.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Monster.h"

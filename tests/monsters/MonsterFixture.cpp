@@ -5,7 +5,7 @@
 #include "core/ActionTask.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Ability.h"
 #include "model/Board.h"
 #include "model/DamageType.h"
@@ -13,7 +13,7 @@
 #include "rules/processors/PostGravityProcessor.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
-#include "ui/battle/BattleScene.h"
+#include "presenters/BattleScene.h"
 
 #include <utility>
 

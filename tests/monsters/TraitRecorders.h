@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/abilities/monsters/MonsterTraitViews.h"
+#include "presenters/MonsterTraitViews.h"
 #include "model/Tile.h"
 #include "tests/support/Installed.h"
 

@@ -10,7 +10,7 @@
 #include "rules/BonusOnAcquire.h"
 #include "rules/DraftModel.h"
 #include "rules/ShopUtil.h"
-#include "rules/ShopViewModel.h"
+#include "model/ShopViewModel.h"
 
 #include <climits>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 
 #include "content/TileFactory.h"
 #include "effects/abilities/modifiers/SetStartingDeck.h"
@@ -10,7 +10,7 @@
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "rules/DailyChallengeUtil.h"
-#include "rules/Reward.h"
+#include "model/Reward.h"
 #include "rules/RunModifiers.h"
 #include "tests/support/RunFixture.h"
 #include "text/strings/Challenge.h"

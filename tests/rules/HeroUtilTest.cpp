@@ -12,7 +12,7 @@
 #include "profile/Storage.h"
 #include "rules/Numbers.h"
 #include "rules/ScoreUtil.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tests/support/RunFixture.h"
 
 #include <gtest/gtest.h>

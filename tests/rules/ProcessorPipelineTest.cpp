@@ -3,7 +3,7 @@
 #include "core/Stat.h"
 #include "engine/Log.h"
 #include "model/Hero.h"
-#include "rules/Processor.h"
+#include "model/Processor.h"
 #include "tests/support/RunFixture.h"
 
 #include <functional>

@@ -8,10 +8,10 @@
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "rules/DailyChallenge.h"
+#include "model/DailyChallenge.h"
 #include "rules/Prestige.h"
-#include "rules/Processor.h"
-#include "rules/Trait.h"
+#include "model/Processor.h"
+#include "model/Trait.h"
 #include "tests/support/RunFixture.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "core/skeletons/FigureRigs.h"
+#include "ui/rigs/FigureRigs.h"
 
-#include "core/skeletons/RigPainter.h"
+#include "ui/rigs/RigPainter.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"

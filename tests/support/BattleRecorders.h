@@ -2,10 +2,10 @@
 
 #include "model/GameState.h"
 #include "tests/support/Installed.h"
-#include "ui/battle/BattleAnimations.h"
-#include "ui/battle/CombatTextPresenter.h"
-#include "ui/battle/RunEndScreens.h"
-#include "ui/dungeon/ToastPresenter.h"
+#include "presenters/BattleAnimations.h"
+#include "presenters/CombatTextPresenter.h"
+#include "presenters/RunEndScreens.h"
+#include "presenters/ToastPresenter.h"
 
 #include <memory>
 #include <string>

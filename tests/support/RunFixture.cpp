@@ -12,7 +12,7 @@
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/ProcessorPipeline.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 
 namespace game::testing
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Provider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"

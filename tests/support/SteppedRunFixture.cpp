@@ -10,8 +10,8 @@
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "ui/battle/BattleScene.h"
-#include "ui/battle/MonsterViewActions.h"
+#include "presenters/BattleScene.h"
+#include "tasks/MonsterViewActions.h"
 
 #include <gtest/gtest.h>
 

@@ -7,14 +7,14 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "rules/ExhaustedItemManager.h"
-#include "ui/dungeon/BeltPresenter.h"
-#include "ui/dungeon/BoardPresenter.h"
-#include "ui/dungeon/FlightPresenter.h"
-#include "ui/dungeon/ReplaceScreenPresenter.h"
-#include "ui/dungeon/SelectionPresenter.h"
-#include "ui/dungeon/SpiderPresenter.h"
-#include "ui/dungeon/ToastPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/FlightPresenter.h"
+#include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/SpiderPresenter.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 namespace game::testing
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "model/Item.h"
 #include "model/Monster.h"

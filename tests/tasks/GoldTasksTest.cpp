@@ -6,8 +6,8 @@
 #include "tasks/AddCoinsTask.h"
 #include "tasks/AddCoinsWithAnimationTask.h"
 #include "tasks/PayCoinsTask.h"
-#include "ui/dungeon/FlightPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
+#include "presenters/FlightPresenter.h"
+#include "presenters/TopBarPresenter.h"
 
 #include <functional>
 #include <gtest/gtest.h>

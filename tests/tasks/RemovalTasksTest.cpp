@@ -8,7 +8,7 @@
 #include "model/Board.h"
 #include "model/Buff.h"
 #include "model/DungeonState.h"
-#include "rules/Processor.h"
+#include "model/Processor.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/ClearBeltTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
@@ -18,7 +18,7 @@
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/TaskRoutines.h"
-#include "ui/dungeon/SpiderPresenter.h"
+#include "presenters/SpiderPresenter.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/tasks/BeltTaskFixture.h"
 
 #include "core/Timeline.h"
-#include "effects/engine/TargetedEffect.h"
+#include "effects/base/TargetedEffect.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -11,8 +11,8 @@
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/ShowValidTargetsTask.h"
-#include "ui/dungeon/SelectionPresenter.h"
-#include "ui/dungeon/ToastPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/ToastPresenter.h"
 
 #include <algorithm>
 #include <functional>
@@ -283,39 +283,6 @@ TEST_F(SelectionTasksTest, DeselectionOfAnotherTileLeavesTheSelection)
     EXPECT_EQ(TheBoard().SelectedTile, potion.get());
     Tap(std::make_shared<DeselectSelectedTile>(nullptr, true));
     EXPECT_EQ(TheBoard().SelectedTile, nullptr);
-    EXPECT_EQ(QueuedTasks(), 0);
-}
-
-// A monster that rises only once the test says so.
-class SlowRise final : public SelectionPresenter
-{
-public:
-    // Only the rise is watched here: this view opens no battle.
-    void BeginSelected(Tile&) override {}
-    engine::Routine RaiseMonster(Tile&) override
-    {
-        co_await engine::WaitUntil([] { return risen; });
-    }
-    static inline bool risen = false;
-};
-
-// A monster's view rises before anything else may use "main".
-TEST_F(SelectionTasksTest, SelectedMonsterHoldsMainUntilItHasRisen)
-{
-    SlowRise::risen = false;
-    SelectionPresenter::Slot::Install(std::make_unique<SlowRise>());
-    GiveView(*guard);
-    bool ranAfter = false;
-    TapOnBoard(guard);
-    Timeline::Instance().QueueAction([&ranAfter] { ranAfter = true; });
-    Step();
-    EXPECT_FALSE(ranAfter);
-    EXPECT_EQ(journal, std::vector<std::string>{});
-
-    SlowRise::risen = true;
-    Step();
-    EXPECT_TRUE(ranAfter);
-    EXPECT_EQ(journal, std::vector<std::string>{"dungeon.selected:Guard"});
     EXPECT_EQ(QueuedTasks(), 0);
 }
 

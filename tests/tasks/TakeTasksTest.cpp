@@ -12,10 +12,10 @@
 #include "tasks/PayCoinsTask.h"
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "ui/dungeon/ReplaceScreenPresenter.h"
-#include "ui/dungeon/ToastPresenter.h"
-#include "ui/dungeon/TopBarPresenter.h"
-#include "rules/Processor.h"
+#include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TopBarPresenter.h"
+#include "model/Processor.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "core/views/CombatText.h"
+#include "ui/behaviours/CombatText.h"
 
 #include "engine/Engine.h"
 #include "engine/Log.h"

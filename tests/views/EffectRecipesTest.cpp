@@ -1,4 +1,4 @@
-#include "core/effects/EffectRecipes.h"
+#include "ui/vfx/EffectRecipes.h"
 
 #include "core/assets/loaders/EffectsAssets.h"
 #include "engine/Engine.h"

@@ -1,5 +1,5 @@
-#include "core/views/CameraUtil.h"
-#include "core/views/GameObjectExtensions.h"
+#include "core/CameraUtil.h"
+#include "ui/behaviours/GameObjectExtensions.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"

@@ -1,7 +1,7 @@
 #include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "effects/abilities/GlobalStatListener.h"
-#include "effects/items/Sharur.h"
+#include "effects/items/weapons/Sharur.h"
 #include "model/Ability.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"

@@ -4,7 +4,7 @@
 #include "content/TileFactory.h"
 #include "model/Belt.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "ui/battle/BattleScene.h"
+#include "presenters/BattleScene.h"
 
 #include <utility>
 

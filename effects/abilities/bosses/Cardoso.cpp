@@ -1,7 +1,7 @@
 #include "effects/abilities/bosses/Cardoso.h"
 
 #include "effects/abilities/bosses/BossRules.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "model/Monster.h"
 #include "model/buffs/ModifyHealing.h"
 

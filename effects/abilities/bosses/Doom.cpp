@@ -7,7 +7,7 @@
 #include "core/WaitTask.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/abilities/bosses/BossRules.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Belt.h"
 #include "model/Board.h"

@@ -5,7 +5,7 @@
 #include "core/Task.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"

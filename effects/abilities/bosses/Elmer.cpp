@@ -2,7 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"

@@ -6,7 +6,7 @@
 #include "core/Timeline.h"
 #include "core/WaitTask.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"

@@ -3,7 +3,7 @@
 #include "audio/AudioHost.h"
 #include "audio/Sounds.h"
 #include "effects/abilities/bosses/BossRules.h"
-#include "effects/items/PutTileInHand.h"
+#include "effects/items/belt/PutTileInHand.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/BattleState.h"

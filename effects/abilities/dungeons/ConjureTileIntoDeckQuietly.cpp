@@ -2,7 +2,7 @@
 
 #include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
-#include "effects/engine/providers/IProvidesValue.h"
+#include "effects/base/providers/IProvidesValue.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"

@@ -1,8 +1,8 @@
 #include "effects/abilities/dungeons/ToxicVault.h"
 
 #include "audio/Sounds.h"
-#include "effects/abilities/dungeons/DungeonRuleViews.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/DungeonRuleViews.h"
+#include "presenters/ActionViews.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/CurrentRun.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/engine/Effect.h"
-#include "effects/engine/IRequiresTarget.h"
+#include "effects/base/Effect.h"
+#include "effects/base/IRequiresTarget.h"
 
 namespace game
 {

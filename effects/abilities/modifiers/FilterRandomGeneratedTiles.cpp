@@ -1,6 +1,6 @@
 #include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
 
-#include "effects/engine/filters/TileFilter.h"
+#include "effects/base/filters/TileFilter.h"
 #include "engine/json/ObjectMapping.h"
 
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 
 namespace game
 {

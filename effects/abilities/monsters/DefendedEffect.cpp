@@ -1,8 +1,8 @@
 #include "effects/abilities/monsters/DefendedEffect.h"
 
 #include "core/assets/loaders/EffectsAssets.h"
-#include "effects/abilities/monsters/MonsterTraitViews.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
+#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"

@@ -4,7 +4,7 @@
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/ActionViews.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/BattleState.h"

@@ -1,6 +1,6 @@
 #include "effects/abilities/monsters/OnMoveToBottomRowAction.h"
 
-#include "effects/abilities/monsters/MonsterTraitViews.h"
+#include "presenters/MonsterTraitViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"

@@ -2,7 +2,7 @@
 
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
-#include "effects/items/PutTileInHand.h"
+#include "effects/items/belt/PutTileInHand.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Monster.h"
 #include "rules/DungeonUtil.h"

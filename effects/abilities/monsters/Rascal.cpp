@@ -4,14 +4,14 @@
 #include "content/TileFactory.h"
 #include "core/CoroutineHandler.h"
 #include "core/DelayedAction.h"
-#include "effects/abilities/monsters/MonsterTraitViews.h"
-#include "effects/items/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
+#include "presenters/ActionViews.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
-#include "ui/dungeon/BoardPresenter.h"
+#include "presenters/BoardPresenter.h"
 
 namespace game
 {

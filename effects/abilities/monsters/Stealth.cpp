@@ -1,6 +1,6 @@
 #include "effects/abilities/monsters/Stealth.h"
 
-#include "effects/abilities/monsters/MonsterTraitViews.h"
+#include "presenters/MonsterTraitViews.h"
 #include "effects/abilities/monsters/TraitSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Tile.h"

@@ -9,7 +9,7 @@
 #include "model/Monster.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
-#include "ui/dungeon/BoardPresenter.h"
+#include "presenters/BoardPresenter.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
@@ -11,7 +11,7 @@
 #include "model/Minion.h"
 #include "rules/ExhaustedItemManager.h"
 #include "rules/ProcessorPipeline.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tests/effects/engine/RecordingDungeon.h"
 
 #include <functional>

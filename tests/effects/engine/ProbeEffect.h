@@ -1,9 +1,9 @@
 #pragma once
 
-#include "effects/engine/Effect.h"
-#include "effects/engine/IRequiresTarget.h"
-#include "effects/engine/ISetTarget.h"
-#include "effects/engine/providers/IProvidesValue.h"
+#include "effects/base/Effect.h"
+#include "effects/base/IRequiresTarget.h"
+#include "effects/base/ISetTarget.h"
+#include "effects/base/providers/IProvidesValue.h"
 #include "model/Tile.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "content/TileFactory.h"
 #include "core/Stat.h"
-#include "effects/engine/TargetedEffect.h"
+#include "effects/base/TargetedEffect.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "rules/ExhaustedItemManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Monster.h"
-#include "rules/Processor.h"
+#include "model/Processor.h"
 #include "tests/effects/engine/RecordingEffect.h"
 #include "tests/support/RunFixture.h"
 

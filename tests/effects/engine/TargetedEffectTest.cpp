@@ -1,10 +1,10 @@
-#include "effects/engine/TargetedEffect.h"
+#include "effects/base/TargetedEffect.h"
 
 #include "core/EngineHost.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/engine/selectors/TargetTypeAllMonsters.h"
-#include "effects/engine/selectors/targeted/TargetTypeNonBossMonsters.h"
+#include "effects/base/selectors/TargetTypeAllMonsters.h"
+#include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
 #include "engine/Engine.h"
 #include "model/Monster.h"
 #include "tasks/SelectTileInBeltTask.h"

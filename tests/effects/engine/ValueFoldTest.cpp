@@ -1,11 +1,11 @@
 #include "core/GlobalProvider.h"
-#include "effects/engine/Effect.h"
+#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/CurrentRun.h"
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
-#include "rules/Trait.h"
+#include "model/Trait.h"
 #include "tests/support/RunFixture.h"
 
 #include <functional>

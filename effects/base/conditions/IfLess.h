@@ -1,0 +1,28 @@
+#pragma once
+
+#include "effects/base/TriggerEffect.h"
+#include "effects/base/providers/IProvidesValue.h"
+
+#include <memory>
+
+namespace game
+{
+
+// Holds while a number is less than a fixed bound; the number is read first.
+class IfLess final : public TriggerEffect
+{
+public:
+    IfLess();
+    explicit IfLess(std::shared_ptr<Effect> triggerEffect);
+    IfLess(std::shared_ptr<IProvidesValue<int>> a, int b, std::shared_ptr<Effect> onTriggerEffect);
+    ~IfLess() override;
+
+    void Describe(engine::ObjectMapper& mapper);
+    bool IsConditionMet() const override;
+
+private:
+    std::shared_ptr<IProvidesValue<int>> _a;
+    std::shared_ptr<IProvidesValue<int>> _b;
+};
+
+} // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "effects/base/providers/ValueProvider.h"
+
+namespace game
+{
+
+class Tile;
+class Unit;
+
+// The dungeon's hero, reached through the context tile; none without one.
+class ValueProvider::Hero final : public IProvidesValue<Unit*>
+{
+public:
+    Hero();
+    explicit Hero(game::Tile* context);
+    ~Hero() override;
+
+    Unit* Value() const override;
+
+    game::Tile* Context = nullptr;
+};
+
+} // namespace game

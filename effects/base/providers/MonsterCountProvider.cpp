@@ -1,0 +1,24 @@
+#include "effects/base/providers/MonsterCountProvider.h"
+
+#include "core/GlobalProvider.h"
+#include "model/Board.h"
+#include "model/Tile.h"
+
+#include <algorithm>
+
+namespace game
+{
+
+int MonsterCountProvider::Value() const
+{
+    const Board* board = GlobalProvider::Provider().GetBoard();
+    if (board == nullptr)
+    {
+        return 0;
+    }
+    const auto cells = board->SafeNonNullTiles();
+    return static_cast<int>(std::count_if(
+        cells.begin(), cells.end(), [](const auto& tile) { return tile->AsMonster() != nullptr; }));
+}
+
+} // namespace game

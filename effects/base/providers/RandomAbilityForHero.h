@@ -1,0 +1,17 @@
+#pragma once
+
+#include "effects/base/providers/IProvidesValue.h"
+
+#include <string>
+
+namespace game
+{
+
+// The id of a random ability of the hero's class, drawn with the run's generator.
+class RandomAbilityForHero final : public IProvidesValue<std::string>
+{
+public:
+    std::string Value() const override;
+};
+
+} // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "effects/base/filters/TileFilter.h"
+#include "effects/base/providers/IProvidesValue.h"
+
+#include <memory>
+
+namespace game
+{
+
+// The board tiles that pass a filter; 0 during no dungeon.
+class TilesMatchingFilterCountProvider final : public IProvidesValue<int>
+{
+public:
+    TilesMatchingFilterCountProvider();
+    explicit TilesMatchingFilterCountProvider(std::shared_ptr<TileFilter> filter);
+    ~TilesMatchingFilterCountProvider() override;
+
+    void Describe(engine::ObjectMapper& mapper);
+    int Value() const override;
+
+    std::shared_ptr<TileFilter> Filter;
+};
+
+} // namespace game

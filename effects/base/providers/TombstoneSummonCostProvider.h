@@ -1,0 +1,15 @@
+#pragma once
+
+#include "effects/base/providers/ValueProvider.h"
+
+namespace game
+{
+
+// The gold a tombstone asks to raise its dead: 3.
+class ValueProvider::TombstoneSummonCostProvider final : public IProvidesValue<int>
+{
+public:
+    int Value() const override;
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// Lists the abilities on the board that can be targeted, in cell order.
+class TargetTypeAllAbilities final : public Effect
+{
+public:
+    TargetTypeAllAbilities();
+    ~TargetTypeAllAbilities() override;
+
+    TileList ValidTargets() const override;
+};
+
+} // namespace game

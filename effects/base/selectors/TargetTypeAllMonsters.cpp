@@ -1,0 +1,34 @@
+#include "effects/base/selectors/TargetTypeAllMonsters.h"
+
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Tile.h"
+
+namespace game
+{
+
+TargetTypeAllMonsters::TargetTypeAllMonsters() = default;
+
+TargetTypeAllMonsters::~TargetTypeAllMonsters() = default;
+
+Effect::TileList TargetTypeAllMonsters::ValidTargets() const
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
+    if (board == nullptr)
+    {
+        return {};
+    }
+    TileList targets;
+    for (const auto& tile : board->SafeNonNullTiles())
+    {
+        if (tile->AsMonster() != nullptr && tile->CanBeTargeted())
+        {
+            targets.push_back(tile);
+        }
+    }
+    return targets;
+}
+
+} // namespace game

@@ -1,0 +1,36 @@
+#include "effects/base/selectors/TargetTypeAoe.h"
+
+#include "core/Provider.h"
+#include "effects/base/EffectContext.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Tile.h"
+
+namespace game
+{
+
+TargetTypeAoe::TargetTypeAoe() = default;
+
+TargetTypeAoe::~TargetTypeAoe() = default;
+
+Effect::TileList TargetTypeAoe::ValidTargets() const
+{
+    const Provider* provider = ProviderOf(GetTile());
+    const Board* board = provider != nullptr ? provider->GetBoard() : nullptr;
+    if (board == nullptr)
+    {
+        return {};
+    }
+    TileList targets;
+    for (const auto& tile : board->SafeNonNullTiles())
+    {
+        if (tile->AsMonster() != nullptr)
+        {
+            targets.push_back(tile);
+        }
+    }
+    return targets;
+}
+
+} // namespace game

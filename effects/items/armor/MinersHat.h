@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+#include <string>
+
+namespace game
+{
+
+// A parry with the hat selected earns a gold piece.
+class MinersHat final : public Effect
+{
+public:
+    MinersHat();
+    ~MinersHat() override;
+};
+
+} // namespace game

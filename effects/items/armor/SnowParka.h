@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// Taken from the board, it freezes every monster of its own column and row.
+class SnowParka final : public Effect
+{
+public:
+    SnowParka();
+    ~SnowParka() override;
+
+    void OnThisTileAcquired() override;
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+#include <string>
+
+namespace game
+{
+
+// Gives the hero thorns while it is selected.
+class SpikedShield final : public Effect
+{
+public:
+    SpikedShield();
+    ~SpikedShield() override;
+
+    int GetThornsAmount() const override;
+    std::string Description() const override;
+
+    int THORNS_DAMAGE = 2;
+};
+
+} // namespace game

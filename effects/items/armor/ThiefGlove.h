@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+#include <string>
+
+namespace game
+{
+
+// Fleeing with the glove selected earns a gold piece.
+class ThiefGlove final : public Effect
+{
+public:
+    ThiefGlove();
+    ~ThiefGlove() override;
+};
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// Raises the hero's base attack by one for good.
+class Flex final : public Effect
+{
+public:
+    Flex();
+    ~Flex() override;
+
+    void Apply() override;
+};
+
+} // namespace game

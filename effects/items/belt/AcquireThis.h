@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// Takes its own tile from the board into the belt, free.
+class AcquireThis final : public Effect
+{
+public:
+    AcquireThis();
+    ~AcquireThis() override;
+
+    void Apply() override;
+};
+
+} // namespace game

@@ -1,0 +1,31 @@
+#include "effects/items/drafts/ChoosePerk.h"
+
+#include "engine/Log.h"
+#include "rules/PerkUtil.h"
+#include "model/Trait.h"
+#include "presenters/BetweenDungeonScreens.h"
+
+#include <memory>
+
+namespace game
+{
+
+ChoosePerk::ChoosePerk() = default;
+
+ChoosePerk::~ChoosePerk() = default;
+
+void ChoosePerk::Apply()
+{
+    BetweenDungeonScreens::Get().ShowPerkSelection([] {});
+}
+
+void ChoosePerk::TakePerk(const Trait& chosen)
+{
+    std::shared_ptr<Trait> perk = chosen.Copy();
+    PerkUtil::AcquirePerkForCurrentHero(perk);
+    Effect::NotifyPerkAcquired(perk.get());
+    // TODO: report "perk_selected" to the analytics service once there is one.
+    engine::Log::Info("perk_selected " + perk->Id);
+}
+
+} // namespace game

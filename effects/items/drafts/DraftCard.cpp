@@ -1,0 +1,134 @@
+#include "effects/items/drafts/DraftCard.h"
+
+#include "content/CardPools.h"
+#include "content/TileFactory.h"
+#include "core/GlobalProvider.h"
+#include "effects/base/filters/TileFilter.h"
+#include "presenters/DraftScreen.h"
+#include "engine/json/ObjectMapping.h"
+#include "model/Hero.h"
+#include "model/ProviderShortcuts.h"
+#include "model/Tile.h"
+#include "rules/DraftModel.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+constexpr int OFFER_SIZE = 3;
+
+} // namespace
+
+DraftCard::DraftCard()
+{
+    OnGameResumeAction = [this] { RebindFixedTiles(); };
+}
+
+DraftCard::DraftCard(std::shared_ptr<TileFilter> filter, int minRarity) : DraftCard()
+{
+    _filter = std::move(filter);
+    _minRarity = minRarity;
+}
+
+DraftCard::DraftCard(const std::vector<std::string>& tileIds)
+{
+    for (const auto& id : tileIds)
+    {
+        if (auto tile = TileFactory::TileById(id, &GlobalProvider::Provider()))
+        {
+            _tileIds.push_back(std::move(tile));
+        }
+    }
+}
+
+DraftCard::~DraftCard() = default;
+
+void DraftCard::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("_filter", _filter);
+    mapper.Field("_minRarity", _minRarity);
+    mapper.Field("_tileIds", _tileIds);
+    mapper.Field("CustomConfirmSfx", CustomConfirmSfx);
+}
+
+std::shared_ptr<DraftCard> DraftCard::SetOnTakeTileAction(std::function<void(game::Tile*)> action)
+{
+    _onTakeTileAction = std::move(action);
+    return std::static_pointer_cast<DraftCard>(shared_from_this());
+}
+
+std::shared_ptr<DraftCard> DraftCard::SetCustomConfirmSfx(std::string sound)
+{
+    CustomConfirmSfx = std::move(sound);
+    return std::static_pointer_cast<DraftCard>(shared_from_this());
+}
+
+std::vector<std::shared_ptr<game::Tile>> DraftCard::OfferedTiles() const
+{
+    game::Tile* own = GetTile();
+    Provider* provider = own != nullptr ? own->Provider : nullptr;
+    std::vector<std::shared_ptr<game::Tile>> offer;
+    if (!_tileIds.empty())
+    {
+        // The kept tiles only name the offer: handing them out would give the same objects
+        // to every use of the draft.
+        for (const auto& kept : _tileIds)
+        {
+            if (kept == nullptr)
+            {
+                continue;
+            }
+            if (auto fresh = TileFactory::TileById(kept->Id, provider))
+            {
+                offer.push_back(std::move(fresh));
+            }
+        }
+        return offer;
+    }
+    const Hero* hero = ProviderHero(provider);
+    if (hero == nullptr)
+    {
+        return offer;
+    }
+    const TilePredicate passes = _filter != nullptr ? TileFilter::AsPredicate(_filter)
+                                                    : TilePredicate([](game::Tile*) { return true; });
+    return CardPools::RandomCardsForHero(hero->HeroClass, OFFER_SIZE, passes, _minRarity, nullptr);
+}
+
+void DraftCard::Apply()
+{
+    game::Tile* own = GetTile();
+    std::vector<std::shared_ptr<game::Tile>> offer = OfferedTiles();
+    std::erase_if(offer, [](const auto& tile) { return tile == nullptr || tile->isTrap; });
+    for (const auto& tile : offer)
+    {
+        tile->Provider = own != nullptr ? own->Provider : tile->Provider;
+    }
+    const std::shared_ptr<DraftScreen> screen = DraftScreen::Create(DraftModel(offer));
+    screen->Show();
+    screen->onTakeTileAction = _onTakeTileAction;
+    screen->customConfirmSfx = CustomConfirmSfx;
+}
+
+void DraftCard::RebindFixedTiles()
+{
+    for (const auto& tile : _tileIds)
+    {
+        if (tile == nullptr)
+        {
+            continue;
+        }
+        tile->Provider = &GlobalProvider::Provider();
+        for (const auto& effect : tile->EffectsReadOnly())
+        {
+            effect->SetTile(tile.get());
+        }
+    }
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "effects/items/drafts/GainPerkById.h"
+
+#include "content/TileFactory.h"
+#include "engine/json/ObjectMapping.h"
+#include "rules/PerkUtil.h"
+#include "model/Trait.h"
+
+#include <utility>
+
+namespace game
+{
+
+GainPerkById::GainPerkById() = default;
+
+GainPerkById::GainPerkById(std::string id) : PerkId(std::move(id)) {}
+
+GainPerkById::~GainPerkById() = default;
+
+void GainPerkById::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("PerkId", PerkId);
+}
+
+void GainPerkById::Apply()
+{
+    PerkUtil::AcquirePerkForCurrentHero(TileFactory::PerkById(PerkId));
+}
+
+} // namespace game

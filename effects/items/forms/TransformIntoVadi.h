@@ -1,0 +1,27 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+#include <memory>
+#include <vector>
+
+namespace game
+{
+
+// Turns the priest back into her light form, with the perk "Priestess".
+class TransformIntoVadi final : public Effect
+{
+public:
+    // Makes the steps of the change; a loaded effect gets its saved ones over them.
+    TransformIntoVadi();
+    ~TransformIntoVadi() override;
+
+    void Describe(engine::ObjectMapper& mapper);
+    void Apply() override;
+    void OnBeforeAcquired(Provider* context, game::Tile* tile) override;
+
+private:
+    std::vector<std::shared_ptr<Effect>> _effects;
+};
+
+} // namespace game

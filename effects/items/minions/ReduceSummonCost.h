@@ -1,0 +1,22 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// While this tile is held, taking a tombstone costs that much less health.
+class ReduceSummonCost final : public Effect
+{
+public:
+    ReduceSummonCost();
+    explicit ReduceSummonCost(int reductionAmount);
+    ~ReduceSummonCost() override;
+
+    void Describe(engine::ObjectMapper& mapper);
+
+private:
+    int _reductionAmount = 0;
+};
+
+} // namespace game

@@ -1,0 +1,28 @@
+#include "effects/items/presentation/PlaySoundOnUse.h"
+
+#include "presenters/ActionViews.h"
+#include "engine/json/ObjectMapping.h"
+
+#include <utility>
+
+namespace game
+{
+
+PlaySoundOnUse::PlaySoundOnUse() = default;
+
+PlaySoundOnUse::PlaySoundOnUse(std::string sound) : _sound(std::move(sound)) {}
+
+PlaySoundOnUse::~PlaySoundOnUse() = default;
+
+void PlaySoundOnUse::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("_sound", _sound);
+}
+
+void PlaySoundOnUse::Apply()
+{
+    ActionViews::Get().PlaySound(_sound);
+}
+
+} // namespace game

@@ -1,0 +1,30 @@
+#include "effects/items/presentation/ShowSpinningSprites.h"
+
+#include "presenters/ActionViews.h"
+#include "engine/json/ObjectMapping.h"
+#include "model/Tile.h"
+
+namespace game
+{
+
+ShowSpinningSprites::ShowSpinningSprites() = default;
+
+ShowSpinningSprites::ShowSpinningSprites(int amount) : Amount(amount) {}
+
+ShowSpinningSprites::~ShowSpinningSprites() = default;
+
+void ShowSpinningSprites::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("Amount", Amount);
+}
+
+void ShowSpinningSprites::Apply()
+{
+    if (Tile* tile = GetTile())
+    {
+        ActionViews::Get().ShowSpinningSprites(*tile, Amount, {});
+    }
+}
+
+} // namespace game

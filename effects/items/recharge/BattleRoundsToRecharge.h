@@ -1,0 +1,38 @@
+#pragma once
+
+#include "effects/items/recharge/RechargeCounter.h"
+#include "effects/base/Effect.h"
+
+#include <string>
+
+namespace game
+{
+
+// Recharges its tile after a number of exchanges of blows following its use.
+class BattleRoundsToRecharge final : public Effect
+{
+public:
+    BattleRoundsToRecharge();
+    explicit BattleRoundsToRecharge(int target);
+    ~BattleRoundsToRecharge() override;
+
+    void Describe(engine::ObjectMapper& mapper);
+    bool CanThisTileActivate(game::Tile* tile) const override;
+    int GetRechargeCounter() const override;
+    void Recharge() override;
+    std::string GetCantActivateReason() const override;
+    void Apply() override;
+    void OnExhausted() override;
+    void Uncharge() override;
+    void OnAfterAttackPhase() override;
+    void OnTileSpawned(game::Tile* tile) override;
+
+    bool IsUsable() const { return _counter.isUsable; }
+
+private:
+    std::string ReasonText() const;
+
+    RechargeCounter _counter;
+};
+
+} // namespace game

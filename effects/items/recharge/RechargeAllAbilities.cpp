@@ -1,0 +1,51 @@
+#include "effects/items/recharge/RechargeAllAbilities.h"
+
+#include "effects/items/ActionSupport.h"
+#include "effects/items/presentation/ShowFxOnTarget.h"
+#include "effects/base/EffectContext.h"
+#include "engine/json/ObjectMapping.h"
+#include "model/Belt.h"
+#include "model/Minion.h"
+#include "model/Tile.h"
+
+#include <memory>
+#include <vector>
+
+namespace game
+{
+
+RechargeAllAbilities::RechargeAllAbilities() = default;
+
+RechargeAllAbilities::~RechargeAllAbilities() = default;
+
+void RechargeAllAbilities::Apply()
+{
+    Belt* ownBelt = actions::BeltFor(GetTile());
+    if (ownBelt != nullptr)
+    {
+        ShowFxOnTarget flash(RECHARGE_FX);
+        for (const auto& tile : ownBelt->SafeNonNullTiles())
+        {
+            const Minion* minion = tile->AsMinion();
+            if (minion != nullptr && minion->IsCompanion())
+            {
+                flash.Apply(tile.get());
+            }
+        }
+    }
+    Belt* belt = BeltProvider ? BeltProvider() : ownBelt;
+    if (belt == nullptr)
+    {
+        return;
+    }
+    for (const auto& tile : belt->SafeNonNullTiles())
+    {
+        const std::vector<std::shared_ptr<Effect>> effects = tile->EffectsReadOnly();
+        for (const auto& effect : effects)
+        {
+            effect->Recharge();
+        }
+    }
+}
+
+} // namespace game

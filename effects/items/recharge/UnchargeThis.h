@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// Uncharges every counter of its own tile.
+class UnchargeThis final : public Effect
+{
+public:
+    UnchargeThis();
+    ~UnchargeThis() override;
+
+    void Apply() override;
+};
+
+} // namespace game

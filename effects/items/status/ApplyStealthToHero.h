@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// Hides the hero: the stealth animation and sound, then a stealth buff.
+class ApplyStealthToHero final : public Effect
+{
+public:
+    ApplyStealthToHero();
+    ~ApplyStealthToHero() override;
+
+    void Apply() override;
+};
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "effects/items/trinkets/TreasureChest.h"
+
+namespace game
+{
+
+TreasureChest::TreasureChest() = default;
+
+TreasureChest::~TreasureChest() = default;
+
+} // namespace game

@@ -1,0 +1,10 @@
+#include "effects/items/weapons/SpikedClub.h"
+
+namespace game
+{
+
+SpikedClub::SpikedClub() = default;
+
+SpikedClub::~SpikedClub() = default;
+
+} // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/Routine.h"
+#include "presenters/PresenterSlot.h"
+
+#include <string>
+
+namespace game
+{
+
+class Monster;
+class Tile;
+class Unit;
+
+// The moving parts of a fight that the battle tasks wait for: the fighting unit's lunge, the
+// monster's attack animation and the slash over it, the attack icons that fly to their target,
+// and the skull marks of the battle forecast. The dungeon views install the drawing version;
+// the default's routines end at once and its marks go nowhere, which is what a headless run
+// wants.
+class BattleAnimations
+{
+public:
+    virtual ~BattleAnimations() = default;
+
+    using Slot = PresenterSlot<BattleAnimations>;
+    static BattleAnimations& Get() { return Slot::Get(); }
+
+    // The unit's card lunges at the monster's health display and back.
+    virtual engine::Routine UnitLunge(Unit& /*unit*/, Monster& /*monster*/) { co_return; }
+    // The slash effect over the monster.
+    virtual engine::Routine Slash(Monster& /*monster*/) { co_return; }
+    // A named spell effect (such as "slash") over a tile's view.
+    virtual engine::Routine SpellEffect(Tile& /*tile*/, const std::string& /*effectName*/)
+    {
+        co_return;
+    }
+    // The monster's attack animation, not waited for; the exchange waits its duration instead.
+    virtual void StartMonsterAttack(Monster& /*monster*/) {}
+    // Seconds of the monster skeleton's "active_attack" animation.
+    virtual double MonsterAttackSeconds(Monster& /*monster*/) { return 0.0; }
+    // One attack part's icon flies from the attack bubble to the target (the unit's heart, its
+    // view, or the monster's shield).
+    virtual engine::Routine AttackIconFlight(Monster& /*monster*/, int /*detailIndex*/,
+                                             Unit* /*target*/)
+    {
+        co_return;
+    }
+    // A hit on a unit's view: the number (-1 for none) and a short shake.
+    virtual void ShowHit(Unit& /*unit*/, int /*amount*/) {}
+    // The skull on a unit that the forecast says will fall.
+    virtual void ShowDeathIndicator(Unit& /*unit*/, bool /*shouldShow*/) {}
+};
+
+} // namespace game

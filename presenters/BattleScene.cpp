@@ -1,0 +1,127 @@
+#include "presenters/BattleScene.h"
+
+#include "core/GlobalProvider.h"
+#include "model/BattleState.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "rules/DeathPredictor.h"
+#include "tasks/MonsterViewActions.h"
+
+namespace game
+{
+namespace
+{
+
+BattleScene* installed = nullptr;
+bool isOpen = false;
+
+BattleScene& Screen()
+{
+    static BattleScene headless;
+    return installed != nullptr ? *installed : headless;
+}
+
+} // namespace
+
+BattleScene* BattleScene::Current()
+{
+    return isOpen ? &Screen() : nullptr;
+}
+
+BattleScene& BattleScene::Open()
+{
+    BattleScene& scene = Screen();
+    scene.Reset();
+    isOpen = true;
+    return scene;
+}
+
+void BattleScene::Close()
+{
+    if (isOpen)
+    {
+        Screen().Reset();
+    }
+    isOpen = false;
+}
+
+void BattleScene::Install(BattleScene* scene)
+{
+    installed = scene;
+    isOpen = false;
+}
+
+void BattleScene::ShowHeroCard(Hero& /*hero*/)
+{
+    _isHeroCardShown = true;
+}
+
+engine::Routine BattleScene::HeroCardLeaves()
+{
+    _isHeroCardShown = false;
+    co_return;
+}
+
+void BattleScene::ShowFightButton()
+{
+    _isFightButtonShown = true;
+    DeathPredictor::SyncBattle(&GlobalProvider::Provider());
+}
+
+void BattleScene::HideCancelButton()
+{
+    _isCancelButtonShown = false;
+    _isFleeButtonShown = false;
+}
+
+void BattleScene::ShowCancelButton()
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const bool hasAttacked = dungeon != nullptr && dungeon->Battle != nullptr &&
+                             dungeon->Battle->HasHeroAttackedAtLeastOnce;
+    _isCancelButtonShown = !hasAttacked;
+    _isFleeButtonShown = hasAttacked;
+}
+
+void BattleScene::ClickFlee()
+{
+    if (_isFleeButtonShown && FleeAction)
+    {
+        FleeAction();
+    }
+}
+
+void BattleScene::ClickCancel()
+{
+    if (_isCancelButtonShown && CancelAction)
+    {
+        CancelAction();
+    }
+}
+
+void BattleScene::OnDismiss()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr || dungeon->Battle == nullptr ||
+        dungeon->Battle->HasHeroAttackedAtLeastOnce)
+    {
+        return;
+    }
+    MonsterViewActions::DeselectBoardTile();
+}
+
+void BattleScene::Reset()
+{
+    FleeAction = nullptr;
+    CancelAction = nullptr;
+    isIntroAnimationCompleted = false;
+    _isShowingParry = false;
+    _isHeroCardShown = false;
+    _isHeroCardAside = false;
+    _isFightButtonShown = false;
+    _isCancelButtonShown = false;
+    _isFleeButtonShown = false;
+}
+
+} // namespace game

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "presenters/PresenterSlot.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace game
+{
+
+class Belt;
+class Board;
+class Tile;
+
+// What the board rules ask of the board's view and of the tile views on it: creating, placing,
+// dropping and flying tile views, and the visual effects shown over the board. The model is
+// changed by the callers before or after these calls, never by the presenter. Every animation
+// takes the action to run when it has ended; this base is the headless presenter, which shows
+// nothing and runs each such action at once, inside the call.
+class BoardPresenter
+{
+public:
+    using Slot = PresenterSlot<BoardPresenter>;
+    static BoardPresenter& Get() { return Slot::Get(); }
+
+    virtual ~BoardPresenter() = default;
+
+    // The board view now shows this board.
+    virtual void AttachBoard(Board& /*board*/) {}
+    // Clears the board view's tiles for a new dungeon.
+    virtual void Recycle() {}
+    virtual void Sync() {}
+    // Moves the tile views to their cells after the model has settled.
+    virtual void SettleGravity() {}
+    // Hides and detaches every tile view placed on the board's cells.
+    virtual void CleanupTiles() {}
+
+    // Creates the tile's view from its template and binds it, unless it has one.
+    virtual void CreateTileView(Tile& /*tile*/) {}
+    // The tile's view falls into its floor cell after the delay; landed runs when it is there.
+    virtual void DropTileIntoCell(Tile& /*tile*/, int /*cell*/, float /*delaySeconds*/,
+                                  const std::function<void()>& landed)
+    {
+        landed();
+    }
+    // The board behaviours of a landed tile; only a tappable tile gets the tap behaviours.
+    virtual void AddTileBehaviors(Tile& /*tile*/, bool /*isTappable*/) {}
+    // A loaded dungeon's tile view put straight onto its cell or belt slot with its behaviours.
+    virtual void PlaceTileOnCell(Tile& /*tile*/, int /*cell*/) {}
+    virtual void PlaceTileInBeltSlot(Tile& /*tile*/, int /*slot*/) {}
+    // Turns off taps on the tile's view while it leaves the board.
+    virtual void DisableTileTaps(Tile& /*tile*/) {}
+    virtual void HideTileView(Tile& /*tile*/) {}
+    // Returns the view to its pool and deactivates it.
+    virtual void ReleaseTileView(Tile& /*tile*/) {}
+
+    // A card made out of nothing appears at the position and grows; shown runs once it is seen.
+    virtual void ShowConjuredCard(Tile& /*card*/, engine::Vec3 /*position*/, float /*timeMultiplier*/,
+                                  const std::function<void()>& shown)
+    {
+        shown();
+    }
+    // The tile's view lifts off and flies into the deck counter, shrinking; arrived runs once
+    // the view is gone.
+    virtual void FlyTileIntoDeck(Tile& /*tile*/, float /*timeMultiplier*/,
+                                 const std::function<void()>& arrived)
+    {
+        arrived();
+    }
+    // Where the tile's view is, when it has one.
+    virtual std::optional<engine::Vec3> TileViewPosition(const Tile& /*tile*/) const
+    {
+        return std::nullopt;
+    }
+    // A named visual effect at the position; it goes away by itself.
+    virtual void ShowFx(engine::Vec3 /*position*/, const std::string& /*effectPath*/) {}
+    // The belt views of the dungeon and the hero card re-read their models.
+    virtual void SyncBeltAndHero(Belt& /*belt*/) {}
+};
+
+} // namespace game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "presenters/PresenterSlot.h"
+
+namespace game
+{
+
+class Belt;
+class Monster;
+
+// The dungeon screen's heads-up widgets as the dungeon rules drive them: the top bar, the game
+// information widget, the settings bar, the tile tooltip, the perk strip, the belt view and the
+// narrator's notes on a boss. This base is the headless HUD, which shows nothing.
+class DungeonHud
+{
+public:
+    using Slot = PresenterSlot<DungeonHud>;
+    static DungeonHud& Get() { return Slot::Get(); }
+
+    virtual ~DungeonHud() = default;
+
+    virtual void ShowTopBar() {}
+    virtual void DismissTopBar() {}
+    // In portrait the widget shows only when forced.
+    virtual void ShowGameInfo(bool /*force*/) {}
+    virtual void HideGameInfo() {}
+    virtual void SyncGameInfo() {}
+    virtual void HideSettingsBar() {}
+    virtual void DismissTileToolTip(bool /*ignoreTimeScale*/) {}
+    virtual void ShowPerkBar() {}
+    virtual void HidePerkBar() {}
+    // The belt view now shows this belt.
+    virtual void AttachBeltView(Belt& /*belt*/) {}
+    // Opens the narrator's notes on the boss; the caller does not wait for them to close.
+    virtual void ShowBossNotes(Monster& /*boss*/) {}
+};
+
+} // namespace game

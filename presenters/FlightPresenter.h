@@ -1,0 +1,72 @@
+#pragma once
+
+#include "presenters/PresenterSlot.h"
+
+#include <functional>
+#include <string>
+
+namespace engine
+{
+class SceneObject;
+}
+
+namespace game
+{
+
+class Tile;
+
+// Things that fly across the screen to show where a reward or a card goes: small sprites, cards
+// and the gems of a cleared dungeon. The callers change the game state in the actions they
+// pass; the presenter only decides when those run. This base is the headless presenter: nothing
+// flies and every action runs at once, inside the call, in the order a screen would run them.
+class FlightPresenter
+{
+public:
+    using Slot = PresenterSlot<FlightPresenter>;
+    static FlightPresenter& Get() { return Slot::Get(); }
+
+    // Where a gem of a cleared dungeon sets off.
+    enum class GemSource
+    {
+        // The deck counter of the top bar, once per card left in the deck.
+        DeckCounter,
+        // A board tile's view, which grows a little and hides once its gem is away.
+        BoardTile,
+        // A belt tile's view, which gets a punch; a tile without a view still counts its gem.
+        BeltTile,
+    };
+
+    virtual ~FlightPresenter() = default;
+
+    // One sprite of the pack flies from the source to the destination at a fixed speed after
+    // the delay; arrived runs when it is there. Either object may be missing.
+    virtual void FlySprite(const std::string& /*bundle*/, const std::string& /*spritePath*/,
+                           const engine::SceneObject* /*source*/,
+                           const engine::SceneObject* /*destination*/, float /*delaySeconds*/,
+                           const std::function<void()>& arrived)
+    {
+        arrived();
+    }
+    // The tile's card flies from the start object to the destination object; departed runs
+    // once the next card may leave (the card itself is still under way then).
+    virtual void FlyCard(Tile& /*tile*/, const engine::SceneObject* /*start*/,
+                         const engine::SceneObject* /*destination*/,
+                         const std::function<void()>& departed)
+    {
+        departed();
+    }
+    // Before the first gem: the clearing snapshot and the gem sound start.
+    virtual void BeginGems() {}
+    // One gem sets off; arrived runs when it reaches the top (the run gains its gems then), next
+    // when the following gem may leave. gemNumber drives the rising pitch.
+    virtual void FlyGem(GemSource /*source*/, const Tile* /*tile*/, int /*gemNumber*/,
+                        const std::function<void()>& arrived, const std::function<void()>& next)
+    {
+        arrived();
+        next();
+    }
+    // After the last gem: the sounds stop and, after a short pause, done runs.
+    virtual void EndGems(const std::function<void()>& done) { done(); }
+};
+
+} // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "presenters/PresenterSlot.h"
+
+#include <string>
+
+namespace game
+{
+
+// The short messages that pop up over the dungeon (an error toast with its sound). The dungeon
+// views install theirs; the headless default shows nothing.
+class ToastPresenter
+{
+public:
+    using Slot = PresenterSlot<ToastPresenter>;
+    static ToastPresenter& Get() { return Slot::Get(); }
+
+    virtual ~ToastPresenter() = default;
+
+    virtual void ShowError(const std::string& /*message*/, double /*seconds*/) {}
+};
+
+} // namespace game

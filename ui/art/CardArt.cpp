@@ -1,0 +1,162 @@
+#include "ui/art/CardArt.h"
+
+#include "ui/art/ArtPalette.h"
+#include "ui/art/Emblems.h"
+#include "engine/assets/Painter.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+using engine::Color;
+using engine::Painter;
+using engine::SpriteRecipe;
+using engine::Vec2;
+
+engine::Color HueOf(std::string_view name, float saturation, float value)
+{
+    return ArtPalette::Hsv(static_cast<float>(ArtPalette::NameHash(name) % 360u), saturation,
+                           value);
+}
+
+// The school colour of an ability: the colour its emblem stands for, else one from its name.
+engine::Color SchoolOf(std::string_view name, Emblem emblem)
+{
+    const Color natural = Emblems::NaturalColor(emblem);
+    if (natural.a > 0.0f && natural != ArtPalette::STEEL && natural != ArtPalette::STEEL_DARK)
+    {
+        return natural;
+    }
+    return HueOf(name, 0.55f, 0.75f);
+}
+
+void Hexagon(Painter& p, float cx, float cy, float radius)
+{
+    std::array<Vec2, 6> points;
+    for (int i = 0; i < 6; ++i)
+    {
+        const double angle = std::numbers::pi / 3.0 * i - std::numbers::pi / 2.0;
+        points[i] = {cx + radius * static_cast<float>(std::cos(angle)),
+                     cy + radius * static_cast<float>(std::sin(angle))};
+    }
+    p.Polygon(points);
+}
+
+} // namespace
+
+SpriteRecipe CardArt::ItemPicture(std::string name)
+{
+    SpriteRecipe recipe{192, 192, {0.5f, 0.5f}, 1.0f, {}};
+    recipe.draw = [name = std::move(name)](Painter& p)
+    {
+        const Emblem emblem = Emblems::ForName(name);
+        Color fill = Emblems::NaturalColor(emblem);
+        if (fill.a == 0.0f)
+        {
+            fill = HueOf(name, 0.5f, 0.8f);
+        }
+        p.RoundedRectangle(8, 8, 176, 176, 28);
+        p.FillRadial({80, 70}, 150, ArtPalette::Tint(ArtPalette::KIND_ITEM, 0.15f),
+                     ArtPalette::Shade(ArtPalette::KIND_ITEM, 0.45f), true);
+        p.Stroke(ArtPalette::BRASS_DARK, 6);
+        p.RoundedRectangle(18, 18, 156, 156, 20);
+        p.Stroke(Color{1.0f, 0.95f, 0.8f, 0.35f}, 3);
+        Emblems::Draw(p, emblem, {96, 96}, 128, fill, ArtPalette::INK);
+    };
+    return recipe;
+}
+
+SpriteRecipe CardArt::AbilityPicture(std::string name)
+{
+    SpriteRecipe recipe{192, 192, {0.5f, 0.5f}, 1.0f, {}};
+    recipe.draw = [name = std::move(name)](Painter& p)
+    {
+        const Emblem emblem = Emblems::ForName(name);
+        const Color school = SchoolOf(name, emblem);
+        p.Circle(96, 96, 88);
+        p.FillRadial({80, 72}, 120, ArtPalette::Tint(school, 0.2f),
+                     ArtPalette::Shade(school, 0.35f), true);
+        p.Stroke(ArtPalette::Shade(ArtPalette::KIND_ABILITY, 0.6f), 6);
+        p.Circle(96, 96, 76);
+        p.Stroke(Color{1.0f, 1.0f, 1.0f, 0.3f}, 3);
+        Emblems::Draw(p, emblem, {96, 96}, 118, ArtPalette::Tint(school, 0.75f), ArtPalette::INK);
+    };
+    return recipe;
+}
+
+SpriteRecipe CardArt::PerkPicture(std::string name)
+{
+    SpriteRecipe recipe{160, 160, {0.5f, 0.5f}, 1.0f, {}};
+    recipe.draw = [name = std::move(name)](Painter& p)
+    {
+        const Emblem emblem = Emblems::ForName(name);
+        const Color ribbon = HueOf(name, 0.6f, 0.7f);
+        p.Polygon(std::array<Vec2, 5>{{{46, 110}, {30, 156}, {54, 144}, {66, 158}, {70, 112}}});
+        p.Polygon(std::array<Vec2, 5>{{{114, 110}, {130, 156}, {106, 144}, {94, 158}, {90, 112}}});
+        p.Fill(ArtPalette::Shade(ribbon, 0.8f), true);
+        p.Stroke(ArtPalette::INK, 3);
+        Hexagon(p, 80, 74, 66);
+        p.FillLinear({80, 8}, {80, 140}, ArtPalette::Tint(ArtPalette::BRASS, 0.3f),
+                     ArtPalette::BRASS_DARK, true);
+        p.Stroke(ArtPalette::INK, 4);
+        Hexagon(p, 80, 74, 52);
+        p.FillRadial({70, 60}, 70, ArtPalette::Tint(ribbon, 0.3f), ArtPalette::Shade(ribbon, 0.5f));
+        Emblems::Draw(p, emblem, {80, 74}, 70, ArtPalette::Tint(ribbon, 0.8f), ArtPalette::INK);
+    };
+    return recipe;
+}
+
+SpriteRecipe CardArt::TileFrame(engine::Color kind, std::string label)
+{
+    SpriteRecipe recipe{300, 400, {0.5f, 0.5f}, 1.0f, {}};
+    recipe.draw = [kind, label = std::move(label)](Painter& p)
+    {
+        p.RoundedRectangle(6, 6, 288, 388, 26);
+        p.FillLinear({0, 0}, {300, 400}, ArtPalette::Tint(kind, 0.25f),
+                     ArtPalette::Shade(kind, 0.55f), true);
+        p.Stroke(ArtPalette::INK, 8);
+        // The window the art shows through, and the name plate over it.
+        p.RoundedRectangle(30, 70, 240, 220, 14);
+        p.Fill(ArtPalette::Shade(ArtPalette::SLATE, 0.8f), true);
+        p.Stroke(ArtPalette::Shade(kind, 0.4f), 5);
+        p.RoundedRectangle(22, 18, 256, 46, 12);
+        p.FillLinear({0, 18}, {0, 64}, ArtPalette::PARCHMENT, ArtPalette::PARCHMENT_DARK, true);
+        p.Stroke(ArtPalette::INK, 4);
+        // Sockets for the numbers: left and right at the foot of the card.
+        for (const float x : {56.0f, 244.0f})
+        {
+            p.Circle(x, 340, 36);
+            p.FillRadial({x - 8, 330}, 44, ArtPalette::Tint(ArtPalette::SLATE_LIGHT, 0.2f),
+                         ArtPalette::INK, true);
+            p.Stroke(ArtPalette::BRASS, 5);
+        }
+        engine::PaintFont font{"DejaVu Sans", 20.0f, true, false};
+        p.Text(label, {150, 345}, font, ArtPalette::Tint(kind, 0.6f), 110);
+    };
+    return recipe;
+}
+
+SpriteRecipe CardArt::TileGround(engine::Color kind, std::string emblemName)
+{
+    SpriteRecipe recipe{300, 400, {0.5f, 0.5f}, 1.0f, {}};
+    recipe.draw = [kind, emblemName = std::move(emblemName)](Painter& p)
+    {
+        p.RoundedRectangle(6, 6, 288, 388, 26);
+        p.FillRadial({150, 170}, 280, ArtPalette::Tint(kind, 0.2f), ArtPalette::Shade(kind, 0.4f),
+                     true);
+        p.Stroke(ArtPalette::INK, 8);
+        p.RoundedRectangle(22, 22, 256, 356, 18);
+        p.Stroke(Color{1.0f, 1.0f, 1.0f, 0.25f}, 4);
+        Emblems::Draw(p, Emblems::ForName(emblemName), {150, 200}, 170,
+                      ArtPalette::Tint(kind, 0.7f), ArtPalette::INK);
+    };
+    return recipe;
+}
+
+} // namespace game

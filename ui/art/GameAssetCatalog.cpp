@@ -1,0 +1,193 @@
+#include "ui/art/GameAssetCatalog.h"
+
+#include "core/assets/Assets.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/art/CardArt.h"
+#include "ui/art/DeckBoxArt.h"
+#include "ui/art/IconArt.h"
+#include "ui/art/InterfaceArt.h"
+#include "ui/templates/TemplateBuilders.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetCatalog.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+constexpr std::array<const char*, 15> CORE_UI_EXTRA{
+    "frame_monster", "frame_item",  "frame_ability", "frame_minion", "button_green",
+    "button_red",    "button_blue", "button_gold",   "panel",        "panel_dark",
+    "tooltip",       "bar_back",    "bar_fill",      "banner",       "glow"};
+constexpr std::array<const char*, 1> HEROES_EXTRA{"hero_frame"};
+constexpr std::array<const char*, 1> MAP_EXTRA{"parchment"};
+constexpr std::array<const char*, 2> EFFECTS_EXTRA{Assets::EFFECTS_SPRITE_SLASH, "glow"};
+constexpr std::array<const char*, 1> PREDUNGEON_EXTRA{"logo"};
+constexpr std::array<const char*, 1> FIGURE_EXTRA{"figure"};
+constexpr std::array<const char*, 1> EFFECTS_TEMPLATES{Assets::EFFECTS_PREFAB_SPELLANIMATION};
+
+std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::string& name)
+{
+    if (pack == Assets::ASSET_BUNDLE_ITEMS)
+    {
+        return CardArt::ItemPicture(name);
+    }
+    if (pack == Assets::ASSET_BUNDLE_ABILITIES)
+    {
+        return CardArt::AbilityPicture(name);
+    }
+    if (pack == "traits")
+    {
+        return CardArt::PerkPicture(name);
+    }
+    if (pack == Assets::ASSET_BUNDLE_CORE_UI)
+    {
+        if (name == "frame_monster")
+        {
+            return CardArt::TileFrame(ArtPalette::KIND_MONSTER, "MONSTER");
+        }
+        if (name == "frame_item")
+        {
+            return CardArt::TileFrame(ArtPalette::KIND_ITEM, "ITEM");
+        }
+        if (name == "frame_ability")
+        {
+            return CardArt::TileFrame(ArtPalette::KIND_ABILITY, "ABILITY");
+        }
+        if (name == "frame_minion")
+        {
+            return CardArt::TileFrame(ArtPalette::KIND_MINION, "MINION");
+        }
+        if (name == "buff_tile")
+        {
+            return CardArt::TileGround(ArtPalette::KIND_BUFF, "bless");
+        }
+        if (name == "debuff_tile")
+        {
+            return CardArt::TileGround(ArtPalette::KIND_DEBUFF, "curse_of_weakness");
+        }
+        if (name == "curse_tile")
+        {
+            return CardArt::TileGround(ArtPalette::KIND_CURSE, "skull");
+        }
+        if (name == "ability_tile_background")
+        {
+            return CardArt::TileGround(ArtPalette::KIND_ABILITY, "magic");
+        }
+        if (auto box = DeckBoxArt::Recipe(name))
+        {
+            return box;
+        }
+        if (auto icon = IconArt::Recipe(name))
+        {
+            return icon;
+        }
+    }
+    return InterfaceArt::Recipe(pack, name);
+}
+
+void RegisterSprite(engine::AssetCatalog& catalog, std::string_view pack, const std::string& name)
+{
+    if (auto recipe = SpriteFor(pack, name))
+    {
+        catalog.AddSprite(pack, name, std::move(*recipe));
+    }
+    else
+    {
+        engine::Log::Error("No picture is drawn for sprite \"" + name + "\" of asset pack \"" +
+                           std::string(pack) + "\"");
+    }
+}
+
+} // namespace
+
+std::span<const char* const> GameAssetCatalog::ExtraSprites(std::string_view pack)
+{
+    if (pack == Assets::ASSET_BUNDLE_CORE_UI)
+    {
+        static const auto all = []
+        {
+            std::vector<const char*> names(CORE_UI_EXTRA.begin(), CORE_UI_EXTRA.end());
+            for (const char* icon : IconArt::Names())
+            {
+                // The icons the core interface table already names as sprites are not extra.
+                bool isDeclared = false;
+                for (const AssetName& declared : CoreUiAssetsLoader::Names())
+                {
+                    isDeclared = isDeclared || (declared.kind == AssetKind::Sprite &&
+                                                std::string_view(declared.name) == icon);
+                }
+                if (!isDeclared)
+                {
+                    names.push_back(icon);
+                }
+            }
+            return names;
+        }();
+        return all;
+    }
+    if (pack == "heroes")
+    {
+        return HEROES_EXTRA;
+    }
+    if (pack == "map")
+    {
+        return MAP_EXTRA;
+    }
+    if (pack == Assets::ASSET_BUNDLE_EFFECTS)
+    {
+        return EFFECTS_EXTRA;
+    }
+    if (pack == "predungeonui")
+    {
+        return PREDUNGEON_EXTRA;
+    }
+    if (pack == Assets::ASSET_BUNDLE_SPINE_MONSTERS || pack == "intro")
+    {
+        return FIGURE_EXTRA;
+    }
+    return {};
+}
+
+std::span<const char* const> GameAssetCatalog::ExtraTemplates(std::string_view pack)
+{
+    if (pack == Assets::ASSET_BUNDLE_EFFECTS)
+    {
+        return EFFECTS_TEMPLATES;
+    }
+    return {};
+}
+
+void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
+{
+    for (BaseAssetLoader* loader : Assets::Loaders())
+    {
+        const std::string_view pack = loader->BUNDLE_KEY();
+        for (const AssetName& asset : Assets::NamesOf(pack))
+        {
+            if (asset.kind == AssetKind::Template)
+            {
+                catalog.AddTemplate(pack, asset.name, TemplateBuilders::For(pack, asset.name));
+            }
+            else if (asset.kind == AssetKind::Sprite)
+            {
+                RegisterSprite(catalog, pack, asset.name);
+            }
+        }
+        for (const char* name : ExtraSprites(pack))
+        {
+            RegisterSprite(catalog, pack, name);
+        }
+        for (const char* name : ExtraTemplates(pack))
+        {
+            catalog.AddTemplate(pack, name, TemplateBuilders::For(pack, name));
+        }
+    }
+}
+
+} // namespace game

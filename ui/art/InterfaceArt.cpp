@@ -1,0 +1,423 @@
+#include "ui/art/InterfaceArt.h"
+
+#include "ui/art/ArtPalette.h"
+#include "ui/art/Emblems.h"
+#include "engine/assets/Painter.h"
+
+#include <array>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+using engine::Color;
+using engine::Painter;
+using engine::SpriteRecipe;
+using engine::Vec2;
+
+SpriteRecipe Make(int width, int height, std::function<void(Painter&)> draw)
+{
+    return SpriteRecipe{width, height, {0.5f, 0.5f}, 1.0f, std::move(draw)};
+}
+
+SpriteRecipe ButtonFace(Color color)
+{
+    return Make(240, 88,
+                [color](Painter& p)
+                {
+                    p.RoundedRectangle(4, 8, 232, 76, 24);
+                    p.Fill(ArtPalette::Shade(color, 0.45f));
+                    p.RoundedRectangle(4, 4, 232, 72, 24);
+                    p.FillLinear({0, 4}, {0, 76}, ArtPalette::Tint(color, 0.25f),
+                                 ArtPalette::Shade(color, 0.8f), true);
+                    p.Stroke(ArtPalette::INK, 5);
+                    p.RoundedRectangle(16, 12, 208, 22, 11);
+                    p.Fill(Color{1.0f, 1.0f, 1.0f, 0.22f});
+                });
+}
+
+SpriteRecipe Panel(Color ground, Color edge)
+{
+    return Make(256, 256,
+                [ground, edge](Painter& p)
+                {
+                    p.RoundedRectangle(6, 6, 244, 244, 28);
+                    p.FillRadial({128, 100}, 220, ArtPalette::Tint(ground, 0.08f),
+                                 ArtPalette::Shade(ground, 0.85f), true);
+                    p.Stroke(edge, 8);
+                    p.RoundedRectangle(18, 18, 220, 220, 20);
+                    p.Stroke(edge.WithAlpha(0.4f), 3);
+                });
+}
+
+const Color HERO_COLORS[] = {
+    {0.80f, 0.25f, 0.22f, 1.0f}, {0.30f, 0.50f, 0.85f, 1.0f}, {0.40f, 0.70f, 0.30f, 1.0f},
+    {0.60f, 0.35f, 0.75f, 1.0f}, {0.85f, 0.65f, 0.20f, 1.0f}, {0.25f, 0.65f, 0.65f, 1.0f},
+};
+
+SpriteRecipe HeroPortrait(std::string initial, Color color)
+{
+    return Make(
+        192, 192,
+        [initial = std::move(initial), color](Painter& p)
+        {
+            p.Circle(96, 96, 90);
+            p.FillRadial({80, 70}, 130, ArtPalette::Tint(color, 0.35f),
+                         ArtPalette::Shade(color, 0.35f), true);
+            p.Stroke(ArtPalette::BRASS, 7);
+            p.Save();
+            p.Circle(96, 96, 84);
+            p.Clip();
+            p.Ellipse(96, 196, 70, 62);
+            p.Fill(ArtPalette::Shade(ArtPalette::SLATE, 0.8f));
+            p.Circle(96, 84, 38);
+            p.Fill(ArtPalette::Tint(ArtPalette::PARCHMENT_DARK, 0.2f), true);
+            p.Stroke(ArtPalette::INK, 4);
+            p.Restore();
+            engine::PaintFont font{"DejaVu Serif", 30.0f, true, false};
+            p.Text(initial, {96, 86}, font, ArtPalette::Shade(color, 0.5f), 0, ArtPalette::BONE, 3);
+        });
+}
+
+SpriteRecipe Badge(int level)
+{
+    // Bronze, then silver, then gold, with one more point on the star per level.
+    const Color metal = level <= 3   ? Color{0.76f, 0.5f, 0.28f, 1.0f}
+                        : level <= 6 ? ArtPalette::STEEL
+                                     : ArtPalette::GOLD;
+    return Make(
+        128, 128,
+        [level, metal](Painter& p)
+        {
+            p.Star(64, 64, 60, 48, 8 + level);
+            p.FillLinear({0, 0}, {128, 128}, ArtPalette::Tint(metal, 0.4f),
+                         ArtPalette::Shade(metal, 0.6f), true);
+            p.Stroke(ArtPalette::INK, 4);
+            p.Circle(64, 64, 40);
+            p.Fill(ArtPalette::Shade(ArtPalette::SLATE, 0.9f), true);
+            p.Stroke(metal, 4);
+            engine::PaintFont font{"DejaVu Sans", 44.0f, true, false};
+            p.Text(std::to_string(level), {64, 64}, font, ArtPalette::BONE, 60, ArtPalette::INK, 4);
+        });
+}
+
+SpriteRecipe MapIcon(Emblem emblem, Color fill)
+{
+    return Make(
+        128, 128,
+        [emblem, fill](Painter& p)
+        {
+            p.Circle(64, 64, 58);
+            p.FillRadial({56, 50}, 80, ArtPalette::PARCHMENT, ArtPalette::PARCHMENT_DARK, true);
+            p.Stroke(ArtPalette::BRASS_DARK, 5);
+            Emblems::Draw(p, emblem, {64, 64}, 82, fill, ArtPalette::INK);
+        });
+}
+
+SpriteRecipe BottleCap(Color color, Emblem emblem)
+{
+    return Make(96, 96,
+                [color, emblem](Painter& p)
+                {
+                    p.Star(48, 48, 46, 40, 21);
+                    p.FillLinear({0, 0}, {96, 96}, ArtPalette::Tint(color, 0.3f),
+                                 ArtPalette::Shade(color, 0.6f), true);
+                    p.Stroke(ArtPalette::INK, 3);
+                    p.Circle(48, 48, 30);
+                    p.Stroke(ArtPalette::Tint(color, 0.5f), 4);
+                    Emblems::Draw(p, emblem, {48, 48}, 40, ArtPalette::BONE, ArtPalette::INK);
+                });
+}
+
+SpriteRecipe Logo(std::string text, std::string family)
+{
+    return Make(640, 220,
+                [text = std::move(text), family = std::move(family)](Painter& p)
+                {
+                    p.RoundedRectangle(10, 30, 620, 160, 40);
+                    p.FillLinear({0, 30}, {0, 190}, ArtPalette::SLATE_LIGHT, ArtPalette::INK, true);
+                    p.Stroke(ArtPalette::BRASS, 8);
+                    for (int i = 0; i < 9; ++i)
+                    {
+                        // Nine little cells along the top edge, the game's mark.
+                        p.RoundedRectangle(176 + i * 32, 14, 24, 24, 5);
+                        p.Fill(i == 4 ? ArtPalette::GOLD : ArtPalette::BRASS_DARK, true);
+                        p.Stroke(ArtPalette::INK, 3);
+                    }
+                    engine::PaintFont font{family, 96.0f, true, false};
+                    p.Text(text, {320, 118}, font, ArtPalette::GOLD, 560, ArtPalette::INK, 8);
+                });
+}
+
+SpriteRecipe Figure()
+{
+    // A stand-in creature until the character's rig is drawn: a round body, two eyes, stubby
+    // feet. It is drawn light so that each character's own tint shows through.
+    return Make(256, 256,
+                [](Painter& p)
+                {
+                    const Color body{0.9f, 0.9f, 0.88f, 1.0f};
+                    p.Ellipse(128, 240, 80, 12);
+                    p.Fill(Color{0.0f, 0.0f, 0.0f, 0.3f});
+                    for (const float x : {92.0f, 164.0f})
+                    {
+                        p.Ellipse(x, 224, 26, 16);
+                        p.Fill(ArtPalette::Shade(body, 0.6f), true);
+                        p.Stroke(ArtPalette::INK, 5);
+                    }
+                    p.Ellipse(128, 140, 92, 88);
+                    p.FillRadial({104, 110}, 140, ArtPalette::Tint(body, 0.3f),
+                                 ArtPalette::Shade(body, 0.55f), true);
+                    p.Stroke(ArtPalette::INK, 6);
+                    for (const float x : {100.0f, 156.0f})
+                    {
+                        p.Circle(x, 122, 18);
+                        p.Fill(ArtPalette::BONE, true);
+                        p.Stroke(ArtPalette::INK, 4);
+                        p.Circle(x + 4, 126, 8);
+                        p.Fill(ArtPalette::INK);
+                    }
+                    p.MoveTo(104, 176);
+                    p.CurveTo(118, 188, 138, 188, 152, 176);
+                    p.Stroke(ArtPalette::INK, 5);
+                });
+}
+
+std::optional<SpriteRecipe> CoreUi(std::string_view name)
+{
+    if (name == "button_green")
+    {
+        return ButtonFace(ArtPalette::KIND_MINION);
+    }
+    if (name == "button_red")
+    {
+        return ButtonFace(ArtPalette::KIND_MONSTER);
+    }
+    if (name == "button_blue")
+    {
+        return ButtonFace(ArtPalette::KIND_ABILITY);
+    }
+    if (name == "button_gold")
+    {
+        return ButtonFace(ArtPalette::BRASS);
+    }
+    if (name == "panel")
+    {
+        return Panel(ArtPalette::PARCHMENT, ArtPalette::BRASS_DARK);
+    }
+    if (name == "panel_dark")
+    {
+        return Panel(ArtPalette::SLATE, ArtPalette::BRASS);
+    }
+    if (name == "tooltip")
+    {
+        return Make(256, 128,
+                    [](Painter& p)
+                    {
+                        p.RoundedRectangle(4, 4, 248, 120, 18);
+                        p.Fill(ArtPalette::INK.WithAlpha(0.92f), true);
+                        p.Stroke(ArtPalette::BRASS, 4);
+                    });
+    }
+    if (name == "bar_back" || name == "bar_fill")
+    {
+        const bool isFill = name == "bar_fill";
+        return Make(256, 32,
+                    [isFill](Painter& p)
+                    {
+                        p.RoundedRectangle(2, 2, 252, 28, 14);
+                        if (isFill)
+                        {
+                            p.FillLinear({0, 2}, {0, 30}, ArtPalette::Tint(ArtPalette::GOLD, 0.3f),
+                                         ArtPalette::BRASS_DARK);
+                        }
+                        else
+                        {
+                            p.Fill(ArtPalette::INK, true);
+                            p.Stroke(ArtPalette::BRASS_DARK, 3);
+                        }
+                    });
+    }
+    if (name == "banner")
+    {
+        return Make(512, 128,
+                    [](Painter& p)
+                    {
+                        p.Polygon(std::array<Vec2, 6>{
+                            {{0, 24}, {512, 24}, {480, 64}, {512, 104}, {0, 104}, {32, 64}}});
+                        p.FillLinear({0, 24}, {0, 104},
+                                     ArtPalette::Tint(ArtPalette::KIND_MONSTER, 0.2f),
+                                     ArtPalette::Shade(ArtPalette::KIND_MONSTER, 0.6f), true);
+                        p.Stroke(ArtPalette::INK, 5);
+                    });
+    }
+    if (name == "glow")
+    {
+        return Make(128, 128,
+                    [](Painter& p)
+                    {
+                        p.Circle(64, 64, 62);
+                        p.FillRadial({64, 64}, 62, Color{1, 1, 1, 0.9f}, Color{1, 1, 1, 0});
+                    });
+    }
+    return std::nullopt;
+}
+
+std::optional<SpriteRecipe> Heroes(std::string_view name)
+{
+    struct Hero
+    {
+        std::string_view sprite;
+        const char* initial;
+    };
+    static constexpr std::array<Hero, 6> PORTRAITS{{
+        {"vaziv_portrait", "V"},
+        {"revaderiv_portrait", "R"},
+        {"vavivovi_portrait", "W"},
+        {"devevad_portrait", "D"},
+        {"yorwen_portrait", "Y"},
+        {"vadi_potrait", "A"},
+    }};
+    for (std::size_t i = 0; i < PORTRAITS.size(); ++i)
+    {
+        if (name == PORTRAITS[i].sprite)
+        {
+            return HeroPortrait(PORTRAITS[i].initial, HERO_COLORS[i]);
+        }
+    }
+    if (name.starts_with("button") && name.size() == 7 && name[6] >= '1' && name[6] <= '8')
+    {
+        return Badge(name[6] - '0');
+    }
+    if (name == "hero_frame")
+    {
+        return Make(300, 400,
+                    [](Painter& p)
+                    {
+                        p.RoundedRectangle(6, 6, 288, 388, 26);
+                        p.FillLinear({0, 0}, {300, 400}, ArtPalette::Tint(ArtPalette::BRASS, 0.2f),
+                                     ArtPalette::BRASS_DARK, true);
+                        p.Stroke(ArtPalette::INK, 8);
+                        p.RoundedRectangle(28, 28, 244, 250, 16);
+                        p.Fill(ArtPalette::SLATE, true);
+                        p.Stroke(ArtPalette::INK, 4);
+                    });
+    }
+    return std::nullopt;
+}
+
+std::optional<SpriteRecipe> Map(std::string_view name)
+{
+    if (name == "skull3")
+    {
+        return MapIcon(Emblem::Skull, ArtPalette::BONE);
+    }
+    if (name == "skill")
+    {
+        return MapIcon(Emblem::Book, ArtPalette::KIND_ABILITY);
+    }
+    if (name == "house_ico")
+    {
+        return Make(
+            128, 128,
+            [](Painter& p)
+            {
+                p.Circle(64, 64, 58);
+                p.FillRadial({56, 50}, 80, ArtPalette::PARCHMENT, ArtPalette::PARCHMENT_DARK, true);
+                p.Stroke(ArtPalette::BRASS_DARK, 5);
+                p.Polygon(std::array<Vec2, 3>{{{64, 22}, {104, 58}, {24, 58}}});
+                p.Fill(ArtPalette::KIND_MONSTER, true);
+                p.Stroke(ArtPalette::INK, 4);
+                p.Rectangle(36, 58, 56, 42);
+                p.Fill(ArtPalette::WOOD, true);
+                p.Stroke(ArtPalette::INK, 4);
+                p.Rectangle(56, 74, 16, 26);
+                p.Fill(ArtPalette::INK);
+            });
+    }
+    if (name == "king")
+    {
+        return MapIcon(Emblem::Crown, ArtPalette::KIND_MONSTER);
+    }
+    if (name == "chest")
+    {
+        return MapIcon(Emblem::Chest, ArtPalette::BRASS);
+    }
+    if (name == "cap_normal")
+    {
+        return BottleCap(ArtPalette::STEEL_DARK, Emblem::Star);
+    }
+    if (name == "cap_boss")
+    {
+        return BottleCap(ArtPalette::KIND_MONSTER, Emblem::Skull);
+    }
+    if (name == "cap_final")
+    {
+        return BottleCap(ArtPalette::GOLD, Emblem::Crown);
+    }
+    if (name == "parchment")
+    {
+        return Panel(ArtPalette::PARCHMENT, ArtPalette::WOOD);
+    }
+    return std::nullopt;
+}
+
+std::optional<SpriteRecipe> Effects(std::string_view name)
+{
+    if (name == "slash")
+    {
+        return Make(256, 256,
+                    [](Painter& p)
+                    {
+                        p.MoveTo(24, 220);
+                        p.CurveTo(70, 120, 140, 50, 236, 28);
+                        p.CurveTo(160, 80, 100, 150, 24, 220);
+                        p.ClosePath();
+                        p.FillLinear({24, 220}, {236, 28}, Color{1, 1, 1, 0.1f}, Color{1, 1, 1, 1});
+                    });
+    }
+    if (name == "glow")
+    {
+        return CoreUi("glow");
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<SpriteRecipe> InterfaceArt::Recipe(std::string_view pack, std::string_view name)
+{
+    if (pack == "coreui")
+    {
+        return CoreUi(name);
+    }
+    if (pack == "heroes")
+    {
+        return Heroes(name);
+    }
+    if (pack == "map")
+    {
+        return Map(name);
+    }
+    if (pack == "effects")
+    {
+        return Effects(name);
+    }
+    if (pack == "predungeonui" && name == "logo_zh_cn")
+    {
+        return Logo("九格", "Noto Serif CJK SC");
+    }
+    if (pack == "predungeonui" && name == "logo")
+    {
+        return Logo("NINECELL", "DejaVu Serif");
+    }
+    if ((pack == "spinemonsters" || pack == "intro") && name.starts_with("figure"))
+    {
+        return Figure();
+    }
+    return std::nullopt;
+}
+
+} // namespace game
