@@ -2,6 +2,7 @@
 
 #include "audio/BootAudio.h"
 #include "content/CardPools.h"
+#include "content/ContentCatalogue.h"
 #include "core/CoroutineHandler.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
@@ -58,6 +59,8 @@ engine::Routine Boot(engine::SceneManager& scenes)
 void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 {
     EngineHost::Install(&engine);
+    // The logic reaches tiles, heroes and dungeons only through the installed catalogue.
+    ContentCatalogue::Install();
     KeyboardManager::Instance().AttachKeyboard(&engine.GetKeyboard());
     KeyboardManager::Instance().IsCancelEnabled = true;
     // The run holder installs the run's generator and the tutorial lookups when it is made, so

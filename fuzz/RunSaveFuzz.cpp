@@ -3,6 +3,7 @@
 // unknown "$type" tags and ids that no builder knows. A load either fails with a mapping error
 // or gives a run, re-bound to a small catalogue, that can be written again.
 
+#include "content/ContentCatalogue.h"
 #include "content/Dungeons.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
@@ -37,6 +38,7 @@ using namespace game;
 // "Crypt", so that loads reach the re-binding steps as well as their failures.
 void InstallCatalogue()
 {
+    ContentCatalogue::Install();
     TileFactory::SetBuilderLookup(
         [](const std::string& id) -> TileFactory::Builder
         {

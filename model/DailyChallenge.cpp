@@ -1,6 +1,6 @@
 #include "model/DailyChallenge.h"
 
-#include "content/HeroFactory.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -107,7 +107,7 @@ void DailyChallenge::AddAdditionalRandomHero(const std::shared_ptr<Effect>& /*ra
     const HeroClass second = DailyChallengeUtil::RandomHeroDifferentThanSelectedHero(
         meta->Hero->HeroClass, *this, meta->Seed);
     SecondClass = second;
-    const auto lender = HeroFactory::CreateHero(second);
+    const auto lender = Catalogue::Get().CreateHero(second);
     if (lender != nullptr && !lender->Perks.empty())
     {
         meta->Hero->Perks.push_back(lender->Perks.front());

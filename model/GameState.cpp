@@ -1,8 +1,8 @@
 #include "model/GameState.h"
 
 #include "content/Campaign.h"
-#include "content/Dungeons.h"
 #include "effects/base/Effect.h"
+#include "model/Catalogue.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/RunSaveFields.h"
@@ -167,7 +167,7 @@ void GameState::OnAfterDeserialize()
     {
         for (const auto& saved : CurrentJourney->Dungeons)
         {
-            std::unique_ptr<SubDungeon> dungeon = Dungeons::SubDungeonById(saved->Id);
+            std::unique_ptr<SubDungeon> dungeon = Catalogue::Get().SubDungeonById(saved->Id);
             if (dungeon == nullptr)
             {
                 throw std::runtime_error("The saved run names the unknown dungeon " + saved->Id);

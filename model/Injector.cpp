@@ -1,8 +1,8 @@
 #include "model/Injector.h"
 
-#include "content/CardPools.h"
 #include "engine/Random.h"
 #include "model/Belt.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -72,8 +72,8 @@ Deck<Tile>& Injector::HeroDeck()
     // Without a run, a new deck of warrior cards on every read.
     static Deck<Tile> standAlone;
     standAlone.Empty();
-    standAlone.AddCards(CardPools::RandomCardsForHero(HeroClass::warrior, DEFAULT_HERO_DECK_SIZE,
-                                                      {}, 0, nullptr));
+    standAlone.AddCards(Catalogue::Get().RandomCardsForHero(
+        HeroClass::warrior, DEFAULT_HERO_DECK_SIZE, {}, 0, nullptr));
     return standAlone;
 }
 

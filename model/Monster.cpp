@@ -1,14 +1,13 @@
 #include "model/Monster.h"
 
 #include "audio/Sounds.h"
-
-#include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Buff.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/ImpactKindNames.h"
@@ -63,7 +62,7 @@ void Monster::Describe(engine::ObjectMapper& mapper)
 
 std::shared_ptr<Monster> Monster::Clone(Monster& monster)
 {
-    std::shared_ptr<Monster> fresh = TileFactory::MonsterById(monster.Id, monster.Provider);
+    std::shared_ptr<Monster> fresh = Catalogue::Get().MonsterById(monster.Id, monster.Provider);
     if (fresh == nullptr)
     {
         return nullptr;

@@ -1,7 +1,5 @@
 #include "model/RunSaveRebinding.h"
 
-#include "content/HeroFactory.h"
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "effects/base/Effect.h"
@@ -9,6 +7,7 @@
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
+#include "model/Catalogue.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -40,7 +39,7 @@ void OwnEffects(Tile& tile)
 
 std::shared_ptr<Trait> CataloguePerk(const std::string& id)
 {
-    std::shared_ptr<Trait> perk = TileFactory::PerkById(id);
+    std::shared_ptr<Trait> perk = Catalogue::Get().PerkById(id);
     if (perk == nullptr)
     {
         Fail("the saved run holds the perk " + engine::mapping::Quote(id) +
@@ -119,7 +118,11 @@ void AttachMonsterBuffs(const std::vector<std::shared_ptr<Tile>>& tiles)
 
 std::unique_ptr<Hero> RebuildDungeonHero(Hero& saved)
 {
-    std::unique_ptr<Hero> fresh = HeroFactory::CreateHero(saved.HeroClass);
+    std::unique_ptr<Hero> fresh = Catalogue::Get().CreateHero(saved.HeroClass);
+    if (fresh == nullptr)
+    {
+        Fail("the saved run's dungeon hero cannot be rebuilt: no catalogue makes heroes");
+    }
     fresh->Hp = std::move(saved.Hp);
     fresh->Attack = std::move(saved.Attack);
     fresh->Buffs() = std::move(saved.Buffs());

@@ -1,8 +1,8 @@
 #include "model/ShopViewModel.h"
 
-#include "content/CardPools.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -26,7 +26,7 @@ std::unique_ptr<ShopViewModel> ShopViewModel::CreateTileShop(int seedOffset)
     // overflowing.
     engine::Random generator(
         Seeds::Add({seedOffset, meta->Seed, meta->CurrentDungeonIndex, SEED_OFFSET}));
-    shop->Items = CardPools::RandomCardsForHero(heroClass, STOCK_SIZE, {}, 0, &generator);
+    shop->Items = Catalogue::Get().RandomCardsForHero(heroClass, STOCK_SIZE, {}, 0, &generator);
     return shop;
 }
 

@@ -1,8 +1,8 @@
 #include "model/SubDungeon.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "effects/base/Effect.h"
+#include "model/Catalogue.h"
 #include "model/Monster.h"
 #include "model/RunSaveFields.h"
 #include "model/Tile.h"
@@ -38,7 +38,7 @@ void SubDungeon::AddMonster(const std::string& monsterId, int quantity)
     for (int i = 0; i < quantity; ++i)
     {
         std::shared_ptr<Monster> monster =
-            TileFactory::MonsterById(monsterId, &GlobalProvider::Provider());
+            Catalogue::Get().MonsterById(monsterId, &GlobalProvider::Provider());
         if (monster != nullptr)
         {
             Deck.AddCard(monster);

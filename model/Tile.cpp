@@ -1,12 +1,12 @@
 #include "model/Tile.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -316,7 +316,7 @@ void Tile::OnAfterDeserialize()
 
 std::shared_ptr<Tile> Tile::Copy() const
 {
-    return TileFactory::TileById(Id, Provider);
+    return Catalogue::Get().TileById(Id, Provider);
 }
 
 void Tile::AddEffect(std::shared_ptr<Effect> effect)

@@ -1,12 +1,12 @@
 #include "model/TileExt.h"
 
-#include "content/TileFactory.h"
 #include "effects/base/Effect.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Buff.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
 
@@ -56,7 +56,7 @@ std::shared_ptr<Tile> TileExt::Clone(const Tile* tile)
     if (copy == nullptr)
     {
         engine::Log::Error(FALLBACK_MESSAGE);
-        copy = TileFactory::TileById(tile->Id, tile->Provider);
+        copy = Catalogue::Get().TileById(tile->Id, tile->Provider);
         if (copy == nullptr)
         {
             return nullptr;

@@ -1,11 +1,11 @@
 #include "rules/DailyChallengeUtil.h"
 
 #include "audio/MusicManager.h"
-#include "content/CardPools.h"
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
+#include "effects/base/filters/TilePredicate.h"
 #include "engine/DateTime.h"
 #include "engine/Random.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "model/DailyChallenge.h"
 #include "rules/RunModifiers.h"
@@ -148,12 +148,12 @@ std::shared_ptr<Tile> DailyChallengeUtil::BiasedRandomTileForHero(HeroClass hero
         return tile != nullptr &&
                (wantsAbility ? tile->AsAbility() != nullptr : tile->AsItem() != nullptr);
     };
-    const auto drawn = CardPools::RandomCardsForHero(heroClass, 1, kind, 0, &rng);
+    const auto drawn = Catalogue::Get().RandomCardsForHero(heroClass, 1, kind, 0, &rng);
     if (drawn.empty())
     {
         return nullptr;
     }
-    return TileFactory::TileById(drawn.front()->Id, &GlobalProvider::Provider());
+    return Catalogue::Get().TileById(drawn.front()->Id, &GlobalProvider::Provider());
 }
 
 } // namespace game

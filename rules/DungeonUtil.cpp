@@ -5,8 +5,6 @@
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "audio/StopBossMusicOnDeath.h"
-#include "content/Dungeons.h"
-#include "content/HeroFactory.h"
 #include "core/ActionTask.h"
 #include "core/Deck.h"
 #include "core/Provider.h"
@@ -18,6 +16,7 @@
 #include "model/AutosaveManager.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -335,9 +334,9 @@ void DungeonUtil::BeginMainTutorial()
 {
     CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
     GameState* meta = CurrentRun::Meta();
-    meta->Hero = HeroFactory::CreateHero(HeroClass::warrior);
+    meta->Hero = Catalogue::Get().CreateHero(HeroClass::warrior);
     auto journey = std::make_unique<Journey>();
-    if (auto tutorial = Dungeons::SubDungeonById(TUTORIAL_DUNGEON_ID))
+    if (auto tutorial = Catalogue::Get().SubDungeonById(TUTORIAL_DUNGEON_ID))
     {
         journey->Dungeons.push_back(std::move(tutorial));
     }

@@ -1,13 +1,12 @@
 #include "rules/HeroUtil.h"
 
-#include "content/CardPools.h"
-#include "content/TileFactory.h"
 #include "core/Deck.h"
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
 #include "core/Stat.h"
 #include "effects/base/Effect.h"
 #include "effects/base/TriggerEffect.h"
+#include "model/Catalogue.h"
 #include "model/Companion.h"
 #include "effects/items/healing/Lifesteal.h"
 #include "effects/items/minions/TagTeam.h"
@@ -36,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace game
 {
@@ -142,14 +142,9 @@ bool HeroUtil::IsUnlocked(HeroClass heroClass)
 
 std::shared_ptr<Tile> HeroUtil::GetRewardForLevel(HeroClass heroClass, int level)
 {
-    for (const CardPoolEntry& entry : CardPools::CardEntriesForHero(heroClass))
-    {
-        if (entry.UnlockLevel == level)
-        {
-            return TileFactory::TileById(entry.TileId, &GlobalProvider::Provider());
-        }
-    }
-    return nullptr;
+    Catalogue& catalogue = Catalogue::Get();
+    const std::string tileId = catalogue.PoolTileUnlockedAt(heroClass, level);
+    return tileId.empty() ? nullptr : catalogue.TileById(tileId, &GlobalProvider::Provider());
 }
 
 float HeroUtil::GetCompletionPercentageAfterAddingXp(HeroClass heroClass, int xpToAdd)

@@ -1,7 +1,7 @@
 #include "rules/PerkUtil.h"
 
 #include "audio/Sounds.h"
-#include "content/TileFactory.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -16,7 +16,7 @@ namespace game
 
 std::vector<std::shared_ptr<Trait>> PerkUtil::PerkListForHero(HeroClass heroClass)
 {
-    return PerkListForHero(heroClass, TileFactory::AllTraits());
+    return PerkListForHero(heroClass, Catalogue::Get().AllTraits());
 }
 
 std::vector<std::shared_ptr<Trait>>

@@ -1,7 +1,5 @@
 #include "rules/RunModifiers.h"
 
-#include "content/CardPools.h"
-#include "content/TileFactory.h"
 #include "core/Deck.h"
 #include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
@@ -20,6 +18,7 @@
 #include "effects/base/filters/NotTombstoneFilter.h"
 #include "effects/base/filters/ReplaceableTiles.h"
 #include "effects/base/filters/TileCostFilterLessThanOrEqual.h"
+#include "effects/base/filters/TilePredicate.h"
 #include "effects/base/providers/RandomAbilityForHero.h"
 #include "effects/base/providers/RandomArmorForHero.h"
 #include "effects/base/providers/RandomTileForHeroProvider.h"
@@ -36,6 +35,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -100,7 +100,7 @@ void AddToHeroDeck(const char* tileId)
     {
         return;
     }
-    if (auto tile = TileFactory::TileById(tileId, &GlobalProvider::Provider()))
+    if (auto tile = Catalogue::Get().TileById(tileId, &GlobalProvider::Provider()))
     {
         meta->HeroDeck.AddCard(std::move(tile));
     }
@@ -283,8 +283,8 @@ void SealedDeck::AfterInit()
     meta->HeroDeck.Empty();
     for (int i = 0; i < SEALED_DECK_SIZE; ++i)
     {
-        const auto drawn =
-            CardPools::RandomCardsForHero(meta->Hero->HeroClass, 1, TilePredicate(), 0, &generator);
+        const auto drawn = Catalogue::Get().RandomCardsForHero(meta->Hero->HeroClass, 1,
+                                                               TilePredicate(), 0, &generator);
         if (!drawn.empty())
         {
             meta->HeroDeck.AddCard(drawn.front());

@@ -1,7 +1,7 @@
 #include "rules/ShopUtil.h"
 
-#include "content/CardPools.h"
 #include "effects/base/Effect.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -28,7 +28,7 @@ constexpr int MAX_REROLL_COST = 15;
 // From the tile's card-pool row; a tile without one counts as common.
 int RarityOf(const Tile& tile)
 {
-    return CardPools::EntryForTileId(tile.Id).Rarity;
+    return Catalogue::Get().RarityOf(tile.Id);
 }
 
 } // namespace

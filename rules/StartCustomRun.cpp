@@ -1,11 +1,11 @@
 #include "rules/StartCustomRun.h"
 
-#include "content/HeroFactory.h"
 #include "core/ActionTask.h"
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
 #include "engine/Random.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -41,7 +41,7 @@ void StartCustomRun::Go(std::unique_ptr<DailyChallenge> challenge, HeroClass her
     GameState* meta = CurrentRun::Meta();
     meta->Rng = engine::Random(seed);
     meta->Seed = seed;
-    meta->Hero = HeroFactory::CreateHero(heroClass);
+    meta->Hero = Catalogue::Get().CreateHero(heroClass);
     meta->GameMode = std::make_unique<GameModeZozedirudu>();
     meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(meta->Rng);
     meta->CurrentMapNodeIndex = 0;

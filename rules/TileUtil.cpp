@@ -2,7 +2,6 @@
 
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
-#include "content/TileFactory.h"
 #include "core/ActionTask.h"
 #include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
@@ -15,6 +14,7 @@
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Item.h"
@@ -45,7 +45,7 @@ constexpr const char* POISON_EFFECT = "POISON";
 template <class Keep> std::shared_ptr<Tile> RandomCatalogueTile(engine::Random* rng, Keep&& keep)
 {
     std::vector<std::shared_ptr<Tile>> candidates;
-    for (const auto& tile : TileFactory::AllTiles())
+    for (const auto& tile : Catalogue::Get().AllTiles())
     {
         if (tile != nullptr && keep(*tile))
         {
@@ -175,7 +175,8 @@ std::shared_ptr<Tile> TileUtil::RandomTile(const TileFilter* filter, engine::Ran
     const auto pick = RandomCatalogueTile(
         rng, [filter](const Tile& tile)
         { return filter == nullptr || filter->Filter(const_cast<Tile*>(&tile)); });
-    return pick != nullptr ? TileFactory::TileById(pick->Id, &GlobalProvider::Provider()) : nullptr;
+    return pick != nullptr ? Catalogue::Get().TileById(pick->Id, &GlobalProvider::Provider())
+                           : nullptr;
 }
 
 void TileUtil::DoSpawnCardWithFxSequence(const std::shared_ptr<Tile>& tile)
@@ -275,7 +276,7 @@ void TileUtil::AfterAddedToBoard(const std::shared_ptr<Tile>& tile)
 
 std::shared_ptr<Tile> TileUtil::CreateTileWithView(const std::string& tileId, Provider* provider)
 {
-    return AddViewToTile(TileFactory::TileById(tileId, provider));
+    return AddViewToTile(Catalogue::Get().TileById(tileId, provider));
 }
 
 std::shared_ptr<Tile> TileUtil::AddViewToTile(const std::shared_ptr<Tile>& tile)

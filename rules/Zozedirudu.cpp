@@ -1,8 +1,8 @@
 #include "rules/Zozedirudu.h"
 
-#include "content/Dungeons.h"
 #include "core/ListExt.h"
 #include "engine/Random.h"
+#include "model/Catalogue.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "model/Reward.h"
@@ -30,7 +30,7 @@ std::unique_ptr<Journey> Zozedirudu::GenerateZozedirudu(engine::Random& rng)
     // One build of the catalogue serves every tier: each tier takes its own dungeons out of it
     // in catalogue order, exactly as a fresh list per tier would give them.
     std::vector<std::unique_ptr<SubDungeon>> catalogue =
-        source ? source() : Dungeons::GetAllSubDungeons();
+        source ? source() : Catalogue::Get().GetAllSubDungeons();
     for (int tier = FIRST_TIER; tier <= LAST_TIER; ++tier)
     {
         std::vector<std::unique_ptr<SubDungeon>> ofTier;

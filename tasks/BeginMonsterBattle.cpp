@@ -2,7 +2,6 @@
 
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
@@ -10,6 +9,7 @@
 #include "model/Attack.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
+#include "model/Catalogue.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
@@ -90,10 +90,10 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     dungeon->Battle = std::make_unique<BattleState>();
     dungeon->Battle->Monster = monster.get();
     // The pattern restarts from the catalogue's definition; the position in it survives.
-    if (auto fresh = TileFactory::MonsterById(monster->Id, provider))
+    if (auto fresh = Catalogue::Get().MonsterById(monster->Id, provider))
     {
         monster->Attacks = fresh->Attacks;
-        TileFactory::FinishMonster(*monster);
+        Catalogue::Get().FinishMonster(*monster);
     }
     Effect::ApplyModifyMonsterAttack(provider, monster.get(), monster->CurrentAttack.get());
     DungeonHud& hud = DungeonHud::Get();

@@ -1,13 +1,13 @@
 #include "tasks/CreateHeroTask.h"
 
-#include "content/HeroFactory.h"
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
 
+#include <string>
 #include <utility>
 
 namespace game
@@ -15,7 +15,7 @@ namespace game
 void CreateHeroTask::Execute(GameState& state, HeroClass chosenHeroClass,
                              const std::shared_ptr<Deck<Tile>>& customHeroDeck)
 {
-    state.Hero = HeroFactory::CreateHero(chosenHeroClass);
+    state.Hero = Catalogue::Get().CreateHero(chosenHeroClass);
     if (customHeroDeck != nullptr)
     {
         state.HeroDeck.Empty();
@@ -28,9 +28,9 @@ void CreateHeroTask::Execute(GameState& state, HeroClass chosenHeroClass,
 void CreateHeroTask::TempBuildDeckForHero(GameState& state)
 {
     const HeroClass heroClass = state.Hero != nullptr ? state.Hero->HeroClass : HeroClass::warrior;
-    for (const auto& cards : HeroFactory::StartingDeck(heroClass))
+    for (const std::string& tileId : Catalogue::Get().StartingDeck(heroClass))
     {
-        AddTileToHeroDeck(cards.id, cards.count);
+        AddTileToHeroDeck(tileId, 1);
     }
 }
 
@@ -43,7 +43,7 @@ void CreateHeroTask::AddTileToHeroDeck(const std::string& tileId, int quantity)
     }
     for (int i = 0; i < quantity; ++i)
     {
-        if (auto tile = TileFactory::TileById(tileId, &GlobalProvider::Provider()))
+        if (auto tile = Catalogue::Get().TileById(tileId, &GlobalProvider::Provider()))
         {
             meta->HeroDeck.AddCard(std::move(tile));
         }

@@ -1,12 +1,11 @@
 #include "tasks/SetupDungeonDeckTask.h"
 
 #include "audio/MusicManager.h"
-#include "content/DungeonDeckBuilder.h"
-#include "content/HeroFactory.h"
 #include "core/Stat.h"
 #include "effects/base/Effect.h"
 #include "engine/Random.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -29,7 +28,9 @@ namespace
 // flagged cards in their places).
 const SetupDungeonDeckTask::DeckBuilder& DefaultBuilder()
 {
-    static const SetupDungeonDeckTask::DeckBuilder builder = &DungeonDeckBuilder::GenerateDeck;
+    static const SetupDungeonDeckTask::DeckBuilder builder =
+        [](SubDungeon& subDungeon, Deck<Tile>& heroDeck)
+    { return Catalogue::Get().GenerateDeck(subDungeon, heroDeck); };
     return builder;
 }
 
@@ -58,7 +59,7 @@ void SetupDungeonDeckTask::Execute()
     DungeonState* dungeon = CurrentRun::Dungeon();
 
     const Hero& runHero = *meta->Hero;
-    std::unique_ptr<Hero> hero = HeroFactory::CreateHero(runHero.HeroClass);
+    std::unique_ptr<Hero> hero = Catalogue::Get().CreateHero(runHero.HeroClass);
     if (hero != nullptr)
     {
         if (hero->Hp == nullptr)

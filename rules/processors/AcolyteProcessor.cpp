@@ -1,9 +1,9 @@
 #include "rules/processors/AcolyteProcessor.h"
 
-#include "content/CardPools.h"
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
 #include "effects/base/filters/FilterAnyAbility.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -23,7 +23,7 @@ void AcolyteProcessor::OnDungeonStart()
             {
                 return;
             }
-            const auto cards = CardPools::RandomCardsForHero(
+            const auto cards = Catalogue::Get().RandomCardsForHero(
                 dungeon->Hero->HeroClass, CARD_COUNT,
                 TileFilter::AsPredicate(std::make_shared<FilterAnyAbility>()), 0, nullptr);
             // TODO: the cards fly from the perk's sticker to the deck counter first, each one

@@ -1,5 +1,6 @@
 #include "tests/support/RunFixture.h"
 
+#include "content/ContentCatalogue.h"
 #include "content/Dungeons.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
@@ -38,6 +39,7 @@ void ResetProcessState()
     TileFactory::SetPerkBuilderLookup({});
     HeroFactory::SetBuilderLookup({});
     Dungeons::SetBuilderLookup({});
+    ContentCatalogue::Install();
     GameState::SetVoiceLineInstaller({});
     CurrentRun::SetFastAnimationsAmbienceFactory({});
 }

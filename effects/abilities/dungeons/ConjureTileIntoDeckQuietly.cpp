@@ -1,9 +1,9 @@
 #include "effects/abilities/dungeons/ConjureTileIntoDeckQuietly.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "effects/base/providers/IProvidesValue.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -53,7 +53,7 @@ void ConjureTileIntoDeckQuietly::Apply()
             TileProvider != nullptr ? TileProvider->Value() : nullptr;
         if (tile == nullptr && !TileIdToSpawn.empty())
         {
-            tile = TileFactory::TileById(TileIdToSpawn, provider);
+            tile = Catalogue::Get().TileById(TileIdToSpawn, provider);
         }
         if (tile != nullptr)
         {

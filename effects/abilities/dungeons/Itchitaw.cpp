@@ -1,7 +1,7 @@
 #include "effects/abilities/dungeons/Itchitaw.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
@@ -21,7 +21,7 @@ Itchitaw::Itchitaw()
         {
             return;
         }
-        auto storm = TileFactory::TileById(PERFECT_STORM, &GlobalProvider::Provider());
+        auto storm = Catalogue::Get().TileById(PERFECT_STORM, &GlobalProvider::Provider());
         if (storm == nullptr)
         {
             return;

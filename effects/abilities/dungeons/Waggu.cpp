@@ -1,7 +1,7 @@
 #include "effects/abilities/dungeons/Waggu.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -33,7 +33,7 @@ Waggu::Waggu()
         for (int i = 0; i < 3; ++i)
         {
             if (auto tranquilizer =
-                    TileFactory::TileById(TRANQUILIZER, &GlobalProvider::Provider()))
+                    Catalogue::Get().TileById(TRANQUILIZER, &GlobalProvider::Provider()))
             {
                 dungeon->DungeonDeck.AddCard(std::move(tranquilizer));
             }

@@ -1,8 +1,8 @@
 #include "effects/abilities/modifiers/SetStartingDeck.h"
 
-#include "content/TileFactory.h"
 #include "core/Deck.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
@@ -34,7 +34,7 @@ void SetStartingDeck::OnBeginRun(Provider* context)
     meta->HeroDeck.Empty();
     for (const std::string& id : TileIds)
     {
-        if (auto tile = TileFactory::TileById(id, context))
+        if (auto tile = Catalogue::Get().TileById(id, context))
         {
             meta->HeroDeck.AddCard(std::move(tile));
         }

@@ -1,9 +1,9 @@
 #include "effects/abilities/monsters/Rascal.h"
 
 #include "audio/Sounds.h"
-#include "content/TileFactory.h"
 #include "core/CoroutineHandler.h"
 #include "core/DelayedAction.h"
+#include "model/Catalogue.h"
 #include "presenters/MonsterTraitViews.h"
 #include "presenters/ActionViews.h"
 #include "model/CurrentRun.h"
@@ -42,7 +42,7 @@ Rascal::~Rascal() = default;
 
 engine::Routine Rascal::LeaveLockbox(std::shared_ptr<Monster> monster)
 {
-    std::shared_ptr<Tile> lockbox = TileFactory::TileById(LEFT_BEHIND_ID, monster->Provider);
+    std::shared_ptr<Tile> lockbox = Catalogue::Get().TileById(LEFT_BEHIND_ID, monster->Provider);
     if (lockbox == nullptr)
     {
         co_return;

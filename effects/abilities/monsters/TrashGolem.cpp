@@ -1,8 +1,8 @@
 #include "effects/abilities/monsters/TrashGolem.h"
 
-#include "content/CardPools.h"
 #include "core/DelayedAction.h"
 #include "engine/Math.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -25,7 +25,7 @@ void SpawnCardForHero(engine::Vec3 position)
     {
         return;
     }
-    if (std::shared_ptr<Tile> card = CardPools::RandomCardForHero(dungeon->Hero->HeroClass))
+    if (std::shared_ptr<Tile> card = Catalogue::Get().RandomCardForHero(dungeon->Hero->HeroClass))
     {
         TileUtil::DoSpawnCardWithFxSequence(card, position, false, false);
     }

@@ -1,8 +1,8 @@
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -53,11 +53,11 @@ void AddCursesAtDungeonStart::OnDungeonStart()
         {
             continue;
         }
-        if (auto forHero = TileFactory::TileById(curse->Id, provider))
+        if (auto forHero = Catalogue::Get().TileById(curse->Id, provider))
         {
             meta->HeroDeck.AddCard(forHero);
         }
-        if (auto forDungeon = TileFactory::TileById(curse->Id, provider))
+        if (auto forDungeon = Catalogue::Get().TileById(curse->Id, provider))
         {
             dungeon->DungeonDeck.AddCard(forDungeon);
         }

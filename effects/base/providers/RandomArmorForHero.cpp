@@ -1,8 +1,8 @@
 #include "effects/base/providers/RandomArmorForHero.h"
 
-#include "content/CardPools.h"
 #include "core/GlobalProvider.h"
 #include "effects/base/filters/ArmorOnly.h"
+#include "model/Catalogue.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
@@ -17,7 +17,7 @@ std::string RandomArmorForHero::Value() const
     engine::Random* rng = meta != nullptr ? &meta->Rng : nullptr;
     const HeroClass heroClass = hero != nullptr ? hero->HeroClass : HeroClass::warrior;
     const auto cards =
-        CardPools::RandomCardsForHero(heroClass, 1, ArmorOnly::AsPredicate(), 0, rng);
+        Catalogue::Get().RandomCardsForHero(heroClass, 1, ArmorOnly::AsPredicate(), 0, rng);
     // A draw that comes back empty answers no id, and callers skip it.
     return cards.empty() || cards.front() == nullptr ? std::string() : cards.front()->Id;
 }

@@ -1,9 +1,9 @@
 #include "effects/base/providers/RandomCurseProvider.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
 #include "effects/base/Effect.h"
+#include "model/Catalogue.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
 #include "rules/TileUtil.h"
@@ -36,7 +36,7 @@ std::shared_ptr<Tile> RandomCurseProvider::Value() const
     }
     Provider* builder =
         tile != nullptr && tile->Provider != nullptr ? tile->Provider : &GlobalProvider::Provider();
-    return TileFactory::TileById(curse->Id, builder);
+    return Catalogue::Get().TileById(curse->Id, builder);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "effects/base/providers/RandomTileForHeroProvider.h"
 
-#include "content/CardPools.h"
 #include "core/GlobalProvider.h"
+#include "model/Catalogue.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 
@@ -14,7 +14,7 @@ std::shared_ptr<Tile> RandomTileForHeroProvider::Value() const
     GameState* meta = GlobalProvider::Provider().Meta();
     engine::Random* rng = meta != nullptr ? &meta->Rng : nullptr;
     const HeroClass heroClass = hero != nullptr ? hero->HeroClass : HeroClass::warrior;
-    const auto cards = CardPools::RandomCardsForHero(heroClass, 1, {}, 0, rng);
+    const auto cards = Catalogue::Get().RandomCardsForHero(heroClass, 1, {}, 0, rng);
     return cards.empty() ? nullptr : cards.front();
 }
 

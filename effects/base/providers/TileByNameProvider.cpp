@@ -1,8 +1,8 @@
 #include "effects/base/providers/TileByNameProvider.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
 
 #include <utility>
@@ -23,7 +23,7 @@ void TileByNameProvider::Describe(engine::ObjectMapper& mapper)
 
 std::shared_ptr<Tile> TileByNameProvider::Value() const
 {
-    return TileFactory::TileById(TileId, &GlobalProvider::Provider());
+    return Catalogue::Get().TileById(TileId, &GlobalProvider::Provider());
 }
 
 } // namespace game

@@ -1,8 +1,8 @@
 #include "effects/base/triggers/WhenAcquiredReplaceWithNew.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 
 #include <utility>
 
@@ -38,7 +38,7 @@ std::shared_ptr<game::Tile> WhenAcquiredReplaceWithNew::ReplacementTileWhenAcqui
     {
         id = _tileId;
     }
-    return TileFactory::TileById(id, &GlobalProvider::Provider());
+    return Catalogue::Get().TileById(id, &GlobalProvider::Provider());
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "effects/items/armor/PlagueMask.h"
 
-#include "content/TileFactory.h"
 #include "core/Timeline.h"
 #include "effects/items/ActionSupport.h"
 #include "model/Belt.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -32,7 +32,7 @@ void PlagueMask::OnThisTileAcquired()
         {
             continue;
         }
-        std::shared_ptr<game::Tile> potion = TileFactory::TileById(POTION_ID, mask->Provider);
+        std::shared_ptr<game::Tile> potion = Catalogue::Get().TileById(POTION_ID, mask->Provider);
         if (potion == nullptr)
         {
             return;

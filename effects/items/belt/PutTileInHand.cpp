@@ -1,11 +1,11 @@
 #include "effects/items/belt/PutTileInHand.h"
 
-#include "content/TileFactory.h"
 #include "core/Timeline.h"
 #include "effects/base/providers/StringLiteral.h"
 #include "effects/items/board/BoardActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
+#include "model/Catalogue.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
@@ -67,7 +67,7 @@ void PutTileInHand::Apply()
     {
         return;
     }
-    auto tile = TileFactory::TileById(_value->Value(), &boardactions::ContextOf(GetTile()));
+    auto tile = Catalogue::Get().TileById(_value->Value(), &boardactions::ContextOf(GetTile()));
     if (tile == nullptr)
     {
         return;

@@ -1,10 +1,10 @@
 #include "effects/items/belt/SpawnTileIntoBelt.h"
 
-#include "content/TileFactory.h"
 #include "core/Timeline.h"
 #include "effects/base/EffectContext.h"
 #include "effects/items/board/BoardActionSupport.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -25,7 +25,7 @@ void QueueIntoBelt(std::shared_ptr<Tile> tile)
 // A fresh tile of the id, marked as made by an effect, with its view; none for an unknown id.
 std::shared_ptr<Tile> SpawnedTile(const std::string& id, const Tile* source)
 {
-    auto tile = TileFactory::TileById(id, &boardactions::ContextOf(source));
+    auto tile = Catalogue::Get().TileById(id, &boardactions::ContextOf(source));
     if (tile == nullptr)
     {
         return nullptr;

@@ -1,7 +1,7 @@
 #include "effects/items/board/AddToTopOfDeck.h"
 
-#include "content/TileFactory.h"
 #include "effects/items/board/BoardActionSupport.h"
+#include "model/Catalogue.h"
 #include "presenters/BoardActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/DungeonState.h"
@@ -31,7 +31,7 @@ void AddToTopOfDeck::Apply()
     {
         return;
     }
-    auto tile = TileFactory::TileById(TileId, &boardactions::ContextOf(GetTile()));
+    auto tile = Catalogue::Get().TileById(TileId, &boardactions::ContextOf(GetTile()));
     if (tile == nullptr)
     {
         return;

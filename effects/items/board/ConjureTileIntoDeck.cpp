@@ -1,12 +1,12 @@
 #include "effects/items/board/ConjureTileIntoDeck.h"
 
-#include "content/TileFactory.h"
 #include "core/DelayedAction.h"
 #include "core/RunGenerator.h"
 #include "core/Timeline.h"
 #include "effects/base/EffectContext.h"
 #include "effects/base/filters/TileFilter.h"
 #include "effects/items/board/BoardActionSupport.h"
+#include "model/Catalogue.h"
 #include "presenters/BoardActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Tile.h"
@@ -141,7 +141,7 @@ std::shared_ptr<game::Tile> ConjureTileIntoDeck::PickTile() const
 {
     if (!_specificTileId.empty())
     {
-        return TileFactory::TileById(_specificTileId, &boardactions::ContextOf(GetTile()));
+        return Catalogue::Get().TileById(_specificTileId, &boardactions::ContextOf(GetTile()));
     }
     if (_tileFilter != nullptr)
     {

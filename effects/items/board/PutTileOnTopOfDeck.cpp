@@ -1,8 +1,8 @@
 #include "effects/items/board/PutTileOnTopOfDeck.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "effects/base/EffectContext.h"
+#include "model/Catalogue.h"
 #include "presenters/BoardActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
@@ -35,7 +35,7 @@ void PutTileOnTopOfDeck::Apply()
     {
         return;
     }
-    auto tile = TileFactory::TileById(_tileName, &GlobalProvider::Provider());
+    auto tile = Catalogue::Get().TileById(_tileName, &GlobalProvider::Provider());
     if (tile == nullptr)
     {
         return;

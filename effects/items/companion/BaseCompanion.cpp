@@ -1,7 +1,7 @@
 #include "effects/items/companion/BaseCompanion.h"
 
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
+#include "model/Catalogue.h"
 #include "model/Companion.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "presenters/MinionViews.h"
@@ -42,8 +42,8 @@ void BaseCompanion::OnThisTileAcquired()
     const std::array<const char*, Belt::SLOT_COUNT> ids{SWAP_HEROES, TIER_1, TIER_2, TIER_3};
     for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
     {
-        belt->SetTileAt(slot, TileFactory::TileById(ids[static_cast<std::size_t>(slot)],
-                                                    &GlobalProvider::Provider()));
+        belt->SetTileAt(slot, Catalogue::Get().TileById(ids[static_cast<std::size_t>(slot)],
+                                                        &GlobalProvider::Provider()));
     }
     companion->Belt = std::move(belt);
 }

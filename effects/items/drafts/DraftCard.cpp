@@ -1,9 +1,8 @@
 #include "effects/items/drafts/DraftCard.h"
 
-#include "content/CardPools.h"
-#include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "effects/base/filters/TileFilter.h"
+#include "model/Catalogue.h"
 #include "presenters/DraftScreen.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Hero.h"
@@ -38,7 +37,7 @@ DraftCard::DraftCard(const std::vector<std::string>& tileIds)
 {
     for (const auto& id : tileIds)
     {
-        if (auto tile = TileFactory::TileById(id, &GlobalProvider::Provider()))
+        if (auto tile = Catalogue::Get().TileById(id, &GlobalProvider::Provider()))
         {
             _tileIds.push_back(std::move(tile));
         }
@@ -83,7 +82,7 @@ std::vector<std::shared_ptr<game::Tile>> DraftCard::OfferedTiles() const
             {
                 continue;
             }
-            if (auto fresh = TileFactory::TileById(kept->Id, provider))
+            if (auto fresh = Catalogue::Get().TileById(kept->Id, provider))
             {
                 offer.push_back(std::move(fresh));
             }
@@ -97,7 +96,8 @@ std::vector<std::shared_ptr<game::Tile>> DraftCard::OfferedTiles() const
     }
     const TilePredicate passes = _filter != nullptr ? TileFilter::AsPredicate(_filter)
                                                     : TilePredicate([](game::Tile*) { return true; });
-    return CardPools::RandomCardsForHero(hero->HeroClass, OFFER_SIZE, passes, _minRarity, nullptr);
+    return Catalogue::Get().RandomCardsForHero(hero->HeroClass, OFFER_SIZE, passes, _minRarity,
+                                               nullptr);
 }
 
 void DraftCard::Apply()

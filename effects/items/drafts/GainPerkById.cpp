@@ -1,7 +1,7 @@
 #include "effects/items/drafts/GainPerkById.h"
 
-#include "content/TileFactory.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "rules/PerkUtil.h"
 #include "model/Trait.h"
 
@@ -24,7 +24,7 @@ void GainPerkById::Describe(engine::ObjectMapper& mapper)
 
 void GainPerkById::Apply()
 {
-    PerkUtil::AcquirePerkForCurrentHero(TileFactory::PerkById(PerkId));
+    PerkUtil::AcquirePerkForCurrentHero(Catalogue::Get().PerkById(PerkId));
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "effects/items/drafts/ReplacePerk.h"
 
 #include "audio/Sounds.h"
-#include "content/TileFactory.h"
+#include "model/Catalogue.h"
 #include "presenters/ActionViews.h"
 #include "presenters/MinionViews.h"
 #include "engine/json/ObjectMapping.h"
@@ -59,7 +59,7 @@ void ReplacePerk::Apply()
     {
         return;
     }
-    std::shared_ptr<Trait> replacement = TileFactory::PerkById(_perkIdToReplaceWith);
+    std::shared_ptr<Trait> replacement = Catalogue::Get().PerkById(_perkIdToReplaceWith);
     // An unknown id would leave a hole in the perk list; the old perk stays instead.
     if (replacement == nullptr)
     {

@@ -1,7 +1,7 @@
 #include "effects/items/drafts/ReplaceStartingPerk.h"
 
-#include "content/TileFactory.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/Hero.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
@@ -31,7 +31,7 @@ void ReplaceStartingPerk::Apply()
     game::Tile* own = GetTile();
     Provider* provider = own != nullptr ? own->Provider : nullptr;
     Hero* hero = ProviderHero(provider);
-    std::shared_ptr<Trait> perk = hero != nullptr ? TileFactory::PerkById(_perkId) : nullptr;
+    std::shared_ptr<Trait> perk = hero != nullptr ? Catalogue::Get().PerkById(_perkId) : nullptr;
     if (perk == nullptr)
     {
         return;

@@ -1,7 +1,6 @@
 #include "effects/items/forms/Trap.h"
 
 #include "audio/Sounds.h"
-#include "content/TileFactory.h"
 #include "core/CoroutineHandler.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -9,6 +8,7 @@
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
+#include "model/Catalogue.h"
 #include "presenters/ActionViews.h"
 #include "effects/items/board/BoardActionSupport.h"
 #include "presenters/BoardActionViews.h"
@@ -84,7 +84,7 @@ std::shared_ptr<game::Tile> Trap::ReplacementTileWhenAcquired() const
     {
         return nullptr;
     }
-    auto replacement = TileFactory::TileById(tile->Id, &boardactions::ContextOf(tile));
+    auto replacement = Catalogue::Get().TileById(tile->Id, &boardactions::ContextOf(tile));
     if (Trap* trap = TrapOf(replacement.get()))
     {
         trap->IsArmed = true;

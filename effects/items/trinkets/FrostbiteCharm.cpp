@@ -1,8 +1,8 @@
 #include "effects/items/trinkets/FrostbiteCharm.h"
 
-#include "content/TileFactory.h"
 #include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
+#include "model/Catalogue.h"
 #include "presenters/ActionViews.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
@@ -38,8 +38,8 @@ bool FrostbiteCharm::Apply(game::Tile* target)
     const std::shared_ptr<game::Tile> kept = KeepAlive(target);
     Board& board = *dungeon->Board;
     const int index = board.IndexOfTile(target);
-    const std::shared_ptr<Monster> skeleton =
-        TileFactory::MonsterById(SKELETON_ID, GetTile() != nullptr ? GetTile()->Provider : nullptr);
+    const std::shared_ptr<Monster> skeleton = Catalogue::Get().MonsterById(
+        SKELETON_ID, GetTile() != nullptr ? GetTile()->Provider : nullptr);
     if (skeleton == nullptr || index < 0)
     {
         return true;

@@ -4,7 +4,6 @@
 #include "core/GlobalProvider.h"
 #include "core/ListExt.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "content/TileFactory.h"
 #include "effects/base/composites/MultiEffect.h"
 #include "effects/base/composites/WaitForBelt.h"
 #include "effects/items/board/ConjureTileIntoDeck.h"
@@ -12,6 +11,7 @@
 #include "effects/items/presentation/PlaySoundOnUse.h"
 #include "effects/items/presentation/ShowFxOnSelf.h"
 #include "engine/Log.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -64,7 +64,8 @@ void MonkeysPaw::OnHeroFinishedAttack()
     // The curse is drawn from the run's generator too, so a seeded run replays the same curse.
     const std::shared_ptr<Tile> drawn = TileUtil::RandomCurse(&rng);
     const std::shared_ptr<Tile> curse =
-        drawn != nullptr ? TileFactory::TileById(drawn->Id, &GlobalProvider::Provider()) : nullptr;
+        drawn != nullptr ? Catalogue::Get().TileById(drawn->Id, &GlobalProvider::Provider())
+                         : nullptr;
     if (curse == nullptr)
     {
         return;

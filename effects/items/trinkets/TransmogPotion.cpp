@@ -1,11 +1,11 @@
 #include "effects/items/trinkets/TransmogPotion.h"
 
-#include "content/CardPools.h"
 #include "effects/base/EffectContext.h"
 #include "effects/items/gold/CostReduction.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -42,7 +42,7 @@ bool TransmogPotion::Apply(game::Tile* target)
     }
     Board& board = *dungeon->Board;
     const int index = board.IndexOfTile(target);
-    const std::vector<std::shared_ptr<game::Tile>> drawn = CardPools::RandomCardsForHero(
+    const std::vector<std::shared_ptr<game::Tile>> drawn = Catalogue::Get().RandomCardsForHero(
         run->Hero->HeroClass, 1, [](game::Tile* tile) { return tile->AsItem() != nullptr; }, 0,
         &run->Rng);
     if (drawn.empty() || index < 0)

@@ -1,7 +1,7 @@
 #include "effects/items/weapons/CombatKnife.h"
 
-#include "content/TileFactory.h"
 #include "engine/Math.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "rules/TileUtil.h"
 #include "presenters/BoardPresenter.h"
@@ -27,7 +27,7 @@ void CombatKnife::OnThisTileAcquired()
     for (int copy = 0; copy < COPIES; ++copy)
     {
         const std::shared_ptr<game::Tile> stab =
-            TileFactory::TileById(CONJURED_ID, knife->Provider);
+            Catalogue::Get().TileById(CONJURED_ID, knife->Provider);
         TileUtil::DoSpawnCardWithFxSequence(stab, position, false, false);
     }
 }

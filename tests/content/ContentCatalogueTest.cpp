@@ -1,0 +1,57 @@
+#include "content/ContentCatalogue.h"
+
+#include "content/HeroFactory.h"
+#include "content/TileFactory.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Tile.h"
+#include "tasks/CreateHeroTask.h"
+#include "tests/support/RunFixture.h"
+
+#include <cstddef>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+// The run fixture puts the catalogue's own lookups back on the way out.
+class ContentCatalogueTest : public testing::RunFixture
+{
+};
+
+// A new hero's deck is dealt from the class's table: every copy, in the table's order. A plain
+// tile stands in for every id, so the deal is seen whatever tiles the catalogue builds yet.
+TEST_F(ContentCatalogueTest, EveryHeroStartsWithEachCopyOfItsStartingCardsInOrder)
+{
+    TileFactory::SetBuilderLookup([](const std::string&) -> TileFactory::Builder
+                                  { return [] { return std::make_shared<Tile>(); }; });
+    for (const HeroClass heroClass : HeroFactory::AllHeroes())
+    {
+        SCOPED_TRACE(static_cast<int>(heroClass));
+        std::vector<std::string> expected;
+        for (const HeroFactory::StartingCards& cards : HeroFactory::StartingDeck(heroClass))
+        {
+            ASSERT_GT(cards.count, 0) << cards.id;
+            expected.insert(expected.end(), static_cast<std::size_t>(cards.count), cards.id);
+        }
+        ASSERT_FALSE(expected.empty());
+        Meta().HeroDeck.Empty();
+        CreateHeroTask::Execute(Meta(), heroClass, nullptr);
+        ASSERT_NE(Meta().Hero, nullptr);
+        EXPECT_EQ(Meta().Hero->HeroClass, heroClass);
+        std::vector<std::string> dealt;
+        for (const auto& tile : Meta().HeroDeck.CardsReadOnly())
+        {
+            dealt.push_back(tile->Id);
+        }
+        EXPECT_EQ(dealt, expected);
+    }
+}
+
+} // namespace
+} // namespace game
