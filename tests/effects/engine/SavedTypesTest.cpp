@@ -21,6 +21,7 @@
 #include "effects/base/triggers/WhenFirstAttack.h"
 #include "effects/base/triggers/WhenParry.h"
 #include "effects/base/triggers/WhenTileAcquired.h"
+#include "effects/items/recharge/RechargeCounterEffect.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Monster.h"
 #include "model/Processor.h"
@@ -183,9 +184,10 @@ template <class Base> std::set<std::string> RegisteredTags()
 // The bases that only share code between effect classes. Being abstract, none of them is ever
 // the class of a saved object, so none has a tag.
 static_assert(std::is_abstract_v<RefusingSelector> && std::is_abstract_v<TargetRelativeSelector> &&
-              std::is_abstract_v<EnemiesInLineOfTarget>);
-const std::set<std::string> SHARED_EFFECT_BASES = {"RefusingSelector", "TargetRelativeSelector",
-                                                   "EnemiesInLineOfTarget"};
+              std::is_abstract_v<EnemiesInLineOfTarget> &&
+              std::is_abstract_v<RechargeCounterEffect>);
+const std::set<std::string> SHARED_EFFECT_BASES = {
+    "RefusingSelector", "TargetRelativeSelector", "EnemiesInLineOfTarget", "RechargeCounterEffect"};
 
 TEST(SavedTypesTest, EveryClassOfTheEngineIsListed)
 {
