@@ -8,16 +8,15 @@
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/View.h"
+#include "effects/items/confirmation/RequiresConfirmation.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "effects/items/confirmation/RequiresConfirmation.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
-#include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -30,6 +29,8 @@
 #include "model/buffs/Marked.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/Wounded.h"
+#include "presenters/BattleScene.h"
+#include "presenters/SelectionPresenter.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/DungeonUtil.h"
 #include "rules/Victory.h"
@@ -37,8 +38,7 @@
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
-#include "presenters/BattleScene.h"
-#include "presenters/SelectionPresenter.h"
+#include "tests/support/Shielded.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -54,17 +54,7 @@ namespace
 using testing::EndRecorder;
 using testing::Installed;
 using testing::MakeTile;
-
-// A status the hero holds whose block the test sets.
-class Shielded final : public Buff
-{
-public:
-    explicit Shielded(int block) : _block(block) { Id = "Shielded"; }
-    int BlockAdded() const override { return _block; }
-
-private:
-    int _block;
-};
+using testing::Shielded;
 
 class BlockSpecial final : public Effect
 {

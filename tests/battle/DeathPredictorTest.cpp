@@ -2,17 +2,17 @@
 
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/items/weapons/BrassKnuckles.h"
 #include "effects/items/healing/Lifesteal.h"
+#include "effects/items/weapons/BrassKnuckles.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
-#include "model/Buff.h"
 #include "model/Item.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/Stunned.h"
 #include "tasks/AttackEnemyTask.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
+#include "tests/support/Shielded.h"
 
 #include <algorithm>
 #include <functional>
@@ -29,16 +29,7 @@ namespace
 
 using testing::EndRecorder;
 using testing::Installed;
-
-class Shielded final : public Buff
-{
-public:
-    explicit Shielded(int block) : _block(block) { Id = "Shielded"; }
-    int BlockAdded() const override { return _block; }
-
-private:
-    int _block;
-};
+using testing::Shielded;
 
 // Notes each death mark the forecast shows.
 class MarkRecorder final : public BattleAnimations

@@ -1,7 +1,6 @@
 #include "core/Stat.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
-#include "model/Buff.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/buffs/StealthBuff.h"
@@ -11,6 +10,7 @@
 #include "rules/StealthUtil.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
+#include "tests/support/Shielded.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,17 +23,8 @@ namespace
 {
 
 using testing::Installed;
+using testing::Shielded;
 using testing::TextRecorder;
-
-class Shielded final : public Buff
-{
-public:
-    explicit Shielded(int block) : _block(block) { Id = "Shielded"; }
-    int BlockAdded() const override { return _block; }
-
-private:
-    int _block;
-};
 
 class NoParry final : public Effect
 {

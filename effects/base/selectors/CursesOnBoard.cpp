@@ -3,9 +3,7 @@
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
 #include "effects/base/EffectContext.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "model/Tile.h"
 
 namespace game
@@ -22,20 +20,8 @@ Effect::TileList CursesOnBoard::ValidTargets() const
     {
         provider = &GlobalProvider::Provider();
     }
-    const Board* board = provider->GetBoard();
-    if (board == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (tile->IsCurse)
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::OnBoardWhere(provider->GetBoard(),
+                                   [](const game::Tile& tile) { return tile.IsCurse; });
 }
 
 } // namespace game

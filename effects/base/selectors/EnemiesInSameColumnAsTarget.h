@@ -1,33 +1,22 @@
 #pragma once
 
-#include "effects/base/Effect.h"
-#include "effects/base/IRequiresTarget.h"
-
-#include <memory>
+#include "effects/base/selectors/EnemiesInLineOfTarget.h"
 
 namespace game
 {
 
 // Lists the monsters of the column of its last target, top to bottom, the target itself left out
 // when asked.
-class EnemiesInSameColumnAsTarget final : public Effect, public IRequiresTarget
+class EnemiesInSameColumnAsTarget final : public EnemiesInLineOfTarget
 {
 public:
     EnemiesInSameColumnAsTarget();
     explicit EnemiesInSameColumnAsTarget(bool excludeTarget);
     ~EnemiesInSameColumnAsTarget() override;
 
-    void Describe(engine::ObjectMapper& mapper);
-    IRequiresTarget* AsRequiresTarget() override { return this; }
-    using Effect::Apply;
-    // Keeps the target whose surroundings the list describes.
-    bool Apply(game::Tile* target) override;
-    TileList ValidTargets() const override;
-
-private:
-    bool _excludeTarget = false;
-    // Not saved: set by the effect that uses the selector right before each use.
-    std::weak_ptr<game::Tile> _target;
+protected:
+    std::vector<std::shared_ptr<game::Tile>> Line(const Board& board,
+                                                  const game::Tile& target) const override;
 };
 
 } // namespace game

@@ -1,11 +1,8 @@
 #include "effects/base/selectors/EnemiesInSameRowAndColumn.h"
 
-#include "core/Provider.h"
-#include "effects/base/EffectContext.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 
@@ -29,44 +26,24 @@ void EnemiesInSameRowAndColumn::Describe(engine::ObjectMapper& mapper)
     mapper.Field("_includeBosses", _includeBosses);
 }
 
-bool EnemiesInSameRowAndColumn::Apply(game::Tile* target)
-{
-    _target = KeepAlive(target);
-    return true;
-}
-
 Effect::TileList EnemiesInSameRowAndColumn::ValidTargets() const
 {
-    const std::shared_ptr<game::Tile> target = _target.lock();
-    const Provider* provider = target != nullptr ? target->Provider : nullptr;
-    const Board* board = provider != nullptr ? provider->GetBoard() : nullptr;
+    const std::shared_ptr<game::Tile> target = Target();
+    const Board* board = selection::BoardAround(target.get());
     if (board == nullptr)
     {
         return {};
     }
-    TileList targets;
-    for (const auto& tile : board->TilesInColumn(target.get()))
-    {
-        if (tile->AsMonster() != nullptr)
-        {
-            targets.push_back(tile);
-        }
-    }
-    for (const auto& tile : board->TilesInRow(target.get()))
-    {
-        if (tile->AsMonster() != nullptr)
-        {
-            targets.push_back(tile);
-        }
-    }
-    if (!_includeBosses)
-    {
-        std::erase_if(targets, [](const auto& tile) { return tile->AsMonster()->IsBoss; });
-    }
+    TileList lines = board->TilesInColumn(target.get());
+    const TileList row = board->TilesInRow(target.get());
+    lines.insert(lines.end(), row.begin(), row.end());
+    // A monster target stands in both lines and is kept once, at its place in the column.
     TileList unique;
-    for (const auto& tile : targets)
+    for (const auto& tile : lines)
     {
-        if (std::find(unique.begin(), unique.end(), tile) == unique.end())
+        const Monster* monster = tile->AsMonster();
+        if (monster != nullptr && (_includeBosses || !monster->IsBoss) &&
+            std::find(unique.begin(), unique.end(), tile) == unique.end())
         {
             unique.push_back(tile);
         }

@@ -1,10 +1,6 @@
 #include "effects/base/selectors/TargetTypeAllCompanions.h"
 
-#include "effects/base/EffectContext.h"
-#include "model/Belt.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "model/Minion.h"
 #include "model/Tile.h"
 
@@ -17,20 +13,12 @@ TargetTypeAllCompanions::~TargetTypeAllCompanions() = default;
 
 Effect::TileList TargetTypeAllCompanions::ValidTargets() const
 {
-    const Belt* belt = BeltOf(GetTile());
-    if (belt == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : belt->SafeNonNullTiles())
-    {
-        if (tile->AsMinion() != nullptr && tile->AsMinion()->IsCompanion())
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::InBeltWhere(GetTile(),
+                                  [](const game::Tile& tile)
+                                  {
+                                      const Minion* minion = tile.AsMinion();
+                                      return minion != nullptr && minion->IsCompanion();
+                                  });
 }
 
 } // namespace game

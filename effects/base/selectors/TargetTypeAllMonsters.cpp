@@ -1,8 +1,6 @@
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
 
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "model/Tile.h"
 
 namespace game
@@ -14,21 +12,8 @@ TargetTypeAllMonsters::~TargetTypeAllMonsters() = default;
 
 Effect::TileList TargetTypeAllMonsters::ValidTargets() const
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
-    if (board == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (tile->AsMonster() != nullptr && tile->CanBeTargeted())
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::OnBoardWhere(selection::DungeonBoard(), [](const game::Tile& tile)
+                                   { return tile.AsMonster() != nullptr && tile.CanBeTargeted(); });
 }
 
 } // namespace game

@@ -1,11 +1,7 @@
 #include "effects/base/selectors/TargetTypeAllTiles.h"
 
-#include "core/Provider.h"
-#include "effects/base/EffectContext.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Tile.h"
 
 namespace game
@@ -28,21 +24,8 @@ void TargetTypeAllTiles::Describe(engine::ObjectMapper& mapper)
 
 Effect::TileList TargetTypeAllTiles::ValidTargets() const
 {
-    const Provider* provider = ProviderOf(GetTile());
-    const Board* board = provider != nullptr ? provider->GetBoard() : nullptr;
-    if (board == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (IncludeUntargetable || tile->CanBeTargeted())
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::OnBoardWhere(selection::BoardAround(GetTile()), [this](const game::Tile& tile)
+                                   { return IncludeUntargetable || tile.CanBeTargeted(); });
 }
 
 } // namespace game

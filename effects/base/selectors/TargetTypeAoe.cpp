@@ -1,10 +1,6 @@
 #include "effects/base/selectors/TargetTypeAoe.h"
 
-#include "core/Provider.h"
-#include "effects/base/EffectContext.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "model/Tile.h"
 
 namespace game
@@ -16,21 +12,8 @@ TargetTypeAoe::~TargetTypeAoe() = default;
 
 Effect::TileList TargetTypeAoe::ValidTargets() const
 {
-    const Provider* provider = ProviderOf(GetTile());
-    const Board* board = provider != nullptr ? provider->GetBoard() : nullptr;
-    if (board == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (tile->AsMonster() != nullptr)
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::OnBoardWhere(selection::BoardAround(GetTile()), [](const game::Tile& tile)
+                                   { return tile.AsMonster() != nullptr; });
 }
 
 } // namespace game

@@ -5,8 +5,10 @@
 namespace game
 {
 
-// Lists every monster on its tile's board, targetable or not, in cell order.
-class TargetTypeAoe final : public Effect
+// Lists every monster on its tile's board, targetable or not, in cell order; nothing when its tile
+// has no locator. The other selectors of the same list derive from it and add nothing but their
+// names, which the saves keep.
+class TargetTypeAoe : public Effect
 {
 public:
     TargetTypeAoe();

@@ -1,10 +1,6 @@
 #include "effects/base/selectors/TargetTypeCompanions.h"
 
-#include "effects/base/EffectContext.h"
-#include "model/Belt.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "model/Tile.h"
 
 #include <algorithm>
@@ -18,20 +14,7 @@ TargetTypeCompanions::~TargetTypeCompanions() = default;
 
 Effect::TileList TargetTypeCompanions::ValidTargets() const
 {
-    const Belt* belt = BeltOf(GetTile());
-    if (belt == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : belt->SafeNonNullTiles())
-    {
-        if (HasCompanionEffect(*tile))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::InBeltWhere(GetTile(), &TargetTypeCompanions::HasCompanionEffect);
 }
 
 bool TargetTypeCompanions::HasCompanionEffect(const game::Tile& tile)

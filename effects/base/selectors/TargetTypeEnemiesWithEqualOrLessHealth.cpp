@@ -1,10 +1,8 @@
 #include "effects/base/selectors/TargetTypeEnemiesWithEqualOrLessHealth.h"
 
+#include "effects/base/selectors/SelectorSupport.h"
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
 #include "engine/json/ObjectMapping.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 
@@ -28,15 +26,8 @@ void TargetTypeEnemiesWithEqualOrLessHealth::Describe(engine::ObjectMapper& mapp
 
 Effect::TileList TargetTypeEnemiesWithEqualOrLessHealth::ValidTargets() const
 {
-    TileList targets;
-    for (const auto& tile : TargetTypeAllMonsters().ValidTargets())
-    {
-        if (tile->AsMonster()->CurrentHp() <= ThisHpOrLess)
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::Where(TargetTypeAllMonsters().ValidTargets(), [this](const game::Tile& tile)
+                            { return tile.AsMonster()->CurrentHp() <= ThisHpOrLess; });
 }
 
 } // namespace game

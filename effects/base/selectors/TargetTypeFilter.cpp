@@ -1,9 +1,7 @@
 #include "effects/base/selectors/TargetTypeFilter.h"
 
+#include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Tile.h"
 
 #include <utility>
@@ -27,21 +25,12 @@ void TargetTypeFilter::Describe(engine::ObjectMapper& mapper)
 
 Effect::TileList TargetTypeFilter::ValidTargets() const
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
-    if (board == nullptr)
+    if (Filter == nullptr)
     {
         return {};
     }
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (Filter != nullptr && Filter->Filter(tile.get()))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::OnBoardWhere(selection::DungeonBoard(),
+                                   [this](game::Tile& tile) { return Filter->Filter(&tile); });
 }
 
 } // namespace game

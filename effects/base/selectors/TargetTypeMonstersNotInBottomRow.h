@@ -1,26 +1,19 @@
 #pragma once
 
-#include "effects/base/Effect.h"
-
-#include <string>
+#include "effects/base/selectors/RefusingSelector.h"
 
 namespace game
 {
 
-// Lists the targetable monsters of the top and middle rows, in cell order.
-class TargetTypeMonstersNotInBottomRow final : public Effect
+// Lists the targetable monsters of the top and middle rows, in cell order; its card shows at once
+// whether it can be activated.
+class TargetTypeMonstersNotInBottomRow final : public RefusingSelector
 {
 public:
     TargetTypeMonstersNotInBottomRow();
     ~TargetTypeMonstersNotInBottomRow() override;
 
     TileList ValidTargets() const override;
-    // Refuses activation, with the no-target text, while the list is empty.
-    bool CanThisTileActivate(game::Tile* tile) const override;
-    std::string GetCantActivateReason() const override;
-    using Effect::GetCantActivateReason;
-    // Shows at once whether its tile can be activated.
-    void OnAddedToDungeon(game::Tile* tile) override;
 };
 
 } // namespace game

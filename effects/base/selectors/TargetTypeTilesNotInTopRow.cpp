@@ -1,11 +1,8 @@
 #include "effects/base/selectors/TargetTypeTilesNotInTopRow.h"
 
+#include "effects/base/selectors/SelectorSupport.h"
 #include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Tile.h"
-#include "text/StringResource.h"
-#include "text/strings/Errors.h"
 
 #include <algorithm>
 
@@ -18,34 +15,19 @@ TargetTypeTilesNotInTopRow::~TargetTypeTilesNotInTopRow() = default;
 
 Effect::TileList TargetTypeTilesNotInTopRow::ValidTargets() const
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
+    const Board* board = selection::DungeonBoard();
     if (board == nullptr)
     {
         return {};
     }
     const auto top = board->TopRow();
-    const auto isInTopRow = [&top](const std::shared_ptr<game::Tile>& tile)
-    { return std::find(top.begin(), top.end(), tile) != top.end(); };
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (!isInTopRow(tile))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
-}
-
-bool TargetTypeTilesNotInTopRow::CanThisTileActivate(game::Tile* /*tile*/) const
-{
-    return !ValidTargets().empty();
-}
-
-std::string TargetTypeTilesNotInTopRow::GetCantActivateReason() const
-{
-    return StringResource::Errors::NO_VALID_TARGETS;
+    return selection::OnBoardWhere(board,
+                                   [&top](const game::Tile& tile)
+                                   {
+                                       return std::none_of(top.begin(), top.end(),
+                                                           [&tile](const auto& held)
+                                                           { return held.get() == &tile; });
+                                   });
 }
 
 } // namespace game

@@ -1,9 +1,7 @@
 #include "effects/base/selectors/TargetTypeTraps.h"
 
+#include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Tile.h"
 
 namespace game
@@ -23,21 +21,8 @@ void TargetTypeTraps::Describe(engine::ObjectMapper& mapper)
 
 Effect::TileList TargetTypeTraps::ValidTargets() const
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
-    if (board == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (tile->isTrap && (!_unarmedOnly || IsUnarmed(*tile)))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::OnBoardWhere(selection::DungeonBoard(), [this](const game::Tile& tile)
+                                   { return tile.isTrap && (!_unarmedOnly || IsUnarmed(tile)); });
 }
 
 bool TargetTypeTraps::IsUnarmed(const game::Tile& trap)

@@ -1,9 +1,7 @@
 #include "effects/base/selectors/TargetTypeUnmarkedEnemy.h"
 
+#include "effects/base/selectors/SelectorSupport.h"
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 
@@ -16,15 +14,8 @@ TargetTypeUnmarkedEnemy::~TargetTypeUnmarkedEnemy() = default;
 
 Effect::TileList TargetTypeUnmarkedEnemy::ValidTargets() const
 {
-    TileList targets;
-    for (const auto& tile : TargetTypeAllMonsters().ValidTargets())
-    {
-        if (!tile->AsMonster()->HasBuff("Marked"))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::Where(TargetTypeAllMonsters().ValidTargets(), [](const game::Tile& tile)
+                            { return !tile.AsMonster()->HasBuff("Marked"); });
 }
 
 } // namespace game

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "effects/base/Effect.h"
+#include "effects/base/selectors/TargetTypeAoe.h"
 
 namespace game
 {
 
-// Lists every monster on its tile's board, targetable or not, in cell order; nothing when its tile
-// has no locator.
-class TargetTypeVisibleMonsters final : public Effect
+// Lists every monster on its tile's board, targetable or not, in cell order, as TargetTypeAoe
+// does.
+class TargetTypeVisibleMonsters final : public TargetTypeAoe
 {
 public:
     TargetTypeVisibleMonsters();
     ~TargetTypeVisibleMonsters() override;
-
-    TileList ValidTargets() const override;
 };
 
 } // namespace game

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "effects/base/Effect.h"
+#include "effects/base/selectors/TargetTypeAoe.h"
 
 namespace game
 {
 
-// Lists every monster on its tile's board in cell order, as TargetTypeVisibleMonsters does.
-class TargetTypeVisibleMonstersTopDown final : public Effect
+// Lists every monster on its tile's board in cell order, as TargetTypeAoe does.
+class TargetTypeVisibleMonstersTopDown final : public TargetTypeAoe
 {
 public:
     TargetTypeVisibleMonstersTopDown();
     ~TargetTypeVisibleMonstersTopDown() override;
-
-    TileList ValidTargets() const override;
 };
 
 } // namespace game

@@ -1,10 +1,8 @@
 #include "effects/base/selectors/TilesInSameRowAsTarget.h"
 
-#include "effects/base/EffectContext.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Tile.h"
 
 #include <utility>
@@ -27,29 +25,17 @@ void TilesInSameRowAsTarget::Describe(engine::ObjectMapper& mapper)
     mapper.Field("_filter", _filter);
 }
 
-bool TilesInSameRowAsTarget::Apply(game::Tile* target)
-{
-    _target = KeepAlive(target);
-    return true;
-}
-
 Effect::TileList TilesInSameRowAsTarget::ValidTargets() const
 {
-    const std::shared_ptr<game::Tile> target = _target.lock();
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    if (target == nullptr || dungeon == nullptr || dungeon->Board == nullptr)
+    const std::shared_ptr<game::Tile> target = Target();
+    const Board* board = selection::DungeonBoard();
+    if (target == nullptr || board == nullptr)
     {
         return {};
     }
-    TileList targets;
-    for (const auto& tile : dungeon->Board->TilesInRow(target.get()))
-    {
-        if (tile != target && (_filter == nullptr || _filter->Filter(tile.get())))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::Where(
+        board->TilesInRow(target.get()), [this, &target](game::Tile& tile)
+        { return &tile != target.get() && (_filter == nullptr || _filter->Filter(&tile)); });
 }
 
 } // namespace game

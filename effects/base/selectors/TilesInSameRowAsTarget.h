@@ -1,17 +1,22 @@
 #pragma once
 
-#include "effects/base/Effect.h"
-#include "effects/base/IRequiresTarget.h"
 #include "effects/base/filters/TileFilter.h"
+#include "effects/base/selectors/TargetRelativeSelector.h"
 
 #include <memory>
+
+namespace engine
+{
+class ObjectMapper;
+}
 
 namespace game
 {
 
 // Lists the tiles of any kind in the row of its last target, left to right, other than the target,
-// that pass its filter (all of them without one).
-class TilesInSameRowAsTarget final : public Effect, public IRequiresTarget
+// that pass its filter (all of them without one). Unlike the other selectors around a target, it
+// reads the current dungeon's board.
+class TilesInSameRowAsTarget final : public TargetRelativeSelector
 {
 public:
     TilesInSameRowAsTarget();
@@ -19,16 +24,10 @@ public:
     ~TilesInSameRowAsTarget() override;
 
     void Describe(engine::ObjectMapper& mapper);
-    IRequiresTarget* AsRequiresTarget() override { return this; }
-    using Effect::Apply;
-    // Keeps the target whose surroundings the list describes.
-    bool Apply(game::Tile* target) override;
     TileList ValidTargets() const override;
 
 private:
     std::shared_ptr<TileFilter> _filter;
-    // Not saved: set by the effect that uses the selector right before each use.
-    std::weak_ptr<game::Tile> _target;
 };
 
 } // namespace game

@@ -1,44 +1,21 @@
 #include "effects/items/recharge/BattleRoundsToRecharge.h"
 
 #include "effects/items/ActionSupport.h"
-#include "engine/json/ObjectMapping.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
 
 namespace game
 {
 
-BattleRoundsToRecharge::BattleRoundsToRecharge() = default;
+BattleRoundsToRecharge::BattleRoundsToRecharge() : BattleRoundsToRecharge(0) {}
 
-BattleRoundsToRecharge::BattleRoundsToRecharge(int target) : _counter(target) {}
+BattleRoundsToRecharge::BattleRoundsToRecharge(int target)
+    : RechargeCounterEffect({"_isUsable", "_battleRoundsToRecharge", "_battleRoundsElapsed"},
+                            RechargeCounter(target))
+{
+}
 
 BattleRoundsToRecharge::~BattleRoundsToRecharge() = default;
-
-void BattleRoundsToRecharge::Describe(engine::ObjectMapper& mapper)
-{
-    Effect::Describe(mapper);
-    _counter.Describe(mapper, "_isUsable", "_battleRoundsToRecharge", "_battleRoundsElapsed");
-}
-
-bool BattleRoundsToRecharge::CanThisTileActivate(game::Tile* /*tile*/) const
-{
-    return _counter.isUsable;
-}
-
-int BattleRoundsToRecharge::GetRechargeCounter() const
-{
-    return _counter.Badge();
-}
-
-void BattleRoundsToRecharge::Recharge()
-{
-    _counter.Recharge(*this);
-}
-
-std::string BattleRoundsToRecharge::GetCantActivateReason() const
-{
-    return _counter.isUsable ? std::string() : ReasonText();
-}
 
 void BattleRoundsToRecharge::Apply()
 {
@@ -68,12 +45,8 @@ void BattleRoundsToRecharge::OnTileSpawned(game::Tile* /*tile*/)
 
 std::string BattleRoundsToRecharge::ReasonText() const
 {
-    const int shown = _counter.Remaining();
-    if (shown == 1)
-    {
-        return StringResource::Errors::RECHARGE_BATTLE_ROUNDS_SINGLE;
-    }
-    return StringResource::Format(StringResource::Errors::RECHARGE_BATTLE_ROUNDS, shown);
+    return RemainingText(StringResource::Errors::RECHARGE_BATTLE_ROUNDS_SINGLE,
+                         StringResource::Errors::RECHARGE_BATTLE_ROUNDS);
 }
 
 } // namespace game

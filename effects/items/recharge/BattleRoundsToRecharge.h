@@ -1,7 +1,6 @@
 #pragma once
 
-#include "effects/items/recharge/RechargeCounter.h"
-#include "effects/base/Effect.h"
+#include "effects/items/recharge/RechargeCounterEffect.h"
 
 #include <string>
 
@@ -9,30 +8,21 @@ namespace game
 {
 
 // Recharges its tile after a number of exchanges of blows following its use.
-class BattleRoundsToRecharge final : public Effect
+class BattleRoundsToRecharge final : public RechargeCounterEffect
 {
 public:
     BattleRoundsToRecharge();
     explicit BattleRoundsToRecharge(int target);
     ~BattleRoundsToRecharge() override;
 
-    void Describe(engine::ObjectMapper& mapper);
-    bool CanThisTileActivate(game::Tile* tile) const override;
-    int GetRechargeCounter() const override;
-    void Recharge() override;
-    std::string GetCantActivateReason() const override;
     void Apply() override;
     void OnExhausted() override;
     void Uncharge() override;
     void OnAfterAttackPhase() override;
     void OnTileSpawned(game::Tile* tile) override;
 
-    bool IsUsable() const { return _counter.isUsable; }
-
-private:
-    std::string ReasonText() const;
-
-    RechargeCounter _counter;
+protected:
+    std::string ReasonText() const override;
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "effects/items/recharge/RechargeCounter.h"
-#include "effects/base/Effect.h"
+#include "effects/items/recharge/RechargeCounterEffect.h"
 
 #include <string>
 
@@ -10,28 +9,19 @@ namespace game
 
 // Recharges its tile after a number of monster deaths following its use; the tile stays
 // selected when used.
-class DefeatEnemiesToRecharge final : public Effect
+class DefeatEnemiesToRecharge final : public RechargeCounterEffect
 {
 public:
     DefeatEnemiesToRecharge();
     explicit DefeatEnemiesToRecharge(int target);
     ~DefeatEnemiesToRecharge() override;
 
-    void Describe(engine::ObjectMapper& mapper);
-    bool CanThisTileActivate(game::Tile* tile) const override;
-    int GetRechargeCounter() const override;
-    void Recharge() override;
-    std::string GetCantActivateReason() const override;
     void Apply() override;
     void Uncharge() override;
     void OnMonsterDeath(Monster* monster) override;
 
-    bool IsUsable() const { return _counter.isUsable; }
-
-private:
-    std::string ReasonText() const;
-
-    RechargeCounter _counter;
+protected:
+    std::string ReasonText() const override;
 };
 
 } // namespace game

@@ -16,8 +16,8 @@ class Effect;
 // The state and the steps every recharge counter effect shares. A counter makes its tile
 // unusable when the tile is used, counts some event while it is unusable, and recharges the
 // tile when the count reaches its target; while unusable its effect refuses the tile's
-// selection and the card shows what is left to count. Each counter effect holds one of these
-// and saves the three values under its own names.
+// selection and the card shows what is left to count. RechargeCounterEffect holds one of these
+// for each counter effect and saves the three values under that effect's own names.
 class RechargeCounter
 {
 public:

@@ -1,7 +1,6 @@
 #include "effects/items/recharge/RechargeWhenMinionDies.h"
 
 #include "effects/items/ActionSupport.h"
-#include "engine/json/ObjectMapping.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
 
@@ -21,37 +20,15 @@ RechargeCounter MakeCounter(int target)
 
 } // namespace
 
-RechargeWhenMinionDies::RechargeWhenMinionDies() : _counter(MakeCounter(0)) {}
+RechargeWhenMinionDies::RechargeWhenMinionDies() : RechargeWhenMinionDies(0) {}
 
-RechargeWhenMinionDies::RechargeWhenMinionDies(int target) : _counter(MakeCounter(target)) {}
+RechargeWhenMinionDies::RechargeWhenMinionDies(int target)
+    : RechargeCounterEffect({"_isUsable", "AmountToRecharge", "MinionsThatDied"},
+                            MakeCounter(target))
+{
+}
 
 RechargeWhenMinionDies::~RechargeWhenMinionDies() = default;
-
-void RechargeWhenMinionDies::Describe(engine::ObjectMapper& mapper)
-{
-    Effect::Describe(mapper);
-    _counter.Describe(mapper, "_isUsable", "AmountToRecharge", "MinionsThatDied");
-}
-
-bool RechargeWhenMinionDies::CanThisTileActivate(game::Tile* /*tile*/) const
-{
-    return _counter.isUsable;
-}
-
-int RechargeWhenMinionDies::GetRechargeCounter() const
-{
-    return _counter.Badge();
-}
-
-void RechargeWhenMinionDies::Recharge()
-{
-    _counter.Recharge(*this);
-}
-
-std::string RechargeWhenMinionDies::GetCantActivateReason() const
-{
-    return _counter.isUsable ? std::string() : ReasonText();
-}
 
 void RechargeWhenMinionDies::Apply()
 {
@@ -66,7 +43,8 @@ void RechargeWhenMinionDies::OnMinionDied(Minion* /*minion*/)
 
 std::string RechargeWhenMinionDies::ReasonText() const
 {
-    return StringResource::Format(StringResource::Errors::RECHARGE_WHEN_MINION_DIES, _counter.Remaining());
+    return StringResource::Format(StringResource::Errors::RECHARGE_WHEN_MINION_DIES,
+                                  _counter.Remaining());
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "effects/items/recharge/RechargeCounter.h"
-#include "effects/base/Effect.h"
+#include "effects/items/recharge/RechargeCounterEffect.h"
 
 #include <string>
 
@@ -10,27 +9,18 @@ namespace game
 
 // Recharges its tile after a number of minion deaths following its use. The count starts
 // over at each use, not at the recharge.
-class RechargeWhenMinionDies final : public Effect
+class RechargeWhenMinionDies final : public RechargeCounterEffect
 {
 public:
     RechargeWhenMinionDies();
     explicit RechargeWhenMinionDies(int target);
     ~RechargeWhenMinionDies() override;
 
-    void Describe(engine::ObjectMapper& mapper);
-    bool CanThisTileActivate(game::Tile* tile) const override;
-    int GetRechargeCounter() const override;
-    void Recharge() override;
-    std::string GetCantActivateReason() const override;
     void Apply() override;
     void OnMinionDied(Minion* minion) override;
 
-    bool IsUsable() const { return _counter.isUsable; }
-
-private:
-    std::string ReasonText() const;
-
-    RechargeCounter _counter;
+protected:
+    std::string ReasonText() const override;
 };
 
 } // namespace game

@@ -1,7 +1,6 @@
 #include "effects/items/recharge/RechargeWhenOverheal.h"
 
 #include "effects/items/ActionSupport.h"
-#include "engine/json/ObjectMapping.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
 
@@ -10,37 +9,15 @@
 namespace game
 {
 
-RechargeWhenOverheal::RechargeWhenOverheal() = default;
+RechargeWhenOverheal::RechargeWhenOverheal() : RechargeWhenOverheal(0) {}
 
-RechargeWhenOverheal::RechargeWhenOverheal(int target) : _counter(target) {}
+RechargeWhenOverheal::RechargeWhenOverheal(int target)
+    : RechargeCounterEffect({"_isUsable", "_overhealsToRecharge", "_overheals"},
+                            RechargeCounter(target))
+{
+}
 
 RechargeWhenOverheal::~RechargeWhenOverheal() = default;
-
-void RechargeWhenOverheal::Describe(engine::ObjectMapper& mapper)
-{
-    Effect::Describe(mapper);
-    _counter.Describe(mapper, "_isUsable", "_overhealsToRecharge", "_overheals");
-}
-
-bool RechargeWhenOverheal::CanThisTileActivate(game::Tile* /*tile*/) const
-{
-    return _counter.isUsable;
-}
-
-int RechargeWhenOverheal::GetRechargeCounter() const
-{
-    return _counter.Badge();
-}
-
-void RechargeWhenOverheal::Recharge()
-{
-    _counter.Recharge(*this);
-}
-
-std::string RechargeWhenOverheal::GetCantActivateReason() const
-{
-    return _counter.isUsable ? std::string() : ReasonText();
-}
 
 void RechargeWhenOverheal::OnExhausted()
 {

@@ -1,44 +1,21 @@
 #include "effects/items/recharge/SpawnTilesToRecharge.h"
 
 #include "effects/items/ActionSupport.h"
-#include "engine/json/ObjectMapping.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
 
 namespace game
 {
 
-SpawnTilesToRecharge::SpawnTilesToRecharge() = default;
+SpawnTilesToRecharge::SpawnTilesToRecharge() : SpawnTilesToRecharge(0) {}
 
-SpawnTilesToRecharge::SpawnTilesToRecharge(int target) : _counter(target) {}
+SpawnTilesToRecharge::SpawnTilesToRecharge(int target)
+    : RechargeCounterEffect({"IsUsable", "NumTilesToRecharge", "NumTilesSeen"},
+                            RechargeCounter(target))
+{
+}
 
 SpawnTilesToRecharge::~SpawnTilesToRecharge() = default;
-
-void SpawnTilesToRecharge::Describe(engine::ObjectMapper& mapper)
-{
-    Effect::Describe(mapper);
-    _counter.Describe(mapper, "IsUsable", "NumTilesToRecharge", "NumTilesSeen");
-}
-
-bool SpawnTilesToRecharge::CanThisTileActivate(game::Tile* /*tile*/) const
-{
-    return _counter.isUsable;
-}
-
-int SpawnTilesToRecharge::GetRechargeCounter() const
-{
-    return _counter.Badge();
-}
-
-void SpawnTilesToRecharge::Recharge()
-{
-    _counter.Recharge(*this);
-}
-
-std::string SpawnTilesToRecharge::GetCantActivateReason() const
-{
-    return _counter.isUsable ? std::string() : ReasonText();
-}
 
 void SpawnTilesToRecharge::Apply()
 {
@@ -52,10 +29,7 @@ void SpawnTilesToRecharge::OnExhausted()
 
 void SpawnTilesToRecharge::OnAddedToDungeon(game::Tile* /*tile*/)
 {
-    if (_counter.CountOne(*this, false))
-    {
-        actions::SyncTileView(GetTile());
-    }
+    CountOneAndRedraw(false);
 }
 
 void SpawnTilesToRecharge::OnTileSpawned(game::Tile* /*tile*/)
@@ -65,12 +39,8 @@ void SpawnTilesToRecharge::OnTileSpawned(game::Tile* /*tile*/)
 
 std::string SpawnTilesToRecharge::ReasonText() const
 {
-    const int shown = _counter.Remaining();
-    if (shown == 1)
-    {
-        return StringResource::Errors::SPAWN_TILES_TO_RECHARGE_SINGULAR;
-    }
-    return StringResource::Format(StringResource::Errors::SPAWN_TILES_TO_RECHARGE, shown);
+    return RemainingText(StringResource::Errors::SPAWN_TILES_TO_RECHARGE_SINGULAR,
+                         StringResource::Errors::SPAWN_TILES_TO_RECHARGE);
 }
 
 } // namespace game

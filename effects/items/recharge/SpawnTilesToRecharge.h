@@ -1,7 +1,6 @@
 #pragma once
 
-#include "effects/items/recharge/RechargeCounter.h"
-#include "effects/base/Effect.h"
+#include "effects/items/recharge/RechargeCounterEffect.h"
 
 #include <string>
 
@@ -9,29 +8,20 @@ namespace game
 {
 
 // Recharges its tile after a number of tiles have come onto the board following its use.
-class SpawnTilesToRecharge final : public Effect
+class SpawnTilesToRecharge final : public RechargeCounterEffect
 {
 public:
     SpawnTilesToRecharge();
     explicit SpawnTilesToRecharge(int target);
     ~SpawnTilesToRecharge() override;
 
-    void Describe(engine::ObjectMapper& mapper);
-    bool CanThisTileActivate(game::Tile* tile) const override;
-    int GetRechargeCounter() const override;
-    void Recharge() override;
-    std::string GetCantActivateReason() const override;
     void Apply() override;
     void OnExhausted() override;
     void OnAddedToDungeon(game::Tile* tile) override;
     void OnTileSpawned(game::Tile* tile) override;
 
-    bool IsUsable() const { return _counter.isUsable; }
-
-private:
-    std::string ReasonText() const;
-
-    RechargeCounter _counter;
+protected:
+    std::string ReasonText() const override;
 };
 
 } // namespace game

@@ -1,7 +1,5 @@
 #include "effects/items/recharge/UseAbilitiesToRecharge.h"
 
-#include "effects/items/ActionSupport.h"
-#include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
@@ -9,37 +7,15 @@
 namespace game
 {
 
-UseAbilitiesToRecharge::UseAbilitiesToRecharge() = default;
+UseAbilitiesToRecharge::UseAbilitiesToRecharge() : UseAbilitiesToRecharge(0) {}
 
-UseAbilitiesToRecharge::UseAbilitiesToRecharge(int target) : _counter(target) {}
+UseAbilitiesToRecharge::UseAbilitiesToRecharge(int target)
+    : RechargeCounterEffect({"_isUsable", "_abilitiesToRecharge", "_usedAbilities"},
+                            RechargeCounter(target))
+{
+}
 
 UseAbilitiesToRecharge::~UseAbilitiesToRecharge() = default;
-
-void UseAbilitiesToRecharge::Describe(engine::ObjectMapper& mapper)
-{
-    Effect::Describe(mapper);
-    _counter.Describe(mapper, "_isUsable", "_abilitiesToRecharge", "_usedAbilities");
-}
-
-bool UseAbilitiesToRecharge::CanThisTileActivate(game::Tile* /*tile*/) const
-{
-    return _counter.isUsable;
-}
-
-int UseAbilitiesToRecharge::GetRechargeCounter() const
-{
-    return _counter.Badge();
-}
-
-void UseAbilitiesToRecharge::Recharge()
-{
-    _counter.Recharge(*this);
-}
-
-std::string UseAbilitiesToRecharge::GetCantActivateReason() const
-{
-    return _counter.isUsable ? std::string() : ReasonText();
-}
 
 void UseAbilitiesToRecharge::Apply()
 {
@@ -58,15 +34,13 @@ void UseAbilitiesToRecharge::OnAbilityUsed(Ability* ability)
     {
         return;
     }
-    if (_counter.CountOne(*this, true))
-    {
-        actions::SyncTileView(GetTile());
-    }
+    CountOneAndRedraw(true);
 }
 
 std::string UseAbilitiesToRecharge::ReasonText() const
 {
-    return StringResource::Format(StringResource::Errors::UseAbilitiesToRecharge, _counter.Remaining());
+    return StringResource::Format(StringResource::Errors::UseAbilitiesToRecharge,
+                                  _counter.Remaining());
 }
 
 } // namespace game

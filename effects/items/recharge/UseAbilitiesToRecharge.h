@@ -1,7 +1,6 @@
 #pragma once
 
-#include "effects/items/recharge/RechargeCounter.h"
-#include "effects/base/Effect.h"
+#include "effects/items/recharge/RechargeCounterEffect.h"
 
 #include <string>
 
@@ -10,28 +9,19 @@ namespace game
 
 // Recharges its tile after a number of other abilities of the belt have been used; its own
 // use does not count, and the tile stays selected when used.
-class UseAbilitiesToRecharge final : public Effect
+class UseAbilitiesToRecharge final : public RechargeCounterEffect
 {
 public:
     UseAbilitiesToRecharge();
     explicit UseAbilitiesToRecharge(int target);
     ~UseAbilitiesToRecharge() override;
 
-    void Describe(engine::ObjectMapper& mapper);
-    bool CanThisTileActivate(game::Tile* tile) const override;
-    int GetRechargeCounter() const override;
-    void Recharge() override;
-    std::string GetCantActivateReason() const override;
     void Apply() override;
     void Uncharge() override;
     void OnAbilityUsed(Ability* ability) override;
 
-    bool IsUsable() const { return _counter.isUsable; }
-
-private:
-    std::string ReasonText() const;
-
-    RechargeCounter _counter;
+protected:
+    std::string ReasonText() const override;
 };
 
 } // namespace game

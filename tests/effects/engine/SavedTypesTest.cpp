@@ -14,10 +14,14 @@
 #include "effects/base/providers/ConstantSupplier.h"
 #include "effects/base/providers/IProvidesValue.h"
 #include "effects/base/providers/Subtraction.h"
+#include "effects/base/selectors/EnemiesInLineOfTarget.h"
+#include "effects/base/selectors/RefusingSelector.h"
+#include "effects/base/selectors/TargetRelativeSelector.h"
 #include "effects/base/triggers/WhenDungeonStarts.h"
 #include "effects/base/triggers/WhenFirstAttack.h"
 #include "effects/base/triggers/WhenParry.h"
 #include "effects/base/triggers/WhenTileAcquired.h"
+#include "effects/items/recharge/RechargeCounterEffect.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Monster.h"
 #include "model/Processor.h"
@@ -33,6 +37,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -176,6 +181,14 @@ template <class Base> std::set<std::string> RegisteredTags()
     return tags;
 }
 
+// The bases that only share code between effect classes. Being abstract, none of them is ever
+// the class of a saved object, so none has a tag.
+static_assert(std::is_abstract_v<RefusingSelector> && std::is_abstract_v<TargetRelativeSelector> &&
+              std::is_abstract_v<EnemiesInLineOfTarget> &&
+              std::is_abstract_v<RechargeCounterEffect>);
+const std::set<std::string> SHARED_EFFECT_BASES = {
+    "RefusingSelector", "TargetRelativeSelector", "EnemiesInLineOfTarget", "RechargeCounterEffect"};
+
 TEST(SavedTypesTest, EveryClassOfTheEngineIsListed)
 {
     const auto effects = DeclaredClasses({"effects", "rules"}, {"Effect"});
@@ -183,7 +196,15 @@ TEST(SavedTypesTest, EveryClassOfTheEngineIsListed)
     const auto registered = RegisteredTags<Effect>();
     for (const auto& name : effects)
     {
-        EXPECT_EQ(registered.count(name), 1u) << name << " is missing from the effect registry";
+        if (SHARED_EFFECT_BASES.count(name) == 0)
+        {
+            EXPECT_EQ(registered.count(name), 1u) << name << " is missing from the effect registry";
+        }
+    }
+    for (const auto& base : SHARED_EFFECT_BASES)
+    {
+        EXPECT_EQ(effects.count(base), 1u) << base << " is no longer declared as an effect base";
+        EXPECT_EQ(registered.count(base), 0u) << base << " is abstract and cannot be saved";
     }
     const auto filters = RegisteredTags<TileFilter>();
     for (const auto& name : DeclaredClasses({"effects"}, {"TileFilter"}))

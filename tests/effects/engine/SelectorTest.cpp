@@ -1,20 +1,41 @@
 #include "core/Stat.h"
+#include "core/View.h"
+#include "effects/base/filters/NotTileId.h"
 #include "effects/base/selectors/CursesOnBoard.h"
 #include "effects/base/selectors/EnemiesInSameColumnAsTarget.h"
 #include "effects/base/selectors/EnemiesInSameRowAndColumn.h"
 #include "effects/base/selectors/EnemiesInSameRowAsTarget.h"
+#include "effects/base/selectors/TargetTypeAllAbilities.h"
 #include "effects/base/selectors/TargetTypeAllCompanions.h"
+#include "effects/base/selectors/TargetTypeAllItems.h"
 #include "effects/base/selectors/TargetTypeAllMinions.h"
+#include "effects/base/selectors/TargetTypeAllMonsters.h"
 #include "effects/base/selectors/TargetTypeAllTiles.h"
+#include "effects/base/selectors/TargetTypeAoe.h"
+#include "effects/base/selectors/TargetTypeEnemiesNotInTopRow.h"
 #include "effects/base/selectors/TargetTypeEnemiesWithEqualOrLessHealth.h"
+#include "effects/base/selectors/TargetTypeFilter.h"
 #include "effects/base/selectors/TargetTypeMonstersNotInBottomRow.h"
+#include "effects/base/selectors/TargetTypeNonBossMonsters.h"
 #include "effects/base/selectors/TargetTypeTilesNotInTopRow.h"
+#include "effects/base/selectors/TargetTypeTopRowOnly.h"
 #include "effects/base/selectors/TargetTypeTraps.h"
+#include "effects/base/selectors/TargetTypeUnmarkedEnemy.h"
+#include "effects/base/selectors/TargetTypeVisibleMonsters.h"
+#include "effects/base/selectors/TargetTypeVisibleMonstersTopDown.h"
+#include "effects/base/selectors/TargetTypeWeapons.h"
+#include "effects/base/selectors/TilesInSameRowAsTarget.h"
 #include "effects/base/selectors/targeted/TargetTypeBottomRowMonsters.h"
+#include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
+#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
+#include "model/Ability.h"
+#include "model/Item.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/buffs/Marked.h"
 #include "tests/support/RunFixture.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -51,6 +72,13 @@ class Companion final : public Minion
 {
 public:
     bool IsCompanion() const override { return true; }
+};
+
+class CountingView final : public View
+{
+public:
+    void Sync() override { ++syncs; }
+    int syncs = 0;
 };
 
 class SelectorTest : public RunFixture
@@ -105,6 +133,181 @@ TEST_F(SelectorTest, RowAndColumnRunDownTheColumnThenAcrossTheRow)
         << "no stored target";
     auto offBoard = MakeTile<Monster>("Gone");
     EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>(), offBoard.get()), IsEmpty());
+
+    EXPECT_THAT(Ids(std::make_shared<TilesInSameRowAsTarget>(), centre.get()),
+                ElementsAre("M3", "Potion"));
+    EXPECT_THAT(Ids(std::make_shared<TilesInSameRowAsTarget>(std::make_shared<NotTileId>("M3")),
+                    centre.get()),
+                ElementsAre("Potion"));
+    // The monsters around a target are reached through the target's locator, the tiles of its
+    // row through the current run.
+    centre->Provider = nullptr;
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAsTarget>(false), centre.get()), IsEmpty());
+    EXPECT_THAT(Ids(std::make_shared<EnemiesInSameRowAndColumn>(), centre.get()), IsEmpty());
+    EXPECT_THAT(Ids(std::make_shared<TilesInSameRowAsTarget>(), centre.get()),
+                ElementsAre("M3", "Potion"));
+}
+
+// Every selector that walks the board, on one board that holds each kind it tells apart: which
+// tiles it lists, in which order, whether an empty list refuses the tile, whether it reads the
+// board through its own tile's locator, and whether its card is re-drawn when it arrives.
+TEST_F(SelectorTest, BoardSelectorsListTheirOwnKindInCellOrder)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<std::shared_ptr<Effect>()> make;
+        std::vector<std::string> ids;
+        bool refuses;
+        bool readsOwnTile;
+        bool redrawsOnArrival;
+    };
+    const std::vector<std::string> everyMonster = {"Rat", "Ghost", "Ogre", "Bat", "Shade"};
+    const std::vector<Case> cases{
+        {"all monsters",
+         [] { return std::make_shared<TargetTypeAllMonsters>(); },
+         {"Rat", "Ogre", "Bat"},
+         false,
+         false,
+         false},
+        {"aoe", [] { return std::make_shared<TargetTypeAoe>(); }, everyMonster, false, true, false},
+        {"visible monsters", [] { return std::make_shared<TargetTypeVisibleMonsters>(); },
+         everyMonster, false, true, false},
+        {"visible monsters top down",
+         [] { return std::make_shared<TargetTypeVisibleMonstersTopDown>(); }, everyMonster, false,
+         true, false},
+        {"non-boss monsters",
+         [] { return std::make_shared<TargetTypeNonBossMonsters>(); },
+         {"Rat", "Bat"},
+         true,
+         false,
+         false},
+        {"targeted non-boss monsters",
+         [] { return std::make_shared<TargetedEffect::TargetTypeNonBossMonsters>(); },
+         {"Rat", "Ghost", "Bat", "Shade"},
+         false,
+         false,
+         false},
+        {"top row only",
+         [] { return std::make_shared<TargetTypeTopRowOnly>(); },
+         {"Rat"},
+         true,
+         false,
+         true},
+        {"not in the bottom row",
+         [] { return std::make_shared<TargetTypeMonstersNotInBottomRow>(); },
+         {"Rat", "Ogre"},
+         true,
+         false,
+         true},
+        {"bottom row",
+         [] { return std::make_shared<TargetedEffect::TargetTypeBottomRowMonsters>(); },
+         {"Bat"},
+         false,
+         false,
+         false},
+        {"enemies not in the top row",
+         [] { return std::make_shared<TargetTypeEnemiesNotInTopRow>(); },
+         {"Ogre", "Bat", "Shade"},
+         true,
+         false,
+         false},
+        {"tiles not in the top row",
+         [] { return std::make_shared<TargetTypeTilesNotInTopRow>(); },
+         {"Spell", "Ogre", "Potion", "Bat", "Doom", "Shade"},
+         true,
+         false,
+         false},
+        {"abilities",
+         [] { return std::make_shared<TargetTypeAllAbilities>(); },
+         {"Spell"},
+         false,
+         false,
+         false},
+        {"items",
+         [] { return std::make_shared<TargetTypeAllItems>(); },
+         {"Sword", "Potion"},
+         true,
+         true,
+         false},
+        {"weapons",
+         [] { return std::make_shared<TargetTypeWeapons>(); },
+         {"Sword"},
+         false,
+         false,
+         false},
+        {"targetable tiles",
+         [] { return std::make_shared<TargetTypeAllTiles>(false); },
+         {"Rat", "Sword", "Spell", "Ogre", "Potion", "Bat", "Doom"},
+         false,
+         true,
+         false},
+        {"unmarked",
+         [] { return std::make_shared<TargetTypeUnmarkedEnemy>(); },
+         {"Rat", "Ogre"},
+         false,
+         false,
+         false},
+        {"filter",
+         [] { return std::make_shared<TargetTypeFilter>(std::make_shared<NotTileId>("Rat")); },
+         {"Ghost", "Sword", "Spell", "Ogre", "Potion", "Bat", "Doom", "Shade"},
+         false,
+         false,
+         false},
+        {"no filter", [] { return std::make_shared<TargetTypeFilter>(); }, {}, false, false, false},
+        {"tile with id",
+         [] { return std::make_shared<TargetedEffect::TargetTypeTileWithId>("Potion"); },
+         {"Potion"},
+         true,
+         false,
+         true},
+        {"curses", [] { return std::make_shared<CursesOnBoard>(); }, {"Doom"}, false, false, false},
+    };
+
+    auto holder = MakeTile("Holder");
+    CountingView view;
+    holder->SetView(&view);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto selector = c.make();
+        holder->AddEffect(selector);
+        holder->Provider = &RunProvider();
+        Dungeon().Board->Tiles.assign(Board::BOARD_TILE_COUNT, nullptr);
+        EXPECT_EQ(selector->CanThisTileActivate(holder.get()), !c.refuses) << "an empty board";
+        if (c.refuses)
+        {
+            EXPECT_EQ(selector->GetCantActivateReason(holder.get()),
+                      "There are no valid targets for this tile");
+        }
+
+        MonsterAt(0, "Rat");
+        MonsterAt(1, "Ghost")->AddEffect(std::make_shared<Stealth>());
+        Place(MakeTile<Item>("Sword"), 2)->ItemType = ItemType::Attack;
+        Place(MakeTile<Ability>("Spell"), 3);
+        MonsterAt(4, "Ogre")->IsBoss = true;
+        Place(MakeTile<Item>("Potion"), 5);
+        MonsterAt(6, "Bat", 2)->Buffs().Set("Marked", std::make_shared<Marked>());
+        Place(MakeTile("Doom"), 7)->IsCurse = true;
+        MonsterAt(8, "Shade")->AddEffect(std::make_shared<Stealth>());
+        std::vector<std::string> ids;
+        for (const auto& tile : selector->ValidTargets())
+        {
+            ids.push_back(tile->Id);
+        }
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(selector->CanThisTileActivate(holder.get()), !c.ids.empty() || !c.refuses);
+
+        view.syncs = 0;
+        selector->OnAddedToDungeon(holder.get());
+        EXPECT_EQ(view.syncs, c.redrawsOnArrival ? 1 : 0);
+
+        holder->Provider = nullptr;
+        EXPECT_EQ(selector->ValidTargets().size(), c.readsOwnTile ? 0u : c.ids.size())
+            << "a holder without a locator";
+        holder->RemoveEffect(selector.get());
+    }
+    holder->SetView(nullptr);
 }
 
 TEST_F(SelectorTest, AnEmptyRefusingSelectorBlocksItsTileWithTheNoTargetText)

@@ -1,11 +1,9 @@
 #include "engine/Screen.h"
 
 #include "engine/Engine.h"
-#include "engine/Keyboard.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/backend/Backend.h"
-#include "engine/backend/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -16,95 +14,21 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "tests/engine/PlatformTestHelpers.h"
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <cstdlib>
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NINECELL_TEST_LEAK_CHECKS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define NINECELL_TEST_LEAK_CHECKS 1
-#endif
-#if defined(NINECELL_TEST_LEAK_CHECKS)
-#include <sanitizer/lsan_interface.h>
-#endif
-#include "tests/support/Sanitizers.h"
+#include "tests/support/DesktopScreen.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
 
 using engine::Color;
 using engine::Rect;
+using game::testing::Rgb;
 
-struct Rgb
+class ScreenTest : public game::testing::DesktopScreenTest
 {
-    int r;
-    int g;
-    int b;
-    friend bool operator==(const Rgb&, const Rgb&) = default;
-};
-
-// A picture read back from a PNG, with pixels addressed from the bottom-left like the engine.
-class Picture
-{
-public:
-    explicit Picture(const std::string& path)
-    {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (loaded != nullptr)
-        {
-            _surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
-    ~Picture() { SDL_FreeSurface(_surface); }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-
-    bool IsLoaded() const { return _surface != nullptr; }
-    int Width() const { return _surface->w; }
-    int Height() const { return _surface->h; }
-    Rgb At(int x, int y) const
-    {
-        const auto* p = static_cast<const Uint8*>(_surface->pixels) +
-                        (_surface->h - 1 - y) * _surface->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-
-private:
-    SDL_Surface* _surface = nullptr;
-};
-
-// SDL loads the window system's libraries at run time and unloads them when it stops; what they
-// keep for the life of the process then shows as leaks in modules LeakSanitizer can no longer
-// name (so no suppression can match them). Their allocations on this thread are not ours to
-// check.
-class WindowSystemLeaksIgnored
-{
-public:
-    WindowSystemLeaksIgnored()
-    {
-#if defined(NINECELL_TEST_LEAK_CHECKS)
-        __lsan_disable();
-#endif
-    }
-    ~WindowSystemLeaksIgnored()
-    {
-#if defined(NINECELL_TEST_LEAK_CHECKS)
-        __lsan_enable();
-#endif
-    }
-    WindowSystemLeaksIgnored(const WindowSystemLeaksIgnored&) = delete;
-    WindowSystemLeaksIgnored& operator=(const WindowSystemLeaksIgnored&) = delete;
 };
 
 // A UI box at a rectangle of the reference screen, from its parent's bottom-left corner.
@@ -121,27 +45,11 @@ engine::Image& Box(engine::Engine& engine, engine::SceneObject& parent, const st
     return image;
 }
 
-// Draws a scene of sprites and controls through the desktop backend on a real display (the
-// virtual one in CI), takes the screenshot and reads it back.
-TEST(ScreenTest, ASceneOfSpritesAndControlsReachesTheScreenshot)
+// Draws a scene of sprites and controls through the desktop backend, takes the screenshot and
+// reads it back.
+TEST_F(ScreenTest, ASceneOfSpritesAndControlsReachesTheScreenshot)
 {
-    if (game::testing::UNDER_SANITIZER)
-    {
-        GTEST_SKIP() << "the window system's own libraries are not sanitizer-clean";
-    }
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0')
-    {
-        GTEST_SKIP() << "No display; the screen test runs under xvfb-run";
-    }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    enginetest::LogCapture quiet;
-    engine::Engine engine;
-    const WindowSystemLeaksIgnored windowSystem;
-    engine::backend::SdlBackend backend;
-    std::string error;
-    ASSERT_TRUE(backend.Start(engine, error)) << error;
-
+    engine::Engine& engine = TheEngine();
     auto panelTexture = engine::Texture::Solid(64, 64, Color::White(), "panel");
     auto tileTexture = engine::Texture::Solid(200, 200, {0.9f, 0.2f, 0.2f, 1}, "tile");
     auto panel = engine::Sprite::FromTexture(*panelTexture, "panel");
@@ -177,45 +85,32 @@ TEST(ScreenTest, ASceneOfSpritesAndControlsReachesTheScreenshot)
     toggle.SetGraphic(&check);
     toggle.SetIsOn(true);
 
-    for (int frame = 0; frame < 3; ++frame)
-    {
-        engine.GetKeyboard().BeginFrame();
-        backend.PollEvents(engine);
-        engine.Step(1.0 / 60.0);
-        ASSERT_TRUE(backend.RenderFrame(""));
-    }
-    enginetest::TempFolder folder;
-    const std::string path = folder / "screen.png";
-    engine.Step(1.0 / 60.0);
-    const engine::FileStatus written = backend.RenderFrame(path);
-    ASSERT_TRUE(written) << written.error;
-
-    Picture picture(path);
-    ASSERT_TRUE(picture.IsLoaded()) << SDL_GetError();
+    const auto picture = Capture(3);
+    ASSERT_NE(picture, nullptr);
     const engine::Screen& screen = engine.GetScreen();
-    EXPECT_EQ(picture.Width(), screen.Width());
-    EXPECT_EQ(picture.Height(), screen.Height());
+    EXPECT_EQ(picture->Width(), screen.Width());
+    EXPECT_EQ(picture->Height(), screen.Height());
 
     const Rgb clear{engine::backend::CLEAR_COLOUR.r, engine::backend::CLEAR_COLOUR.g,
                     engine::backend::CLEAR_COLOUR.b};
     int drawn = 0;
-    for (int y = 0; y < picture.Height(); y += 8)
+    for (int y = 0; y < picture->Height(); y += 8)
     {
-        for (int x = 0; x < picture.Width(); x += 8)
+        for (int x = 0; x < picture->Width(); x += 8)
         {
-            drawn += picture.At(x, y) == clear ? 0 : 1;
+            drawn += picture->At(x, y) == clear ? 0 : 1;
         }
     }
-    EXPECT_GT(drawn, (picture.Width() / 8) * (picture.Height() / 8) / 10);
+    EXPECT_GT(drawn, (picture->Width() / 8) * (picture->Height() / 8) / 10);
 
     // The middle tile sits at the centre of the screen, in its tint.
-    const Rgb centre = picture.At(screen.Width() / 2, screen.Height() / 2);
+    const Rgb centre = picture->At(screen.Width() / 2, screen.Height() / 2);
     EXPECT_NEAR(centre.r, 230, 3);
     EXPECT_NEAR(centre.g, 51, 3);
     EXPECT_NEAR(centre.b, 36, 3);
     // The button's corner, scaled from the 1920 x 1080 reference to the window.
     const float scale = static_cast<float>(screen.Height()) / 1080.0f;
-    const Rgb inButton = picture.At(static_cast<int>(100 * scale), static_cast<int>(100 * scale));
+    const Rgb inButton = picture->At(static_cast<int>(100 * scale), static_cast<int>(100 * scale));
     EXPECT_NEAR(inButton.r, 51, 3);
     EXPECT_NEAR(inButton.b, 230, 3);
 }

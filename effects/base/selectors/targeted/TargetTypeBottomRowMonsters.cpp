@@ -1,9 +1,8 @@
 #include "effects/base/selectors/targeted/TargetTypeBottomRowMonsters.h"
 
+#include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
 #include "model/Tile.h"
 
 namespace game
@@ -26,23 +25,10 @@ void TargetedEffect::TargetTypeBottomRowMonsters::Describe(engine::ObjectMapper&
 
 Effect::TileList TargetedEffect::TargetTypeBottomRowMonsters::ValidTargets() const
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
-    if (board == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (std::size_t cell = 6; cell < board->Tiles.size(); ++cell)
-    {
-        const auto& tile = board->Tiles[cell];
-        if (tile != nullptr && tile->AsMonster() != nullptr &&
-            (IgnoreStealth || tile->CanBeTargeted()))
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::InCellsWhere(
+        selection::DungeonBoard(), 2 * Board::COLUMNS, Board::BOARD_TILE_COUNT,
+        [this](const game::Tile& tile)
+        { return tile.AsMonster() != nullptr && (IgnoreStealth || tile.CanBeTargeted()); });
 }
 
 } // namespace game

@@ -1,8 +1,6 @@
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
 
-#include "model/Board.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
+#include "effects/base/selectors/SelectorSupport.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 
@@ -15,21 +13,12 @@ TargetedEffect::TargetTypeNonBossMonsters::~TargetTypeNonBossMonsters() = defaul
 
 Effect::TileList TargetedEffect::TargetTypeNonBossMonsters::ValidTargets() const
 {
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
-    if (board == nullptr)
-    {
-        return {};
-    }
-    TileList targets;
-    for (const auto& tile : board->SafeNonNullTiles())
-    {
-        if (tile->AsMonster() != nullptr && !tile->AsMonster()->IsBoss)
-        {
-            targets.push_back(tile);
-        }
-    }
-    return targets;
+    return selection::OnBoardWhere(selection::DungeonBoard(),
+                                   [](const game::Tile& tile)
+                                   {
+                                       const Monster* monster = tile.AsMonster();
+                                       return monster != nullptr && !monster->IsBoss;
+                                   });
 }
 
 } // namespace game

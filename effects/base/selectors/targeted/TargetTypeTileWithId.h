@@ -1,14 +1,16 @@
 #pragma once
 
 #include "effects/base/TargetedEffect.h"
+#include "effects/base/selectors/RefusingSelector.h"
 
 #include <string>
 
 namespace game
 {
 
-// Lists the tiles of one id on the board, in cell order.
-class TargetedEffect::TargetTypeTileWithId final : public Effect
+// Lists the tiles of one id on the board, in cell order; its card shows at once whether it can
+// be activated.
+class TargetedEffect::TargetTypeTileWithId final : public RefusingSelector
 {
 public:
     TargetTypeTileWithId();
@@ -17,12 +19,6 @@ public:
 
     void Describe(engine::ObjectMapper& mapper);
     TileList ValidTargets() const override;
-    // Refuses activation, with the no-target text, while the list is empty.
-    bool CanThisTileActivate(game::Tile* tile) const override;
-    std::string GetCantActivateReason() const override;
-    using Effect::GetCantActivateReason;
-    // Shows at once whether its tile can be activated.
-    void OnAddedToDungeon(game::Tile* tile) override;
 
     std::string TileId;
 };
