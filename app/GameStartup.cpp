@@ -98,8 +98,9 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 
 void GameStartup::Shutdown()
 {
-    // The run's writers go first: they hand their last snapshot to the platform's file writer,
-    // which then drains before it stops.
+    // The run's saves go first: one still waiting for its snapshot is cancelled, one handed
+    // over is waited for; the platform's file writer then performs every write still queued
+    // before it stops.
     AutosaveManager::Stop();
     RunSave::StopBackgroundSaves();
     CurrentPlatform::Shutdown();

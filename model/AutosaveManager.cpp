@@ -2,17 +2,15 @@
 
 #include "core/CoroutineHandler.h"
 #include "core/EngineHost.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/RunSave.h"
-#include "model/RunSaveTimer.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 
+#include <memory>
 #include <string>
-#include <utility>
 
 namespace game
 {
@@ -25,18 +23,16 @@ bool IsBattleOn()
     return dungeon != nullptr && dungeon->Battle != nullptr;
 }
 
-} // namespace
+double Seconds(std::chrono::milliseconds duration)
+{
+    return std::chrono::duration<double>(duration).count();
+}
 
-AutosaveManager::AutosaveManager() = default;
+} // namespace
 
 AutosaveManager::~AutosaveManager()
 {
-    _isRunning = false;
-    if (_thread.joinable())
-    {
-        _thread.request_stop();
-        _thread.join();
-    }
+    _loop.Stop();
 }
 
 void AutosaveManager::Start()
@@ -57,23 +53,21 @@ void AutosaveManager::Start(const Settings& settings)
     }
     if (!EngineHost::IsInstalled())
     {
-        engine::Log::Warning("The autosave needs the engine's main thread and does not run");
+        engine::Log::Warning("The autosave needs the engine's frames and does not run");
         return;
     }
     AutosaveManager& self = Instance();
     self._isRunning = true;
-    self._isBattleOn = IsBattleOn();
-    if (!self._publisher.IsRunning())
+    if (HasLoop())
     {
-        self._publisher = CoroutineHandler::Instance().StartRoutine(PublishBattleState());
+        return;
     }
-    if (!self._thread.joinable())
+    if (settings.frequencySeconds <= 0)
     {
-        engine::MainThreadQueue& queue = EngineHost::Get().GetMainThreadQueue();
-        self._thread = std::jthread([&self, frequency = settings.frequencySeconds, &queue,
-                                     timer = RunSaveTimer::Current()](std::stop_token stop)
-                                    { self.DoWork(stop, frequency, queue, timer); });
+        self._hasIdleLoop = true;
+        return;
     }
+    self._loop = CoroutineHandler::Instance().StartRoutine(Loop(settings.frequencySeconds));
 }
 
 void AutosaveManager::Stop()
@@ -84,18 +78,18 @@ void AutosaveManager::Stop()
     }
     AutosaveManager& self = Instance();
     self._isRunning = false;
-    if (self._publisher.IsRunning())
+    self._hasIdleLoop = false;
+    if (self._loop.IsRunning())
     {
-        self._publisher.Stop();
+        if (self._wait == Wait::Interval)
+        {
+            engine::Log::Warning(std::string(INTERRUPTED_MESSAGE) +
+                                 "stopped while waiting for the next save");
+        }
+        self._loop.Stop();
     }
-    self._publisher = {};
-    if (self._thread.joinable())
-    {
-        // The thread waits on nothing but its timer, which the stop wakes.
-        self._thread.request_stop();
-        self._thread.join();
-    }
-    self._thread = {};
+    self._loop = {};
+    self._wait = Wait::None;
 }
 
 bool AutosaveManager::IsRunning()
@@ -103,45 +97,24 @@ bool AutosaveManager::IsRunning()
     return HasInstance() && Instance()._isRunning;
 }
 
-bool AutosaveManager::HasThread()
+bool AutosaveManager::HasLoop()
 {
-    return HasInstance() && Instance()._thread.joinable();
+    return HasInstance() && (Instance()._loop.IsRunning() || Instance()._hasIdleLoop);
 }
 
-void AutosaveManager::DoWork(std::stop_token stop, int frequencySeconds,
-                             engine::MainThreadQueue& queue, std::shared_ptr<RunSaveTimer> timer)
+engine::Routine AutosaveManager::Loop(int frequencySeconds)
 {
-    if (frequencySeconds <= 0)
+    while (Instance()._isRunning)
     {
-        return;
-    }
-    const auto interval = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::seconds(frequencySeconds));
-    while (_isRunning)
-    {
-        if (!timer->Sleep(interval, stop))
+        Instance()._wait = Wait::Interval;
+        co_await engine::WaitRealSeconds(frequencySeconds);
+        Instance()._wait = Wait::Battle;
+        while (IsBattleOn())
         {
-            engine::Log::Warning(std::string(INTERRUPTED_MESSAGE) +
-                                 "stopped while waiting for the next save");
-            return;
+            co_await engine::WaitRealSeconds(Seconds(BATTLE_CHECK_INTERVAL));
         }
-        while (_isBattleOn)
-        {
-            if (!timer->Sleep(BATTLE_CHECK_INTERVAL, stop))
-            {
-                return;
-            }
-        }
-        RunSave::AsyncSave(RunSave::Occasion::Autosave, queue, timer);
-    }
-}
-
-engine::Routine AutosaveManager::PublishBattleState()
-{
-    for (;;)
-    {
-        Instance()._isBattleOn = IsBattleOn();
-        co_await engine::NextFrame{};
+        Instance()._wait = Wait::None;
+        RunSave::AsyncSave(RunSave::Occasion::Autosave);
     }
 }
 

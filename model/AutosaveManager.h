@@ -3,27 +3,15 @@
 #include "core/Singleton.h"
 #include "engine/Routine.h"
 
-#include <atomic>
 #include <chrono>
-#include <memory>
-#include <stop_token>
-#include <thread>
-
-namespace engine
-{
-class MainThreadQueue;
-}
 
 namespace game
 {
 
-class RunSaveTimer;
-
-// The autosave: while a dungeon is played and the profile allows it, a thread of its own wakes
-// every AutoSaveFrequencyInSeconds, waits for a battle in progress to end, and starts a
-// background save of the run. The thread never reads model objects: while the autosave runs,
-// the main thread publishes every frame whether a battle is on, and the save itself takes its
-// snapshot on the main thread. Start and Stop are called on the main thread.
+// The autosave: while a dungeon is played and the profile allows it, a routine on the shared
+// host waits AutoSaveFrequencyInSeconds of real time, waits for a battle in progress to end,
+// and starts a background save of the run, again and again until stopped. It runs on the main
+// thread like the save itself, so it reads the battle state directly.
 class AutosaveManager : public Singleton<AutosaveManager>
 {
 public:
@@ -36,8 +24,8 @@ public:
         int frequencySeconds = 30;
     };
 
-    AutosaveManager();
-    // Stops the thread.
+    AutosaveManager() = default;
+    // Stops the loop.
     ~AutosaveManager();
     AutosaveManager(const AutosaveManager&) = delete;
     AutosaveManager& operator=(const AutosaveManager&) = delete;
@@ -45,24 +33,28 @@ public:
     // With the active profile's IsAutoSaveEnabled and AutoSaveFrequencyInSeconds; nothing
     // without a profile.
     static void Start();
-    // Nothing when disabled; otherwise sets the running flag and starts the thread unless one
-    // exists (a thread that ended at once for a frequency of 0 or less is kept until Stop).
+    // Nothing when disabled; otherwise sets the running flag and starts the loop unless one
+    // exists (a frequency of 0 or less starts none, but counts as a loop until Stop).
     static void Start(const Settings& settings);
-    // Clears the running flag, interrupts the thread's wait and forgets the thread.
+    // Clears the running flag and ends the loop; stopped during the long wait it says so.
     static void Stop();
     static bool IsRunning();
-    static bool HasThread();
+    static bool HasLoop();
 
 private:
-    void DoWork(std::stop_token stop, int frequencySeconds, engine::MainThreadQueue& queue,
-                std::shared_ptr<RunSaveTimer> timer);
-    static engine::Routine PublishBattleState();
+    enum class Wait
+    {
+        None,
+        Interval,
+        Battle,
+    };
 
-    std::atomic<bool> _isRunning{false};
-    // Written by the main thread, read by the autosave thread.
-    std::atomic<bool> _isBattleOn{false};
-    engine::RoutineHandle _publisher;
-    std::jthread _thread;
+    static engine::Routine Loop(int frequencySeconds);
+
+    bool _isRunning = false;
+    bool _hasIdleLoop = false;
+    Wait _wait = Wait::None;
+    engine::RoutineHandle _loop;
 };
 
 } // namespace game

@@ -14,20 +14,16 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
-#include "model/RunSaveTimer.h"
 #include "model/SubDungeon.h"
 #include "profile/BuildInfo.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <deque>
+#include <chrono>
 #include <exception>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -37,234 +33,183 @@ namespace
 {
 
 constexpr const char* STAMP_PATTERN = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-// How often a background save waiting for the main thread's snapshot looks for a stop.
-constexpr auto SNAPSHOT_POLL = std::chrono::milliseconds(20);
 
 RunSaveResult Result(RunSaveOutcome outcome, std::string message = {})
 {
     return RunSaveResult{outcome, std::move(message)};
 }
 
-// Prints snapshots and hands them to the file layer, one at a time, in the order they were
-// taken, and reports how each write ended.
-class SnapshotWriter
+template <class T> bool IsReady(const std::shared_future<T>& future)
 {
-public:
-    ~SnapshotWriter() { Shutdown(); }
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
-    std::shared_future<RunSaveResult> Enqueue(engine::JsonTree tree)
-    {
-        std::promise<RunSaveResult> promise;
-        std::shared_future<RunSaveResult> written = promise.get_future().share();
-        {
-            std::lock_guard lock(_mutex);
-            if (!_thread.joinable())
-            {
-                _thread = std::jthread([this](std::stop_token stop) { Run(stop); });
-            }
-            _jobs.push_back(Job{std::move(tree), std::move(promise)});
-        }
-        _changed.notify_all();
-        return written;
-    }
+// What the main thread made of a save: a refusal, or a snapshot handed to the file writer.
+struct Handover
+{
+    RunSaveResult refusal;
+    std::optional<std::shared_future<FileWriteResult>> written;
+    // Why the snapshot could not be printed, set by the writer before it reports the write.
+    std::shared_ptr<std::string> printError;
 
-    // Snapshots not yet being written are dropped.
-    void DropPending()
-    {
-        std::deque<Job> dropped;
-        {
-            std::lock_guard lock(_mutex);
-            dropped.swap(_jobs);
-        }
-        for (Job& job : dropped)
-        {
-            job.promise.set_value(Result(RunSaveOutcome::Cancelled, "the run's save was deleted"));
-        }
-        _changed.notify_all();
-    }
+    bool IsHandedOver() const { return written.has_value(); }
 
-    void Flush()
+    // Once the write is over (this waits for it).
+    RunSaveResult Outcome() const
     {
-        std::unique_lock lock(_mutex);
-        _changed.wait(lock, [this] { return _jobs.empty() && !_isWriting; });
-    }
-
-    void Shutdown()
-    {
-        std::jthread thread;
+        if (!written.has_value())
         {
-            std::lock_guard lock(_mutex);
-            thread = std::move(_thread);
+            return refusal;
         }
-        if (thread.joinable())
+        const FileWriteResult& result = written->get();
+        if (!printError->empty())
         {
-            // The thread writes what is queued before it sees the stop.
-            thread.request_stop();
-            _changed.notify_all();
-            thread.join();
+            return Result(RunSaveOutcome::MappingFailed, *printError);
         }
-    }
-
-private:
-    struct Job
-    {
-        engine::JsonTree tree;
-        std::promise<RunSaveResult> promise;
-    };
-
-    void Run(std::stop_token stop)
-    {
-        for (;;)
+        if (!result)
         {
-            Job job;
-            {
-                std::unique_lock lock(_mutex);
-                if (!_changed.wait(lock, stop, [this] { return !_jobs.empty(); }))
-                {
-                    return;
-                }
-                job = std::move(_jobs.front());
-                _jobs.pop_front();
-                _isWriting = true;
-            }
-            job.promise.set_value(Write(job.tree));
-            {
-                std::lock_guard lock(_mutex);
-                _isWriting = false;
-            }
-            _changed.notify_all();
-        }
-    }
-
-    static RunSaveResult Write(const engine::JsonTree& tree)
-    {
-        std::string text;
-        try
-        {
-            text = engine::DumpJson(tree, engine::JsonLayout::Pretty);
-        }
-        catch (const std::exception& error)
-        {
-            engine::Log::Error(std::string("Could not save the run: ") + error.what());
-            return Result(RunSaveOutcome::MappingFailed, error.what());
-        }
-        const FileWriteResult written =
-            CurrentPlatform::WriteFile(CurrentRun::SAVE_FILE_NAME, std::move(text)).get();
-        if (!written)
-        {
-            return Result(RunSaveOutcome::WriteFailed, written.file.error);
+            return Result(RunSaveOutcome::WriteFailed, result.file.error);
         }
         return Result(RunSaveOutcome::Written);
     }
-
-    std::mutex _mutex;
-    std::condition_variable_any _changed;
-    std::deque<Job> _jobs;
-    bool _isWriting = false;
-    std::jthread _thread;
 };
 
-SnapshotWriter& Writer()
+// Main thread: the gates, the stamps, the snapshot, and the hand-over to the file writer.
+Handover SnapshotAndHandOver(std::optional<RunSave::Occasion> occasion)
 {
-    static SnapshotWriter writer;
-    return writer;
+    CurrentRun& run = CurrentRun::Instance();
+    if (RunSave::ShouldBlockSave(run))
+    {
+        return {Result(RunSaveOutcome::Refused, "the run may not be saved now"), {}, {}};
+    }
+    const DungeonState* dungeon = run.GetDungeonState();
+    if (occasion == RunSave::Occasion::Autosave && dungeon != nullptr && dungeon->Battle != nullptr)
+    {
+        return {Result(RunSaveOutcome::Busy, "a battle is on"), {}, {}};
+    }
+    RunSave::PreSave(run);
+    std::shared_ptr<const engine::JsonTree> tree;
+    try
+    {
+        tree = std::make_shared<const engine::JsonTree>(RunSave::Snapshot(run));
+    }
+    catch (const std::exception& error)
+    {
+        engine::Log::Error(std::string("Could not save the run: ") + error.what());
+        return {Result(RunSaveOutcome::MappingFailed, error.what()), {}, {}};
+    }
+    auto printError = std::make_shared<std::string>();
+    // Printed on the writer: a large run's text would cost the frame that took the snapshot.
+    std::shared_future<FileWriteResult> written = CurrentPlatform::WriteFile(
+        CurrentRun::SAVE_FILE_NAME, std::function<std::string()>(
+                                        [tree, printError]
+                                        {
+                                            try
+                                            {
+                                                return engine::DumpJson(*tree,
+                                                                        engine::JsonLayout::Pretty);
+                                            }
+                                            catch (const std::exception& error)
+                                            {
+                                                *printError = error.what();
+                                                throw;
+                                            }
+                                        }));
+    return {RunSaveResult{}, std::move(written), std::move(printError)};
 }
 
-// The threads of the background saves; finished ones are joined when the next one starts.
-class BackgroundSaves
+// One background save, from its start until its result is known. Main thread only.
+struct BackgroundSave
+{
+    std::promise<RunSaveResult> promise;
+    std::shared_future<RunSaveResult> result = promise.get_future().share();
+    Handover handover;
+    bool isSettled = false;
+
+    void Settle(RunSaveResult outcome)
+    {
+        if (!isSettled)
+        {
+            isSettled = true;
+            promise.set_value(std::move(outcome));
+        }
+    }
+};
+
+// Settles the save however its routine ends. Stopped before the hand-over (by a stop of the
+// background saves, or with the routine's host) it is cancelled; stopped after it, it reports
+// the write, which the writer performs whatever happens to the routine.
+class Settler
 {
 public:
-    ~BackgroundSaves() { StopAll(); }
-
-    std::shared_future<RunSaveResult> Start(std::function<RunSaveResult(std::stop_token)> work)
+    explicit Settler(std::shared_ptr<BackgroundSave> save) : _save(std::move(save)) {}
+    Settler(const Settler&) = delete;
+    Settler& operator=(const Settler&) = delete;
+    ~Settler()
     {
-        auto promise = std::make_shared<std::promise<RunSaveResult>>();
-        std::shared_future<RunSaveResult> done = promise->get_future().share();
-        auto isDone = std::make_shared<std::atomic<bool>>(false);
-        std::vector<Entry> finished;
+        if (_save->isSettled)
         {
-            std::lock_guard lock(_mutex);
-            finished = TakeFinishedLocked();
-            _entries.push_back(Entry{
-                std::jthread(
-                    [work = std::move(work), promise, isDone](std::stop_token stop)
-                    {
-                        RunSaveResult result;
-                        try
-                        {
-                            result = work(stop);
-                        }
-                        catch (const std::exception& error)
-                        {
-                            engine::Log::Error(std::string("The background run save failed: ") +
-                                               error.what());
-                            result = Result(RunSaveOutcome::MappingFailed, error.what());
-                        }
-                        promise->set_value(std::move(result));
-                        isDone->store(true);
-                    }),
-                isDone});
+            return;
         }
-        // Joined outside the lock: each has already delivered its result.
-        finished.clear();
-        return done;
-    }
-
-    int InFlight()
-    {
-        std::lock_guard lock(_mutex);
-        return static_cast<int>(std::count_if(_entries.begin(), _entries.end(),
-                                              [](const Entry& entry)
-                                              { return !entry.isDone->load(); }));
-    }
-
-    void StopAll()
-    {
-        std::vector<Entry> entries;
+        if (_save->handover.IsHandedOver())
         {
-            std::lock_guard lock(_mutex);
-            entries.swap(_entries);
+            _save->Settle(_save->handover.Outcome());
+            return;
         }
-        for (Entry& entry : entries)
-        {
-            entry.thread.request_stop();
-        }
-        // The jthreads join as the list goes.
+        _save->Settle(Result(RunSaveOutcome::Cancelled, "the save was stopped"));
     }
 
 private:
-    struct Entry
-    {
-        std::jthread thread;
-        std::shared_ptr<std::atomic<bool>> isDone;
-    };
+    std::shared_ptr<BackgroundSave> _save;
+};
 
-    std::vector<Entry> TakeFinishedLocked()
+// The background saves still running, each with its routine.
+std::vector<std::pair<engine::RoutineHandle, std::shared_ptr<BackgroundSave>>>& Running()
+{
+    static std::vector<std::pair<engine::RoutineHandle, std::shared_ptr<BackgroundSave>>> saves;
+    std::erase_if(saves, [](const auto& entry) { return entry.second->isSettled; });
+    return saves;
+}
+
+engine::Routine BackgroundSaveRoutine(RunSave::Occasion occasion,
+                                      std::shared_ptr<BackgroundSave> save,
+                                      std::function<void()> thenOnMainThread)
+{
+    Settler settler(save);
+    // The queue is looked at once more after the last wait: one that emptied during it is no
+    // reason to give up.
+    for (int waits = 0; Timeline::Instance().QueuedEventCount() > 0; ++waits)
     {
-        std::vector<Entry> finished;
-        for (auto it = _entries.begin(); it != _entries.end();)
+        if (waits == RunSave::BUSY_CHECKS)
         {
-            if (it->isDone->load())
+            if (occasion == RunSave::Occasion::Autosave)
             {
-                finished.push_back(std::move(*it));
-                it = _entries.erase(it);
+                engine::Log::Info("Autosave skipped: tasks stayed queued");
+                save->Settle(Result(RunSaveOutcome::Busy, "tasks stayed queued"));
             }
             else
             {
-                ++it;
+                engine::Log::Warning(
+                    "Saving the run on the way to the main menu with tasks queued");
             }
+            break;
         }
-        return finished;
+        co_await engine::WaitRealSeconds(
+            std::chrono::duration<double>(RunSave::BUSY_CHECK_INTERVAL).count());
     }
-
-    std::mutex _mutex;
-    std::vector<Entry> _entries;
-};
-
-BackgroundSaves& Saves()
-{
-    static BackgroundSaves saves;
-    return saves;
+    if (!save->isSettled)
+    {
+        save->handover = SnapshotAndHandOver(occasion);
+        while (save->handover.IsHandedOver() && !IsReady(*save->handover.written))
+        {
+            co_await engine::NextFrame{};
+        }
+        save->Settle(save->handover.Outcome());
+    }
+    if (thenOnMainThread)
+    {
+        EngineHost::Get().GetMainThreadQueue().Post(std::move(thenOnMainThread));
+    }
 }
 
 engine::RoutineHandle& PendingMainThreadSave()
@@ -284,38 +229,6 @@ bool IsTutorialJourney(const GameState& meta)
         }
     }
     return false;
-}
-
-// What the main thread gives a save: a refusal, or the write it handed over.
-struct Handover
-{
-    RunSaveResult refusal;
-    std::optional<std::shared_future<RunSaveResult>> written;
-};
-
-// Main thread: the gates, the stamps, the snapshot, and the hand-over to the writer.
-Handover SnapshotAndHandOver(std::optional<RunSave::Occasion> occasion)
-{
-    CurrentRun& run = CurrentRun::Instance();
-    if (RunSave::ShouldBlockSave(run))
-    {
-        return {Result(RunSaveOutcome::Refused, "the run may not be saved now"), std::nullopt};
-    }
-    const DungeonState* dungeon = run.GetDungeonState();
-    if (occasion == RunSave::Occasion::Autosave && dungeon != nullptr && dungeon->Battle != nullptr)
-    {
-        return {Result(RunSaveOutcome::Busy, "a battle is on"), std::nullopt};
-    }
-    RunSave::PreSave(run);
-    try
-    {
-        return {RunSaveResult{}, Writer().Enqueue(RunSave::Snapshot(run))};
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("Could not save the run: ") + error.what());
-        return {Result(RunSaveOutcome::MappingFailed, error.what()), std::nullopt};
-    }
 }
 
 engine::Routine MainThreadSave(bool immediately)
@@ -427,86 +340,55 @@ bool RunSave::IsMainThreadSavePending()
     return PendingMainThreadSave().IsRunning();
 }
 
-RunSaveResult RunSave::QuickSave(Occasion occasion, engine::MainThreadQueue& queue,
-                                 RunSaveTimer& timer, std::stop_token stop)
-{
-    // The queue is looked at once more after the last wait: one that emptied during it is no
-    // reason to give up.
-    for (int waits = 0; Timeline::Instance().QueuedEventCount() > 0; ++waits)
-    {
-        if (waits == BUSY_CHECKS)
-        {
-            if (occasion == Occasion::Autosave)
-            {
-                engine::Log::Info("Autosave skipped: tasks stayed queued");
-                return Result(RunSaveOutcome::Busy, "tasks stayed queued");
-            }
-            engine::Log::Warning("Saving the run on the way to the main menu with tasks queued");
-            break;
-        }
-        if (!timer.Sleep(BUSY_CHECK_INTERVAL, stop))
-        {
-            return Result(RunSaveOutcome::Cancelled, "the save was stopped");
-        }
-    }
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    std::future<Handover> snapshot = queue.Invoke(
-        [occasion, cancelled]() -> Handover
-        {
-            if (cancelled->load())
-            {
-                return {Result(RunSaveOutcome::Cancelled, "the save was stopped"), std::nullopt};
-            }
-            return SnapshotAndHandOver(occasion);
-        });
-    while (snapshot.wait_for(SNAPSHOT_POLL) != std::future_status::ready)
-    {
-        if (stop.stop_requested())
-        {
-            cancelled->store(true);
-            return Result(RunSaveOutcome::Cancelled, "the save was stopped");
-        }
-    }
-    Handover handover = snapshot.get();
-    if (!handover.written.has_value())
-    {
-        return handover.refusal;
-    }
-    return handover.written->get();
-}
-
 std::shared_future<RunSaveResult> RunSave::AsyncSave(Occasion occasion,
-                                                     engine::MainThreadQueue& queue,
-                                                     std::shared_ptr<RunSaveTimer> timer,
                                                      std::function<void()> thenOnMainThread)
 {
-    return Saves().Start(
-        [occasion, &queue, timer = std::move(timer),
-         then = std::move(thenOnMainThread)](std::stop_token stop)
+    auto save = std::make_shared<BackgroundSave>();
+    if (!EngineHost::IsInstalled())
+    {
+        // No frames to wait in (tools): save at once.
+        save->handover = SnapshotAndHandOver(occasion);
+        save->Settle(save->handover.Outcome());
+        if (thenOnMainThread)
         {
-            RunSaveResult result = QuickSave(occasion, queue, *timer, stop);
-            if (then && result.outcome != RunSaveOutcome::Cancelled)
-            {
-                queue.Post(then);
-            }
-            return result;
-        });
+            thenOnMainThread();
+        }
+        return save->result;
+    }
+    engine::RoutineHandle routine = CoroutineHandler::Instance().StartRoutine(
+        BackgroundSaveRoutine(occasion, save, std::move(thenOnMainThread)));
+    if (!save->isSettled)
+    {
+        Running().emplace_back(routine, save);
+    }
+    return save->result;
 }
 
 std::shared_future<RunSaveResult> RunSave::SaveAndThen(std::function<void()> thenOnMainThread)
 {
-    return AsyncSave(Occasion::QuitToMenu, EngineHost::Get().GetMainThreadQueue(),
-                     RunSaveTimer::Current(), std::move(thenOnMainThread));
+    return AsyncSave(Occasion::QuitToMenu, std::move(thenOnMainThread));
 }
 
 int RunSave::BackgroundSavesInFlight()
 {
-    return Saves().InFlight();
+    return static_cast<int>(Running().size());
 }
 
 void RunSave::StopBackgroundSaves()
 {
-    Saves().StopAll();
+    std::vector<std::pair<engine::RoutineHandle, std::shared_ptr<BackgroundSave>>> saves;
+    saves.swap(Running());
+    for (auto& [routine, save] : saves)
+    {
+        routine.Stop();
+        // A stop asked while the routine itself runs ends it only at its next wait.
+        if (!save->isSettled)
+        {
+            save->Settle(save->handover.IsHandedOver()
+                             ? save->handover.Outcome()
+                             : Result(RunSaveOutcome::Cancelled, "the save was stopped"));
+        }
+    }
 }
 
 void RunSave::Load()
@@ -553,9 +435,6 @@ void RunSave::Load()
 engine::FileStatus RunSave::DeleteSave()
 {
     StopPendingMainThreadSave();
-    // A snapshot still on its way would bring the file back after the delete.
-    Writer().DropPending();
-    Writer().Flush();
     if (CurrentRun::HasInstance())
     {
         if (GameState* meta = CurrentRun::Meta())
@@ -588,14 +467,7 @@ std::string RunSave::GetPersistentFilePath()
 
 void RunSave::Flush()
 {
-    Writer().Flush();
     CurrentPlatform::Flush();
-}
-
-void RunSave::Shutdown()
-{
-    StopBackgroundSaves();
-    Writer().Shutdown();
 }
 
 } // namespace game

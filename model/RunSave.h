@@ -6,27 +6,20 @@
 #include <chrono>
 #include <functional>
 #include <future>
-#include <memory>
-#include <stop_token>
 #include <string>
-
-namespace engine
-{
-class MainThreadQueue;
-}
 
 namespace game
 {
 
 class CurrentRun;
-class RunSaveTimer;
 
 // How one attempt to save the run ended.
 enum class RunSaveOutcome
 {
     // Handed to the file layer, which wrote it.
     Written,
-    // Handed over, but the file could not be written (the file layer logged why).
+    // Handed over, but the file could not be written (the file layer logged why); the file
+    // keeps the text it had.
     WriteFailed,
     // The run may not be saved now: no run, no journey, the tutorial, a dead hero, a won or
     // ended run.
@@ -47,11 +40,12 @@ struct RunSaveResult
 };
 
 // The run's save file, "current_run.json": when the run may be saved, the stamps, the snapshot
-// of the run as a JSON tree on the main thread, the main-thread and background saves, loading
-// and deleting. Model objects are read on the main thread only: background saves ask the main
-// thread for the snapshot through its action queue and wait. Snapshots are printed and handed
-// to the file layer by one writer thread in the order they were taken, so the newest snapshot
-// is always the file that stays.
+// of the run as a JSON tree, the saves, loading and deleting. Everything here runs on the main
+// thread, so model objects are never read anywhere else: the waits of a save (for the timeline
+// to empty, for a battle to end, for the autosave interval) are routines on the shared host,
+// and each snapshot is handed to the platform's one file writer, which prints and writes the
+// snapshots one at a time in the order they were taken, so the newest is the file that stays,
+// and reads and deletions of the file come after every write asked before them.
 class RunSave
 {
 public:
@@ -87,41 +81,34 @@ public:
     static void SaveToFile(bool immediately);
     static bool IsMainThreadSavePending();
 
-    // The background save, run on a thread of its own: waits while the timeline has tasks
-    // queued (BUSY_CHECKS waits of BUSY_CHECK_INTERVAL, then one more look), has the main
-    // thread snapshot the run through queue, and waits until the file is written. The engine
-    // that owns queue must outlive the call.
-    static RunSaveResult QuickSave(Occasion occasion, engine::MainThreadQueue& queue,
-                                   RunSaveTimer& timer, std::stop_token stop);
-    // Starts QuickSave on a new thread. thenOnMainThread, when given, is posted to the main
-    // thread once the save is over (however it ended, unless it was cancelled).
+    // The background save (the autosave, and the save on the way to the main menu): a routine
+    // that waits while the timeline has tasks queued (BUSY_CHECKS waits of BUSY_CHECK_INTERVAL
+    // in real time, then one more look), snapshots the run and waits for the file to be
+    // written; with a timeline already idle the snapshot is taken within the call.
+    // thenOnMainThread, when given, is posted to the main thread once the save is over (however
+    // it ended, unless it was cancelled). Without an engine (tools) it all happens at once.
     static std::shared_future<RunSaveResult> AsyncSave(Occasion occasion,
-                                                       engine::MainThreadQueue& queue,
-                                                       std::shared_ptr<RunSaveTimer> timer,
                                                        std::function<void()> thenOnMainThread = {});
-    // The save on the way to the main menu, from the main thread: the run is on its way to disk
-    // before thenOnMainThread (the scene change) runs.
+    // The save on the way to the main menu: the run is on disk before thenOnMainThread (the
+    // scene change) runs.
     static std::shared_future<RunSaveResult> SaveAndThen(std::function<void()> thenOnMainThread);
     static int BackgroundSavesInFlight();
-    // Stops every background save and waits for its thread; saves that have not been handed
-    // over yet are cancelled. Main thread; call it before the engine goes.
+    // Ends every background save: one still waiting for its snapshot is cancelled; one whose
+    // snapshot was handed over reports its write, which this waits for. Main thread.
     static void StopBackgroundSaves();
 
     // Reads and installs the saved run. A file that cannot be read (bad JSON, an unknown class
     // or id, a value of the wrong kind) leaves the installed run as it was: the error is logged,
     // the file is moved aside rather than left to be overwritten, and its backup copy is tried.
     static void Load();
-    // Deletes the save (and its backup), after dropping snapshots not yet handed over; the run
-    // in memory is never saved again.
+    // Deletes the save (and its backup), after the writes asked before; the run in memory is
+    // never saved again.
     static engine::FileStatus DeleteSave();
     static bool Exists();
     static std::string GetPersistentFilePath();
 
     // Returns once every snapshot taken so far has been written.
     static void Flush();
-    // Stops the background saves, writes what is pending and ends the writer thread. The app
-    // calls it when quitting, before the platform layer shuts down.
-    static void Shutdown();
 };
 
 } // namespace game

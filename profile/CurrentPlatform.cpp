@@ -138,6 +138,14 @@ bool CurrentPlatform::IsUsingFallbackClient()
 std::shared_future<FileWriteResult> CurrentPlatform::WriteFile(const std::string& filename,
                                                                std::string contents)
 {
+    return WriteFile(filename,
+                     std::function<std::string()>([contents = std::move(contents)]() mutable
+                                                  { return std::move(contents); }));
+}
+
+std::shared_future<FileWriteResult>
+CurrentPlatform::WriteFile(const std::string& filename, std::function<std::string()> makeContents)
+{
     CurrentPlatform& platform = Instance();
     if (!IsPlainFileName(filename))
     {
@@ -151,10 +159,24 @@ std::shared_future<FileWriteResult> CurrentPlatform::WriteFile(const std::string
     std::shared_ptr<PlatformClient> client = platform.Client();
     std::string backupPath = BackupPathOf(filename);
     return platform._writer.Enqueue(
-        [client = std::move(client), filename, contents = std::move(contents),
+        [client = std::move(client), filename, makeContents = std::move(makeContents),
          backupPath = std::move(backupPath)]
         {
             FileWriteResult result;
+            std::string contents;
+            try
+            {
+                contents = makeContents();
+            }
+            catch (const std::exception& error)
+            {
+                const std::string reason =
+                    "Cannot make the text of " + filename + ": " + error.what();
+                engine::Log::Error(reason);
+                result.file = engine::FileStatus::Failure(reason);
+                result.backup = engine::FileStatus::Failure(reason);
+                return result;
+            }
             result.file = client->WriteFile(filename, contents);
             if (!result.file)
             {

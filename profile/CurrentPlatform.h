@@ -80,6 +80,12 @@ public:
     // the backup copy, each with its failure logged; nothing is retried.
     static std::shared_future<FileWriteResult> WriteFile(const std::string& filename,
                                                          std::string contents);
+    // The same for a text made on the writer just before it is written, so that a caller on
+    // the main thread hands its data over without spending its frame on printing it. A maker
+    // that throws writes nothing, neither the file nor its backup, and its message is the
+    // failure of both.
+    static std::shared_future<FileWriteResult> WriteFile(const std::string& filename,
+                                                         std::function<std::string()> makeContents);
     // The file's whole text; throws PlatformFileError when it is missing or unreadable.
     static std::string ReadFile(const std::string& filename);
     static bool FileExists(const std::string& filename);

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game::testing
@@ -357,6 +358,66 @@ TEST_F(RunSaveTest, TheNewestSaveIsTheFileThatStays)
     CurrentRun::Dungeon()->Gold = 0;
     CurrentRun::Load();
     EXPECT_EQ(CurrentRun::Dungeon()->Gold, 5);
+}
+
+TEST_F(RunSaveTest, ALoadRightAfterASaveReadsThatSave)
+{
+    InstallMidDungeonRun();
+    CurrentRun::Dungeon()->Gold = 1;
+    SaveNow();
+    // The write is still on its way when the load asks for the file.
+    client->Hold();
+    CurrentRun::Dungeon()->Gold = 7;
+    CurrentRun::Instance().SaveToFile(true);
+    CurrentRun::Dungeon()->Gold = 0;
+    std::thread releaser([this] { client->Release(); });
+    CurrentRun::Load();
+    releaser.join();
+    EXPECT_EQ(CurrentRun::Dungeon()->Gold, 7);
+}
+
+TEST_F(RunSaveTest, EverySnapshotHandedOverIsWrittenBeforeThePlatformStops)
+{
+    InstallMidDungeonRun();
+    client->Hold();
+    for (int gold = 1; gold <= 5; ++gold)
+    {
+        CurrentRun::Dungeon()->Gold = gold;
+        CurrentRun::Instance().SaveToFile(true);
+    }
+    // The game quits with the writes still queued.
+    std::thread releaser([this] { client->Release(); });
+    RunSave::StopBackgroundSaves();
+    CurrentPlatform::Shutdown();
+    releaser.join();
+
+    InstallPlatform();
+    CurrentRun::Dungeon()->Gold = 0;
+    CurrentRun::Load();
+    EXPECT_EQ(CurrentRun::Dungeon()->Gold, 5);
+    const engine::FileText backup = CurrentPlatform::ReadBackupFile(FILE_NAME);
+    ASSERT_TRUE(backup) << backup.error;
+    EXPECT_EQ(engine::ParseJson(*backup.text)["_dungeonState"]["Gold"], 5);
+}
+
+TEST_F(RunSaveTest, ASnapshotThatCannotBePrintedWritesNothingAndTheNextOneIsWritten)
+{
+    InstallMidDungeonRun();
+    CurrentRun::Dungeon()->Gold = 1;
+    const std::string good = SaveNow();
+    Tile& rock = *CurrentRun::Dungeon()->Board->Tiles.at(7);
+    rock.Name = "Rock\xff";
+    CurrentRun::Dungeon()->Gold = 2;
+    const RunSaveResult result = Await(RunSave::AsyncSave(RunSave::Occasion::QuitToMenu));
+    EXPECT_EQ(result.outcome, RunSaveOutcome::MappingFailed);
+    EXPECT_FALSE(result.message.empty());
+    RunSave::Flush();
+    EXPECT_EQ(ReadDataFile(FILE_NAME), good);
+    EXPECT_EQ(CurrentPlatform::ReadBackupFile(FILE_NAME).text, good);
+
+    rock.Name = "Rock";
+    CurrentRun::Dungeon()->Gold = 3;
+    EXPECT_EQ(engine::ParseJson(SaveNow())["_dungeonState"]["Gold"], 3);
 }
 
 TEST_F(RunSaveTest, DeletingTheSaveRemovesBothCopiesAndStopsAPendingSave)

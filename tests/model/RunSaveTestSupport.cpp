@@ -156,34 +156,41 @@ template <class T> std::shared_ptr<T> Make(const std::string& id)
 
 } // namespace
 
-bool ManualTimer::Sleep(std::chrono::milliseconds duration, std::stop_token stop)
+void ClientControl::Hold()
 {
-    std::unique_lock lock(_mutex);
-    const std::chrono::milliseconds end = _now + duration;
-    _sleeps.push_back(duration);
-    _changed.notify_all();
-    return _changed.wait(lock, stop, [&] { return _now >= end; });
+    std::lock_guard lock(_mutex);
+    _isHeld = true;
 }
 
-void ManualTimer::WaitForSleeps(std::size_t count)
-{
-    std::unique_lock lock(_mutex);
-    _changed.wait(lock, [&] { return _sleeps.size() >= count; });
-}
-
-void ManualTimer::Advance(std::chrono::milliseconds duration)
+void ClientControl::Release()
 {
     {
         std::lock_guard lock(_mutex);
-        _now += duration;
+        _isHeld = false;
     }
     _changed.notify_all();
 }
 
-std::vector<std::chrono::milliseconds> ManualTimer::Sleeps()
+void ClientControl::WaitWhileHeld()
 {
-    std::lock_guard lock(_mutex);
-    return _sleeps;
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_isHeld; });
+}
+
+ControlledClient::ControlledClient(std::string dataPath, std::shared_ptr<ClientControl> control)
+    : DefaultPlatformClient(std::move(dataPath)), _control(std::move(control))
+{
+}
+
+engine::FileStatus ControlledClient::WriteFile(const std::string& filename,
+                                               const std::string& contents)
+{
+    _control->WaitWhileHeld();
+    if (_control->failWrites)
+    {
+        return engine::FileStatus::Failure("the disk is full");
+    }
+    return DefaultPlatformClient::WriteFile(filename, contents);
 }
 
 void InstallTestCatalogue()
@@ -367,25 +374,30 @@ void RunSaveFixture::SetUp()
     _dataFolder = std::filesystem::temp_directory_path() /
                   ("ninecell-runsave-" + std::to_string(device()) + "-" + std::to_string(device()));
     std::filesystem::create_directories(_dataFolder);
-    PlatformSettings settings;
-    settings.dataPath = _dataFolder.string();
-    CurrentPlatform::Install(std::move(settings));
-    timer = std::make_shared<ManualTimer>();
-    RunSaveTimer::Install(timer);
+    InstallPlatform();
 }
 
 void RunSaveFixture::TearDown()
 {
+    client->Release();
     AutosaveManager::Stop();
     RunSave::StopBackgroundSaves();
     RunSave::Flush();
-    RunSaveTimer::Install(nullptr);
     CurrentPlatform::Shutdown();
     ResetProcessState();
     CurrentRun::ClearInstance();
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
     EngineFixture::TearDown();
+}
+
+void RunSaveFixture::InstallPlatform()
+{
+    PlatformSettings settings;
+    settings.dataPath = _dataFolder.string();
+    settings.preferredClient = [control = client](const std::string& dataPath)
+    { return std::make_unique<ControlledClient>(dataPath, control); };
+    CurrentPlatform::Install(std::move(settings));
 }
 
 std::string RunSaveFixture::DataFile(const std::string& name) const
@@ -409,12 +421,6 @@ void RunSaveFixture::WriteDataFile(const std::string& name, const std::string& t
 {
     std::ofstream out(_dataFolder / name, std::ios::binary | std::ios::trunc);
     out << text;
-}
-
-void RunSaveFixture::PumpMainThread()
-{
-    GetEngine().GetMainThreadQueue().RunPending();
-    std::this_thread::yield();
 }
 
 } // namespace game::testing

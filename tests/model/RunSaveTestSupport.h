@@ -1,8 +1,9 @@
 #pragma once
 
-#include "model/RunSaveTimer.h"
+#include "profile/DefaultPlatformClient.h"
 #include "tests/support/EngineFixture.h"
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -10,9 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <string>
-#include <vector>
 
 namespace game
 {
@@ -24,23 +23,34 @@ class Tile;
 namespace game::testing
 {
 
-// A timer stepped by the test: a Sleep blocks until the test has advanced the clock past its
-// end (or the sleeper is stopped), and every Sleep is recorded.
-class ManualTimer final : public RunSaveTimer
+// What the test asks of the fixture's platform client, which reads it on the writer thread.
+class ClientControl
 {
 public:
-    bool Sleep(std::chrono::milliseconds duration, std::stop_token stop) override;
+    // Every write fails, leaving the file as it was.
+    std::atomic<bool> failWrites{false};
 
-    // Blocks until count Sleep calls have begun.
-    void WaitForSleeps(std::size_t count);
-    void Advance(std::chrono::milliseconds duration);
-    std::vector<std::chrono::milliseconds> Sleeps();
+    // While held, each write waits on the writer thread before it touches the file, so that the
+    // writes asked meanwhile stay queued.
+    void Hold();
+    void Release();
+    void WaitWhileHeld();
 
 private:
     std::mutex _mutex;
-    std::condition_variable_any _changed;
-    std::chrono::milliseconds _now{0};
-    std::vector<std::chrono::milliseconds> _sleeps;
+    std::condition_variable _changed;
+    bool _isHeld = false;
+};
+
+// The standard client under the test's control.
+class ControlledClient final : public DefaultPlatformClient
+{
+public:
+    ControlledClient(std::string dataPath, std::shared_ptr<ClientControl> control);
+    engine::FileStatus WriteFile(const std::string& filename, const std::string& contents) override;
+
+private:
+    std::shared_ptr<ClientControl> _control;
 };
 
 // The catalogue a saved run is re-bound to: a few tiles of every kind, two dungeons, a perk
@@ -65,29 +75,37 @@ void InstallMidDungeonRun();
 // The run's JSON without the stamps, for comparing two states of a run.
 std::string RunText(CurrentRun& run);
 
-// An engine, a platform layer over a fresh data folder, the test catalogue and a manual timer;
-// background saves, the autosave and the writer are stopped on the way out.
+// An engine, a platform layer over a fresh data folder with a client the test controls, and
+// the test catalogue; background saves and the autosave are stopped and the writes finished on
+// the way out.
 class RunSaveFixture : public EngineFixture
 {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Puts a new platform layer over the same folder, as the next start of the game does.
+    void InstallPlatform();
     std::string DataFile(const std::string& name) const;
     std::optional<std::string> ReadDataFile(const std::string& name) const;
     void WriteDataFile(const std::string& name, const std::string& text) const;
-    // Runs the main thread's posted actions until the future is ready.
+    // Steps frames, with no time passing, until the future is ready.
     template <class T> T Await(std::shared_future<T> future)
     {
-        while (future.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        for (int frame = 0;
+             future.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready; ++frame)
         {
-            PumpMainThread();
+            if (frame == 10000)
+            {
+                ADD_FAILURE() << "the future never became ready";
+                return T{};
+            }
+            Step(0.0);
         }
         return future.get();
     }
-    void PumpMainThread();
 
-    std::shared_ptr<ManualTimer> timer;
+    std::shared_ptr<ClientControl> client = std::make_shared<ClientControl>();
 
 private:
     std::filesystem::path _dataFolder;
