@@ -202,7 +202,7 @@ EventDefinition Design(std::string_view path)
     else if (Contains(path, "/hero/vadi/") && event.pitchParameter.empty())
     {
         // In her shadow form the priest's voice and blows sound lower.
-        event.pitchParameter = "isVadiQueen";
+        event.pitchParameter = GameBanks::VADI_QUEEN_PARAMETER;
         event.semitonesPerUnit = -5.0f;
     }
     return event;

@@ -20,6 +20,8 @@ public:
     static constexpr const char* ZH_CN_VO_BANK = "ZH_CN VO Bank";
     // The narrator's lines play with this parameter's value as their chance.
     static constexpr const char* VO_TRIGGER_PARAMETER = "vo_Debug_Always_Trigger_On";
+    // Set to 1, the priest's voice and blows sound as her shadow form's.
+    static constexpr const char* VADI_QUEEN_PARAMETER = "isVadiQueen";
 
     static const engine::BankDefinition& MasterBank();
     static const engine::BankDefinition& ChineseVoBank();

@@ -42,9 +42,10 @@ void BM_FullStandardRun(benchmark::State& state)
         game::Timeline::Instance().ClearQueue();
         state.ResumeTiming();
         const game::scripted::Outcome outcome = run.Play(seed++, game::HeroClass::warrior, true);
-        if (!outcome.stuck.empty() || !outcome.isVictory)
+        if (!outcome.stuck.empty() || !outcome.failure.empty() || !outcome.isVictory)
         {
-            state.SkipWithError(("the run did not reach its victory: " + outcome.stuck).c_str());
+            state.SkipWithError(
+                ("the run did not reach its victory: " + outcome.stuck + outcome.failure).c_str());
             break;
         }
         battles += outcome.battles;

@@ -239,12 +239,8 @@ Gashapon CardPools::CreateGashaponForHero(HeroClass heroClass, const TilePredica
     return gashapon;
 }
 
-std::vector<std::shared_ptr<Tile>> CardPools::RandomCardsForHero(HeroClass heroClass, int quantity,
-                                                                 const TilePredicate& filter,
-                                                                 int minRarity,
-                                                                 engine::Random* generator)
+Gashapon CardPools::OfferGashapon(HeroClass heroClass, const TilePredicate& filter, int minRarity)
 {
-    engine::Random& random = generator != nullptr ? *generator : Injector::Rng();
     const GameState* meta = CurrentRun::Meta();
 
     // The caller's test, then every run-wide effect's random-tile filter, in their order.
@@ -287,6 +283,21 @@ std::vector<std::shared_ptr<Tile>> CardPools::RandomCardsForHero(HeroClass heroC
             gashapon.RemoveTicketById(entry.first);
         }
     }
+    return gashapon;
+}
+
+bool CardPools::HasCardsForHero(HeroClass heroClass, const TilePredicate& filter, int minRarity)
+{
+    return OfferGashapon(heroClass, filter, minRarity).TicketCount() > 0;
+}
+
+std::vector<std::shared_ptr<Tile>> CardPools::RandomCardsForHero(HeroClass heroClass, int quantity,
+                                                                 const TilePredicate& filter,
+                                                                 int minRarity,
+                                                                 engine::Random* generator)
+{
+    engine::Random& random = generator != nullptr ? *generator : Injector::Rng();
+    Gashapon gashapon = OfferGashapon(heroClass, filter, minRarity);
 
     std::vector<std::shared_ptr<Tile>> drawn;
     const int draws = std::min(quantity, gashapon.TicketCount());

@@ -66,6 +66,8 @@ public:
                                                                  int minRarity,
                                                                  engine::Random* generator);
     static std::shared_ptr<Tile> RandomCardForHero(HeroClass heroClass);
+    // Whether such a draw would find anything at all; draws nothing.
+    static bool HasCardsForHero(HeroClass heroClass, const TilePredicate& filter, int minRarity);
 
 private:
     struct Pools
@@ -74,6 +76,9 @@ private:
         std::unordered_map<std::string, CardPoolEntry> _tileIdToCardPoolMap;
     };
     static Pools& Instance();
+    // The tickets of a draw: the class's (and the second class's) rows that pass the filter and
+    // the run-wide random-tile filters, without the daily run's banned ids.
+    static Gashapon OfferGashapon(HeroClass heroClass, const TilePredicate& filter, int minRarity);
 };
 
 } // namespace game

@@ -23,11 +23,11 @@ void ActionTask::Execute(const std::function<void()>& action, Task* task)
         }
         catch (const std::exception& e)
         {
-            engine::Log::Error(std::string("An action task threw: ") + e.what());
+            engine::Log::Error(std::string(THREW_MESSAGE) + ": " + e.what());
         }
         catch (...)
         {
-            engine::Log::Error("An action task threw an exception of unknown type");
+            engine::Log::Error(std::string(THREW_MESSAGE) + " an exception of unknown type");
         }
     }
     if (task != nullptr)

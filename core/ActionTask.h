@@ -11,6 +11,9 @@ namespace game
 class ActionTask : public Task
 {
 public:
+    // How the error log begins the line of a callback that threw.
+    static constexpr const char* THREW_MESSAGE = "An action task threw";
+
     explicit ActionTask(std::function<void()> action);
 
     void Play() override;

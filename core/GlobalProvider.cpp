@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/Timeline.h"
+#include "engine/Log.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -10,6 +11,7 @@
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/ProcessorPipeline.h"
+#include "presenters/BeltView.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
 #include "presenters/ViewLocator.h"
@@ -17,9 +19,7 @@
 namespace game
 {
 
-// Every factory is asked on each request. The order is the locator's fixed registration order;
-// the services that do not exist yet take their places in it when they arrive: BeltView between
-// TopBar and CoroutineHandler.
+// Every factory is asked on each request, in the locator's fixed registration order.
 GlobalProvider::GlobalProvider()
 {
     _provider.RegisterType<DungeonState>([] { return CurrentRun::Dungeon(); });
@@ -37,8 +37,18 @@ GlobalProvider::GlobalProvider()
     _provider.RegisterType<ActiveHeroManager>([] { return &ActiveHeroManager::Instance(); });
     _provider.RegisterType<ProcessorPipeline>([] { return &ProcessorPipeline::Instance(); });
     _provider.RegisterType<TopBar>([] { return TopBar::Instance(); });
-    // TODO: BeltView (the view directory's belt view; an error without a directory) registers
-    // here with the dungeon views.
+    _provider.RegisterType<BeltView>(
+        []() -> BeltView*
+        {
+            // The belt view lives in the game scene; asking before there is one is a fault.
+            const ViewLocator* locator = ViewLocator::Instance();
+            if (locator == nullptr)
+            {
+                engine::Log::Error(NO_VIEW_DIRECTORY_MESSAGE);
+                return nullptr;
+            }
+            return locator->GetBeltView();
+        });
     _provider.RegisterType<CoroutineHandler>([] { return &CoroutineHandler::Instance(); });
     _provider.RegisterType<BeltManager>([] { return &BeltManager::Instance(); });
 }

@@ -10,6 +10,9 @@ namespace game
 class GlobalProvider : public Singleton<GlobalProvider>
 {
 public:
+    static constexpr const char* NO_VIEW_DIRECTORY_MESSAGE =
+        "the belt view was asked for while no game scene holds a directory of views";
+
     GlobalProvider();
 
     static game::Provider& Provider() { return Instance()._provider; }

@@ -1,5 +1,6 @@
 #include "model/AttackDetail.h"
 
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Buff.h"
@@ -35,18 +36,6 @@ constexpr int ICON_WOUND = 9;
 constexpr int ICON_NOOP = 10;
 constexpr int ICON_PIERCING = 12;
 
-// The icons of the core interface pack that attack parts show.
-// TODO: read from the core interface asset table once it exists.
-constexpr const char* CORE_ICON_ATTACK = "attack_icon";
-constexpr const char* CORE_ICON_HEALTH = "health_icon";
-constexpr const char* CORE_ICON_ARMOR = "shield";
-constexpr const char* CORE_ICON_POISON = "icon_poison";
-constexpr const char* CORE_ICON_DISARM = "icon_disarm";
-constexpr const char* CORE_ICON_WOUNDED = "icon_wound";
-constexpr const char* CORE_ICON_PIERCE = "icon_piercing";
-constexpr const char* CORE_ICON_QUICK = "bolt";
-constexpr const char* CORE_ICON_SLEEP = "icon_sleep";
-
 // The monster fought now, whose bonuses every attack part shows while a battle is on.
 const Monster* BattleMonster()
 {
@@ -75,7 +64,7 @@ std::shared_ptr<AttackDetail> AttackDetail::Attack(int value)
     auto detail = MakeDetail(
         DetailType::Damage,
         StringResource::Format(StringResource::MonsterAttacks::MONSTER_ATTACK_DAMAGE, value),
-        CORE_ICON_ATTACK);
+        CoreUiAssetsLoader::ICON_ATTACK);
     detail->Value = value;
     detail->Damage = value;
     detail->GetValue = [](const AttackDetail& self) { return self.GetDamage(); };
@@ -87,7 +76,7 @@ std::shared_ptr<AttackDetail> AttackDetail::Heal(int value)
     auto detail = MakeDetail(
         DetailType::Healing,
         StringResource::Format(StringResource::MonsterAttacks::MONSTER_ATTACK_HEAL, value),
-        CORE_ICON_HEALTH);
+        CoreUiAssetsLoader::ICON_HEALTH);
     detail->Value = value;
     detail->Healing = value;
     detail->GetValue = [](const AttackDetail& self) { return self.GetHealing(); };
@@ -99,7 +88,7 @@ std::shared_ptr<AttackDetail> AttackDetail::AddArmor(int value)
     auto detail = MakeDetail(
         DetailType::Armor,
         StringResource::Format(StringResource::MonsterAttacks::MONSTER_ATTACK_DEFEND, value),
-        CORE_ICON_ARMOR);
+        CoreUiAssetsLoader::ICON_ARMOR);
     detail->Value = value;
     detail->Armor = value;
     return detail;
@@ -110,7 +99,7 @@ std::shared_ptr<AttackDetail> AttackDetail::SetSelfDamage(int value)
     auto detail = MakeDetail(
         DetailType::SelfDamage,
         StringResource::Format(StringResource::MonsterAttacks::MONSTER_ATTACK_SELF_DAMAGE, value),
-        CORE_ICON_HEALTH);
+        CoreUiAssetsLoader::ICON_HEALTH);
     detail->Value = value;
     detail->SelfDamage = value;
     return detail;
@@ -120,7 +109,7 @@ std::shared_ptr<AttackDetail> AttackDetail::Poison(int amount)
 {
     auto detail =
         MakeDetail(DetailType::Poison, StringResource::MonsterAttacks::MONSTER_ATTACK_POISON,
-                   CORE_ICON_POISON);
+                   CoreUiAssetsLoader::ICON_POISON);
     detail->Value = amount + 1;
     detail->Buff = std::make_shared<game::Poison>(0);
     detail->BuffGenerator = [amount] { return std::make_shared<game::Poison>(amount); };
@@ -131,7 +120,7 @@ std::shared_ptr<AttackDetail> AttackDetail::Disarm()
 {
     auto detail =
         MakeDetail(DetailType::Debuff, StringResource::MonsterAttacks::MONSTER_ATTACK_DISARM,
-                   CORE_ICON_DISARM);
+                   CoreUiAssetsLoader::ICON_DISARM);
     detail->Buff = std::make_shared<game::Disarm>();
     return detail;
 }
@@ -140,7 +129,7 @@ std::shared_ptr<AttackDetail> AttackDetail::Wound()
 {
     auto detail =
         MakeDetail(DetailType::Debuff, StringResource::MonsterAttacks::MONSTER_ATTACK_WOUNDED,
-                   CORE_ICON_WOUNDED);
+                   CoreUiAssetsLoader::ICON_WOUNDED);
     detail->Buff = std::make_shared<Wounded>();
     return detail;
 }
@@ -148,19 +137,19 @@ std::shared_ptr<AttackDetail> AttackDetail::Wound()
 std::shared_ptr<AttackDetail> AttackDetail::Piercing()
 {
     return MakeDetail(DetailType::Piercing, StringResource::MonsterAttacks::MONSTER_ATTACK_PIERCE,
-                      CORE_ICON_PIERCE);
+                      CoreUiAssetsLoader::ICON_PIERCE);
 }
 
 std::shared_ptr<AttackDetail> AttackDetail::Quick()
 {
     return MakeDetail(DetailType::Quick, StringResource::MonsterAttacks::MONSTER_ATTACK_QUICK,
-                      CORE_ICON_QUICK);
+                      CoreUiAssetsLoader::ICON_QUICK);
 }
 
 std::shared_ptr<AttackDetail> AttackDetail::Noop()
 {
     return MakeDetail(DetailType::Noop, StringResource::MonsterAttacks::MONSTER_ATTACK_NOOP,
-                      CORE_ICON_SLEEP);
+                      CoreUiAssetsLoader::ICON_SLEEP);
 }
 
 int AttackDetail::IconIdForType(const AttackDetail& detail)

@@ -10,6 +10,7 @@
 #include "model/Tile.h"
 #include "model/DailyChallenge.h"
 #include "model/GameMode.h"
+#include "rules/PerkUtil.h"
 #include "model/Reward.h"
 #include "model/ShopViewModel.h"
 #include "model/Trait.h"
@@ -74,10 +75,9 @@ void GameState::AddGlobalEffect(std::shared_ptr<Effect> effect)
     }
 }
 
-// TODO: the offered perks become the class's perk list once the perk rules exist.
-void GameState::InitializePerksForHero(game::HeroClass /*heroClass*/)
+void GameState::InitializePerksForHero(game::HeroClass heroClass)
 {
-    _perksToChooseFrom.clear();
+    _perksToChooseFrom = PerkUtil::PerkListForHero(heroClass);
 }
 
 void GameState::RemovePerkFromAvailableList(const Trait& perk)

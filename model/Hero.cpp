@@ -1,9 +1,13 @@
 #include "model/Hero.h"
 
+#include "audio/AudioHost.h"
+#include "audio/GameBanks.h"
+#include "audio/Sounds.h"
 #include "core/Provider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
+#include "engine/audio/AudioSystem.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -97,9 +101,11 @@ void Hero::TakeDamage(int damageAmount, bool /*isPiercing*/)
             }
         }
     }
-    // TODO: at 0 hit points the death voice plays here (for a priest holding the "Queen" perk
-    // with "isVadiQueen" set to 1), once the audio layer exists; a listener above that restored
-    // hit points keeps it silent.
+    // A listener above that restored hit points keeps the voice silent.
+    if (Hp->Current() == 0)
+    {
+        PlayDeathVoice();
+    }
     if (const GameState* meta = ProviderMeta(Provider))
     {
         ForEachInSnapshot(meta->GlobalEffectsReadOnly(), [damageAmount](const auto& effect)
@@ -117,6 +123,26 @@ void Hero::TakeDamage(int damageAmount, bool /*isPiercing*/)
             pipeline->OnPlayerTakeDamage();
         }
     }
+}
+
+void Hero::PlayDeathVoice() const
+{
+    const Hero* dungeonHero = ProviderHero(Provider);
+    const bool isQueen =
+        HeroClass == HeroClass::priest && dungeonHero != nullptr &&
+        std::any_of(dungeonHero->Perks.begin(), dungeonHero->Perks.end(),
+                    [](const auto& perk) { return perk != nullptr && perk->Id == QUEEN_PERK; });
+    if (!isQueen)
+    {
+        Sounds::PlaySound(DeathVo);
+        return;
+    }
+    // Her shadow form's voice: an instance, so that the parameter is set before it starts.
+    engine::AudioSystem& audio = AudioHost::Get();
+    const engine::EventInstance voice = Sounds::LoopSound(DeathVo);
+    audio.SetParameter(voice, GameBanks::VADI_QUEEN_PARAMETER, 1.0f);
+    audio.Start(voice);
+    audio.Release(voice);
 }
 
 void Hero::ApplyBuff(std::shared_ptr<Buff> buff)

@@ -109,6 +109,12 @@ public:
     engine::Event<Buff*> BuffRemoved;
 
 private:
+    // The perk of the priest's shadow form, whose death voice is pitched as hers.
+    static constexpr const char* QUEEN_PERK = "Queen";
+
+    // At 0 hit points, after the perks heard the blow.
+    void PlayDeathVoice() const;
+
     bool _isDeathProcessed = false;
     BuffMap _buffs;
 };

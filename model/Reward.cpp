@@ -18,9 +18,10 @@ void Reward::WaitForCompletion(const std::function<void()>& whenDone)
     }
 }
 
-LocationTreasure::LocationTreasure(int rngOffset) : RngOffset(rngOffset)
+LocationTreasure::LocationTreasure(int rngOffset) : _rngOffset(rngOffset)
 {
     Id = ID;
+    IconPath = MapAssets::LocationTreasure;
 }
 
 Academy::Academy()

@@ -5,8 +5,9 @@
 
 namespace engine
 {
+class ObjectMapper;
 template <class Base> class TypeRegistry;
-}
+} // namespace engine
 
 namespace game
 {
@@ -40,7 +41,12 @@ public:
     LocationTreasure() : LocationTreasure(0) {}
     explicit LocationTreasure(int rngOffset);
 
-    int RngOffset = 0;
+    int RngOffset() const { return _rngOffset; }
+
+private:
+    friend void Describe(engine::ObjectMapper& mapper, LocationTreasure& treasure);
+
+    int _rngOffset = 0;
 };
 
 // The perk choice of a journey dungeon: it opens the perk selection and is completed once a

@@ -326,6 +326,12 @@ void Describe(engine::ObjectMapper& mapper, Reward& reward)
     mapper.Field("IsCompleted", reward.IsCompleted);
 }
 
+void Describe(engine::ObjectMapper& mapper, LocationTreasure& treasure)
+{
+    Describe(mapper, static_cast<Reward&>(treasure));
+    mapper.Field("_rngOffset", treasure._rngOffset);
+}
+
 void Describe(engine::ObjectMapper& mapper, Trait& perk)
 {
     mapper.Field("Id", perk.Id);

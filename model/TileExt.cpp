@@ -1,7 +1,6 @@
 #include "model/TileExt.h"
 
 #include "effects/base/Effect.h"
-#include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
@@ -62,7 +61,6 @@ std::shared_ptr<Tile> TileExt::Clone(const Tile* tile)
             return nullptr;
         }
     }
-    copy->Guid = engine::NewGuid();
     copy->Provider = tile->Provider;
     for (const auto& effect : copy->EffectsReadOnly())
     {

@@ -24,9 +24,11 @@ public:
     static void SetViewMaker(ViewMaker maker);
 
     // A copy of the tile, or none for none. Main thread. A mapping failure in either direction
-    // is thrown. The copy gets a new Guid (Guids name timeline channels, so a copy under its
-    // source's Guid would share them), the source's provider, effects that point at it and have
-    // heard OnClone, buffs attached to it, IsSpawned false and, for an ability, IsAcquired false.
+    // is thrown. The copy keeps its source's Guid, so that it still stands for the source (a
+    // minion's fighting copy is found by it); a caller that puts the copy into play beside its
+    // source gives it a Guid of its own, since Guids name tiles on the board and their timeline
+    // channels. The copy gets the source's provider, effects that point at it and have heard
+    // OnClone, buffs attached to it, IsSpawned false and, for an ability, IsAcquired false.
     static std::shared_ptr<Tile> Clone(const Tile* tile);
 };
 

@@ -1,6 +1,9 @@
 #include "presenters/ActionViews.h"
 
 #include "audio/Sounds.h"
+#include "model/Hero.h"
+#include "model/Tile.h"
+#include "model/Unit.h"
 
 namespace game
 {
@@ -32,6 +35,22 @@ void ActionViews::Install(ActionViews* views)
 void ActionViews::PlaySound(const std::string& path)
 {
     Sounds::PlaySound(path);
+}
+
+void ActionViews::ShowFxOnUnit(Unit* unit, const std::string& effectsAsset)
+{
+    if (unit == nullptr)
+    {
+        return;
+    }
+    if (Tile* tile = unit->AsTile())
+    {
+        ShowFxOnTile(*tile, effectsAsset);
+    }
+    else if (auto* hero = dynamic_cast<Hero*>(unit))
+    {
+        ShowFxOnHero(*hero, effectsAsset);
+    }
 }
 
 void ActionViews::PlayNarratorLine(const std::string& path)

@@ -9,6 +9,7 @@ namespace game
 class Hero;
 class Monster;
 class Tile;
+class Unit;
 
 // What the action effects show and play, kept behind one small interface so that the effects
 // run the same with no screen at all. The default plays sounds through the sound table and shows
@@ -33,6 +34,8 @@ public:
     // Nothing happens for a tile without a view.
     virtual void ShowFxOnTile(Tile& /*tile*/, const std::string& /*effectsAsset*/) {}
     virtual void ShowFxOnHero(Hero& /*hero*/, const std::string& /*effectsAsset*/) {}
+    // On the unit's tile (a monster or a minion), or on the hero; nothing for none.
+    void ShowFxOnUnit(Unit* unit, const std::string& effectsAsset);
     // Spinning coins (or the given sprite) rising from the tile's view, one every 0.2 s.
     virtual void ShowSpinningSprites(Tile& /*tile*/, int /*quantity*/,
                                      const std::string& /*sprite*/)

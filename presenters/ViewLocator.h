@@ -5,6 +5,8 @@
 namespace game
 {
 
+class BeltView;
+
 // The game scene's directory of views: the component on the scene's directory object, under
 // which reused instances are put and on which scene-bound routines run (they stop when the
 // game scene is unloaded). It installs itself when created and clears the instance when it
@@ -21,6 +23,10 @@ public:
     // stack's debouncing drops when the cancel handling already forwarded it.
     static void DispatchKeys();
 
+    // The belt's view while the dungeon views have one registered, else none.
+    BeltView* GetBeltView() const { return _beltView; }
+    void SetBeltView(BeltView* beltView) { _beltView = beltView; }
+
 protected:
     void OnCreate() override;
     void OnDestroy() override;
@@ -28,6 +34,8 @@ protected:
 
 private:
     static inline ViewLocator* _instance = nullptr;
+
+    BeltView* _beltView = nullptr;
 };
 
 } // namespace game

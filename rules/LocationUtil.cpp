@@ -2,12 +2,16 @@
 
 #include "audio/Sounds.h"
 #include "core/DebounceHelper.h"
+#include "core/Timeline.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "rules/DungeonUtil.h"
 #include "model/GameMode.h"
+#include "tasks/ShowNextMapDestinationTask.h"
 #include "presenters/JourneyMapScreen.h"
 #include "presenters/DungeonHud.h"
+
+#include <memory>
 
 namespace game
 {
@@ -36,7 +40,8 @@ void LocationUtil::ContinueToNextLocation()
         StartShowMap();
         return;
     }
-    // TODO: queue the campaign map's travel task before the dungeon once the campaign map exists.
+    // A campaign travels on the campaign map; the dungeon's start chain queues behind it.
+    Timeline::Instance().QueueAction(std::make_shared<ShowNextMapDestinationTask>());
     DungeonUtil::BeginTasks();
 }
 

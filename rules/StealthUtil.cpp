@@ -1,6 +1,8 @@
 #include "rules/StealthUtil.h"
 
 #include "audio/Sounds.h"
+#include "core/assets/loaders/EffectsAssets.h"
+#include "presenters/ActionViews.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -49,8 +51,8 @@ void StealthUtil::ShowStealthAnimation()
     {
         return;
     }
-    // TODO: the hide effect at the hero's view (larger over the hero card) once the effect
-    // asset pack exists; the text rises either way.
+    // The views place the cloud: small at the portrait, larger over the hero card.
+    ActionViews::Get().ShowFxOnHero(*dungeon->Hero, EffectsAssets::Hide);
     CombatTextPresenter::Get().ShowScrollingText(StringResource::Misc::STEALTH_GAINED);
 }
 

@@ -230,6 +230,8 @@ void TileUtil::StartSpawnCardAndAddItToDeck(const std::shared_ptr<Tile>& tile,
         }
         return;
     }
+    // The card is a tile of its own: its template may still be on the board or in the belt.
+    clone->Guid = engine::NewGuid();
     if (Ability* ability = clone->AsAbility())
     {
         ability->IsAcquired = false;

@@ -2,6 +2,7 @@
 
 #include "effects/base/Effect.h"
 
+#include "audio/Sounds.h"
 #include "effects/base/HolderWalk.h"
 #include "effects/items/board/ConjureTileIntoDeck.h"
 #include "model/Board.h"
@@ -143,9 +144,16 @@ std::shared_ptr<game::Tile> Effect::GetTileToCreateInPlaceOfDeadMonster(Monster*
     {
         return nullptr;
     }
-    // TODO: a curse plays the curse sound and then a blessing the blessing sound, once the
-    // sound table exists.
-    return candidates.front();
+    const TilePtr& chosen = candidates.front();
+    if (chosen->IsCurse)
+    {
+        Sounds::PlaySound(Sounds::CURSE_APPEAR);
+    }
+    if (chosen->IsBlessing)
+    {
+        Sounds::PlaySound(Sounds::BLESSING_SPAWN);
+    }
+    return chosen;
 }
 
 void Effect::NotifyTileListToReplaceDeadMonsterWith(TileList& possibleTiles)

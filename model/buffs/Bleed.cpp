@@ -1,9 +1,9 @@
 #include "model/buffs/Bleed.h"
 
 #include "core/View.h"
+#include "core/assets/loaders/AbilityAssetLoader.h"
 #include "model/Unit.h"
 #include "model/ViewSync.h"
-#include "model/buffs/BuffIcons.h"
 #include "text/strings/Buffs.h"
 
 namespace game
@@ -14,7 +14,7 @@ Bleed::Bleed()
     Id = "Bleed";
     Name = StringResource::Buffs::BLEED;
     Description = StringResource::Buffs::BLEED_DESCRIPTION;
-    Sprite = BuffIcons::BLEED;
+    Sprite = AbilityAssetLoader::BLEED;
 }
 
 void Bleed::AfterBattleRound()

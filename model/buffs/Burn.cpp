@@ -2,11 +2,13 @@
 
 #include "audio/Sounds.h"
 #include "core/View.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/Effect.h"
+#include "presenters/ActionViews.h"
 #include "model/Monster.h"
 #include "model/Unit.h"
 #include "model/ViewSync.h"
-#include "model/buffs/BuffIcons.h"
 #include "tasks/DealDamageTask.h"
 #include "text/strings/Buffs.h"
 
@@ -18,7 +20,7 @@ Burn::Burn()
     Id = "Burn";
     Name = StringResource::Buffs::BURN;
     Description = StringResource::Buffs::BURN_DESCRIPTION;
-    Sprite = BuffIcons::BURN;
+    Sprite = CoreUiAssetsLoader::ICON_BURN;
 }
 
 Burn::Burn(int level) : Burn()
@@ -39,8 +41,11 @@ void Burn::OnMove(Tile* tile)
     {
         Attach(tile->AsMonster());
     }
-    // TODO: the fire visual effect shows at the unit's view once the dungeon views exist.
     Sounds::PlaySound(Sounds::IMPACT_FIRE_DOT);
+    if (GetUnit() != nullptr && GetUnit()->View() != nullptr)
+    {
+        ActionViews::Get().ShowFxOnUnit(GetUnit(), EffectsAssets::FIREBALL);
+    }
     DealDamageTask::Execute(GetUnit(), nullptr, Level() + 1, true, DamageType::Fire, true);
     SetLevel(Level() - 1);
     if (Level() < 0)

@@ -2,6 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/base/providers/RandomCurseProvider.h"
 #include "effects/items/board/ReplaceDeadMonsterWithTile.h"
 #include "engine/json/ObjectMapping.h"
@@ -11,7 +12,6 @@
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Unit.h"
-#include "model/buffs/BuffIcons.h"
 #include "tasks/HealTask.h"
 #include "text/Colors.h"
 #include "text/strings/Keywords.h"
@@ -42,7 +42,7 @@ Corrupted::Corrupted()
     Id = "Corrupted";
     Name = StringResource::Keywords::Corruption;
     Description = StringResource::Keywords::CorruptionDescription;
-    Sprite = BuffIcons::CORRUPTED;
+    Sprite = CoreUiAssetsLoader::IconCorrupted;
 }
 
 void Corrupted::Describe(engine::ObjectMapper& mapper)

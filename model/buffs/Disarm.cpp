@@ -1,12 +1,12 @@
 #include "model/buffs/Disarm.h"
 
 #include "core/Stat.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Item.h"
 #include "model/Unit.h"
-#include "model/buffs/BuffIcons.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "text/strings/Buffs.h"
 #include "text/strings/Errors.h"
@@ -28,7 +28,7 @@ Disarm::Disarm()
 {
     Name = StringResource::Buffs::DISARM;
     Description = StringResource::Buffs::DISARM_DESCRIPTION;
-    Sprite = BuffIcons::DISARM;
+    Sprite = CoreUiAssetsLoader::ICON_DISARM;
 }
 
 void Disarm::Attach(Unit* unit)

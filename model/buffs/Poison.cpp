@@ -2,10 +2,12 @@
 
 #include "audio/Sounds.h"
 #include "core/View.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/Effect.h"
+#include "presenters/ActionViews.h"
 #include "model/Unit.h"
 #include "model/ViewSync.h"
-#include "model/buffs/BuffIcons.h"
 #include "tasks/DealDamageTask.h"
 #include "text/Colors.h"
 #include "text/strings/Buffs.h"
@@ -18,7 +20,7 @@ Poison::Poison()
     Id = "Poison";
     Name = StringResource::Buffs::POISON;
     Description = StringResource::Buffs::POISON_DESCRIPTION;
-    Sprite = BuffIcons::POISON;
+    Sprite = CoreUiAssetsLoader::ICON_POISON;
     NumericRepresentationColor = Colors::Text::DarkBrownText;
 }
 
@@ -54,9 +56,10 @@ void Poison::BeforeAttack()
 
 void Poison::Trigger()
 {
-    // TODO: the poison visual effect shows at the unit's view once the dungeon views exist.
+    Unit* unit = GetUnit();
     Sounds::PlaySound(Sounds::IMPACT_POISON_DOT);
-    DealDamageTask::Execute(GetUnit(), nullptr, GetDamageAmount(), true, DamageType::Poison, true);
+    DealDamageTask::Execute(unit, nullptr, GetDamageAmount(), true, DamageType::Poison, true);
+    ActionViews::Get().ShowFxOnUnit(unit, EffectsAssets::POISON);
 }
 
 int Poison::GetDamageAmount() const

@@ -3,6 +3,8 @@
 #include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/View.h"
+#include "core/assets/loaders/EffectsAssets.h"
+#include "presenters/ActionViews.h"
 #include "model/Hero.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
@@ -23,11 +25,16 @@ Regenerate::Regenerate()
     SetLevel(99);
 }
 
-// TODO: shows the regeneration effect on the hero and plays the holy-buff sound once views and
-// the audio layer exist.
 void Regenerate::Attach(Unit* unit)
 {
     Buff::Attach(unit);
+    if (unit == nullptr || unit->View() == nullptr)
+    {
+        return;
+    }
+    ActionViews& views = ActionViews::Get();
+    views.ShowFxOnUnit(unit, EffectsAssets::Regenerate);
+    views.PlaySound(Sounds::COMBAT_SPELL_HOLY_BUFF);
 }
 
 void Regenerate::AfterHeal(int /*amount*/)

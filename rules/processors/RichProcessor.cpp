@@ -4,6 +4,7 @@
 #include "core/Timeline.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "tasks/AddCoinsTask.h"
 
 #include <memory>
 
@@ -15,12 +16,8 @@ void RichProcessor::OnDungeonStart()
     Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
         []
         {
-            // TODO: with the gain's sound and two coins rising from the perk's sticker, once the
-            // gold tasks and the dungeon views exist.
-            if (DungeonState* dungeon = CurrentRun::Dungeon())
-            {
-                dungeon->UpdateGold(NUM_COINS);
-            }
+            // TODO: two coins rise from the perk's sticker here, once the dungeon views exist.
+            AddCoinsTask::Execute(NUM_COINS, CurrentRun::Dungeon(), true);
         }));
 }
 

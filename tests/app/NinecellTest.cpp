@@ -183,6 +183,32 @@ TEST_F(NinecellTest, HeadlessRunOfAFewFramesSucceeds)
     EXPECT_NE(result.errors.find(_home / "player"), std::string::npos) << result.errors;
 }
 
+// The game as an install lays it out: the executable in the prefix's bin folder finds its
+// libraries and its read-only data under the same prefix, and starts on them.
+TEST_F(NinecellTest, InstalledGameStartsHeadlessOnItsOwnData)
+{
+    const fs::path prefix = _home / "prefix";
+    const ProcessResult install =
+        RunProcess({NINECELL_CMAKE, "--install", NINECELL_BUILD_DIR, "--prefix", prefix.string()},
+                   Environment());
+    ASSERT_EQ(install.exitCode, 0) << install.output << install.errors;
+    const fs::path installed = fs::canonical(prefix);
+    const fs::path game = installed / NINECELL_INSTALLED_BINARY;
+    const fs::path assets = installed / NINECELL_INSTALLED_ASSETS;
+    ASSERT_TRUE(fs::is_regular_file(game)) << game;
+    for (const char* data : {"strings/EN/Items", "strings/zh-CN/Items", "AssetBundles"})
+    {
+        EXPECT_TRUE(fs::exists(assets / data)) << data;
+    }
+
+    const ProcessResult result =
+        RunProcess({game.string(), "--headless", "--frames", "5", "--data-dir", _home / "player"},
+                   Environment());
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_NE(result.errors.find("game data: " + assets.string()), std::string::npos)
+        << result.errors;
+}
+
 TEST_F(NinecellTest, HelpPrintsUsageAndSucceeds)
 {
     const ProcessResult result = Run({"--help"});

@@ -1,4 +1,8 @@
 #include "core/Stat.h"
+#include "core/View.h"
+#include "core/assets/loaders/EffectsAssets.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Hero.h"
@@ -8,9 +12,11 @@
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
 #include "rules/StealthUtil.h"
+#include "tests/content/RecordingViews.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Shielded.h"
+#include "text/strings/Misc.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -117,6 +123,27 @@ TEST_F(ParryAndStealthTest, StealthComesAndGoesAsOneBuff)
     EXPECT_FALSE(HeroUtil::HasStealth(&TheHero()));
     StealthUtil::RemoveStealthFromHero();
     EXPECT_FALSE(HeroUtil::HasStealth(nullptr));
+}
+
+// The hide cloud and the rising text belong to a hero the player sees; without a view the
+// stealth is only the buff.
+TEST_F(ParryAndStealthTest, StealthShowsOnASeenHero)
+{
+    struct Shown final : View
+    {
+    };
+    testing::RecordingViews views;
+    StealthUtil::ApplyStealthToHero();
+    EXPECT_TRUE(views.journal.empty());
+    EXPECT_TRUE(texts->words.empty());
+    StealthUtil::RemoveStealthFromHero();
+
+    TheEngine().Scenes().CreateObject("hero").AddComponent<Shown>().Attach(&TheHero());
+    StealthUtil::ApplyStealthToHero();
+    EXPECT_EQ(views.journal,
+              (std::vector<std::string>{std::string("fx ") + EffectsAssets::Hide + " on hero"}));
+    EXPECT_EQ(texts->words, (std::vector<std::string>{StringResource::Misc::STEALTH_GAINED}));
+    TheHero().GetView()->Detach();
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "model/BuffMap.h"
 #include "model/Hero.h"
 #include "model/Minion.h"
+#include "model/TileExt.h"
 #include "model/buffs/Corrupted.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/StealthBuff.h"
@@ -139,9 +140,9 @@ TEST_F(BuffEffectTest, AMinionsFightingCopyIsTheOneRaised)
 {
     auto minion = Carry(MakeTile<Minion>("Golem"), 0);
     minion->Attack = 2;
-    auto copy = MakeTile<Minion>("Golem");
-    copy->Guid = minion->Guid;
-    copy->Attack = 2;
+    // The copy the battle sends in, made as every tile copy is.
+    auto copy = std::dynamic_pointer_cast<Minion>(TileExt::Clone(minion.get()));
+    ASSERT_NE(copy, nullptr);
     ActiveHeroManager::Instance().ActiveUnit = copy.get();
     EXPECT_TRUE(IncreaseBaseAttackForTarget(3).Apply(minion.get()));
     EXPECT_EQ(copy->Attack, 5);

@@ -25,6 +25,7 @@
 #include "model/Hero.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/TileExt.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/Numbers.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
@@ -319,11 +320,12 @@ TEST_F(HealingTest, RestoringToFullFillsAMinionButCountsOnlyTheHerosFillAsAUse)
     EXPECT_EQ(HeroHp(), 10);
 }
 
-TEST_F(HealingTest, ARaisedMinionMaximumGoesToItsFightingCopyWhileTheCopyFights)
+TEST_F(HealingTest, RaisingOrHealingAMinionReachesItsFightingCopyWhileTheCopyFights)
 {
     auto pet = Carry(MinionWithHp("Wolf", 4, 10), 0);
-    auto copy = MinionWithHp("Wolf", 4, 10);
-    copy->Guid = pet->Guid;
+    // The copy the battle sends in, made as every tile copy is.
+    auto copy = std::dynamic_pointer_cast<Minion>(TileExt::Clone(pet.get()));
+    ASSERT_NE(copy, nullptr);
     IncreaseMaxHpForTarget raise(2);
 
     EXPECT_TRUE(raise.Apply(pet.get()));
@@ -335,6 +337,13 @@ TEST_F(HealingTest, ARaisedMinionMaximumGoesToItsFightingCopyWhileTheCopyFights)
     EXPECT_EQ(pet->MaxHp(), 12);
     EXPECT_EQ(copy->CurrentHp(), 6);
     EXPECT_EQ(copy->MaxHp(), 12);
+    // A heal meant for the belt minion goes to the copy too.
+    auto heal = std::make_shared<HealTarget>(3, std::make_shared<FixedUnit>(pet.get()));
+    ItemWith("Salve", ItemType::Other, {heal});
+    heal->Apply();
+    Settle();
+    EXPECT_EQ(copy->CurrentHp(), 9);
+    EXPECT_EQ(pet->CurrentHp(), 6);
 
     auto sword = ItemWith("Sword", ItemType::Attack, {});
     EXPECT_FALSE(raise.Apply(sword.get()));

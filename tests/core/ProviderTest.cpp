@@ -3,14 +3,18 @@
 #include "core/GlobalProvider.h"
 #include "core/Singleton.h"
 #include "core/Timeline.h"
+#include "engine/Log.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/ProcessorPipeline.h"
+#include "presenters/BeltView.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
 #include "presenters/ViewLocator.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace game
 {
@@ -118,6 +122,37 @@ TEST(GlobalProviderTest, HandsOutTheCurrentSharedServices)
     ProcessorPipeline::SetInstance(std::make_unique<ProcessorPipeline>());
     EXPECT_EQ(provider.Get<ProcessorPipeline>(), &ProcessorPipeline::Instance());
     ProcessorPipeline::ClearInstance();
+}
+
+// The belt view is the directory's: none while the dungeon views have not built it, and asking
+// with no game scene at all is reported. A later registration cannot take the place.
+TEST(GlobalProviderTest, TheBeltViewIsTheOneTheDirectoryHolds)
+{
+    Provider& provider = GlobalProvider::Provider();
+    std::vector<std::string> errors;
+    const auto token = engine::Log::Received().Subscribe(
+        [&errors](engine::LogLevel level, const std::string& line)
+        {
+            if (level == engine::LogLevel::Error)
+            {
+                errors.push_back(line);
+            }
+        });
+    BeltView other;
+    provider.RegisterType<BeltView>([&other] { return &other; });
+
+    EXPECT_EQ(provider.Get<BeltView>(), nullptr);
+    EXPECT_EQ(errors, std::vector<std::string>{GlobalProvider::NO_VIEW_DIRECTORY_MESSAGE});
+
+    ViewLocator scene;
+    ViewLocator::SetInstance(&scene);
+    EXPECT_EQ(provider.Get<BeltView>(), nullptr) << "no belt view built yet";
+    BeltView belt;
+    scene.SetBeltView(&belt);
+    EXPECT_EQ(provider.Get<BeltView>(), &belt);
+    ViewLocator::SetInstance(nullptr);
+    EXPECT_EQ(errors.size(), 1u);
+    engine::Log::Received().Unsubscribe(token);
 }
 
 } // namespace

@@ -1,4 +1,11 @@
+#include "core/ActionTask.h"
+#include "core/Stat.h"
+#include "core/Task.h"
 #include "core/Timeline.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Monster.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
@@ -6,8 +13,11 @@
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace game::testing
 {
@@ -43,6 +53,10 @@ private:
     std::optional<TempDataFolder> _dataFolder;
 };
 
+// A weak hero is played as it comes: its run ends in victory, or with its death in the first
+// dungeon it does not clear. A hardy one enters every dungeon with hit points and attack to
+// spare and clears the whole journey. Either way no battle and no run may go on for ever, and
+// no task may fail on the way.
 TEST_F(FullRunTest, AScriptedPlayerTakesTheStandardJourneyToItsEnd)
 {
     struct Case
@@ -58,13 +72,14 @@ TEST_F(FullRunTest, AScriptedPlayerTakesTheStandardJourneyToItsEnd)
         SCOPED_TRACE(std::to_string(c.seed) + (c.isHardy ? " hardy" : ""));
         const scripted::Outcome outcome = run.Play(c.seed, c.heroClass, c.isHardy);
         EXPECT_EQ(outcome.stuck, "");
+        EXPECT_EQ(outcome.failure, "");
         ASSERT_EQ(outcome.journey.size(), 9u);
         EXPECT_EQ(outcome.journey.back(), "Zozedirudu");
-        // A player too weak for a battle stops there; otherwise the run has ended.
-        EXPECT_TRUE(outcome.hasEnded || !outcome.unwinnable.empty());
+        EXPECT_TRUE(outcome.hasEnded);
         EXPECT_GT(outcome.battles, 0);
-        // Victory exactly when every dungeon of the journey was cleared.
+        // Victory exactly when every dungeon of the journey was cleared, defeat by death.
         EXPECT_EQ(outcome.isVictory, outcome.dungeonsCompleted == 9) << outcome.dungeonsCompleted;
+        EXPECT_NE(outcome.isVictory, outcome.heroDied);
         EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
         // Every dungeon entered was dealt from its table: its own cards and the hero's.
         for (std::size_t i = 0; i < outcome.entered.size(); ++i)
@@ -77,8 +92,59 @@ TEST_F(FullRunTest, AScriptedPlayerTakesTheStandardJourneyToItsEnd)
             EXPECT_TRUE(outcome.isVictory);
             EXPECT_EQ(outcome.entered.size(), 9u);
         }
+        else if (!outcome.isVictory)
+        {
+            EXPECT_EQ(outcome.entered.size(),
+                      static_cast<std::size_t>(outcome.dungeonsCompleted + 1))
+                << "the hero fell in the dungeon it had entered last";
+        }
         Timeline::Instance().ClearQueue();
     }
+}
+
+// What the scripted player must not let pass: a battle whose monster always recovers and never
+// hurts, and a task that throws on the way (the timeline goes on past it).
+TEST_F(FullRunTest, ABattleThatNeverEndsOrAFailingTaskIsReported)
+{
+    run.beforeRound = [](Monster& monster)
+    {
+        monster.Hp->SetMax(1000000);
+        monster.Hp->SetToMax();
+        CurrentRun::Dungeon()->Hero->Hp->SetToMax();
+    };
+    const scripted::Outcome endless = run.Play(1, HeroClass::warrior, false);
+    EXPECT_NE(endless.stuck.find("never ended"), std::string::npos) << endless.stuck;
+    EXPECT_EQ(endless.failure, "");
+    Timeline::Instance().ClearQueue();
+
+    // A task that throws, and an action that throws, once each in a run that goes on.
+    for (const bool isAction : {false, true})
+    {
+        SCOPED_TRACE(isAction ? "an action" : "a task");
+        bool thrown = false;
+        run.beforeRound = [&thrown, isAction](Monster&)
+        {
+            if (std::exchange(thrown, true))
+            {
+                return;
+            }
+            const auto fail = [] { throw std::runtime_error("a task that fails"); };
+            if (isAction)
+            {
+                Timeline::Instance().QueueAction(std::make_shared<ActionTask>(fail));
+            }
+            else
+            {
+                auto task = std::make_shared<Task>();
+                task->SetAction([fail](Task&) { fail(); });
+                Timeline::Instance().QueueAction(task);
+            }
+        };
+        const scripted::Outcome failed = run.Play(1, HeroClass::warrior, true);
+        EXPECT_NE(failed.failure.find("a task that fails"), std::string::npos) << failed.failure;
+        Timeline::Instance().ClearQueue();
+    }
+    run.beforeRound = nullptr;
 }
 
 TEST_F(FullRunTest, TheSameSeedReplaysTheSameRun)

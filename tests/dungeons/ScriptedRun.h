@@ -3,15 +3,18 @@
 // A whole standard journey played headless with the real catalogue by a simple scripted player:
 // it always acts on the first tile of the board, fights every monster with the fight button until
 // one of the two falls, takes what the belt has room and gold for, and discards the rest. Shared
-// by the dungeon tests and the full-run benchmark, so it holds no test assertions.
+// by the dungeon tests and the full-run benchmark, so it holds no test assertions: what went
+// wrong is written into the outcome.
 
 #include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
+#include "core/ActionTask.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
+#include "engine/Log.h"
 #include "engine/MonotonicClock.h"
 #include "engine/Random.h"
 #include "model/BattleState.h"
@@ -39,6 +42,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,11 +64,13 @@ struct Outcome
     std::vector<std::string> journey;
     // The dungeons entered, in order, each with the size of the deck it was dealt.
     std::vector<std::pair<std::string, int>> entered;
-    // Empty unless the run stopped short: what was left waiting.
+    // The run ended with the dungeon hero dead.
+    bool heroDied = false;
+    // Empty unless the run stopped short: a battle or the run that never ended, or what was left
+    // waiting.
     std::string stuck;
-    // Empty unless the player met a battle it cannot win (the monster heals faster than the hero
-    // hurts it); the run stops there with nothing waiting.
-    std::string unwinnable;
+    // Empty unless a task failed or an exception left the game: the first such failure.
+    std::string failure;
 };
 
 class ScriptedRun
@@ -79,6 +86,10 @@ public:
     static constexpr int ACTION_LIMIT = 3000;
     static constexpr int HARDY_HIT_POINTS = 500;
     static constexpr int HARDY_ATTACK = 25;
+
+    // Runs before every press of the fight button; the harness's own tests use it to make a
+    // battle that cannot end or a task that fails.
+    std::function<void(Monster& monster)> beforeRound;
 
     // Needs the engine installed (EngineHost). The content's deck builder deals the dungeons.
     void Install()
@@ -100,25 +111,57 @@ public:
         ReplaceScreenPresenter::Slot::Install(nullptr);
     }
 
-    // A hardy player's hero has hit points and attack to spare, back at full health before every
-    // press, so the journey is played to its last dungeon whatever the content deals.
+    // A hardy player's hero enters every dungeon with hit points and attack to spare, so the
+    // journey is played to its last dungeon whatever the content deals.
     Outcome Play(std::int32_t seed, HeroClass heroClass = HeroClass::warrior, bool isHardy = false)
     {
         _isHardy = isHardy;
         _enteredIndex = -1;
         Outcome outcome;
+        // A task that throws is logged and skipped (by the timeline, or by the action task
+        // itself), and the run goes on; the outcome still counts it as a failure.
+        const engine::EventToken token = engine::Log::Received().Subscribe(
+            [&outcome](engine::LogLevel level, const std::string& line)
+            {
+                // Only those lines touch the outcome: other threads log too.
+                const bool isFailure = line.rfind(Timeline::RECOVERY_MESSAGE, 0) == 0 ||
+                                       line.rfind(ActionTask::THREW_MESSAGE, 0) == 0;
+                if (level == engine::LogLevel::Error && isFailure && outcome.failure.empty())
+                {
+                    outcome.failure = line;
+                }
+            });
+        try
+        {
+            PlayRun(seed, heroClass, outcome);
+        }
+        catch (const std::exception& e)
+        {
+            outcome.failure = std::string("exception: ") + e.what();
+        }
+        catch (...)
+        {
+            outcome.failure = "an exception of unknown type";
+        }
+        engine::Log::Received().Unsubscribe(token);
+        return outcome;
+    }
+
+private:
+    void PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome)
+    {
         StartRun(seed, heroClass, outcome);
         GameState* meta = CurrentRun::Meta();
         if (meta == nullptr || meta->CurrentJourney == nullptr)
         {
             outcome.stuck = "no run started";
-            return outcome;
+            return;
         }
         for (const auto& dungeon : meta->CurrentJourney->Dungeons)
         {
             outcome.journey.push_back(dungeon->Id);
         }
-        while (outcome.stuck.empty() && outcome.unwinnable.empty() && !meta->HasEnded)
+        while (outcome.stuck.empty() && outcome.failure.empty() && !meta->HasEnded)
         {
             if (++outcome.actions > ACTION_LIMIT)
             {
@@ -142,10 +185,11 @@ public:
         outcome.hasEnded = meta->HasEnded;
         outcome.isVictory = meta->IsVictory;
         outcome.dungeonsCompleted = meta->DungeonsCompleted;
-        return outcome;
+        const DungeonState* dungeon = CurrentRun::Dungeon();
+        outcome.heroDied =
+            dungeon != nullptr && dungeon->Hero != nullptr && dungeon->Hero->CurrentHp() == 0;
     }
 
-private:
     void StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome)
     {
         Pause();
@@ -169,6 +213,7 @@ private:
             return;
         }
         _enteredIndex = meta.CurrentDungeonIndex;
+        MakeHardy();
         const DungeonState& dungeon = *CurrentRun::Dungeon();
         int dealt = dungeon.DungeonDeck.TotalCount();
         for (const auto& cell : dungeon.Board->Tiles)
@@ -243,11 +288,14 @@ private:
             }
             if (round >= ROUND_LIMIT)
             {
-                outcome.unwinnable = "the battle with " + monster.Id + " never ended";
+                outcome.stuck = "the battle with " + monster.Id + " never ended";
                 return;
             }
             Pause();
-            Restore();
+            if (beforeRound)
+            {
+                beforeRound(monster);
+            }
             MonsterViewActions::RightActionSelected(monster);
             Settle(outcome, "a round against " + monster.Id);
         }
@@ -256,11 +304,11 @@ private:
     void Tap(std::shared_ptr<Task> task)
     {
         Pause();
-        Restore();
         Timeline::Instance().QueueAction(std::move(task));
     }
 
-    void Restore() const
+    // Once, as the hero enters a dungeon: what the dungeon then takes from it stays taken.
+    void MakeHardy() const
     {
         DungeonState* dungeon = CurrentRun::Dungeon();
         if (!_isHardy || dungeon == nullptr || dungeon->Hero == nullptr)

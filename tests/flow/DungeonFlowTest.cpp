@@ -1,8 +1,12 @@
+#include "core/assets/loaders/MapAssets.h"
 #include "model/Seeds.h"
 #include "model/DailyChallenge.h"
+#include "model/GameMode.h"
 #include "rules/Numbers.h"
 #include "model/Reward.h"
 #include "tests/flow/DungeonFlowFixture.h"
+#include "tests/support/Installed.h"
+#include "presenters/CampaignMapScreen.h"
 #include "presenters/JourneyMapScreen.h"
 #include "presenters/NarratorStage.h"
 
@@ -10,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <regex>
+#include <string>
 #include <vector>
 
 namespace game::testing
@@ -54,6 +59,7 @@ TEST_F(DungeonFlowTest, StartingARunDealsAFullBoardOfTheFirstDungeon)
         EXPECT_EQ(dungeon.Tier, static_cast<int>(tier));
         ASSERT_EQ(dungeon.Rewards.size(), 2u);
         EXPECT_EQ(dungeon.Rewards[0]->Id, LocationTreasure::ID);
+        EXPECT_EQ(dungeon.Rewards[0]->IconPath, MapAssets::LocationTreasure) << "the chest";
         EXPECT_EQ(dungeon.Rewards[1]->Id, Academy::ID);
     }
 }
@@ -87,6 +93,43 @@ TEST_F(DungeonFlowTest, ClearingADungeonEndsItOnceAndTheRunTravelsToTheNext)
     FlowWorld::ClearDungeon();
     EXPECT_EQ(world.completions, 2);
     EXPECT_EQ(Meta().CurrentDungeonIndex, 2);
+}
+
+// What the campaign map showed, and whether a dungeon was already under way meanwhile.
+class CampaignMapRecorder final : public CampaignMapScreen
+{
+public:
+    engine::Routine ShowNextDestination(int fromNode) override
+    {
+        journal.push_back("show from " + std::to_string(fromNode) +
+                          (CurrentRun::Dungeon() != nullptr ? " in a dungeon" : ""));
+        co_return;
+    }
+    engine::Routine HideNextDestination() override
+    {
+        journal.push_back("hide");
+        co_return;
+    }
+
+    std::vector<std::string> journal;
+};
+
+TEST_F(DungeonFlowTest, ACampaignTravelsOnItsMapBeforeTheNextDungeonStarts)
+{
+    Installed<CampaignMapScreen, CampaignMapRecorder> map;
+    world.StartRun(99);
+    Meta().GameMode = std::make_unique<GameModeCampaign>();
+    const int nodeBefore = Meta().CurrentMapNodeIndex;
+    FlowWorld::ClearDungeon();
+
+    world.Travel();
+
+    EXPECT_EQ(map->journal,
+              (std::vector<std::string>{"show from " + std::to_string(nodeBefore), "hide"}));
+    EXPECT_EQ(Meta().CurrentMapNodeIndex, nodeBefore + 1);
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr) << "the dungeon starts once the map is done";
+    EXPECT_EQ(Meta().CurrentDungeonIndex, 1);
+    EXPECT_TRUE(Dungeon().Board->GetEmptyIndices().empty());
 }
 
 struct RemovalCase

@@ -1,17 +1,22 @@
 #include "audio/Sounds.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
+#include "effects/base/composites/Select.h"
+#include "effects/base/selectors/TargetTypeCompanions.h"
 #include "effects/items/companion/AddCompanionXp.h"
 #include "effects/items/companion/BaseCompanion.h"
 #include "model/Companion.h"
 #include "presenters/DraftScreen.h"
+#include "effects/items/healing/HealTarget.h"
 #include "effects/items/companion/LevelUpCompanion.h"
 #include "effects/items/companion/LevelUpFromDamage.h"
 #include "effects/items/companion/ReviveCompanion.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Hero.h"
 #include "model/Item.h"
+#include "model/Minion.h"
 #include "model/buffs/Poison.h"
 #include "rules/BeltManager.h"
 #include "tests/minions/MinionFixture.h"
@@ -271,6 +276,28 @@ INSTANTIATE_TEST_SUITE_P(
                       FightingCopyCase{"Tier2CompanionAbility", 2, 1, 9, 12, 1},
                       FightingCopyCase{"Tier3CompanionAbility", 3, 2, 9, 10, 2}),
     [](const auto& info) { return std::string(info.param.id); });
+
+// The copy that fights is the companion's own save-format copy, with the companion's Guid:
+// a unit effect handed the companion by a selection reaches the copy instead.
+TEST_F(CompanionTest, ASelectionOfTheCompanionReachesItsFightingCopy)
+{
+    auto companion = TakeCompanion();
+    ASSERT_NE(companion, nullptr);
+    auto monster = AddMonster("Ogre", 30, 1, 5);
+    EnterBattle(*monster);
+    Tap(companion);
+    Unit* fighting = ActiveUnit();
+    ASSERT_NE(fighting, static_cast<Unit*>(companion.get()));
+    ASSERT_NE(fighting->AsTile(), nullptr);
+    EXPECT_EQ(fighting->AsTile()->Guid, companion->Guid);
+
+    auto heal = std::make_shared<HealTarget>(2, static_cast<Unit*>(nullptr));
+    auto select = std::make_shared<Select>(std::make_shared<TargetTypeCompanions>());
+    select->AndApply(heal);
+    Carry(MakeTile<Ability>("Whistle"), 3)->AddEffect(select);
+    select->Apply();
+    EXPECT_EQ(heal->GetTarget(), fighting);
+}
 
 TEST_F(CompanionTest, AFallenCompanionLeavesWithItsBeltHidden)
 {

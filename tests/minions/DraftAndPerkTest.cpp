@@ -1,6 +1,9 @@
 #include "audio/Sounds.h"
+#include "content/CardPools.h"
+#include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
+#include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/drafts/DraftCard.h"
@@ -16,6 +19,7 @@
 #include "model/Item.h"
 #include "model/Trait.h"
 #include "tests/minions/MinionFixture.h"
+#include "text/strings/Errors.h"
 #include "presenters/BetweenDungeonScreens.h"
 
 #include <algorithm>
@@ -177,6 +181,64 @@ TEST_F(DraftAndPerkTest, ConfirmingTakesTheTileOnceForFreeOrHandsItToTheAction)
         EXPECT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), 0);
         EXPECT_EQ(views->Played(c.confirmSound), std::string(c.confirmSound) != "");
     }
+}
+
+// A draft that finds nothing to offer would open a screen that cannot be left. The tome says so
+// instead, and keeps its use; with something in the pool it opens as ever.
+TEST_F(DraftAndPerkTest, ATomeWithNothingToDraftSaysSoAndKeepsItsUse)
+{
+    struct Case
+    {
+        const char* name;
+        const char* pool;
+        bool opens;
+    };
+    for (const Case& c : {Case{"only a trap in the pool", "Snare", false},
+                          Case{"a cheap spell in the pool", "Zap", true}})
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (const auto& entry : BaseOtherItemTable())
+        {
+            if (entry.id == "TomeOfElementalMagic")
+            {
+                catalogue[std::string(entry.id)] = entry.build;
+            }
+        }
+        toasts->errors.clear();
+        TheHero().HeroClass = HeroClass::warrior;
+        CardPools::LoadFromText(std::string("TileId,HeroClass,UnlockLevel,Rarity\n") + c.pool +
+                                ",warrior,0,0\n");
+        auto tome = Carry(TileFactory::TileById("TomeOfElementalMagic", &RunProvider()), 0);
+        ASSERT_NE(tome, nullptr);
+
+        Tap(tome);
+        if (c.opens)
+        {
+            ASSERT_TRUE(views->PressButton());
+            Settle();
+        }
+
+        EXPECT_EQ(tome->AsItem()->Durability->Current(), c.opens ? 2 : 3);
+        EXPECT_EQ(DraftScreen::Open().size(), c.opens ? 1u : 0u);
+        EXPECT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), c.opens ? 1 : 0);
+        EXPECT_EQ(toasts->errors,
+                  c.opens ? std::vector<std::string>{}
+                          : std::vector<std::string>{StringResource::Errors::TILE_NO_EFFECT});
+        EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0);
+        CardPools::LoadFromText({});
+    }
+}
+
+TEST_F(DraftAndPerkTest, ADraftAppliedWithNothingToOfferOpensNoScreen)
+{
+    auto draft = OnTile(std::make_shared<DraftCard>(std::vector<std::string>{"Snare"}));
+    EXPECT_FALSE(draft->CanThisTileActivate(draft->GetTile()));
+    draft->Apply();
+    EXPECT_TRUE(DraftScreen::Open().empty());
+    EXPECT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), 0);
+    EXPECT_EQ(toasts->errors, std::vector<std::string>{StringResource::Errors::TILE_NO_EFFECT});
 }
 
 struct ReplaceCase

@@ -1,7 +1,13 @@
+#include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
+#include "core/View.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/items/board/ReplaceDeadMonsterWithTile.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Item.h"
@@ -21,6 +27,7 @@
 #include "model/buffs/Wounded.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/HealTask.h"
+#include "tests/content/RecordingViews.h"
 #include "tests/support/RunFixture.h"
 #include "text/strings/Errors.h"
 
@@ -35,6 +42,7 @@ namespace
 {
 
 using testing::MakeTile;
+using testing::RecordingViews;
 
 class BuffCatalogueTest : public testing::RunFixture
 {
@@ -62,6 +70,7 @@ protected:
 
 TEST_F(BuffCatalogueTest, PoisonHurtsBeforeEachAttackOneStackLessEachTime)
 {
+    RecordingViews views;
     auto monster = Goblin(4);
     monster->ApplyBuff(std::make_shared<Poison>());
     monster->ApplyBuff(std::make_shared<Poison>());
@@ -73,6 +82,8 @@ TEST_F(BuffCatalogueTest, PoisonHurtsBeforeEachAttackOneStackLessEachTime)
     EXPECT_FALSE(monster->IsPoisoned());
     monster->OnBeforeAttack();
     EXPECT_EQ(monster->CurrentHp(), 17);
+    const std::string cloud = std::string("fx ") + EffectsAssets::POISON + " on " + monster->Id;
+    EXPECT_EQ(views.journal, (std::vector<std::string>{cloud, cloud})) << "one per sting";
 }
 
 TEST_F(BuffCatalogueTest, HealingCuresPoisonAndWounds)
@@ -100,6 +111,28 @@ TEST_F(BuffCatalogueTest, BurnHurtsOnEveryMoveUntilSpent)
     }
     EXPECT_EQ(hits, (std::vector<int>{3, 2, 1}));
     EXPECT_FALSE(monster->IsBurned());
+}
+
+// The flames show on a monster the player sees, once per move.
+TEST_F(BuffCatalogueTest, BurnShowsItsFlamesOnASeenMonster)
+{
+    struct Shown final : View
+    {
+    };
+    RecordingViews views;
+    auto monster = Goblin(0);
+    auto burn = std::make_shared<Burn>(3);
+    monster->ApplyBuff(burn);
+    burn->OnMove(monster.get());
+    EXPECT_TRUE(views.journal.empty());
+
+    engine::Engine engine;
+    engine.Scenes().CreateObject("goblin").AddComponent<Shown>().Attach(monster.get());
+    burn->OnMove(monster.get());
+    EXPECT_EQ(views.journal,
+              (std::vector<std::string>{std::string("fx ") + EffectsAssets::FIREBALL + " on " +
+                                        monster->Id}));
+    monster->GetView()->Detach();
 }
 
 TEST_F(BuffCatalogueTest, BleedRaisesTheHerosBlowsAndGrowsAfterEachRound)
@@ -193,6 +226,29 @@ TEST_F(BuffCatalogueTest, RegenerationHealsPerTileUntilFull)
     }
     EXPECT_EQ(hp, (std::vector<int>{17, 19, 20}));
     EXPECT_FALSE(TheHero().HasRegeneration());
+}
+
+// The gain shows on the hero's view with the holy sound; a hero with nothing on screen is
+// regenerated silently.
+TEST_F(BuffCatalogueTest, RegenerationShowsOnTheHeroWhoIsSeen)
+{
+    struct Shown final : View
+    {
+    };
+    RecordingViews views;
+    TheHero().Hp->Set(15);
+    TheHero().ApplyBuff(std::make_shared<Regenerate>());
+    EXPECT_TRUE(views.journal.empty());
+    EXPECT_TRUE(views.sounds.empty());
+
+    engine::Engine engine;
+    TheHero().RemoveBuff(TheHero().Buffs().Find("Regenerate").get());
+    engine.Scenes().CreateObject("hero").AddComponent<Shown>().Attach(&TheHero());
+    TheHero().ApplyBuff(std::make_shared<Regenerate>());
+    EXPECT_EQ(views.journal, (std::vector<std::string>{std::string("fx ") +
+                                                       EffectsAssets::Regenerate + " on hero"}));
+    EXPECT_EQ(views.sounds, (std::vector<std::string>{Sounds::COMBAT_SPELL_HOLY_BUFF}));
+    TheHero().GetView()->Detach();
 }
 
 TEST_F(BuffCatalogueTest, StealthStrengthensAndQuickensOneAttack)

@@ -1,5 +1,7 @@
 #include "model/Hero.h"
 
+#include "audio/GameBanks.h"
+#include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
@@ -12,6 +14,7 @@
 #include "rules/ProcessorPipeline.h"
 #include "tasks/PlayerDeathTask.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SoundProbe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@ namespace
 
 using ::testing::ElementsAre;
 using testing::MakeTile;
+using testing::SoundProbe;
 using testing::SpyEffect;
 
 // A buff that writes what it hears into the journal and may heal its unit when hurt.
@@ -103,6 +107,51 @@ TEST_F(HeroTest, DamageShortOfDeathRaisesNoFatalDamage)
     TheHero().TakeDamage(5, true);
     EXPECT_THAT(journal, ElementsAre("belt.attached", "belt.damage5"));
     EXPECT_EQ(TheHero().CurrentHp(), 15);
+}
+
+// The death voice: a one-shot for every hero, the shadow form's instance for a priest who holds
+// the "Queen" perk; none when a listener heals the blow away first.
+TEST_F(HeroTest, AFatalBlowPlaysTheHerosDeathVoice)
+{
+    struct Case
+    {
+        const char* name;
+        HeroClass heroClass;
+        const char* perk;
+        int healOnDamage;
+        bool isOneShot;
+        bool isQueenInstance;
+    };
+    for (const Case& c :
+         {Case{"warrior", HeroClass::warrior, "", 0, true, false},
+          Case{"priest", HeroClass::priest, "Priestess", 0, true, false},
+          Case{"shadow priest", HeroClass::priest, "Queen", 0, false, true},
+          Case{"warrior with the perk", HeroClass::warrior, "Queen", 0, true, false},
+          Case{"saved by a buff", HeroClass::priest, "Queen", 3, false, false}})
+    {
+        SCOPED_TRACE(c.name);
+        SoundProbe probe({Sounds::VADI_VO_DEATH});
+        TheHero().Hp->SetToMax();
+        TheHero().HeroClass = c.heroClass;
+        TheHero().DeathVo = Sounds::VADI_VO_DEATH;
+        TheHero().Perks.clear();
+        GivePerk(nullptr, c.perk);
+        auto buff = std::make_shared<JournalBuff>("saver", &journal);
+        buff->healOnDamage = c.healOnDamage;
+        TheHero().ApplyBuff(buff);
+
+        TheHero().TakeDamage(25, false);
+
+        const auto queen =
+            probe.RegisteredParameter(Sounds::VADI_VO_DEATH, GameBanks::VADI_QUEEN_PARAMETER);
+        EXPECT_EQ(probe.Sounded(Sounds::VADI_VO_DEATH), c.isOneShot || c.isQueenInstance);
+        EXPECT_EQ(queen.has_value(), c.isQueenInstance);
+        if (queen.has_value())
+        {
+            EXPECT_EQ(*queen, 1.0f);
+        }
+        TheHero().RemoveBuff(buff.get());
+    }
 }
 
 TEST_F(HeroTest, DeathIsQueuedOnceWhateverTheCalls)

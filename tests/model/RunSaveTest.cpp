@@ -21,6 +21,7 @@
 #include "model/Tile.h"
 #include "model/buffs/Stunned.h"
 #include "profile/CurrentPlatform.h"
+#include "model/Reward.h"
 #include "rules/RunModifiers.h"
 #include "model/ShopViewModel.h"
 #include "model/Trait.h"
@@ -143,6 +144,13 @@ TEST_F(RunSaveTest, AMidDungeonRunReadsBackAsItWasWritten)
     EXPECT_NE(file.find(R"("CompatibilityVersion": "2.2")"), std::string::npos);
     EXPECT_NE(file.find(R"("Checksum": null)"), std::string::npos);
     EXPECT_EQ(CurrentRun::Instance().CompatibilityVersion, "2.2");
+    // The treasure's draw offset comes back with it.
+    const auto& rewards = CurrentRun::Meta()->CurrentJourney->Dungeons.at(0)->Rewards;
+    ASSERT_EQ(rewards.size(), 2u);
+    const auto* treasure = dynamic_cast<const LocationTreasure*>(rewards[1].get());
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_EQ(treasure->RngOffset(), 17);
+    EXPECT_NE(file.find(R"("_rngOffset": 17)"), std::string::npos);
 }
 
 TEST_F(RunSaveTest, TheGeneratorContinuesWhereTheSavedRunStopped)

@@ -280,6 +280,7 @@ void InstallMidDungeonRun()
     reward->Id = "GoldReward";
     reward->IconPath = "coin";
     journey->Dungeons[0]->Rewards.push_back(std::move(reward));
+    journey->Dungeons[0]->Rewards.push_back(std::make_unique<LocationTreasure>(17));
     meta.CurrentJourney = std::move(journey);
     meta.CurrentDungeonIndex = 0;
     auto globalCounter = std::make_shared<ApplyNTimes>(3, std::make_shared<Effect>());

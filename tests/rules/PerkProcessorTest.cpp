@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "model/Attack.h"
@@ -14,6 +15,7 @@
 #include "rules/processors/SurvivorProcessor.h"
 #include "rules/processors/VampireProcessor.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SoundProbe.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,10 +130,12 @@ TEST_F(PerkProcessorTest, VampireHealsBehindTheQueuedWork)
     EXPECT_EQ(TheHero().CurrentHp(), 6);
 }
 
-TEST_F(PerkProcessorTest, RichGainsGoldInAQueuedStep)
+TEST_F(PerkProcessorTest, RichGainsGoldInAQueuedStepWithTheGainsSound)
 {
+    SoundProbe probe({Sounds::GAIN_XP});
     RichProcessor().OnDungeonStart();
     EXPECT_EQ(Dungeon().Gold, RichProcessor::NUM_COINS);
+    EXPECT_TRUE(probe.Sounded(Sounds::GAIN_XP));
 }
 
 // The order of the after-gravity rule, as the effects hear it.

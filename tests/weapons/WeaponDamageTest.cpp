@@ -158,26 +158,42 @@ TEST_F(WeaponDamageTest, TheMysticDaggerGlowsForAnAbilityAddedToTheDungeon)
     EXPECT_EQ(views.journal, (std::vector<std::string>{"fx attack-up on MysticDagger"}));
 }
 
-TEST_F(WeaponDamageTest, ASaiTakenFromTheBoardBringsATwinWorthTheGold)
+// The weapons that bring a twin: the twin is a tile of its own beside the original, taken for
+// free, and brings no third.
+TEST_F(WeaponDamageTest, ATwinWeaponTakenFromTheBoardBringsOneTwinOfItsOwn)
 {
-    Dungeon().Gold = 7;
-    auto sai = Place(Build("GildedSai"), 4);
-    TileUtil::AcquireTile(sai, false, true);
-    Settle();
-    std::vector<std::shared_ptr<Tile>> sais;
-    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    struct Case
     {
-        if (tile->Id == "GildedSai")
+        const char* id;
+        int cost;
+        int damage;
+    };
+    for (const Case& c : {Case{"GildedSai", 5, 2}, Case{"Shredders", 4, 3}})
+    {
+        SCOPED_TRACE(c.id);
+        for (int slot = 0; slot < 4; ++slot)
         {
-            sais.push_back(tile);
+            TheBelt().SetTileAt(slot, nullptr);
         }
-    }
-    ASSERT_EQ(sais.size(), 2u) << "the sai and one twin, and no more";
-    EXPECT_NE(sais[0]->Guid, sais[1]->Guid);
-    EXPECT_EQ(Dungeon().Gold, 2) << "only the first one is paid for";
-    for (const auto& tile : sais)
-    {
-        EXPECT_EQ(tile->AsItem()->DamageAmount(), 2);
+        Dungeon().Gold = 7;
+        auto weapon = Place(Build(c.id), 4);
+        TileUtil::AcquireTile(weapon, false, true);
+        Settle();
+        std::vector<std::shared_ptr<Tile>> twins;
+        for (const auto& tile : TheBelt().SafeNonNullTiles())
+        {
+            if (tile->Id == c.id)
+            {
+                twins.push_back(tile);
+            }
+        }
+        ASSERT_EQ(twins.size(), 2u) << "the weapon and one twin, and no more";
+        EXPECT_NE(twins[0]->Guid, twins[1]->Guid);
+        EXPECT_EQ(Dungeon().Gold, 7 - c.cost) << "only the first one is paid for";
+        for (const auto& tile : twins)
+        {
+            EXPECT_EQ(tile->AsItem()->DamageAmount(), c.damage);
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 #include "effects/base/triggers/WhenFirstAttack.h"
 
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/EffectContext.h"
 #include "effects/base/IRequiresTarget.h"
+#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Monster.h"
 
@@ -41,8 +43,14 @@ void WhenFirstAttack::OnHeroFinishedAttack()
         GiveChildTile();
         if (IRequiresTarget* targeted = OnTriggerEffect->AsRequiresTarget())
         {
-            // TODO: the shadow particles show at the monster once the visual effects exist.
-            targeted->Apply(BattleMonsterOf(ProviderOf(GetTile())));
+            Monster* monster = BattleMonsterOf(ProviderOf(GetTile()));
+            const std::shared_ptr<Tile> held =
+                monster != nullptr ? monster->shared_from_this() : nullptr;
+            targeted->Apply(monster);
+            if (monster != nullptr)
+            {
+                ActionViews::Get().ShowFxOnTile(*monster, EffectsAssets::SHADOWBOLT);
+            }
         }
         else
         {

@@ -9,6 +9,8 @@
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
 #include "rules/DraftModel.h"
+#include "text/strings/Errors.h"
+#include "presenters/ToastPresenter.h"
 
 #include <algorithm>
 #include <utility>
@@ -19,6 +21,7 @@ namespace
 {
 
 constexpr int OFFER_SIZE = 3;
+constexpr double NOTICE_SECONDS = 2.0;
 
 } // namespace
 
@@ -100,11 +103,46 @@ std::vector<std::shared_ptr<game::Tile>> DraftCard::OfferedTiles() const
                                                nullptr);
 }
 
+bool DraftCard::HasAnythingToOffer() const
+{
+    if (!_tileIds.empty())
+    {
+        return std::any_of(_tileIds.begin(), _tileIds.end(),
+                           [](const auto& kept) { return kept != nullptr && !kept->isTrap; });
+    }
+    const game::Tile* own = GetTile();
+    const Hero* hero = ProviderHero(own != nullptr ? own->Provider : nullptr);
+    if (hero == nullptr)
+    {
+        return false;
+    }
+    const TilePredicate filter = _filter != nullptr ? TileFilter::AsPredicate(_filter) : nullptr;
+    // A drawn trap is taken out of the offer, so only other tiles count.
+    const TilePredicate offerable = [&filter](game::Tile* tile)
+    { return !tile->isTrap && (!filter || filter(tile)); };
+    return CardPools::HasCardsForHero(hero->HeroClass, offerable, _minRarity);
+}
+
+bool DraftCard::CanThisTileActivate(game::Tile* tile) const
+{
+    return tile != GetTile() || HasAnythingToOffer();
+}
+
+std::string DraftCard::GetCantActivateReason() const
+{
+    return StringResource::Errors::TILE_NO_EFFECT;
+}
+
 void DraftCard::Apply()
 {
     game::Tile* own = GetTile();
     std::vector<std::shared_ptr<game::Tile>> offer = OfferedTiles();
     std::erase_if(offer, [](const auto& tile) { return tile == nullptr || tile->isTrap; });
+    if (offer.empty())
+    {
+        ToastPresenter::Get().ShowError(StringResource::Errors::TILE_NO_EFFECT, NOTICE_SECONDS);
+        return;
+    }
     for (const auto& tile : offer)
     {
         tile->Provider = own != nullptr ? own->Provider : tile->Provider;

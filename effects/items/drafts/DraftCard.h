@@ -25,8 +25,13 @@ public:
     ~DraftCard() override;
 
     void Describe(engine::ObjectMapper& mapper);
-    // Opens the screen and returns as soon as it is up.
+    // Opens the screen and returns as soon as it is up. With nothing to offer no screen opens
+    // (it could not be left): the player is told, and the draft is over.
     void Apply() override;
+    // A tile whose draft has nothing to offer cannot be used, so its use is not spent.
+    bool CanThisTileActivate(game::Tile* tile) const override;
+    std::string GetCantActivateReason() const override;
+    using Effect::GetCantActivateReason;
 
     std::shared_ptr<DraftCard> SetOnTakeTileAction(std::function<void(game::Tile*)> action);
     std::shared_ptr<DraftCard> SetCustomConfirmSfx(std::string sound);
@@ -38,6 +43,8 @@ public:
     std::string CustomConfirmSfx;
 
 private:
+    // Whether a use would offer at least one tile; draws nothing.
+    bool HasAnythingToOffer() const;
     void RebindFixedTiles();
 
     std::shared_ptr<TileFilter> _filter;

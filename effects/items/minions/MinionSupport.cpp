@@ -1,7 +1,6 @@
 #include "effects/items/minions/MinionSupport.h"
 
 #include "effects/items/ActionSupport.h"
-#include "effects/items/minions/BaseMinion.h"
 #include "model/Companion.h"
 #include "model/Belt.h"
 #include "model/Minion.h"
@@ -39,19 +38,7 @@ Minion* FightingSelf(Tile* tile)
     {
         return minion;
     }
-    if (!minion->Guid.empty() && active->Guid == minion->Guid)
-    {
-        return active;
-    }
-    for (const auto& effect : minion->EffectsReadOnly())
-    {
-        const auto* base = dynamic_cast<const BaseMinion*>(effect.get());
-        if (base != nullptr && base->LinkedMinion() == active)
-        {
-            return active;
-        }
-    }
-    return minion;
+    return !minion->Guid.empty() && active->Guid == minion->Guid ? active : minion;
 }
 
 Companion* AsCompanion(Tile* tile)

@@ -25,9 +25,8 @@ Companion* FirstCompanionIn(const Belt* belt);
 bool HasSelectedMinion(const Belt* belt);
 bool HasMinion(const Belt* belt);
 // The unit that stands for the minion tile in the battle now: its fighting copy while that copy
-// is the active unit, else the tile itself. A copy is known by the tile's instance Guid or as the
-// copy the tile's minion effect sent in (a copy made through the save format has a Guid of its
-// own). Any other tile answers none.
+// is the active unit (a copy keeps its tile's instance Guid), else the tile itself. Any other
+// tile answers none.
 Minion* FightingSelf(Tile* tile);
 
 } // namespace minions

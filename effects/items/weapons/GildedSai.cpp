@@ -1,6 +1,7 @@
 #include "effects/items/weapons/GildedSai.h"
 
 #include "effects/items/ActionSupport.h"
+#include "engine/Guid.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
@@ -26,6 +27,8 @@ void GildedSai::OnThisTileAcquired()
         // The twin is marked as made, so that taking it brings no third sai.
         if (auto twin = TileExt::Clone(tile))
         {
+            // A tile of its own beside the sai in the belt.
+            twin->Guid = engine::NewGuid();
             twin->IsSpawned = true;
             TileUtil::AcquireTile(twin, true, true);
         }

@@ -1,5 +1,6 @@
 #include "effects/items/weapons/Shredder.h"
 
+#include "engine/Guid.h"
 #include "model/Tile.h"
 #include "model/TileExt.h"
 #include "rules/TileUtil.h"
@@ -25,6 +26,8 @@ void Shredder::OnThisTileAcquired()
     {
         return;
     }
+    // A tile of its own beside the original in the belt.
+    copy->Guid = engine::NewGuid();
     copy->IsSpawned = true;
     TileUtil::AcquireTile(copy, true, true);
 }

@@ -1,5 +1,6 @@
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/TriggerEffect.h"
 #include "effects/base/triggers/TriggerDefeatEnemy.h"
 #include "effects/base/triggers/WhenBuffAppliedToEnemy.h"
@@ -19,6 +20,7 @@
 #include "rules/ActiveHeroManager.h"
 #include "rules/ExhaustedItemManager.h"
 #include "model/Trait.h"
+#include "tests/content/RecordingViews.h"
 #include "tests/effects/engine/ProbeEffect.h"
 #include "tests/support/RunFixture.h"
 
@@ -78,6 +80,7 @@ TEST_F(TriggerTest, ATriggerHandsItsTileToItsChildAndGatesOnItsCondition)
 
 TEST_F(TriggerTest, FirstAttackFiresOnceForTheHerosFirstAttackOfEachBattle)
 {
+    RecordingViews views;
     auto monster = Place(MonsterWithHp("Ogre", 5), 4);
     auto companion = Carry(MakeTile<Minion>("Wolf"), 1);
     // A perk's effect lives on a blank tile of the perk's own.
@@ -97,6 +100,8 @@ TEST_F(TriggerTest, FirstAttackFiresOnceForTheHerosFirstAttackOfEachBattle)
     Effect::NotifyOnBattleBegin(&RunProvider());
     Effect::NotifyHeroFinishedAttack();
     EXPECT_THAT(child->applications, ElementsAre("target Ogre", "target Ogre"));
+    const std::string shadow = std::string("fx ") + EffectsAssets::SHADOWBOLT + " on Ogre";
+    EXPECT_THAT(views.journal, ElementsAre(shadow, shadow)) << "one cloud per firing";
 }
 
 TEST_F(TriggerTest, ParryFiresOncePerAttackPhaseAndOnlyForASelectedTileWhenItMustBeActive)

@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "core/GlobalProvider.h"
 #include "effects/base/Effect.h"
 #include "model/Attack.h"
@@ -7,6 +8,7 @@
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SoundProbe.h"
 
 #include <functional>
 #include <gmock/gmock.h>
@@ -233,6 +235,39 @@ TEST_F(DeadMonsterReplacementTest, TheFirstCandidateTakesTheCellAndTheOthersGoIn
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->Id, "First");
     EXPECT_THAT(conjured, ElementsAre("Second for DeadOne", "Third for DeadOne"));
+}
+
+// The tile that takes the cell announces itself: a curse with the curse sound, a blessing with
+// the blessing sound. What goes into the deck is not heard here.
+TEST_F(DeadMonsterReplacementTest, TheChosenCurseOrBlessingIsHeard)
+{
+    struct Case
+    {
+        const char* name;
+        bool isCurse;
+        bool isBlessing;
+        bool isSecondACurse;
+    };
+    for (const Case& c : {Case{"curse", true, false, false}, Case{"blessing", false, true, false},
+                          Case{"both", true, true, false}, Case{"plain", false, false, false},
+                          Case{"a curse only into the deck", false, false, true}})
+    {
+        SCOPED_TRACE(c.name);
+        SoundProbe probe({Sounds::CURSE_APPEAR, Sounds::BLESSING_SPAWN});
+        auto first = Candidate("First", c.isCurse);
+        first->IsBlessing = c.isBlessing;
+        auto offered = MakeTile<Monster>("DeadAgain");
+        auto firstOffer = Scripted();
+        firstOffer->replacement = first;
+        offered->AddEffect(firstOffer);
+        auto secondOffer = Scripted();
+        secondOffer->replacement = Candidate("Second", c.isSecondACurse);
+        offered->AddEffect(secondOffer);
+
+        EXPECT_EQ(Effect::GetTileToCreateInPlaceOfDeadMonster(offered.get()), first);
+        EXPECT_EQ(probe.Sounded(Sounds::CURSE_APPEAR), c.isCurse);
+        EXPECT_EQ(probe.Sounded(Sounds::BLESSING_SPAWN), c.isBlessing);
+    }
 }
 
 TEST_F(DeadMonsterReplacementTest, OneCandidateConjuresNothing)
