@@ -67,6 +67,11 @@ std::shared_ptr<Tile> ContentCatalogue::RandomCardForHero(HeroClass heroClass)
     return CardPools::RandomCardForHero(heroClass);
 }
 
+bool ContentCatalogue::HasCardsForHero(HeroClass heroClass, const TileTest& filter, int minRarity)
+{
+    return CardPools::HasCardsForHero(heroClass, filter, minRarity);
+}
+
 int ContentCatalogue::RarityOf(const std::string& tileId)
 {
     return CardPools::EntryForTileId(tileId).Rarity;

@@ -63,6 +63,11 @@ public:
         Complain("a draw from the card pools");
         return nullptr;
     }
+    bool HasCardsForHero(HeroClass, const TileTest&, int) override
+    {
+        Complain("whether the card pools can offer a draw");
+        return false;
+    }
     int RarityOf(const std::string& tileId) override
     {
         Complain("the rarity of " + tileId);

@@ -62,6 +62,8 @@ public:
                                                                   int minRarity,
                                                                   engine::Random* generator) = 0;
     virtual std::shared_ptr<Tile> RandomCardForHero(HeroClass heroClass) = 0;
+    // Whether such a draw would find anything at all; draws nothing.
+    virtual bool HasCardsForHero(HeroClass heroClass, const TileTest& filter, int minRarity) = 0;
     // The pools' rarity of the tile (0 common, 1 rare, 2 epic).
     virtual int RarityOf(const std::string& tileId) = 0;
     // The first tile of the class's pool that a hero level of exactly level unlocks; empty when

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and runs each for a while: tools/fuzz.sh [seconds each].
+# Builds the game and the fuzz targets with clang (the clang preset) and runs each target for a
+# while: tools/fuzz.sh [seconds each].
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
@@ -11,15 +12,15 @@ if [ ${#sources[@]} -eq 0 ]; then
   echo "no fuzz targets"
   exit 0
 fi
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target fuzzers
+cmake --preset clang >/dev/null
+cmake --build --preset clang -j "$(nproc)" --target fuzzers
 for source in "${sources[@]}"; do
   name="$(basename "$source" .cpp)"
-  corpus="build/fuzz/corpus-$name"
+  corpus="build/clang/corpus-$name"
   mkdir -p "$corpus"
   seeds=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
   echo "fuzzing $name for $seconds s"
-  "build/fuzz/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
+  "build/clang/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
     "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
 done

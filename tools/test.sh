@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and runs every test: tools/test.sh [preset] (default, release, asan, tsan or
-# clang).
+# Builds the game and runs its tests: tools/test.sh [preset] (default, asan, tsan or clang). The
+# tsan preset builds and runs only the programs whose code runs threads.
 # Without a display, the tests run under a virtual X server so that the screen tests run too.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

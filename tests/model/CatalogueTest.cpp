@@ -82,6 +82,8 @@ TEST_F(CatalogueTest, WithNothingInstalledEveryQuestionIsLoggedAndAnsweredEmpty)
          { return c.RandomCardsForHero(HeroClass::rogue, 3, {}, 0, nullptr).empty(); }},
         {"a draw from the card pools",
          [](Catalogue& c) { return c.RandomCardForHero(HeroClass::rogue) == nullptr; }},
+        {"whether the card pools can offer a draw",
+         [](Catalogue& c) { return !c.HasCardsForHero(HeroClass::rogue, {}, 0); }},
         {"the rarity of Sword", [](Catalogue& c) { return c.RarityOf("Sword") == 0; }},
         {"the card unlocked at level 3",
          [](Catalogue& c) { return c.PoolTileUnlockedAt(HeroClass::mage, 3).empty(); }},

@@ -120,7 +120,7 @@ bool DraftCard::HasAnythingToOffer() const
     // A drawn trap is taken out of the offer, so only other tiles count.
     const TilePredicate offerable = [&filter](game::Tile* tile)
     { return !tile->isTrap && (!filter || filter(tile)); };
-    return CardPools::HasCardsForHero(hero->HeroClass, offerable, _minRarity);
+    return Catalogue::Get().HasCardsForHero(hero->HeroClass, offerable, _minRarity);
 }
 
 bool DraftCard::CanThisTileActivate(game::Tile* tile) const
