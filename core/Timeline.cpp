@@ -111,6 +111,14 @@ bool Timeline::QueueAction(std::shared_ptr<Task> task)
     return true;
 }
 
+void Timeline::AppendAction(std::shared_ptr<Task> task)
+{
+    RequireTask(task);
+    AnnounceAdded(task);
+    DefaultToMain(*task);
+    Insert(task, 0, true);
+}
+
 void Timeline::QueueAction(std::function<void()> action, std::string channel)
 {
     auto task = std::make_shared<ActionTask>(std::move(action));
@@ -346,6 +354,15 @@ std::vector<std::shared_ptr<Task>> Timeline::QueuedTasksOfType(std::type_index e
 int Timeline::QueuedEventCount(std::type_index eventType, std::string_view channel) const
 {
     return static_cast<int>(QueuedTasksOfType(eventType, channel).size());
+}
+
+bool Timeline::IsQueued(const Task& task) const
+{
+    std::lock_guard lock(_mapLock);
+    const TaskList* list = Find(task.Channel());
+    return list != nullptr &&
+           std::any_of(list->begin(), list->end(),
+                       [&task](const auto& queued) { return queued.get() == &task; });
 }
 
 void Timeline::ClearQueue()

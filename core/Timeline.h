@@ -50,6 +50,10 @@ public:
     bool QueueAction(std::shared_ptr<Task> task);
     // Wraps the action in an ActionTask; a refusal by the filter is silent.
     void QueueAction(std::function<void()> action, std::string channel = {});
+    // Appends the task to its channel like QueueAction, without asking the filter: for work
+    // the game owes on its own (a death due a moment after the blow), which no tutorial step may
+    // refuse.
+    void AppendAction(std::shared_ptr<Task> task);
     // Puts the task right behind the running task of its channel, or starts it on an idle
     // channel. The filter is not asked.
     void InsertNextAction(std::shared_ptr<Task> task);
@@ -73,6 +77,10 @@ public:
     {
         return QueuedEventCount(typeid(T), channel);
     }
+
+    // Whether the task is in its channel's queue (running or waiting); false once it completed
+    // or a clearing dropped it.
+    bool IsQueued(const Task& task) const;
 
     // Drops the filter and every channel with its tasks. Running tasks are not told; tasks
     // queued afterwards start new channels and play at once.

@@ -1,8 +1,12 @@
 #include "model/CurrentRun.h"
 
+#include "core/EngineHost.h"
 #include "core/RunGenerator.h"
+#include "core/Timeline.h"
 #include "core/TutorialStepSource.h"
 #include "effects/base/Effect.h"
+#include "engine/Engine.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -12,6 +16,9 @@
 #include "model/RunSaveRebinding.h"
 #include "model/Tile.h"
 #include "narration/Tutorial.h"
+#include "rules/ActiveHeroManager.h"
+#include "model/BeltCarrier.h"
+#include "rules/BeltManager.h"
 
 #include <utility>
 
@@ -48,6 +55,82 @@ std::shared_ptr<Tutorial> StepForCompletedTasks()
 {
     const DungeonState* dungeon = CurrentRun::Dungeon();
     return dungeon != nullptr ? dungeon->CurrentTutorial : nullptr;
+}
+
+// The dungeon states that ended and wait for the work on the stack to unwind.
+std::vector<std::unique_ptr<DungeonState>>& EndedDungeons()
+{
+    static std::vector<std::unique_ptr<DungeonState>> ended;
+    return ended;
+}
+
+bool HoldsBelt(const DungeonState& dungeon, const Belt* belt)
+{
+    if (belt == nullptr || dungeon.Belt == nullptr)
+    {
+        return false;
+    }
+    if (dungeon.Belt.get() == belt)
+    {
+        return true;
+    }
+    // A companion in the belt carries a belt of its own.
+    for (const auto& tile : dungeon.Belt->Tiles)
+    {
+        auto* carrier = dynamic_cast<BeltCarrier*>(tile.get());
+        if (carrier != nullptr && &carrier->OwnBelt() == belt)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The process-wide pointers into an ended dungeon are dropped with it, so that nothing reaches
+// its belt or its fighters through them once it is freed.
+void ForgetHoldersOf(const DungeonState& ended)
+{
+    BeltManager& belts = BeltManager::Instance();
+    if (HoldsBelt(ended, belts.CurrentBelt()))
+    {
+        belts.SetCurrentBelt(nullptr);
+    }
+    // The chosen fighter is the hero or a minion's copy of that dungeon; the choice is stored
+    // without the announcement, as there is nobody left to hear it.
+    ActiveHeroManager::Instance().ActiveUnit = nullptr;
+}
+
+// Whether a release waits for the next frame.
+bool& IsReleasePosted()
+{
+    static bool isPosted = false;
+    return isPosted;
+}
+
+void PostRelease();
+
+// A posted action runs at the start of a frame, once everything the last frame started has
+// returned. Work that spans frames (an exchange of blows, a death, a flight) is a queued task
+// until it ends, so the ended states are freed at the first frame with nothing queued.
+void ReleaseWhenIdle()
+{
+    IsReleasePosted() = false;
+    if (Timeline::Instance().QueuedEventCount() > 0)
+    {
+        PostRelease();
+        return;
+    }
+    CurrentRun::ReleaseEndedDungeons();
+}
+
+void PostRelease()
+{
+    if (!EngineHost::IsInstalled() || IsReleasePosted())
+    {
+        return;
+    }
+    IsReleasePosted() = true;
+    EngineHost::Get().GetMainThreadQueue().Post(&ReleaseWhenIdle);
 }
 
 } // namespace
@@ -115,11 +198,49 @@ void CurrentRun::ClearDungeonState()
 
 void CurrentRun::SetDungeonState(std::unique_ptr<DungeonState> dungeonState)
 {
-    if (_dungeonState != nullptr)
+    std::unique_ptr<DungeonState> ended = std::move(_dungeonState);
+    if (ended != nullptr)
     {
-        _dungeonState->Cleanup();
+        ended->Cleanup();
     }
     _dungeonState = std::move(dungeonState);
+    // Made on first request, so that a dungeon state read from a save gets one as well.
+    _dungeonLife = nullptr;
+    if (ended != nullptr)
+    {
+        ForgetHoldersOf(*ended);
+        EndedDungeons().push_back(std::move(ended));
+        PostRelease();
+    }
+}
+
+std::weak_ptr<const void> CurrentRun::DungeonLife()
+{
+    CurrentRun& run = Instance();
+    if (run._dungeonState == nullptr)
+    {
+        return {};
+    }
+    if (run._dungeonLife == nullptr)
+    {
+        run._dungeonLife = std::make_shared<const bool>(true);
+    }
+    return run._dungeonLife;
+}
+
+void CurrentRun::ReleaseEndedDungeons()
+{
+    // A release posted to an engine that went before its next frame is forgotten here.
+    IsReleasePosted() = false;
+    // Taken out first: freeing a state may end another one.
+    std::vector<std::unique_ptr<DungeonState>> ended;
+    ended.swap(EndedDungeons());
+    ended.clear();
+}
+
+std::size_t CurrentRun::EndedDungeonCount()
+{
+    return EndedDungeons().size();
 }
 
 void CurrentRun::SetGameState(std::unique_ptr<GameState> gameState)

@@ -3,6 +3,7 @@
 #include "core/Singleton.h"
 #include "engine/Files.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,8 +55,18 @@ public:
     static void ClearDungeonState();
 
     // Cleans up the current dungeon state, if any, then installs the given one (none ends the
-    // dungeon).
+    // dungeon). A dungeon mostly ends deep inside work on its own board, belt or monsters (the
+    // last monster dies in a gravity pass, a blow, a flight), so the ended state is not freed at
+    // once: it is unreachable from here on, the process-wide holders that pointed into it let
+    // go, and it is freed once the work under way has unwound: at the start of the first frame
+    // with no task queued (without an engine, by ReleaseEndedDungeons).
     void SetDungeonState(std::unique_ptr<DungeonState> dungeonState);
+    // Expires when the dungeon being played now ends (or at once when none is): work that spans
+    // frames keeps it to find out whether its dungeon is still the one being played.
+    static std::weak_ptr<const void> DungeonLife();
+    // Frees the dungeon states that ended before this call.
+    static void ReleaseEndedDungeons();
+    static std::size_t EndedDungeonCount();
     // Installs a run-wide state without the rest of Init (a loaded run).
     void SetGameState(std::unique_ptr<GameState> gameState);
     GameState* GetGameState() const { return _metaState.get(); }
@@ -95,6 +106,7 @@ public:
 private:
     std::unique_ptr<GameState> _metaState;
     std::unique_ptr<DungeonState> _dungeonState;
+    std::shared_ptr<const bool> _dungeonLife;
     // The tile made after a load to own the run-wide effects, which sit in no tile's list;
     // effects point at their owner without owning it, so the run keeps it alive.
     std::vector<std::shared_ptr<Tile>> _standAloneOwners;

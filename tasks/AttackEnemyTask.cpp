@@ -517,7 +517,9 @@ void AttackEnemyTask::ProcessEnemyDeathIfNecessary()
     {
         return;
     }
-    DelayedAction([monster = _monster] { monster->OnDeath(); }, 1.0f).Start(true);
+    // On the monster's own channel, where its death then plays: a save made in the meantime
+    // waits for it, and the way back to the menu drops it with the run.
+    DelayedAction([monster = _monster] { monster->OnDeath(); }, 1.0f).Queue(_monster->Guid, true);
 }
 
 void AttackEnemyTask::QueueEssentialAfterBattleActions()

@@ -8,6 +8,7 @@
 #include "model/Ability.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
+#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
@@ -42,6 +43,21 @@ void FleeBattleTask::Execute(bool canEnemyAttack, std::shared_ptr<Task> task)
 engine::Routine FleeBattleTask::StartExecute(bool canEnemyAttack, std::shared_ptr<Task> task)
 {
     Provider* context = &GlobalProvider::Provider();
+    // The parting blow may kill the monster, and that may end the dungeon (the journey's last
+    // one ends the run at once): the flight has nothing left to do in a dungeon that is gone.
+    const std::weak_ptr<const void> fledDungeon = CurrentRun::DungeonLife();
+    const auto finishEarly = [&fledDungeon, &task]
+    {
+        if (!fledDungeon.expired())
+        {
+            return false;
+        }
+        if (task != nullptr)
+        {
+            task->NotifyCompletion();
+        }
+        return true;
+    };
     if (BattleState* battle = ProviderBattle(context))
     {
         battle->IsFleeing = true;
@@ -71,12 +87,20 @@ engine::Routine FleeBattleTask::StartExecute(bool canEnemyAttack, std::shared_pt
         co_await partingBlow;
         exchange->ProcessEnemyDeathIfNecessary();
         co_await engine::WaitSeconds(1.0);
+        if (finishEarly())
+        {
+            co_return;
+        }
     }
     CombatTextPresenter::Get().ShowScrollingText(StringResource::Battle::Run);
     Sounds::PlaySound(Sounds::FLEE);
     if (BattleScene* scene = BattleScene::Current())
     {
         co_await scene->HeroCardLeaves();
+        if (finishEarly())
+        {
+            co_return;
+        }
     }
     if (const Belt* current = BeltManager::Instance().CurrentBelt())
     {

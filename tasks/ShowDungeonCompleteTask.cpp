@@ -4,6 +4,7 @@
 #include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "rules/PostDungeon.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "presenters/DungeonHud.h"
 
@@ -22,7 +23,13 @@ void ShowDungeonCompleteTask::Play()
             Sounds::PlaySound(Sounds::DUNGEON_COMPLETE);
             GameState* meta = CurrentRun::Meta();
             Effect::NotifyDungeonVictorious(meta != nullptr ? meta->CurrentDungeon() : nullptr);
-            DungeonCompletePanel::Get().Show([keep] { keep->NotifyCompletion(); });
+            DungeonCompletePanel::Get().Show(
+                [keep]
+                {
+                    // Confirming closes the panel, and its dismissal leads on.
+                    PostDungeon::BeginAfterDungeonComplete();
+                    keep->NotifyCompletion();
+                });
         });
 }
 

@@ -270,7 +270,9 @@ void TargetedEffect::ApplyInBattle()
     const Tile* tile = GetTile();
     if (monster != nullptr && tile != nullptr && Contains(tile->GetValidTargets(), monster))
     {
-        Apply(monster);
+        // The first effect may kill the monster; the others and the listeners still get it.
+        const std::shared_ptr<Tile> kept = KeepAlive(monster);
+        Apply(kept.get());
     }
     if (_inBattleConfirmation != nullptr)
     {

@@ -102,23 +102,24 @@ bool DungeonEndProcessor::EndDungeon(DungeonState& dungeonState, GameState& game
     Timeline& timeline = Timeline::Instance();
     timeline.QueueAction(
         std::make_shared<GrantVictoryGemsTask>(dungeon->Board.get(), dungeon->Belt.get()));
-    // After the last dungeon the dungeon state, belt included, is dropped before this runs, and
-    // a belt that is gone has nothing left to clear.
-    timeline.QueueAction(std::make_shared<ActionTask>(
-        [belt = dungeon->Belt.get()]
-        {
-            const DungeonState* current = CurrentRun::Dungeon();
-            if (current != nullptr && current->Belt.get() == belt)
-            {
-                ClearBeltTask::Execute(belt);
-            }
-        }));
-    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
-
     const int journeyLength = meta->CurrentJourney != nullptr
                                   ? static_cast<int>(meta->CurrentJourney->Dungeons.size())
                                   : 0;
-    if (meta->DungeonsCompleted == journeyLength)
+    const bool isJourneyOver = meta->DungeonsCompleted == journeyLength;
+    if (isJourneyOver)
+    {
+        // The dungeon state goes below, before a queued clearing could reach its belt, and the
+        // victory sequence starts at once: the belt is put away now. The gems have already
+        // taken their count of it.
+        ClearBeltTask::Execute(dungeon->Belt.get());
+    }
+    else
+    {
+        timeline.QueueAction(std::make_shared<ClearBeltTask>(dungeon->Belt.get()));
+    }
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+
+    if (isJourneyOver)
     {
         AutosaveManager::Stop();
         CurrentRun::Instance().SetDungeonState(nullptr);
@@ -128,24 +129,9 @@ bool DungeonEndProcessor::EndDungeon(DungeonState& dungeonState, GameState& game
         return true;
     }
 
-    timeline.QueueAction(std::make_shared<ActionTask>(
-        []
-        {
-            CurrentRun::Instance().SetDungeonState(nullptr);
-            SaveProfileNow();
-            Sounds::PlaySound(Sounds::HERO_PORTRAIT_SLIDES_AWAY);
-            DungeonHud::Get().DismissTopBar();
-        }));
-    timeline.QueueAction(std::make_shared<ShowDungeonCompleteTask>());
-    auto hideBox = std::make_shared<Task>();
-    hideBox->SetAction(
-        [](Task& self)
-        {
-            NarratorStage::Get().HideBoardBox(true);
-            self.NotifyCompletion();
-        });
-    timeline.QueueAction(hideBox);
-
+    // The run moves on to the phase between dungeons before the steps below are queued: behind
+    // the gems they usually wait, but on a channel that is idle by then they start at once, and
+    // the panel's dismissal and the bar read the index and the shop of the phase ahead.
     DungeonHud::Get().DismissTileToolTip(false);
     MusicManager::Instance().SetStateDungeonVictory();
     LoopingSoundManager::Release();
@@ -167,6 +153,24 @@ bool DungeonEndProcessor::EndDungeon(DungeonState& dungeonState, GameState& game
     DungeonHud::Get().HideGameInfo();
     ExhaustedItemManager::Instance().Clear();
     ActiveHeroManager::Instance().UpdateActiveUnit(nullptr);
+
+    timeline.QueueAction(std::make_shared<ActionTask>(
+        []
+        {
+            CurrentRun::Instance().SetDungeonState(nullptr);
+            SaveProfileNow();
+            Sounds::PlaySound(Sounds::HERO_PORTRAIT_SLIDES_AWAY);
+            DungeonHud::Get().DismissTopBar();
+        }));
+    timeline.QueueAction(std::make_shared<ShowDungeonCompleteTask>());
+    auto hideBox = std::make_shared<Task>();
+    hideBox->SetAction(
+        [](Task& self)
+        {
+            NarratorStage::Get().HideBoardBox(true);
+            self.NotifyCompletion();
+        });
+    timeline.QueueAction(hideBox);
     return false;
 }
 

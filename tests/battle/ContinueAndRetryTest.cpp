@@ -17,12 +17,14 @@
 #include "model/SubDungeon.h"
 #include "model/DailyChallenge.h"
 #include "rules/DailyChallengeUtil.h"
+#include "rules/DungeonUtil.h"
 #include "rules/ResumeGame.h"
 #include "rules/Retry.h"
 #include "model/Reward.h"
 #include "rules/RunModifiers.h"
 #include "rules/Zozedirudu.h"
 #include "tests/support/BattleFixture.h"
+#include "tasks/MonsterViewActions.h"
 #include "presenters/BetweenDungeonScreens.h"
 
 #include <algorithm>
@@ -39,8 +41,21 @@ namespace
 class ScreenRecorder final : public BetweenDungeonScreens
 {
 public:
-    void ShowUpgradeBar() override { ++bottomBars; }
+    void ShowUpgradeBar() override
+    {
+        ++bottomBars;
+        const GameState* meta = CurrentRun::Meta();
+        barIndex = meta != nullptr ? meta->CurrentDungeonIndex : -1;
+    }
+    void ShowPerkSelection(const std::function<void()>& finished) override
+    {
+        ++perkChoices;
+        finished();
+    }
     int bottomBars = 0;
+    int perkChoices = 0;
+    // The run's dungeon index when the bar came up.
+    int barIndex = -1;
 };
 
 // A reward that stays open until the test finishes it.
@@ -164,6 +179,66 @@ TEST_F(ContinueAndRetryTest, OpenRewardsOfTheLastDungeonComeBeforeTheBottomBar)
     Settle();
     EXPECT_EQ(screens.bottomBars, 1);
 }
+
+// However the run reaches the phase between dungeons, the cleared dungeon's rewards are
+// resolved one after the other, and only then is the bar set up.
+class RewardsRoadTest : public ContinueAndRetryTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    bool IsContinued() const { return GetParam(); }
+};
+
+TEST_P(RewardsRoadTest, TheClearedDungeonsRewardsComeBeforeTheBar)
+{
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::rogue);
+    auto journey = std::make_unique<Journey>();
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T0"));
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T1"));
+    auto pending = std::make_unique<PendingReward>();
+    PendingReward* reward = pending.get();
+    journey->Dungeons[0]->Rewards.push_back(std::move(pending));
+    journey->Dungeons[0]->Rewards.push_back(std::make_unique<Academy>());
+    const Reward* academy = journey->Dungeons[0]->Rewards.back().get();
+    Meta().CurrentJourney = std::move(journey);
+    if (IsContinued())
+    {
+        Meta().CurrentDungeonIndex = 1;
+        Meta().DungeonsCompleted = 1;
+        CurrentRun::Instance().SetDungeonState(nullptr);
+        ResumeGame::ResumePostDungeon();
+        Step();
+    }
+    else
+    {
+        DungeonUtil::SetupDefaultProcessors();
+        Dungeon().DungeonDeck.Empty();
+        TheHero().Attack = std::make_unique<Stat>(5);
+        auto last = AddMonster("Rat", 2, Hits({1}), 4);
+        EnterBattle(*last);
+        // The fight button without settling: the open reward keeps the timeline busy.
+        MonsterViewActions::RightActionSelected(*last);
+        for (double waited = 0.0; waited < 3.0; waited += FRAME)
+        {
+            Step();
+        }
+        ASSERT_EQ(CurrentRun::Dungeon(), nullptr) << "the dungeon is cleared";
+    }
+
+    auto& screens = static_cast<ScreenRecorder&>(BetweenDungeonScreens::Get());
+    EXPECT_EQ(reward->resolved, 1);
+    EXPECT_EQ(screens.perkChoices, 0) << "one reward at a time";
+    EXPECT_EQ(screens.bottomBars, 0) << "the bar waits for the rewards";
+    reward->Finish();
+    Settle();
+    EXPECT_EQ(screens.perkChoices, 1);
+    EXPECT_TRUE(academy->IsCompleted);
+    EXPECT_EQ(screens.bottomBars, 1);
+    EXPECT_EQ(screens.barIndex, 1) << "the bar belongs to the phase before the next dungeon";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, RewardsRoadTest, ::testing::Values(false, true),
+                         [](const auto& info)
+                         { return std::string(info.param ? "Continued" : "Live"); });
 
 TEST_F(ContinueAndRetryTest, RetryingAStandardRunKeepsClassAndPrestigeAndDrawsANewJourney)
 {

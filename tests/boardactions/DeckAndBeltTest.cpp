@@ -1,7 +1,9 @@
 #include "audio/Sounds.h"
+#include "content/CardPools.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
+#include "effects/base/providers/RandomAbilityForHero.h"
 #include "effects/items/belt/AcquireOnSpawn.h"
 #include "effects/items/belt/AcquireThis.h"
 #include "effects/items/board/ConjureTileIntoDeck.h"
@@ -12,6 +14,7 @@
 #include "effects/items/belt/ExhaustThis.h"
 #include "effects/items/belt/PutTileInHand.h"
 #include "effects/items/belt/SpawnTileIntoBelt.h"
+#include "engine/Log.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -254,6 +257,31 @@ TEST_F(DeckAndBeltTest, PutTileInHandGivesNothingWhenItCannotBeKept)
         }
         EXPECT_EQ(potion, c.given);
     }
+}
+
+// A pool without a single ability of the hero's class: the gift's draw answers no id, which the
+// gift skips without asking the catalogue for it.
+TEST_F(DeckAndBeltTest, PutTileInHandSkipsARandomDrawThatCameBackEmpty)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\nPotion,warrior,0,0\n");
+    std::vector<std::string> errors;
+    const auto token = engine::Log::Received().Subscribe(
+        [&errors](engine::LogLevel level, const std::string& message)
+        {
+            if (level == engine::LogLevel::Error)
+            {
+                errors.push_back(message);
+            }
+        });
+    auto give = std::make_shared<PutTileInHand>(std::make_shared<RandomAbilityForHero>());
+    Make("Spark")->AddEffect(give);
+    give->Apply();
+    Settle();
+    engine::Log::Received().Unsubscribe(token);
+    CardPools::LoadFromText({});
+
+    EXPECT_TRUE(TheBelt().SafeNonNullTiles().empty());
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(DeckAndBeltTest, TilesTakenOnSpawnOrByThemselvesCostNothing)

@@ -75,6 +75,29 @@ TEST_F(WaitingTasksTest, DelayedActionStartedOnItsOwnRunsInRealTimeWhilePaused)
     EXPECT_TRUE(gameTimeRan);
 }
 
+// Work that belongs to the run: queued while it waits (so the run's saves wait too), past any
+// filter, in order on its channel, and dropped with the queues it is part of.
+TEST_F(WaitingTasksTest, AQueuedDelayedActionIsRunWorkThatAClearingDrops)
+{
+    std::vector<int> ran;
+    Timeline& timeline = Timeline::Instance();
+    timeline.AllowTaskFilter = [](const Task&) { return false; };
+    DelayedAction([&] { ran.push_back(1); }, 0.5f).Queue("later", true);
+    DelayedAction([&] { ran.push_back(2); }, 0.2f).Queue("later", true);
+    EXPECT_EQ(timeline.QueuedEventCount(), 2);
+    Run(0.6, 0.05);
+    EXPECT_EQ(ran, std::vector<int>{1});
+    Run(0.3, 0.05);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(timeline.QueuedEventCount(), 0);
+
+    DelayedAction([&] { ran.push_back(3); }, 0.5f).Queue("later", true);
+    Run(0.2, 0.05);
+    timeline.ClearQueue();
+    Run(1.0, 0.05);
+    EXPECT_EQ(ran, (std::vector<int>{1, 2})) << "the run it was due in is over";
+}
+
 TEST_F(WaitingTasksTest, RoutineHostsSurviveSceneLoadsAndAreDistinct)
 {
     engine::SceneManager& scenes = GetEngine().Scenes();

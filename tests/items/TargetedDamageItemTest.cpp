@@ -1,3 +1,4 @@
+#include "content/CatalogueTables.h"
 #include "core/Stat.h"
 #include "effects/base/TargetedEffect.h"
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
@@ -6,13 +7,20 @@
 #include "effects/items/weapons/GoliathSlayer.h"
 #include "effects/items/weapons/Longbow.h"
 #include "effects/items/trinkets/VoodooDoll.h"
+#include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Item.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
 #include "model/buffs/Burn.h"
 #include "model/buffs/Frozen.h"
 #include "model/buffs/Poison.h"
+#include "rules/DungeonUtil.h"
 #include "tests/items/ItemFixture.h"
 #include "text/strings/Errors.h"
 
@@ -340,6 +348,40 @@ TEST_F(TargetedDamageItemTest,
     toasts.clear();
     Select(*doll);
     EXPECT_THAT(toasts, IsEmpty());
+}
+
+// The bolt kills the boss, the dungeon's last monster, whose death and removal let go of it at
+// once and end the dungeon; the shot's other effects and the listeners still reach the monster
+// it was fired at.
+TEST_F(TargetedDamageItemTest, ABattleShotThatKillsItsMonsterFinishesOnTheMonsterItKilled)
+{
+    auto journey = std::make_unique<Journey>();
+    journey->Dungeons.push_back(std::make_unique<SubDungeon>());
+    journey->Dungeons.push_back(std::make_unique<SubDungeon>());
+    Meta().CurrentJourney = std::move(journey);
+    Meta().Hero = std::make_unique<Hero>();
+    DungeonUtil::SetupDefaultProcessors();
+    for (const TileBuilderEntry& entry : BaseWeaponTable())
+    {
+        if (std::string(entry.id) == "Crossbow")
+        {
+            standIns["Crossbow"] = entry.build;
+        }
+    }
+    auto crossbow = CarryNew("Crossbow", 0);
+    ASSERT_NE(crossbow, nullptr);
+    auto boss = MonsterAt("Boss", 1);
+    boss->Hp->SetCurrent(1);
+    const std::weak_ptr<Monster> target = boss;
+    Monster& aimedAt = *boss;
+    EnterBattle(*boss);
+    boss.reset();
+
+    Use(*crossbow, aimedAt);
+
+    EXPECT_EQ(Meta().DungeonsCompleted, 1);
+    EXPECT_EQ(CurrentRun::Dungeon(), nullptr);
+    EXPECT_TRUE(target.expired()) << "nothing holds the slain boss once the dungeon is gone";
 }
 
 TEST_F(TargetedDamageItemTest, AResumedVoodooDollFindsItsMonsterByGuidOrLetsGo)

@@ -30,6 +30,7 @@ Provider& RunProvider()
 void ResetProcessState()
 {
     CurrentRun::ClearDungeonState();
+    CurrentRun::ReleaseEndedDungeons();
     CurrentRun::Instance().CurrentTutorial = nullptr;
     Timeline::Instance().ClearQueue();
     BeltManager::Instance().SetCurrentBelt(nullptr);

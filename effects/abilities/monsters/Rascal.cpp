@@ -34,7 +34,7 @@ Rascal::Rascal()
                 }
             },
             DELAY_SECONDS)
-            .Start(true);
+            .Queue(monster->Guid + "/lockbox", true);
     };
 }
 

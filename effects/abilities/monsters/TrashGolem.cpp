@@ -12,6 +12,7 @@
 #include "presenters/BoardPresenter.h"
 
 #include <memory>
+#include <string>
 
 namespace game
 {
@@ -44,11 +45,14 @@ TrashGolem::TrashGolem()
         // Where the golem stood, read now: its view is gone by the time the cards come.
         const engine::Vec3 position =
             BoardPresenter::Get().TileViewPosition(*monster).value_or(engine::Vec3{});
+        // One after the other on a channel of their own: the run's saves wait for the cards, and
+        // a run left before they come takes them along instead of handing them to the next.
+        const std::string channel = monster->Guid + "/cards";
         for (int i = 0; i < CARDS_LEFT_BEHIND; ++i)
         {
             DelayedAction([position] { SpawnCardForHero(position); },
-                          FIRST_DELAY_SECONDS + DELAY_STEP_SECONDS * static_cast<float>(i))
-                .Start(true);
+                          i == 0 ? FIRST_DELAY_SECONDS : DELAY_STEP_SECONDS)
+                .Queue(channel, true);
         }
     };
 }

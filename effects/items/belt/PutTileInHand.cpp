@@ -13,6 +13,7 @@
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
 
+#include <string>
 #include <utility>
 
 namespace game
@@ -67,7 +68,13 @@ void PutTileInHand::Apply()
     {
         return;
     }
-    auto tile = Catalogue::Get().TileById(_value->Value(), &boardactions::ContextOf(GetTile()));
+    // A random provider whose draw came back empty answers no id: nothing to give.
+    const std::string id = _value->Value();
+    if (id.empty())
+    {
+        return;
+    }
+    auto tile = Catalogue::Get().TileById(id, &boardactions::ContextOf(GetTile()));
     if (tile == nullptr)
     {
         return;

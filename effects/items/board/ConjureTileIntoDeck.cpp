@@ -15,6 +15,7 @@
 #include "presenters/BoardPresenter.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace game
@@ -168,13 +169,16 @@ bool ConjureTileIntoDeck::Apply(game::Tile* /*target*/)
     conjuring.cell = boardactions::CellOf(GetTile(), boardactions::BoardOf(GetTile()));
     conjuring.isIndependent = _isIndependent;
     conjuring.isSilent = _isSilent;
+    // Delayed conjurings come one after the other on a channel of their own, so that the run's
+    // saves wait for them and a run left before they come does not pass them on.
+    const std::string channel =
+        (conjuring.source != nullptr ? conjuring.source->Guid : std::string()) + "/conjure";
     for (int i = 0; i < _quantity; ++i)
     {
         if (_delay != 0.0f)
         {
-            DelayedAction([conjuring] { ConjureOnce(conjuring); },
-                          _delay + 0.1f * static_cast<float>(i))
-                .Start(true);
+            DelayedAction([conjuring] { ConjureOnce(conjuring); }, i == 0 ? _delay : 0.1f)
+                .Queue(channel, true);
         }
         else
         {

@@ -108,6 +108,9 @@ bool DirectDamage::Apply(game::Tile* target)
     {
         return false;
     }
+    // The blow may kill the monster, and its removal from the board may drop its last owner
+    // while the buffs below still have to hear the blow.
+    const std::shared_ptr<game::Tile> kept = KeepAlive(monster);
     int damage = GetDirectDamage(monster);
     for (const auto& buff : monster->SafeBuffList())
     {
