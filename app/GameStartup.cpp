@@ -21,7 +21,7 @@
 #include "profile/CurrentPlatform.h"
 #include "profile/Storage.h"
 #include "text/FontResources.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 

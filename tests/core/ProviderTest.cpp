@@ -8,7 +8,7 @@
 #include "rules/ProcessorPipeline.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <gtest/gtest.h>
 
