@@ -11,7 +11,7 @@
 #include "tests/support/Sanitizers.h"
 #include "text/Colorizer.h"
 #include "text/FontResources.h"
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/common/KeywordHelperLook.h"
 
 #include <SDL2/SDL.h>
