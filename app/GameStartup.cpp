@@ -24,6 +24,7 @@
 #include "core/ViewLocator.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/GameWiring.h"
 
 namespace game
 {
@@ -57,6 +58,8 @@ engine::Routine Boot(engine::SceneManager& scenes)
 
 void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 {
+    // Before anything asks the seams that the higher folders fill.
+    GameWiring::Install();
     EngineHost::Install(&engine);
     KeyboardManager::Instance().AttachKeyboard(&engine.GetKeyboard());
     KeyboardManager::Instance().IsCancelEnabled = true;
