@@ -22,9 +22,10 @@
 #include "profile/CurrentPlatform.h"
 #include "profile/Storage.h"
 #include "text/FontResources.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/GameWiring.h"
 
 namespace game
 {
@@ -58,6 +59,8 @@ engine::Routine Boot(engine::SceneManager& scenes)
 
 void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 {
+    // Before anything asks the seams that the higher folders fill.
+    GameWiring::Install();
     EngineHost::Install(&engine);
     // The logic reaches tiles, heroes and dungeons only through the installed catalogue.
     ContentCatalogue::Install();

@@ -1,6 +1,7 @@
 #include "audio/GameBanks.h"
 
 #include "audio/MusicDesign.h"
+#include "audio/SoundWords.h"
 #include "audio/Sounds.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/BankDefinition.h"
@@ -26,27 +27,6 @@ constexpr const char* COMBAT_BUS = "bus:/sfx/combat";
 constexpr float MUSIC_FADE_SECONDS = 2.0f;
 constexpr float LOOP_FADE_SECONDS = 0.6f;
 
-// Our own names (abilities, items, perks) whose sound the palette's common words miss.
-constexpr engine::SoundPalette::Rule CONTENT_RULES[] = {
-    {"demonicbox", Kind::Chest},     {"tombstone", Kind::Knock},
-    {"falsealarm", Kind::Bell},      {"mysticdagger", Kind::Slash},
-    {"lordshelm", Kind::Clang},      {"darkestcuirass", Kind::Clang},
-    {"holygrenade", Kind::Burst},    {"shadowburn", Kind::Burst},
-    {"queensgrail", Kind::Chime},    {"illomens", Kind::Dark},
-    {"callofthedepths", Kind::Dark}, {"bloodhound", Kind::Rise},
-    {"hawkeyevisor", Kind::Rise},    {"tagteam", Kind::Rise},
-    {"magictome", Kind::Rise},       {"spellbenderbraces", Kind::Zap},
-    {"djinn", Kind::Bubble},         {"weakspot", Kind::Slash},
-    {"heartshot", Kind::Bang},       {"olbessie", Kind::Bang},
-    {"campout", Kind::Rise},         {"disengage", Kind::Whoosh},
-    {"tranquilizer", Kind::Bubble},  {"jester", Kind::Sparkle},
-    {"poet", Kind::Sparkle},         {"chosen", Kind::Chime},
-    {"queen", Kind::Chime},          {"lionsroar", Kind::Shout},
-    {"wardrums", Kind::Drum},        {"battlesong", Kind::Drum},
-    {"getbow", Kind::Twang},         {"choose", Kind::Sparkle},
-    {"restart", Kind::Whoosh},       {"eagle", Kind::Fanfare},
-    {"boss", Kind::Rumble},
-};
 
 // Events whose sound, loop or parameter the path alone does not tell.
 struct Special
@@ -175,7 +155,7 @@ EventDefinition Design(std::string_view path)
         return event;
     }
 
-    Kind kind = engine::SoundPalette::Pick(path, CONTENT_RULES);
+    Kind kind = SoundWords::KindFor(path);
     for (const Special& special : Specials())
     {
         if (DeclaredPath(special.field) == path)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/base/filters/TilePredicate.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 #include <map>
 #include <memory>

@@ -14,7 +14,7 @@
 #include "presenters/BeltView.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 namespace game
 {

@@ -2,7 +2,7 @@
 
 #include "core/CoroutineHandler.h"
 #include "engine/Log.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <memory>
 

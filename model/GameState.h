@@ -3,7 +3,7 @@
 #include "core/Deck.h"
 #include "engine/Event.h"
 #include "engine/Random.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "core/ViewModel.h"
 #include "engine/Event.h"
 #include "model/BuffMap.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 #include "model/ImpactKinds.h"
 #include "model/Unit.h"
 

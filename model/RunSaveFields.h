@@ -2,7 +2,7 @@
 
 #include "core/Deck.h"
 #include "engine/json/ObjectMapping.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 #include "profile/HeroClassNames.h"
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 #include "model/Seeds.h"
 
 namespace game

@@ -2,7 +2,7 @@
 
 #include "core/ViewModel.h"
 #include "engine/Math.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 #include <functional>
 #include <memory>

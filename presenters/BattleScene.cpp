@@ -1,12 +1,9 @@
 #include "presenters/BattleScene.h"
 
-#include "core/GlobalProvider.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
-#include "rules/DeathPredictor.h"
-#include "tasks/MonsterViewActions.h"
 
 namespace game
 {
@@ -66,7 +63,6 @@ engine::Routine BattleScene::HeroCardLeaves()
 void BattleScene::ShowFightButton()
 {
     _isFightButtonShown = true;
-    DeathPredictor::SyncBattle(&GlobalProvider::Provider());
 }
 
 void BattleScene::HideCancelButton()
@@ -108,13 +104,17 @@ void BattleScene::OnDismiss()
     {
         return;
     }
-    MonsterViewActions::DeselectBoardTile();
+    if (DismissAction)
+    {
+        DismissAction();
+    }
 }
 
 void BattleScene::Reset()
 {
     FleeAction = nullptr;
     CancelAction = nullptr;
+    DismissAction = nullptr;
     isIntroAnimationCompleted = false;
     _isShowingParry = false;
     _isHeroCardShown = false;

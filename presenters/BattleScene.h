@@ -16,7 +16,8 @@ class Unit;
 // hero card, the fight button and either the cancel button (before the hero's first strike) or
 // the flee button (after it). There is one per process; it is open while a battle is on. The
 // dungeon views install a drawing version; the default draws nothing and its moves end at once,
-// which is what a headless run wants. Clicks reach the actions the battle start installs.
+// which is what a headless run wants. Clicks and a dismissal reach the actions the battle start
+// installs, and the battle start refreshes the forecast whenever it shows the fight button.
 class BattleScene : public StackableUi
 {
 public:
@@ -39,7 +40,6 @@ public:
     // The hero card steps aside (smaller, to the left) while a minion fights, or comes back.
     virtual void SetHeroCardAside(bool isAside) { _isHeroCardAside = isAside; }
     virtual void HideFightButton() { _isFightButtonShown = false; }
-    // Showing the fight button refreshes the battle forecast.
     virtual void ShowFightButton();
     virtual void HideCancelButton();
     // The cancel button before the hero's first strike, the flee button after it.
@@ -58,8 +58,8 @@ public:
     void ClickFlee();
     void ClickCancel();
 
-    // Dismissed before the hero's first strike, the screen deselects the board's selected
-    // tile, which ends the battle.
+    // Dismissed before the hero's first strike, the screen runs its dismiss action (the battle
+    // start's puts the selected monster back, which ends the battle).
     void OnDismiss() override;
     void OnGainFocus() override {}
     void OnLoseFocus() override {}
@@ -70,6 +70,7 @@ public:
 
     std::function<void()> FleeAction;
     std::function<void()> CancelAction;
+    std::function<void()> DismissAction;
     bool isIntroAnimationCompleted = false;
 
 protected:

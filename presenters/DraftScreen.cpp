@@ -4,7 +4,6 @@
 #include "presenters/ActionViews.h"
 #include "presenters/MinionViews.h"
 #include "model/Tile.h"
-#include "rules/TileUtil.h"
 
 #include <algorithm>
 #include <utility>
@@ -78,10 +77,6 @@ void DraftScreen::Confirm(Tile* tile)
     if (onTakeTileAction)
     {
         onTakeTileAction(chosen.get());
-    }
-    else
-    {
-        TileUtil::AcquireTile(chosen, true, true);
     }
     MinionViews::Get().ShowTopBar();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/StackableUi.h"
-#include "rules/DraftModel.h"
+#include "model/DraftModel.h"
 
 #include <functional>
 #include <memory>
@@ -14,9 +14,9 @@ namespace game
 class Tile;
 
 // The choose-one screen a draft opens over the dungeon: the offered tiles in slots, the title
-// "CHOOSE ONE" and an OK bar without cancel, on the "main" screen stack. Confirming a tile takes
-// it (for free into the belt, or through the action the draft gave) and closes the screen. A
-// shown screen keeps itself alive until it is confirmed.
+// "CHOOSE ONE" and an OK bar without cancel, on the "main" screen stack. Confirming a tile closes
+// the screen and hands the tile to the take action that the draft gave (for most drafts, into
+// the belt for free). A shown screen keeps itself alive until it is confirmed.
 class DraftScreen final : public StackableUi, public std::enable_shared_from_this<DraftScreen>
 {
 public:
@@ -43,6 +43,7 @@ public:
     engine::SceneObject* GetGameObject() override { return nullptr; }
     void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
 
+    // What taking the confirmed tile means; without one the tile is not taken.
     std::function<void(Tile*)> onTakeTileAction;
     std::string customConfirmSfx;
 

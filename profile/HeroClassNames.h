@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/json/EnumNames.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 #include <span>
 

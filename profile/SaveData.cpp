@@ -4,13 +4,13 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/json/ObjectMapping.h"
-#include "model/CurrentRun.h"
 #include "profile/BuildInfo.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/ExperienceTable.h"
 #include "profile/HeroClassNames.h"
+#include "profile/RunInProgress.h"
 #include "profile/Storage.h"
 #include "profile/TupleMapping.h"
-#include "rules/HeroUtil.h"
 #include "profile/RunManager.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ int AddCapped(int value, int amount)
     const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
     return static_cast<int>(
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                 HeroUtil::GetTotalXpRequiredForLevel(TOP_HERO_LEVEL)));
+                                 ExperienceTable::TotalForLevel(TOP_HERO_LEVEL)));
 }
 
 std::shared_future<FileWriteResult> FailedWrite(std::string reason)
@@ -138,7 +138,7 @@ std::shared_future<FileWriteResult> SaveData::Save(bool immediately,
     {
         written = CurrentPlatform::WriteFile(GetFileName(SlotIndex), std::move(text));
     }
-    CurrentRun::Instance().SaveToFile(immediately, filePath);
+    RunInProgress::Save(immediately, filePath);
     return written;
 }
 

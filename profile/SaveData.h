@@ -3,7 +3,7 @@
 #include "core/Tuple.h"
 #include "engine/DateTime.h"
 #include "engine/json/RawJson.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 #include "profile/DailyScore.h"
 #include "profile/FileWriteResult.h"
 

@@ -1,7 +1,7 @@
 #include "profile/Storage.h"
 
 #include "engine/Log.h"
-#include "model/CurrentRun.h"
+#include "profile/RunInProgress.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 #include "text/strings/Errors.h"
@@ -42,7 +42,7 @@ void Storage::Load()
     {
         LoadSlot(slot);
     }
-    CurrentRun::Load();
+    RunInProgress::Load();
 }
 
 void Storage::LoadSlot(int slot)
@@ -143,7 +143,7 @@ engine::FileStatus Storage::Nuke()
         }
     }
     Saves.clear();
-    engine::FileStatus runDeleted = CurrentRun::DeleteSave();
+    engine::FileStatus runDeleted = RunInProgress::DeleteSave();
     if (!runDeleted && result)
     {
         result = std::move(runDeleted);

@@ -23,6 +23,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
+#include "profile/ExperienceTable.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/ActiveHeroManager.h"
@@ -68,12 +69,7 @@ Belt* CurrentBeltOf(Provider* context)
 
 int HeroUtil::GetTotalXpRequiredForLevel(int level)
 {
-    int total = 0;
-    for (int n = 0; n <= level && n < XP_TABLE_LENGTH; ++n)
-    {
-        total += Numbers::Hero::XP_REQUIRED[static_cast<std::size_t>(n)];
-    }
-    return total;
+    return ExperienceTable::TotalForLevel(level);
 }
 
 float HeroUtil::GetBaseXpForLevel(int level)

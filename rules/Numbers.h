@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/ExperienceTable.h"
+
 #include <array>
 #include <climits>
 
@@ -25,8 +27,7 @@ struct Numbers
         static constexpr int DUNGEON_COMPLETE_CONSTITUTION_BONUS = 1;
         static constexpr int DUNGEON_COMPLETE_INTELLECT_BONUS = 1;
         // The experience each level needs on top of the one before; index n is level n.
-        static constexpr std::array<int, 10> XP_REQUIRED = {0,   150,  300,  500,  700,
-                                                            900, 1100, 1300, 1500, 1700};
+        static constexpr std::array<int, 10> XP_REQUIRED = ExperienceTable::XP_REQUIRED;
     };
 
     struct Board

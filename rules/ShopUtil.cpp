@@ -5,7 +5,7 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 #include "model/Tile.h"
 #include "rules/Prestige.h"
 #include "rules/PrestigeLevel.h"

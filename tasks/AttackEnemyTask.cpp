@@ -4,6 +4,7 @@
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
 #include "core/DelayedAction.h"
+#include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
 #include "core/Provider.h"
 #include "core/Stat.h"
@@ -27,6 +28,7 @@
 #include "model/buffs/Poison.h"
 #include "model/buffs/Wounded.h"
 #include "rules/ActiveHeroManager.h"
+#include "rules/DeathPredictor.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
@@ -656,6 +658,7 @@ void AttackEnemyTask::QueuePostAttackAction()
                     if (BattleScene* scene = BattleScene::Current())
                     {
                         scene->ShowFightButton();
+                        DeathPredictor::SyncBattle(&GlobalProvider::Provider());
                     }
                 });
             timeline.QueueAction(

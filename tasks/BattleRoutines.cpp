@@ -3,7 +3,7 @@
 #include "core/CoroutineHandler.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 namespace game
 {

@@ -2,7 +2,7 @@
 
 #include "core/Deck.h"
 #include "core/Task.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 #include <memory>
 

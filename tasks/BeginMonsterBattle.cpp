@@ -16,6 +16,8 @@
 #include "model/ProviderShortcuts.h"
 #include "model/ViewSync.h"
 #include "rules/ActiveHeroManager.h"
+#include "rules/DeathPredictor.h"
+#include "tasks/MonsterViewActions.h"
 #include "tasks/ApplyBuffTask.h"
 #include "tasks/BattleRoutines.h"
 #include "tasks/FleeBattleTask.h"
@@ -101,6 +103,9 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     // TODO: the monster view's taps switch to showing its details once the monster views exist.
     monster->Block = 0;
     BattleScene& scene = BattleScene::Open();
+    // Dismissed before the hero's first strike, the screen puts the monster back on its cell,
+    // which ends the battle.
+    scene.DismissAction = [] { MonsterViewActions::DeselectBoardTile(); };
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, &scene);
     hud.DismissTopBar();
     MusicManager::Instance().StartBattleOverlay();
@@ -143,6 +148,7 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     }
     Effect::NotifyOnBattleBegin(provider);
     scene.ShowFightButton();
+    DeathPredictor::SyncBattle(&GlobalProvider::Provider());
     scene.isIntroAnimationCompleted = true;
     if (parent != nullptr)
     {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Deck.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 #include <memory>
 #include <string>

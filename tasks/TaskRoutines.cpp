@@ -11,7 +11,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 namespace game
 {

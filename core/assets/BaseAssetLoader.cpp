@@ -8,7 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/render/RectTransform.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <stdexcept>
 #include <vector>

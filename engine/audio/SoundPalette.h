@@ -9,10 +9,10 @@
 namespace engine
 {
 
-// Our palette of small synthesised sounds, and the choice of one for an event path by the sound
-// words in it ("coin", "chest", "slide", "blade", "door", ...). The same path always gives the
-// same recipe; a seed taken from the path varies pitch and noise, so that two events of one
-// kind are told apart.
+// Our palette of small synthesised sounds, and the choice of one for an event path by the words
+// in it, following rules that the caller gives. The same path always gives the same recipe; a
+// seed taken from the path varies pitch and noise, so that two events of one kind are told
+// apart.
 class SoundPalette
 {
 public:
@@ -69,12 +69,10 @@ public:
     };
 
     static SoundRecipe Make(Kind kind, std::uint32_t seed);
-    // The kind for a path: a voice for a voice line (a last part starting "vo_", or a "/vo/"
-    // folder), else the first rule matching a word of the path's last part, else of its
-    // folders; a soft tick when no word is known. The caller's rules go before the palette's
-    // own, which know only common sound words.
-    static Kind Pick(std::string_view path, std::span<const Rule> firstRules = {});
-    static SoundRecipe ForPath(std::string_view path, std::span<const Rule> firstRules = {});
+    // The kind for a path: that of the first rule, in the given order, matching a word of the
+    // path's last part, else a word of its folders; a soft tick when no rule matches.
+    static Kind Pick(std::string_view path, std::span<const Rule> rules);
+    static SoundRecipe ForPath(std::string_view path, std::span<const Rule> rules);
     // FNV-1a: stable across runs and platforms.
     static std::uint32_t Hash(std::string_view text);
 };

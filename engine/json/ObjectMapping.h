@@ -94,7 +94,7 @@ class JsonReader;
 // each time its storage grows.
 using JsonMembers = std::vector<std::pair<std::string, JsonTree>>;
 
-// The place in a document being written or read, for error messages: "$.Board.Tiles[3]".
+// The place in a document being written or read, for error messages: "$.Rows[3].Cells".
 class JsonPath
 {
 public:

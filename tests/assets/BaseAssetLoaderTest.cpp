@@ -10,7 +10,7 @@
 #include "engine/render/RectTransform.h"
 #include "tests/assets/AssetTestSupport.h"
 #include "tests/support/EngineFixture.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <gtest/gtest.h>
 #include <string>

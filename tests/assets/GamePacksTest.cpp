@@ -18,7 +18,7 @@
 #include "engine/text/FontLibrary.h"
 #include "tests/assets/AssetTestSupport.h"
 #include "tests/support/EngineFixture.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -32,6 +32,7 @@
 #include "presenters/BattleScene.h"
 #include "presenters/SelectionPresenter.h"
 #include "rules/ActiveHeroManager.h"
+#include "rules/DeathPredictor.h"
 #include "rules/DungeonUtil.h"
 #include "rules/Victory.h"
 #include "tasks/SelectMinionInBelt.h"
@@ -125,6 +126,35 @@ TEST_F(BattleFlowTest, SelectingAMonsterStartsItsBattleWhateverPresenterIsInstal
     Settle();
     EXPECT_TRUE(BattleIsOver());
     SelectionPresenter::Slot::Install(nullptr);
+}
+
+// A drawn battle screen that only draws its fight button; the forecast beside the button is
+// the battle's business all the same.
+class DrawingOnlyBattleScreen final : public BattleScene
+{
+public:
+    void ShowFightButton() override { ++fightButtonsShown; }
+    int fightButtonsShown = 0;
+};
+
+TEST_F(BattleFlowTest, EachExchangeEndsWithAFreshForecastWhateverScreenIsInstalled)
+{
+    DrawingOnlyBattleScreen screen;
+    BattleScene::Install(&screen);
+    auto monster = AddMonster("Goblin", 10, Hits({3}), 4);
+    EnterBattle(*monster);
+    Fight(*monster);
+    EXPECT_EQ(screen.fightButtonsShown, 2) << "at the start and after the exchange";
+    EXPECT_EQ(TheHero().CurrentHp(), 17);
+    EXPECT_EQ(monster->CurrentHp(), 8);
+    const std::optional<DeathPredictor::Outcome> forecast = DeathPredictor::LastOutcome;
+    ASSERT_TRUE(forecast.has_value()) << "made once the exchange is over";
+    EXPECT_EQ(forecast->HeroHp, 14);
+    EXPECT_EQ(forecast->MonsterHp, 6);
+
+    BattleScene::Current()->ClickFlee();
+    Settle();
+    BattleScene::Install(nullptr);
 }
 
 // A monster that rises only once the test says so.

@@ -7,7 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineFixture.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "presenters/BeltView.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <gtest/gtest.h>
 #include <string>

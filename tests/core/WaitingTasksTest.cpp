@@ -11,7 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "tests/support/EngineFixture.h"
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include <gtest/gtest.h>
 

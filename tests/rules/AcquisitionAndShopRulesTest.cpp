@@ -8,7 +8,7 @@
 #include "model/GameState.h"
 #include "model/Item.h"
 #include "rules/BonusOnAcquire.h"
-#include "rules/DraftModel.h"
+#include "model/DraftModel.h"
 #include "rules/ShopUtil.h"
 #include "model/ShopViewModel.h"
 

@@ -8,7 +8,7 @@
 #include "tests/text/FontTestSupport.h"
 #include "tests/uicommon/KeywordTestScene.h"
 #include "text/FontResources.h"
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/common/KeywordHelperRow.h"
 
 #include <gtest/gtest.h>

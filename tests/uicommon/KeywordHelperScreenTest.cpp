@@ -7,7 +7,7 @@
 #include "tests/support/DesktopScreen.h"
 #include "text/Colorizer.h"
 #include "text/FontResources.h"
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/common/KeywordHelperLook.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"

@@ -13,7 +13,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Pointer.h"
 #include "tests/support/EngineFixture.h"
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 #include "text/KeywordUtil.h"
 #include "text/StringResource.h"
 #include "ui/common/KeywordHelperRow.h"

@@ -7,7 +7,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "text/Colors.h"
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 #include "text/L10NFontSwapper.h"
 #include "ui/common/KeywordHelperRow.h"
 

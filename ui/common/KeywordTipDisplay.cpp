@@ -6,7 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 #include "text/KeywordUtil.h"
 
 namespace game

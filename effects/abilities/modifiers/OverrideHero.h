@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/base/Effect.h"
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 namespace game
 {

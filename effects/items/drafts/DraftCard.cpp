@@ -8,9 +8,10 @@
 #include "model/Hero.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
-#include "rules/DraftModel.h"
-#include "text/strings/Errors.h"
+#include "model/DraftModel.h"
 #include "presenters/ToastPresenter.h"
+#include "rules/TileUtil.h"
+#include "text/strings/Errors.h"
 
 #include <algorithm>
 #include <utility>
@@ -149,7 +150,11 @@ void DraftCard::Apply()
     }
     const std::shared_ptr<DraftScreen> screen = DraftScreen::Create(DraftModel(offer));
     screen->Show();
-    screen->onTakeTileAction = _onTakeTileAction;
+    // Without an action of its own the draft puts the chosen tile into the belt for free.
+    screen->onTakeTileAction =
+        _onTakeTileAction ? _onTakeTileAction : [](game::Tile* tile) {
+            TileUtil::AcquireTile(tile->shared_from_this(), true, true);
+        };
     screen->customConfirmSfx = CustomConfirmSfx;
 }
 

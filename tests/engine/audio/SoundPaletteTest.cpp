@@ -11,6 +11,12 @@ namespace
 using engine::SoundPalette;
 using Kind = engine::SoundPalette::Kind;
 
+// A caller's rules, in its order; the palette knows no words of its own.
+constexpr SoundPalette::Rule RULES[] = {
+    {"bell", Kind::Bell}, {"knock", Kind::Knock}, {"coin", Kind::Coin},
+    {"tap", Kind::Click}, {"slide", Kind::Slide},
+};
+
 TEST(SoundPaletteTest, PicksTheSoundByTheWordsOfThePath)
 {
     struct Case
@@ -19,38 +25,30 @@ TEST(SoundPaletteTest, PicksTheSoundByTheWordsOfThePath)
         Kind kind;
     };
     const Case cases[] = {
-        {"event:/SFX/ui/shop/coins_get", Kind::Coin},
-        {"event:/SFX/combat/ability/shared/treasure_chest", Kind::Chest},
-        {"event:/SFX/ui/map/map_slide_in", Kind::Slide},
-        {"event:/SFX/combat/impact/blunt", Kind::Blow},
-        {"event:/SFX/combat/impact/sharp", Kind::Slash},
-        {"event:/SFX/ambience/intro/door_knock", Kind::Knock},
-        {"event:/SFX/ui/general/click", Kind::Click},
-        // The first rule that any word matches wins: a tap is a click, whatever is tapped.
-        {"event:/SFX/ui/shop/item_tap", Kind::Click},
-        {"event:/SFX/ui/combat/text_poison", Kind::Tick},
-        {"event:/SFX/ui/general/error", Kind::Buzz},
-        {"event:/a/b/vo_hurt", Kind::Grunt},
-        {"event:/a/b/vo_death", Kind::Groan},
-        {"event:/a/b/vo_atk", Kind::Shout},
-        {"event:/a/b/vo_appear", Kind::Speech},
-        {"event:/vo/en/someone/anything", Kind::Speech},
-        // Without a word in the last part, the folders decide; without any, a soft tick.
-        {"event:/SFX/combat/impact/zzz", Kind::Blow},
+        {"event:/ui/knock", Kind::Knock},
+        // A word matches a rule that it begins with, whatever its case; words are split at
+        // anything but letters and digits.
+        {"event:/ui/coins_fall", Kind::Coin},
+        {"event:/ui/BELL", Kind::Bell},
+        {"event:/ui/double-knock2", Kind::Knock},
+        {"event:/ui/xcoin", Kind::Tick},
+        // The first rule that any word matches wins, not the first word.
+        {"event:/ui/slide_tap", Kind::Click},
+        {"event:/ui/coin_knock_bell", Kind::Bell},
+        // The last part decides before the folders, which decide only when it says nothing.
+        {"event:/bell/coin", Kind::Coin},
+        {"event:/bell/zzz", Kind::Bell},
+        {"event:/door/slide/zzz", Kind::Slide},
+        {"tap", Kind::Click},
         {"event:/nothing/known", Kind::Tick},
+        {"", Kind::Tick},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.path);
-        EXPECT_EQ(SoundPalette::Pick(c.path), c.kind);
+        EXPECT_EQ(SoundPalette::Pick(c.path, RULES), c.kind);
     }
-}
-
-TEST(SoundPaletteTest, TheCallersRulesComeFirst)
-{
-    const SoundPalette::Rule rules[] = {{"click", Kind::Bell}};
-    EXPECT_EQ(SoundPalette::Pick("event:/ui/click", rules), Kind::Bell);
-    EXPECT_EQ(SoundPalette::Pick("event:/ui/coin", rules), Kind::Coin);
+    EXPECT_EQ(SoundPalette::Pick("event:/ui/coin", {}), Kind::Tick) << "no rules, no words";
 }
 
 TEST(SoundPaletteTest, EveryKindSoundsAndOnlyTheBedsLoop)
@@ -70,9 +68,9 @@ TEST(SoundPaletteTest, EveryKindSoundsAndOnlyTheBedsLoop)
 
 TEST(SoundPaletteTest, ThePathSeedsTheVariation)
 {
-    const engine::SoundRecipe a = SoundPalette::ForPath("event:/x/coin_a");
-    const engine::SoundRecipe b = SoundPalette::ForPath("event:/x/coin_b");
-    EXPECT_EQ(SoundPalette::ForPath("event:/x/coin_a").layers.front().startHz,
+    const engine::SoundRecipe a = SoundPalette::ForPath("event:/x/coin_a", RULES);
+    const engine::SoundRecipe b = SoundPalette::ForPath("event:/x/coin_b", RULES);
+    EXPECT_EQ(SoundPalette::ForPath("event:/x/coin_a", RULES).layers.front().startHz,
               a.layers.front().startHz);
     EXPECT_NE(a.layers.front().startHz, b.layers.front().startHz);
     EXPECT_EQ(SoundPalette::Hash("event:/x"), SoundPalette::Hash("event:/x"));

@@ -3,7 +3,8 @@
 namespace game
 {
 
-// The hero's class. Saves and perks name the values as spelled here.
+// The hero's class. The profile keeps experience and prestige by it; saves and perks name the
+// values as spelled here.
 enum class HeroClass
 {
     unknown = 0,

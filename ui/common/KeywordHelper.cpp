@@ -1,4 +1,4 @@
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"

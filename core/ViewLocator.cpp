@@ -1,4 +1,4 @@
-#include "presenters/ViewLocator.h"
+#include "core/ViewLocator.h"
 
 #include "core/KeyboardManager.h"
 #include "core/StackableUi.h"

@@ -1,4 +1,4 @@
-#include "rules/DraftModel.h"
+#include "model/DraftModel.h"
 
 #include "model/Tile.h"
 #include "model/TileExt.h"

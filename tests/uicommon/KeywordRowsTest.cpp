@@ -1,4 +1,4 @@
-#include "text/KeywordHelper.h"
+#include "ui/common/KeywordHelper.h"
 
 #include "tests/text/TextTestSupport.h"
 #include "text/Colorizer.h"
@@ -13,9 +13,9 @@ namespace game
 namespace
 {
 
-using KeywordHelperTest = texttest::CatalogueTest;
+using KeywordRowsTest = texttest::CatalogueTest;
 
-TEST_F(KeywordHelperTest, OneRowPerDistinctKeywordInOrderOfFirstAppearance)
+TEST_F(KeywordRowsTest, OneRowPerDistinctKeywordInOrderOfFirstAppearance)
 {
     const std::string expanded = StringResource::Colorizer::Colorize(
         "#poison the foe, #burn it, then #poisonverb it again", true);
@@ -27,7 +27,7 @@ TEST_F(KeywordHelperTest, OneRowPerDistinctKeywordInOrderOfFirstAppearance)
     EXPECT_EQ(rows[1].title, "BURN");
 }
 
-TEST_F(KeywordHelperTest, LinksAreDistinctByTitleNotById)
+TEST_F(KeywordRowsTest, LinksAreDistinctByTitleNotById)
 {
     // Two tiles of the same name are one row; two unknown links share the title "Error".
     KeywordUtil::SetTileInfoResolver(
