@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/HeroClass.h"
+#include "profile/HeroClass.h"
 
 #include <functional>
 #include <memory>

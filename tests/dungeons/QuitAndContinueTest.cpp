@@ -23,7 +23,6 @@
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/RunSave.h"
-#include "model/RunSaveTimer.h"
 #include "profile/CurrentPlatform.h"
 #include "model/DailyChallenge.h"
 #include "model/GameMode.h"
@@ -74,34 +73,6 @@ constexpr double FRAME_SECONDS = 0.1;
 // The way to the menu and back takes the player a fraction of a second.
 constexpr double QUIT_FRAME_SECONDS = 0.02;
 constexpr int SETTLE_FRAME_LIMIT = 600;
-
-// The waits of the background saves in the test's frames: a wait ends once the frames stepped
-// since it began add up to its length, so a save that waits for a busy timeline sees the game
-// play on exactly as far as it would have.
-class FrameSaveTimer final : public RunSaveTimer
-{
-public:
-    bool Sleep(std::chrono::milliseconds duration, std::stop_token stop) override
-    {
-        std::unique_lock lock(_mutex);
-        const double until = _seconds + static_cast<double>(duration.count()) / 1000.0;
-        return _stepped.wait(lock, stop, [this, until] { return _seconds >= until; });
-    }
-
-    void Advance(double seconds)
-    {
-        {
-            std::lock_guard lock(_mutex);
-            _seconds += seconds;
-        }
-        _stepped.notify_all();
-    }
-
-private:
-    std::mutex _mutex;
-    std::condition_variable_any _stepped;
-    double _seconds = 0.0;
-};
 
 // What a continue may change in the run save, each for its reason:
 // - "LastUpdated" is stamped with the time of each save.
@@ -178,7 +149,6 @@ protected:
         ResetProcessState();
         InstallHeadlessPresenters();
         _dataFolder.emplace();
-        RunSaveTimer::Install(_saveTimer);
         // The shipped card pools: gifts, drafts, shops and the tiles monsters leave draw on them.
         std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) +
                             "/AssetBundles/Android/texts/data/card-pools.csv");
@@ -196,7 +166,6 @@ protected:
         MainMenuScene::Shown().Unsubscribe(_menuShown);
         RunSave::StopBackgroundSaves();
         RunSave::Flush();
-        RunSaveTimer::Install(nullptr);
         CardPools::LoadFromText({});
         Timeline::Instance().ClearQueue();
         SetupDungeonDeckTask::SetDeckBuilder({});
@@ -351,7 +320,6 @@ protected:
     void Step(double seconds = FRAME_SECONDS)
     {
         EngineHost::Get().Step(seconds);
-        _saveTimer->Advance(seconds);
     }
 
     // Steps until no task has waited on any channel for a moment.
@@ -459,7 +427,6 @@ private:
     static constexpr int HARDY_HIT_POINTS = 40;
 
     engine::ManualClock _clock;
-    std::shared_ptr<FrameSaveTimer> _saveTimer = std::make_shared<FrameSaveTimer>();
     std::optional<TempDataFolder> _dataFolder;
     engine::EventToken _menuShown;
     int _menus = 0;
