@@ -4,14 +4,12 @@
 #include "content/CardPools.h"
 #include "content/ContentCatalogue.h"
 #include "core/CoroutineHandler.h"
-#include "core/assets/AssetManager.h"
-#include "core/assets/Assets.h"
-#include "ui/art/GameAssetCatalog.h"
-#include "ui/art/InlineSpriteSheet.h"
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
-#include "ui/rigs/FigureRigs.h"
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -22,10 +20,12 @@
 #include "profile/CurrentPlatform.h"
 #include "profile/Storage.h"
 #include "text/FontResources.h"
-#include "core/ViewLocator.h"
+#include "ui/GameWiring.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/art/InlineSpriteSheet.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
-#include "ui/GameWiring.h"
+#include "ui/rigs/FigureRigs.h"
 
 namespace game
 {
@@ -83,7 +83,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     // The bank choice reads the language before the loader moves NextLanguage into place.
     BootAudio::LoadBanks(storage.ActiveSave.get(), CurrentPlatform::GetSystemLanguage());
     BootAudio::Install();
-    const std::string language = LoadingScreen::ApplyLocalization(storage.ActiveSave.get(), folders.gameData);
+    const std::string language =
+        LoadingScreen::ApplyLocalization(storage.ActiveSave.get(), folders.gameData);
     FontResources::Install(engine.GetFonts(), language);
     FigureRigs::Install(folders.gameData);
     AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
@@ -94,7 +95,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     engine::SceneManager& scenes = engine.Scenes();
     scenes.RegisterScene(SceneIndex::BOOT, "boot", [](engine::SceneManager&, engine::Scene&) {});
     scenes.RegisterScene(SceneIndex::GAME, "game", &BuildGameScene);
-    scenes.RegisterScene(SceneIndex::TRANSIT, "transit", [](engine::SceneManager&, engine::Scene&) {});
+    scenes.RegisterScene(SceneIndex::TRANSIT, "transit",
+                         [](engine::SceneManager&, engine::Scene&) {});
     scenes.LoadScene(SceneIndex::BOOT, engine::LoadSceneMode::Single);
     PersistentCoroutineHandler::Instance().StartRoutine(Boot(scenes));
 }

@@ -1,5 +1,5 @@
-#include "audio/AudioHost.h"
 #include "app/GameStartup.h"
+#include "audio/AudioHost.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 
@@ -37,10 +37,13 @@ int main(int argc, char** argv)
 
     engine::Application application(commandLine.options, NINECELL_VERSION, sources);
     game::AudioHost::Install(&application.GetAudio());
-    const int result = application.Run([&application](engine::Engine& engine) {
-        const engine::DataFolders& folders = application.Folders();
-        game::GameStartup::Start(engine, game::StartupFolders{folders.UserData(), folders.GameData()});
-    });
+    const int result = application.Run(
+        [&application](engine::Engine& engine)
+        {
+            const engine::DataFolders& folders = application.Folders();
+            game::GameStartup::Start(engine,
+                                     game::StartupFolders{folders.UserData(), folders.GameData()});
+        });
     game::GameStartup::Shutdown();
     game::AudioHost::Install(nullptr);
     return result;

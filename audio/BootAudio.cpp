@@ -35,11 +35,13 @@ void BootAudio::LoadBanks(const SaveData* profile, engine::SystemLanguage system
     engine::AudioSystem& audio = AudioHost::Get();
     if (!audio.LoadBank(GameBanks::MASTER_BANK, true))
     {
-        engine::Log::Error(std::string("Audio bank could not be loaded: ") + GameBanks::MASTER_BANK);
+        engine::Log::Error(std::string("Audio bank could not be loaded: ") +
+                           GameBanks::MASTER_BANK);
     }
     if (NeedsChineseVoiceBank(profile, system) && !audio.LoadBank(GameBanks::ZH_CN_VO_BANK, true))
     {
-        engine::Log::Error(std::string("Audio bank could not be loaded: ") + GameBanks::ZH_CN_VO_BANK);
+        engine::Log::Error(std::string("Audio bank could not be loaded: ") +
+                           GameBanks::ZH_CN_VO_BANK);
     }
 }
 

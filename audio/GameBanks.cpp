@@ -27,7 +27,6 @@ constexpr const char* COMBAT_BUS = "bus:/sfx/combat";
 constexpr float MUSIC_FADE_SECONDS = 2.0f;
 constexpr float LOOP_FADE_SECONDS = 0.6f;
 
-
 // Events whose sound, loop or parameter the path alone does not tell.
 struct Special
 {

@@ -10,8 +10,8 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "rules/ProcessorPipeline.h"
 #include "model/Trait.h"
+#include "rules/ProcessorPipeline.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

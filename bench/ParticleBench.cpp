@@ -1,11 +1,11 @@
 #include "core/EngineHost.h"
-#include "ui/vfx/EffectRecipes.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/render/Camera.h"
+#include "ui/vfx/EffectRecipes.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>

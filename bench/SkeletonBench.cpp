@@ -1,9 +1,9 @@
 #include "bench/AllocationCounter.h"
-#include "ui/rigs/FigureRigs.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonFigure.h"
+#include "ui/rigs/FigureRigs.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -38,7 +38,8 @@ struct LabelScene
         engine.GetScreen().SetSize(1920, 1080);
         auto& canvas = engine.Scenes().CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
-        label = &engine.Scenes().CreateObject("Description", canvas)
+        label = &engine.Scenes()
+                     .CreateObject("Description", canvas)
                      .AddComponent<engine::RichTextLabel>();
         label->SetFont("DejaVu Sans");
         label->SetFontSize(32.0f);

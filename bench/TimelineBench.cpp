@@ -3,7 +3,6 @@
 #include "core/Timeline.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,7 +18,10 @@ using game::Timeline;
 class AllocationsPerItem
 {
 public:
-    explicit AllocationsPerItem(benchmark::State& state) : _state(state), _start(bench::AllocationCount()) {}
+    explicit AllocationsPerItem(benchmark::State& state)
+        : _state(state), _start(bench::AllocationCount())
+    {
+    }
     ~AllocationsPerItem()
     {
         const auto items = static_cast<double>(_state.items_processed());
@@ -100,7 +102,8 @@ void BM_SelfExtendingChain(benchmark::State& state)
     Timeline timeline;
     int remaining = 0;
     std::function<void()> step;
-    step = [&] {
+    step = [&]
+    {
         if (--remaining > 0)
         {
             timeline.QueueAction(std::make_shared<ActionTask>(std::cref(step)));

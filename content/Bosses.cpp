@@ -137,12 +137,15 @@ struct BossBuilders
     static std::shared_ptr<Tile> Cardoso()
     {
         return Boss("Cardoso",
-                    {Texts::CARDOSO, Texts::CARDOSO_FLAVOR, Texts::CARDOSO_POWER,
-                     Texts::CARDOSO_FANCY, Texts::CARDOSO_QUOTE, {CARDOSO_TOXIC_BLOOD_COUNT}},
+                    {Texts::CARDOSO,
+                     Texts::CARDOSO_FLAVOR,
+                     Texts::CARDOSO_POWER,
+                     Texts::CARDOSO_FANCY,
+                     Texts::CARDOSO_QUOTE,
+                     {CARDOSO_TOXIC_BLOOD_COUNT}},
                     40, Figures::CardosoPrefab, {}, AttackType::Blunt, BodyType::Flesh,
-                    {Sounds::CARDOSO_SFX_ATK_BASIC, Sounds::CARDOSO_VO_ATK,
-                     Sounds::CARDOSO_VO_HURT, Sounds::CARDOSO_VO_DEATH,
-                     Sounds::CARDOSO_VO_APPEAR},
+                    {Sounds::CARDOSO_SFX_ATK_BASIC, Sounds::CARDOSO_VO_ATK, Sounds::CARDOSO_VO_HURT,
+                     Sounds::CARDOSO_VO_DEATH, Sounds::CARDOSO_VO_APPEAR},
                     Sounds::Velkin::VO_BOSS_CARDOSO)
             .AddSpecial(std::make_shared<game::Cardoso>())
             .AddAttack(AttackNames::DRAIN, {D::Heal(3), D::Attack(4)}, Twice())
@@ -156,9 +159,8 @@ struct BossBuilders
                     {Texts::ITCHITAH, Texts::ITCHITAH_FLAVOR, Texts::ITCHITAH_POWER,
                      Texts::ITCHITAH_FANCY, Texts::ITCHITAH_QUOTE},
                     60, Figures::ITCHITAH, {}, AttackType::Electric, BodyType::Flesh,
-                    {Sounds::ITCHITA_SFX_ATK_BASIC, Sounds::ITCHITA_VO_ATK,
-                     Sounds::ITCHITA_VO_HURT, Sounds::ITCHITA_VO_DEATH,
-                     Sounds::ITCHITA_VO_APPEAR},
+                    {Sounds::ITCHITA_SFX_ATK_BASIC, Sounds::ITCHITA_VO_ATK, Sounds::ITCHITA_VO_HURT,
+                     Sounds::ITCHITA_VO_DEATH, Sounds::ITCHITA_VO_APPEAR},
                     Sounds::Velkin::VO_BOSS_ITCHITA)
             .AddAttack(AttackNames::SURGE, {D::Attack(6), D::SetSelfDamage(-4)}, Twice())
             .AddAttack(AttackNames::ELECTRIFY, {D::Attack(4), D::Disarm()})
@@ -190,9 +192,8 @@ struct BossBuilders
                      Texts::SKELETON_KING_FANCY, Texts::SKELETON_KING_QUOTE},
                     20, Figures::SPINE_MONSTERS_SKELETON, "skeleton3", AttackType::Sharp,
                     BodyType::Hard,
-                    {Sounds::CALACAS_SFX_ATK_BASIC, Sounds::CALACAS_VO_ATK,
-                     Sounds::CALACAS_VO_HURT, Sounds::CALACAS_VO_DEATH,
-                     Sounds::CALACAS_VO_APPEAR},
+                    {Sounds::CALACAS_SFX_ATK_BASIC, Sounds::CALACAS_VO_ATK, Sounds::CALACAS_VO_HURT,
+                     Sounds::CALACAS_VO_DEATH, Sounds::CALACAS_VO_APPEAR},
                     Sounds::Velkin::VO_BOSS_SKELETON_KING)
             .AddSpecial(std::make_shared<game::SkeletonKing>())
             .AddAttack(AttackNames::SLUMBER, {D::Noop()})
@@ -248,24 +249,24 @@ struct BossBuilders
         ritual->Effect = ritualEffect;
         MonsterAttackExtras recharge;
         recharge.combatTextSound = Sounds::COMBAT_TEXT_RECHARGE;
-        auto boss = Boss("Voduvavo",
-                         {Texts::VODUVAVO, Texts::VODUVAVO_FLAVOR, Texts::VODUVAVO_POWER,
-                          Texts::VODUVAVO_FANCY, Texts::VODUVAVO_QUOTE},
-                         70, Figures::VODUVAVO, {}, AttackType::Ethereal, BodyType::Ethereal,
-                         {Sounds::VODUVAVO_SFX_ATK_BASIC, Sounds::VODUVAVO_VO_ATK,
-                          Sounds::VODUVAVO_VO_HURT, Sounds::VODUVAVO_VO_DEATH,
-                          Sounds::VODUVAVO_VO_APPEAR},
-                         Sounds::Velkin::VO_BOSS_VODUVAVO)
-                        .AddEffect(MegatonRule())
-                        .AddAttack(AttackNames::DOOM, {D::Attack(4), ritual},
-                                   WithSound(Sounds::VODUVAVO_SFX_ATK_DOOM))
-                        .AddAttack(AttackNames::DOOM, {D::Attack(4), ritual},
-                                   WithSound(Sounds::VODUVAVO_SFX_ATK_DOOM))
-                        .AddAttack(AttackNames::STARWREATH, {D::Attack(5), D::Attack(5)})
-                        .AddAttack(AttackNames::SHADOWSTORM, {D::Attack(8), ritual},
-                                   WithSound(Sounds::VODUVAVO_SFX_ATK_DOOM))
-                        .AddAttack(AttackNames::RECHARGE, {D::Noop()}, recharge)
-                        .Build();
+        auto boss =
+            Boss("Voduvavo",
+                 {Texts::VODUVAVO, Texts::VODUVAVO_FLAVOR, Texts::VODUVAVO_POWER,
+                  Texts::VODUVAVO_FANCY, Texts::VODUVAVO_QUOTE},
+                 70, Figures::VODUVAVO, {}, AttackType::Ethereal, BodyType::Ethereal,
+                 {Sounds::VODUVAVO_SFX_ATK_BASIC, Sounds::VODUVAVO_VO_ATK, Sounds::VODUVAVO_VO_HURT,
+                  Sounds::VODUVAVO_VO_DEATH, Sounds::VODUVAVO_VO_APPEAR},
+                 Sounds::Velkin::VO_BOSS_VODUVAVO)
+                .AddEffect(MegatonRule())
+                .AddAttack(AttackNames::DOOM, {D::Attack(4), ritual},
+                           WithSound(Sounds::VODUVAVO_SFX_ATK_DOOM))
+                .AddAttack(AttackNames::DOOM, {D::Attack(4), ritual},
+                           WithSound(Sounds::VODUVAVO_SFX_ATK_DOOM))
+                .AddAttack(AttackNames::STARWREATH, {D::Attack(5), D::Attack(5)})
+                .AddAttack(AttackNames::SHADOWSTORM, {D::Attack(8), ritual},
+                           WithSound(Sounds::VODUVAVO_SFX_ATK_DOOM))
+                .AddAttack(AttackNames::RECHARGE, {D::Noop()}, recharge)
+                .Build();
         ritualEffect->SetTile(boss.get());
         return boss;
     }
@@ -309,9 +310,8 @@ struct BossBuilders
                     {Texts::BRAMBLE, Texts::BRAMBLE_FLAVOR, Texts::BRAMBLE_POWER,
                      Texts::BRAMBLE_FANCY, Texts::BRAMBLE_QUOTE},
                     25, Figures::SPINE_MONSTERS_BEAR, "bear2", AttackType::Sharp, BodyType::Flesh,
-                    {Sounds::BRAMBLE_SFX_ATK_BASIC, Sounds::BRAMBLE_VO_ATK,
-                     Sounds::BRAMBLE_VO_HURT, Sounds::BRAMBLE_VO_DEATH,
-                     Sounds::BRAMBLE_VO_APPEAR},
+                    {Sounds::BRAMBLE_SFX_ATK_BASIC, Sounds::BRAMBLE_VO_ATK, Sounds::BRAMBLE_VO_HURT,
+                     Sounds::BRAMBLE_VO_DEATH, Sounds::BRAMBLE_VO_APPEAR},
                     Sounds::Velkin::VO_BOSS_BRAMBLE)
             .AddAttack(AttackNames::BASH, {D::Attack(3)}, Twice())
             .AddAttack(AttackNames::TAUNT, {D::AddArmor(3)},

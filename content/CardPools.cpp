@@ -12,11 +12,11 @@
 #include "engine/Random.h"
 #include "engine/assets/AssetPack.h"
 #include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
 #include "model/GameState.h"
 #include "model/Injector.h"
 #include "model/Tile.h"
 #include "profile/HeroClassNames.h"
-#include "model/DailyChallenge.h"
 #include "rules/DailyChallengeUtil.h"
 #include "rules/HeroUtil.h"
 

@@ -117,7 +117,7 @@ std::shared_ptr<Tile> RoyalGuardElite()
 
 // The three jackals share a figure and its voice.
 MonsterBuilder JackalRow(const char* id, const std::string& name, const std::string& flavor,
-                      const std::string& power, int hp, const char* skin)
+                         const std::string& power, int hp, const char* skin)
 {
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, power)
@@ -141,7 +141,7 @@ std::shared_ptr<Tile> Jackal()
 std::shared_ptr<Tile> JackalVagabond()
 {
     return JackalRow("JackalVagabond", Texts::JACKAL_VAGABOND, Texts::JACKAL_VAGABOND_FLAVOR,
-                  Texts::BASIC_ENEMY_DESCRIPTION, 10, "dog2")
+                     Texts::BASIC_ENEMY_DESCRIPTION, 10, "dog2")
         .AddAttack(AttackNames::POUNCE, {D::Attack(6), D::Disarm()})
         .AddAttack(AttackNames::TACKLE, {D::Quick(), D::Attack(4)})
         .AddAttack(AttackNames::STAB, {D::Attack(4)}, {.times = 2})
@@ -151,7 +151,7 @@ std::shared_ptr<Tile> JackalVagabond()
 std::shared_ptr<Tile> JackalAssassin()
 {
     return JackalRow("JackalAssassin", Texts::JACKAL_ASSASSIN, Texts::JACKAL_ASSASSIN_FLAVOR,
-                  Texts::JACKAL_ASSASSIN_POWER, 12, "dog3")
+                     Texts::JACKAL_ASSASSIN_POWER, 12, "dog3")
         .AddSpecial(std::make_shared<Stealth>())
         .AddAttack(AttackNames::SLAY, {D::Attack(5), D::Quick()})
         .AddAttack(AttackNames::PIERCE, {D::Piercing(), D::Attack(4)})
@@ -167,8 +167,8 @@ std::shared_ptr<Tile> Skeleton()
         .Hp(6)
         .Figure(Figures::SPINE_MONSTERS_SKELETON, "skeleton1")
         .Impact(AttackType::Sharp, BodyType::Hard)
-        .Sounds(Sounds::SKELETON_SFX_ATK_BASIC, Sounds::SKELETON_VO_ATK,
-                Sounds::SKELETON_VO_HURT, Sounds::SKELETON_VO_DEATH)
+        .Sounds(Sounds::SKELETON_SFX_ATK_BASIC, Sounds::SKELETON_VO_ATK, Sounds::SKELETON_VO_HURT,
+                Sounds::SKELETON_VO_DEATH)
         .AddAttack(AttackNames::HACK, {D::Attack(2)})
         .AddAttack(AttackNames::SLASH, {D::Attack(1)})
         .Build();
@@ -204,7 +204,8 @@ std::shared_ptr<Tile> Cleric()
         .AddAttack(AttackNames::BASH, {D::Attack(2)}, {.times = 3})
         .AddAttack(AttackNames::PROTECTIVE_SHIELD, {D::AddArmor(4)},
                    {.primarySound = Sounds::DRUID_SFX_ATK_SHIELD})
-        .AddAttack(AttackNames::BIG_HEAL, {D::Heal(4)}, {.primarySound = Sounds::DRUID_SFX_ATK_HEAL})
+        .AddAttack(AttackNames::BIG_HEAL, {D::Heal(4)},
+                   {.primarySound = Sounds::DRUID_SFX_ATK_HEAL})
         .Build();
 }
 
@@ -272,7 +273,7 @@ std::shared_ptr<Tile> Biker()
 
 // The gobloids share a figure and its voice.
 MonsterBuilder GobloidRow(const char* id, const std::string& name, const std::string& flavor,
-                       const std::string& power, int hp, const char* skin)
+                          const std::string& power, int hp, const char* skin)
 {
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, power)
@@ -287,7 +288,7 @@ MonsterBuilder GobloidRow(const char* id, const std::string& name, const std::st
 std::shared_ptr<Tile> Gobloid()
 {
     return GobloidRow("Gobloid", Texts::GOBLOID, Texts::GOBLOID_FLAVOR, Texts::GOBLOID_POWER, 4,
-                   "goblin1")
+                      "goblin1")
         .AddAttack(AttackNames::AMBUSH, {D::Quick(), D::Attack(3)})
         .AddAttack(AttackNames::STAB, {D::Attack(2)}, {.times = 2})
         .Build();
@@ -298,8 +299,8 @@ std::shared_ptr<Tile> GobloidKnucklehead()
     auto leavesStupidity = std::make_shared<PutTileInHandOnDeath>("Stupidity");
     leavesStupidity->SetId("GobloidKnucklehead");
     return GobloidRow("GobloidKnucklehead", Texts::GOBLOID_KNUCKLEHEAD,
-                   Texts::GOBLOID_KNUCKLEHEAD_FLAVOR, Texts::GOBLOID_KNUCKLEHEAD_SPECIAL, 8,
-                   "goblin2")
+                      Texts::GOBLOID_KNUCKLEHEAD_FLAVOR, Texts::GOBLOID_KNUCKLEHEAD_SPECIAL, 8,
+                      "goblin2")
         .AddUnboundSpecial(std::move(leavesStupidity))
         .AddAttack(AttackNames::TACKLE, {D::Attack(3)})
         .AddAttack(AttackNames::STAB, {D::Attack(1), D::Attack(1)})
@@ -324,7 +325,7 @@ std::shared_ptr<Tile> Trickster()
 
 // Both automatons share a figure, its voice and the sounds of their bolt and self-destruct.
 MonsterBuilder AutomatonRow(const char* id, const std::string& name, const std::string& flavor,
-                         int hp, int armor, const char* skin)
+                            int hp, int armor, const char* skin)
 {
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, Texts::BASIC_ENEMY_DESCRIPTION)
@@ -353,7 +354,7 @@ std::shared_ptr<Tile> Automaton()
 std::shared_ptr<Tile> AutomatonV2()
 {
     return AutomatonRow("AutomatonV2", Texts::NUKROMANCER_V2, Texts::NUKROMANCER_V2_FLAVOR, 6, 6,
-                     "robot2")
+                        "robot2")
         .AddAttack(AttackNames::SHIELDS_UP, {D::AddArmor(4)})
         .AddAttack(AttackNames::LASER_CANNON, {D::Attack(6), D::AddArmor(1)},
                    {.primarySound = Sounds::AUTOMATON_SFX_ATK_BOLT})
@@ -396,8 +397,8 @@ std::shared_ptr<Tile> Pirate()
 
 // The punk and the windrunner share a figure and its voice.
 MonsterBuilder HarpyRow(const char* id, const std::string& name, const std::string& flavor,
-                     const std::string& power, const std::vector<int>& powerArgs, int hp,
-                     const char* skin)
+                        const std::string& power, const std::vector<int>& powerArgs, int hp,
+                        const char* skin)
 {
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, power, powerArgs)
@@ -412,7 +413,7 @@ MonsterBuilder HarpyRow(const char* id, const std::string& name, const std::stri
 std::shared_ptr<Tile> Harpy()
 {
     return HarpyRow("Harpy", Texts::HARPY, Texts::HARPY_FLAVOR, Texts::HARPY_DESCRIPTION,
-                 {game::Harpy::BOTTOM_ROW_DAMAGE}, 8, "harpy1")
+                    {game::Harpy::BOTTOM_ROW_DAMAGE}, 8, "harpy1")
         .AddEffect(std::make_shared<game::Harpy>())
         .AddAttack(AttackNames::DIVE, {D::Attack(3), D::Piercing()})
         .AddAttack(AttackNames::SWOOP, {D::Attack(3), D::Attack(3)})
@@ -422,7 +423,7 @@ std::shared_ptr<Tile> Harpy()
 std::shared_ptr<Tile> WindRunner()
 {
     return HarpyRow("WindRunner", Texts::WINDRUNNER, Texts::WINDRUNNER_FLAVOR,
-                 Texts::WINDRUNNER_DESCRIPTION, {}, 12, "harpy2")
+                    Texts::WINDRUNNER_DESCRIPTION, {}, 12, "harpy2")
         .AddSpecial(std::make_shared<Flying>())
         .AddAttack(AttackNames::DIVE, {D::Attack(4), D::Quick()})
         .AddAttack(AttackNames::RAVAGE, {D::Attack(5)})
@@ -432,7 +433,7 @@ std::shared_ptr<Tile> WindRunner()
 
 // The kooltists share a figure and its voice, and strike with a shadowbolt.
 MonsterBuilder KooltistRow(const char* id, const std::string& name, const std::string& flavor,
-                        int hp, const char* skin)
+                           int hp, const char* skin)
 {
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, Texts::BASIC_ENEMY_DESCRIPTION)

@@ -6,8 +6,8 @@
 #include "core/Stat.h"
 #include "core/assets/loaders/HeroAssets.h"
 #include "model/Hero.h"
-#include "rules/Numbers.h"
 #include "model/Trait.h"
+#include "rules/Numbers.h"
 #include "text/strings/Heroes.h"
 
 #include <algorithm>
@@ -216,25 +216,24 @@ std::vector<HeroFactory::StartingCards> HeroFactory::StartingDeck(HeroClass hero
     switch (heroClass)
     {
     case HeroClass::rogue:
-        return {{"Stab", 2}, {"Knockout", 1}, {"Dagger", 2}, {"Hide", 1}, {"LeatherHelm", 2},
-                {"MinorHealth", 1}, {"TreasureChest", 1}};
+        return {{"Stab", 2},        {"Knockout", 1},    {"Dagger", 2},       {"Hide", 1},
+                {"LeatherHelm", 2}, {"MinorHealth", 1}, {"TreasureChest", 1}};
     case HeroClass::priest:
-        return {{"HolyHammer", 2}, {"FlashHeal", 2}, {"UnsavoryRelic", 2}, {"Renounce", 2},
-                {"TreasureChest", 1}, {"MinorHealth", 1}};
+        return {{"HolyHammer", 2}, {"FlashHeal", 2},     {"UnsavoryRelic", 2},
+                {"Renounce", 2},   {"TreasureChest", 1}, {"MinorHealth", 1}};
     case HeroClass::mage:
-        return {{"Icebolt", 2}, {"Fireball", 2}, {"MageRobes", 2}, {"Scorch", 2},
-                {"MinorHealth", 1}, {"TreasureChest", 1}};
+        return {{"Icebolt", 2}, {"Fireball", 2},    {"MageRobes", 2},
+                {"Scorch", 2},  {"MinorHealth", 1}, {"TreasureChest", 1}};
     case HeroClass::necromancer:
-        return {{"Scythe", 2}, {"LifeSip", 2}, {"HeartyBones", 2}, {"AcolyteRobes", 2},
-                {"MinorHealth", 1}, {"TreasureChest", 1}};
+        return {{"Scythe", 2},       {"LifeSip", 2},     {"HeartyBones", 2},
+                {"AcolyteRobes", 2}, {"MinorHealth", 1}, {"TreasureChest", 1}};
     case HeroClass::hunter:
-        return {{"HuntersRifle", 2}, {"TakeAim", 2}, {"SoothePet", 2}, {"QuickShot", 2},
-                {"MinorHealth", 1}, {"TreasureChest", 1}};
+        return {{"HuntersRifle", 2}, {"TakeAim", 2},     {"SoothePet", 2},
+                {"QuickShot", 2},    {"MinorHealth", 1}, {"TreasureChest", 1}};
     default:
-        return {{"ChainMail", 2}, {"Slash", 2}, {"BucketHelm", 1}, {"ShortSword", 3},
-                {"MinorHealth", 1}, {"TreasureChest", 1}};
+        return {{"ChainMail", 2},  {"Slash", 2},       {"BucketHelm", 1},
+                {"ShortSword", 3}, {"MinorHealth", 1}, {"TreasureChest", 1}};
     }
 }
-
 
 } // namespace game

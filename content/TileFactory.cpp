@@ -45,7 +45,7 @@ struct Registry
 
 std::vector<std::span<const TileBuilderEntry>> TileTables()
 {
-    return {WishAbilityTable(), PerkMockTileTable(), BossTable(), CompanionTileTable(),
+    return {WishAbilityTable(),   PerkMockTileTable(),  BossTable(),       CompanionTileTable(),
             CommonMonsterTable(), BaseOtherItemTable(), BaseWeaponTable(), BaseArmorTable()};
 }
 
@@ -87,8 +87,7 @@ void Arrange(const std::vector<std::span<const Entry>>& tables,
         {
             if (!placed[entry.id])
             {
-                engine::Log::Error("The catalogue order has no place for " +
-                                   std::string(entry.id));
+                engine::Log::Error("The catalogue order has no place for " + std::string(entry.id));
                 sequence.push_back(&entry);
                 placed[entry.id] = true;
             }
@@ -98,7 +97,8 @@ void Arrange(const std::vector<std::span<const Entry>>& tables,
 
 const Registry& TheRegistry()
 {
-    static const Registry registry = [] {
+    static const Registry registry = []
+    {
         Registry made;
         Arrange(TileTables(), CatalogueOrder::Tiles(), made.tiles, made.tileById);
         Arrange(PerkTables(), CatalogueOrder::Perks(), made.perks, made.perkById);

@@ -5,13 +5,13 @@
 #include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "core/assets/loaders/AbilityAssetLoader.h"
+#include "effects/base/composites/MultiEffect.h"
+#include "effects/base/triggers/TriggerThisAcquired.h"
+#include "effects/items/attack/SetPrimaryAttributeValue.h"
 #include "effects/items/gold/GainGold.h"
 #include "effects/items/healing/Heal.h"
 #include "effects/items/presentation/PlaySoundOnUse.h"
-#include "effects/items/attack/SetPrimaryAttributeValue.h"
 #include "effects/items/trinkets/WishStrength.h"
-#include "effects/base/composites/MultiEffect.h"
-#include "effects/base/triggers/TriggerThisAcquired.h"
 #include "model/Tile.h"
 #include "text/Colors.h"
 #include "text/strings/Abilities.h"
@@ -46,8 +46,8 @@ std::shared_ptr<Tile> TileFactory::WishHealth()
         .Texts(Texts::WishHealth, &Texts::WishHealthDescription, nullptr, {WISH_HEALTH_AMOUNT})
         .Attribute(PrimaryAttributeType::Heal)
         .Tint(Colors::Ability::BackgroundTint::HolyPink)
-        .AddEffect(std::make_shared<TriggerThisAcquired>(std::make_shared<MultiEffect>(
-            std::vector<std::shared_ptr<Effect>>{
+        .AddEffect(std::make_shared<TriggerThisAcquired>(
+            std::make_shared<MultiEffect>(std::vector<std::shared_ptr<Effect>>{
                 std::make_shared<game::Heal>(WISH_HEALTH_AMOUNT),
                 std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_HEAL)})))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(WISH_HEALTH_AMOUNT))
@@ -61,8 +61,8 @@ std::shared_ptr<Tile> TileFactory::WishGold()
         .Texts(Texts::WishGold, &Texts::WishGoldDescription, nullptr)
         .Attribute(PrimaryAttributeType::Coin)
         .Tint(Colors::Ability::BackgroundTint::HolyYellow)
-        .AddEffect(std::make_shared<TriggerThisAcquired>(std::make_shared<MultiEffect>(
-            std::vector<std::shared_ptr<Effect>>{
+        .AddEffect(std::make_shared<TriggerThisAcquired>(
+            std::make_shared<MultiEffect>(std::vector<std::shared_ptr<Effect>>{
                 std::make_shared<GainGold>(WISH_GOLD_AMOUNT),
                 std::make_shared<PlaySoundOnUse>(Sounds::COIN_SPEND)})))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(WISH_GOLD_AMOUNT))

@@ -11,7 +11,10 @@ namespace game
 
 ActionTask::ActionTask(std::function<void()> action) : _action(std::move(action)) {}
 
-void ActionTask::Play() { Execute(_action, this); }
+void ActionTask::Play()
+{
+    Execute(_action, this);
+}
 
 void ActionTask::Execute(const std::function<void()>& action, Task* task)
 {

@@ -28,7 +28,10 @@ CoroutineHandler& LiveHost(engine::Handle<CoroutineHandler>& instance, const cha
 
 } // namespace
 
-CoroutineHandler& CoroutineHandler::Instance() { return LiveHost(_instance, "CoroutineHandler"); }
+CoroutineHandler& CoroutineHandler::Instance()
+{
+    return LiveHost(_instance, "CoroutineHandler");
+}
 
 CoroutineHandler& PersistentCoroutineHandler::Instance()
 {

@@ -61,8 +61,9 @@ public:
         if (!_cards.empty())
         {
             const auto count = static_cast<std::int32_t>(_cards.size());
-            position = static_cast<std::size_t>(
-                random != nullptr ? random->Next(1, count) : engine::Random::Unseeded().Next(1, count));
+            position = static_cast<std::size_t>(random != nullptr
+                                                    ? random->Next(1, count)
+                                                    : engine::Random::Unseeded().Next(1, count));
         }
         _cards.insert(_cards.begin() + static_cast<std::ptrdiff_t>(position), std::move(card));
     }
@@ -107,7 +108,10 @@ public:
     }
 
     // At the bottom, in their order. No event.
-    void AddCards(const std::vector<Card>& cards) { _cards.insert(_cards.end(), cards.begin(), cards.end()); }
+    void AddCards(const std::vector<Card>& cards)
+    {
+        _cards.insert(_cards.end(), cards.begin(), cards.end());
+    }
 
     // No event.
     void Empty() { _cards.clear(); }
@@ -137,8 +141,9 @@ private:
         const std::size_t limit = _cards.size() + (allowEnd ? 1 : 0);
         if (index < 0 || static_cast<std::size_t>(index) >= limit)
         {
-            throw std::out_of_range(std::string("Cannot ") + what + " index " + std::to_string(index) +
-                                    " of a deck of " + std::to_string(_cards.size()) + " cards");
+            throw std::out_of_range(std::string("Cannot ") + what + " index " +
+                                    std::to_string(index) + " of a deck of " +
+                                    std::to_string(_cards.size()) + " cards");
         }
     }
 

@@ -10,7 +10,10 @@
 namespace game
 {
 
-void Gashapon::AddTicket(Ticket ticket) { _tickets.push_back(std::move(ticket)); }
+void Gashapon::AddTicket(Ticket ticket)
+{
+    _tickets.push_back(std::move(ticket));
+}
 
 void Gashapon::AddTicket(const std::string& id, int quantity)
 {

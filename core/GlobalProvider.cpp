@@ -3,18 +3,18 @@
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "engine/Log.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
-#include "core/UiStackManager.h"
-#include "rules/ActiveHeroManager.h"
-#include "rules/BeltManager.h"
-#include "rules/ProcessorPipeline.h"
 #include "presenters/BeltView.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
-#include "core/ViewLocator.h"
+#include "rules/ActiveHeroManager.h"
+#include "rules/BeltManager.h"
+#include "rules/ProcessorPipeline.h"
 
 namespace game
 {
@@ -28,10 +28,12 @@ GlobalProvider::GlobalProvider()
     _provider.RegisterType<Timeline>([] { return &Timeline::Instance(); });
     // The play operations keep no state, so one shared object serves every request (the locator
     // hands out raw pointers and nobody would free a new one).
-    _provider.RegisterType<Sounds>([] {
-        static Sounds sounds;
-        return &sounds;
-    });
+    _provider.RegisterType<Sounds>(
+        []
+        {
+            static Sounds sounds;
+            return &sounds;
+        });
     _provider.RegisterType<GameState>([] { return CurrentRun::Meta(); });
     _provider.RegisterType<UiStackManager>([] { return &UiStackManager::GetInstance(); });
     _provider.RegisterType<ActiveHeroManager>([] { return &ActiveHeroManager::Instance(); });

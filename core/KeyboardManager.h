@@ -33,7 +33,10 @@ public:
 
     bool IsCancelButtonTapped() const;
     bool IsCancelButtonDown() const { return Released(engine::KeyCode::Escape); }
-    static bool IsCancelButton(engine::KeyCode keyCode) { return keyCode == engine::KeyCode::Escape; }
+    static bool IsCancelButton(engine::KeyCode keyCode)
+    {
+        return keyCode == engine::KeyCode::Escape;
+    }
     static engine::KeyCode GetCancelButton() { return engine::KeyCode::Escape; }
 
     bool IsDeckButtonTapped() const { return Released(engine::KeyCode::D); }

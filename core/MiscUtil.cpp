@@ -23,16 +23,22 @@ namespace
 float AspectRatio()
 {
     const engine::Screen& screen = EngineHost::Get().GetScreen();
-    return screen.Height() == 0 ? 1.0f
-                                : static_cast<float>(screen.Width()) /
-                                      static_cast<float>(screen.Height());
+    return screen.Height() == 0
+               ? 1.0f
+               : static_cast<float>(screen.Width()) / static_cast<float>(screen.Height());
 }
 
-bool IsVeryTall() { return AspectRatio() < 0.5f; }
+bool IsVeryTall()
+{
+    return AspectRatio() < 0.5f;
+}
 
 } // namespace
 
-bool MiscUtil::IsMobile() { return engine::Platform::IsMobile(); }
+bool MiscUtil::IsMobile()
+{
+    return engine::Platform::IsMobile();
+}
 
 bool MiscUtil::IsLandscape()
 {
@@ -40,9 +46,15 @@ bool MiscUtil::IsLandscape()
     return screen.Width() > screen.Height();
 }
 
-float MiscUtil::CameraOrthoSize() { return IsVeryTall() ? 1400.0f : 1300.0f; }
+float MiscUtil::CameraOrthoSize()
+{
+    return IsVeryTall() ? 1400.0f : 1300.0f;
+}
 
-float MiscUtil::UiReferenceHeight() { return IsVeryTall() ? 1200.0f : 1080.0f; }
+float MiscUtil::UiReferenceHeight()
+{
+    return IsVeryTall() ? 1200.0f : 1080.0f;
+}
 
 namespace
 {
@@ -58,10 +70,14 @@ bool MiscUtil::IsFastAnimation()
 {
     constexpr float FAST_ANIMATION_SPEED = 10.0f;
     const SaveData* save = ActiveProfile();
-    return (save != nullptr ? save->AnimationSpeed : SaveData().AnimationSpeed) >= FAST_ANIMATION_SPEED;
+    return (save != nullptr ? save->AnimationSpeed : SaveData().AnimationSpeed) >=
+           FAST_ANIMATION_SPEED;
 }
 
-bool MiscUtil::IsRussian(const SaveData& save) { return save.Language == Languages::Russian().Id; }
+bool MiscUtil::IsRussian(const SaveData& save)
+{
+    return save.Language == Languages::Russian().Id;
+}
 
 bool MiscUtil::IsCurrentLanguageChinese()
 {
@@ -80,7 +96,10 @@ int MiscUtil::CoinFlip()
     return random.Next(2) == 0 ? 1 : -1;
 }
 
-engine::Color MiscUtil::NormalizedColor(int r, int g, int b) { return NormalizedColor(r, g, b, 255); }
+engine::Color MiscUtil::NormalizedColor(int r, int g, int b)
+{
+    return NormalizedColor(r, g, b, 255);
+}
 
 engine::Color MiscUtil::NormalizedColor(int r, int g, int b, int a)
 {
@@ -102,7 +121,8 @@ std::function<void()> MiscUtil::DismissUi(const StackableUi* ui)
 {
     char key[32];
     std::snprintf(key, sizeof key, "DismissUi-%p", static_cast<const void*>(ui));
-    return [key = std::string(key)] {
+    return [key = std::string(key)]
+    {
         if (!IsMobile() || TutorialStepSource::StepForCompletedTasks() != nullptr)
         {
             return;

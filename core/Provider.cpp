@@ -5,11 +5,29 @@
 namespace game
 {
 
-DungeonState* Provider::Dungeon() const { return ProviderDungeon(this); }
-GameState* Provider::Meta() const { return ProviderMeta(this); }
-Board* Provider::GetBoard() const { return ProviderBoard(this); }
-Hero* Provider::GetHero() const { return ProviderHero(this); }
-Belt* Provider::GetBelt() const { return ProviderBelt(this); }
-BattleState* Provider::Battle() const { return ProviderBattle(this); }
+DungeonState* Provider::Dungeon() const
+{
+    return ProviderDungeon(this);
+}
+GameState* Provider::Meta() const
+{
+    return ProviderMeta(this);
+}
+Board* Provider::GetBoard() const
+{
+    return ProviderBoard(this);
+}
+Hero* Provider::GetHero() const
+{
+    return ProviderHero(this);
+}
+Belt* Provider::GetBelt() const
+{
+    return ProviderBelt(this);
+}
+BattleState* Provider::Battle() const
+{
+    return ProviderBattle(this);
+}
 
 } // namespace game

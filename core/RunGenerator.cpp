@@ -21,6 +21,9 @@ engine::Random* RunGenerator()
     return source ? source() : nullptr;
 }
 
-void SetRunGeneratorSource(std::function<engine::Random*()> source) { Source() = std::move(source); }
+void SetRunGeneratorSource(std::function<engine::Random*()> source)
+{
+    Source() = std::move(source);
+}
 
 } // namespace game

@@ -18,9 +18,15 @@ int Saturate(std::int64_t value)
 
 } // namespace
 
-Stat::Stat(int current, int max) : _max(max) { Set(current); }
+Stat::Stat(int current, int max) : _max(max)
+{
+    Set(current);
+}
 
-Stat::Stat(int max) : _max(max) { Set(max); }
+Stat::Stat(int max) : _max(max)
+{
+    Set(max);
+}
 
 Stat Stat::EmptyStatWithMax(int max)
 {
@@ -29,7 +35,10 @@ Stat Stat::EmptyStatWithMax(int max)
     return stat;
 }
 
-int Stat::Max() const { return Saturate(std::int64_t{_max} + BonusMax); }
+int Stat::Max() const
+{
+    return Saturate(std::int64_t{_max} + BonusMax);
+}
 
 void Stat::Set(int newValue)
 {
@@ -79,6 +88,9 @@ float Stat::Percentage() const
     return max == 0 ? 0.0f : static_cast<float>(_current) / static_cast<float>(max);
 }
 
-Stat Stat::Copy() const { return Stat(_current, Max()); }
+Stat Stat::Copy() const
+{
+    return Stat(_current, Max());
+}
 
 } // namespace game

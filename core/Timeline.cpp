@@ -223,7 +223,8 @@ Timeline::ThreadStarts& Timeline::ThisThreadStarts()
 
 void Timeline::Start(const std::shared_ptr<Task>& task, StartCause cause)
 {
-    task->_timelineToken = task->Completed.Subscribe([this](Task& completed) { ActionCompleted(completed); });
+    task->_timelineToken =
+        task->Completed.Subscribe([this](Task& completed) { ActionCompleted(completed); });
 
     ThreadStarts& starts = ThisThreadStarts();
     if (starts.depth >= MAX_NESTED_STARTS)
@@ -388,8 +389,8 @@ void Timeline::TaskList::Insert(std::size_t index, std::shared_ptr<Task> task)
 std::shared_ptr<Task> Timeline::TaskList::Remove(const Task& task)
 {
     const auto first = _tasks.begin() + static_cast<std::ptrdiff_t>(_head);
-    const auto position =
-        std::find_if(first, _tasks.end(), [&task](const auto& queued) { return queued.get() == &task; });
+    const auto position = std::find_if(
+        first, _tasks.end(), [&task](const auto& queued) { return queued.get() == &task; });
     if (position == _tasks.end())
     {
         return nullptr;

@@ -69,7 +69,8 @@ public:
     std::vector<std::shared_ptr<Task>> QueuedTasksOfType(std::type_index eventType,
                                                          std::string_view channel = {}) const;
     int QueuedEventCount(std::type_index eventType, std::string_view channel = {}) const;
-    template <class T> std::vector<std::shared_ptr<Task>> QueuedTasksOfType(std::string_view channel = {}) const
+    template <class T>
+    std::vector<std::shared_ptr<Task>> QueuedTasksOfType(std::string_view channel = {}) const
     {
         return QueuedTasksOfType(typeid(T), channel);
     }

@@ -26,7 +26,10 @@ void TutorialStepSource::Install(StepLookup stepForAddedTasks, StepLookup stepFo
     Installed() = Lookups{std::move(stepForAddedTasks), std::move(stepForCompletedTasks)};
 }
 
-void TutorialStepSource::Reset() { Installed() = Lookups{}; }
+void TutorialStepSource::Reset()
+{
+    Installed() = Lookups{};
+}
 
 std::shared_ptr<Tutorial> TutorialStepSource::StepForAddedTasks()
 {

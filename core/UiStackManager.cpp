@@ -34,7 +34,10 @@ void UiStackManager::Push(const std::string& channel, StackableUi* element)
     element->OnGainFocus();
 }
 
-void UiStackManager::Pop(const std::string& channel) { GetInstance().PopView(channel); }
+void UiStackManager::Pop(const std::string& channel)
+{
+    GetInstance().PopView(channel);
+}
 
 void UiStackManager::PopView(const std::string& channel)
 {
@@ -72,24 +75,32 @@ int UiStackManager::GetDepth(const std::string& channel)
     return stack == nullptr ? 0 : static_cast<int>(stack->size());
 }
 
-int UiStackManager::PeekChannelCount(const std::string& channel) { return GetDepth(channel); }
+int UiStackManager::PeekChannelCount(const std::string& channel)
+{
+    return GetDepth(channel);
+}
 
 void UiStackManager::SetFocusChannel(const std::string& channel)
 {
     GetInstance()._focusedChannel = channel;
 }
 
-const std::string& UiStackManager::FocusedChannel() { return GetInstance()._focusedChannel; }
+const std::string& UiStackManager::FocusedChannel()
+{
+    return GetInstance()._focusedChannel;
+}
 
 void UiStackManager::OnKeyPress(engine::KeyCode keyCode, const std::string& /*channel*/)
 {
     const std::string focused = GetInstance()._focusedChannel;
-    DebounceHelper::Dedupe(focused + engine::KeyName(keyCode), [focused, keyCode] {
-        if (StackableUi* top = Peek(focused))
-        {
-            top->OnKeyPress(keyCode);
-        }
-    });
+    DebounceHelper::Dedupe(focused + engine::KeyName(keyCode),
+                           [focused, keyCode]
+                           {
+                               if (StackableUi* top = Peek(focused))
+                               {
+                                   top->OnKeyPress(keyCode);
+                               }
+                           });
 }
 
 void UiStackManager::DismissAll(const std::string& channel)
@@ -114,10 +125,13 @@ void UiStackManager::DismissAll(const std::string& channel)
     self._popped.Clear();
 }
 
-void UiStackManager::Initialize() { GetInstance()._channelToStackMap.clear(); }
+void UiStackManager::Initialize()
+{
+    GetInstance()._channelToStackMap.clear();
+}
 
-engine::EventToken UiStackManager::AddPushListener(
-    std::function<void(const std::string&, StackableUi*)> listener)
+engine::EventToken
+UiStackManager::AddPushListener(std::function<void(const std::string&, StackableUi*)> listener)
 {
     return GetInstance()._pushed.Subscribe(std::move(listener));
 }

@@ -3,8 +3,8 @@
 #include "engine/Event.h"
 #include "engine/Keyboard.h"
 
-#include <map>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,8 @@ public:
     // Forgets every channel and screen without telling them.
     static void Initialize();
 
-    static engine::EventToken AddPushListener(std::function<void(const std::string&, StackableUi*)> listener);
+    static engine::EventToken
+    AddPushListener(std::function<void(const std::string&, StackableUi*)> listener);
     static engine::EventToken AddPopListener(std::function<void(const std::string&)> listener);
     static void RemovePushListener(engine::EventToken token);
     static void RemovePopListener(engine::EventToken token);

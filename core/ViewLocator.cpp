@@ -9,7 +9,10 @@ namespace game
 
 using engine::KeyCode;
 
-void ViewLocator::OnCreate() { _instance = this; }
+void ViewLocator::OnCreate()
+{
+    _instance = this;
+}
 
 void ViewLocator::OnDestroy()
 {
@@ -43,9 +46,10 @@ void ViewLocator::DispatchKeys()
     }
     else
     {
-        static constexpr KeyCode ORDER[] = {KeyCode::D,         KeyCode::X,          KeyCode::Space,
-                                            KeyCode::Delete,    KeyCode::Return,     KeyCode::LeftArrow,
-                                            KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow};
+        static constexpr KeyCode ORDER[] = {
+            KeyCode::D,          KeyCode::X,       KeyCode::Space,
+            KeyCode::Delete,     KeyCode::Return,  KeyCode::LeftArrow,
+            KeyCode::RightArrow, KeyCode::UpArrow, KeyCode::DownArrow};
         for (KeyCode key : ORDER)
         {
             if (keys.IsReleased(key))

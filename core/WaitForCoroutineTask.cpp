@@ -1,8 +1,8 @@
 #include "core/WaitForCoroutineTask.h"
 
 #include "core/CoroutineHandler.h"
-#include "engine/Log.h"
 #include "core/ViewLocator.h"
+#include "engine/Log.h"
 
 #include <memory>
 

@@ -17,6 +17,9 @@ engine::Routine CompleteAfter(std::shared_ptr<Task> task, double seconds)
 
 } // namespace
 
-void WaitTask::Play() { CoroutineHandler::Instance().StartRoutine(CompleteAfter(shared_from_this(), _duration)); }
+void WaitTask::Play()
+{
+    CoroutineHandler::Instance().StartRoutine(CompleteAfter(shared_from_this(), _duration));
+}
 
 } // namespace game

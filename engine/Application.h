@@ -83,11 +83,11 @@ public:
     // Starts the backend, calls onStarted once with the engine, then runs frames until a quit
     // is requested or the frame limit is reached; writes the screenshot if one was asked for
     // and tells the engine the application quits. Each frame begins the keyboard's, pointer's
-    // and text input's frame, polls the backend's events, steps the engine by the frame's real length (the backend's fixed
-    // step, else the measured time clamped to 0.25 s) and renders. An exception from a frame is
-    // logged and the loop goes on. Returns RUN_FAILED when the backend cannot start (the log
-    // then suggests --headless), when onStarted throws, or when the screenshot cannot be
-    // written. Runs once per Application.
+    // and text input's frame, polls the backend's events, steps the engine by the frame's real
+    // length (the backend's fixed step, else the measured time clamped to 0.25 s) and renders. An
+    // exception from a frame is logged and the loop goes on. Returns RUN_FAILED when the backend
+    // cannot start (the log then suggests --headless), when onStarted throws, or when the
+    // screenshot cannot be written. Runs once per Application.
     int Run(const StartCallback& onStarted);
 
     Engine& GetEngine() { return *_engine; }

@@ -31,9 +31,18 @@ const char* LevelName(LogLevel level)
 
 } // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message)
+{
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message)
+{
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message)
+{
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message)
 {
@@ -50,9 +59,18 @@ void Log::Write(LogLevel level, std::string_view message)
     Received().Raise(level, text);
 }
 
-void Log::SetFilter(LogLevel minimum) { filterLevel.store(minimum); }
-LogLevel Log::Filter() { return filterLevel.load(); }
-void Log::SetConsoleEnabled(bool enabled) { consoleEnabled.store(enabled); }
+void Log::SetFilter(LogLevel minimum)
+{
+    filterLevel.store(minimum);
+}
+LogLevel Log::Filter()
+{
+    return filterLevel.load();
+}
+void Log::SetConsoleEnabled(bool enabled)
+{
+    consoleEnabled.store(enabled);
+}
 
 Event<LogLevel, const std::string&>& Log::Received()
 {

@@ -11,7 +11,10 @@ namespace
 constexpr std::uint8_t STATE_VERSION = 1;
 constexpr std::array<std::uint8_t, 4> STATE_MAGIC = {'N', 'C', 'R', 'G'};
 
-std::uint32_t RotateLeft(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t RotateLeft(std::uint32_t x, int k)
+{
+    return (x << k) | (x >> (32 - k));
+}
 
 std::uint64_t SplitMix64(std::uint64_t& x)
 {
@@ -97,7 +100,8 @@ std::int32_t Random::Next(std::int32_t maxExclusive)
 {
     if (maxExclusive < 0)
     {
-        throw std::invalid_argument("Random::Next: negative maximum " + std::to_string(maxExclusive));
+        throw std::invalid_argument("Random::Next: negative maximum " +
+                                    std::to_string(maxExclusive));
     }
     return static_cast<std::int32_t>(NextBelow(static_cast<std::uint64_t>(maxExclusive)));
 }
@@ -109,8 +113,8 @@ std::int32_t Random::Next(std::int32_t minInclusive, std::int32_t maxExclusive)
         throw std::invalid_argument("Random::Next: maximum " + std::to_string(maxExclusive) +
                                     " below minimum " + std::to_string(minInclusive));
     }
-    const std::uint64_t range = static_cast<std::uint64_t>(
-        static_cast<std::int64_t>(maxExclusive) - static_cast<std::int64_t>(minInclusive));
+    const std::uint64_t range = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) -
+                                                           static_cast<std::int64_t>(minInclusive));
     return static_cast<std::int32_t>(static_cast<std::int64_t>(minInclusive) + NextBelow(range));
 }
 

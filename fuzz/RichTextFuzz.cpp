@@ -47,7 +47,8 @@ struct RealLabel
         engine.GetScreen().SetSize(640, 360);
         auto& canvas = engine.Scenes().CreateObject("Canvas");
         canvas.AddComponent<engine::Canvas>();
-        label = &engine.Scenes().CreateObject("Label", canvas).AddComponent<engine::RichTextLabel>();
+        label =
+            &engine.Scenes().CreateObject("Label", canvas).AddComponent<engine::RichTextLabel>();
         label->SetFont("DejaVu Sans");
     }
 };

@@ -17,9 +17,9 @@
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Monster.h"
+#include "model/Processor.h"
 #include "model/RunSave.h"
 #include "model/SubDungeon.h"
-#include "model/Processor.h"
 #include "model/Trait.h"
 
 #include <cstddef>

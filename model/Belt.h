@@ -48,7 +48,10 @@ public:
     std::vector<std::shared_ptr<Tile>> SelectedTiles() const { return _selectedTiles; }
     std::vector<std::shared_ptr<Tile>> SafeActiveTiles() const { return _selectedTiles; }
     // The selection itself, for walks that take their own copy.
-    const std::vector<std::shared_ptr<Tile>>& SelectedTilesReadOnly() const { return _selectedTiles; }
+    const std::vector<std::shared_ptr<Tile>>& SelectedTilesReadOnly() const
+    {
+        return _selectedTiles;
+    }
     std::vector<std::shared_ptr<Tile>> SelectedMinions() const;
     void DoForOtherTiles(const Tile* exception,
                          const std::function<void(const std::shared_ptr<Tile>&)>& action) const;

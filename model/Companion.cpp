@@ -3,11 +3,11 @@
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/Effect.h"
-#include "presenters/ActionViews.h"
-#include "presenters/MinionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/ProviderShortcuts.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MinionViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "text/strings/Yorwen.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/Minion.h"
 #include "model/BeltCarrier.h"
+#include "model/Minion.h"
 
 #include <memory>
 #include <string>

@@ -9,6 +9,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
 #include "model/Belt.h"
+#include "model/BeltCarrier.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -17,7 +18,6 @@
 #include "model/Tile.h"
 #include "narration/Tutorial.h"
 #include "rules/ActiveHeroManager.h"
-#include "model/BeltCarrier.h"
 #include "rules/BeltManager.h"
 
 #include <utility>

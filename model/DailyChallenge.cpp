@@ -6,9 +6,9 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
+#include "model/Reward.h"
 #include "model/SubDungeon.h"
 #include "rules/DailyChallengeUtil.h"
-#include "model/Reward.h"
 #include "rules/RunModifiers.h"
 
 #include <algorithm>

@@ -3,17 +3,17 @@
 #include "content/Campaign.h"
 #include "effects/base/Effect.h"
 #include "model/Catalogue.h"
-#include "model/Hero.h"
-#include "model/Journey.h"
-#include "model/RunSaveFields.h"
-#include "model/SubDungeon.h"
-#include "model/Tile.h"
 #include "model/DailyChallenge.h"
 #include "model/GameMode.h"
-#include "rules/PerkUtil.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
 #include "model/Reward.h"
+#include "model/RunSaveFields.h"
 #include "model/ShopViewModel.h"
+#include "model/SubDungeon.h"
+#include "model/Tile.h"
 #include "model/Trait.h"
+#include "rules/PerkUtil.h"
 
 #include <algorithm>
 #include <cstdint>

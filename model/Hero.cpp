@@ -21,12 +21,12 @@
 #include "model/RunSaveFields.h"
 #include "model/Snapshot.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "model/UnitDelegate.h"
 #include "model/ViewSync.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
 #include "rules/ProcessorPipeline.h"
-#include "model/Trait.h"
 #include "tasks/PlayerDeathTask.h"
 
 #include <algorithm>
@@ -260,7 +260,10 @@ void Hero::OnDeath()
     Timeline::Instance().QueueAction(std::make_shared<PlayerDeathTask>());
 }
 
-void Hero::OnAttackBlocked() { ParryUtil::OnAttackBlocked(); }
+void Hero::OnAttackBlocked()
+{
+    ParryUtil::OnAttackBlocked();
+}
 
 bool Hero::HasPiercingAttack() const
 {

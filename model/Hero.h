@@ -3,9 +3,9 @@
 #include "core/ViewModel.h"
 #include "engine/Event.h"
 #include "model/BuffMap.h"
-#include "profile/HeroClass.h"
 #include "model/ImpactKinds.h"
 #include "model/Unit.h"
+#include "profile/HeroClass.h"
 
 #include <memory>
 #include <string>

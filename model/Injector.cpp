@@ -6,9 +6,9 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
+#include "model/ShopViewModel.h"
 #include "model/Tile.h"
 #include "rules/HeroUtil.h"
-#include "model/ShopViewModel.h"
 
 namespace game
 {

@@ -13,8 +13,8 @@
 #include "model/PrimaryAttributeTypeNames.h"
 #include "model/ProviderShortcuts.h"
 #include "model/RunSaveFields.h"
-#include "rules/ShopUtil.h"
 #include "model/Trait.h"
+#include "rules/ShopUtil.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Items.h"
 

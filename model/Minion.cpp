@@ -8,11 +8,11 @@
 #include "model/ImpactKindNames.h"
 #include "model/ProviderShortcuts.h"
 #include "model/RunSaveFields.h"
+#include "model/Trait.h"
 #include "model/UnitDelegate.h"
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
-#include "model/Trait.h"
 
 #include <algorithm>
 #include <limits>
@@ -126,7 +126,10 @@ int Minion::MaxHp() const
     return Hp != nullptr ? Hp->Max() : 0;
 }
 
-void Minion::OnAttackBlocked() { ParryUtil::OnAttackBlocked(); }
+void Minion::OnAttackBlocked()
+{
+    ParryUtil::OnAttackBlocked();
+}
 
 void Minion::OnAfterAttack()
 {

@@ -3,9 +3,9 @@
 #include "core/assets/loaders/MapAssets.h"
 #include "engine/json/TypeRegistry.h"
 #include "model/RunSaveFields.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "presenters/BetweenDungeonScreens.h"
 
 namespace game
 {

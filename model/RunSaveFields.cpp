@@ -6,15 +6,15 @@
 #include "engine/json/ColorMapping.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
-#include "model/Journey.h"
-#include "model/Tile.h"
 #include "model/DailyChallenge.h"
-#include "rules/RunModifiers.h"
 #include "model/GameMode.h"
+#include "model/Journey.h"
 #include "model/Processor.h"
 #include "model/Reward.h"
 #include "model/ShopViewModel.h"
+#include "model/Tile.h"
 #include "model/Trait.h"
+#include "rules/RunModifiers.h"
 
 #include <map>
 #include <utility>

@@ -12,10 +12,10 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
-#include "model/Tile.h"
-#include "model/Unit.h"
 #include "model/ShopViewModel.h"
+#include "model/Tile.h"
 #include "model/Trait.h"
+#include "model/Unit.h"
 
 #include <string>
 #include <utility>

@@ -6,8 +6,8 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
-#include "profile/HeroClass.h"
 #include "model/Seeds.h"
+#include "profile/HeroClass.h"
 
 namespace game
 {

@@ -4,11 +4,11 @@
 #include "effects/base/Effect.h"
 #include "model/Catalogue.h"
 #include "model/Monster.h"
+#include "model/Processor.h"
+#include "model/Reward.h"
 #include "model/RunSaveFields.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
-#include "model/Processor.h"
-#include "model/Reward.h"
 
 namespace game
 {
@@ -31,7 +31,10 @@ void SubDungeon::Describe(engine::ObjectMapper& mapper)
     }
 }
 
-void SubDungeon::Visit() { DungeonUtil::BeginTasks(); }
+void SubDungeon::Visit()
+{
+    DungeonUtil::BeginTasks();
+}
 
 void SubDungeon::AddMonster(const std::string& monsterId, int quantity)
 {

@@ -14,8 +14,8 @@
 #include "model/Monster.h"
 #include "model/RunSaveFields.h"
 #include "model/Snapshot.h"
-#include "rules/BeltManager.h"
 #include "model/Trait.h"
+#include "rules/BeltManager.h"
 #include "text/StringResource.h"
 
 #include <stdexcept>

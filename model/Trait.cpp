@@ -2,8 +2,8 @@
 
 #include "core/GlobalProvider.h"
 #include "effects/base/Effect.h"
-#include "model/Tile.h"
 #include "model/Processor.h"
+#include "model/Tile.h"
 
 namespace game
 {

@@ -32,7 +32,10 @@ public:
     virtual void UpdateNextTileView() {}
     // Where the board view's floor slot of the cell is, and the sticker view of the hero's perk
     // of that id; none without views.
-    virtual std::optional<engine::Vec3> FloorCellPosition(int /*cell*/) const { return std::nullopt; }
+    virtual std::optional<engine::Vec3> FloorCellPosition(int /*cell*/) const
+    {
+        return std::nullopt;
+    }
     virtual std::optional<engine::Vec3> PerkViewPosition(const std::string& /*perkId*/) const
     {
         return std::nullopt;

@@ -57,8 +57,8 @@ public:
     virtual void ReleaseTileView(Tile& /*tile*/) {}
 
     // A card made out of nothing appears at the position and grows; shown runs once it is seen.
-    virtual void ShowConjuredCard(Tile& /*card*/, engine::Vec3 /*position*/, float /*timeMultiplier*/,
-                                  const std::function<void()>& shown)
+    virtual void ShowConjuredCard(Tile& /*card*/, engine::Vec3 /*position*/,
+                                  float /*timeMultiplier*/, const std::function<void()>& shown)
     {
         shown();
     }

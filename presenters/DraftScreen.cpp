@@ -1,9 +1,9 @@
 #include "presenters/DraftScreen.h"
 
 #include "core/UiStackManager.h"
+#include "model/Tile.h"
 #include "presenters/ActionViews.h"
 #include "presenters/MinionViews.h"
-#include "model/Tile.h"
 
 #include <algorithm>
 #include <utility>

@@ -9,9 +9,9 @@
 #include "profile/ExperienceTable.h"
 #include "profile/HeroClassNames.h"
 #include "profile/RunInProgress.h"
+#include "profile/RunManager.h"
 #include "profile/Storage.h"
 #include "profile/TupleMapping.h"
-#include "profile/RunManager.h"
 
 #include <algorithm>
 #include <array>
@@ -86,9 +86,8 @@ int* XpFieldOf(SaveData& save, HeroClass heroClass)
 int AddCapped(int value, int amount)
 {
     const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                 ExperienceTable::TotalForLevel(TOP_HERO_LEVEL)));
+    return static_cast<int>(std::clamp<std::int64_t>(
+        sum, std::numeric_limits<int>::min(), ExperienceTable::TotalForLevel(TOP_HERO_LEVEL)));
 }
 
 std::shared_future<FileWriteResult> FailedWrite(std::string reason)

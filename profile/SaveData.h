@@ -3,9 +3,9 @@
 #include "core/Tuple.h"
 #include "engine/DateTime.h"
 #include "engine/json/RawJson.h"
-#include "profile/HeroClass.h"
 #include "profile/DailyScore.h"
 #include "profile/FileWriteResult.h"
+#include "profile/HeroClass.h"
 
 #include <cstdint>
 #include <future>

@@ -1,8 +1,8 @@
 #include "profile/Storage.h"
 
 #include "engine/Log.h"
-#include "profile/RunInProgress.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/RunInProgress.h"
 #include "profile/SaveData.h"
 #include "text/strings/Errors.h"
 

@@ -10,12 +10,12 @@
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/Processor.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
-#include "model/Unit.h"
-#include "model/Processor.h"
-#include "rules/SafeMath.h"
 #include "model/Trait.h"
+#include "model/Unit.h"
+#include "rules/SafeMath.h"
 #include "tasks/DealDamageTask.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "effects/items/confirmation/ConfirmationButtonCommon.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
+#include "model/BeltCarrier.h"
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -12,10 +13,9 @@
 #include "model/Minion.h"
 #include "model/Tile.h"
 #include "model/ViewSync.h"
-#include "model/BeltCarrier.h"
+#include "presenters/BeltPresenter.h"
 #include "rules/BeltManager.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "presenters/BeltPresenter.h"
 
 namespace game
 {

@@ -14,11 +14,11 @@
 #include "model/Item.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/BattleAnimations.h"
+#include "presenters/TopBarPresenter.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/HealTask.h"
-#include "presenters/BattleAnimations.h"
-#include "presenters/TopBarPresenter.h"
 
 #include <cstdlib>
 #include <functional>

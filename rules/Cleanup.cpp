@@ -7,11 +7,11 @@
 #include "core/UiStackManager.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
-#include "rules/ActiveHeroManager.h"
-#include "rules/ExhaustedItemManager.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/DungeonHud.h"
+#include "rules/ActiveHeroManager.h"
+#include "rules/ExhaustedItemManager.h"
 
 namespace game
 {

@@ -6,11 +6,11 @@
 #include "engine/DateTime.h"
 #include "engine/Random.h"
 #include "model/Catalogue.h"
-#include "model/Tile.h"
 #include "model/DailyChallenge.h"
+#include "model/Tile.h"
+#include "presenters/DungeonHud.h"
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
-#include "presenters/DungeonHud.h"
 
 #include <string>
 

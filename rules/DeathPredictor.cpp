@@ -12,15 +12,15 @@
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "model/Unit.h"
 #include "model/buffs/Poison.h"
+#include "presenters/BattleAnimations.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
-#include "model/Trait.h"
 #include "tasks/AttackEnemyTask.h"
-#include "presenters/BattleAnimations.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,22 +6,24 @@
 #include "core/Stat.h"
 #include "effects/base/Effect.h"
 #include "effects/base/TriggerEffect.h"
-#include "model/Catalogue.h"
-#include "model/Companion.h"
 #include "effects/items/healing/Lifesteal.h"
 #include "effects/items/minions/TagTeam.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
+#include "model/Catalogue.h"
+#include "model/Companion.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Item.h"
+#include "model/Processor.h"
 #include "model/ProviderShortcuts.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "model/Unit.h"
 #include "profile/ExperienceTable.h"
 #include "profile/SaveData.h"
@@ -31,8 +33,6 @@
 #include "rules/Numbers.h"
 #include "rules/Prestige.h"
 #include "rules/SafeMath.h"
-#include "model/Processor.h"
-#include "model/Trait.h"
 
 #include <algorithm>
 #include <cmath>
@@ -233,18 +233,22 @@ bool HeroUtil::AttackHasTagTeam()
         return false;
     }
     const auto& active = belt->SelectedTilesReadOnly();
-    const bool hasTagTeam = std::any_of(active.begin(), active.end(), [](const auto& tile)
-    {
-        const auto& effects = tile->EffectsReadOnly();
-        return std::any_of(effects.begin(), effects.end(), [](const auto& effect)
-                           { return dynamic_cast<const TagTeam*>(effect.get()) != nullptr; });
-    });
+    const bool hasTagTeam = std::any_of(
+        active.begin(), active.end(),
+        [](const auto& tile)
+        {
+            const auto& effects = tile->EffectsReadOnly();
+            return std::any_of(effects.begin(), effects.end(),
+                               [](const auto& effect)
+                               { return dynamic_cast<const TagTeam*>(effect.get()) != nullptr; });
+        });
     if (!hasTagTeam)
     {
         return false;
     }
     const auto slots = belt->SafeNonNullTiles();
-    return std::any_of(slots.begin(), slots.end(), [](const auto& tile)
+    return std::any_of(slots.begin(), slots.end(),
+                       [](const auto& tile)
                        { return dynamic_cast<const Companion*>(tile.get()) != nullptr; });
 }
 

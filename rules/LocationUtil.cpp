@@ -4,12 +4,12 @@
 #include "core/DebounceHelper.h"
 #include "core/Timeline.h"
 #include "model/CurrentRun.h"
-#include "model/GameState.h"
-#include "rules/DungeonUtil.h"
 #include "model/GameMode.h"
-#include "tasks/ShowNextMapDestinationTask.h"
-#include "presenters/JourneyMapScreen.h"
+#include "model/GameState.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/JourneyMapScreen.h"
+#include "rules/DungeonUtil.h"
+#include "tasks/ShowNextMapDestinationTask.h"
 
 #include <memory>
 

@@ -11,15 +11,15 @@
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/BattleScene.h"
+#include "presenters/CombatTextPresenter.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
-#include "model/Trait.h"
 #include "tasks/ApplyBuffTask.h"
 #include "text/strings/Battle.h"
-#include "presenters/BattleScene.h"
-#include "presenters/CombatTextPresenter.h"
 
 namespace game
 {

@@ -8,12 +8,12 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
-#include "model/SubDungeon.h"
-#include "profile/SaveData.h"
-#include "profile/Storage.h"
 #include "model/Reward.h"
+#include "model/SubDungeon.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonHud.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 
 #include <memory>
 #include <vector>

@@ -9,10 +9,10 @@
 #include "effects/abilities/prestige/MonsterMaxHpBooster.h"
 #include "effects/abilities/prestige/StartDungeonDamaged.h"
 #include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
 #include "model/GameState.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "model/DailyChallenge.h"
 #include "text/StringResource.h"
 #include "text/strings/Prestige.h"
 

@@ -7,9 +7,9 @@
 #include "core/TimerObject.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "presenters/NarratorStage.h"
 #include "rules/DungeonUtil.h"
 #include "rules/PostDungeon.h"
-#include "presenters/NarratorStage.h"
 
 #include <memory>
 

@@ -27,11 +27,11 @@
 #include "effects/base/triggers/WhenDungeonStarts.h"
 #include "effects/base/triggers/WhenRunBegins.h"
 #include "effects/base/triggers/WhenTileAcquired.h"
-#include "effects/items/gold/CostReduction.h"
-#include "effects/items/drafts/GainPerkById.h"
 #include "effects/items/belt/PutTileInHand.h"
-#include "effects/items/board/ReplaceDeadMonsterWithTile.h"
 #include "effects/items/belt/SpawnTileIntoBelt.h"
+#include "effects/items/board/ReplaceDeadMonsterWithTile.h"
+#include "effects/items/drafts/GainPerkById.h"
+#include "effects/items/gold/CostReduction.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/json/ObjectMapping.h"
@@ -41,8 +41,8 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
-#include "model/SubDungeon.h"
 #include "model/Reward.h"
+#include "model/SubDungeon.h"
 #include "text/strings/Challenge.h"
 
 #include <algorithm>
@@ -140,8 +140,8 @@ Archmage::Archmage()
 std::vector<std::shared_ptr<Effect>> Archmage::GetMods()
 {
     auto mods = DailyChallenge::GetMods();
-    std::vector<std::string> deck = Repeated({{"TreasureChest", 2}, {"GoldChest", 2},
-                                              {"ArchmagesOpus", 4}, {"LuckyAce", 2}});
+    std::vector<std::string> deck =
+        Repeated({{"TreasureChest", 2}, {"GoldChest", 2}, {"ArchmagesOpus", 4}, {"LuckyAce", 2}});
     if (UseBossMode)
     {
         Append(deck, Repeated({{"GoldChest", 1}, {"ArchmagesOpus", 3}}));
@@ -308,10 +308,12 @@ std::vector<std::shared_ptr<Effect>> DungeonCrawler::GetMods()
     // ability in hand, in place of a deck; each trigger finds its own stand-in tile under the
     // global locator when it fires.
     const GameState* meta = CurrentRun::Meta();
-    const bool isHunter = meta != nullptr && meta->Hero != nullptr &&
-                          meta->Hero->HeroClass == HeroClass::hunter;
-    auto gift = [&mods](std::shared_ptr<IProvidesValue<std::string>> provider)
-    { mods.push_back(std::make_shared<WhenDungeonStarts>(std::make_shared<PutTileInHand>(provider))); };
+    const bool isHunter =
+        meta != nullptr && meta->Hero != nullptr && meta->Hero->HeroClass == HeroClass::hunter;
+    auto gift = [&mods](std::shared_ptr<IProvidesValue<std::string>> provider) {
+        mods.push_back(
+            std::make_shared<WhenDungeonStarts>(std::make_shared<PutTileInHand>(provider)));
+    };
     gift(std::make_shared<RandomWeaponForHero>());
     if (!isHunter)
     {
@@ -342,7 +344,8 @@ BossRush::BossRush()
 std::vector<std::shared_ptr<Effect>> BossRush::GetMods()
 {
     auto mods = DailyChallenge::GetMods();
-    mods.push_back(std::make_shared<WhenDungeonCompleted>(std::make_shared<AddGems>(BOSS_RUSH_GEMS)));
+    mods.push_back(
+        std::make_shared<WhenDungeonCompleted>(std::make_shared<AddGems>(BOSS_RUSH_GEMS)));
     mods.push_back(std::make_shared<BossRushDeckSize>());
     return mods;
 }
@@ -391,7 +394,8 @@ std::vector<std::shared_ptr<Effect>> Baron::GetMods()
         mods.push_back(std::make_shared<WhenRunBegins>(
             std::make_shared<ApplyNTimes>(1, std::make_shared<GainPerkById>(perk))));
     }
-    mods.push_back(std::make_shared<WhenDungeonStarts>(std::make_shared<SpawnTileIntoBelt>("Bribe", true)));
+    mods.push_back(
+        std::make_shared<WhenDungeonStarts>(std::make_shared<SpawnTileIntoBelt>("Bribe", true)));
     mods.push_back(std::make_shared<CarryGoldBetweenRounds>());
     return mods;
 }

@@ -3,8 +3,8 @@
 
 #include "engine/json/ObjectMapping.h"
 #include "engine/json/TypeRegistry.h"
-#include "model/RunSaveFields.h"
 #include "model/DailyChallenge.h"
+#include "model/RunSaveFields.h"
 #include "rules/RunModifiers.h"
 
 namespace game

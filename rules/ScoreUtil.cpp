@@ -1,9 +1,9 @@
 #include "rules/ScoreUtil.h"
 
 #include "engine/DateTime.h"
+#include "model/DailyChallenge.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
-#include "model/DailyChallenge.h"
 #include "rules/Numbers.h"
 #include "rules/ShopUtil.h"
 

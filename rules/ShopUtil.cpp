@@ -5,8 +5,8 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
-#include "profile/HeroClass.h"
 #include "model/Tile.h"
+#include "profile/HeroClass.h"
 #include "rules/Prestige.h"
 #include "rules/PrestigeLevel.h"
 

@@ -1,8 +1,8 @@
 #include "rules/StandardMode.h"
 
 #include "core/Timeline.h"
-#include "tasks/CreateNewRunTask.h"
 #include "presenters/NarratorStage.h"
+#include "tasks/CreateNewRunTask.h"
 
 #include <memory>
 

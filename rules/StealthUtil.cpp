@@ -2,13 +2,13 @@
 
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/buffs/StealthBuff.h"
-#include "text/strings/Misc.h"
+#include "presenters/ActionViews.h"
 #include "presenters/CombatTextPresenter.h"
+#include "text/strings/Misc.h"
 
 #include <memory>
 

@@ -21,12 +21,12 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/TileExt.h"
+#include "presenters/BoardPresenter.h"
 #include "rules/BonusOnAcquire.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/BossIntro.h"
 #include "tasks/RemoveTileFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
-#include "presenters/BoardPresenter.h"
 
 #include <algorithm>
 #include <cstdint>

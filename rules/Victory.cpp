@@ -10,10 +10,10 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "presenters/DungeonHud.h"
+#include "presenters/RunEndScreens.h"
 #include "rules/Prestige.h"
 #include "text/strings/Victory.h"
-#include "presenters/RunEndScreens.h"
-#include "presenters/DungeonHud.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 #include "engine/Random.h"
 #include "model/Catalogue.h"
 #include "model/Journey.h"
-#include "model/SubDungeon.h"
 #include "model/Reward.h"
+#include "model/SubDungeon.h"
 
 #include <utility>
 

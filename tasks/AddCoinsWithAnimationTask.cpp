@@ -3,9 +3,9 @@
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "model/CurrentRun.h"
+#include "presenters/FlightPresenter.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/TaskRoutines.h"
-#include "presenters/FlightPresenter.h"
 
 namespace game
 {
@@ -41,18 +41,23 @@ void AddCoinsWithAnimationTask::Execute(int amount, Hero* /*hero*/, engine::Scen
         auto flight = std::make_shared<Task>();
         flight->SetName("CoinFlight");
         flight->SetChannel(channel);
-        flight->SetAction([source, destination, delay, channel](Task& self) {
-            auto keepAlive = self.shared_from_this();
-            FlightPresenter::Get().FlySprite(
-                CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_COIN, source, destination,
-                static_cast<float>(delay), [keepAlive, channel] {
-                    // Behind the flight on its channel: the gold arrives once the coin is there.
-                    auto gain = std::make_shared<AddCoinsTask>(1, CurrentRun::Dungeon(), false);
-                    gain->SetChannel(channel);
-                    Timeline::Instance().QueueAction(gain);
-                    keepAlive->NotifyCompletion();
-                });
-        });
+        flight->SetAction(
+            [source, destination, delay, channel](Task& self)
+            {
+                auto keepAlive = self.shared_from_this();
+                FlightPresenter::Get().FlySprite(CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_COIN,
+                                                 source, destination, static_cast<float>(delay),
+                                                 [keepAlive, channel]
+                                                 {
+                                                     // Behind the flight on its channel: the gold
+                                                     // arrives once the coin is there.
+                                                     auto gain = std::make_shared<AddCoinsTask>(
+                                                         1, CurrentRun::Dungeon(), false);
+                                                     gain->SetChannel(channel);
+                                                     Timeline::Instance().QueueAction(gain);
+                                                     keepAlive->NotifyCompletion();
+                                                 });
+            });
         Timeline::Instance().QueueAction(flight);
     }
     TaskRoutines::Complete(task);

@@ -12,6 +12,10 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/DeselectSelectedTile.h"
@@ -21,10 +25,6 @@
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/TaskRoutines.h"
-#include "presenters/BoardPresenter.h"
-#include "presenters/SelectionPresenter.h"
-#include "presenters/ToastPresenter.h"
-#include "presenters/TopBarPresenter.h"
 
 #include <vector>
 
@@ -56,12 +56,16 @@ AddTileToBeltFromBoardTask::AddTileToBeltFromBoardTask(std::shared_ptr<Tile> til
 {
 }
 
-void AddTileToBeltFromBoardTask::Play() { Execute(_tileToAdd, _ignoreCost, shared_from_this()); }
+void AddTileToBeltFromBoardTask::Play()
+{
+    Execute(_tileToAdd, _ignoreCost, shared_from_this());
+}
 
 void AddTileToBeltFromBoardTask::Execute(std::shared_ptr<Tile> tileToAdd, bool ignoreCost,
                                          std::shared_ptr<Task> task)
 {
-    TaskRoutines::StartOnSharedHost(StartExecute(std::move(tileToAdd), ignoreCost, std::move(task)));
+    TaskRoutines::StartOnSharedHost(
+        StartExecute(std::move(tileToAdd), ignoreCost, std::move(task)));
 }
 
 engine::Routine AddTileToBeltFromBoardTask::StartExecute(std::shared_ptr<Tile> tile,

@@ -12,18 +12,18 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "model/ViewSync.h"
+#include "presenters/BeltPresenter.h"
 #include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/BonusOnAcquire.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
-#include "model/Trait.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/PayCoinsTask.h"
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/TaskRoutines.h"
-#include "presenters/BeltPresenter.h"
 
 #include <algorithm>
 #include <vector>

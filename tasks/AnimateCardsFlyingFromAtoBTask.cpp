@@ -74,10 +74,11 @@ void AnimateCardsFlyingFromAtoBTask::Execute(const std::vector<std::shared_ptr<T
                                              Task* task)
 {
     // More cards than tiles would read past the list.
-    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(std::max(quantity, 0)), tiles.size());
-    auto flight = std::make_shared<Flight>(
-        Flight{tiles, startObject, destinationObject, count, finishAction,
-               task != nullptr ? task->shared_from_this() : nullptr});
+    const std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(quantity, 0)), tiles.size());
+    auto flight =
+        std::make_shared<Flight>(Flight{tiles, startObject, destinationObject, count, finishAction,
+                                        task != nullptr ? task->shared_from_this() : nullptr});
     FlyFrom(flight, 0);
 }
 

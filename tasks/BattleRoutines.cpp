@@ -1,9 +1,9 @@
 #include "tasks/BattleRoutines.h"
 
 #include "core/CoroutineHandler.h"
+#include "core/ViewLocator.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "core/ViewLocator.h"
 
 namespace game
 {

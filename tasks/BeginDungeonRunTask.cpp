@@ -6,9 +6,9 @@
 #include "engine/Log.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "presenters/NarratorStage.h"
 #include "profile/HeroClassNames.h"
 #include "tasks/CreateHeroTask.h"
-#include "presenters/NarratorStage.h"
 
 #include <string>
 #include <utility>
@@ -32,7 +32,8 @@ std::string ClassName(HeroClass heroClass)
 
 } // namespace
 
-BeginDungeonRunTask::BeginDungeonRunTask(HeroClass chosenHeroClass, std::shared_ptr<Deck<Tile>> customHeroDeck)
+BeginDungeonRunTask::BeginDungeonRunTask(HeroClass chosenHeroClass,
+                                         std::shared_ptr<Deck<Tile>> customHeroDeck)
     : _chosenHeroClass(chosenHeroClass), _customHeroDeck(std::move(customHeroDeck))
 {
 }
@@ -42,8 +43,7 @@ void BeginDungeonRunTask::Play()
     if (GameState* meta = CurrentRun::Meta())
     {
         CreateHeroTask::Execute(*meta, _chosenHeroClass, _customHeroDeck);
-        engine::Log::Info("starting run with hero class " +
-                          ClassName(_chosenHeroClass));
+        engine::Log::Info("starting run with hero class " + ClassName(_chosenHeroClass));
         meta->InitializePerksForHero(_chosenHeroClass);
         if (!MiscUtil::IsLandscape())
         {

@@ -15,14 +15,14 @@
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"
 #include "model/ViewSync.h"
+#include "presenters/BattleScene.h"
+#include "presenters/DungeonHud.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/DeathPredictor.h"
-#include "tasks/MonsterViewActions.h"
 #include "tasks/ApplyBuffTask.h"
 #include "tasks/BattleRoutines.h"
 #include "tasks/FleeBattleTask.h"
-#include "presenters/BattleScene.h"
-#include "presenters/DungeonHud.h"
+#include "tasks/MonsterViewActions.h"
 
 #include <utility>
 

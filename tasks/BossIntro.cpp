@@ -10,10 +10,10 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
-#include "rules/DungeonUtil.h"
-#include "tasks/SelectTileOnBoardTask.h"
 #include "presenters/BossIntroScreen.h"
 #include "presenters/DungeonHud.h"
+#include "rules/DungeonUtil.h"
+#include "tasks/SelectTileOnBoardTask.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "model/Belt.h"
 #include "model/Tile.h"
-#include "tasks/SelectTileInBeltTask.h"
 #include "presenters/BeltPresenter.h"
+#include "tasks/SelectTileInBeltTask.h"
 
 #include <memory>
 

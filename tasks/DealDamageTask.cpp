@@ -7,9 +7,9 @@
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Unit.h"
+#include "presenters/CombatTextPresenter.h"
 #include "rules/BattleCalculator.h"
 #include "rules/SafeMath.h"
-#include "presenters/CombatTextPresenter.h"
 
 #include <algorithm>
 #include <exception>
@@ -51,7 +51,7 @@ void DealDamageTask::Execute(Unit* defender, Unit* attacker, int damageAmount, b
     // The unit applies its own armour, so it gets what is left before armour.
     defender->TakeDamage(taken.postBlockDamage, pierces);
     CombatTextPresenter::Get().ShowNumber(*defender, CombatTextPresenter::Kind::Damage,
-                                 "-" + std::to_string(taken.finalDamage), std::nullopt);
+                                          "-" + std::to_string(taken.finalDamage), std::nullopt);
     if (taken.finalDamage == 0 && defender->BlockAmount() >= damageAmount)
     {
         defender->OnAttackBlocked();

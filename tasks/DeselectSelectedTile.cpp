@@ -7,10 +7,10 @@
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "tasks/MonsterViewActions.h"
-#include "tasks/TaskRoutines.h"
 #include "presenters/BeltPresenter.h"
 #include "presenters/SelectionPresenter.h"
+#include "tasks/MonsterViewActions.h"
+#include "tasks/TaskRoutines.h"
 
 namespace game
 {

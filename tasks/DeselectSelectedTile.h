@@ -30,8 +30,8 @@ public:
                         std::shared_ptr<Task> task);
     // The deselection as a routine, for callers that wait for the fly-back; completes the task
     // (when given) at its end.
-    static engine::Routine StartExecute(Board* board, Tile* tileToDeselect,
-                                        bool shouldPutTileBack, std::shared_ptr<Task> task);
+    static engine::Routine StartExecute(Board* board, Tile* tileToDeselect, bool shouldPutTileBack,
+                                        std::shared_ptr<Task> task);
     // No tile, or the board's selected tile.
     static bool ShouldDeselect(const Board* board, const Tile* tileToDeselect);
 

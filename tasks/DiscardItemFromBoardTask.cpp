@@ -13,6 +13,8 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/FlightPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "rules/HeroUtil.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/AddCoinsWithAnimationTask.h"
@@ -22,8 +24,6 @@
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpiderPickUpTileTask.h"
 #include "tasks/TaskRoutines.h"
-#include "presenters/FlightPresenter.h"
-#include "presenters/TopBarPresenter.h"
 
 #include <string>
 
@@ -46,8 +46,8 @@ void RestBuffs(const Unit& unit)
 } // namespace
 
 DiscardItemFromBoardTask::DiscardItemFromBoardTask(Board* board,
-                                                   std::shared_ptr<Tile> tileToDiscard,
-                                                   Hero* hero, Belt* belt)
+                                                   std::shared_ptr<Tile> tileToDiscard, Hero* hero,
+                                                   Belt* belt)
     : _board(board), _tileToDiscard(std::move(tileToDiscard)), _hero(hero), _belt(belt)
 {
 }

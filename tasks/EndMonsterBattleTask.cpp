@@ -15,13 +15,13 @@
 #include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"
-#include "model/ViewSync.h"
-#include "rules/BeltUtil.h"
-#include "rules/ExhaustedItemManager.h"
 #include "model/Trait.h"
+#include "model/ViewSync.h"
 #include "presenters/BattleAnimations.h"
 #include "presenters/BattleScene.h"
 #include "presenters/DungeonHud.h"
+#include "rules/BeltUtil.h"
+#include "rules/ExhaustedItemManager.h"
 
 #include <exception>
 #include <string>

@@ -43,8 +43,9 @@ void SyncBeltAndBoardViews(Belt* belt)
     // By the time the re-sync comes up the belt may have gone with its dungeon or companion;
     // only a belt still in play is read.
     const DungeonState* current = CurrentRun::Dungeon();
-    const bool isInPlay = belt != nullptr && current != nullptr &&
-                          (belt == current->Belt.get() || belt == BeltManager::Instance().CurrentBelt());
+    const bool isInPlay =
+        belt != nullptr && current != nullptr &&
+        (belt == current->Belt.get() || belt == BeltManager::Instance().CurrentBelt());
     if (isInPlay)
     {
         for (const auto& tile : belt->SafeNonNullTiles())

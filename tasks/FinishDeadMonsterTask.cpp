@@ -11,6 +11,9 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Monster.h"
+#include "presenters/BattleScene.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/Numbers.h"
 #include "tasks/AddCoinsWithAnimationTask.h"
@@ -19,9 +22,6 @@
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpiderPickUpTileTask.h"
-#include "presenters/BattleScene.h"
-#include "presenters/BeltPresenter.h"
-#include "presenters/TopBarPresenter.h"
 
 #include <utility>
 

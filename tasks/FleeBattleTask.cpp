@@ -14,13 +14,13 @@
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
+#include "presenters/BattleScene.h"
+#include "presenters/CombatTextPresenter.h"
 #include "rules/BeltManager.h"
 #include "tasks/AttackEnemyTask.h"
 #include "tasks/ExhaustTileTask.h"
-#include "text/strings/Battle.h"
-#include "presenters/BattleScene.h"
-#include "presenters/CombatTextPresenter.h"
 #include "tasks/MonsterViewActions.h"
+#include "text/strings/Battle.h"
 
 #include <algorithm>
 #include <memory>

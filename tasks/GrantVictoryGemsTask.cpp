@@ -7,9 +7,9 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
-#include "rules/Numbers.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/FlightPresenter.h"
+#include "rules/Numbers.h"
 
 #include <algorithm>
 #include <string>

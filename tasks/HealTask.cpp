@@ -12,9 +12,9 @@
 #include "model/Tile.h"
 #include "model/Unit.h"
 #include "model/ViewSync.h"
+#include "presenters/CombatTextPresenter.h"
 #include "rules/DeathPredictor.h"
 #include "rules/HeroUtil.h"
-#include "presenters/CombatTextPresenter.h"
 
 #include <algorithm>
 #include <utility>
@@ -79,8 +79,9 @@ void HealTask::Execute(Unit* unit, int amount, Tile* sourceTile, const std::stri
     {
         DeathPredictor::SyncBattle(provider);
     }
-    CombatTextPresenter::Get().ShowNumber(*unit, CombatTextPresenter::Kind::Heal, "+" + std::to_string(amount),
-                                 color.has_value() ? color : std::optional(HEAL_TEXT_GREEN));
+    CombatTextPresenter::Get().ShowNumber(
+        *unit, CombatTextPresenter::Kind::Heal, "+" + std::to_string(amount),
+        color.has_value() ? color : std::optional(HEAL_TEXT_GREEN));
     for (const auto& buff : unit->SafeBuffList())
     {
         buff->AfterHeal(amount);

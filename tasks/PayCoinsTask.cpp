@@ -30,6 +30,9 @@ void PayCoinsTask::Execute(DungeonState* dungeonState, int goldAmount)
                                                                : std::nullopt);
 }
 
-void PayCoinsTask::Execute(int goldAmount) { Execute(CurrentRun::Dungeon(), goldAmount); }
+void PayCoinsTask::Execute(int goldAmount)
+{
+    Execute(CurrentRun::Dungeon(), goldAmount);
+}
 
 } // namespace game

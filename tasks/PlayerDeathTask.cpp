@@ -15,10 +15,10 @@
 #include "model/GameState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/RunEndScreens.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tasks/DeselectSelectedTile.h"
-#include "presenters/RunEndScreens.h"
 
 #include <utility>
 

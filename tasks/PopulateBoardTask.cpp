@@ -4,8 +4,8 @@
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
-#include "tasks/SpawnNextTileTask.h"
 #include "presenters/BoardPresenter.h"
+#include "tasks/SpawnNextTileTask.h"
 
 #include <memory>
 

@@ -5,12 +5,12 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/TaskRoutines.h"
-#include "presenters/BoardPresenter.h"
-#include "presenters/SelectionPresenter.h"
 
 namespace game
 {
@@ -25,7 +25,10 @@ Board* DungeonBoard()
 
 // The board still belongs to the dungeon being played (the dungeon may end while a routine
 // waits, and its board goes with it).
-bool IsCurrent(const Board* board) { return board != nullptr && board == DungeonBoard(); }
+bool IsCurrent(const Board* board)
+{
+    return board != nullptr && board == DungeonBoard();
+}
 
 std::shared_ptr<Tile> TileWithGuid(const Board& board, const std::string& guid)
 {
@@ -48,8 +51,8 @@ RemoveTileFromBoardTask::RemoveTileFromBoardTask(std::shared_ptr<Tile> tile, Boa
 {
 }
 
-RemoveTileFromBoardTask::RemoveTileFromBoardTask(int position, Board* board,
-                                                 bool removeImmediately, bool spawnNextTile)
+RemoveTileFromBoardTask::RemoveTileFromBoardTask(int position, Board* board, bool removeImmediately,
+                                                 bool spawnNextTile)
     : _position(position), _board(board), _spawnNextTile(spawnNextTile),
       _removeImmediately(removeImmediately)
 {
@@ -149,9 +152,9 @@ engine::Routine RemoveTileFromBoardTask::RemoveAfterDeselection(std::shared_ptr<
     Finish(tile, position, board, false, spawnNextTile, task);
 }
 
-void RemoveTileFromBoardTask::Finish(const std::shared_ptr<Tile>& tile, int position,
-                                     Board* board, bool removeViewImmediately,
-                                     bool spawnNextTile, const std::shared_ptr<Task>& task)
+void RemoveTileFromBoardTask::Finish(const std::shared_ptr<Tile>& tile, int position, Board* board,
+                                     bool removeViewImmediately, bool spawnNextTile,
+                                     const std::shared_ptr<Task>& task)
 {
     if (tile != nullptr)
     {

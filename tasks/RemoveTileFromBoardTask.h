@@ -24,8 +24,7 @@ public:
     // The tile is looked up by its Guid when the task plays: it may have moved since.
     RemoveTileFromBoardTask(std::shared_ptr<Tile> tile, Board* board, bool removeImmediately,
                             bool spawnNextTile);
-    RemoveTileFromBoardTask(int position, Board* board, bool removeImmediately,
-                            bool spawnNextTile);
+    RemoveTileFromBoardTask(int position, Board* board, bool removeImmediately, bool spawnNextTile);
 
     void Play() override;
 
@@ -33,9 +32,8 @@ public:
     // removed from wherever it is now, and nothing when it has gone. Unless the view goes at
     // once, a selected view's fly-back is waited for on the view directory; everything else is
     // done inside the call.
-    static void Execute(int position, Board* board, bool removeViewImmediately,
-                        bool spawnNextTile, std::shared_ptr<Task> task,
-                        std::optional<std::string> tileGuid);
+    static void Execute(int position, Board* board, bool removeViewImmediately, bool spawnNextTile,
+                        std::shared_ptr<Task> task, std::optional<std::string> tileGuid);
     static engine::Routine StartExecute(int position, Board* board, bool removeViewImmediately,
                                         bool spawnNextTile, std::shared_ptr<Task> task,
                                         std::optional<std::string> tileGuid);

@@ -4,8 +4,8 @@
 #include "engine/Log.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
-#include "tasks/SelectTileInBeltTask.h"
 #include "presenters/BeltPresenter.h"
+#include "tasks/SelectTileInBeltTask.h"
 
 #include <memory>
 #include <vector>

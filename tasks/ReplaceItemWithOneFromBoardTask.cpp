@@ -3,13 +3,13 @@
 #include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
+#include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/ToastPresenter.h"
 #include "tasks/RemoveTileInBeltTask.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/TaskRoutines.h"
 #include "text/strings/Errors.h"
-#include "presenters/ReplaceScreenPresenter.h"
-#include "presenters/SelectionPresenter.h"
-#include "presenters/ToastPresenter.h"
 
 namespace game
 {
@@ -32,15 +32,15 @@ void ReplaceItemWithOneFromBoardTask::Play()
         Run(std::static_pointer_cast<ReplaceItemWithOneFromBoardTask>(shared_from_this())));
 }
 
-engine::Routine ReplaceItemWithOneFromBoardTask::Run(
-    std::shared_ptr<ReplaceItemWithOneFromBoardTask> task)
+engine::Routine
+ReplaceItemWithOneFromBoardTask::Run(std::shared_ptr<ReplaceItemWithOneFromBoardTask> task)
 {
     co_await StartExecute(task->_tileToReplaceWith, task->_belt);
     task->NotifyCompletion();
 }
 
-engine::Routine ReplaceItemWithOneFromBoardTask::StartExecute(
-    std::shared_ptr<Tile> tileToReplaceWith, Belt* belt)
+engine::Routine
+ReplaceItemWithOneFromBoardTask::StartExecute(std::shared_ptr<Tile> tileToReplaceWith, Belt* belt)
 {
     if (tileToReplaceWith == nullptr || belt == nullptr)
     {
@@ -69,8 +69,7 @@ bool ReplaceItemWithOneFromBoardTask::ChooseItemToReplace(Belt& belt, Tile& chos
     }
     if (!chosen.IsReplaceable)
     {
-        ToastPresenter::Get().ShowError(StringResource::Errors::CANT_REPLACE,
-                                        CANT_REPLACE_SECONDS);
+        ToastPresenter::Get().ShowError(StringResource::Errors::CANT_REPLACE, CANT_REPLACE_SECONDS);
         return false;
     }
     const auto held = chosen.shared_from_this();

@@ -10,10 +10,10 @@
 #include "engine/Log.h"
 #include "model/Board.h"
 #include "model/Tile.h"
-#include "rules/ProcessorPipeline.h"
-#include "tasks/DeselectSelectedTile.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/SelectionPresenter.h"
+#include "rules/ProcessorPipeline.h"
+#include "tasks/DeselectSelectedTile.h"
 
 #include <vector>
 
@@ -57,8 +57,7 @@ engine::Routine ReplaceTileOnBoardTask::StartExecute(Provider* provider,
     {
         if (cell < 0)
         {
-            engine::Log::Error("tried to replace a tile that is not on the board: " +
-                               oldTile->Id);
+            engine::Log::Error("tried to replace a tile that is not on the board: " + oldTile->Id);
         }
         co_return;
     }
@@ -78,12 +77,14 @@ engine::Routine ReplaceTileOnBoardTask::StartExecute(Provider* provider,
     {
         BoardPresenter::Get().HideTileView(*oldTile);
     }
-    auto settle = std::make_shared<ActionTask>([provider] {
-        if (Board* current = provider->GetBoard())
+    auto settle = std::make_shared<ActionTask>(
+        [provider]
         {
-            current->SettleGravity();
-        }
-    });
+            if (Board* current = provider->GetBoard())
+            {
+                current->SettleGravity();
+            }
+        });
     settle->SetChannel(oldTile->Guid);
     Timeline::Instance().QueueAction(settle);
 }

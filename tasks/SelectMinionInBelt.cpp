@@ -8,8 +8,8 @@
 #include "model/Minion.h"
 #include "model/ProviderShortcuts.h"
 #include "model/TileExt.h"
-#include "rules/ActiveHeroManager.h"
 #include "presenters/BattleScene.h"
+#include "rules/ActiveHeroManager.h"
 
 #include <algorithm>
 

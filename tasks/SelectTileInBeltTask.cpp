@@ -9,19 +9,19 @@
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "model/Processor.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "model/ViewSync.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/DeathPredictor.h"
 #include "rules/ParryUtil.h"
-#include "model/Processor.h"
-#include "model/Trait.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "presenters/BeltPresenter.h"
-#include "presenters/ToastPresenter.h"
-#include "presenters/TopBarPresenter.h"
 
 namespace game
 {
@@ -58,8 +58,8 @@ void SelectTileInBeltTask::Execute(Tile* tile, Belt* belt, bool forceSelection)
     {
         return;
     }
-    const bool mayActivate = dungeon->Hero != nullptr &&
-                             BeltUtil::CanActivateTile(*dungeon->Hero, *tile, *belt);
+    const bool mayActivate =
+        dungeon->Hero != nullptr && BeltUtil::CanActivateTile(*dungeon->Hero, *tile, *belt);
     if (!forceSelection || mayActivate || belt->IsTileSelected(tile))
     {
         ExecuteLogic(tile, belt, forceSelection);
@@ -132,7 +132,7 @@ void SelectTileInBeltTask::ExecuteAnimation(Tile* tile, Belt* belt)
     {
         ParryUtil::ShowParryOnHeroCardIfNecessary(tile);
         views.ShowTooltip(*tile, BeltUtil::WaitsForConfirmation(*tile) ? TOOLTIP_UNTIL_DISMISSED
-                                                                        : TOOLTIP_SECONDS);
+                                                                       : TOOLTIP_SECONDS);
     }
     else
     {

@@ -10,13 +10,13 @@
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/TaskRoutines.h"
-#include "presenters/BeltPresenter.h"
-#include "presenters/SelectionPresenter.h"
-#include "presenters/TopBarPresenter.h"
 
 namespace game
 {
@@ -81,11 +81,13 @@ void Offer(const std::shared_ptr<Tile>& tile)
     if (tile->AsMonster() == nullptr)
     {
         const bool showReplaceWarning = IsBeltFull() && !tile->SkipInventory && tile->IsAcquireable;
-        views.OpenTakeBar(*tile, showReplaceWarning, [] {
-            Timeline::Instance().QueueAction(std::make_shared<ActionTask>([] {
-                DeselectSelectedTile::Execute(nullptr, nullptr, true, nullptr);
-            }));
-        });
+        views.OpenTakeBar(
+            *tile, showReplaceWarning,
+            []
+            {
+                Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+                    [] { DeselectSelectedTile::Execute(nullptr, nullptr, true, nullptr); }));
+            });
         TopBarPresenter::Get().ShowCoinView(true);
     }
     views.BeginSelected(*tile);

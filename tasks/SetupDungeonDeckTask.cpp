@@ -13,9 +13,9 @@
 #include "model/Seeds.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
-#include "rules/DungeonUtil.h"
 #include "model/Trait.h"
 #include "presenters/BoardPresenter.h"
+#include "rules/DungeonUtil.h"
 
 #include <utility>
 

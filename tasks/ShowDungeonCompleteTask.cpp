@@ -4,9 +4,9 @@
 #include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
-#include "rules/PostDungeon.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "presenters/DungeonHud.h"
+#include "rules/PostDungeon.h"
 
 #include <memory>
 

@@ -18,9 +18,9 @@ namespace game
 class ShowFlyingSpriteTask final : public Task
 {
 public:
-    ShowFlyingSpriteTask(std::string bundle, std::string spritePath, const engine::SceneObject* source,
-                         const engine::SceneObject* destination, float delay,
-                         std::function<void()> action);
+    ShowFlyingSpriteTask(std::string bundle, std::string spritePath,
+                         const engine::SceneObject* source, const engine::SceneObject* destination,
+                         float delay, std::function<void()> action);
 
     void Play() override;
 

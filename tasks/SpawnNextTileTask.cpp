@@ -8,8 +8,8 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
-#include "tasks/SpawnTileOnBoardTask.h"
 #include "presenters/BoardPresenter.h"
+#include "tasks/SpawnTileOnBoardTask.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,12 +32,14 @@ void QueueOn(const std::string& channel, std::shared_ptr<Task> task)
 void Deal(Deck<Tile>& deck, Board& board, int cell, const std::string& channel)
 {
     const std::shared_ptr<Tile> card = deck.CardsReadOnly().front();
-    QueueOn(channel, std::make_shared<SpawnTileOnBoardTask>(card, &board, cell % Board::COLUMNS, true, true));
+    QueueOn(channel, std::make_shared<SpawnTileOnBoardTask>(card, &board, cell % Board::COLUMNS,
+                                                            true, true));
     if (DungeonState* dungeon = CurrentRun::Dungeon())
     {
         dungeon->DungeonDeck.RemoveCard(card);
     }
-    QueueOn(channel, std::make_shared<ActionTask>([card] { Effect::NotifyOnAddedToDungeon(card.get()); }));
+    QueueOn(channel,
+            std::make_shared<ActionTask>([card] { Effect::NotifyOnAddedToDungeon(card.get()); }));
 }
 
 void QueueBoardSync(const std::string& channel)
@@ -94,7 +96,8 @@ void SpawnNextTileTask::Execute(Deck<Tile>* dungeonDeck, Board* board, int index
         QueueBoardSync(ch + std::to_string(count - 1));
         return;
     }
-    if (indexToSpawnIn < 0 || indexToSpawnIn >= Board::BOARD_TILE_COUNT || dungeonDeck->TotalCount() == 0)
+    if (indexToSpawnIn < 0 || indexToSpawnIn >= Board::BOARD_TILE_COUNT ||
+        dungeonDeck->TotalCount() == 0)
     {
         return;
     }

@@ -2,9 +2,9 @@
 
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
-#include "effects/items/presentation/SyncTopBar.h"
 #include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
+#include "effects/items/presentation/SyncTopBar.h"
 #include "engine/Log.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
@@ -17,11 +17,11 @@
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
+#include "presenters/BoardPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
 #include "text/Colors.h"
-#include "presenters/BoardPresenter.h"
 
 #include <utility>
 

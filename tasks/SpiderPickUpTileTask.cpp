@@ -4,9 +4,9 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
-#include "tasks/TaskRoutines.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/SpiderPresenter.h"
+#include "tasks/TaskRoutines.h"
 
 namespace game
 {
@@ -29,7 +29,10 @@ SpiderPickUpTileTask::SpiderPickUpTileTask(std::shared_ptr<Tile> tile, bool resp
 {
 }
 
-void SpiderPickUpTileTask::Play() { Execute(_tile, shared_from_this(), _respectGravity); }
+void SpiderPickUpTileTask::Play()
+{
+    Execute(_tile, shared_from_this(), _respectGravity);
+}
 
 void SpiderPickUpTileTask::Execute(std::shared_ptr<Tile> tile, std::shared_ptr<Task> owner,
                                    bool respectGravity)

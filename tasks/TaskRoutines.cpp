@@ -3,6 +3,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/Task.h"
 #include "core/View.h"
+#include "core/ViewLocator.h"
 #include "model/Ability.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -11,7 +12,6 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
-#include "core/ViewLocator.h"
 
 namespace game
 {

@@ -48,10 +48,9 @@ bool StaticTextBinder::Bind(std::span<const StaticTextField> fields, std::string
         }
         else
         {
-            engine::Log::Error(
-                "Can't add static text value to something that isn't a UI Text: " +
-                std::string(field.mark.Package) + "." + std::string(field.mark.Value) + " on " +
-                std::string(objectName));
+            engine::Log::Error("Can't add static text value to something that isn't a UI Text: " +
+                               std::string(field.mark.Package) + "." +
+                               std::string(field.mark.Value) + " on " + std::string(objectName));
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "core/assets/BaseAssetLoader.h"
 
 #include "core/EngineHost.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/ReusableAsset.h"
 #include "engine/Engine.h"
@@ -8,7 +9,6 @@
 #include "engine/SceneManager.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/render/RectTransform.h"
-#include "core/ViewLocator.h"
 
 #include <stdexcept>
 #include <vector>

@@ -1,8 +1,7 @@
 // The value folds and queries over the holders of effects.
 
-#include "effects/base/Effect.h"
-
 #include "audio/Sounds.h"
+#include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
 #include "effects/items/board/ConjureTileIntoDeck.h"
 #include "model/Board.h"

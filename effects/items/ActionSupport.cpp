@@ -3,8 +3,8 @@
 #include "core/Provider.h"
 #include "effects/base/EffectContext.h"
 #include "effects/base/providers/ConstantSupplier.h"
-#include "model/CurrentRun.h"
 #include "model/Board.h"
+#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
@@ -55,7 +55,8 @@ void Deselect(Tile* tile, Belt* belt)
     }
 }
 
-std::vector<std::shared_ptr<Tile>> BoardMonstersWhere(const std::function<bool(const Monster&)>& test)
+std::vector<std::shared_ptr<Tile>>
+BoardMonstersWhere(const std::function<bool(const Monster&)>& test)
 {
     std::vector<std::shared_ptr<Tile>> monsters;
     const DungeonState* dungeon = CurrentRun::Dungeon();

@@ -32,7 +32,8 @@ void SyncTileView(const Tile* tile);
 // Drops the tile's selection in the belt at once, with every refresh a deselection makes.
 void Deselect(Tile* tile, Belt* belt);
 // The dungeon board's monsters that pass the test, in board order; none without a board.
-std::vector<std::shared_ptr<Tile>> BoardMonstersWhere(const std::function<bool(const Monster&)>& test);
+std::vector<std::shared_ptr<Tile>>
+BoardMonstersWhere(const std::function<bool(const Monster&)>& test);
 // A plain number handed to an effect that takes a provider.
 std::shared_ptr<IProvidesValue<int>> Constant(int value);
 // The provider's value, or the fallback without a provider.

@@ -9,7 +9,7 @@ namespace engine
 {
 class AudioSystem;
 class Engine;
-}
+} // namespace engine
 
 namespace engine::backend
 {

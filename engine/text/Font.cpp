@@ -5,7 +5,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
-
 #include <algorithm>
 #include <atomic>
 #include <map>
@@ -192,7 +191,8 @@ bool Font::Rasterise(char32_t codePoint, int pixelSize, GlyphBitmap& bitmap) con
     {
         return false;
     }
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, codePoint, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(face, codePoint, SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr)
     {
         return false;

@@ -76,8 +76,8 @@ const Font& FontLibrary::Load(const std::string& pattern)
     {
         if (!file->isRequestedFamily)
         {
-            Log::Warning("The font " + pattern + " is not installed; drawing with " +
-                         file->family + " instead");
+            Log::Warning("The font " + pattern + " is not installed; drawing with " + file->family +
+                         " instead");
         }
         const std::string key = file->path + "#" + std::to_string(file->faceIndex);
         auto loaded = _byFile.find(key);

@@ -3,7 +3,6 @@
 #include "engine/text/Utf8.h"
 
 #include <fontconfig/fontconfig.h>
-
 #include <memory>
 #include <mutex>
 

@@ -53,8 +53,8 @@ GlyphCell GlyphAtlas::Find(const Font& font, char32_t codePoint, int pixelSize)
         Page& target = _pages[static_cast<std::size_t>(page)];
         for (int row = 0; row < bitmap.height; ++row)
         {
-            std::uint8_t* out = target.pixels.data() +
-                                (static_cast<std::size_t>(y + row) * PAGE_WIDTH + x) * 4;
+            std::uint8_t* out =
+                target.pixels.data() + (static_cast<std::size_t>(y + row) * PAGE_WIDTH + x) * 4;
             const std::uint8_t* in =
                 bitmap.coverage.data() + static_cast<std::size_t>(row) * bitmap.width;
             for (int column = 0; column < bitmap.width; ++column, out += 4)

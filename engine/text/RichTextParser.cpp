@@ -129,9 +129,8 @@ bool SplitTag(std::string_view body, TagParts& parts)
         body.remove_prefix(1);
     }
     std::size_t nameEnd = 0;
-    while (nameEnd < body.size() &&
-           ((body[nameEnd] >= 'a' && body[nameEnd] <= 'z') ||
-            (body[nameEnd] >= 'A' && body[nameEnd] <= 'Z')))
+    while (nameEnd < body.size() && ((body[nameEnd] >= 'a' && body[nameEnd] <= 'z') ||
+                                     (body[nameEnd] >= 'A' && body[nameEnd] <= 'Z')))
     {
         ++nameEnd;
     }
@@ -290,8 +289,8 @@ private:
         }
         if (EqualsIgnoringCase(tag.name, "color"))
         {
-            const auto color = tag.attribute.empty() ? RichTextParser::ParseColor(tag.value)
-                                                     : std::nullopt;
+            const auto color =
+                tag.attribute.empty() ? RichTextParser::ParseColor(tag.value) : std::nullopt;
             if (!color)
             {
                 return false;

@@ -247,8 +247,8 @@ void TextGraphic::EnsureQuads(int rasterSize) const
 
 Color TextGraphic::ColorOf(const TextElement& element, Color labelColor, float alpha) const
 {
-    Color color = element.hasColor ? element.color.WithAlpha(element.color.a * labelColor.a)
-                                   : labelColor;
+    Color color =
+        element.hasColor ? element.color.WithAlpha(element.color.a * labelColor.a) : labelColor;
     color.a *= alpha;
     return color;
 }
@@ -276,8 +276,9 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
     // The white spot first: it makes the first page when there is none yet.
     const UvRect whiteUv = atlas.WhiteUv(0);
     const Texture* white = atlas.PageTexture(0);
-    auto boxAt = [&origin](const Rect& box)
-    { return Rect{box.x + origin.x, box.y + origin.y, box.width, box.height}; };
+    auto boxAt = [&origin](const Rect& box) {
+        return Rect{box.x + origin.x, box.y + origin.y, box.width, box.height};
+    };
 
     // Underlines at least a pixel thick, so they never vanish in small text.
     const float thickness =
@@ -285,15 +286,16 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
     for (const UnderlineSegment& segment : _layout.Underlines())
     {
         const TextElement& element = elements[segment.element];
-        Color color = element.hasUnderlineColor
-                          ? element.underlineColor.WithAlpha(element.underlineColor.a *
-                                                             labelColor.a * alpha)
-                          : ColorOf(element, labelColor, alpha);
+        Color color =
+            element.hasUnderlineColor
+                ? element.underlineColor.WithAlpha(element.underlineColor.a * labelColor.a * alpha)
+                : ColorOf(element, labelColor, alpha);
         const float y = segment.baseline - UNDERLINE_OFFSET * _fontSize - thickness * 0.5f;
-        list.AddQuad(white, DrawList::MapRect(localToTarget,
-                                              boxAt({segment.left, y, segment.right - segment.left,
-                                                     thickness})),
-                     whiteUv, color);
+        list.AddQuad(
+            white,
+            DrawList::MapRect(localToTarget,
+                              boxAt({segment.left, y, segment.right - segment.left, thickness})),
+            whiteUv, color);
     }
 
     int page = -1;
@@ -326,7 +328,8 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
         {
             corners = DrawList::MapRect(localToTarget, box);
         }
-        list.AddQuad(pageTexture, corners, atlas.Uv(quad.cell), ColorOf(element, labelColor, alpha));
+        list.AddQuad(pageTexture, corners, atlas.Uv(quad.cell),
+                     ColorOf(element, labelColor, alpha));
     }
 
     const FontLibrary& library = Library();

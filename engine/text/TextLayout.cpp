@@ -56,7 +56,8 @@ bool IsBlankElement(const TextElement& element)
 bool MayOverrun(const TextElement& element)
 {
     return element.kind == TextElementKind::Character &&
-           (IsBlank(element.codePoint) || HANGING.find(element.codePoint) != std::u32string_view::npos);
+           (IsBlank(element.codePoint) ||
+            HANGING.find(element.codePoint) != std::u32string_view::npos);
 }
 
 // Whether a line may start at element i, after element i - 1.
@@ -175,8 +176,8 @@ void TextLayout::BreakLines(const ParsedText& text)
 {
     const auto& elements = text.elements;
     const bool wraps = _settings.wraps && _settings.width > 0.0f;
-    const float maxWidth = wraps ? _settings.width + FIT_TOLERANCE
-                                 : std::numeric_limits<float>::infinity();
+    const float maxWidth =
+        wraps ? _settings.width + FIT_TOLERANCE : std::numeric_limits<float>::infinity();
     std::size_t lineStart = 0;
     std::size_t lastBreak = 0;
     float lineWidth = 0.0f;
@@ -337,7 +338,8 @@ void TextLayout::AddDecorations(const ParsedText& text, const TextLine& line,
             else
             {
                 _linkAreas.push_back(
-                    {element.link, {left, line.baseline - descent, right - left, ascent + descent}});
+                    {element.link,
+                     {left, line.baseline - descent, right - left, ascent + descent}});
             }
         }
         link = element.link;

@@ -150,8 +150,7 @@ private:
     void MeasureElements(const ParsedText& text, const GlyphSource& source);
     void BreakLines(const ParsedText& text);
     void PlaceLines(const ParsedText& text);
-    void AddDecorations(const ParsedText& text, const TextLine& line,
-                        std::span<const float> pens);
+    void AddDecorations(const ParsedText& text, const TextLine& line, std::span<const float> pens);
 
     TextLayoutSettings _settings;
     FontLineMetrics _metrics;

@@ -5,10 +5,10 @@
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/Effect.h"
-#include "presenters/ActionViews.h"
 #include "model/Monster.h"
 #include "model/Unit.h"
 #include "model/ViewSync.h"
+#include "presenters/ActionViews.h"
 #include "tasks/DealDamageTask.h"
 #include "text/strings/Buffs.h"
 

@@ -63,8 +63,8 @@ void Corrupted::Attach(Unit* unit)
     Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr;
     if (monster != nullptr && !HasCorruptionReplacement(*monster))
     {
-        auto replacement = std::make_shared<ReplaceDeadMonsterWithTile>(
-            std::make_shared<RandomCurseProvider>());
+        auto replacement =
+            std::make_shared<ReplaceDeadMonsterWithTile>(std::make_shared<RandomCurseProvider>());
         replacement->SetTag(REPLACEMENT_TAG);
         monster->AddEffect(std::move(replacement));
     }

@@ -4,11 +4,11 @@
 #include "core/Stat.h"
 #include "core/View.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "model/Hero.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
+#include "presenters/ActionViews.h"
 #include "tasks/HealTask.h"
 #include "text/strings/Buffs.h"
 

@@ -38,7 +38,8 @@ const engine::TypeRegistry<Buff>& SavedTypes(const Buff*)
         Registry::Of<ModifyHealing>("ModifyHealing"),
         Registry::Of<Poison>("Poison"),
         Registry::Of<RangerMonsterAttackBuff>("RangerMonsterAttackBuff"),
-        Registry::Of<ReduceCostOfNextSummon::ReduceCostBuff>("ReduceCostOfNextSummon.ReduceCostBuff"),
+        Registry::Of<ReduceCostOfNextSummon::ReduceCostBuff>(
+            "ReduceCostOfNextSummon.ReduceCostBuff"),
         Registry::Of<Regenerate>("Regenerate"),
         Registry::Of<StealthBuff>("StealthBuff"),
         Registry::Of<Stunned>("Stunned"),

@@ -1,12 +1,11 @@
 #include "tests/engine/PlatformTestHelpers.h"
+#include "tests/support/Sanitizers.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include "tests/support/Sanitizers.h"
-
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>

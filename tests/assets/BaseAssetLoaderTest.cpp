@@ -1,5 +1,6 @@
 #include "core/assets/BaseAssetLoader.h"
 
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/ReusableAsset.h"
 #include "engine/SceneManager.h"
@@ -10,7 +11,6 @@
 #include "engine/render/RectTransform.h"
 #include "tests/assets/AssetTestSupport.h"
 #include "tests/support/EngineFixture.h"
-#include "core/ViewLocator.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,10 +1,8 @@
 #include "core/EngineHost.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
-#include "ui/art/GameAssetCatalog.h"
-#include "ui/art/InlineSpriteSheet.h"
 #include "core/assets/ReusableAsset.h"
-#include "ui/art/IconArt.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -18,7 +16,9 @@
 #include "engine/text/FontLibrary.h"
 #include "tests/assets/AssetTestSupport.h"
 #include "tests/support/EngineFixture.h"
-#include "core/ViewLocator.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/art/IconArt.h"
+#include "ui/art/InlineSpriteSheet.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -35,10 +35,14 @@ TEST(BootAudioTest, ChineseVoiceBankFollowsTheProfileAndAFreshDevice)
     const std::vector<BankCase> cases = {
         {"chinese profile", "zh-CN", std::nullopt, true, 500, SystemLanguage::English, true},
         {"switching to chinese", "en", "zh-CN", true, 500, SystemLanguage::English, true},
-        {"english veteran", "en", std::nullopt, true, 500, SystemLanguage::ChineseUnspecified, false},
-        {"fresh on plain chinese", "en", std::nullopt, false, 0, SystemLanguage::ChineseUnspecified, true},
-        {"fresh on traditional", "en", std::nullopt, false, 0, SystemLanguage::ChineseTraditional, false},
-        {"played but no tutorial", "en", std::nullopt, false, 10, SystemLanguage::ChineseUnspecified, false},
+        {"english veteran", "en", std::nullopt, true, 500, SystemLanguage::ChineseUnspecified,
+         false},
+        {"fresh on plain chinese", "en", std::nullopt, false, 0, SystemLanguage::ChineseUnspecified,
+         true},
+        {"fresh on traditional", "en", std::nullopt, false, 0, SystemLanguage::ChineseTraditional,
+         false},
+        {"played but no tutorial", "en", std::nullopt, false, 10,
+         SystemLanguage::ChineseUnspecified, false},
         {"fresh on english", "en", std::nullopt, false, 0, SystemLanguage::English, false},
     };
     for (const BankCase& c : cases)
@@ -82,7 +86,8 @@ TEST(BootAudioTest, ChineseSwitchRewritesEveryEnglishNarratorLineOnce)
     for (const Sounds::Field& field : Sounds::Velkin::Fields())
     {
         std::string expected = before[i++];
-        for (std::size_t at = expected.find("/en/"); at != std::string::npos; at = expected.find("/en/"))
+        for (std::size_t at = expected.find("/en/"); at != std::string::npos;
+             at = expected.find("/en/"))
         {
             expected.replace(at, 4, "/zh_cn/");
         }

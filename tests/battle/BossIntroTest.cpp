@@ -2,10 +2,10 @@
 
 #include "core/Timeline.h"
 #include "model/Monster.h"
-#include "tasks/PlaySpellAnimationTask.h"
-#include "tests/support/BattleFixture.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BossIntroScreen.h"
+#include "tasks/PlaySpellAnimationTask.h"
+#include "tests/support/BattleFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

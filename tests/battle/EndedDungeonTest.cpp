@@ -10,13 +10,13 @@
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "model/buffs/Burn.h"
+#include "presenters/BattleScene.h"
+#include "presenters/BeltPresenter.h"
 #include "rules/BeltManager.h"
 #include "rules/DungeonUtil.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Installed.h"
-#include "presenters/BattleScene.h"
-#include "presenters/BeltPresenter.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -86,10 +86,34 @@ TEST_F(BoardMoveTest, PushingUpMovesTheTargetOneRowOrOffTheBoard)
         std::string pushSound;
     };
     const std::vector<Case> cases{
-        {"a middle tile swaps with the top one", {"Potion", "Rat", "Ogre"}, 4, false, true, "Rat Potion Ogre", ""},
-        {"a bottom tile swaps with the middle one", {"Potion", "Rat", "Ogre"}, 7, false, true, "Potion Ogre Rat", ""},
-        {"with the cell above empty gravity pulls it back", {"-", "Rat", "Ogre"}, 4, false, true, "- Rat Ogre", ""},
-        {"a top tile goes into the deck and the top card falls in", {"Potion", "Rat", "Ogre"}, 1, false, true, "Sword Rat Ogre", Sounds::PUSH_TILE_OFF_BOARD},
+        {"a middle tile swaps with the top one",
+         {"Potion", "Rat", "Ogre"},
+         4,
+         false,
+         true,
+         "Rat Potion Ogre",
+         ""},
+        {"a bottom tile swaps with the middle one",
+         {"Potion", "Rat", "Ogre"},
+         7,
+         false,
+         true,
+         "Potion Ogre Rat",
+         ""},
+        {"with the cell above empty gravity pulls it back",
+         {"-", "Rat", "Ogre"},
+         4,
+         false,
+         true,
+         "- Rat Ogre",
+         ""},
+        {"a top tile goes into the deck and the top card falls in",
+         {"Potion", "Rat", "Ogre"},
+         1,
+         false,
+         true,
+         "Sword Rat Ogre",
+         Sounds::PUSH_TILE_OFF_BOARD},
         {"a slain monster stays", {"Potion", "Rat", "Ogre"}, 4, true, false, "Potion Rat Ogre", ""},
     };
     for (const Case& c : cases)
@@ -153,11 +177,19 @@ TEST_F(BoardMoveTest, RemovalsRefillTheColumnFromTheDeck)
     };
     const std::vector<Case> cases{
         {"removed for good", std::make_shared<RemoveTarget>(), true, "Sword Potion Ogre", "Spark"},
-        {"shuffled back into the deck", std::make_shared<RemoveAndPutBackIntoDeck>(), true, "Sword Potion Ogre", "Rat Spark"},
-        {"put on top of the deck, and drawn again at once", std::make_shared<PutTileOnTopOfDeck>(), true, "Rat Potion Ogre", "Spark Sword"},
-        {"replaced by a fresh tile of an id, with no fall", std::make_shared<ReplaceTileWith>(std::make_shared<StringLiteral>("Spark")), true, "Potion Spark Ogre", "Spark Sword"},
-        {"replaced by a provider's tile", std::make_shared<ReplaceTileWith>(std::make_shared<TileByNameProvider>("Sword")), true, "Potion Sword Ogre", "Spark Sword"},
-        {"replaced by nothing, so the deck refills it", std::make_shared<ReplaceTileWith>(std::make_shared<StringLiteral>("Nothing")), false, "Sword Potion Ogre", "Spark"},
+        {"shuffled back into the deck", std::make_shared<RemoveAndPutBackIntoDeck>(), true,
+         "Sword Potion Ogre", "Rat Spark"},
+        {"put on top of the deck, and drawn again at once", std::make_shared<PutTileOnTopOfDeck>(),
+         true, "Rat Potion Ogre", "Spark Sword"},
+        {"replaced by a fresh tile of an id, with no fall",
+         std::make_shared<ReplaceTileWith>(std::make_shared<StringLiteral>("Spark")), true,
+         "Potion Spark Ogre", "Spark Sword"},
+        {"replaced by a provider's tile",
+         std::make_shared<ReplaceTileWith>(std::make_shared<TileByNameProvider>("Sword")), true,
+         "Potion Sword Ogre", "Spark Sword"},
+        {"replaced by nothing, so the deck refills it",
+         std::make_shared<ReplaceTileWith>(std::make_shared<StringLiteral>("Nothing")), false,
+         "Sword Potion Ogre", "Spark"},
     };
     for (const Case& c : cases)
     {

@@ -6,14 +6,14 @@
 #include "effects/base/providers/RandomAbilityForHero.h"
 #include "effects/items/belt/AcquireOnSpawn.h"
 #include "effects/items/belt/AcquireThis.h"
-#include "effects/items/board/ConjureTileIntoDeck.h"
-#include "effects/items/board/Cycle.h"
 #include "effects/items/belt/DeselectThis.h"
-#include "effects/items/board/EmptyDungeonDeck.h"
 #include "effects/items/belt/EscapeBattle.h"
 #include "effects/items/belt/ExhaustThis.h"
 #include "effects/items/belt/PutTileInHand.h"
 #include "effects/items/belt/SpawnTileIntoBelt.h"
+#include "effects/items/board/ConjureTileIntoDeck.h"
+#include "effects/items/board/Cycle.h"
+#include "effects/items/board/EmptyDungeonDeck.h"
 #include "engine/Log.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
@@ -85,7 +85,8 @@ TEST_F(DeckAndBeltTest, DelayedConjuringsFollowEachOtherInRealTime)
 {
     // Game time stands still: the copies keep to real time.
     SetTimeScale(0.0);
-    auto conjure = OnSpell(std::make_shared<ConjureTileIntoDeck>("Sword", nullptr, 3, 0.5f, true, true));
+    auto conjure =
+        OnSpell(std::make_shared<ConjureTileIntoDeck>("Sword", nullptr, 3, 0.5f, true, true));
     EXPECT_TRUE(conjure->AsRequiresTarget()->Apply(ogre.get()));
     struct Mark
     {
@@ -108,7 +109,8 @@ TEST_F(DeckAndBeltTest, DelayedConjuringsFollowEachOtherInRealTime)
 TEST_F(DeckAndBeltTest, ConjuringWithoutADelayQueuesEveryCopyAtOnce)
 {
     DeckOf({"Potion"});
-    auto conjure = OnSpell(std::make_shared<ConjureTileIntoDeck>("Sword", nullptr, 3, 0.0f, false, false));
+    auto conjure =
+        OnSpell(std::make_shared<ConjureTileIntoDeck>("Sword", nullptr, 3, 0.0f, false, false));
     conjure->Apply();
     Settle();
     EXPECT_EQ(CountInDungeon("Sword"), 3);
@@ -123,7 +125,8 @@ TEST_F(DeckAndBeltTest, ConjuringWithoutADelayQueuesEveryCopyAtOnce)
 
 TEST_F(DeckAndBeltTest, NothingIsConjuredOnceTheDungeonIsOver)
 {
-    auto waiting = OnSpell(std::make_shared<ConjureTileIntoDeck>("Sword", nullptr, 2, 0.5f, true, false));
+    auto waiting =
+        OnSpell(std::make_shared<ConjureTileIntoDeck>("Sword", nullptr, 2, 0.5f, true, false));
     waiting->Apply();
     TheBoard().Tiles[7] = nullptr;
     Settle();
@@ -159,8 +162,8 @@ TEST_F(DeckAndBeltTest, CycleConjuresAFreshCopyOnlyWhileTheDeckHoldsACard)
         EXPECT_EQ(CountInDungeon("Spark"), 0) << "the copy waits half a second";
         Settle();
         EXPECT_EQ(CountInDungeon("Spark"), c.copiesAfter);
-        const bool hidden =
-            std::find(views.journal.begin(), views.journal.end(), "hide Spark") != views.journal.end();
+        const bool hidden = std::find(views.journal.begin(), views.journal.end(), "hide Spark") !=
+                            views.journal.end();
         EXPECT_EQ(hidden, c.hidden);
         TheBoard().Tiles.assign(Board::BOARD_TILE_COUNT, nullptr);
         Place(ogre, 7);
@@ -178,9 +181,12 @@ TEST_F(DeckAndBeltTest, SpawnsIntoTheBeltAreFreeAndMarkedSpawned)
         bool isTheTarget;
     };
     const std::vector<Case> cases{
-        {"a tile of the id", std::make_shared<SpawnTileIntoBelt>("Potion", false), false, "Potion", false},
-        {"a tile of the id, aimed", std::make_shared<SpawnTileIntoBelt>("Potion", true), true, "Potion", false},
-        {"a copy of the target", std::make_shared<SpawnTileIntoBelt>("", true), true, "Sword", false},
+        {"a tile of the id", std::make_shared<SpawnTileIntoBelt>("Potion", false), false, "Potion",
+         false},
+        {"a tile of the id, aimed", std::make_shared<SpawnTileIntoBelt>("Potion", true), true,
+         "Potion", false},
+        {"a copy of the target", std::make_shared<SpawnTileIntoBelt>("", true), true, "Sword",
+         false},
         {"the target itself", std::make_shared<SpawnTileIntoBelt>("", false), true, "Sword", true},
         {"a tile put in hand", std::make_shared<PutTileInHand>("Potion"), false, "Potion", false},
     };

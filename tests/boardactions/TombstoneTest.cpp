@@ -59,13 +59,15 @@ TEST_F(TombstoneTest, TakingOneCostsHealthAndSummonsASkeleton)
     };
     const std::vector<Case> cases{
         {"no reduction", [] {}, 3},
-        {"a reducer in the belt", [this]
+        {"a reducer in the belt",
+         [this]
          {
              auto reducer = Carry(Make("Sword"), 3);
              reducer->AddEffect(std::make_shared<ReduceSummonCost>(1));
          },
          2},
-        {"a one-time reduction of 2", [this]
+        {"a one-time reduction of 2",
+         [this]
          { TheHero().ApplyBuff(std::make_shared<ReduceCostOfNextSummon::ReduceCostBuff>(2)); },
          1},
     };

@@ -109,14 +109,24 @@ TEST_F(TransformationTest, EachDirectionSwapsTheFormPerkAndTheLooksOnce)
         std::vector<std::string> heard;
     };
     const std::vector<Case> cases{
-        {"into the shadow form", std::make_shared<TransformIntoQueen>(), {"Priestess", "Priestess"},
-         "Queen Priestess", Sounds::BECOME_QUEEN, HeroAssets::ShadowVadiPrefab,
-         HeroAssets::ShadowVadiBubblePrefab, EffectsAssets::VadiTransform,
+        {"into the shadow form",
+         std::make_shared<TransformIntoQueen>(),
+         {"Priestess", "Priestess"},
+         "Queen Priestess",
+         Sounds::BECOME_QUEEN,
+         HeroAssets::ShadowVadiPrefab,
+         HeroAssets::ShadowVadiBubblePrefab,
+         EffectsAssets::VadiTransform,
          {"Priestess about to become Queen holding Priestess",
           "Priestess about to become Queen holding Priestess", "Queen became Queen holding Queen",
           "Priestess became Queen holding Queen"}},
-        {"back into the light form", std::make_shared<TransformIntoVadi>(), {"Queen"}, "Priestess",
-         Sounds::BECOME_CHOSEN, HeroAssets::VADI_SPRITE_PREFAB, HeroAssets::VADI_BUBBLE,
+        {"back into the light form",
+         std::make_shared<TransformIntoVadi>(),
+         {"Queen"},
+         "Priestess",
+         Sounds::BECOME_CHOSEN,
+         HeroAssets::VADI_SPRITE_PREFAB,
+         HeroAssets::VADI_BUBBLE,
          EffectsAssets::VadiTransformChosen,
          {"Queen about to become Priestess holding Queen",
           "Priestess became Priestess holding Priestess"}},
@@ -137,8 +147,7 @@ TEST_F(TransformationTest, EachDirectionSwapsTheFormPerkAndTheLooksOnce)
         EXPECT_EQ(views.CountSound(c.sound), 1);
         EXPECT_EQ(TheHero().HeroCardPrefabPath, c.card);
         EXPECT_EQ(TheHero().HeroBubblePrefabPath, c.bubble);
-        EXPECT_EQ(boardViews.journal,
-                  (std::vector<std::string>{"hush", "form " + c.effectsAsset}));
+        EXPECT_EQ(boardViews.journal, (std::vector<std::string>{"hush", "form " + c.effectsAsset}));
         EXPECT_EQ(journal, c.heard);
         priest->RemoveEffect(c.change.get());
     }

@@ -1,3 +1,5 @@
+#include "effects/items/forms/Trap.h"
+
 #include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -5,7 +7,6 @@
 #include "effects/base/providers/StringLiteral.h"
 #include "effects/items/board/PushUp.h"
 #include "effects/items/board/ReplaceTileWith.h"
-#include "effects/items/forms/Trap.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/DungeonState.h"
 #include "model/Item.h"
@@ -130,36 +131,51 @@ TEST_F(TrapTest, AnArmedTrapFiresOnAMonsterNewToItsRow)
     };
     const std::vector<Case> cases{
         {"gravity pulls a monster in",
-         {"-", "Rat", "-", "T", "Sword", "-", "Potion", "Potion", "Ogre"}, true,
-         [this] { Timeline::Instance().QueueAction(std::make_shared<RemoveTileFromBoardTask>(TheBoard().Tiles[4], &TheBoard(), true, true)); Settle(); },
+         {"-", "Rat", "-", "T", "Sword", "-", "Potion", "Potion", "Ogre"},
+         true,
+         [this]
+         {
+             Timeline::Instance().QueueAction(std::make_shared<RemoveTileFromBoardTask>(
+                 TheBoard().Tiles[4], &TheBoard(), true, true));
+             Settle();
+         },
          true},
         {"a push brings a monster in",
-         {"-", "-", "-", "T", "Potion", "-", "Potion", "Rat", "Ogre"}, true,
-         [this] { Push(7); }, true},
+         {"-", "-", "-", "T", "Potion", "-", "Potion", "Rat", "Ogre"},
+         true,
+         [this] { Push(7); },
+         true},
         {"a monster spawns into the row",
-         {"-", "-", "-", "T", "-", "-", "Potion", "Potion", "Ogre"}, true,
+         {"-", "-", "-", "T", "-", "-", "Potion", "Potion", "Ogre"},
+         true,
          [this]
          {
              DeckOf({"Rat"});
-             Timeline::Instance().QueueAction(std::make_shared<SpawnNextTileTask>(&Dungeon().DungeonDeck, &TheBoard(), 4, true));
+             Timeline::Instance().QueueAction(
+                 std::make_shared<SpawnNextTileTask>(&Dungeon().DungeonDeck, &TheBoard(), 4, true));
              Settle();
          },
          true},
         {"a replacement puts a monster in",
-         {"-", "-", "-", "T", "Potion", "-", "Potion", "Potion", "Ogre"}, true,
+         {"-", "-", "-", "T", "Potion", "-", "Potion", "Potion", "Ogre"},
+         true,
          [this]
          {
-             auto replace = std::make_shared<ReplaceTileWith>(std::make_shared<StringLiteral>("Rat"));
+             auto replace =
+                 std::make_shared<ReplaceTileWith>(std::make_shared<StringLiteral>("Rat"));
              Make("Spark")->AddEffect(replace);
              replace->Apply(TheBoard().Tiles[4].get());
              Settle();
          },
          true},
         {"a monster leaving the row",
-         {"-", "Potion", "-", "T", "Rat", "-", "Potion", "Potion", "Ogre"}, true,
-         [this] { Push(4); }, false},
+         {"-", "Potion", "-", "T", "Rat", "-", "Potion", "Potion", "Ogre"},
+         true,
+         [this] { Push(4); },
+         false},
         {"a monster moving inside the row",
-         {"-", "-", "-", "T", "Rat", "-", "Potion", "Potion", "Ogre"}, true,
+         {"-", "-", "-", "T", "Rat", "-", "Potion", "Potion", "Ogre"},
+         true,
          [this]
          {
              TheBoard().SettleGravity();
@@ -167,8 +183,14 @@ TEST_F(TrapTest, AnArmedTrapFiresOnAMonsterNewToItsRow)
          },
          false},
         {"an unarmed trap",
-         {"-", "Rat", "-", "T", "Sword", "-", "Potion", "Potion", "Ogre"}, false,
-         [this] { Timeline::Instance().QueueAction(std::make_shared<RemoveTileFromBoardTask>(TheBoard().Tiles[4], &TheBoard(), true, true)); Settle(); },
+         {"-", "Rat", "-", "T", "Sword", "-", "Potion", "Potion", "Ogre"},
+         false,
+         [this]
+         {
+             Timeline::Instance().QueueAction(std::make_shared<RemoveTileFromBoardTask>(
+                 TheBoard().Tiles[4], &TheBoard(), true, true));
+             Settle();
+         },
          false},
     };
     for (const Case& c : cases)

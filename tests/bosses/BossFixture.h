@@ -1,8 +1,8 @@
 #pragma once
 
-#include "presenters/ActionViews.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 #include "tests/support/SteppedRunFixture.h"
 
 #include <functional>

@@ -103,7 +103,8 @@ TEST_F(BossRulesTest, ToxicBloodHeldAtTheBattleStartStopsCardososHealingUntilThe
     Fight(*cardoso);
     EXPECT_EQ(cardoso->CurrentHp(), 35) << "his Drain restores nothing";
 
-    Timeline::Instance().QueueAction(std::make_shared<RemoveTileInBeltTask>(&TheBelt(), first.get()));
+    Timeline::Instance().QueueAction(
+        std::make_shared<RemoveTileInBeltTask>(&TheBelt(), first.get()));
     Settle();
     EXPECT_TRUE(cardoso->HasBuff("ModifyHealing")) << "one Toxic Blood is still held";
     Timeline::Instance().QueueAction(

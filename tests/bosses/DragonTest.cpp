@@ -1,7 +1,8 @@
+#include "effects/abilities/bosses/Dragon.h"
+
 #include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "effects/abilities/bosses/Dragon.h"
 #include "model/Attack.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -50,8 +51,8 @@ protected:
 
 TEST_F(DragonTest, TheNextThresholdIsTheLargestOneBelowTheHitPoints)
 {
-    const std::pair<int, int> cases[] = {{70, 60}, {61, 60}, {60, 40}, {45, 40}, {21, 20},
-                                         {20, -1}, {0, -1}};
+    const std::pair<int, int> cases[] = {{70, 60}, {61, 60}, {60, 40}, {45, 40},
+                                         {21, 20}, {20, -1}, {0, -1}};
     for (const auto& [hp, threshold] : cases)
     {
         EXPECT_EQ(Dragon::NextFlyAwayThresholdForHpValue(hp), threshold) << hp;

@@ -5,10 +5,10 @@
 #include "effects/base/providers/Hero.h"
 #include "effects/items/block/AddBlock.h"
 #include "effects/items/damage/ApplyDamageTo.h"
-#include "effects/items/healing/Lifesteal.h"
 #include "effects/items/damage/SelfDamage.h"
 #include "effects/items/damage/SetCurrentEnemyAttackDamage.h"
 #include "effects/items/damage/SetEnemyAttack.h"
+#include "effects/items/healing/Lifesteal.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
@@ -16,12 +16,12 @@
 #include "model/Hero.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "presenters/BattleScene.h"
 #include "rules/ActiveHeroManager.h"
 #include "tasks/AttackEnemyTask.h"
 #include "tests/content/ActionTestSupport.h"
 #include "tests/content/RecordingViews.h"
 #include "tests/support/SteppedRunFixture.h"
-#include "presenters/BattleScene.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

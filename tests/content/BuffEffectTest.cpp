@@ -1,20 +1,20 @@
 #include "audio/Sounds.h"
 #include "core/Stat.h"
-#include "effects/items/status/ApplyBuff.h"
-#include "effects/items/status/BaseAdjustPoison.h"
-#include "model/buffs/BuffKind.h"
-#include "effects/items/status/DoubleCorruptionOnTarget.h"
 #include "effects/items/attack/Flex.h"
-#include "effects/items/status/GainBuffOnAcquire.h"
 #include "effects/items/attack/IncreaseBaseAttackForTarget.h"
-#include "effects/items/status/PoisonEffect.h"
 #include "effects/items/attack/SetPrimaryAttributeValue.h"
 #include "effects/items/attack/UpdateHeroBaseAttack.h"
+#include "effects/items/status/ApplyBuff.h"
+#include "effects/items/status/BaseAdjustPoison.h"
+#include "effects/items/status/DoubleCorruptionOnTarget.h"
+#include "effects/items/status/GainBuffOnAcquire.h"
+#include "effects/items/status/PoisonEffect.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
 #include "model/Hero.h"
 #include "model/Minion.h"
 #include "model/TileExt.h"
+#include "model/buffs/BuffKind.h"
 #include "model/buffs/Corrupted.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/StealthBuff.h"
@@ -163,10 +163,11 @@ TEST_F(BuffEffectTest, ThePrintedNumber)
         std::shared_ptr<SetPrimaryAttributeValue> effect;
         std::string printed;
     };
-    for (const Case& c : {Case{"prefixed", std::make_shared<SetPrimaryAttributeValue>(5, "+"), "+5"},
-                          Case{"plain", std::make_shared<SetPrimaryAttributeValue>(3), "3"},
-                          Case{"provided", std::make_shared<SetPrimaryAttributeValue>(number, "x"), "x4"},
-                          Case{"unset", std::make_shared<SetPrimaryAttributeValue>(), "X"}})
+    for (const Case& c :
+         {Case{"prefixed", std::make_shared<SetPrimaryAttributeValue>(5, "+"), "+5"},
+          Case{"plain", std::make_shared<SetPrimaryAttributeValue>(3), "3"},
+          Case{"provided", std::make_shared<SetPrimaryAttributeValue>(number, "x"), "x4"},
+          Case{"unset", std::make_shared<SetPrimaryAttributeValue>(), "X"}})
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.effect->PrimaryAttributeString(), c.printed);

@@ -1,16 +1,16 @@
 #include "effects/items/attack/AddAttack.h"
 #include "effects/items/attack/AddAttackToTarget.h"
 #include "effects/items/attack/AddAttackToThisTile.h"
-#include "effects/items/block/AddBlock.h"
-#include "effects/items/damage/AddDamageToAttack.h"
-#include "effects/items/status/AddEffectToTarget.h"
-#include "effects/items/damage/AddPassiveDamage.h"
-#include "effects/items/damage/AddThorns.h"
-#include "effects/items/block/ApplyBlockToThisTile.h"
-#include "effects/items/damage/ApplyToIncreaseTileDamage.h"
 #include "effects/items/attack/BaseAttackModifier.h"
 #include "effects/items/attack/PassiveBaseAttackIncrease.h"
 #include "effects/items/attack/Quick.h"
+#include "effects/items/block/AddBlock.h"
+#include "effects/items/block/ApplyBlockToThisTile.h"
+#include "effects/items/damage/AddDamageToAttack.h"
+#include "effects/items/damage/AddPassiveDamage.h"
+#include "effects/items/damage/AddThorns.h"
+#include "effects/items/damage/ApplyToIncreaseTileDamage.h"
+#include "effects/items/status/AddEffectToTarget.h"
 #include "effects/items/usage/Untargetable.h"
 #include "model/Belt.h"
 #include "model/Hero.h"
@@ -39,7 +39,10 @@ protected:
         monster = Place(MonsterWithHp("Rat", 10), 4);
     }
 
-    int HeroBlow() { return BattleCalculator::CalculateDamageDoneByHero(&TheHero(), monster.get(), &TheBelt()); }
+    int HeroBlow()
+    {
+        return BattleCalculator::CalculateDamageDoneByHero(&TheHero(), monster.get(), &TheBelt());
+    }
     int HeroBlock() { return HeroUtil::EquippedArmorAmount(&RunProvider()); }
 
     std::shared_ptr<Monster> monster;
@@ -56,11 +59,23 @@ TEST_F(CombatModifierTest, TheHerosBlowSumsTheSelectedTilesAndThePassiveOnes)
         int blow;
     };
     const std::vector<Case> cases{
-        {"two attacks selected", {std::make_shared<AddAttack>(3), std::make_shared<AddAttack>(2)}, true, 6},
-        {"two attacks not selected", {std::make_shared<AddAttack>(3), std::make_shared<AddAttack>(2)}, false, 1},
+        {"two attacks selected",
+         {std::make_shared<AddAttack>(3), std::make_shared<AddAttack>(2)},
+         true,
+         6},
+        {"two attacks not selected",
+         {std::make_shared<AddAttack>(3), std::make_shared<AddAttack>(2)},
+         false,
+         1},
         {"a flat bonus selected", {std::make_shared<AddDamageToAttack>(4)}, true, 5},
-        {"a passive raise counts unselected", {std::make_shared<PassiveBaseAttackIncrease>(2)}, false, 3},
-        {"a passive raise and an attack", {std::make_shared<PassiveBaseAttackIncrease>(2), std::make_shared<AddAttack>(3)}, true, 6},
+        {"a passive raise counts unselected",
+         {std::make_shared<PassiveBaseAttackIncrease>(2)},
+         false,
+         3},
+        {"a passive raise and an attack",
+         {std::make_shared<PassiveBaseAttackIncrease>(2), std::make_shared<AddAttack>(3)},
+         true,
+         6},
     };
     for (const Case& c : cases)
     {
@@ -81,7 +96,8 @@ TEST_F(CombatModifierTest, TheHerosBlowSumsTheSelectedTilesAndThePassiveOnes)
 
 TEST_F(CombatModifierTest, AWeaponPrintsTheSumOfItsAttacks)
 {
-    auto weapon = ItemWith("Sword", ItemType::Attack, {std::make_shared<AddAttack>(3), std::make_shared<AddAttack>(2)});
+    auto weapon = ItemWith("Sword", ItemType::Attack,
+                           {std::make_shared<AddAttack>(3), std::make_shared<AddAttack>(2)});
     EXPECT_EQ(weapon->DamageAmount(), 5);
     EXPECT_EQ(weapon->EffectsReadOnly()[0]->PrimaryAttributeString(), "3");
 }
@@ -96,7 +112,8 @@ TEST_F(CombatModifierTest, BoardTilesAndPerksAddToTheBlow)
 TEST_F(CombatModifierTest, AnAttackOnAProviderFollowsItButAGraftKeepsTheValueOfItsMoment)
 {
     auto number = std::make_shared<SettableNumber>(2);
-    auto weapon = Carry(ItemWith("Sword", ItemType::Attack, {std::make_shared<AddAttack>(number)}), 0);
+    auto weapon =
+        Carry(ItemWith("Sword", ItemType::Attack, {std::make_shared<AddAttack>(number)}), 0);
     TheBelt().SelectTile(weapon, true);
     EXPECT_EQ(HeroBlow(), 3);
     number->value = 5;
@@ -115,7 +132,8 @@ TEST_F(CombatModifierTest, AnAttackOnAProviderFollowsItButAGraftKeepsTheValueOfI
 TEST_F(CombatModifierTest, GraftedBlockAddsUpAndTheNewestComesFirst)
 {
     auto graft = std::make_shared<ApplyBlockToThisTile>(2);
-    auto armor = Carry(ItemWith("Vest", ItemType::Armor, {std::make_shared<AddBlock>(1), graft}), 0);
+    auto armor =
+        Carry(ItemWith("Vest", ItemType::Armor, {std::make_shared<AddBlock>(1), graft}), 0);
     graft->Apply();
     graft->Apply();
     TheBelt().SelectTile(armor, true);
@@ -137,7 +155,8 @@ TEST_F(CombatModifierTest, GraftsOntoOtherTilesAndOntoItself)
     growing->Apply();
     growing->Apply();
     EXPECT_EQ(club->DamageAmount(), 2);
-    EXPECT_EQ(views.journal, (std::vector<std::string>{"fx attack-up on Club", "fx attack-up on Club"}));
+    EXPECT_EQ(views.journal,
+              (std::vector<std::string>{"fx attack-up on Club", "fx attack-up on Club"}));
 
     auto thorny = std::make_shared<AddThorns>(1);
     auto vest = Carry(ItemWith("Vest", ItemType::Armor, {thorny}), 0);
@@ -189,7 +208,8 @@ TEST_F(CombatModifierTest, SelectingBlockRefreshesTheHeroOnlyWhileHeFights)
 
 TEST_F(CombatModifierTest, AnUntargetableTileCannotBeTargetedWhateverElseItCarries)
 {
-    auto tile = ItemWith("Cloak", ItemType::Armor, {std::make_shared<AddBlock>(1), std::make_shared<Untargetable>()});
+    auto tile = ItemWith("Cloak", ItemType::Armor,
+                         {std::make_shared<AddBlock>(1), std::make_shared<Untargetable>()});
     EXPECT_FALSE(tile->CanBeTargeted());
 }
 

@@ -4,11 +4,11 @@
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/items/confirmation/ConfirmationButtonCommon.h"
-#include "effects/items/gold/GainGold.h"
 #include "effects/items/confirmation/RequireConfirmationWithGoldCost.h"
 #include "effects/items/confirmation/RequireConfirmationWithHealthCost.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
 #include "effects/items/confirmation/Veteran.h"
+#include "effects/items/gold/GainGold.h"
 #include "engine/MonotonicClock.h"
 #include "model/Belt.h"
 #include "model/Hero.h"
@@ -135,7 +135,8 @@ TEST_F(ConfirmationButtonTest, AHealthCostMustLeaveTheHeroStanding)
         int health;
         bool isAccepted;
     };
-    for (const Case& c : {Case{"cost equal to health", 5, false}, Case{"cost below health", 6, true}})
+    for (const Case& c :
+         {Case{"cost equal to health", 5, false}, Case{"cost below health", 6, true}})
     {
         SCOPED_TRACE(c.name);
         Wait(2000);
@@ -203,7 +204,8 @@ TEST_F(ConfirmationButtonTest, PayingHealthForACurseSoundsLikeLiftingIt)
 TEST_F(ConfirmationButtonTest, AGoldCostIsCheckedAtThePressAndPaidWhenTheQueuePlays)
 {
     Dungeon().Gold = 2;
-    auto ability = Carry(AbilityWith("Bribe", {std::make_shared<RequireConfirmationWithGoldCost>(3)}), 0);
+    auto ability =
+        Carry(AbilityWith("Bribe", {std::make_shared<RequireConfirmationWithGoldCost>(3)}), 0);
     Select(ability);
     auto& button = views.OnlyButton();
     EXPECT_EQ(button.label, "-3");

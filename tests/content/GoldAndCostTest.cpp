@@ -85,7 +85,8 @@ TEST_F(GoldAndCostTest, DiscardGoldIsAdjustedAndNeverNegative)
         int amount;
         int gold;
     };
-    for (const Case& c : {Case{"a big loss", -99, 0}, Case{"no change", 0, 1}, Case{"a bonus", 2, 3}})
+    for (const Case& c :
+         {Case{"a big loss", -99, 0}, Case{"no change", 0, 1}, Case{"a bonus", 2, 3}})
     {
         SCOPED_TRACE(c.name);
         auto tile = PricedItem("Junk", 0, {std::make_shared<ModifyGoldFromDiscarding>(c.amount)});

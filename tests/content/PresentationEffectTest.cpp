@@ -63,18 +63,33 @@ TEST_F(PresentationEffectTest, EachEffectShowsWhatItNames)
     const auto plain = [](Effect& e) { e.Apply(); };
     const auto onTarget = [target](Effect& e) { ApplyWithTarget(&e, target.get()); };
     const std::vector<Case> cases{
-        {"fx on its own card", std::make_shared<ShowFxOnSelf>("stab"), plain, {"fx stab on Dagger"}},
+        {"fx on its own card",
+         std::make_shared<ShowFxOnSelf>("stab"),
+         plain,
+         {"fx stab on Dagger"}},
         {"fx on the target", std::make_shared<ShowFxOnTarget>("ice"), onTarget, {"fx ice on Rat"}},
-        {"fx on the provided tile", std::make_shared<ShowFxOnTarget>("ice", std::make_shared<FixedTile>(target)), plain, {"fx ice on Rat"}},
+        {"fx on the provided tile",
+         std::make_shared<ShowFxOnTarget>("ice", std::make_shared<FixedTile>(target)),
+         plain,
+         {"fx ice on Rat"}},
         {"fx without a target or provider", std::make_shared<ShowFxOnTarget>("ice"), plain, {}},
         {"fx on the hero", std::make_shared<ShowFxOnHero>("smite"), plain, {"fx smite on hero"}},
-        {"coins from its card", std::make_shared<ShowSpinningSprites>(3), plain, {"spin 3 coin from Dagger"}},
-        {"a coin from the target", std::make_shared<ShowSpinningSpriteOnTarget>(), onTarget, {"spin 1 coin from Rat"}},
+        {"coins from its card",
+         std::make_shared<ShowSpinningSprites>(3),
+         plain,
+         {"spin 3 coin from Dagger"}},
+        {"a coin from the target",
+         std::make_shared<ShowSpinningSpriteOnTarget>(),
+         onTarget,
+         {"spin 1 coin from Rat"}},
         {"a shake", std::make_shared<ScreenShake>(), plain, {"shake 2"}},
         {"the top bar", std::make_shared<SyncTopBar>(), plain, {"top bar"}},
         {"hiding the target", std::make_shared<HideView>(), onTarget, {"hide Rat"}},
         {"melting the target", std::make_shared<MeltTile>(), onTarget, {"melt Rat"}},
-        {"melting a ghost of an id", std::make_shared<MeltTile>("Skeleton"), plain, {"melt ghost Skeleton over Dagger"}},
+        {"melting a ghost of an id",
+         std::make_shared<MeltTile>("Skeleton"),
+         plain,
+         {"melt ghost Skeleton over Dagger"}},
     };
     for (const Case& c : cases)
     {

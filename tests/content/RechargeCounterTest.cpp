@@ -78,16 +78,27 @@ TEST_F(RechargeCounterTest, EachCounterRechargesOnItsOwnEvent)
         std::vector<std::string> refusals;
     };
     const std::vector<Case> cases{
-        {"battle rounds", std::make_shared<BattleRoundsToRecharge>(2), [this] { EndExchange(); },
-         {"Finish 2 rounds of battle to recharge this ability", "Finish 1 round of battle to recharge this ability"}},
-        {"defeated enemies", std::make_shared<DefeatEnemiesToRecharge>(2), [this] { Effect::NotifyOnMonsterDeath(monster.get()); },
+        {"battle rounds",
+         std::make_shared<BattleRoundsToRecharge>(2),
+         [this] { EndExchange(); },
+         {"Finish 2 rounds of battle to recharge this ability",
+          "Finish 1 round of battle to recharge this ability"}},
+        {"defeated enemies",
+         std::make_shared<DefeatEnemiesToRecharge>(2),
+         [this] { Effect::NotifyOnMonsterDeath(monster.get()); },
          {"Defeat 2 enemies to recharge this tile", "Defeat an enemy to recharge this tile"}},
-        {"killed monsters", std::make_shared<KillMonstersToRecharge>(2), [this] { Effect::NotifyOnMonsterDeath(monster.get()); },
+        {"killed monsters",
+         std::make_shared<KillMonstersToRecharge>(2),
+         [this] { Effect::NotifyOnMonsterDeath(monster.get()); },
          {"Defeat 2 enemies to recharge this tile", "Defeat an enemy to recharge this tile"}},
-        {"spawned tiles", std::make_shared<SpawnTilesToRecharge>(2), [this] { Effect::NotifyOnAddedToDungeon(monster.get()); },
+        {"spawned tiles",
+         std::make_shared<SpawnTilesToRecharge>(2),
+         [this] { Effect::NotifyOnAddedToDungeon(monster.get()); },
          {"Recharge this tile after 2 tiles have been added to the board",
           "Recharge this tile after 1 tile has been added to the board"}},
-        {"minion deaths", std::make_shared<RechargeWhenMinionDies>(2), [minion] { Effect::NotifyMinionDied(minion.get()); },
+        {"minion deaths",
+         std::make_shared<RechargeWhenMinionDies>(2),
+         [minion] { Effect::NotifyMinionDied(minion.get()); },
          {"This tile recharges when minions die (2)", "This tile recharges when minions die (1)"}},
     };
     for (const Case& c : cases)
@@ -128,10 +139,11 @@ TEST_F(RechargeCounterTest, UsingTheTileEitherPutsItAwayOrLeavesItSelected)
         std::shared_ptr<Effect> counter;
         bool staysSelected;
     };
-    for (const Case& c : {Case{"battle rounds", std::make_shared<BattleRoundsToRecharge>(1), false},
-                          Case{"defeated enemies", std::make_shared<DefeatEnemiesToRecharge>(1), true},
-                          Case{"used abilities", std::make_shared<UseAbilitiesToRecharge>(1), true},
-                          Case{"spawned tiles", std::make_shared<SpawnTilesToRecharge>(1), false}})
+    for (const Case& c :
+         {Case{"battle rounds", std::make_shared<BattleRoundsToRecharge>(1), false},
+          Case{"defeated enemies", std::make_shared<DefeatEnemiesToRecharge>(1), true},
+          Case{"used abilities", std::make_shared<UseAbilitiesToRecharge>(1), true},
+          Case{"spawned tiles", std::make_shared<SpawnTilesToRecharge>(1), false}})
     {
         SCOPED_TRACE(c.name);
         auto ability = Carry(AbilityWith("Trick", {c.counter}), 0);
@@ -219,10 +231,14 @@ TEST_F(RechargeCounterTest, AReloadedCounterGoesOnCountingWhereItStopped)
         std::function<void(Effect&)> event;
     };
     const std::vector<Case> cases{
-        {"battle rounds", std::make_shared<BattleRoundsToRecharge>(3), [](Effect& e) { e.OnAfterAttackPhase(); }},
-        {"defeated enemies", std::make_shared<DefeatEnemiesToRecharge>(3), [this](Effect& e) { e.OnMonsterDeath(monster.get()); }},
-        {"spawned tiles", std::make_shared<SpawnTilesToRecharge>(3), [this](Effect& e) { e.OnAddedToDungeon(monster.get()); }},
-        {"overheals", std::make_shared<RechargeWhenOverheal>(3), [](Effect& e) { e.OnOverheal(nullptr, 1); }},
+        {"battle rounds", std::make_shared<BattleRoundsToRecharge>(3),
+         [](Effect& e) { e.OnAfterAttackPhase(); }},
+        {"defeated enemies", std::make_shared<DefeatEnemiesToRecharge>(3),
+         [this](Effect& e) { e.OnMonsterDeath(monster.get()); }},
+        {"spawned tiles", std::make_shared<SpawnTilesToRecharge>(3),
+         [this](Effect& e) { e.OnAddedToDungeon(monster.get()); }},
+        {"overheals", std::make_shared<RechargeWhenOverheal>(3),
+         [](Effect& e) { e.OnOverheal(nullptr, 1); }},
     };
     for (const Case& c : cases)
     {

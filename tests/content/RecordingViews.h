@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presenters/ActionViews.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
+#include "content/TileFactory.h"
+
 #include "audio/Sounds.h"
 #include "content/CatalogueOrder.h"
-#include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
@@ -10,15 +11,15 @@
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "model/PrimaryAttributeType.h"
+#include "model/Trait.h"
 #include "model/buffs/StealthBuff.h"
 #include "rules/Numbers.h"
-#include "text/Colors.h"
-#include "text/strings/Errors.h"
 #include "rules/TileUtil.h"
-#include "model/Trait.h"
 #include "tests/content/ActionTestSupport.h"
 #include "tests/content/RecordingViews.h"
 #include "tests/support/RunFixture.h"
+#include "text/Colors.h"
+#include "text/strings/Errors.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ class ErrorLog
 public:
     ErrorLog()
         : _token(engine::Log::Received().Subscribe(
-              [this](engine::LogLevel level, const std::string& line) {
+              [this](engine::LogLevel level, const std::string& line)
+              {
                   if (level == engine::LogLevel::Error)
                   {
                       lines.push_back(line);
@@ -108,7 +110,8 @@ TEST_F(TileFactoryTest, EveryLookupBuildsAFreshIndependentTile)
 
 TEST_F(TileFactoryTest, NamesThatAreNoBuilderAreLoggedAndYieldNothing)
 {
-    for (const std::string id : {"wishhealth", "WISHHEALTH", "AllTiles", "TileById", "NoSuchTile", ""})
+    for (const std::string id :
+         {"wishhealth", "WISHHEALTH", "AllTiles", "TileById", "NoSuchTile", ""})
     {
         SCOPED_TRACE(id);
         ErrorLog log;
@@ -119,13 +122,15 @@ TEST_F(TileFactoryTest, NamesThatAreNoBuilderAreLoggedAndYieldNothing)
 
 TEST_F(TileFactoryTest, ABuilderThatYieldsNoTileIsLoggedAsNullData)
 {
-    TileFactory::SetBuilderLookup([](const std::string& id) -> TileFactory::Builder {
-        if (id == "Queen")
+    TileFactory::SetBuilderLookup(
+        [](const std::string& id) -> TileFactory::Builder
         {
-            return [] { return std::shared_ptr<Tile>(); };
-        }
-        return {};
-    });
+            if (id == "Queen")
+            {
+                return [] { return std::shared_ptr<Tile>(); };
+            }
+            return {};
+        });
     ErrorLog log;
     EXPECT_EQ(TileFactory::TileById("Queen", &RunProvider()), nullptr);
     EXPECT_TRUE(log.Contains(std::string(TileFactory::NULL_DATA_MESSAGE) + "Queen"));
@@ -179,8 +184,9 @@ TEST_F(TileFactoryTest, TheCatalogueOrderListsEachIdOnce)
         std::string_view first;
         std::string_view last;
     };
-    for (const Case& c : {Case{"tiles", CatalogueOrder::Tiles(), 420, "ThickHide", "MinionAncientSkeleton"},
-                          Case{"perks", CatalogueOrder::Perks(), 67, "Queen", "Crusader"}})
+    for (const Case& c :
+         {Case{"tiles", CatalogueOrder::Tiles(), 420, "ThickHide", "MinionAncientSkeleton"},
+          Case{"perks", CatalogueOrder::Perks(), 67, "Queen", "Crusader"}})
     {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.order.size(), c.size);
@@ -192,18 +198,21 @@ TEST_F(TileFactoryTest, TheCatalogueOrderListsEachIdOnce)
 
 TEST_F(TileFactoryTest, PerkMockTilesShowThePerkAndStayOutOfTheEncyclopedia)
 {
-    TileFactory::SetPerkBuilderLookup([](const std::string& id) -> TileFactory::PerkBuilder {
-        if (id != "Queen")
+    TileFactory::SetPerkBuilderLookup(
+        [](const std::string& id) -> TileFactory::PerkBuilder
         {
-            return {};
-        }
-        return [] {
-            auto perk = std::make_shared<Trait>();
-            perk->Name = "Queen";
-            perk->Description = "Rules the shadows";
-            return perk;
-        };
-    });
+            if (id != "Queen")
+            {
+                return {};
+            }
+            return []
+            {
+                auto perk = std::make_shared<Trait>();
+                perk->Name = "Queen";
+                perk->Description = "Rules the shadows";
+                return perk;
+            };
+        });
     const auto tile = TileFactory::TileById("PerkQueen", &RunProvider());
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->Id, "PerkQueen");
@@ -242,11 +251,11 @@ TEST_F(WishTest, WishesAreFreeInstantAbilitiesOutOfTheEncyclopedia)
         const char* description;
         const char* printed;
     };
-    for (const Case& c : {Case{"WishHealth", "Wish for Health", "Restore 3 #heart", "3"},
-                          Case{"WishGold", "Wish for Fortune", "Gain 1 #coin", "1"},
-                          Case{"WishStrength", "Wish for Strength",
-                               "Restore 1 durability to a random item (besides #card(WishingLamp))",
-                               ""}})
+    for (const Case& c :
+         {Case{"WishHealth", "Wish for Health", "Restore 3 #heart", "3"},
+          Case{"WishGold", "Wish for Fortune", "Gain 1 #coin", "1"},
+          Case{"WishStrength", "Wish for Strength",
+               "Restore 1 durability to a random item (besides #card(WishingLamp))", ""}})
     {
         SCOPED_TRACE(c.id);
         const auto tile = TileFactory::TileById(c.id, &RunProvider());

@@ -1,18 +1,18 @@
-#include "effects/items/usage/ActivateInBattleOnly.h"
 #include "effects/items/attack/AddAttack.h"
+#include "effects/items/belt/CanAcquireThisTile.h"
+#include "effects/items/belt/CantEquipOtherItemsOfType.h"
+#include "effects/items/belt/Unique.h"
+#include "effects/items/usage/ActivateInBattleOnly.h"
 #include "effects/items/usage/ApplyOncePerBattle.h"
 #include "effects/items/usage/BlockItemActivation.h"
-#include "effects/items/belt/CanAcquireThisTile.h"
 #include "effects/items/usage/CanActivateIf.h"
 #include "effects/items/usage/CanThisTileActivateEffect.h"
-#include "effects/items/belt/CantEquipOtherItemsOfType.h"
 #include "effects/items/usage/CantUseInBattle.h"
 #include "effects/items/usage/RequireTarget.h"
 #include "effects/items/usage/RequiresWeapon.h"
-#include "effects/items/belt/Unique.h"
 #include "model/BattleState.h"
-#include "model/CurrentRun.h"
 #include "model/Belt.h"
+#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tests/content/ActionTestSupport.h"
@@ -46,7 +46,7 @@ protected:
     {
         SelectTileInBeltTask::Execute(tile.get(), &TheBelt(), true);
         return TheBelt().IsTileSelected(tile.get()) ? std::string()
-                                                     : tile->GetCantActivateReason(tile.get());
+                                                    : tile->GetCantActivateReason(tile.get());
     }
     void Deselect(const std::shared_ptr<Tile>& tile)
     {
@@ -72,15 +72,26 @@ TEST_F(UsageRuleTest, SelectionRefusalsAndTheirTexts)
         std::string refusal;
     };
     const std::vector<Case> cases{
-        {"battle only, out of battle", std::make_shared<ActivateInBattleOnly>(), false, StringResource::Errors::TILE_IN_BATTLE_ONLY},
+        {"battle only, out of battle", std::make_shared<ActivateInBattleOnly>(), false,
+         StringResource::Errors::TILE_IN_BATTLE_ONLY},
         {"battle only, in battle", std::make_shared<ActivateInBattleOnly>(), true, ""},
-        {"not in battle, in battle", std::make_shared<CantUseInBattle>(), true, StringResource::Errors::CANT_USE_IN_BATTLE},
+        {"not in battle, in battle", std::make_shared<CantUseInBattle>(), true,
+         StringResource::Errors::CANT_USE_IN_BATTLE},
         {"not in battle, out of battle", std::make_shared<CantUseInBattle>(), false, ""},
-        {"needs a weapon", std::make_shared<RequiresWeapon>(), false, StringResource::Errors::ABILITY_REQUIRES_WEAPON},
-        {"needs a target", std::make_shared<RequireTarget>(), false, StringResource::Errors::NO_VALID_TARGETS},
-        {"a failing check", std::make_shared<CanActivateIf>(std::make_shared<SettableFlag>(false))->OnFailShowError("Not now"), false, "Not now"},
-        {"a passing check", std::make_shared<CanActivateIf>(std::make_shared<SettableFlag>(true)), false, ""},
-        {"an own condition", std::make_shared<CanThisTileActivateEffect>(std::make_shared<SettableFlag>(false), "Too tired"), false, "Too tired"},
+        {"needs a weapon", std::make_shared<RequiresWeapon>(), false,
+         StringResource::Errors::ABILITY_REQUIRES_WEAPON},
+        {"needs a target", std::make_shared<RequireTarget>(), false,
+         StringResource::Errors::NO_VALID_TARGETS},
+        {"a failing check",
+         std::make_shared<CanActivateIf>(std::make_shared<SettableFlag>(false))
+             ->OnFailShowError("Not now"),
+         false, "Not now"},
+        {"a passing check", std::make_shared<CanActivateIf>(std::make_shared<SettableFlag>(true)),
+         false, ""},
+        {"an own condition",
+         std::make_shared<CanThisTileActivateEffect>(std::make_shared<SettableFlag>(false),
+                                                     "Too tired"),
+         false, "Too tired"},
     };
     for (const Case& c : cases)
     {
@@ -112,7 +123,9 @@ TEST_F(UsageRuleTest, AWeaponAbilityIsPutAwayWithItsWeapon)
 
 TEST_F(UsageRuleTest, ABlockingTileInTheBeltRefusesItemsOfItsTypes)
 {
-    Carry(AbilityWith("Sling", {std::make_shared<BlockItemActivation>(std::vector<ItemType>{ItemType::Attack})}), 0);
+    Carry(AbilityWith("Sling", {std::make_shared<BlockItemActivation>(
+                                   std::vector<ItemType>{ItemType::Attack})}),
+          0);
     auto weapon = Carry(ItemWith("Sword", ItemType::Attack, {}), 1);
     auto armor = Carry(ItemWith("Vest", ItemType::Armor, {}), 2);
     EXPECT_EQ(TrySelect(weapon), StringResource::Yorwen::ThatWeaponCantBeEquippedRightNow);
@@ -134,7 +147,9 @@ TEST_F(UsageRuleTest, AWeaponImmuneMonsterPutsWeaponsAwayAndRefusesThemAllBattle
 TEST_F(UsageRuleTest, SelectingAnArmourBanPutsOtherArmourAway)
 {
     auto vest = Carry(ItemWith("Vest", ItemType::Armor, {}), 0);
-    auto shield = Carry(ItemWith("Shield", ItemType::Armor, {std::make_shared<CantEquipOtherItemsOfType>(ItemType::Armor)}), 1);
+    auto shield = Carry(ItemWith("Shield", ItemType::Armor,
+                                 {std::make_shared<CantEquipOtherItemsOfType>(ItemType::Armor)}),
+                        1);
     EXPECT_EQ(TrySelect(vest), "");
     EXPECT_EQ(TrySelect(shield), "");
     EXPECT_FALSE(TheBelt().IsTileSelected(vest.get()));
@@ -175,7 +190,10 @@ TEST_F(UsageRuleTest, AcquireRefusalsNameTheirOwnReasonBeforeTheGold)
     auto other = Place(ItemWith("Ring", ItemType::Other, {std::make_shared<Unique>()}), 2);
     EXPECT_TRUE(other->CanAcquire());
 
-    auto locked = Place(ItemWith("Chest", ItemType::Other, {std::make_shared<CanAcquireThisTile>(std::make_shared<SettableFlag>(false), "Locked")}), 3);
+    auto locked = Place(ItemWith("Chest", ItemType::Other,
+                                 {std::make_shared<CanAcquireThisTile>(
+                                     std::make_shared<SettableFlag>(false), "Locked")}),
+                        3);
     EXPECT_FALSE(locked->CanAcquire());
     EXPECT_EQ(locked->CantAcquireReason(), "Locked");
     EXPECT_FALSE(CanAcquireThisTile().CanAcquire());

@@ -4,10 +4,9 @@
 #include "core/RunGenerator.h"
 #include "engine/Random.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -37,16 +36,20 @@ protected:
             cards.push_back(std::make_shared<Card>(Card{name}));
         }
         deck.Shuffled.Subscribe([this] { events.push_back("shuffled"); });
-        deck.CardDrawn.Subscribe([this](const CardPtr& c) { events.push_back("drawn " + c->name); });
-        deck.CardRemoved.Subscribe([this](const CardPtr& c) { events.push_back("removed " + c->name); });
-        deck.CardAdded.Subscribe([this](const CardPtr& c) { events.push_back("added " + c->name); });
+        deck.CardDrawn.Subscribe([this](const CardPtr& c)
+                                 { events.push_back("drawn " + c->name); });
+        deck.CardRemoved.Subscribe([this](const CardPtr& c)
+                                   { events.push_back("removed " + c->name); });
+        deck.CardAdded.Subscribe([this](const CardPtr& c)
+                                 { events.push_back("added " + c->name); });
     }
 
     void TearDown() override { SetRunGeneratorSource(nullptr); }
 
     void Fill(std::size_t count)
     {
-        deck.AddCards(std::vector<CardPtr>(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(count)));
+        deck.AddCards(std::vector<CardPtr>(cards.begin(),
+                                           cards.begin() + static_cast<std::ptrdiff_t>(count)));
     }
 
     static std::vector<std::string> Names(const std::vector<CardPtr>& pile)
@@ -138,12 +141,14 @@ TEST_F(DeckTest, InsertRandomlyNeverPutsTheCardOnTopAndRaisesNothing)
     const std::vector<Case> cases{
         {"empty pile: the only place, no draw", 0, [](engine::Random&) { return 0; }},
         {"one card: the bottom", 1,
-         [](engine::Random& r) {
+         [](engine::Random& r)
+         {
              r.Next(1, 1);
              return 1;
          }},
         {"two cards: between them", 2,
-         [](engine::Random& r) {
+         [](engine::Random& r)
+         {
              r.Next(1, 2);
              return 1;
          }},
@@ -155,7 +160,8 @@ TEST_F(DeckTest, InsertRandomlyNeverPutsTheCardOnTopAndRaisesNothing)
         {
             SCOPED_TRACE(std::string(c.name) + ", seed " + std::to_string(seed));
             Deck<Card> pile;
-            pile.AddCards(std::vector<CardPtr>(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(c.pile)));
+            pile.AddCards(std::vector<CardPtr>(
+                cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(c.pile)));
             int raised = 0;
             pile.Shuffled.Subscribe([&] { ++raised; });
             pile.CardAdded.Subscribe([&](const CardPtr&) { ++raised; });
@@ -184,14 +190,22 @@ TEST_F(DeckTest, RaisesExactlyTheEventsOfEachOperation)
     auto stranger = std::make_shared<Card>(Card{"stranger"});
     const std::vector<Case> cases{
         {"draw", [](Deck<Card>& d, auto&) { d.DrawCard(); }, {"drawn a"}, {"b", "c"}},
-        {"remove a card", [](Deck<Card>& d, auto& c) { d.RemoveCard(c[1]); }, {"removed b"}, {"a", "c"}},
+        {"remove a card",
+         [](Deck<Card>& d, auto& c) { d.RemoveCard(c[1]); },
+         {"removed b"},
+         {"a", "c"}},
         {"remove a card not in the pile",
          [stranger](Deck<Card>& d, auto&) { d.RemoveCard(stranger); },
          {"removed stranger"},
          {"a", "b", "c"}},
         {"remove at", [](Deck<Card>& d, auto&) { d.RemoveAt(2); }, {"removed c"}, {"a", "b"}},
         {"add", [](Deck<Card>& d, auto& c) { d.AddCard(c[4]); }, {"added e"}, {"a", "b", "c", "e"}},
-        {"add several", [](Deck<Card>& d, auto& c) { d.AddCards({c[3], c[4]}); }, {}, {"a", "b", "c", "d", "e"}},
+        {"add several",
+         [](Deck<Card>& d, auto& c) {
+             d.AddCards({c[3], c[4]});
+         },
+         {},
+         {"a", "b", "c", "d", "e"}},
         {"insert", [](Deck<Card>& d, auto& c) { d.InsertCard(3, c[4]); }, {}, {"a", "b", "c", "e"}},
         {"empty", [](Deck<Card>& d, auto&) { d.Empty(); }, {}, {}},
     };
@@ -203,7 +217,8 @@ TEST_F(DeckTest, RaisesExactlyTheEventsOfEachOperation)
         std::vector<std::string> raised;
         pile.Shuffled.Subscribe([&] { raised.push_back("shuffled"); });
         pile.CardDrawn.Subscribe([&](const CardPtr& x) { raised.push_back("drawn " + x->name); });
-        pile.CardRemoved.Subscribe([&](const CardPtr& x) { raised.push_back("removed " + x->name); });
+        pile.CardRemoved.Subscribe([&](const CardPtr& x)
+                                   { raised.push_back("removed " + x->name); });
         pile.CardAdded.Subscribe([&](const CardPtr& x) { raised.push_back("added " + x->name); });
 
         c.operation(pile, cards);
@@ -256,7 +271,8 @@ TEST_F(DeckTest, BrokenPreconditionsThrowAndLeaveThePile)
     {
         SCOPED_TRACE(c.name);
         Deck<Card> pile;
-        pile.AddCards(std::vector<CardPtr>(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(c.pile)));
+        pile.AddCards(std::vector<CardPtr>(cards.begin(),
+                                           cards.begin() + static_cast<std::ptrdiff_t>(c.pile)));
         int raised = 0;
         pile.CardDrawn.Subscribe([&](const CardPtr&) { ++raised; });
         pile.CardRemoved.Subscribe([&](const CardPtr&) { ++raised; });

@@ -4,7 +4,6 @@
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -49,7 +48,8 @@ TEST(GashaponTest, DrawShufflesThenTakesBelowTheLastPlace)
         engine::Random replay(seed);
         std::vector<std::string> shuffled = ids;
         ListExt::Shuffle(shuffled, &replay);
-        const auto index = static_cast<std::size_t>(replay.Next(0, static_cast<int>(ids.size()) - 1));
+        const auto index =
+            static_cast<std::size_t>(replay.Next(0, static_cast<int>(ids.size()) - 1));
         std::vector<std::string> left = shuffled;
         left.erase(left.begin() + static_cast<std::ptrdiff_t>(index));
 

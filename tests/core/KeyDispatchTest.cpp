@@ -2,17 +2,16 @@
 #include "core/KeyboardManager.h"
 #include "core/StackableUi.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "engine/Engine.h"
 #include "engine/Keyboard.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineFixture.h"
-#include "core/ViewLocator.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
 #include <chrono>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

@@ -2,9 +2,8 @@
 
 #include "core/DebounceHelper.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 
 namespace game
 {

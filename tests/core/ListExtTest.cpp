@@ -3,7 +3,6 @@
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
-
 #include <utility>
 #include <vector>
 

@@ -91,7 +91,7 @@ TEST_F(MiscUtilTest, TheShadeTapDoesNothingOnTheDesktop)
 {
     CountingDialog dialog;
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, &dialog);
-    MiscUtil::DismissUi(&dialog)();
+    MiscUtil::DismissUi (&dialog)();
     EXPECT_EQ(dialog.dismissed, 0);
     EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), &dialog);
 }
@@ -109,7 +109,8 @@ TEST_F(MiscUtilTest, JsonCopiesAreDeepAndBadTextIsToldApartFromEmptyText)
     copy->AchievementProgress["Slayer"] = 9;
     EXPECT_EQ(save->AchievementProgress["Slayer"], 7);
 
-    const std::shared_ptr<SaveData> read = MiscUtil::Deserialize<SaveData>(MiscUtil::Serialize(save));
+    const std::shared_ptr<SaveData> read =
+        MiscUtil::Deserialize<SaveData>(MiscUtil::Serialize(save));
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(read->AchievementProgress.at("Slayer"), 7);
 
@@ -132,7 +133,10 @@ TEST_F(MiscUtilTest, LanguageAndSpeedChecksReadTheActiveProfile)
         const char* language;
         bool chinese;
         bool russian;
-    } cases[] = {{"zh-CN", true, false}, {"zh-TW", true, false}, {"ru-RU", false, true}, {"EN", false, false}};
+    } cases[] = {{"zh-CN", true, false},
+                 {"zh-TW", true, false},
+                 {"ru-RU", false, true},
+                 {"EN", false, false}};
     for (const auto& c : cases)
     {
         storage.ActiveSave->Language = c.language;

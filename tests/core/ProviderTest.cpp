@@ -3,14 +3,14 @@
 #include "core/GlobalProvider.h"
 #include "core/Singleton.h"
 #include "core/Timeline.h"
+#include "core/ViewLocator.h"
 #include "engine/Log.h"
-#include "rules/ActiveHeroManager.h"
-#include "rules/BeltManager.h"
-#include "rules/ProcessorPipeline.h"
 #include "presenters/BeltView.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
-#include "core/ViewLocator.h"
+#include "rules/ActiveHeroManager.h"
+#include "rules/BeltManager.h"
+#include "rules/ProcessorPipeline.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,10 +37,12 @@ TEST(ProviderTest, AsksTheFactoryOnEveryRequest)
     Service second{2};
     Service* current = &first;
     int calls = 0;
-    provider.RegisterType<Service>([&] {
-        ++calls;
-        return current;
-    });
+    provider.RegisterType<Service>(
+        [&]
+        {
+            ++calls;
+            return current;
+        });
 
     EXPECT_EQ(provider.Get<Service>(), &first);
     current = &second;

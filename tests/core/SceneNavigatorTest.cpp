@@ -10,7 +10,6 @@
 #include "ui/frontend/MainMenuScene.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace game
@@ -25,11 +24,14 @@ protected:
     {
         EngineFixture::SetUp();
         engine::SceneManager& scenes = GetEngine().Scenes();
-        scenes.RegisterScene(SceneIndex::GAME, "game", [this](engine::SceneManager& manager, engine::Scene&) {
-            ++gameSceneBuilds;
-            manager.CreateObject("marker");
-        });
-        scenes.RegisterScene(SceneIndex::TRANSIT, "transit", [](engine::SceneManager&, engine::Scene&) {});
+        scenes.RegisterScene(SceneIndex::GAME, "game",
+                             [this](engine::SceneManager& manager, engine::Scene&)
+                             {
+                                 ++gameSceneBuilds;
+                                 manager.CreateObject("marker");
+                             });
+        scenes.RegisterScene(SceneIndex::TRANSIT, "transit",
+                             [](engine::SceneManager&, engine::Scene&) {});
         scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
         Step();
     }

@@ -1,8 +1,7 @@
 #include "core/Stat.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 #include <vector>
@@ -56,27 +55,71 @@ TEST_P(StatOperationTest, ChangesAndRaisesExactlyAsFixed)
 INSTANTIATE_TEST_SUITE_P(
     Operations, StatOperationTest,
     ::testing::Values(
-        OperationCase{"UpdateUpToTheMaximum", 5, 10, 0, [](Stat& s) { s.Update(10); }, 10, 10, {10, 10, 10}},
-        OperationCase{"UpdateDownToZero", 5, 10, 0, [](Stat& s) { s.Update(-20); }, 0, 10, {0, 0, 0}},
-        OperationCase{"UpdateWithinBounds", 5, 10, 2, [](Stat& s) { s.Update(6); }, 11, 12, {11, 11, 11}},
-        OperationCase{"UpdateNearTheIntLimitSaturates", 5, std::numeric_limits<int>::max(), 0,
+        OperationCase{
+            "UpdateUpToTheMaximum", 5, 10, 0, [](Stat& s) { s.Update(10); }, 10, 10, {10, 10, 10}},
+        OperationCase{
+            "UpdateDownToZero", 5, 10, 0, [](Stat& s) { s.Update(-20); }, 0, 10, {0, 0, 0}},
+        OperationCase{
+            "UpdateWithinBounds", 5, 10, 2, [](Stat& s) { s.Update(6); }, 11, 12, {11, 11, 11}},
+        OperationCase{"UpdateNearTheIntLimitSaturates",
+                      5,
+                      std::numeric_limits<int>::max(),
+                      0,
                       [](Stat& s) { s.Update(std::numeric_limits<int>::max()); },
-                      std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                      std::numeric_limits<int>::max(),
+                      std::numeric_limits<int>::max(),
                       {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
                        std::numeric_limits<int>::max()}},
         OperationCase{"SetClampsBelowZero", 5, 10, 0, [](Stat& s) { s.Set(-3); }, 0, 10, {0}},
-        OperationCase{"SetClampsToTheEffectiveMaximum", 5, 10, 3, [](Stat& s) { s.Set(99); }, 13, 13, {13}},
-        OperationCase{"SetWithANegativeMaximumEndsThere", 0, 10, -15, [](Stat& s) { s.Set(4); }, -5, -5, {-5}},
-        OperationCase{"CurrentWriteIsSet", 5, 10, 0, [](Stat& s) { s.SetCurrent(12); }, 10, 10, {10}},
+        OperationCase{
+            "SetClampsToTheEffectiveMaximum", 5, 10, 3, [](Stat& s) { s.Set(99); }, 13, 13, {13}},
+        OperationCase{"SetWithANegativeMaximumEndsThere",
+                      0,
+                      10,
+                      -15,
+                      [](Stat& s) { s.Set(4); },
+                      -5,
+                      -5,
+                      {-5}},
+        OperationCase{
+            "CurrentWriteIsSet", 5, 10, 0, [](Stat& s) { s.SetCurrent(12); }, 10, 10, {10}},
         OperationCase{"SetToMax", 2, 10, 1, [](Stat& s) { s.SetToMax(); }, 11, 11, {11, 11}},
-        OperationCase{"SetBonusMaxLowersCurrent", 10, 10, 0, [](Stat& s) { s.SetBonusMax(-4); }, 6, 6, {6, 6}},
-        OperationCase{"SetBonusMaxRaisesOnlyTheMaximum", 10, 10, 0, [](Stat& s) { s.SetBonusMax(5); }, 10, 15, {10, 10}},
-        OperationCase{"UpdateBonusMaxLeavesCurrentAboveTheMaximum", 12, 10, 3,
-                      [](Stat& s) { s.UpdateBonusMax(-3); }, 12, 10, {12}},
-        OperationCase{"UpdateMaxClampsToTheBaseNotTheEffectiveMaximum", 12, 10, 3,
-                      [](Stat& s) { s.UpdateMax(10); }, 10, 13, {10}},
-        OperationCase{"UpdateMaxAboveCurrentKeepsIt", 4, 10, 0, [](Stat& s) { s.UpdateMax(8); }, 4, 8, {4}},
-        OperationCase{"MaxWriteNeitherClampsNorRaises", 9, 10, 0, [](Stat& s) { s.SetMax(3); }, 9, 3, {}},
+        OperationCase{"SetBonusMaxLowersCurrent",
+                      10,
+                      10,
+                      0,
+                      [](Stat& s) { s.SetBonusMax(-4); },
+                      6,
+                      6,
+                      {6, 6}},
+        OperationCase{"SetBonusMaxRaisesOnlyTheMaximum",
+                      10,
+                      10,
+                      0,
+                      [](Stat& s) { s.SetBonusMax(5); },
+                      10,
+                      15,
+                      {10, 10}},
+        OperationCase{"UpdateBonusMaxLeavesCurrentAboveTheMaximum",
+                      12,
+                      10,
+                      3,
+                      [](Stat& s) { s.UpdateBonusMax(-3); },
+                      12,
+                      10,
+                      {12}},
+        OperationCase{"UpdateMaxClampsToTheBaseNotTheEffectiveMaximum",
+                      12,
+                      10,
+                      3,
+                      [](Stat& s) { s.UpdateMax(10); },
+                      10,
+                      13,
+                      {10}},
+        OperationCase{
+            "UpdateMaxAboveCurrentKeepsIt", 4, 10, 0, [](Stat& s) { s.UpdateMax(8); }, 4, 8, {4}},
+        OperationCase{
+            "MaxWriteNeitherClampsNorRaises", 9, 10, 0, [](Stat& s) { s.SetMax(3); }, 9, 3, {}},
         OperationCase{"NotifyUpdate", 7, 10, 0, [](Stat& s) { s.NotifyUpdate(); }, 7, 10, {7}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,12 +5,11 @@
 #include "engine/Log.h"
 #include "narration/Tutorial.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -73,7 +72,8 @@ protected:
         TutorialStepSource::Reset();
         engine::Log::SetConsoleEnabled(false);
         _logToken = engine::Log::Received().Subscribe(
-            [this](engine::LogLevel level, const std::string& text) {
+            [this](engine::LogLevel level, const std::string& text)
+            {
                 if (level == engine::LogLevel::Error)
                 {
                     errors.push_back(text);
@@ -129,13 +129,15 @@ TEST_F(TimelineTest, PlaysATaskOnAnIdleChannelBeforeQueueingReturns)
 TEST_F(TimelineTest, ATaskQueuedBeforeItsQueuerCompletesRunsInsideThatCompletion)
 {
     auto first = std::make_shared<Task>();
-    first->SetAction([&](Task& self) {
-        journal.push_back("first");
-        timeline.QueueAction(Recording("second"));
-        EXPECT_THAT(journal, ElementsAre("first")) << "the second waits behind the first";
-        self.NotifyCompletion();
-        journal.push_back("first after completing");
-    });
+    first->SetAction(
+        [&](Task& self)
+        {
+            journal.push_back("first");
+            timeline.QueueAction(Recording("second"));
+            EXPECT_THAT(journal, ElementsAre("first")) << "the second waits behind the first";
+            self.NotifyCompletion();
+            journal.push_back("first after completing");
+        });
 
     timeline.QueueAction(first);
 
@@ -146,12 +148,14 @@ TEST_F(TimelineTest, ATaskQueuedBeforeItsQueuerCompletesRunsInsideThatCompletion
 TEST_F(TimelineTest, ATaskQueuedAfterItsQueuerCompletedStartsFromItsOwnQueueing)
 {
     auto first = std::make_shared<Task>();
-    first->SetAction([&](Task& self) {
-        self.NotifyCompletion();
-        journal.push_back("first completed");
-        timeline.QueueAction(Recording("second"));
-        journal.push_back("second queued");
-    });
+    first->SetAction(
+        [&](Task& self)
+        {
+            self.NotifyCompletion();
+            journal.push_back("first completed");
+            timeline.QueueAction(Recording("second"));
+            journal.push_back("second queued");
+        });
 
     timeline.QueueAction(first);
 
@@ -212,32 +216,34 @@ protected:
                                NestingProbe& probe)
     {
         auto task = std::make_shared<Task>();
-        task->SetAction([this, index, length, shape, &order, &probe](Task& self) {
-            probe.Enter();
-            order.push_back(index);
-            const bool hasNext = index + 1 < length;
-            if (shape == ChainShape::EachQueuesTheNextThenCompletes)
+        task->SetAction(
+            [this, index, length, shape, &order, &probe](Task& self)
             {
-                if (hasNext)
+                probe.Enter();
+                order.push_back(index);
+                const bool hasNext = index + 1 < length;
+                if (shape == ChainShape::EachQueuesTheNextThenCompletes)
                 {
-                    timeline.QueueAction(Link(index + 1, length, shape, order, probe));
+                    if (hasNext)
+                    {
+                        timeline.QueueAction(Link(index + 1, length, shape, order, probe));
+                    }
+                    self.NotifyCompletion();
                 }
-                self.NotifyCompletion();
-            }
-            else if (shape == ChainShape::EachCompletesThenQueuesTheNext)
-            {
-                self.NotifyCompletion();
-                if (hasNext)
+                else if (shape == ChainShape::EachCompletesThenQueuesTheNext)
                 {
-                    timeline.QueueAction(Link(index + 1, length, shape, order, probe));
+                    self.NotifyCompletion();
+                    if (hasNext)
+                    {
+                        timeline.QueueAction(Link(index + 1, length, shape, order, probe));
+                    }
                 }
-            }
-            else
-            {
-                self.NotifyCompletion();
-            }
-            probe.Leave();
-        });
+                else
+                {
+                    self.NotifyCompletion();
+                }
+                probe.Leave();
+            });
         return task;
     }
 };
@@ -275,7 +281,8 @@ TEST_P(TimelineChainTest, RunsEveryTaskInOrderInsideTheOuterCallWithBoundedNesti
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, TimelineChainTest,
-    ::testing::Values(ChainCase{"QueuedBehindARunningTask", ChainShape::QueuedBehindARunningTask, 10000},
+    ::testing::Values(ChainCase{"QueuedBehindARunningTask", ChainShape::QueuedBehindARunningTask,
+                                10000},
                       ChainCase{"EachQueuesTheNextThenCompletes",
                                 ChainShape::EachQueuesTheNextThenCompletes, 10000},
                       ChainCase{"EachCompletesThenQueuesTheNext",
@@ -287,17 +294,20 @@ TEST_F(TimelineTest, AShortChainKeepsTheExactNestedOrder)
     // Each task queues the next and completes; the code after each completion runs only once
     // the rest of the chain has played, innermost first.
     constexpr int LENGTH = 10;
-    std::function<std::shared_ptr<Task>(int)> link = [&](int index) {
+    std::function<std::shared_ptr<Task>(int)> link = [&](int index)
+    {
         auto task = std::make_shared<Task>();
-        task->SetAction([&, index](Task& self) {
-            journal.push_back("start " + std::to_string(index));
-            if (index + 1 < LENGTH)
+        task->SetAction(
+            [&, index](Task& self)
             {
-                timeline.QueueAction(link(index + 1));
-            }
-            self.NotifyCompletion();
-            journal.push_back("after " + std::to_string(index));
-        });
+                journal.push_back("start " + std::to_string(index));
+                if (index + 1 < LENGTH)
+                {
+                    timeline.QueueAction(link(index + 1));
+                }
+                self.NotifyCompletion();
+                journal.push_back("after " + std::to_string(index));
+            });
         return task;
     };
 
@@ -321,10 +331,13 @@ TEST_F(TimelineTest, ADeepChainInterleavesWithOtherChannelsAsStartedAndEndsClean
     // the outermost call: each task of "main" queues the matching task on "side" first.
     constexpr int LENGTH = 300;
     std::function<std::shared_ptr<Task>(int, const std::string&)> link =
-        [&](int index, const std::string& channel) {
-            auto task = std::make_shared<Task>();
-            task->SetChannel(channel);
-            task->SetAction([&, index, channel](Task& self) {
+        [&](int index, const std::string& channel)
+    {
+        auto task = std::make_shared<Task>();
+        task->SetChannel(channel);
+        task->SetAction(
+            [&, index, channel](Task& self)
+            {
                 journal.push_back(channel + std::to_string(index));
                 if (channel == "main")
                 {
@@ -336,8 +349,8 @@ TEST_F(TimelineTest, ADeepChainInterleavesWithOtherChannelsAsStartedAndEndsClean
                 }
                 self.NotifyCompletion();
             });
-            return task;
-        };
+        return task;
+    };
 
     timeline.QueueAction(link(0, "main"));
 
@@ -399,11 +412,10 @@ TEST_P(TimelineInsertTest, StartsTheTaskOnAnIdleChannel)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TimelineInsertTest,
-    ::testing::Values(
-        InsertCase{"InsertActionAtZero",
-                   [](Timeline& t, std::shared_ptr<Task> task) { t.InsertAction(std::move(task), 0); }},
-        InsertCase{"InsertNextAction",
-                   [](Timeline& t, std::shared_ptr<Task> task) { t.InsertNextAction(std::move(task)); }}),
+    ::testing::Values(InsertCase{"InsertActionAtZero", [](Timeline& t, std::shared_ptr<Task> task)
+                                 { t.InsertAction(std::move(task), 0); }},
+                      InsertCase{"InsertNextAction", [](Timeline& t, std::shared_ptr<Task> task)
+                                 { t.InsertNextAction(std::move(task)); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimelineTest, InsertActionPutsTheTaskAtTheGivenPlace)
@@ -474,7 +486,8 @@ TEST_P(TimelineAnnounceTest, EveryAddedTaskIsAnnouncedOnce)
 {
     auto step = std::make_shared<Tutorial>();
     int waitingAnnounced = 0;
-    step->OnTaskAdded = [&](const std::shared_ptr<Task>& task) {
+    step->OnTaskAdded = [&](const std::shared_ptr<Task>& task)
+    {
         if (dynamic_cast<WaitingTask*>(task.get()) != nullptr)
         {
             ++waitingAnnounced;
@@ -482,8 +495,8 @@ TEST_P(TimelineAnnounceTest, EveryAddedTaskIsAnnouncedOnce)
     };
     InstallSteps(step, nullptr);
 
-    GetParam().add(timeline, Waiting("on idle"));     // started at once
-    GetParam().add(timeline, Waiting("on busy"));     // waits
+    GetParam().add(timeline, Waiting("on idle"));    // started at once
+    GetParam().add(timeline, Waiting("on busy"));    // waits
     GetParam().add(timeline, Waiting("other", "x")); // another channel
 
     EXPECT_EQ(waitingAnnounced, 3);
@@ -491,17 +504,19 @@ TEST_P(TimelineAnnounceTest, EveryAddedTaskIsAnnouncedOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, TimelineAnnounceTest,
-    ::testing::Values(
-        AnnounceCase{"QueueAction", [](Timeline& t, std::shared_ptr<Task> task) { t.QueueAction(std::move(task)); }},
-        AnnounceCase{"InsertNextAction",
-                     [](Timeline& t, std::shared_ptr<Task> task) { t.InsertNextAction(std::move(task)); }},
-        AnnounceCase{"InsertAction", [](Timeline& t, std::shared_ptr<Task> task) { t.InsertAction(std::move(task), 0); }}),
+    ::testing::Values(AnnounceCase{"QueueAction", [](Timeline& t, std::shared_ptr<Task> task)
+                                   { t.QueueAction(std::move(task)); }},
+                      AnnounceCase{"InsertNextAction", [](Timeline& t, std::shared_ptr<Task> task)
+                                   { t.InsertNextAction(std::move(task)); }},
+                      AnnounceCase{"InsertAction", [](Timeline& t, std::shared_ptr<Task> task)
+                                   { t.InsertAction(std::move(task), 0); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimelineTest, TheAddedHookMayQueueAheadOfTheAnnouncedTask)
 {
     auto step = std::make_shared<Tutorial>();
-    step->OnTaskAdded = [&](const std::shared_ptr<Task>& task) {
+    step->OnTaskAdded = [&](const std::shared_ptr<Task>& task)
+    {
         if (dynamic_cast<WaitingTask*>(task.get()) != nullptr)
         {
             timeline.QueueAction(Recording("queued by the hook"));
@@ -519,7 +534,8 @@ TEST_F(TimelineTest, TheCompletionHookHearsATaskAfterItLeftAndBeforeTheNextStart
 {
     auto step = std::make_shared<Tutorial>();
     std::vector<std::string> heard;
-    step->OnTaskCompleted = [&](const std::shared_ptr<Task>& task) {
+    step->OnTaskCompleted = [&](const std::shared_ptr<Task>& task)
+    {
         heard.push_back(task->Name() + " with " + std::to_string(timeline.QueuedEventCount()) +
                         " queued after " + std::to_string(journal.size()) + " starts");
     };
@@ -538,7 +554,8 @@ TEST_F(TimelineTest, ATaskQueuedByTheCompletionHookOnTheEmptiedChannelStartsOnce
 {
     auto step = std::make_shared<Tutorial>();
     auto follower = Waiting("follower");
-    step->OnTaskCompleted = [&](const std::shared_ptr<Task>& task) {
+    step->OnTaskCompleted = [&](const std::shared_ptr<Task>& task)
+    {
         if (task->Name() == "ActionTask")
         {
             timeline.QueueAction(follower);
@@ -558,11 +575,12 @@ TEST_F(TimelineTest, OnlyTheStepForCompletedTasksHearsCompletionsAndOnlyTheOther
     auto dungeonStep = std::make_shared<Tutorial>();
     std::vector<std::string> heard;
     runStep->OnTaskAdded = [&](const std::shared_ptr<Task>&) { heard.push_back("run added"); };
-    runStep->OnTaskCompleted = [&](const std::shared_ptr<Task>&) { heard.push_back("run completed"); };
-    dungeonStep->OnTaskAdded = [&](const std::shared_ptr<Task>&) { heard.push_back("dungeon added"); };
-    dungeonStep->OnTaskCompleted = [&](const std::shared_ptr<Task>&) {
-        heard.push_back("dungeon completed");
-    };
+    runStep->OnTaskCompleted = [&](const std::shared_ptr<Task>&)
+    { heard.push_back("run completed"); };
+    dungeonStep->OnTaskAdded = [&](const std::shared_ptr<Task>&)
+    { heard.push_back("dungeon added"); };
+    dungeonStep->OnTaskCompleted = [&](const std::shared_ptr<Task>&)
+    { heard.push_back("dungeon completed"); };
     InstallSteps(runStep, dungeonStep);
 
     timeline.QueueAction(Recording("a"));
@@ -621,16 +639,19 @@ TEST_F(TimelineTest, TheCountMayBeReadFromAnotherThreadWhileTasksRun)
     // The background save polls the count while the main thread plays tasks.
     std::atomic<bool> done{false};
     std::atomic<int> outOfRange{0};
-    std::thread reader([&] {
-        while (!done.load())
+    std::thread reader(
+        [&]
         {
-            const int count = timeline.QueuedEventCount() + timeline.QueuedEventCount<WaitingTask>();
-            if (count < 0 || count > 4)
+            while (!done.load())
             {
-                ++outOfRange;
+                const int count =
+                    timeline.QueuedEventCount() + timeline.QueuedEventCount<WaitingTask>();
+                if (count < 0 || count > 4)
+                {
+                    ++outOfRange;
+                }
             }
-        }
-    });
+        });
     for (int i = 0; i < 2000; ++i)
     {
         auto waiting = Waiting("w");
@@ -734,7 +755,9 @@ TEST_F(TimelineTest, ATaskThatThrowsWhenStartedAfterACompletionIsRecoveredFrom)
         EXPECT_STREQ(e.what(), "timeline failurebad start");
     }
 
-    EXPECT_THAT(errors, ElementsAre("A fatal error occurred! Advancing timeline to attempt recovery - bad start"));
+    EXPECT_THAT(
+        errors,
+        ElementsAre("A fatal error occurred! Advancing timeline to attempt recovery - bad start"));
     EXPECT_THAT(journal, ElementsAre("running", "behind the failure"));
     EXPECT_EQ(timeline.QueuedEventCount(), 0);
 }
@@ -746,7 +769,10 @@ TEST_F(TimelineTest, ATaskThatThrowsOnAnIdleChannelDoesNotStallIt)
 
     EXPECT_THROW(timeline.QueueAction(failing), std::invalid_argument);
 
-    EXPECT_THAT(errors, ElementsAre(StartsWith("A fatal error occurred! Advancing timeline to attempt recovery - bad first start")));
+    EXPECT_THAT(
+        errors,
+        ElementsAre(StartsWith(
+            "A fatal error occurred! Advancing timeline to attempt recovery - bad first start")));
     EXPECT_EQ(timeline.QueuedEventCount(), 0);
     timeline.QueueAction(Recording("next"));
     EXPECT_THAT(journal, ElementsAre("next"));
@@ -787,7 +813,8 @@ TEST_F(TimelineTest, AFailureDeepInALongChainIsRecoveredAndTheChainGoesOn)
     EXPECT_EQ(ran, LENGTH - 1);
     EXPECT_EQ(timeline.QueuedEventCount(), 0);
     ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors[0], "A fatal error occurred! Advancing timeline to attempt recovery - deep failure");
+    EXPECT_EQ(errors[0],
+              "A fatal error occurred! Advancing timeline to attempt recovery - deep failure");
 }
 
 TEST_F(TimelineTest, APlainTaskWithoutAnActionIsRecoveredFrom)

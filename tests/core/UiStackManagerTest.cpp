@@ -3,10 +3,9 @@
 #include "core/DebounceHelper.h"
 #include "core/StackableUi.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -77,10 +76,10 @@ TEST_F(UiStackManagerTest, PushAndPopTellScreensInOrder)
 {
     RecordingScreen a("A", journal);
     RecordingScreen b("B", journal);
-    UiStackManager::AddPushListener(
-        [this](const std::string& channel, StackableUi*) { journal.push_back("pushed." + channel); });
-    UiStackManager::AddPopListener(
-        [this](const std::string& channel) { journal.push_back("popped." + channel); });
+    UiStackManager::AddPushListener([this](const std::string& channel, StackableUi*)
+                                    { journal.push_back("pushed." + channel); });
+    UiStackManager::AddPopListener([this](const std::string& channel)
+                                   { journal.push_back("popped." + channel); });
 
     UiStackManager::Push("main", &a);
     journal.clear();
@@ -147,8 +146,8 @@ TEST_F(UiStackManagerTest, DismissAllClosesTopFirstAndDropsEveryListener)
     journal.clear();
 
     UiStackManager::DismissAll("main");
-    EXPECT_THAT(journal, ElementsAre("C.lose", "C.dismiss", "B.lose", "B.dismiss", "A.lose",
-                                     "A.dismiss"));
+    EXPECT_THAT(journal,
+                ElementsAre("C.lose", "C.dismiss", "B.lose", "B.dismiss", "A.lose", "A.dismiss"));
     EXPECT_EQ(UiStackManager::GetDepth("main"), 0);
 
     // The listeners of every channel are gone, not only those of "main".

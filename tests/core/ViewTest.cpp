@@ -1,4 +1,5 @@
 #include "core/View.h"
+
 #include "core/ViewModel.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -6,7 +7,6 @@
 #include "tests/support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace game

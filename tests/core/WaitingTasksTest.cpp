@@ -2,8 +2,9 @@
 #include "core/CoroutineHandler.h"
 #include "core/DelayedAction.h"
 #include "core/TimeTask.h"
-#include "core/TimerObject.h"
 #include "core/Timeline.h"
+#include "core/TimerObject.h"
+#include "core/ViewLocator.h"
 #include "core/WaitForCoroutineTask.h"
 #include "core/WaitTask.h"
 #include "engine/Engine.h"
@@ -11,11 +12,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "tests/support/EngineFixture.h"
-#include "core/ViewLocator.h"
-
-#include <gtest/gtest.h>
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 
@@ -163,8 +162,8 @@ TEST_F(WaitingTasksTest, WaitForCoroutineTaskCompletesWhenItsRoutineEnds)
     directory.AddComponent<ViewLocator>();
     bool finished = false;
     bool next = false;
-    Timeline::Instance().QueueAction(
-        std::make_shared<WaitForCoroutineTask>(CoroutineHandler::Instance(), WaitFrames(3, finished)));
+    Timeline::Instance().QueueAction(std::make_shared<WaitForCoroutineTask>(
+        CoroutineHandler::Instance(), WaitFrames(3, finished)));
     Timeline::Instance().QueueAction([&] { next = true; });
     Run(0.5);
     EXPECT_TRUE(finished);
@@ -177,8 +176,8 @@ TEST_F(WaitingTasksTest, WaitForCoroutineTaskNeverCompletesOnceTheDirectoryIsGon
     directory.AddComponent<ViewLocator>();
     bool finished = false;
     bool next = false;
-    Timeline::Instance().QueueAction(
-        std::make_shared<WaitForCoroutineTask>(CoroutineHandler::Instance(), WaitFrames(10, finished)));
+    Timeline::Instance().QueueAction(std::make_shared<WaitForCoroutineTask>(
+        CoroutineHandler::Instance(), WaitFrames(10, finished)));
     Timeline::Instance().QueueAction([&] { next = true; });
     Step();
     GetEngine().Scenes().DestroyImmediate(directory);

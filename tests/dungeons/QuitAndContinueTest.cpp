@@ -6,7 +6,6 @@
 #include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
 #include "core/SceneIndex.h"
-#include "ui/frontend/SceneNavigator.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "engine/Engine.h"
@@ -17,15 +16,16 @@
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
 #include "model/DungeonState.h"
+#include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/RunSave.h"
+#include "presenters/BattleScene.h"
 #include "profile/CurrentPlatform.h"
-#include "model/DailyChallenge.h"
-#include "model/GameMode.h"
 #include "rules/LocationUtil.h"
 #include "rules/ResumeGame.h"
 #include "rules/RunModifiers.h"
@@ -35,6 +35,7 @@
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
+#include "tasks/MonsterViewActions.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
@@ -43,9 +44,8 @@
 #include "tests/support/RunFixture.h"
 #include "tests/support/Sanitizers.h"
 #include "tests/support/TempDataFolder.h"
-#include "presenters/BattleScene.h"
-#include "tasks/MonsterViewActions.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/frontend/SceneNavigator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -317,10 +317,7 @@ protected:
         return nullptr;
     }
 
-    void Step(double seconds = FRAME_SECONDS)
-    {
-        EngineHost::Get().Step(seconds);
-    }
+    void Step(double seconds = FRAME_SECONDS) { EngineHost::Get().Step(seconds); }
 
     // Steps until no task has waited on any channel for a moment.
     void Settle()

@@ -1,9 +1,8 @@
 #include "engine/Event.h"
 
+#include <atomic>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -19,7 +18,8 @@ TEST(EventTest, HandlersRunInSubscriptionOrderAcrossInlineAndOverflowSlots)
 {
     Event<int> event;
     std::vector<std::string> calls;
-    const EventToken first = event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
+    const EventToken first =
+        event.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
     event.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
     event.Subscribe([&](int v) { calls.push_back("c" + std::to_string(v)); });
     // Freeing the first inline slot and reusing it must not move the newcomer to the front.
@@ -35,11 +35,13 @@ TEST(EventTest, ChangesDuringARaiseTakeEffectAsDocumented)
     Event<> event;
     std::vector<std::string> calls;
     EventToken second;
-    event.Subscribe([&] {
-        calls.push_back("first");
-        event.Unsubscribe(second);             // removed during the raise: not called
-        event.Subscribe([&] { calls.push_back("late"); }); // added during it: next raise
-    });
+    event.Subscribe(
+        [&]
+        {
+            calls.push_back("first");
+            event.Unsubscribe(second); // removed during the raise: not called
+            event.Subscribe([&] { calls.push_back("late"); }); // added during it: next raise
+        });
     second = event.Subscribe([&] { calls.push_back("second"); });
     event.Raise();
     EXPECT_THAT(calls, ElementsAre("first"));
@@ -53,11 +55,13 @@ TEST(EventTest, AHandlerMayUnsubscribeItselfAndRaiseAgain)
     Event<> event;
     int calls = 0;
     EventToken self;
-    self = event.Subscribe([&] {
-        ++calls;
-        event.Unsubscribe(self);
-        event.Raise(); // nobody is left to hear it
-    });
+    self = event.Subscribe(
+        [&]
+        {
+            ++calls;
+            event.Unsubscribe(self);
+            event.Raise(); // nobody is left to hear it
+        });
     event.Raise();
     event.Raise();
     EXPECT_EQ(calls, 1);
@@ -82,16 +86,18 @@ TEST(EventTest, SubscribingFromManyThreadsLosesNothing)
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
     {
-        threads.emplace_back([&] {
-            for (int i = 0; i < 100; ++i)
+        threads.emplace_back(
+            [&]
             {
-                const EventToken token = event.Subscribe([&] { ++calls; });
-                if (i % 2 == 0)
+                for (int i = 0; i < 100; ++i)
                 {
-                    event.Unsubscribe(token);
+                    const EventToken token = event.Subscribe([&] { ++calls; });
+                    if (i % 2 == 0)
+                    {
+                        event.Unsubscribe(token);
+                    }
                 }
-            }
-        });
+            });
     }
     for (auto& thread : threads)
     {

@@ -1,9 +1,8 @@
 #include "engine/Random.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace engine
@@ -22,7 +21,7 @@ TEST(RandomTest, GoldenSequencesNeverChange)
         draws.push_back(plain.Next());
     }
     EXPECT_EQ(draws, (std::vector<std::int32_t>{1157259134, 1249160508, 1027688926, 2021254780,
-                                                 633901418, 251987081}));
+                                                633901418, 251987081}));
 
     Random bounded(-7);
     draws.clear();

@@ -1,25 +1,23 @@
-#include "tests/support/RunFixture.h"
-
 #include "core/ActionTask.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "model/CurrentRun.h"
 #include "model/Item.h"
 #include "model/Monster.h"
-#include "rules/DungeonUtil.h"
 #include "model/Reward.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/FlightPresenter.h"
+#include "rules/DungeonUtil.h"
 #include "tasks/AnimateCardsFlyingFromAtoBTask.h"
 #include "tasks/GrantVictoryGemsTask.h"
 #include "tasks/PopulateBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
-#include "presenters/BetweenDungeonScreens.h"
-#include "presenters/BoardPresenter.h"
-#include "presenters/FlightPresenter.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/RunFixture.h"
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -60,7 +58,8 @@ protected:
     }
     void TearDown() override
     {
-        EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting on a channel";
+        EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0)
+            << "a task is still waiting on a channel";
         BoardPresenter::Slot::Install(nullptr);
         FlightPresenter::Slot::Install(nullptr);
         BetweenDungeonScreens::Slot::Install(nullptr);
@@ -148,7 +147,8 @@ TEST_F(BoardPopulationTest, ADealIntoOneCellLandsOnTopOfItsColumnOrWaitsWhenTheC
 class SpawnSpy final : public Effect
 {
 public:
-    SpawnSpy(std::string name, std::vector<std::string>* journal) : _name(std::move(name)), _journal(journal)
+    SpawnSpy(std::string name, std::vector<std::string>* journal)
+        : _name(std::move(name)), _journal(journal)
     {
         OnTileSpawnedAction = [this](Tile*) { _journal->push_back(_name + ".action"); };
     }
@@ -166,11 +166,13 @@ TEST_F(BoardPopulationTest, TheSpawnIsHeardByEachHolderInItsOwnWay)
     Carry(MakeTile<Item>("Ring"), 0)->AddEffect(std::make_shared<SpawnSpy>("belt", &journal));
     KeepDungeonOpen();
 
-    SpawnTileOnBoardTask::Execute(MakeTile<Item>("Newcomer"), &TheBoard(), 2, 0.0f, true, nullptr, false);
+    SpawnTileOnBoardTask::Execute(MakeTile<Item>("Newcomer"), &TheBoard(), 2, 0.0f, true, nullptr,
+                                  false);
 
     // The belt first and only by its hook; on the board a monster only by the action, any other
     // tile by the action and then the hook.
-    EXPECT_EQ(journal, (std::vector<std::string>{"belt.hook", "monster.action", "item.action", "item.hook"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"belt.hook", "monster.action", "item.action",
+                                                 "item.hook"}));
 }
 
 TEST_F(BoardPopulationTest, ATileTakenAsSoonAsItSpawnsNeverBecomesTappable)
@@ -181,7 +183,8 @@ TEST_F(BoardPopulationTest, ATileTakenAsSoonAsItSpawnsNeverBecomesTappable)
     auto instant = MakeTile<Item>("Instant");
     instant->IsAcquireOnSpawn = true;
 
-    SpawnTileOnBoardTask::Execute(MakeTile<Item>("Plain"), &TheBoard(), 0, 0.0f, true, nullptr, false);
+    SpawnTileOnBoardTask::Execute(MakeTile<Item>("Plain"), &TheBoard(), 0, 0.0f, true, nullptr,
+                                  false);
     SpawnTileOnBoardTask::Execute(instant, &TheBoard(), 1, 0.0f, true, nullptr, false);
 
     EXPECT_EQ(taps, (std::vector<std::string>{"Plain:tappable", "Instant:not tappable"}));
@@ -190,7 +193,8 @@ TEST_F(BoardPopulationTest, ATileTakenAsSoonAsItSpawnsNeverBecomesTappable)
 TEST_F(BoardPopulationTest, ASpawnAfterTheDungeonIsClearedPlacesNothingAndReleasesItsChannel)
 {
     bool followUpRan = false;
-    auto spawn = std::make_shared<SpawnTileOnBoardTask>(MakeTile<Item>("Late"), &TheBoard(), 0, true, true);
+    auto spawn =
+        std::make_shared<SpawnTileOnBoardTask>(MakeTile<Item>("Late"), &TheBoard(), 0, true, true);
     spawn->SetChannel("late");
     auto followUp = std::make_shared<ActionTask>([&] { followUpRan = true; });
     followUp->SetChannel("late");
@@ -212,10 +216,25 @@ TEST_F(BoardPopulationTest, TheDungeonStaysOpenWhileALivingMonsterIsAnywhereInIt
     };
     const std::vector<Case> cases = {
         {"nothing left", [](RunFixture&, std::shared_ptr<Monster>) {}, true},
-        {"in the deck", [](RunFixture&, std::shared_ptr<Monster> m) { CurrentRun::Dungeon()->DungeonDeck.AddCard(m); }, false},
-        {"on the board", [](RunFixture&, std::shared_ptr<Monster> m) { CurrentRun::Dungeon()->Board->Tiles[4] = m; }, false},
-        {"on its way into the deck", [](RunFixture&, std::shared_ptr<Monster> m) { CurrentRun::Dungeon()->QueuedTilesToAdd.push_back(m); }, false},
-        {"dead on the board", [](RunFixture&, std::shared_ptr<Monster> m) { m->Hp->SetCurrent(0); CurrentRun::Dungeon()->Board->Tiles[4] = m; }, true},
+        {"in the deck",
+         [](RunFixture&, std::shared_ptr<Monster> m)
+         { CurrentRun::Dungeon()->DungeonDeck.AddCard(m); },
+         false},
+        {"on the board",
+         [](RunFixture&, std::shared_ptr<Monster> m)
+         { CurrentRun::Dungeon()->Board->Tiles[4] = m; },
+         false},
+        {"on its way into the deck",
+         [](RunFixture&, std::shared_ptr<Monster> m)
+         { CurrentRun::Dungeon()->QueuedTilesToAdd.push_back(m); },
+         false},
+        {"dead on the board",
+         [](RunFixture&, std::shared_ptr<Monster> m)
+         {
+             m->Hp->SetCurrent(0);
+             CurrentRun::Dungeon()->Board->Tiles[4] = m;
+         },
+         true},
     };
     for (const auto& c : cases)
     {
@@ -234,7 +253,8 @@ TEST_F(BoardPopulationTest, LeftoverGemsCountEveryTileButFlyOnlyFromUsableOnes)
     class RecordingFlights final : public FlightPresenter
     {
     public:
-        void FlyGem(GemSource source, const Tile*, int gemNumber, const std::function<void()>& arrived,
+        void FlyGem(GemSource source, const Tile*, int gemNumber,
+                    const std::function<void()>& arrived,
                     const std::function<void()>& next) override
         {
             numbers.push_back(gemNumber);
@@ -254,13 +274,15 @@ TEST_F(BoardPopulationTest, LeftoverGemsCountEveryTileButFlyOnlyFromUsableOnes)
     Carry(MakeTile<Item>("Ring"), 2);
     const int gemsBefore = Meta().Gems();
 
-    Timeline::Instance().QueueAction(std::make_shared<GrantVictoryGemsTask>(&TheBoard(), &TheBelt()));
+    Timeline::Instance().QueueAction(
+        std::make_shared<GrantVictoryGemsTask>(&TheBoard(), &TheBelt()));
 
     EXPECT_EQ(Meta().DungeonCompleteUnusedItemCount, 23);
     ASSERT_EQ(recorded.numbers.size(), 22u);
     for (std::size_t i = 0; i < recorded.numbers.size(); ++i)
     {
-        EXPECT_EQ(recorded.numbers[i], std::min<int>(static_cast<int>(i), GrantVictoryGemsTask::MAX_GEM_NUMBER));
+        EXPECT_EQ(recorded.numbers[i],
+                  std::min<int>(static_cast<int>(i), GrantVictoryGemsTask::MAX_GEM_NUMBER));
     }
     EXPECT_EQ(recorded.sources[20], FlightPresenter::GemSource::BoardTile);
     EXPECT_EQ(recorded.sources[21], FlightPresenter::GemSource::BeltTile);
@@ -285,8 +307,9 @@ TEST_F(BoardPopulationTest, CardFlightsRunEachActionInOrderAndNeverPastTheTilesG
         SCOPED_TRACE(c.name);
         std::vector<std::string> arrived;
         auto task = std::make_shared<AnimateCardsFlyingFromAtoBTask>(
-            std::vector<std::shared_ptr<Tile>>{MakeTile("a"), MakeTile("b"), MakeTile("c")}, nullptr, nullptr,
-            c.quantity, [&](const std::shared_ptr<Tile>& tile) { arrived.push_back(tile->Id); });
+            std::vector<std::shared_ptr<Tile>>{MakeTile("a"), MakeTile("b"), MakeTile("c")},
+            nullptr, nullptr, c.quantity,
+            [&](const std::shared_ptr<Tile>& tile) { arrived.push_back(tile->Id); });
         Timeline::Instance().QueueAction(task);
         EXPECT_EQ(arrived, c.expected);
     }
@@ -297,7 +320,10 @@ TEST_F(BoardPopulationTest, APerkChoiceCompletesItsRewardOnceEvenWhenReportedTwi
     class TwiceReported final : public BetweenDungeonScreens
     {
     public:
-        void ShowPerkSelection(const std::function<void()>& finished) override { report = finished; }
+        void ShowPerkSelection(const std::function<void()>& finished) override
+        {
+            report = finished;
+        }
         std::function<void()> report;
     };
     auto screens = std::make_unique<TwiceReported>();

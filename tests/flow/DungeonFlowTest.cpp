@@ -1,14 +1,14 @@
 #include "core/assets/loaders/MapAssets.h"
-#include "model/Seeds.h"
 #include "model/DailyChallenge.h"
 #include "model/GameMode.h"
-#include "rules/Numbers.h"
 #include "model/Reward.h"
-#include "tests/flow/DungeonFlowFixture.h"
-#include "tests/support/Installed.h"
+#include "model/Seeds.h"
 #include "presenters/CampaignMapScreen.h"
 #include "presenters/JourneyMapScreen.h"
 #include "presenters/NarratorStage.h"
+#include "rules/Numbers.h"
+#include "tests/flow/DungeonFlowFixture.h"
+#include "tests/support/Installed.h"
 
 #include <cstdint>
 #include <functional>

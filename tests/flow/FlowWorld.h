@@ -20,15 +20,16 @@
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
+#include "presenters/ReplaceScreenPresenter.h"
 #include "rules/BeltManager.h"
 #include "rules/DungeonUtil.h"
-#include "model/GameMode.h"
 #include "rules/LocationUtil.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
@@ -41,7 +42,6 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
-#include "presenters/ReplaceScreenPresenter.h"
 
 #include <chrono>
 #include <cstdint>

@@ -11,12 +11,12 @@
 #include "model/GameState.h"
 #include "model/Item.h"
 #include "model/Minion.h"
+#include "presenters/ToastPresenter.h"
 #include "rules/Numbers.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/processors/PostGravityProcessor.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "presenters/ToastPresenter.h"
 
 #include <chrono>
 #include <utility>

@@ -1,3 +1,5 @@
+#include "model/Companion.h"
+
 #include "audio/Sounds.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
@@ -5,12 +7,10 @@
 #include "effects/base/selectors/TargetTypeCompanions.h"
 #include "effects/items/companion/AddCompanionXp.h"
 #include "effects/items/companion/BaseCompanion.h"
-#include "model/Companion.h"
-#include "presenters/DraftScreen.h"
-#include "effects/items/healing/HealTarget.h"
 #include "effects/items/companion/LevelUpCompanion.h"
 #include "effects/items/companion/LevelUpFromDamage.h"
 #include "effects/items/companion/ReviveCompanion.h"
+#include "effects/items/healing/HealTarget.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
@@ -18,6 +18,7 @@
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "model/buffs/Poison.h"
+#include "presenters/DraftScreen.h"
 #include "rules/BeltManager.h"
 #include "tests/minions/MinionFixture.h"
 #include "text/strings/Errors.h"
@@ -119,8 +120,7 @@ TEST_F(CompanionTest, TierAbilitiesLevelTheCompanionInOrderAndDraftItsPetAbility
     draft.Confirm(draft.Model().Tiles[1].get());
     Settle();
 
-    EXPECT_EQ(SlotIds(own), (std::vector<std::string>{"SwapHeroes", "Roar",
-                                                      "Tier2CompanionAbility",
+    EXPECT_EQ(SlotIds(own), (std::vector<std::string>{"SwapHeroes", "Roar", "Tier2CompanionAbility",
                                                       "Tier3CompanionAbility"}));
     EXPECT_TRUE(views->Played(Sounds::VIDO_LEVELUP_CHOOSE_ABILITY));
     EXPECT_EQ(SlotIds(TheBelt())[1], "-") << "the pick does not go to the hero's belt";

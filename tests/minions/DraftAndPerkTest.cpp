@@ -7,7 +7,6 @@
 #include "core/UiStackManager.h"
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/drafts/DraftCard.h"
-#include "presenters/DraftScreen.h"
 #include "effects/items/drafts/GainPerkById.h"
 #include "effects/items/drafts/ReplacePerk.h"
 #include "effects/items/drafts/ReplaceStartingPerk.h"
@@ -18,9 +17,10 @@
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Trait.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DraftScreen.h"
 #include "tests/minions/MinionFixture.h"
 #include "text/strings/Errors.h"
-#include "presenters/BetweenDungeonScreens.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -116,7 +116,8 @@ protected:
 
 TEST_F(DraftAndPerkTest, AFixedDraftOffersFreshTilesOnEveryUseWithoutItsTraps)
 {
-    auto draft = OnTile(std::make_shared<DraftCard>(std::vector<std::string>{"Axe", "Snare", "Bow"}));
+    auto draft =
+        OnTile(std::make_shared<DraftCard>(std::vector<std::string>{"Axe", "Snare", "Bow"}));
 
     draft->Apply();
     const auto first = LatestScreen().Model().Tiles;
@@ -174,7 +175,8 @@ TEST_F(DraftAndPerkTest, ConfirmingTakesTheTileOnceForFreeOrHandsItToTheAction)
 
         EXPECT_EQ(IdsOf(std::vector(TheBelt().Tiles.begin(), TheBelt().Tiles.end())),
                   c.expectedBelt);
-        EXPECT_EQ(taken, c.hasOnTake ? std::vector<std::string>{"Axe"} : std::vector<std::string>{});
+        EXPECT_EQ(taken,
+                  c.hasOnTake ? std::vector<std::string>{"Axe"} : std::vector<std::string>{});
         EXPECT_TRUE(axe->IsDrafted);
         EXPECT_FALSE(bow->IsDrafted) << "a draft takes one tile";
         EXPECT_TRUE(DraftScreen::Open().empty());
@@ -253,7 +255,10 @@ struct ReplaceCase
 TEST_F(DraftAndPerkTest, ReplacePerkSwapsOnlyTheFirstMatchInPlace)
 {
     const ReplaceCase cases[] = {
-        {"the first of two", {"Light", "Sturdy", "Light"}, "Light", "Shadow",
+        {"the first of two",
+         {"Light", "Sturdy", "Light"},
+         "Light",
+         "Shadow",
          {"Shadow", "Sturdy", "Light"}},
         {"an absent perk", {"Sturdy"}, "Light", "Shadow", {"Sturdy"}},
         {"an unknown replacement", {"Light"}, "Light", "Nope", {"Light"}},
@@ -318,7 +323,8 @@ TEST_F(DraftAndPerkTest, ThePerkStickerFlashesOnlyWhenTheBoardShowsIt)
     looks->stickered = "Sturdy";
     OnTile(std::make_shared<SyncPerkViewById>("Sturdy"))->Apply();
     OnTile(std::make_shared<SyncPerkViewById>("Hornet"))->Apply();
-    EXPECT_EQ(looks->journal, (std::vector<std::string>{"fx upgrade at Sturdy", "sync Sturdy after 1"}));
+    EXPECT_EQ(looks->journal,
+              (std::vector<std::string>{"fx upgrade at Sturdy", "sync Sturdy after 1"}));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "presenters/ActionViews.h"
-#include "presenters/MinionViews.h"
 #include "engine/MonotonicClock.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MinionViews.h"
+#include "presenters/ToastPresenter.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Installed.h"
 #include "tests/support/SteppedRunFixture.h"
-#include "presenters/ToastPresenter.h"
 
 #include <functional>
 #include <map>
@@ -41,7 +41,8 @@ public:
     }
     void FloatText(const std::string& text, int size, Unit* over) override
     {
-        journal.push_back(text + " " + std::to_string(size) + (over != nullptr ? " over unit" : ""));
+        journal.push_back(text + " " + std::to_string(size) +
+                          (over != nullptr ? " over unit" : ""));
     }
 
     std::string stickered;

@@ -31,9 +31,7 @@ namespace
 class SummonWitness final : public Effect
 {
 public:
-    SummonWitness(Belt* belt, std::vector<std::string>* journal) : _belt(belt), _journal(journal)
-    {
-    }
+    SummonWitness(Belt* belt, std::vector<std::string>* journal) : _belt(belt), _journal(journal) {}
     void OnMinionSummoned(Minion* minion) override
     {
         _journal->push_back(std::string("summoned ") +
@@ -179,17 +177,17 @@ TEST_F(SummonTest, SummonCostReductionsLowerOnlyATombstonesPriceAndNeverPayTheHe
     const auto nextSummon = [](int amount)
     {
         return [amount](SummonTest& test)
-        {
-            test.Take(test.Source("Charm", std::make_shared<ReduceCostOfNextSummon>(amount)));
-        };
+        { test.Take(test.Source("Charm", std::make_shared<ReduceCostOfNextSummon>(amount))); };
     };
     const CostCase cases[] = {
         {"no reduction", [](SummonTest&) {}, -3},
-        {"a held reduction", [](SummonTest& test)
+        {"a held reduction",
+         [](SummonTest& test)
          { test.Carry(test.Source("Urn", std::make_shared<ReduceSummonCost>(1)), 2); },
          -2},
         {"one next-summon reduction", nextSummon(1), -2},
-        {"two next-summon reductions stack", [nextSummon](SummonTest& test)
+        {"two next-summon reductions stack",
+         [nextSummon](SummonTest& test)
          {
              nextSummon(1)(test);
              nextSummon(1)(test);

@@ -3,11 +3,9 @@
 #include "tests/support/RunFixture.h"
 #include "tests/support/Sanitizers.h"
 
-#include <gtest/gtest.h>
-
-#include <malloc.h>
-
 #include <cstddef>
+#include <gtest/gtest.h>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -16,7 +14,10 @@ namespace game
 namespace
 {
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+std::size_t HeapInUse()
+{
+    return mallinfo2().uordblks;
+}
 
 class RunMemoryTest : public testing::RunFixture
 {

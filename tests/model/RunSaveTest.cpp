@@ -17,14 +17,14 @@
 #include "model/Journey.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/Reward.h"
+#include "model/ShopViewModel.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "model/buffs/Stunned.h"
 #include "profile/CurrentPlatform.h"
-#include "model/Reward.h"
 #include "rules/RunModifiers.h"
-#include "model/ShopViewModel.h"
-#include "model/Trait.h"
 #include "tests/model/RunSaveTestSupport.h"
 
 #include <algorithm>

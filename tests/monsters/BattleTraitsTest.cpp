@@ -1,6 +1,7 @@
 #include "audio/AudioHost.h"
 #include "audio/GameBanks.h"
 #include "audio/LoopingSoundManager.h"
+#include "core/Stat.h"
 #include "effects/abilities/monsters/Enrage.h"
 #include "effects/abilities/monsters/Flying.h"
 #include "engine/audio/AudioSystem.h"
@@ -10,7 +11,6 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "tests/monsters/MonsterFixture.h"
-#include "core/Stat.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -44,8 +44,7 @@ protected:
     bool IsSounding(engine::EventInstance instance) const
     {
         const engine::PlaybackState state = audio.GetPlaybackState(instance);
-        return state == engine::PlaybackState::Playing ||
-               state == engine::PlaybackState::Starting;
+        return state == engine::PlaybackState::Playing || state == engine::PlaybackState::Starting;
     }
 
     static Enrage& RuleOf(const Monster& biker)
@@ -185,14 +184,12 @@ TEST_P(RoundRuleTest, ARoundThatEndsTheBattleLeavesTheRuleAsItWas)
     ASSERT_EQ(monster->CurrentHp() == 0, c.round == Round::MonsterFalls);
     ASSERT_EQ(TheHero().CurrentHp() == 0, c.round == Round::HeroFalls);
     const auto& specials = monster->Specials;
-    const int rule =
-        std::string(c.id) == "Biker"
-            ? RuleOf(*monster).DamageAmount()
-            : static_cast<int>(std::count_if(specials.begin(), specials.end(),
-                                             [](const auto& special) {
-                                                 return dynamic_cast<const Flying*>(
-                                                            special.get()) != nullptr;
-                                             }));
+    const int rule = std::string(c.id) == "Biker"
+                         ? RuleOf(*monster).DamageAmount()
+                         : static_cast<int>(std::count_if(
+                               specials.begin(), specials.end(),
+                               [](const auto& special)
+                               { return dynamic_cast<const Flying*>(special.get()) != nullptr; }));
     EXPECT_EQ(rule, c.rule);
 }
 

@@ -24,7 +24,8 @@ namespace
 bool IsMarked(const Monster& monster)
 {
     const auto& effects = monster.EffectsReadOnly();
-    return std::any_of(effects.begin(), effects.end(), [](const auto& effect)
+    return std::any_of(effects.begin(), effects.end(),
+                       [](const auto& effect)
                        { return dynamic_cast<const DefendedEffect*>(effect.get()) != nullptr; });
 }
 
@@ -75,8 +76,7 @@ struct DruidCase
     bool isGiftExpected;
 };
 
-class DruidTest : public BoardPlacementTraitsTest,
-                  public ::testing::WithParamInterface<DruidCase>
+class DruidTest : public BoardPlacementTraitsTest, public ::testing::WithParamInterface<DruidCase>
 {
 };
 
@@ -102,8 +102,9 @@ TEST_P(DruidTest, GivesOneOtherMonsterOfItsColumnThreeArmourOnArrival)
     EXPECT_EQ(gifted, c.isGiftExpected ? 1 : 0);
     EXPECT_EQ(armour, c.isGiftExpected ? 3 : 0);
     EXPECT_EQ(druid->Armor, 0) << "never itself";
-    const bool flew = std::any_of(views->shown.begin(), views->shown.end(), [](const auto& line)
-                                  { return line.rfind("armor icon 3 Cleric to ", 0) == 0; });
+    const bool flew =
+        std::any_of(views->shown.begin(), views->shown.end(),
+                    [](const auto& line) { return line.rfind("armor icon 3 Cleric to ", 0) == 0; });
     EXPECT_EQ(flew, c.isGiftExpected);
 }
 

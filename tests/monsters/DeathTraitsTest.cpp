@@ -31,8 +31,8 @@ protected:
     int BeltCount(const std::string& id)
     {
         const auto tiles = TheBelt().SafeNonNullTiles();
-        return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [&](const auto& tile)
-                                              { return tile->Id == id; }));
+        return static_cast<int>(std::count_if(tiles.begin(), tiles.end(),
+                                              [&](const auto& tile) { return tile->Id == id; }));
     }
 };
 
@@ -43,8 +43,7 @@ struct BucketheadCase
     int expectedStupidity;
 };
 
-class BucketheadTest : public DeathTraitsTest,
-                       public ::testing::WithParamInterface<BucketheadCase>
+class BucketheadTest : public DeathTraitsTest, public ::testing::WithParamInterface<BucketheadCase>
 {
 };
 

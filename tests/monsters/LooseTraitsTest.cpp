@@ -109,8 +109,8 @@ TEST_F(LooseTraitsTest, RevealedStealthAndASpentSwoopStaySoInASave)
     auto* swooped = dynamic_cast<Harpy*>(punk->EffectsReadOnly().at(0).get());
     ASSERT_NE(swooped, nullptr);
     ASSERT_TRUE(swooped->IsTriggered());
-    const auto loadedHarpy = SavedAndLoaded(std::static_pointer_cast<Harpy>(
-        punk->EffectsReadOnly().at(0)));
+    const auto loadedHarpy =
+        SavedAndLoaded(std::static_pointer_cast<Harpy>(punk->EffectsReadOnly().at(0)));
     ASSERT_NE(dynamic_cast<Harpy*>(loadedHarpy.get()), nullptr);
     EXPECT_TRUE(dynamic_cast<Harpy&>(*loadedHarpy).IsTriggered());
     Settle();

@@ -9,11 +9,11 @@
 #include "model/Ability.h"
 #include "model/Board.h"
 #include "model/DamageType.h"
+#include "presenters/BattleScene.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/processors/PostGravityProcessor.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
-#include "presenters/BattleScene.h"
 
 #include <utility>
 
@@ -77,8 +77,8 @@ std::shared_ptr<Monster> MonsterFixture::Spawn(const std::string& id, int cell)
     }
     std::shared_ptr<Tile> tile = monster;
     Timeline& timeline = Timeline::Instance();
-    timeline.QueueAction(std::make_shared<SpawnTileOnBoardTask>(tile, &TheBoard(), cell, false,
-                                                                false));
+    timeline.QueueAction(
+        std::make_shared<SpawnTileOnBoardTask>(tile, &TheBoard(), cell, false, false));
     timeline.QueueAction(
         std::make_shared<ActionTask>([tile] { Effect::NotifyOnAddedToDungeon(tile.get()); }));
     Settle();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presenters/MonsterTraitViews.h"
 #include "model/Tile.h"
+#include "presenters/MonsterTraitViews.h"
 #include "tests/support/Installed.h"
 
 #include <string>

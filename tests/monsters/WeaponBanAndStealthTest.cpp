@@ -76,7 +76,8 @@ TEST_F(WeaponBanAndStealthTest, ATownGuardSheathesWeaponsWhileItIsOnTheBoard)
     EXPECT_FALSE(TheBelt().IsTileSelected(weapon.get())) << "put away as the guard arrives";
     EXPECT_TRUE(TheBelt().IsTileSelected(bow.get())) << "a bow is not a weapon to the guard";
     EXPECT_FALSE(weapon->CanTileActivate());
-    EXPECT_EQ(weapon->GetCantActivateReason(nullptr), StringResource::Errors::TOWN_GUARD_NO_WEAPONS);
+    EXPECT_EQ(weapon->GetCantActivateReason(nullptr),
+              StringResource::Errors::TOWN_GUARD_NO_WEAPONS);
     EXPECT_TRUE(bow->CanTileActivate());
     EXPECT_TRUE(armor->CanTileActivate());
 
@@ -131,16 +132,16 @@ TEST_P(BattleBanTest, PutsAwayTheBannedItemsAndRefusesThemUntilLifted)
     EXPECT_EQ(banned->CanTileActivate(), c.liftsAfterItStrikes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BanningMonsters, BattleBanTest,
-    ::testing::Values(
-        BanCase{"WindRunner", ItemType::Attack, ItemType::Armor, &StringResource::Errors::FLYING,
-                true},
-        BanCase{"Slime", ItemType::Attack, ItemType::Armor,
-                &StringResource::Errors::WEAPON_IMMUNE, false},
-        BanCase{"Viking", ItemType::Armor, ItemType::Attack,
-                &StringResource::Errors::ARMOR_CANT_ACTIVATE, false}),
-    [](const ::testing::TestParamInfo<BanCase>& info) { return std::string(info.param.id); });
+INSTANTIATE_TEST_SUITE_P(BanningMonsters, BattleBanTest,
+                         ::testing::Values(BanCase{"WindRunner", ItemType::Attack, ItemType::Armor,
+                                                   &StringResource::Errors::FLYING, true},
+                                           BanCase{"Slime", ItemType::Attack, ItemType::Armor,
+                                                   &StringResource::Errors::WEAPON_IMMUNE, false},
+                                           BanCase{"Viking", ItemType::Armor, ItemType::Attack,
+                                                   &StringResource::Errors::ARMOR_CANT_ACTIVATE,
+                                                   false}),
+                         [](const ::testing::TestParamInfo<BanCase>& info)
+                         { return std::string(info.param.id); });
 
 } // namespace
 } // namespace game::testing

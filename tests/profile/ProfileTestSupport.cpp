@@ -1,9 +1,9 @@
 #include "tests/profile/ProfileTestSupport.h"
 
-#include "profile/BuildInfo.h"
-#include "profile/CurrentPlatform.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
+#include "profile/BuildInfo.h"
+#include "profile/CurrentPlatform.h"
 #include "profile/Storage.h"
 
 #include <algorithm>

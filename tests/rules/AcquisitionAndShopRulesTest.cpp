@@ -1,16 +1,15 @@
-#include "tests/support/RunFixture.h"
-
 #include "content/CardPools.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "model/Buff.h"
+#include "model/DraftModel.h"
 #include "model/GameState.h"
 #include "model/Item.h"
-#include "rules/BonusOnAcquire.h"
-#include "model/DraftModel.h"
-#include "rules/ShopUtil.h"
 #include "model/ShopViewModel.h"
+#include "rules/BonusOnAcquire.h"
+#include "rules/ShopUtil.h"
+#include "tests/support/RunFixture.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -159,8 +158,8 @@ TEST_F(AcquisitionAndShopRulesTest, ShopPriceFollowsRarityAndEveryPrestigeLevelU
         EXPECT_EQ(ShopUtil::CostForRarity(c.rarity), c.price);
     }
     auto tile = MakeTile<Item>("Sword");
-    for (const auto& [level, price] : {std::pair{0, 15}, std::pair{1, 15}, std::pair{2, 20},
-                                       std::pair{8, 20}})
+    for (const auto& [level, price] :
+         {std::pair{0, 15}, std::pair{1, 15}, std::pair{2, 20}, std::pair{8, 20}})
     {
         SCOPED_TRACE(level);
         Meta().PrestigeLevel = level;
@@ -191,9 +190,8 @@ TEST_F(AcquisitionAndShopRulesTest, ShopSeedAtTheTopOfTheRangeWrapsInsteadOfOver
 
 TEST_F(AcquisitionAndShopRulesTest, DraftOffersCopiesNeverTheTilesThemselves)
 {
-    TileFactory::SetBuilderLookup([](const std::string&) -> TileFactory::Builder {
-        return [] { return std::make_shared<Item>(); };
-    });
+    TileFactory::SetBuilderLookup([](const std::string&) -> TileFactory::Builder
+                                  { return [] { return std::make_shared<Item>(); }; });
     const std::vector<std::shared_ptr<Tile>> offered = {MakeTile<Item>("A"), MakeTile<Item>("B")};
     const DraftModel draft(offered);
     ASSERT_EQ(draft.Tiles.size(), 2u);

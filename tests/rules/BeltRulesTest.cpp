@@ -1,15 +1,14 @@
-#include "tests/support/RunFixture.h"
-
 #include "effects/base/TargetedEffect.h"
 #include "model/Belt.h"
+#include "model/BeltCarrier.h"
 #include "model/Buff.h"
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "rules/ActiveHeroManager.h"
-#include "model/BeltCarrier.h"
 #include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/ExhaustedItemManager.h"
+#include "tests/support/RunFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
+#include "model/Trait.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/Numbers.h"
 #include "rules/ScoreUtil.h"
-#include "model/Trait.h"
 #include "tests/support/RunFixture.h"
 
 #include <gtest/gtest.h>

@@ -146,15 +146,13 @@ TEST_F(RunModifierEffectTest, LessBossHealthHalvesTheFirstBossRoundingDown)
 
 TEST_F(RunModifierEffectTest, AStartingDeckReplacesTheHerosDeckAndMayLeaveItEmpty)
 {
-    TileFactory::SetBuilderLookup(
-        [](const std::string& id) -> TileFactory::Builder
-        {
-            return [id] { return std::make_shared<Item>(); };
-        });
+    TileFactory::SetBuilderLookup([](const std::string& id) -> TileFactory::Builder
+                                  { return [id] { return std::make_shared<Item>(); }; });
     Meta().HeroDeck.AddCard(MakeTile<Item>("Old"));
 
     SetStartingDeck({"GoldChest", "GoldChest", "LuckyAce"}).OnBeginRun(&testing::RunProvider());
-    EXPECT_EQ(IdsOf(Meta().HeroDeck), (std::vector<std::string>{"GoldChest", "GoldChest", "LuckyAce"}));
+    EXPECT_EQ(IdsOf(Meta().HeroDeck),
+              (std::vector<std::string>{"GoldChest", "GoldChest", "LuckyAce"}));
     EXPECT_NE(Meta().HeroDeck.CardsReadOnly()[0], Meta().HeroDeck.CardsReadOnly()[1])
         << "repeated ids are distinct tiles";
 

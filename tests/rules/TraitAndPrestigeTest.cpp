@@ -3,15 +3,15 @@
 #include "effects/abilities/prestige/DecreaseMaxHealth.h"
 #include "effects/abilities/prestige/MaxDeckSize.h"
 #include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
 #include "model/GameState.h"
+#include "model/Processor.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
-#include "model/DailyChallenge.h"
 #include "rules/Prestige.h"
-#include "model/Processor.h"
-#include "model/Trait.h"
 #include "tests/support/RunFixture.h"
 
 #include <filesystem>

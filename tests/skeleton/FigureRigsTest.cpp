@@ -1,6 +1,5 @@
 #include "ui/rigs/FigureRigs.h"
 
-#include "ui/rigs/RigPainter.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "tests/skeleton/TestSkeletons.h"
+#include "ui/rigs/RigPainter.h"
 
 #include <cmath>
 #include <filesystem>

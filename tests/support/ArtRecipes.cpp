@@ -11,7 +11,10 @@ namespace
 class ArtRecipesEnvironment final : public ::testing::Environment
 {
 public:
-    void SetUp() override { game::AssetManager::InstallCatalogFiller(&game::GameAssetCatalog::Register); }
+    void SetUp() override
+    {
+        game::AssetManager::InstallCatalogFiller(&game::GameAssetCatalog::Register);
+    }
 };
 
 const auto* const ART_RECIPES = ::testing::AddGlobalTestEnvironment(new ArtRecipesEnvironment);

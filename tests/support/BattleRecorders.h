@@ -1,11 +1,11 @@
 #pragma once
 
 #include "model/GameState.h"
-#include "tests/support/Installed.h"
 #include "presenters/BattleAnimations.h"
 #include "presenters/CombatTextPresenter.h"
 #include "presenters/RunEndScreens.h"
 #include "presenters/ToastPresenter.h"
+#include "tests/support/Installed.h"
 
 #include <memory>
 #include <string>
@@ -14,7 +14,8 @@
 namespace game::testing
 {
 
-// Seams that write down what the battle and the dungeon showed, installed for one test and removed after.
+// Seams that write down what the battle and the dungeon showed, installed for one test and removed
+// after.
 class TextRecorder final : public CombatTextPresenter
 {
 public:

@@ -26,7 +26,10 @@ void EngineFixture::TearDown()
     _engine.reset();
 }
 
-void EngineFixture::Step(double realSeconds) { _engine->Step(realSeconds); }
+void EngineFixture::Step(double realSeconds)
+{
+    _engine->Step(realSeconds);
+}
 
 void EngineFixture::Run(double totalSeconds, double frameSeconds)
 {
@@ -37,6 +40,9 @@ void EngineFixture::Run(double totalSeconds, double frameSeconds)
     }
 }
 
-void EngineFixture::SetTimeScale(double scale) { _engine->GetTime().SetTimeScale(scale); }
+void EngineFixture::SetTimeScale(double scale)
+{
+    _engine->GetTime().SetTimeScale(scale);
+}
 
 } // namespace game::testing

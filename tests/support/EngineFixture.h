@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace game::testing

@@ -10,10 +10,10 @@
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
 #include "model/Monster.h"
+#include "model/Trait.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/ProcessorPipeline.h"
-#include "model/Trait.h"
 
 namespace game::testing
 {

@@ -9,9 +9,9 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
-#include "tasks/SelectTileOnBoardTask.h"
 #include "presenters/BattleScene.h"
 #include "tasks/MonsterViewActions.h"
+#include "tasks/SelectTileOnBoardTask.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 #include "tests/tasks/BeltTaskFixture.h"
 
 #include "core/EngineHost.h"
+#include "core/Stat.h"
+#include "core/Timeline.h"
 #include "core/View.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "core/Stat.h"
-#include "core/Timeline.h"
-#include "rules/ExhaustedItemManager.h"
 #include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/FlightPresenter.h"
@@ -15,6 +14,7 @@
 #include "presenters/SpiderPresenter.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TopBarPresenter.h"
+#include "rules/ExhaustedItemManager.h"
 
 namespace game::testing
 {
@@ -119,7 +119,10 @@ void BeltTaskFixture::Run(double seconds)
     }
 }
 
-int BeltTaskFixture::QueuedTasks() { return Timeline::Instance().QueuedEventCount(); }
+int BeltTaskFixture::QueuedTasks()
+{
+    return Timeline::Instance().QueuedEventCount();
+}
 
 void BeltTaskFixture::Tap(std::shared_ptr<Task> task)
 {

@@ -47,10 +47,7 @@ public:
     void OnThisTileAddedViaReplace() override { Note("addedViaReplace"); }
     bool CanAcquire() const override { return canAcquire; }
     std::string CantAcquireReason() const override { return "not now"; }
-    std::shared_ptr<game::Tile> ReplacementTileWhenAcquired() const override
-    {
-        return replacement;
-    }
+    std::shared_ptr<game::Tile> ReplacementTileWhenAcquired() const override { return replacement; }
 
     bool canAcquire = true;
     std::shared_ptr<game::Tile> replacement;

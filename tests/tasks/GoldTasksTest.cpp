@@ -1,13 +1,12 @@
-#include "tests/tasks/BeltTaskFixture.h"
-
 #include "core/Timeline.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "presenters/FlightPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/AddCoinsWithAnimationTask.h"
 #include "tasks/PayCoinsTask.h"
-#include "presenters/FlightPresenter.h"
-#include "presenters/TopBarPresenter.h"
+#include "tests/tasks/BeltTaskFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

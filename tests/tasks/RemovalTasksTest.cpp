@@ -1,5 +1,3 @@
-#include "tests/tasks/BeltTaskFixture.h"
-
 #include "core/ActionTask.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -9,6 +7,7 @@
 #include "model/Buff.h"
 #include "model/DungeonState.h"
 #include "model/Processor.h"
+#include "presenters/SpiderPresenter.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/ClearBeltTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
@@ -18,7 +17,7 @@
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/TaskRoutines.h"
-#include "presenters/SpiderPresenter.h"
+#include "tests/tasks/BeltTaskFixture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,3 @@
-#include "tests/tasks/BeltTaskFixture.h"
-
 #include "core/Timeline.h"
 #include "effects/base/TargetedEffect.h"
 #include "model/BattleState.h"
@@ -7,12 +5,13 @@
 #include "model/Board.h"
 #include "model/Buff.h"
 #include "model/DungeonState.h"
+#include "presenters/SelectionPresenter.h"
+#include "presenters/ToastPresenter.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/ShowValidTargetsTask.h"
-#include "presenters/SelectionPresenter.h"
-#include "presenters/ToastPresenter.h"
+#include "tests/tasks/BeltTaskFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -114,9 +113,9 @@ TEST_F(SelectionTasksTest, TappingAnotherTileDropsThePreviousSelectionFirst)
     TapOnBoard(guard);
 
     EXPECT_EQ(TheBoard().SelectedTile, guard.get());
-    EXPECT_EQ(journal, (std::vector<std::string>{"dungeon.selected:Potion",
-                                                 "dungeon.unselected:Potion",
-                                                 "dungeon.selected:Guard"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"dungeon.selected:Potion", "dungeon.unselected:Potion",
+                                        "dungeon.selected:Guard"}));
     EXPECT_EQ(RecordingSelectionViews::highlighted, std::vector<std::string>{"Guard"});
 }
 

@@ -1,21 +1,20 @@
-#include "tests/tasks/BeltTaskFixture.h"
-
 #include "content/TileFactory.h"
 #include "core/Timeline.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
+#include "model/Processor.h"
+#include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/PayCoinsTask.h"
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "presenters/ReplaceScreenPresenter.h"
-#include "presenters/ToastPresenter.h"
-#include "presenters/TopBarPresenter.h"
-#include "model/Processor.h"
+#include "tests/tasks/BeltTaskFixture.h"
 
 #include <algorithm>
 #include <functional>
@@ -211,8 +210,8 @@ TEST_F(TakeTasksTest, ReplaceScreenRefusesAnItemThatCannotBeGivenUp)
 {
     FillBelt();
     TheBelt().TileAt(1)->IsReplaceable = false;
-    EXPECT_FALSE(ReplaceItemWithOneFromBoardTask::ChooseItemToReplace(TheBelt(),
-                                                                       *TheBelt().TileAt(1)));
+    EXPECT_FALSE(
+        ReplaceItemWithOneFromBoardTask::ChooseItemToReplace(TheBelt(), *TheBelt().TileAt(1)));
     EXPECT_NE(TheBelt().TileAt(1), nullptr);
     ASSERT_EQ(RecordingToasts::shown.size(), 1u);
 }
@@ -301,13 +300,15 @@ TEST_F(TakeTasksTest, TakenTileThatNamesAReplacementLeavesItInItsCell)
     auto chest = Place(MakeItem("Chest"), 0);
     auto leftover = MakeItem("Leftover");
     Listen(*chest, "chest")->replacement = leftover;
-    TileFactory::SetBuilderLookup([this](const std::string& id) -> TileFactory::Builder {
-        if (id != "Leftover")
+    TileFactory::SetBuilderLookup(
+        [this](const std::string& id) -> TileFactory::Builder
         {
-            return nullptr;
-        }
-        return [this] { return std::static_pointer_cast<Tile>(MakeItem("Leftover")); };
-    });
+            if (id != "Leftover")
+            {
+                return nullptr;
+            }
+            return [this] { return std::static_pointer_cast<Tile>(MakeItem("Leftover")); };
+        });
     Take(chest);
 
     EXPECT_TRUE(TheBelt().ContainsTile(chest.get()));

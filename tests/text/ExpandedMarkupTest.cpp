@@ -1,5 +1,4 @@
 #include "engine/text/RichTextParser.h"
-
 #include "tests/text/TextTestSupport.h"
 #include "text/Colorizer.h"
 #include "text/KeywordUtil.h"

@@ -30,9 +30,9 @@ struct BaseFont
     const char* name;
 };
 constexpr BaseFont BASE_FONTS[] = {
-    {LabelKind::Plain, "iron"},          {LabelKind::Plain, "VelkinBold"},
-    {LabelKind::Plain, "Devevad"},       {LabelKind::Plain, "plainface"},
-    {LabelKind::Rich, "iron"},           {LabelKind::Rich, "VelkinBold"},
+    {LabelKind::Plain, "iron"},         {LabelKind::Plain, "VelkinBold"},
+    {LabelKind::Plain, "Devevad"},      {LabelKind::Plain, "plainface"},
+    {LabelKind::Rich, "iron"},          {LabelKind::Rich, "VelkinBold"},
     {LabelKind::Rich, "plainface SDF"},
 };
 
@@ -111,11 +111,11 @@ TEST_F(FontResourcesTest, TheBaseRolesHaveDistinctFamilies)
     {
         SCOPED_TRACE(language);
         game::texttest::ActiveLanguage active(language);
-        const auto title =
-            game::texttest::SwapOnce(GetEngine(), LabelKind::Plain, "iron", 40).font;
+        const auto title = game::texttest::SwapOnce(GetEngine(), LabelKind::Plain, "iron", 40).font;
         const auto text =
             game::texttest::SwapOnce(GetEngine(), LabelKind::Plain, "plainface", 40).font;
-        EXPECT_NE(Family(FontResources::PatternFor(title)), Family(FontResources::PatternFor(text)));
+        EXPECT_NE(Family(FontResources::PatternFor(title)),
+                  Family(FontResources::PatternFor(text)));
     }
 }
 

@@ -50,12 +50,13 @@ protected:
         auto& scenes = GetEngine().Scenes();
         panelObject = &scenes.CreateObject("Settings panel");
         panel = &panelObject->AddComponent<SettingsPanel>();
-        panel->Title = &scenes.CreateObject("Title", *panelObject).AddComponent<engine::TextLabel>();
+        panel->Title =
+            &scenes.CreateObject("Title", *panelObject).AddComponent<engine::TextLabel>();
         panel->Go = &scenes.CreateObject("Go", *panelObject).AddComponent<engine::RichTextLabel>();
         panel->Missing =
             &scenes.CreateObject("Missing", *panelObject).AddComponent<engine::TextLabel>();
-        panel->MissingClass =
-            &scenes.CreateObject("Missing class", *panelObject).AddComponent<engine::RichTextLabel>();
+        panel->MissingClass = &scenes.CreateObject("Missing class", *panelObject)
+                                   .AddComponent<engine::RichTextLabel>();
         panel->Missing->SetText("designer's placeholder");
         panel->MissingClass->SetText("designer's placeholder");
     }
@@ -80,14 +81,15 @@ TEST_F(StaticTextBinderTest, FillsEveryMarkedLabelInTheActiveLanguage)
     // A text that does not exist empties its label and says where.
     EXPECT_EQ(panel->Missing->Text(), "");
     EXPECT_EQ(panel->MissingClass->Text(), "");
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "String not found for NO_SUCH_TEXT on Settings panel"));
+    EXPECT_TRUE(
+        log.Has(engine::LogLevel::Error, "String not found for NO_SUCH_TEXT on Settings panel"));
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "String not found for GO on Settings panel"));
 }
 
 TEST_F(StaticTextBinderTest, StopsAtAFieldThatHoldsNoLabel)
 {
-    auto& image = GetEngine().Scenes().CreateObject("Picture", *panelObject)
-                      .AddComponent<engine::Image>();
+    auto& image =
+        GetEngine().Scenes().CreateObject("Picture", *panelObject).AddComponent<engine::Image>();
     const std::vector<StaticTextField> fields = {{StaticText("Misc", "GO"), panel->Title},
                                                  {StaticText("Misc", "GO"), &image},
                                                  {StaticText("Misc", "GO"), panel->Missing}};

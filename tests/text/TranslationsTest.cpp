@@ -2,12 +2,11 @@
 #include "text/Languages.h"
 #include "text/strings/Battle.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 
@@ -35,7 +34,8 @@ std::multiset<std::string> Invariants(const std::string& text)
 {
     // Scanned by hand: std::regex trips a false warning in the sanitizer build.
     std::multiset<std::string> found;
-    const auto isWordChar = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
+    const auto isWordChar = [](char c)
+    { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; };
     for (std::size_t at = 0; at < text.size(); ++at)
     {
         const char c = text[at];

@@ -1,8 +1,7 @@
-#include "ui/common/KeywordHelper.h"
-
 #include "tests/text/TextTestSupport.h"
 #include "text/Colorizer.h"
 #include "text/strings/Keywords.h"
+#include "ui/common/KeywordHelper.h"
 
 #include <gtest/gtest.h>
 #include <string>

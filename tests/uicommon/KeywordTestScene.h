@@ -13,9 +13,9 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Pointer.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/common/KeywordHelper.h"
 #include "text/KeywordUtil.h"
 #include "text/StringResource.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/common/KeywordHelperRow.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,3 @@
-#include "ui/behaviours/Mockup.h"
-#include "ui/behaviours/ParticleController.h"
-#include "ui/behaviours/ScreenFade.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -9,6 +6,9 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/behaviours/Mockup.h"
+#include "ui/behaviours/ParticleController.h"
+#include "ui/behaviours/ScreenFade.h"
 
 #include <gtest/gtest.h>
 #include <memory>

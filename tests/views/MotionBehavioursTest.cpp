@@ -1,8 +1,3 @@
-#include "ui/behaviours/AnimatedHorizontalLayout.h"
-#include "ui/behaviours/DepthDependentShadow.h"
-#include "ui/behaviours/FollowObject.h"
-#include "ui/behaviours/Jitter.h"
-#include "ui/behaviours/Rock.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -10,6 +5,11 @@
 #include "engine/render/RectTransform.h"
 #include "engine/tween/Tweens.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/behaviours/AnimatedHorizontalLayout.h"
+#include "ui/behaviours/DepthDependentShadow.h"
+#include "ui/behaviours/FollowObject.h"
+#include "ui/behaviours/Jitter.h"
+#include "ui/behaviours/Rock.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

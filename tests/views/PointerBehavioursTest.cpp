@@ -1,6 +1,4 @@
 #include "core/CameraUtil.h"
-#include "ui/behaviours/ClickMonitorBehavior.h"
-#include "ui/behaviours/DraggableView.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -8,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/behaviours/ClickMonitorBehavior.h"
+#include "ui/behaviours/DraggableView.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,11 +1,11 @@
 #include "core/CameraUtil.h"
-#include "ui/behaviours/GameObjectExtensions.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "tests/support/EngineFixture.h"
+#include "ui/behaviours/GameObjectExtensions.h"
 
 #include <gtest/gtest.h>
 

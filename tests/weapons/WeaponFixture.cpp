@@ -3,8 +3,8 @@
 #include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "model/Belt.h"
-#include "tasks/SelectTileInBeltTask.h"
 #include "presenters/BattleScene.h"
+#include "tasks/SelectTileInBeltTask.h"
 
 #include <utility>
 

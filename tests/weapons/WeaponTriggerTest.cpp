@@ -253,7 +253,6 @@ TEST_F(WeaponTriggerTest, TheMonkeysPawChoosesWithTheRunsSeededGenerator)
             }
         }
         EXPECT_NE(Meta().Rng.Next(), engine::Random(1234).Next()) << "the draws came from it";
-
     }
     ASSERT_EQ(taken.size(), 2u);
     EXPECT_EQ(taken[0], taken[1]) << "the same seed takes the same ability";
@@ -308,12 +307,8 @@ TEST_F(WeaponTriggerTest, WeaponsBuiltFromSharedEffectsActAfterEveryBlow)
         int heroChangeEachExchange;
     };
     const std::vector<Case> cases{
-        {"WaggusHand", {7, 5}, 0},
-        {"SpikedClub", {4, 4}, -1},
-        {"DemonicDagger", {1, 1}, 2},
-        {"Scythe", {1, 1}, 2},
-        {"Spear", {4, 4}, 0},
-        {"GoatAxe", {1, 1}, 0},
+        {"WaggusHand", {7, 5}, 0}, {"SpikedClub", {4, 4}, -1}, {"DemonicDagger", {1, 1}, 2},
+        {"Scythe", {1, 1}, 2},     {"Spear", {4, 4}, 0},       {"GoatAxe", {1, 1}, 0},
     };
     for (const Case& c : cases)
     {

@@ -1,7 +1,7 @@
 #include "ui/art/Emblems.h"
 
-#include "ui/art/ArtPalette.h"
 #include "engine/assets/Painter.h"
+#include "ui/art/ArtPalette.h"
 
 #include <array>
 #include <cmath>

@@ -1,14 +1,14 @@
 #include "ui/art/GameAssetCatalog.h"
 
 #include "core/assets/Assets.h"
+#include "engine/Log.h"
+#include "engine/assets/AssetCatalog.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/art/CardArt.h"
 #include "ui/art/DeckBoxArt.h"
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
 #include "ui/templates/TemplateBuilders.h"
-#include "engine/Log.h"
-#include "engine/assets/AssetCatalog.h"
 
 #include <array>
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
-#include "ui/art/IconArt.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/text/FontLibrary.h"
+#include "ui/art/IconArt.h"
 
 namespace game
 {

@@ -1,8 +1,8 @@
 #include "ui/art/InterfaceArt.h"
 
+#include "engine/assets/Painter.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/art/Emblems.h"
-#include "engine/assets/Painter.h"
 
 #include <array>
 #include <string>

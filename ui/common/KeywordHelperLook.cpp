@@ -7,8 +7,8 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "text/Colors.h"
-#include "ui/common/KeywordHelper.h"
 #include "text/L10NFontSwapper.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/common/KeywordHelperRow.h"
 
 #include <string>

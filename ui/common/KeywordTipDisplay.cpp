@@ -6,8 +6,8 @@
 #include "engine/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "ui/common/KeywordHelper.h"
 #include "text/KeywordUtil.h"
+#include "ui/common/KeywordHelper.h"
 
 namespace game
 {

@@ -1,12 +1,12 @@
 #include "ui/rigs/FigureRigs.h"
 
-#include "ui/rigs/RigPainter.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/skeleton/SkeletonAtlas.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "ui/rigs/RigPainter.h"
 
 #include <utility>
 

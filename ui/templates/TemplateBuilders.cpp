@@ -2,8 +2,6 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/assets/ReusableAsset.h"
-#include "ui/art/ArtPalette.h"
-#include "ui/vfx/EffectRecipes.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Canvas.h"
@@ -15,6 +13,8 @@
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/vfx/EffectRecipes.h"
 
 #include <algorithm>
 #include <array>

@@ -17,9 +17,9 @@ namespace
 {
 
 using engine::Color;
+using engine::Gradient;
 using engine::LifeCurve;
 using engine::LifeCurveKey;
-using engine::Gradient;
 
 constexpr Color Rgb(float r, float g, float b, float a = 1.0f)
 {

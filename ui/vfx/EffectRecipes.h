@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/vfx/EffectSprites.h"
 #include "engine/particles/ParticleSettings.h"
+#include "ui/vfx/EffectSprites.h"
 
 #include <cstdint>
 #include <span>

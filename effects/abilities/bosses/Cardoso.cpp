@@ -1,9 +1,9 @@
 #include "effects/abilities/bosses/Cardoso.h"
 
 #include "effects/abilities/bosses/BossRules.h"
-#include "presenters/ActionViews.h"
 #include "model/Monster.h"
 #include "model/buffs/ModifyHealing.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

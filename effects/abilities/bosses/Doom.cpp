@@ -7,7 +7,6 @@
 #include "core/WaitTask.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/abilities/bosses/BossRules.h"
-#include "presenters/ActionViews.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -16,6 +15,7 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "presenters/ActionViews.h"
 #include "tasks/DealDamageTask.h"
 
 #include <memory>

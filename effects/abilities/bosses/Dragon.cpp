@@ -5,7 +5,6 @@
 #include "core/Task.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
@@ -15,6 +14,7 @@
 #include "model/ViewSync.h"
 #include "model/buffs/Burn.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/ActionViews.h"
 #include "rules/BattleCalculator.h"
 #include "rules/TileUtil.h"
 #include "tasks/AttackEnemyTask.h"
@@ -117,8 +117,7 @@ void Dragon::StartFlyAway(Task& task)
         views.PlaySound(Sounds::TILE_PUT_DOWN);
         UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
     }
-    const std::shared_ptr<Tile> tile =
-        std::static_pointer_cast<Tile>(dragon->shared_from_this());
+    const std::shared_ptr<Tile> tile = std::static_pointer_cast<Tile>(dragon->shared_from_this());
     std::weak_ptr<Effect> self = weak_from_this();
     std::shared_ptr<Task> running = task.shared_from_this();
     DelayedAction(

@@ -2,13 +2,13 @@
 
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DamageType.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 #include "tasks/DealDamageTask.h"
 
 namespace game
@@ -37,8 +37,8 @@ void Elmer::OnMonsterDeath(Monster* monster)
         return;
     }
     DungeonState* dungeon = CurrentRun::Dungeon();
-    const bool isOnBoard = dungeon != nullptr && dungeon->Board != nullptr &&
-                           dungeon->Board->IndexOfTile(elmer) >= 0;
+    const bool isOnBoard =
+        dungeon != nullptr && dungeon->Board != nullptr && dungeon->Board->IndexOfTile(elmer) >= 0;
     if (isOnBoard && elmer->GetView() != nullptr)
     {
         ActionViews& views = ActionViews::Get();

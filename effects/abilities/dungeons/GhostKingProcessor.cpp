@@ -3,11 +3,11 @@
 #include "audio/Sounds.h"
 #include "core/TimeTask.h"
 #include "core/Timeline.h"
-#include "presenters/DungeonRuleViews.h"
-#include "presenters/ActionViews.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
+#include "presenters/DungeonRuleViews.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
 

@@ -1,8 +1,6 @@
 #include "effects/abilities/dungeons/ToxicVault.h"
 
 #include "audio/Sounds.h"
-#include "presenters/DungeonRuleViews.h"
-#include "presenters/ActionViews.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/CurrentRun.h"
@@ -11,6 +9,8 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/buffs/Poison.h"
+#include "presenters/ActionViews.h"
+#include "presenters/DungeonRuleViews.h"
 
 #include <memory>
 

@@ -35,7 +35,8 @@ bool HideTileSprite::IsTileUnidentified(const Tile* tile)
         }
     }
     const auto& cards = dungeon->DungeonDeck.CardsReadOnly();
-    return std::any_of(cards.begin(), cards.end(), [tile](const auto& card)
+    return std::any_of(cards.begin(), cards.end(),
+                       [tile](const auto& card)
                        { return card != nullptr && card->Guid == tile->Guid; });
 }
 

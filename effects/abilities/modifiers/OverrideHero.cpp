@@ -1,9 +1,9 @@
 #include "effects/abilities/modifiers/OverrideHero.h"
 
 #include "engine/json/ObjectMapping.h"
-#include "profile/HeroClassNames.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "profile/HeroClassNames.h"
 #include "tasks/CreateHeroTask.h"
 
 namespace game

@@ -47,8 +47,8 @@ void ReduceEnemyNumberInDeck::OnDungeonDeckCreated(Deck<Tile>& deck)
     {
         deck.RemoveCard(monster);
     }
-    const auto dropped = static_cast<std::size_t>(
-        std::ceil(static_cast<float>(monsters.size()) * SHARE_REMOVED));
+    const auto dropped =
+        static_cast<std::size_t>(std::ceil(static_cast<float>(monsters.size()) * SHARE_REMOVED));
     for (std::size_t i = dropped; i < monsters.size(); ++i)
     {
         deck.AddCard(monsters[i]);

@@ -5,8 +5,6 @@
 #include "core/CoroutineHandler.h"
 #include "core/Timeline.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/MonsterTraitViews.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -14,6 +12,8 @@
 #include "model/GameState.h"
 #include "model/Monster.h"
 #include "model/ViewSync.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 
 #include <string>
 #include <vector>
@@ -96,7 +96,8 @@ engine::Routine ClericSpecial::DoStartAnimation(std::shared_ptr<game::Tile> spaw
 
     const int amount = _armorAmount;
     Timeline& timeline = Timeline::Instance();
-    timeline.QueueAction(std::make_shared<ActionTask>([monster, amount] { monster->Armor += amount; }));
+    timeline.QueueAction(
+        std::make_shared<ActionTask>([monster, amount] { monster->Armor += amount; }));
     timeline.QueueAction(std::make_shared<ActionTask>([monster] { SyncViewOf(*monster); }));
     SyncViewOf(*monster);
 }

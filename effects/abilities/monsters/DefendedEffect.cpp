@@ -1,12 +1,12 @@
 #include "effects/abilities/monsters/DefendedEffect.h"
 
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/MonsterTraitViews.h"
-#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 #include "text/strings/Errors.h"
 
 #include <algorithm>
@@ -58,9 +58,10 @@ void DefendedEffect::Sync()
         return;
     }
     const auto row = dungeon->Board->TilesInRow(tile);
-    const bool isGuarded = std::any_of(row.begin(), row.end(), [](const auto& other)
-                                       { return other->AsMonster() != nullptr &&
-                                                other->AsMonster()->IsDefender(); });
+    const bool isGuarded =
+        std::any_of(row.begin(), row.end(),
+                    [](const auto& other)
+                    { return other->AsMonster() != nullptr && other->AsMonster()->IsDefender(); });
     if (isGuarded)
     {
         return;

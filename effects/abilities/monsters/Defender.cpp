@@ -2,16 +2,16 @@
 
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
-#include "core/assets/loaders/EffectsAssets.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/abilities/monsters/DefendedEffect.h"
-#include "presenters/MonsterTraitViews.h"
-#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 
 #include <algorithm>
 #include <memory>
@@ -25,7 +25,8 @@ namespace
 bool IsGuarded(const Monster& monster)
 {
     const auto& effects = monster.EffectsReadOnly();
-    return std::any_of(effects.begin(), effects.end(), [](const auto& effect)
+    return std::any_of(effects.begin(), effects.end(),
+                       [](const auto& effect)
                        { return dynamic_cast<const DefendedEffect*>(effect.get()) != nullptr; });
 }
 

@@ -22,8 +22,7 @@ DestroyWhenArmorGone::DestroyWhenArmorGone()
         }
         auto doomed = std::static_pointer_cast<Monster>(monster->shared_from_this());
         Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
-            [doomed]
-            {
+            [doomed] {
                 DealDamageTask::Execute(doomed.get(), nullptr, DAMAGE, true, DamageType::Physical,
                                         true);
             }));

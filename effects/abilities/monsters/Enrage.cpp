@@ -4,13 +4,13 @@
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

@@ -66,9 +66,8 @@ void Harpy::ShowWarningIfNecessary()
         return;
     }
     const DungeonState* dungeon = CurrentRun::Dungeon();
-    const int index = dungeon != nullptr && dungeon->Board != nullptr
-                          ? dungeon->Board->IndexOfTile(monster)
-                          : -1;
+    const int index =
+        dungeon != nullptr && dungeon->Board != nullptr ? dungeon->Board->IndexOfTile(monster) : -1;
     monster->ShowWarning = index >= FIRST_MIDDLE_ROW_CELL && index < FIRST_BOTTOM_ROW_CELL;
     SyncViewOf(*monster);
 }

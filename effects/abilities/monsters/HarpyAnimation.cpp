@@ -4,13 +4,13 @@
 #include "core/CoroutineHandler.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
-#include "presenters/MonsterTraitViews.h"
-#include "presenters/ActionViews.h"
 #include "model/CurrentRun.h"
 #include "model/DamageType.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 #include "tasks/DealDamageTask.h"
 
 #include <utility>

@@ -16,8 +16,7 @@ class HarpyAnimation
 {
 public:
     static void Attack(Monster& monster, int damageAmount);
-    static engine::Routine ShowAttackAnimation(std::shared_ptr<Monster> monster,
-                                               int damageAmount);
+    static engine::Routine ShowAttackAnimation(std::shared_ptr<Monster> monster, int damageAmount);
 };
 
 } // namespace game

@@ -1,11 +1,11 @@
 #include "effects/abilities/monsters/OnMoveToBottomRowAction.h"
 
-#include "presenters/MonsterTraitViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/MonsterTraitViews.h"
 
 #include <utility>
 

@@ -11,8 +11,8 @@ PackBonus::PackBonus()
     // Monster rules hear spawns only through the spawn callback.
     OnTileSpawnedAction = [this](game::Tile* spawned)
     {
-        _isThereAtLeastOneOtherOfThisType = spawned != nullptr && !Id.empty() &&
-                                            spawned->Id == Id && spawned != GetTile();
+        _isThereAtLeastOneOtherOfThisType =
+            spawned != nullptr && !Id.empty() && spawned->Id == Id && spawned != GetTile();
     };
 }
 

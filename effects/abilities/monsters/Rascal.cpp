@@ -4,14 +4,14 @@
 #include "core/CoroutineHandler.h"
 #include "core/DelayedAction.h"
 #include "model/Catalogue.h"
-#include "presenters/MonsterTraitViews.h"
-#include "presenters/ActionViews.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/MonsterTraitViews.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
-#include "presenters/BoardPresenter.h"
 
 namespace game
 {

@@ -1,9 +1,9 @@
 #include "effects/abilities/monsters/Stealth.h"
 
-#include "presenters/MonsterTraitViews.h"
 #include "effects/abilities/monsters/TraitSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Tile.h"
+#include "presenters/MonsterTraitViews.h"
 #include "text/strings/Errors.h"
 
 namespace game

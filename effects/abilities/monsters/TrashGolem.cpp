@@ -7,9 +7,9 @@
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "presenters/BoardPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
-#include "presenters/BoardPresenter.h"
 
 #include <memory>
 #include <string>

@@ -24,8 +24,8 @@ int ValueProvider::HeroTotalAttack::Value() const
                                    ? Context->Provider
                                    : &GlobalProvider::Provider();
     const DungeonState* dungeon = provider->Dungeon();
-    Monster* monster = dungeon != nullptr && dungeon->Battle != nullptr ? dungeon->Battle->Monster
-                                                                        : nullptr;
+    Monster* monster =
+        dungeon != nullptr && dungeon->Battle != nullptr ? dungeon->Battle->Monster : nullptr;
     return BattleCalculator::CalculateDamageDoneByHero(provider->GetHero(), monster,
                                                        provider->GetBelt());
 }

@@ -3,9 +3,9 @@
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/EffectContext.h"
 #include "effects/base/IRequiresTarget.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 
 #include <utility>
 

@@ -2,12 +2,12 @@
 
 #include "audio/Sounds.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

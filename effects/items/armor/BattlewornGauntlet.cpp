@@ -2,11 +2,11 @@
 
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/recharge/DurabilitySupport.h"
 #include "effects/items/weapons/WeaponSupport.h"
 #include "model/Item.h"
 #include "model/ItemType.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

@@ -2,9 +2,9 @@
 
 #include "audio/Sounds.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/recharge/DurabilitySupport.h"
 #include "effects/items/weapons/WeaponSupport.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

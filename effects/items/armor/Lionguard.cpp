@@ -30,7 +30,8 @@ int Lionguard::BlockAdded() const
     {
         if (detail != nullptr)
         {
-            strongest = std::max(strongest, BattleCalculator::CalculateMonsterDamage(monster, *detail));
+            strongest =
+                std::max(strongest, BattleCalculator::CalculateMonsterDamage(monster, *detail));
         }
     }
     return ARMOR_TRESHOLD >= strongest ? 0 : BASE_ARMOR;

@@ -2,11 +2,11 @@
 
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
-#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/TileUtil.h"
 #include "tasks/SpawnNextTileTask.h"
 

@@ -3,11 +3,11 @@
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/weapons/WeaponSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

@@ -2,10 +2,10 @@
 
 #include "audio/Sounds.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "presenters/ActionViews.h"
 #include "tasks/AddCoinsTask.h"
 
 namespace game

@@ -2,12 +2,12 @@
 
 #include "audio/Sounds.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/gold/CostReduction.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

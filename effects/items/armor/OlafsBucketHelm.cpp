@@ -12,7 +12,8 @@ OlafsBucketHelm::~OlafsBucketHelm() = default;
 
 void OlafsBucketHelm::OnAfterMonsterAttackResolved(Attack* attack)
 {
-    engine::Log::Info("Checking if I can refresh after " + (attack != nullptr ? attack->Name : std::string()));
+    engine::Log::Info("Checking if I can refresh after " +
+                      (attack != nullptr ? attack->Name : std::string()));
 }
 
 } // namespace game

@@ -2,12 +2,12 @@
 
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/buffs/Frozen.h"
+#include "presenters/ActionViews.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,11 +1,11 @@
 #include "effects/items/armor/ThiefGlove.h"
 
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "tasks/AddCoinsTask.h"
 
 namespace game

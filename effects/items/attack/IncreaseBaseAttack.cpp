@@ -3,8 +3,8 @@
 #include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Hero.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

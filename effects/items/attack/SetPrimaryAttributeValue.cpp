@@ -10,8 +10,7 @@ namespace game
 
 SetPrimaryAttributeValue::SetPrimaryAttributeValue() = default;
 
-SetPrimaryAttributeValue::SetPrimaryAttributeValue(int value)
-    : Provider(actions::Constant(value))
+SetPrimaryAttributeValue::SetPrimaryAttributeValue(int value) : Provider(actions::Constant(value))
 {
 }
 
@@ -20,7 +19,8 @@ SetPrimaryAttributeValue::SetPrimaryAttributeValue(int value, std::string prefix
 {
 }
 
-SetPrimaryAttributeValue::SetPrimaryAttributeValue(std::shared_ptr<IProvidesValue<int>> provider, std::string prefix)
+SetPrimaryAttributeValue::SetPrimaryAttributeValue(std::shared_ptr<IProvidesValue<int>> provider,
+                                                   std::string prefix)
     : Provider(std::move(provider)), Prefix(std::move(prefix))
 {
 }

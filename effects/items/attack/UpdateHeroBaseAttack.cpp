@@ -3,9 +3,9 @@
 #include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Hero.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

@@ -9,7 +9,8 @@ namespace game
 
 CanAcquireThisTile::CanAcquireThisTile() = default;
 
-CanAcquireThisTile::CanAcquireThisTile(std::shared_ptr<IProvidesValue<bool>> condition, std::string cantAcquireReason)
+CanAcquireThisTile::CanAcquireThisTile(std::shared_ptr<IProvidesValue<bool>> condition,
+                                       std::string cantAcquireReason)
     : Condition(std::move(condition)), Reason(std::move(cantAcquireReason))
 {
 }

@@ -15,7 +15,8 @@ class CanAcquireThisTile final : public Effect
 {
 public:
     CanAcquireThisTile();
-    CanAcquireThisTile(std::shared_ptr<IProvidesValue<bool>> condition, std::string cantAcquireReason);
+    CanAcquireThisTile(std::shared_ptr<IProvidesValue<bool>> condition,
+                       std::string cantAcquireReason);
     ~CanAcquireThisTile() override;
 
     void Describe(engine::ObjectMapper& mapper);

@@ -19,7 +19,8 @@ namespace
 
 void QueueIntoBelt(std::shared_ptr<Tile> tile)
 {
-    Timeline::Instance().QueueAction(std::make_shared<AddTileToBeltTask>(std::move(tile), true, true));
+    Timeline::Instance().QueueAction(
+        std::make_shared<AddTileToBeltTask>(std::move(tile), true, true));
 }
 
 // A fresh tile of the id, marked as made by an effect, with its view; none for an unknown id.

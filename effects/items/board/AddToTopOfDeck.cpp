@@ -1,11 +1,11 @@
 #include "effects/items/board/AddToTopOfDeck.h"
 
 #include "effects/items/board/BoardActionSupport.h"
-#include "model/Catalogue.h"
-#include "presenters/BoardActionViews.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/BoardActionViews.h"
 
 #include <utility>
 

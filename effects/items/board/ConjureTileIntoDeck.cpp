@@ -6,13 +6,13 @@
 #include "effects/base/EffectContext.h"
 #include "effects/base/filters/TileFilter.h"
 #include "effects/items/board/BoardActionSupport.h"
-#include "model/Catalogue.h"
-#include "presenters/BoardActionViews.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
+#include "presenters/BoardActionViews.h"
+#include "presenters/BoardPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
-#include "presenters/BoardPresenter.h"
 
 #include <cmath>
 #include <string>

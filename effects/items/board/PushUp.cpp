@@ -1,14 +1,14 @@
 #include "effects/items/board/PushUp.h"
 
 #include "audio/Sounds.h"
-#include "presenters/ActionViews.h"
-#include "effects/items/board/BoardActionSupport.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/board/BoardActionSupport.h"
 #include "model/Board.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "rules/TileUtil.h"
+#include "presenters/ActionViews.h"
 #include "presenters/BoardPresenter.h"
+#include "rules/TileUtil.h"
 
 #include <memory>
 #include <vector>
@@ -26,7 +26,8 @@ bool PushUp::Apply(game::Tile* target)
     {
         return false;
     }
-    if (const Monster* monster = target->AsMonster(); monster != nullptr && monster->CurrentHp() <= 0)
+    if (const Monster* monster = target->AsMonster();
+        monster != nullptr && monster->CurrentHp() <= 0)
     {
         return false;
     }

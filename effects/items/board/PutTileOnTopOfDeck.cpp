@@ -2,13 +2,13 @@
 
 #include "core/GlobalProvider.h"
 #include "effects/base/EffectContext.h"
-#include "model/Catalogue.h"
-#include "presenters/BoardActionViews.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/BoardActionViews.h"
 #include "rules/TileUtil.h"
 
 #include <utility>
@@ -52,7 +52,8 @@ bool PutTileOnTopOfDeck::Apply(game::Tile* target)
     {
         return false;
     }
-    if (const Monster* monster = target->AsMonster(); monster != nullptr && monster->CurrentHp() <= 0)
+    if (const Monster* monster = target->AsMonster();
+        monster != nullptr && monster->CurrentHp() <= 0)
     {
         return false;
     }

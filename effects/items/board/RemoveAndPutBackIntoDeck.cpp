@@ -9,10 +9,10 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/BoardPresenter.h"
 #include "rules/TileUtil.h"
 #include "tasks/RemoveTileFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
-#include "presenters/BoardPresenter.h"
 
 #include <memory>
 #include <optional>
@@ -63,8 +63,8 @@ bool RemoveAndPutBackIntoDeck::Apply(game::Tile* target)
     dungeon->DungeonDeck.Shuffle(true);
     RemoveTileFromBoardTask::Execute(cell, board, false, false, nullptr, std::nullopt);
     Timeline& timeline = Timeline::Instance();
-    timeline.QueueAction(
-        std::make_shared<WaitForCoroutineTask>(CoroutineHandler::Instance(), FlyIntoDeck(tile, board)));
+    timeline.QueueAction(std::make_shared<WaitForCoroutineTask>(CoroutineHandler::Instance(),
+                                                                FlyIntoDeck(tile, board)));
     timeline.QueueAction(
         std::make_shared<SpawnNextTileTask>(&dungeon->DungeonDeck, board, cell, true));
     return true;

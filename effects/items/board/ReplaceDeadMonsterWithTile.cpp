@@ -30,7 +30,8 @@ ReplaceDeadMonsterWithTile& ReplaceDeadMonsterWithTile::SetTag(std::string tag)
     return *this;
 }
 
-std::shared_ptr<Tile> ReplaceDeadMonsterWithTile::CreateTileInPlaceOfDeadMonster(Monster* /*monster*/)
+std::shared_ptr<Tile>
+ReplaceDeadMonsterWithTile::CreateTileInPlaceOfDeadMonster(Monster* /*monster*/)
 {
     return _tileGenerator != nullptr ? _tileGenerator->Value() : nullptr;
 }

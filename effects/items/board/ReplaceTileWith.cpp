@@ -10,11 +10,11 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
 #include "rules/TileUtil.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
-#include "presenters/BoardPresenter.h"
-#include "presenters/SelectionPresenter.h"
 
 #include <utility>
 
@@ -62,7 +62,8 @@ bool ReplaceTileWith::Apply(game::Tile* target)
     {
         return false;
     }
-    Provider* context = target->Provider != nullptr ? target->Provider : &GlobalProvider::Provider();
+    Provider* context =
+        target->Provider != nullptr ? target->Provider : &GlobalProvider::Provider();
     DungeonState* dungeon = context->Dungeon();
     Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
     const int cell = boardactions::CellOf(target, board);

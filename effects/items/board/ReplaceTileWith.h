@@ -17,7 +17,8 @@ class ReplaceTileWith final : public Effect, public IRequiresTarget
 {
 public:
     ReplaceTileWith();
-    explicit ReplaceTileWith(std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> tileProvider);
+    explicit ReplaceTileWith(
+        std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> tileProvider);
     explicit ReplaceTileWith(std::shared_ptr<IProvidesValue<std::string>> tileProvider);
     ~ReplaceTileWith() override;
 

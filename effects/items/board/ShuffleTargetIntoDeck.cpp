@@ -4,8 +4,8 @@
 #include "core/Timeline.h"
 #include "model/Tile.h"
 #include "model/TileExt.h"
-#include "rules/TileUtil.h"
 #include "presenters/BoardPresenter.h"
+#include "rules/TileUtil.h"
 
 #include <memory>
 

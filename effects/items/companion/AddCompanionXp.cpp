@@ -2,11 +2,11 @@
 
 #include "core/Timeline.h"
 #include "effects/items/ActionSupport.h"
-#include "model/Companion.h"
 #include "effects/items/minions/MinionSupport.h"
-#include "presenters/MinionViews.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Companion.h"
 #include "model/ProviderShortcuts.h"
+#include "presenters/MinionViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "text/StringResource.h"
 #include "text/strings/Yorwen.h"

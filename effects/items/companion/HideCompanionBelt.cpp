@@ -2,8 +2,8 @@
 
 #include "audio/Sounds.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/BeltUtil.h"
 
 namespace game

@@ -1,8 +1,8 @@
 #include "effects/items/companion/LevelUpCompanion.h"
 
-#include "model/Companion.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Companion.h"
 #include "model/CurrentRun.h"
 #include "rules/DungeonUtil.h"
 #include "text/strings/Errors.h"

@@ -1,8 +1,8 @@
 #include "effects/items/companion/LevelUpFromDamage.h"
 
 #include "effects/items/companion/AddCompanionXp.h"
-#include "model/Companion.h"
 #include "effects/items/minions/MinionSupport.h"
+#include "model/Companion.h"
 #include "rules/ActiveHeroManager.h"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "core/Stat.h"
 #include "core/Timeline.h"
-#include "model/Companion.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
+#include "model/Companion.h"
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
 

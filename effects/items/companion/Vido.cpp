@@ -1,11 +1,11 @@
 #include "effects/items/companion/Vido.h"
 
 #include "audio/Sounds.h"
-#include "model/Companion.h"
 #include "effects/items/drafts/DraftCard.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
+#include "model/Companion.h"
 #include "model/Tile.h"
 #include "text/StringResource.h"
 #include "text/strings/Yorwen.h"
@@ -90,7 +90,8 @@ void Vido::DraftNewPetCard(const std::vector<std::string>& ids)
     auto draft = std::make_shared<DraftCard>(firstThree);
     const std::weak_ptr<game::Tile> owner = companion->weak_from_this();
     draft->SetCustomConfirmSfx(Sounds::VIDO_LEVELUP_CHOOSE_ABILITY);
-    draft->SetOnTakeTileAction([owner](game::Tile* picked) { PlaceInCompanionBelt(owner, picked); });
+    draft->SetOnTakeTileAction([owner](game::Tile* picked)
+                               { PlaceInCompanionBelt(owner, picked); });
     draft->SetTile(companion);
     draft->Apply();
 }
@@ -104,10 +105,10 @@ std::string Vido::Description() const
     }
     using Texts = StringResource::Yorwen;
     const int level = companion->Level;
-    const std::string ability = level == 1 || level < 0 || level > Companion::MAX_LEVEL
-                                    ? Texts::PetAttack
-                                    : StringResource::Format(Texts::DraftAPetCard,
-                                                             DRAFT_MAX_HP_BONUS);
+    const std::string ability =
+        level == 1 || level < 0 || level > Companion::MAX_LEVEL
+            ? Texts::PetAttack
+            : StringResource::Format(Texts::DraftAPetCard, DRAFT_MAX_HP_BONUS);
     return StringResource::Format(Texts::VidoBaseDescription, ability, companion->CurrentXp,
                                   companion->XpToLevelUp);
 }

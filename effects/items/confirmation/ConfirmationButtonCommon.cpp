@@ -2,10 +2,10 @@
 
 #include "core/DebounceHelper.h"
 #include "core/Timeline.h"
-#include "presenters/ActionViews.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 #include <utility>
@@ -28,12 +28,14 @@ ConfirmationButtonCommon::~ConfirmationButtonCommon()
 void ConfirmationButtonCommon::QueueNoLongerInProgress()
 {
     std::weak_ptr<Effect> self = weak_from_this();
-    Timeline::Instance().QueueAction([self] {
-        if (const auto effect = self.lock())
+    Timeline::Instance().QueueAction(
+        [self]
         {
-            static_cast<ConfirmationButtonCommon&>(*effect)._isInProgress = false;
-        }
-    });
+            if (const auto effect = self.lock())
+            {
+                static_cast<ConfirmationButtonCommon&>(*effect)._isInProgress = false;
+            }
+        });
 }
 
 void ConfirmationButtonCommon::OnDeactivate()
@@ -54,15 +56,18 @@ void ConfirmationButtonCommon::ShowButton(const std::string& buttonAsset, const 
     ActionViews& views = ActionViews::Get();
     views.HideButton(_confirmButton);
     std::weak_ptr<Effect> self = weak_from_this();
-    _confirmButton = views.ShowButtonAbove(
-        *tile, buttonAsset, BUTTON_RAISE, label, [self, step = std::move(pressStep)] {
-            // The button may outlive a press that removed the tile and its effects.
-            if (self.expired())
-            {
-                return;
-            }
-            DebounceHelper::Instance().Debounce(DEBOUNCE_KEY, step);
-        });
+    _confirmButton =
+        views.ShowButtonAbove(*tile, buttonAsset, BUTTON_RAISE, label,
+                              [self, step = std::move(pressStep)]
+                              {
+                                  // The button may outlive a press that removed the tile and its
+                                  // effects.
+                                  if (self.expired())
+                                  {
+                                      return;
+                                  }
+                                  DebounceHelper::Instance().Debounce(DEBOUNCE_KEY, step);
+                              });
 }
 
 void ConfirmationButtonCommon::AnnounceUse(const Belt* belt) const
@@ -74,9 +79,8 @@ void ConfirmationButtonCommon::AnnounceUse(const Belt* belt) const
     }
     if (belt != nullptr)
     {
-        belt->DoForOtherTiles(tile, [tile](const std::shared_ptr<Tile>& other) {
-            other->NotifyAbilityUsed(tile);
-        });
+        belt->DoForOtherTiles(tile, [tile](const std::shared_ptr<Tile>& other)
+                              { other->NotifyAbilityUsed(tile); });
     }
     if (Ability* ability = tile->AsAbility())
     {

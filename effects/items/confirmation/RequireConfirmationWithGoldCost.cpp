@@ -4,13 +4,13 @@
 #include "core/Provider.h"
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/PayCoinsTask.h"
 #include "tasks/SelectTileInBeltTask.h"
@@ -29,7 +29,8 @@ RequireConfirmationWithGoldCost::RequireConfirmationWithGoldCost(int goldCost)
 {
 }
 
-RequireConfirmationWithGoldCost::RequireConfirmationWithGoldCost(std::shared_ptr<IProvidesValue<int>> goldCost)
+RequireConfirmationWithGoldCost::RequireConfirmationWithGoldCost(
+    std::shared_ptr<IProvidesValue<int>> goldCost)
     : _goldCost(std::move(goldCost))
 {
 }
@@ -74,14 +75,16 @@ void RequireConfirmationWithGoldCost::PressStep()
     MarkInProgress();
     Timeline& timeline = Timeline::Instance();
     std::weak_ptr<Effect> self = weak_from_this();
-    timeline.QueueAction([self, dungeon] {
-        const auto effect = self.lock();
-        if (effect != nullptr && dungeon == CurrentRun::Dungeon())
+    timeline.QueueAction(
+        [self, dungeon]
         {
-            const auto& button = static_cast<const RequireConfirmationWithGoldCost&>(*effect);
-            PayCoinsTask::Execute(dungeon, actions::ValueOr(button._goldCost, 0));
-        }
-    });
+            const auto effect = self.lock();
+            if (effect != nullptr && dungeon == CurrentRun::Dungeon())
+            {
+                const auto& button = static_cast<const RequireConfirmationWithGoldCost&>(*effect);
+                PayCoinsTask::Execute(dungeon, actions::ValueOr(button._goldCost, 0));
+            }
+        });
     tile->ApplyEffects();
     timeline.QueueAction(std::make_shared<ExhaustTileTask>(tile, actions::CurrentBelt(), ""));
     Belt* belt = provider->GetBelt();

@@ -5,13 +5,13 @@
 #include "core/Provider.h"
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/DamageType.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/DeathPredictor.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/DealDamageTask.h"
@@ -44,7 +44,8 @@ RequireConfirmationWithHealthCost::RequireConfirmationWithHealthCost(int healthC
 {
 }
 
-RequireConfirmationWithHealthCost::RequireConfirmationWithHealthCost(std::shared_ptr<IProvidesValue<int>> healthCost)
+RequireConfirmationWithHealthCost::RequireConfirmationWithHealthCost(
+    std::shared_ptr<IProvidesValue<int>> healthCost)
     : _healthCost(std::move(healthCost))
 {
 }
@@ -88,12 +89,14 @@ void RequireConfirmationWithHealthCost::PressStep(int cost)
     }
     MarkInProgress();
     Timeline& timeline = Timeline::Instance();
-    timeline.QueueAction([provider, cost] {
-        if (Hero* payer = provider->GetHero())
+    timeline.QueueAction(
+        [provider, cost]
         {
-            DealDamageTask::Execute(payer, nullptr, cost, true, DamageType::Bleed, true);
-        }
-    });
+            if (Hero* payer = provider->GetHero())
+            {
+                DealDamageTask::Execute(payer, nullptr, cost, true, DamageType::Bleed, true);
+            }
+        });
     tile->ApplyEffects();
     timeline.QueueAction(std::make_shared<ExhaustTileTask>(tile, actions::CurrentBelt(), ""));
     Belt* belt = provider->GetBelt();

@@ -2,12 +2,12 @@
 
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileInBeltTask.h"
 

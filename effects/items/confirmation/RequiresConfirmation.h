@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/items/confirmation/ConfirmationButtonCommon.h"
 #include "effects/base/Effect.h"
+#include "effects/items/confirmation/ConfirmationButtonCommon.h"
 
 #include <functional>
 

@@ -3,12 +3,12 @@
 #include "core/DebounceHelper.h"
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
-#include "effects/items/confirmation/ConfirmationButtonCommon.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/ActionSupport.h"
+#include "effects/items/confirmation/ConfirmationButtonCommon.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "tasks/AddCoinsWithAnimationTask.h"
 #include "tasks/RemoveTileInBeltTask.h"
 
@@ -36,13 +36,17 @@ void Veteran::OnActivate()
     views.HideButton(_confirmButton);
     std::weak_ptr<Effect> self = weak_from_this();
     _confirmButton = views.ShowButtonAbove(
-        *tile, CoreUiAssetsLoader::ACCEPT_BUTTON, BUTTON_RAISE, {}, [self] {
-            DebounceHelper::Instance().Debounce(ConfirmationButtonCommon::DEBOUNCE_KEY, [self] {
-                if (const auto effect = self.lock())
-                {
-                    effect->Apply();
-                }
-            });
+        *tile, CoreUiAssetsLoader::ACCEPT_BUTTON, BUTTON_RAISE, {},
+        [self]
+        {
+            DebounceHelper::Instance().Debounce(ConfirmationButtonCommon::DEBOUNCE_KEY,
+                                                [self]
+                                                {
+                                                    if (const auto effect = self.lock())
+                                                    {
+                                                        effect->Apply();
+                                                    }
+                                                });
         });
 }
 

@@ -2,10 +2,10 @@
 
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/attack/AddAttack.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

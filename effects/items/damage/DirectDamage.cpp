@@ -12,8 +12,8 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "model/ViewSync.h"
 #include "model/Trait.h"
+#include "model/ViewSync.h"
 #include "tasks/DealDamageTask.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "audio/Sounds.h"
 #include "effects/base/EffectContext.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/DamageType.h"
 #include "model/Unit.h"
+#include "presenters/ActionViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "tasks/DealDamageTask.h"
 

@@ -2,12 +2,12 @@
 
 #include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

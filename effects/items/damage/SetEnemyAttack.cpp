@@ -1,11 +1,11 @@
 #include "effects/items/damage/SetEnemyAttack.h"
 
 #include "effects/base/EffectContext.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/buffs/ModifyEnemyAttackOneRound.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #include "effects/items/drafts/ChoosePerk.h"
 
 #include "engine/Log.h"
-#include "rules/PerkUtil.h"
 #include "model/Trait.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "rules/PerkUtil.h"
 
 #include <memory>
 

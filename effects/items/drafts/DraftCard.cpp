@@ -2,13 +2,13 @@
 
 #include "core/GlobalProvider.h"
 #include "effects/base/filters/TileFilter.h"
-#include "model/Catalogue.h"
-#include "presenters/DraftScreen.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
+#include "model/DraftModel.h"
 #include "model/Hero.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
-#include "model/DraftModel.h"
+#include "presenters/DraftScreen.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/TileUtil.h"
 #include "text/strings/Errors.h"
@@ -98,8 +98,9 @@ std::vector<std::shared_ptr<game::Tile>> DraftCard::OfferedTiles() const
     {
         return offer;
     }
-    const TilePredicate passes = _filter != nullptr ? TileFilter::AsPredicate(_filter)
-                                                    : TilePredicate([](game::Tile*) { return true; });
+    const TilePredicate passes = _filter != nullptr
+                                     ? TileFilter::AsPredicate(_filter)
+                                     : TilePredicate([](game::Tile*) { return true; });
     return Catalogue::Get().RandomCardsForHero(hero->HeroClass, OFFER_SIZE, passes, _minRarity,
                                                nullptr);
 }
@@ -151,10 +152,9 @@ void DraftCard::Apply()
     const std::shared_ptr<DraftScreen> screen = DraftScreen::Create(DraftModel(offer));
     screen->Show();
     // Without an action of its own the draft puts the chosen tile into the belt for free.
-    screen->onTakeTileAction =
-        _onTakeTileAction ? _onTakeTileAction : [](game::Tile* tile) {
-            TileUtil::AcquireTile(tile->shared_from_this(), true, true);
-        };
+    screen->onTakeTileAction = _onTakeTileAction ? _onTakeTileAction : [](game::Tile* tile) {
+        TileUtil::AcquireTile(tile->shared_from_this(), true, true);
+    };
     screen->customConfirmSfx = CustomConfirmSfx;
 }
 

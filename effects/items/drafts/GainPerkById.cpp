@@ -2,8 +2,8 @@
 
 #include "engine/json/ObjectMapping.h"
 #include "model/Catalogue.h"
-#include "rules/PerkUtil.h"
 #include "model/Trait.h"
+#include "rules/PerkUtil.h"
 
 #include <utility>
 

@@ -1,16 +1,16 @@
 #include "effects/items/drafts/ReplacePerk.h"
 
 #include "audio/Sounds.h"
-#include "model/Catalogue.h"
-#include "presenters/ActionViews.h"
-#include "presenters/MinionViews.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Catalogue.h"
 #include "model/Hero.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
-#include "model/ViewSync.h"
 #include "model/Trait.h"
+#include "model/ViewSync.h"
+#include "presenters/ActionViews.h"
 #include "presenters/BoardPresenter.h"
+#include "presenters/MinionViews.h"
 
 #include <algorithm>
 #include <utility>
@@ -53,7 +53,8 @@ void ReplacePerk::Apply()
         return;
     }
     auto& perks = hero->Perks;
-    const auto found = std::find_if(perks.begin(), perks.end(), [this](const auto& perk)
+    const auto found = std::find_if(perks.begin(), perks.end(),
+                                    [this](const auto& perk)
                                     { return perk != nullptr && perk->Id == _perkToReplace; });
     if (found == perks.end())
     {

@@ -1,8 +1,8 @@
 #include "effects/items/drafts/SyncPerkViewById.h"
 
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/MinionViews.h"
 #include "engine/json/ObjectMapping.h"
+#include "presenters/MinionViews.h"
 
 #include <utility>
 

@@ -3,14 +3,14 @@
 #include "core/Provider.h"
 #include "effects/base/Effect.h"
 #include "effects/items/board/BoardActionSupport.h"
-#include "presenters/BoardActionViews.h"
+#include "effects/items/drafts/ReplacePerk.h"
 #include "effects/items/presentation/NotifyAboutToTransform.h"
 #include "effects/items/presentation/NotifyTransformed.h"
 #include "effects/items/presentation/PlaySoundOnUse.h"
-#include "effects/items/drafts/ReplacePerk.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Trait.h"
+#include "presenters/BoardActionViews.h"
 
 #include <algorithm>
 

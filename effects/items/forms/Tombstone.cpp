@@ -4,11 +4,11 @@
 #include "core/CoroutineHandler.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/EffectContext.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/board/BoardActionSupport.h"
-#include "presenters/BoardActionViews.h"
 #include "model/Board.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
+#include "presenters/BoardActionViews.h"
 #include "tasks/RemoveTileFromBoardTask.h"
 
 #include <optional>

@@ -13,7 +13,12 @@ namespace
 
 PriestForm Form()
 {
-    return PriestForm{"Queen", "Priestess", Sounds::BECOME_QUEEN, HeroAssets::ShadowVadiPrefab, HeroAssets::ShadowVadiBubblePrefab, EffectsAssets::VadiTransform};
+    return PriestForm{"Queen",
+                      "Priestess",
+                      Sounds::BECOME_QUEEN,
+                      HeroAssets::ShadowVadiPrefab,
+                      HeroAssets::ShadowVadiBubblePrefab,
+                      EffectsAssets::VadiTransform};
 }
 
 } // namespace

@@ -13,7 +13,12 @@ namespace
 
 PriestForm Form()
 {
-    return PriestForm{"Priestess", "Queen", Sounds::BECOME_CHOSEN, HeroAssets::VADI_SPRITE_PREFAB, HeroAssets::VADI_BUBBLE, EffectsAssets::VadiTransformChosen};
+    return PriestForm{"Priestess",
+                      "Queen",
+                      Sounds::BECOME_CHOSEN,
+                      HeroAssets::VADI_SPRITE_PREFAB,
+                      HeroAssets::VADI_BUBBLE,
+                      EffectsAssets::VadiTransformChosen};
 }
 
 } // namespace

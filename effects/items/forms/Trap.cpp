@@ -8,15 +8,15 @@
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
-#include "model/Catalogue.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/board/BoardActionSupport.h"
-#include "presenters/BoardActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
+#include "presenters/BoardActionViews.h"
 #include "text/strings/Errors.h"
 
 #include <algorithm>

@@ -13,7 +13,9 @@ CostReduction::CostReduction() = default;
 
 CostReduction::CostReduction(int amount) : Value(actions::Constant(amount)) {}
 
-CostReduction::CostReduction(std::shared_ptr<IProvidesValue<int>> amount) : Value(std::move(amount)) {}
+CostReduction::CostReduction(std::shared_ptr<IProvidesValue<int>> amount) : Value(std::move(amount))
+{
+}
 
 CostReduction::~CostReduction() = default;
 

@@ -1,10 +1,10 @@
 #include "effects/items/gold/GainCoinsOnUse.h"
 
 #include "core/Timeline.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "tasks/AddCoinsTask.h"
 
 #include <memory>

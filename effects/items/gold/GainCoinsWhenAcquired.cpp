@@ -33,9 +33,8 @@ std::string GainCoinsWhenAcquired::PrimaryAttributeString() const
 void GainCoinsWhenAcquired::InstallBonus()
 {
     // The callback lives inside this effect, which cannot be copied, so it never outlives it.
-    GoldBonusOnAcquire = [this](game::Tile* acquired) {
-        return acquired != nullptr && acquired == GetTile() ? _numCoins : 0;
-    };
+    GoldBonusOnAcquire = [this](game::Tile* acquired)
+    { return acquired != nullptr && acquired == GetTile() ? _numCoins : 0; };
 }
 
 } // namespace game

@@ -1,9 +1,9 @@
 #include "effects/items/gold/GainGemsOnAcquire.h"
 
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

@@ -1,8 +1,8 @@
 #include "effects/items/gold/GainGold.h"
 
 #include "core/Provider.h"
-#include "effects/items/ActionSupport.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/CurrentRun.h"
 #include "tasks/AddCoinsTask.h"

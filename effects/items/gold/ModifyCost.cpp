@@ -11,7 +11,8 @@ namespace game
 
 ModifyCost::ModifyCost()
 {
-    ModifyCostFunc = [](int cost, game::Tile* tile) {
+    ModifyCostFunc = [](int cost, game::Tile* tile)
+    {
         const bool isRaised = CurrentRun::Dungeon() != nullptr && tile != nullptr && !tile->IsCurse;
         return isRaised ? cost + 1 : cost;
     };

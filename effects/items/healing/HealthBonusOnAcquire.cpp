@@ -1,13 +1,13 @@
 #include "effects/items/healing/HealthBonusOnAcquire.h"
 
 #include "audio/Sounds.h"
-#include "core/assets/loaders/EffectsAssets.h"
 #include "core/CameraUtil.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

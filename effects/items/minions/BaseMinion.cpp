@@ -2,24 +2,24 @@
 
 #include "core/GlobalProvider.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
-#include "model/Companion.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "effects/items/minions/MinionUseOnly.h"
-#include "presenters/MinionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
+#include "model/Companion.h"
 #include "model/Minion.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
 #include "model/ViewSync.h"
+#include "presenters/ActionViews.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/MinionViews.h"
 #include "rules/BeltManager.h"
 #include "tasks/RemoveTileInBeltTask.h"
 #include "tasks/SelectMinionInBelt.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "text/strings/Errors.h"
-#include "presenters/BeltPresenter.h"
 
 #include <memory>
 #include <vector>

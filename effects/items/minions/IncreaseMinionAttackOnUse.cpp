@@ -2,13 +2,13 @@
 
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Minion.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "text/strings/Errors.h"
 
 namespace game

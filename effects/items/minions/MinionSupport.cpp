@@ -1,8 +1,8 @@
 #include "effects/items/minions/MinionSupport.h"
 
 #include "effects/items/ActionSupport.h"
-#include "model/Companion.h"
 #include "model/Belt.h"
+#include "model/Companion.h"
 #include "model/Minion.h"
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"

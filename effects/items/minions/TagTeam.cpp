@@ -2,12 +2,12 @@
 
 #include "audio/Sounds.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "model/Belt.h"
 #include "model/Hero.h"
 #include "model/Minion.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/StealthUtil.h"
 #include "tasks/SelectTileInBeltTask.h"

@@ -1,8 +1,8 @@
 #include "effects/items/presentation/MeltTile.h"
 
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 #include <utility>
 

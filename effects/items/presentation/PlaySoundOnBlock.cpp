@@ -1,7 +1,7 @@
 #include "effects/items/presentation/PlaySoundOnBlock.h"
 
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
+#include "presenters/ActionViews.h"
 
 #include <utility>
 

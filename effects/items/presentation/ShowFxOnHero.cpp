@@ -2,10 +2,10 @@
 
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
-#include "presenters/ActionViews.h"
 #include "effects/base/EffectContext.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Hero.h"
+#include "presenters/ActionViews.h"
 
 #include <utility>
 

@@ -17,7 +17,8 @@ class ShowFxOnTarget final : public Effect, public IRequiresTarget
 public:
     ShowFxOnTarget();
     explicit ShowFxOnTarget(std::string fxPath);
-    ShowFxOnTarget(std::string fxPath, std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> target);
+    ShowFxOnTarget(std::string fxPath,
+                   std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> target);
     ~ShowFxOnTarget() override;
 
     void Describe(engine::ObjectMapper& mapper);

@@ -1,8 +1,8 @@
 #include "effects/items/recharge/RechargeAllAbilities.h"
 
+#include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
 #include "effects/items/presentation/ShowFxOnTarget.h"
-#include "effects/base/EffectContext.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Minion.h"

@@ -1,10 +1,10 @@
 #include "effects/items/recharge/RechargeCounter.h"
 
 #include "audio/Sounds.h"
-#include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/base/Effect.h"
+#include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

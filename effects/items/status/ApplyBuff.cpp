@@ -1,14 +1,14 @@
 #include "effects/items/status/ApplyBuff.h"
 
 #include "core/Provider.h"
-#include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
-#include "model/buffs/BuffKind.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "model/buffs/BuffKind.h"
+#include "presenters/ActionViews.h"
 
 #include <utility>
 
@@ -33,7 +33,8 @@ void ApplyBuff::Describe(engine::ObjectMapper& mapper)
     mapper.Field("_targetProvider", _targetProvider);
 }
 
-std::shared_ptr<ApplyBuff> ApplyBuff::WithTarget(std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> target)
+std::shared_ptr<ApplyBuff>
+ApplyBuff::WithTarget(std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> target)
 {
     _targetProvider = std::move(target);
     return std::static_pointer_cast<ApplyBuff>(shared_from_this());

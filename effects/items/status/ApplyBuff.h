@@ -21,7 +21,8 @@ public:
 
     void Describe(engine::ObjectMapper& mapper);
     // Aims the buff at the unit the provider gives, read at every use.
-    std::shared_ptr<ApplyBuff> WithTarget(std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> target);
+    std::shared_ptr<ApplyBuff>
+    WithTarget(std::shared_ptr<IProvidesValue<std::shared_ptr<game::Tile>>> target);
     IRequiresTarget* AsRequiresTarget() override { return this; }
     void Apply() override;
     // Answers true whether or not there was a monster to buff.

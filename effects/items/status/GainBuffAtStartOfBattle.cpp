@@ -1,15 +1,15 @@
 #include "effects/items/status/GainBuffAtStartOfBattle.h"
 
 #include "core/GlobalProvider.h"
-#include "effects/items/ActionSupport.h"
-#include "model/buffs/BuffKind.h"
 #include "effects/base/EffectContext.h"
+#include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "model/buffs/BuffKind.h"
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "effects/items/status/GainBuffOnAcquire.h"
 
 #include "effects/items/ActionSupport.h"
-#include "model/buffs/BuffKind.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/Hero.h"
+#include "model/buffs/BuffKind.h"
 #include "model/buffs/StealthBuff.h"
 #include "rules/StealthUtil.h"
 

@@ -1,11 +1,11 @@
 #include "effects/items/trinkets/Blackjack.h"
 
-#include "presenters/ActionViews.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/ActionViews.h"
 #include "rules/StealthUtil.h"
 #include "rules/TileUtil.h"
 #include "text/strings/Errors.h"

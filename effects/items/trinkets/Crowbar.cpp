@@ -20,8 +20,8 @@ Crowbar::~Crowbar() = default;
 
 Effect::TileList Crowbar::ValidTargets() const
 {
-    return actions::BoardMonstersWhere(
-        [](const Monster& monster) { return monster.Armor > 0 || monster.Block > 0; });
+    return actions::BoardMonstersWhere([](const Monster& monster)
+                                       { return monster.Armor > 0 || monster.Block > 0; });
 }
 
 void Crowbar::OnAfterMonsterAttackResolved(Attack* /*attack*/)

@@ -4,12 +4,12 @@
 #include "core/Stat.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Belt.h"
 #include "model/Item.h"
 #include "model/ItemType.h"
 #include "model/Monster.h"
 #include "model/buffs/Poison.h"
+#include "presenters/ActionViews.h"
 #include "rules/TileUtil.h"
 #include "text/strings/Items.h"
 

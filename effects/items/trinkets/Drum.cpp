@@ -1,12 +1,12 @@
 #include "effects/items/trinkets/Drum.h"
 
-#include "presenters/ActionViews.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "effects/items/trinkets/Firecracker.h"
 
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
@@ -9,6 +8,7 @@
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/ActionViews.h"
 #include "text/strings/Errors.h"
 
 #include <memory>

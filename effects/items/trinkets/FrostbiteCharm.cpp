@@ -2,14 +2,14 @@
 
 #include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
-#include "model/Catalogue.h"
-#include "presenters/ActionViews.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
 #include "model/Buff.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 
@@ -22,8 +22,8 @@ FrostbiteCharm::~FrostbiteCharm() = default;
 
 Effect::TileList FrostbiteCharm::ValidTargets() const
 {
-    return actions::BoardMonstersWhere(
-        [](const Monster& monster) { return !monster.IsBoss && monster.IsFrozen(); });
+    return actions::BoardMonstersWhere([](const Monster& monster)
+                                       { return !monster.IsBoss && monster.IsFrozen(); });
 }
 
 bool FrostbiteCharm::Apply(game::Tile* target)

@@ -1,8 +1,8 @@
 #include "effects/items/trinkets/Hellfone.h"
 
 #include "core/Stat.h"
-#include "effects/items/minions/ApplySummonMinion.h"
 #include "effects/items/board/RemoveTarget.h"
+#include "effects/items/minions/ApplySummonMinion.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"

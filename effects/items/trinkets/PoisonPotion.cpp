@@ -1,12 +1,12 @@
 #include "effects/items/trinkets/PoisonPotion.h"
 
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/buffs/Poison.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

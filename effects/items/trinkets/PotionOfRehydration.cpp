@@ -1,9 +1,9 @@
 #include "effects/items/trinkets/PotionOfRehydration.h"
 
 #include "audio/Sounds.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/recharge/DurabilitySupport.h"
 #include "effects/items/weapons/WeaponSupport.h"
+#include "presenters/ActionViews.h"
 #include "rules/TileUtil.h"
 
 namespace game

@@ -2,11 +2,11 @@
 
 #include "audio/Sounds.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/attack/IncreaseBaseAttack.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/DamageType.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 #include "tasks/DealDamageTask.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
@@ -32,8 +32,8 @@ std::string RubyRing::Description() const
 
 Effect::TileList RubyRing::ValidTargets() const
 {
-    return actions::BoardMonstersWhere(
-        [](const Monster& monster) { return monster.HasBuff("Burn"); });
+    return actions::BoardMonstersWhere([](const Monster& monster)
+                                       { return monster.HasBuff("Burn"); });
 }
 
 bool RubyRing::CanThisTileActivate(game::Tile* /*tile*/) const

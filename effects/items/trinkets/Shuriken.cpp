@@ -13,8 +13,8 @@ Shuriken::~Shuriken() = default;
 
 Effect::TileList Shuriken::ValidTargets() const
 {
-    return actions::BoardMonstersWhere(
-        [](const Monster& monster) { return monster.CanBeTargeted() && monster.Armor == 0; });
+    return actions::BoardMonstersWhere([](const Monster& monster)
+                                       { return monster.CanBeTargeted() && monster.Armor == 0; });
 }
 
 bool Shuriken::CanThisTileActivate(game::Tile* /*tile*/) const

@@ -4,11 +4,11 @@
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
 #include "effects/base/EffectContext.h"
-#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/TileUtil.h"
 #include "text/strings/Errors.h"
 

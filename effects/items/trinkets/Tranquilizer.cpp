@@ -3,13 +3,13 @@
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/EffectContext.h"
-#include "presenters/ActionViews.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

@@ -4,12 +4,12 @@
 #include "core/Stat.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "engine/Random.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Item.h"
+#include "presenters/ActionViews.h"
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include "audio/Sounds.h"
 #include "effects/base/EffectContext.h"
-#include "presenters/ActionViews.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/TileUtil.h"
 
 #include <memory>

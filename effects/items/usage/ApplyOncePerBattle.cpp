@@ -1,12 +1,12 @@
 #include "effects/items/usage/ApplyOncePerBattle.h"
 
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "presenters/ActionViews.h"
 #include "rules/ProcessorPipeline.h"
 #include "text/strings/Errors.h"
 

@@ -29,9 +29,8 @@ void BlockItemActivation::Describe(engine::ObjectMapper& mapper)
 bool BlockItemActivation::PassiveCanSiblingTileActivate(game::Tile* tile) const
 {
     const Item* item = tile != nullptr ? tile->AsItem() : nullptr;
-    return item == nullptr ||
-           std::find(_blockedTypes.begin(), _blockedTypes.end(), item->ItemType) ==
-               _blockedTypes.end();
+    return item == nullptr || std::find(_blockedTypes.begin(), _blockedTypes.end(),
+                                        item->ItemType) == _blockedTypes.end();
 }
 
 std::string BlockItemActivation::GetCantActivateReason() const

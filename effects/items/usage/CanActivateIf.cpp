@@ -9,7 +9,9 @@ namespace game
 
 CanActivateIf::CanActivateIf() = default;
 
-CanActivateIf::CanActivateIf(std::shared_ptr<IProvidesValue<bool>> check) : Check(std::move(check)) {}
+CanActivateIf::CanActivateIf(std::shared_ptr<IProvidesValue<bool>> check) : Check(std::move(check))
+{
+}
 
 CanActivateIf::~CanActivateIf() = default;
 

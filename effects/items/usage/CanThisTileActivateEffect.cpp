@@ -9,8 +9,8 @@ namespace game
 
 CanThisTileActivateEffect::CanThisTileActivateEffect() = default;
 
-CanThisTileActivateEffect::CanThisTileActivateEffect(std::shared_ptr<IProvidesValue<bool>> boolProvider,
-                                                     std::string errorMessage)
+CanThisTileActivateEffect::CanThisTileActivateEffect(
+    std::shared_ptr<IProvidesValue<bool>> boolProvider, std::string errorMessage)
     : BoolProvider(std::move(boolProvider)), ErrorMessage(std::move(errorMessage))
 {
 }

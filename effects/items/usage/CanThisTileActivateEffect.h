@@ -15,7 +15,8 @@ class CanThisTileActivateEffect final : public Effect
 {
 public:
     CanThisTileActivateEffect();
-    CanThisTileActivateEffect(std::shared_ptr<IProvidesValue<bool>> boolProvider, std::string errorMessage);
+    CanThisTileActivateEffect(std::shared_ptr<IProvidesValue<bool>> boolProvider,
+                              std::string errorMessage);
     ~CanThisTileActivateEffect() override;
 
     void Describe(engine::ObjectMapper& mapper);

@@ -42,7 +42,8 @@ void CantUseInBattle::OnBattleEnd()
     // The card re-draws once the battle's own end has settled the belt.
     std::weak_ptr<Effect> self = weak_from_this();
     DelayedAction(
-        [self] {
+        [self]
+        {
             if (const auto effect = self.lock())
             {
                 actions::SyncTileView(effect->GetTile());

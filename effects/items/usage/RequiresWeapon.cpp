@@ -12,7 +12,8 @@ namespace game
 
 RequiresWeapon::RequiresWeapon()
 {
-    OnTileActivationChange = [this](game::Tile* /*changed*/) {
+    OnTileActivationChange = [this](game::Tile* /*changed*/)
+    {
         game::Tile* own = GetTile();
         Belt* belt = actions::DungeonBelt();
         if (own != nullptr && belt != nullptr && belt->IsTileSelected(own) && !IsConditionMet())

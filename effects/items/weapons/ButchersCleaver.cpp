@@ -32,8 +32,7 @@ void ButchersCleaver::OnAfterAttackPhase()
 
 std::string ButchersCleaver::Description() const
 {
-    return StringResource::Format(StringResource::Items::BUTCHER_CLEAVER_DESCRIPTION,
-                                  BONUS_DAMAGE);
+    return StringResource::Format(StringResource::Items::BUTCHER_CLEAVER_DESCRIPTION, BONUS_DAMAGE);
 }
 
 } // namespace game

@@ -1,10 +1,10 @@
 #include "effects/items/weapons/CaptainsCutlass.h"
 
-#include "presenters/ActionViews.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 #include "tasks/AddCoinsTask.h"
 
 #include <memory>

@@ -2,10 +2,10 @@
 
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/weapons/WeaponSupport.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"

@@ -3,8 +3,8 @@
 #include "engine/Math.h"
 #include "model/Catalogue.h"
 #include "model/Tile.h"
-#include "rules/TileUtil.h"
 #include "presenters/BoardPresenter.h"
+#include "rules/TileUtil.h"
 
 #include <memory>
 

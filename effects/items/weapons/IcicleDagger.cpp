@@ -2,10 +2,10 @@
 
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/recharge/DurabilitySupport.h"
 #include "effects/items/weapons/WeaponSupport.h"
 #include "model/Buff.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

@@ -1,10 +1,10 @@
 #include "effects/items/weapons/PipeStaff.h"
 
 #include "audio/Sounds.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/recharge/DurabilitySupport.h"
 #include "effects/items/weapons/WeaponSupport.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 
 namespace game
 {

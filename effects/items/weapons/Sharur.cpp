@@ -3,11 +3,11 @@
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/abilities/GlobalStatListener.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/weapons/WeaponSupport.h"
 #include "model/Buff.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "rules/DungeonUtil.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #include "effects/items/weapons/ViperSting.h"
 
 #include "audio/Sounds.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/weapons/WeaponSupport.h"
 #include "model/Monster.h"
 #include "model/buffs/Poison.h"
+#include "presenters/ActionViews.h"
 #include "tasks/ApplyBuffTask.h"
 #include "text/StringResource.h"
 #include "text/strings/Items.h"

@@ -5,13 +5,13 @@
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/Effect.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "tasks/HealTask.h"
 
 #include <memory>

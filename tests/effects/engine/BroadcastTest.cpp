@@ -9,9 +9,9 @@
 #include "model/DungeonState.h"
 #include "model/Item.h"
 #include "model/Minion.h"
+#include "model/Trait.h"
 #include "rules/ExhaustedItemManager.h"
 #include "rules/ProcessorPipeline.h"
-#include "model/Trait.h"
 #include "tests/effects/engine/RecordingDungeon.h"
 
 #include <functional>

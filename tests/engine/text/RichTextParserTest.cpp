@@ -115,13 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"QuotedUnderlineColourWithoutHash",
                    "<u color='9D4EDD'><link=\"curse\"><color=#9D4EDD>Curse</color></link></u>",
                    "{color=#9D4EDD u=#9D4EDD link=0}Curse"},
-        MarkupCase{"SpriteGluedToItsWord",
-                   "<sprite=12><u><link=\"piercing\">piercing</link></u>",
+        MarkupCase{"SpriteGluedToItsWord", "<sprite=12><u><link=\"piercing\">piercing</link></u>",
                    "<sprite 12>{u link=0}piercing"},
-        MarkupCase{"DoubleUnderlineDrawsOnce",
-                   "<u><link=\"instant\"><u>Instant</u></link></u>!", "{u link=0}Instant{}!"},
-        MarkupCase{"CardLinkInBrackets",
-                   "[<u><link=\"card:Tombstone\">Tombstone</link></u>]",
+        MarkupCase{"DoubleUnderlineDrawsOnce", "<u><link=\"instant\"><u>Instant</u></link></u>!",
+                   "{u link=0}Instant{}!"},
+        MarkupCase{"CardLinkInBrackets", "[<u><link=\"card:Tombstone\">Tombstone</link></u>]",
                    "[{u link=0}Tombstone{}]"},
         MarkupCase{"AttackWord", "<color=#D64541>attack</color> twice",
                    "{color=#D64541}attack{} twice"},
@@ -130,15 +128,17 @@ INSTANTIATE_TEST_SUITE_P(
         MarkupCase{"NestedColoursRestoreTheOuter",
                    "<color=#FF0000>a<color=#00FF00>b</color>c</color>d",
                    "{color=#FF0000}a{color=#00FF00}b{color=#FF0000}c{}d"},
-        MarkupCase{"UnderlineColourFromTheInnermostThatNamesOne",
-                   "<u color=#0000FF>a<u>b</u></u>", "{u=#0000FF}ab"},
-        MarkupCase{"ShortAndAlphaColours",
-                   "<color=#F00>a</color><color=\"#00FF0080\">b</color>",
+        MarkupCase{"UnderlineColourFromTheInnermostThatNamesOne", "<u color=#0000FF>a<u>b</u></u>",
+                   "{u=#0000FF}ab"},
+        MarkupCase{"ShortAndAlphaColours", "<color=#F00>a</color><color=\"#00FF0080\">b</color>",
                    "{color=#FF0000}a{color=#00FF0080}b"},
         MarkupCase{"TagNamesIgnoreCase", "<COLOR=red>a</Color>", "{color=#FF0000}a"},
         MarkupCase{"LineBreaks", "a\nb<br>c\r\nd", "a\nb\nc\nd"},
         MarkupCase{"OpenTagsRunToTheEnd", "<color=red>still red", "{color=#FF0000}still red"},
-        MarkupCase{"ControlCharactersAreDropped", "a\x01" "b\tc", "ab\tc"}),
+        MarkupCase{"ControlCharactersAreDropped",
+                   "a\x01"
+                   "b\tc",
+                   "ab\tc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Whatever is not a well-formed known tag shows as written.
@@ -173,7 +173,9 @@ TEST(RichTextParserTest, ListsLinksInOrderWithTheirIdsAndTexts)
         "<link='poison'>poison</link> <link=\"card:Tombstone\">Tombstone</link>");
     ASSERT_EQ(parsed.links.size(), 4u);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"poison", "poisoned"}, {"block", "block"}, {"poison", "poison"},
+        {"poison", "poisoned"},
+        {"block", "block"},
+        {"poison", "poison"},
         {"card:Tombstone", "Tombstone"}};
     for (std::size_t i = 0; i < expected.size(); ++i)
     {

@@ -128,17 +128,31 @@ TEST_F(TextGraphicTest, LaysOutAgainOnlyWhenSomethingItDependsOnChanged)
     const Case cases[] = {
         {"NothingChanged", [] {}, false},
         {"TheSameTextAgain", [&] { label->SetText("A <color=red>text</color> to keep"); }, false},
-        {"AnotherColour", [&] { label->SetColor({0.5f, 0.5f, 1.0f, 0.5f}); }, false},
-        {"AMove", [&] { label->GetRectTransform().SetAnchoredPosition({300, 100}); }, false},
+        {"AnotherColour",
+         [&] {
+             label->SetColor({0.5f, 0.5f, 1.0f, 0.5f});
+         },
+         false},
+        {"AMove",
+         [&] {
+             label->GetRectTransform().SetAnchoredPosition({300, 100});
+         },
+         false},
         {"AnotherText", [&] { label->SetText("Another text"); }, true},
         {"AnotherSize", [&] { label->SetFontSize(30.0f); }, true},
         {"AnotherFont", [&] { label->SetFont("DejaVu Serif"); }, true},
         {"AnotherAlignment",
-         [&] { label->SetAlignment(engine::HorizontalAlignment::Center,
-                                   engine::VerticalAlignment::Middle); },
+         [&] {
+             label->SetAlignment(engine::HorizontalAlignment::Center,
+                                 engine::VerticalAlignment::Middle);
+         },
          true},
         {"NoWrapping", [&] { label->SetWrapping(false); }, true},
-        {"AnotherWidth", [&] { label->GetRectTransform().SetSizeDelta({500, 200}); }, true},
+        {"AnotherWidth",
+         [&] {
+             label->GetRectTransform().SetSizeDelta({500, 200});
+         },
+         true},
         {"TheFontNameMappedAnew", [&] { Fonts().Register("DejaVu Serif", LATIN); }, true},
         {"MarkupTurnedOff", [&] { label->SetRichText(false); }, true},
     };
@@ -196,8 +210,9 @@ TEST_F(TextGraphicTest, InlineSpritesComeFromTheSheetOrShowAPlaceholder)
     Step();
     quads = Quads();
     ASSERT_EQ(quads.size(), 4u);
-    const auto iconQuad = std::find_if(quads.begin(), quads.end(), [&](const DrawnQuad& quad)
-                                       { return quad.texture == iconTexture.get(); });
+    const auto iconQuad =
+        std::find_if(quads.begin(), quads.end(),
+                     [&](const DrawnQuad& quad) { return quad.texture == iconTexture.get(); });
     ASSERT_NE(iconQuad, quads.end());
     EXPECT_EQ(iconQuad->color, Color::White());
     // An em square at the start of the line.

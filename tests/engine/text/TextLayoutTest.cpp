@@ -89,8 +89,7 @@ TEST_P(TextLayoutWrapTest, BreaksLinesWhereTheyMay)
         if (GetParam().wraps && GetParam().width > 0.0f && !GetParam().hangs)
         {
             // Only a single word too long for any line may overrun.
-            EXPECT_TRUE(line.width <= GetParam().width ||
-                        line.endElement - line.firstElement == 1);
+            EXPECT_TRUE(line.width <= GetParam().width || line.endElement - line.firstElement == 1);
         }
     }
 }
@@ -102,16 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"AWordThatFitsExactlyStays", "abcd efgh", 20, true, {"abcd", "efgh"}},
         WrapCase{"BlanksHangAtTheEndOfALine", "ab   cd", 15, true, {"ab", "cd"}},
         WrapCase{"ALongWordBreaksWhereItMust", "abcdefghij", 20, true, {"abcd", "efgh", "ij"}},
-        WrapCase{"AWordLongerThanTheLineAfterAShortOne", "a bcdefg", 15, true,
-                 {"a", "bcd", "efg"}},
+        WrapCase{"AWordLongerThanTheLineAfterAShortOne", "a bcdefg", 15, true, {"a", "bcd", "efg"}},
         WrapCase{"NoWrappingWhenTurnedOff", "one two three", 20, false, {"one two three"}},
         WrapCase{"NoWrappingWithoutAWidth", "one two three", 0, true, {"one two three"}},
         WrapCase{"LineBreaksKeepEmptyLines", "a\n\nb", 100, true, {"a", "", "b"}},
-        WrapCase{"TagsTakeNoRoom", "<color=red>abcd</color> <u>efgh</u>", 20, true,
-                 {"abcd", "efgh"}},
+        WrapCase{
+            "TagsTakeNoRoom", "<color=red>abcd</color> <u>efgh</u>", 20, true, {"abcd", "efgh"}},
         WrapCase{"IdeographsBreakAnywhere", "漢字漢字漢字", 25, true, {"漢字", "漢字", "漢字"}},
-        WrapCase{"ClosingPunctuationHangsRatherThanStartALine", "漢字。漢", 20, true,
-                 {"漢字。", "漢"}, true},
+        WrapCase{"ClosingPunctuationHangsRatherThanStartALine",
+                 "漢字。漢",
+                 20,
+                 true,
+                 {"漢字。", "漢"},
+                 true},
         WrapCase{"SmallKanaNeverStartsALine", "漢字っ漢", 20, true, {"漢", "字っ", "漢"}},
         WrapCase{"OpeningPunctuationNeverEndsALine", "漢「字」", 20, true, {"漢", "「字」"}, true},
         WrapCase{"LatinWordsInsideIdeographsStayWhole", "漢abcd", 25, true, {"漢", "abcd"}}),
@@ -143,14 +145,14 @@ TEST_P(TextLayoutAlignTest, PlacesTheLineInTheRectangle)
 }
 
 // "ab" is 10 wide and its line 10 high (ascent 8) in a 40 x 100 rectangle.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextLayoutAlignTest,
-    testing::Values(
-        AlignCase{"TopLeft", HorizontalAlignment::Left, VerticalAlignment::Top, 0.0f, -8.0f},
-        AlignCase{"Centred", HorizontalAlignment::Center, VerticalAlignment::Middle, 15.0f, -53.0f},
-        AlignCase{"BottomRight", HorizontalAlignment::Right, VerticalAlignment::Bottom, 30.0f,
-                  -98.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextLayoutAlignTest,
+                         testing::Values(AlignCase{"TopLeft", HorizontalAlignment::Left,
+                                                   VerticalAlignment::Top, 0.0f, -8.0f},
+                                         AlignCase{"Centred", HorizontalAlignment::Center,
+                                                   VerticalAlignment::Middle, 15.0f, -53.0f},
+                                         AlignCase{"BottomRight", HorizontalAlignment::Right,
+                                                   VerticalAlignment::Bottom, 30.0f, -98.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextLayoutTest, AlignsEachLineByItsOwnWidth)
 {
@@ -211,9 +213,9 @@ TEST_F(TextLayoutTest, ALinkBrokenOverLinesHasAnAreaOnEachAndNoneOverItsTrailing
         engine::Vec2 point;
         int link;
     };
-    for (const Probe& probe : {Probe{{7.0f, -5.0f}, 0}, Probe{{7.0f, -17.0f}, 0},
-                               Probe{{7.0f, -11.0f}, -1}, Probe{{7.0f, -30.0f}, -1},
-                               Probe{{16.0f, -5.0f}, -1}})
+    for (const Probe& probe :
+         {Probe{{7.0f, -5.0f}, 0}, Probe{{7.0f, -17.0f}, 0}, Probe{{7.0f, -11.0f}, -1},
+          Probe{{7.0f, -30.0f}, -1}, Probe{{16.0f, -5.0f}, -1}})
     {
         SCOPED_TRACE(testing::Message() << probe.point.x << ", " << probe.point.y);
         EXPECT_EQ(layout.LinkAt(probe.point), probe.link);

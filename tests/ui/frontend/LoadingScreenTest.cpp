@@ -5,10 +5,9 @@
 #include "text/StringResource.h"
 #include "text/strings/Battle.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
