@@ -152,6 +152,11 @@ AbilityBuilder& AbilityBuilder::EquipSound(std::string sound)
     return *this;
 }
 
+Tile* AbilityBuilder::Current() const
+{
+    return _ability.get();
+}
+
 AbilityBuilder& AbilityBuilder::AddEffect(std::shared_ptr<Effect> effect)
 {
     _ability->AddEffect(std::move(effect));

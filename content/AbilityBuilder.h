@@ -53,6 +53,8 @@ public:
     AbilityBuilder& NotOutOfBattle();
     AbilityBuilder& EquipSound(std::string sound);
 
+    // The tile being built, for the providers of its effects that read their own tile.
+    Tile* Current() const;
     // The next entry of the effect list.
     AbilityBuilder& AddEffect(std::shared_ptr<Effect> effect);
     // The finished tile; the builder holds nothing afterwards.

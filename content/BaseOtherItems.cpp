@@ -7,6 +7,8 @@
 #include "content/ItemBuilder.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "core/assets/loaders/ItemAssetLoader.h"
+#include "effects/abilities/creation/SleightOfHand.h"
+#include "effects/abilities/reshuffle/Teleport.h"
 #include "effects/base/TargetedEffect.h"
 #include "effects/base/composites/DynamicDescription.h"
 #include "effects/base/composites/MultiEffect.h"
@@ -207,13 +209,11 @@ struct BaseOtherItemBuilders
 
     static std::shared_ptr<Tile> LuckyAce()
     {
-        // TODO: the copies of the belt's abilities come from SleightOfHand, an ability effect
-        // that does not exist yet; until then taking the ace only plays its sound.
         return Other("LuckyAce", 2, 1, Sprites::LUCKY_ACE)
             .Instant()
             .Texts(Texts::LUCKY_ACE, &Texts::LUCKY_ACE_DESCRIPTION, &Texts::LUCKY_ACE_FLAVOR)
-            .AddEffect(
-                Make<TriggerThisAcquired>(Make<MultiEffect>(Effects{OnUse(Sounds::MAGIC_TOME)})))
+            .AddEffect(Make<TriggerThisAcquired>(Make<MultiEffect>(
+                Effects{OnUse(Sounds::MAGIC_TOME), Make<game::SleightOfHand>()})))
             .Build();
     }
 
@@ -385,13 +385,12 @@ struct BaseOtherItemBuilders
 
     static std::shared_ptr<Tile> JeweledSlippers()
     {
-        // TODO: the shuffle of the board back into the deck is Teleport, an ability effect that
-        // does not exist yet; until then the slippers only play their sound.
         return Other("JeweledSlippers", 2, 3, Sprites::JEWELED_SLIPPERS)
             .Texts(Texts::JEWELED_SLIPPERS, &Texts::JEWELED_SLIPPERS_DESCRIPTION,
                    &Texts::JEWELED_SLIPPERS_FLAVOR)
             .AddEffect(Make<RequiresConfirmation>())
             .AddEffect(OnTarget(Sounds::TRANSFORM))
+            .AddEffect(Make<game::Teleport>())
             .Build();
     }
 

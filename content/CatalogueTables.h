@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace game
 {
@@ -24,7 +25,7 @@ struct PerkBuilderEntry
 };
 
 // Each content category ends its file with its table of builders; the catalogue is their
-// union, put in catalogue order. A new category adds its table here and in TileFactory.cpp.
+// union, put in catalogue order. A new category adds its table here and to AllTileTables.
 std::span<const TileBuilderEntry> WishAbilityTable();
 std::span<const TileBuilderEntry> PerkMockTileTable();
 std::span<const TileBuilderEntry> BossTable();
@@ -33,5 +34,13 @@ std::span<const TileBuilderEntry> CommonMonsterTable();
 std::span<const TileBuilderEntry> BaseOtherItemTable();
 std::span<const TileBuilderEntry> BaseWeaponTable();
 std::span<const TileBuilderEntry> BaseArmorTable();
+std::span<const TileBuilderEntry> NecromancerAbilityTable();
+std::span<const TileBuilderEntry> BaseAbilityTable();
+std::span<const TileBuilderEntry> CurseTable();
+std::span<const TileBuilderEntry> SpellAbilityTable();
+std::span<const TileBuilderEntry> MinionTable();
+
+// Every category's table, in no particular order (the catalogue order arranges them).
+std::vector<std::span<const TileBuilderEntry>> AllTileTables();
 
 } // namespace game

@@ -43,12 +43,6 @@ struct Registry
     std::unordered_map<std::string_view, const PerkBuilderEntry*> perkById;
 };
 
-std::vector<std::span<const TileBuilderEntry>> TileTables()
-{
-    return {WishAbilityTable(),   PerkMockTileTable(),  BossTable(),       CompanionTileTable(),
-            CommonMonsterTable(), BaseOtherItemTable(), BaseWeaponTable(), BaseArmorTable()};
-}
-
 std::vector<std::span<const PerkBuilderEntry>> PerkTables()
 {
     return {};
@@ -100,7 +94,7 @@ const Registry& TheRegistry()
     static const Registry registry = []
     {
         Registry made;
-        Arrange(TileTables(), CatalogueOrder::Tiles(), made.tiles, made.tileById);
+        Arrange(AllTileTables(), CatalogueOrder::Tiles(), made.tiles, made.tileById);
         Arrange(PerkTables(), CatalogueOrder::Perks(), made.perks, made.perkById);
         return made;
     }();
@@ -167,6 +161,14 @@ std::shared_ptr<Tile> BuildTile(const std::string& id)
 
 } // namespace
 
+std::vector<std::span<const TileBuilderEntry>> AllTileTables()
+{
+    return {WishAbilityTable(), PerkMockTileTable(), BossTable(), CompanionTileTable(),
+            CommonMonsterTable(), BaseOtherItemTable(), BaseWeaponTable(), BaseArmorTable(),
+            NecromancerAbilityTable(), BaseAbilityTable(), CurseTable(), SpellAbilityTable(),
+            MinionTable()};
+}
+
 std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* provider)
 {
     std::shared_ptr<Tile> tile = BuildTile(id);
@@ -182,6 +184,15 @@ std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* pro
         FinishMonster(*monster);
     }
     return tile;
+}
+
+bool TileFactory::KnowsTile(const std::string& id)
+{
+    if (const auto& installed = InstalledLookup())
+    {
+        return static_cast<bool>(installed(id));
+    }
+    return FindTileEntry(id) != nullptr;
 }
 
 std::shared_ptr<Monster> TileFactory::MonsterById(const std::string& id, Provider* provider)

@@ -34,6 +34,9 @@ public:
     // it. An unknown id (or one of another letter case) is logged and yields none, and so is
     // the id of a perk.
     static std::shared_ptr<Tile> TileById(const std::string& id, Provider* provider);
+    // Whether a tile builder (the installed lookup's, or the catalogue's) answers to the id;
+    // nothing is built or logged.
+    static bool KnowsTile(const std::string& id);
     // As TileById, for an id that must name a monster; anything else is logged and yields none.
     static std::shared_ptr<Monster> MonsterById(const std::string& id, Provider* provider);
     // A fresh perk with its own effect and processor, its Id, and the global provider as its

@@ -13,6 +13,8 @@
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
+#include "model/Trait.h"
+#include "text/StringResource.h"
 
 #include <algorithm>
 #include <limits>
@@ -40,7 +42,18 @@ void Minion::Describe(engine::ObjectMapper& mapper)
     mapper.Field("AttackTypeForSfx", AttackTypeForSfx);
     mapper.Field("BodyTypeForSfx", BodyTypeForSfx);
     mapper.Field("OriginalSource", OriginalSource);
+    mapper.Field("DescribesLiveStats", DescribesLiveStats);
     BuffsField(mapper, "Buffs", "BuffOrder", _buffs);
+}
+
+std::string Minion::GetDescription() const
+{
+    std::string text = Tile::GetDescription();
+    if (DescribesLiveStats)
+    {
+        text = StringResource::Format(text, CurrentHp(), Attack);
+    }
+    return text;
 }
 
 void Minion::TakeDamage(int damageAmount, bool /*isPiercing*/)

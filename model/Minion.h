@@ -67,10 +67,13 @@ public:
     int GetAdjustedGoldCost() const override { return Cost; }
     int GetGoldCost() const override { return Cost; }
     std::string GetName() const override { return Name; }
-    std::string GetDescription() const override { return Tile::GetDescription(); }
+    // With DescribesLiveStats the text's first two places show the minion's current hit points
+    // and attack, read each time.
+    std::string GetDescription() const override;
     Tile* GetModel() override { return this; }
 
     int Cost = 0;
+    bool DescribesLiveStats = false;
     std::string SpineAsset;
     std::unique_ptr<Stat> Hp;
     int Armor = 0;

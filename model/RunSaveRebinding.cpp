@@ -30,9 +30,17 @@ namespace
     throw engine::JsonMappingError(problem);
 }
 
-// Through SetEffects, so each effect hears it was attached again, as on every re-link.
+// Through SetEffects, so each effect hears it was attached again, as on every re-link. An
+// ability or minion keeps its saved effects, but only under an id some builder still knows.
 void OwnEffects(Tile& tile)
 {
+    if ((tile.AsAbility() != nullptr || tile.AsMinion() != nullptr) && !tile.Id.empty() &&
+        !TileFactory::KnowsTile(tile.Id))
+    {
+        Fail(std::string("the saved run holds the ") +
+             (tile.AsMinion() != nullptr ? "minion " : "ability ") +
+             engine::mapping::Quote(tile.Id) + ", which this game does not know");
+    }
     tile.Provider = &GlobalProvider::Provider();
     tile.SetEffects(tile.EffectsReadOnly());
 }

@@ -42,6 +42,8 @@ public:
     {
     }
     virtual void ShakeScreen(float /*seconds*/) {}
+    // A stylized ping over the tile's view, attached to the view's parent.
+    virtual void ShowPing(Tile& /*tile*/, float /*scale*/) {}
     virtual void HideTileView(Tile& /*tile*/) {}
     // Shrinks the tile's view away over 1 s after the delay.
     virtual void MeltTileView(Tile& /*tile*/, float /*delaySeconds*/) {}

@@ -10,6 +10,7 @@
 #include "core/Provider.h"
 #include "core/Timeline.h"
 #include "core/TimerObject.h"
+#include "effects/abilities/EncyclopediaListener.h"
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
@@ -258,7 +259,7 @@ void DungeonUtil::AddDungeonWideEffects()
     effects.push_back(std::make_shared<DuckAmbiences>());
     effects.push_back(std::make_shared<MusicManager::StopBossMusicOnDeath>());
     effects.push_back(std::make_shared<GoldSoundOnSpend>());
-    // TODO: the encyclopedia listener goes here once it exists.
+    effects.push_back(std::make_shared<EncyclopediaListener>());
     effects.push_back(std::make_shared<game::GlobalStatListener>());
     // TODO: the sixteen achievement listeners follow here, in their fixed order (boss kill,
     // parry, knife through butter, good medicine, poison enemy, loot hoarder, dual great axe,

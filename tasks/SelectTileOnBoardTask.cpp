@@ -53,6 +53,11 @@ bool Select(Board* board, const std::shared_ptr<Tile>& tile)
     {
         return false;
     }
+    // A tap queued while its tile was leaving the board (flying into the deck) finds it gone.
+    if (board->IndexOfTile(tile.get()) < 0)
+    {
+        return false;
+    }
     const Tile* previous = board->SelectedTile;
     DeselectSelectedTile::Execute(board, nullptr, true, nullptr);
     if (previous == tile.get())

@@ -11,9 +11,9 @@ namespace game
 {
 
 // The dungeon's statistics: what the hero lost and discarded, what was acquired, and which
-// monsters received which buffs, for the dungeon being played. One of the dungeon-wide effects.
-// TODO: the listener fills these from the game's events with the run-wide listeners; until
-// then its numbers change only when set.
+// monsters received which buffs, for the dungeon being played; and, when the dungeon is
+// completed, its leftover gold added to the run's total. One of the dungeon-wide effects, made
+// new for every dungeon, so every number here is per dungeon.
 class GlobalStatListener final : public Effect
 {
 public:
@@ -21,6 +21,9 @@ public:
     ~GlobalStatListener() override;
 
     void Describe(engine::ObjectMapper& mapper);
+    void OnDamageTaken(int amount) override;
+    void OnTileDiscarded(game::Tile* tile) override;
+
     // The monster Guids recorded for the buff id, one per application; empty when none.
     std::vector<std::string> BuffAppliedToMonsters(const std::string& buffId) const;
     void RecordBuffAppliedToMonster(const std::string& buffId, const std::string& monsterGuid);

@@ -4,6 +4,7 @@
 #include "core/DelayedAction.h"
 #include "core/Timeline.h"
 #include "effects/base/EffectContext.h"
+#include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
 #include "engine/Log.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
@@ -224,6 +225,18 @@ bool TargetedEffect::CanThisTileActivate(Tile* /*tile*/) const
 
 std::string TargetedEffect::GetCantActivateReason() const
 {
+    // The non-boss selector knows the ability's own wording for finding nothing to pick.
+    if (const Tile* tile = GetTile())
+    {
+        for (const auto& effect : tile->EffectsReadOnly())
+        {
+            const auto* selector = dynamic_cast<const TargetTypeNonBossMonsters*>(effect.get());
+            if (selector != nullptr && !selector->CanThisTileActivate(nullptr))
+            {
+                return selector->GetCantActivateReason();
+            }
+        }
+    }
     return StringResource::Errors::NO_VALID_TARGETS;
 }
 

@@ -1,3 +1,7 @@
+#include "effects/abilities/boosts/Frenzy.h"
+#include "effects/abilities/curses/Pacifism.h"
+#include "effects/abilities/defense/DefensiveStance.h"
+#include "effects/abilities/defense/IronSkin.h"
 #include "effects/abilities/dungeons/Waggu.h"
 #include "effects/items/minions/ReduceCostOfNextSummon.h"
 #include "engine/json/ObjectMapping.h"
@@ -32,10 +36,14 @@ const engine::TypeRegistry<Buff>& SavedTypes(const Buff*)
         Registry::Of<Burn>("Burn"),
         Registry::Of<Corrupted>("Corrupted"),
         Registry::Of<Disarm>("Disarm"),
+        Registry::Of<DefensiveStance::BlockBuff>("DefensiveStance.BlockBuff"),
+        Registry::Of<Frenzy::FrenzyBuff>("Frenzy.FrenzyBuff"),
         Registry::Of<Frozen>("Frozen"),
+        Registry::Of<IronSkin::IronSkinBuff>("IronSkin.IronSkinBuff"),
         Registry::Of<Marked>("Marked"),
         Registry::Of<ModifyEnemyAttackOneRound>("ModifyEnemyAttackOneRound"),
         Registry::Of<ModifyHealing>("ModifyHealing"),
+        Registry::Of<Pacifism::Passive>("Pacifism.Passive"),
         Registry::Of<Poison>("Poison"),
         Registry::Of<RangerMonsterAttackBuff>("RangerMonsterAttackBuff"),
         Registry::Of<ReduceCostOfNextSummon::ReduceCostBuff>(

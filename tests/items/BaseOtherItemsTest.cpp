@@ -75,7 +75,6 @@ std::vector<Row> Rows()
          {"DynamicDescription", "SetPrimaryAttributeValue", "TargetedEffect",
           "TargetTypeAllMonsters", "PlaySoundOnTarget", "ShowFxOnTarget", "CanActivateIf",
           "DirectDamage"}},
-        // The ace's copies of the belt's abilities wait for the ability effect that makes them.
         {"LuckyAce", O, 2, 1, Attr::None, INSTANT, T::LUCKY_ACE, T::LUCKY_ACE_DESCRIPTION,
          T::LUCKY_ACE_FLAVOR, S::LUCKY_ACE,
          {"TriggerThisAcquired"}},
@@ -123,10 +122,9 @@ std::vector<Row> Rows()
         {"FlaskOfRehydration", P, 0, 3, Attr::Heal, NONE, T::FLASK_OF_REHYDRATION,
          T::FLASK_OF_REHYDRATION_DESCRIPTION, T::FLASK_OF_REHYDRATION_FLAVOR, S::REHYDRATION_FLASK,
          {"RequiresConfirmation", "Heal", "PlaySoundOnUse", "PotionOfRehydration"}},
-        // The shuffle back into the deck waits for the ability effect that makes it.
         {"JeweledSlippers", O, 2, 3, Attr::None, NONE, T::JEWELED_SLIPPERS,
          T::JEWELED_SLIPPERS_DESCRIPTION, T::JEWELED_SLIPPERS_FLAVOR, S::JEWELED_SLIPPERS,
-         {"RequiresConfirmation", "PlaySoundOnTarget"}},
+         {"RequiresConfirmation", "PlaySoundOnTarget", "Teleport"}},
         {"FrostbiteCharm", O, 2, 3, Attr::None, NONE, T::FROSTBITE_CHARM,
          T::FROSTBITE_CHARM_DESCRIPTION, T::FROSTBITE_CHARM_FLAVOR, S::FROSTBITE_CHARM,
          {"TargetedEffect", "PlaySoundOnTarget", "ShowFxOnTarget", "FrostbiteCharm"}},

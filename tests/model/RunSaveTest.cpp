@@ -562,6 +562,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"UnknownMonster",
                     Changed([](auto& json)
                             { json["_dungeonState"]["Board"]["Tiles"][4]["Id"] = "Dragon"; })},
+        BadFileCase{"UnknownAbility",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Belt"]["Tiles"][1]["Id"] = "Meteor"; })},
+        BadFileCase{"UnknownMinion",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Belt"]["Tiles"][2]["Id"] = "Dragon"; })},
+        BadFileCase{"UnknownAbilityInTheHeroDeck",
+                    Changed([](auto& json)
+                            { json["_metaState"]["HeroDeck"]["_cards"][1]["Id"] = "Meteor"; })},
+        BadFileCase{"UnknownEffectClass",
+                    Changed(
+                        [](auto& json) {
+                            json["_dungeonState"]["Belt"]["Tiles"][1]["_effects"][0]["$type"] =
+                                "Meteor";
+                        })},
         BadFileCase{
             "UnknownPerk",
             Changed([](auto& json) { json["_metaState"]["Hero"]["Perks"][0]["Id"] = "Flight"; })},
@@ -663,11 +678,15 @@ TEST(RunSaveRegistryTest, ListsEveryKindOfTileAndBuff)
     const std::vector<std::string> buffs = {"Bleed",
                                             "Burn",
                                             "Corrupted",
+                                            "DefensiveStance.BlockBuff",
                                             "Disarm",
+                                            "Frenzy.FrenzyBuff",
                                             "Frozen",
+                                            "IronSkin.IronSkinBuff",
                                             "Marked",
                                             "ModifyEnemyAttackOneRound",
                                             "ModifyHealing",
+                                            "Pacifism.Passive",
                                             "Poison",
                                             "RangerMonsterAttackBuff",
                                             "Regenerate",

@@ -257,12 +257,12 @@ TEST_F(WeaponDamageTest, SharurGlowsOnlyForAMonstersFirstCorruption)
     sharur->AddEffect(std::make_shared<game::Sharur>());
     Carry(sharur, 0);
     auto monster = AddMonster("Ogre", 50, {1}, 4);
+    // The listener hears each application before the belt does.
     for (int application = 0; application < 2; ++application)
     {
-        // The listener hears each application before the belt does.
-        listener->RecordBuffAppliedToMonster("Corrupted", monster->Guid);
         ApplyBuffTask::Execute(monster.get(), std::make_shared<Corrupted>());
     }
+    EXPECT_EQ(listener->BuffAppliedToMonsters("Corrupted").size(), 2u);
     EXPECT_EQ(SoundsOf(Sounds::COMBAT_BUFF_OFFENSIVE), 1);
 }
 

@@ -290,6 +290,7 @@ TEST_F(ProviderTest, DrawingAMonsterTakesAnotherOneOnEveryRead)
 
 TEST_F(ProviderTest, RandomPicksReplayWithTheRunsSeedAndAnswerNoneWithoutCandidates)
 {
+    TileFactory::SetAllTilesLookup([] { return std::vector<std::shared_ptr<Tile>>{}; });
     EXPECT_EQ(RandomTrap().Value(), "") << "an empty catalogue";
     EXPECT_EQ(RandomCurseProvider().Value(), nullptr);
     TileFactory::SetAllTilesLookup(

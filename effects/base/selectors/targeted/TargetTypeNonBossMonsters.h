@@ -14,6 +14,11 @@ public:
     ~TargetTypeNonBossMonsters() override;
 
     TileList ValidTargets() const override;
+    // Refuses activation, with the ability's no-target text, while no monster it lists can be
+    // picked now (in a battle: the monster fought is not one of them).
+    bool CanThisTileActivate(game::Tile* tile) const override;
+    std::string GetCantActivateReason() const override;
+    using Effect::GetCantActivateReason;
 };
 
 } // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// Turns a random curse on the board into a random blessing, both drawn with the run's generator.
+class Repent final : public Effect
+{
+public:
+    Repent();
+    ~Repent() override;
+
+    void Apply() override;
+};
+
+} // namespace game

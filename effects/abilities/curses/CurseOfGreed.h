@@ -1,0 +1,16 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// The curse of the same name; its price rule is the general cost effect of its tile.
+class CurseOfGreed final : public Effect
+{
+public:
+    CurseOfGreed();
+    ~CurseOfGreed() override;
+};
+
+} // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+
+namespace game
+{
+
+// The mark of the thrust tile; its work is its companions'.
+class Thrust final : public Effect
+{
+public:
+    Thrust();
+    ~Thrust() override;
+};
+
+} // namespace game

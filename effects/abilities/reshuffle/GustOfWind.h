@@ -1,0 +1,21 @@
+#pragma once
+
+#include "effects/base/Effect.h"
+#include "effects/base/IRequiresTarget.h"
+
+namespace game
+{
+
+// Swaps the chosen tile with the topmost tile of its column.
+class GustOfWind final : public Effect, public IRequiresTarget
+{
+public:
+    GustOfWind();
+    ~GustOfWind() override;
+
+    IRequiresTarget* AsRequiresTarget() override { return this; }
+    using Effect::Apply;
+    bool Apply(game::Tile* target) override;
+};
+
+} // namespace game
