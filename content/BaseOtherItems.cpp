@@ -212,8 +212,8 @@ struct BaseOtherItemBuilders
         return Other("LuckyAce", 2, 1, Sprites::LUCKY_ACE)
             .Instant()
             .Texts(Texts::LUCKY_ACE, &Texts::LUCKY_ACE_DESCRIPTION, &Texts::LUCKY_ACE_FLAVOR)
-            .AddEffect(Make<TriggerThisAcquired>(Make<MultiEffect>(
-                Effects{OnUse(Sounds::MAGIC_TOME), Make<game::SleightOfHand>()})))
+            .AddEffect(Make<TriggerThisAcquired>(
+                Make<MultiEffect>(Effects{OnUse(Sounds::MAGIC_TOME), Make<game::SleightOfHand>()})))
             .Build();
     }
 

@@ -163,9 +163,10 @@ std::shared_ptr<Tile> BuildTile(const std::string& id)
 
 std::vector<std::span<const TileBuilderEntry>> AllTileTables()
 {
-    return {WishAbilityTable(), PerkMockTileTable(), BossTable(), CompanionTileTable(),
-            CommonMonsterTable(), BaseOtherItemTable(), BaseWeaponTable(), BaseArmorTable(),
-            NecromancerAbilityTable(), BaseAbilityTable(), CurseTable(), SpellAbilityTable(),
+    return {WishAbilityTable(),   PerkMockTileTable(),  BossTable(),
+            CompanionTileTable(), CommonMonsterTable(), BaseOtherItemTable(),
+            BaseWeaponTable(),    BaseArmorTable(),     NecromancerAbilityTable(),
+            BaseAbilityTable(),   CurseTable(),         SpellAbilityTable(),
             MinionTable()};
 }
 

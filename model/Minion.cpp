@@ -13,7 +13,6 @@
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
-#include "model/Trait.h"
 #include "text/StringResource.h"
 
 #include <algorithm>

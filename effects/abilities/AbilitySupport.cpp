@@ -2,7 +2,6 @@
 
 #include "core/Provider.h"
 #include "effects/items/ActionSupport.h"
-#include "presenters/ActionViews.h"
 #include "effects/items/board/BoardActionSupport.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
@@ -10,6 +9,7 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "tasks/DealDamageTask.h"
 
 namespace game::abilities

@@ -12,13 +12,13 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Item.h"
+#include "presenters/ToastPresenter.h"
 #include "rules/Numbers.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/processors/PostGravityProcessor.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileInBeltTask.h"
-#include "presenters/ToastPresenter.h"
 
 #include <chrono>
 #include <span>

@@ -13,9 +13,9 @@
 #include "effects/base/TargetedEffect.h"
 #include "effects/base/selectors/TargetTypeAllAbilities.h"
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
-#include "effects/items/gold/CostReduction.h"
-#include "effects/items/damage/DirectDamage.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
+#include "effects/items/damage/DirectDamage.h"
+#include "effects/items/gold/CostReduction.h"
 #include "model/Ability.h"
 #include "model/Buff.h"
 #include "model/Item.h"
@@ -49,8 +49,7 @@ protected:
         DefineTargeted<LightningStrike>("LightningStrike");
         DefineTargeted<LeechMana>("LeechMana");
         DefineAbility("Plaguebringer",
-                      []
-                      {
+                      [] {
                           return EffectList{std::make_shared<TargetedEffect>(),
                                             std::make_shared<Plaguebringer>()};
                       });
@@ -99,8 +98,7 @@ protected:
     {
         DefineAbility(
             id,
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<RequiresConfirmation>(), std::make_shared<T>()};
             });
     }

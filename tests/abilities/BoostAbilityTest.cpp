@@ -43,15 +43,13 @@ protected:
         AbilityFixture::SetUp();
         DefineAbility(
             "MightySwing",
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<NewMightySwing>(),
                                   std::make_shared<RequiresWeapon>()};
             },
             2, Numbers::INFINITE);
         DefineAbility("Slash",
-                      []
-                      {
+                      [] {
                           return EffectList{std::make_shared<MightySwing>(3),
                                             std::make_shared<RequiresWeapon>()};
                       });
@@ -70,14 +68,12 @@ protected:
             "Intimidate", [] { return EffectList{std::make_shared<Intimidate>()}; }, 4,
             Numbers::INFINITE);
         DefineAbility("Frenzy",
-                      []
-                      {
+                      [] {
                           return EffectList{std::make_shared<RequiresConfirmation>(),
                                             std::make_shared<Frenzy>()};
                       });
         DefineAbility("Sharpen",
-                      []
-                      {
+                      [] {
                           return EffectList{std::make_shared<RequiresConfirmation>(),
                                             std::make_shared<Sharpen>()};
                       });

@@ -97,8 +97,7 @@ protected:
                                             std::make_shared<Fear>()};
                       });
         DefineAbility("Repent",
-                      []
-                      {
+                      [] {
                           return EffectList{std::make_shared<RequiresConfirmation>(),
                                             std::make_shared<Repent>()};
                       });

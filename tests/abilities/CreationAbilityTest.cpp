@@ -12,8 +12,8 @@
 #include "effects/base/TargetedEffect.h"
 #include "effects/base/selectors/TargetTypeAllItems.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"
-#include "effects/items/gold/CostReduction.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
+#include "effects/items/gold/CostReduction.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Hero.h"
@@ -84,8 +84,7 @@ protected:
     {
         DefineAbility(
             id,
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<RequiresConfirmation>(), std::make_shared<T>()};
             });
     }

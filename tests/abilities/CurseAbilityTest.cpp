@@ -53,14 +53,12 @@ protected:
         Define("CurseOfRadiation", [] { return CurseWith(std::make_shared<CurseOfRadiation>()); });
         Define("Stupidity", [] { return CurseWith(std::make_shared<Stupidity>()); });
         DefineAbility("Pacifism",
-                      []
-                      {
+                      [] {
                           return EffectList{std::make_shared<RequiresConfirmation>(),
                                             std::make_shared<Pacifism>()};
                       });
         DefineAbility("Fireball",
-                      []
-                      {
+                      [] {
                           return EffectList{std::make_shared<TargetTypeAllMonsters>(),
                                             std::make_shared<Fireball>()};
                       });

@@ -56,8 +56,7 @@ protected:
             Numbers::INFINITE);
         DefineAbility(
             "Parry",
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<Parry>(), std::make_shared<RequiresWeapon>()};
             },
             2, Numbers::INFINITE);
@@ -108,8 +107,7 @@ protected:
     {
         DefineAbility(
             id,
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<RequiresConfirmation>(), std::make_shared<T>()};
             },
             1, Numbers::INFINITE);

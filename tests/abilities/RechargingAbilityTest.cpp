@@ -52,16 +52,14 @@ protected:
             Numbers::INFINITE);
         DefineAbility(
             "BattleSong",
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<RequiresConfirmation>(),
                                   std::make_shared<BattleSong>()};
             },
             2, Numbers::INFINITE);
         DefineAbility(
             "Warmblooded",
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<RequiresConfirmation>(),
                                   std::make_shared<Warmblooded>()};
             },

@@ -16,11 +16,11 @@
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Minion.h"
+#include "presenters/BoardPresenter.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tests/abilities/AbilityFixture.h"
 #include "tests/support/Installed.h"
 #include "text/strings/Errors.h"
-#include "presenters/BoardPresenter.h"
 
 #include <algorithm>
 #include <gmock/gmock.h>
@@ -110,8 +110,7 @@ protected:
     {
         DefineAbility(
             id,
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<RequiresConfirmation>(), std::make_shared<T>()};
             });
     }

@@ -14,9 +14,9 @@
 #include "effects/base/selectors/TargetTypeNonBossMonsters.h"
 #include "effects/base/selectors/targeted/TargetTypeBottomRowMonsters.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"
-#include "effects/items/status/ApplyStealthToHero.h"
-#include "effects/items/recharge/DefeatEnemiesToRecharge.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
+#include "effects/items/recharge/DefeatEnemiesToRecharge.h"
+#include "effects/items/status/ApplyStealthToHero.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/DungeonState.h"
@@ -107,8 +107,7 @@ protected:
     {
         DefineAbility(
             id,
-            []
-            {
+            [] {
                 return EffectList{std::make_shared<RequiresConfirmation>(), std::make_shared<T>()};
             });
     }

@@ -675,24 +675,15 @@ TEST(RunSaveRegistryTest, EveryKindOfTileAndBuffReadsBackAsItself)
 TEST(RunSaveRegistryTest, ListsEveryKindOfTileAndBuff)
 {
     const std::vector<std::string> tiles = {"Item", "Ability", "Monster", "Minion", "Companion"};
-    const std::vector<std::string> buffs = {"Bleed",
-                                            "Burn",
-                                            "Corrupted",
-                                            "DefensiveStance.BlockBuff",
-                                            "Disarm",
-                                            "Frenzy.FrenzyBuff",
-                                            "Frozen",
-                                            "IronSkin.IronSkinBuff",
-                                            "Marked",
-                                            "ModifyEnemyAttackOneRound",
-                                            "ModifyHealing",
-                                            "Pacifism.Passive",
-                                            "Poison",
-                                            "RangerMonsterAttackBuff",
-                                            "Regenerate",
-                                            "StealthBuff",
-                                            "Stunned",
-                                            "TempBlockBuff",
+    const std::vector<std::string> buffs = {"Bleed",         "Burn",
+                                            "Corrupted",     "DefensiveStance.BlockBuff",
+                                            "Disarm",        "Frenzy.FrenzyBuff",
+                                            "Frozen",        "IronSkin.IronSkinBuff",
+                                            "Marked",        "ModifyEnemyAttackOneRound",
+                                            "ModifyHealing", "Pacifism.Passive",
+                                            "Poison",        "RangerMonsterAttackBuff",
+                                            "Regenerate",    "StealthBuff",
+                                            "Stunned",       "TempBlockBuff",
                                             "Wounded"};
     for (const auto& tag : tiles)
     {

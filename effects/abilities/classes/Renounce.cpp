@@ -1,12 +1,12 @@
 #include "effects/abilities/classes/Renounce.h"
 
-#include "content/TileFactory.h"
 #include "core/Provider.h"
 #include "core/assets/loaders/AbilityAssetLoader.h"
 #include "effects/abilities/AbilitySupport.h"
 #include "effects/items/forms/TransformIntoQueen.h"
 #include "effects/items/forms/TransformIntoVadi.h"
 #include "model/Ability.h"
+#include "model/Catalogue.h"
 #include "model/Hero.h"
 #include "model/Trait.h"
 #include "tasks/HealTask.h"
@@ -108,13 +108,16 @@ void Renounce::SyncLook()
     const Provider* provider = own->Provider;
     const bool isShadow = provider != nullptr && HoldsQueen(provider->GetHero());
     const std::shared_ptr<game::Tile> offered =
-        isShadow ? TileFactory::PerkPriestess() : TileFactory::PerkQueen();
+        Catalogue::Get().TileById(isShadow ? "PerkPriestess" : "PerkQueen", nullptr);
     ability->Sprite =
         isShadow ? AbilityAssetLoader::RenounceDarkness : AbilityAssetLoader::RenounceLight;
     ability->BackgroundTint = isShadow ? Colors::Ability::BackgroundTint::HolyPink
                                        : Colors::Ability::BackgroundTint::DemonicPurple;
-    ability->Description = StringResource::Format(StringResource::Abilities::RenounceDescription,
-                                                  HealAmount, offered->Id, offered->Name);
+    if (offered != nullptr)
+    {
+        ability->Description = StringResource::Format(
+            StringResource::Abilities::RenounceDescription, HealAmount, offered->Id, offered->Name);
+    }
     abilities::Sync(own);
 }
 

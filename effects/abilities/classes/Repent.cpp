@@ -7,8 +7,8 @@
 #include "effects/base/composites/Select.h"
 #include "effects/base/filters/CurseTileFilter.h"
 #include "effects/base/providers/RandomBlessing.h"
-#include "effects/items/presentation/PlaySoundOnTarget.h"
 #include "effects/items/board/ReplaceTileWith.h"
+#include "effects/items/presentation/PlaySoundOnTarget.h"
 #include "effects/items/presentation/ShowFxOnTarget.h"
 
 #include <memory>

@@ -5,9 +5,9 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/BoardPresenter.h"
 #include "rules/TileUtil.h"
 #include "tasks/SpawnNextTileTask.h"
-#include "presenters/BoardPresenter.h"
 
 namespace game::conjuring
 {

@@ -11,8 +11,8 @@
 #include "model/Board.h"
 #include "model/Item.h"
 #include "model/TileExt.h"
-#include "text/strings/Errors.h"
 #include "presenters/BoardPresenter.h"
+#include "text/strings/Errors.h"
 
 #include <memory>
 #include <string>

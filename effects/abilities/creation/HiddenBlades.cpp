@@ -1,12 +1,12 @@
 #include "effects/abilities/creation/HiddenBlades.h"
 
 #include "audio/Sounds.h"
-#include "content/TileFactory.h"
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/abilities/AbilitySupport.h"
 #include "effects/abilities/creation/Conjuring.h"
+#include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "text/StringResource.h"
 #include "text/strings/Abilities.h"
@@ -26,7 +26,7 @@ void HiddenBlades::Apply()
 {
     game::Tile* own = GetTile();
     const std::shared_ptr<game::Tile> stab =
-        TileFactory::TileById(STAB_ID, own != nullptr ? own->Provider : nullptr);
+        Catalogue::Get().TileById(STAB_ID, own != nullptr ? own->Provider : nullptr);
     abilities::PlaySound(Sounds::CREATE_ABILITY_MAGICALLY);
     if (stab == nullptr)
     {

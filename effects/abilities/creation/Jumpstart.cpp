@@ -1,6 +1,5 @@
 #include "effects/abilities/creation/Jumpstart.h"
 
-#include "content/CardPools.h"
 #include "core/ActionTask.h"
 #include "core/CoroutineHandler.h"
 #include "core/DelayedAction.h"
@@ -11,6 +10,7 @@
 #include "effects/abilities/AbilitySupport.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -51,7 +51,7 @@ void Jumpstart::Apply()
         return ability != nullptr && ability->GetGoldCost() <= MAX_COST && !tile->SkipInventory;
     };
     for (const auto& card :
-         CardPools::RandomCardsForHero(hero->HeroClass, empty, cheapAbility, 0, &meta->Rng))
+         Catalogue::Get().RandomCardsForHero(hero->HeroClass, empty, cheapAbility, 0, &meta->Rng))
     {
         DelayedAction(
             [card]

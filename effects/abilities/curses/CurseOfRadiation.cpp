@@ -3,9 +3,9 @@
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/abilities/AbilitySupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Hero.h"
 #include "model/buffs/Poison.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 
 #include "audio/Sounds.h"
 #include "effects/abilities/AbilitySupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "effects/abilities/defense/Hamstring.h"
 
 #include "effects/abilities/AbilitySupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Monster.h"
 #include "model/buffs/EnemyAttackOverride.h"
+#include "presenters/ActionViews.h"
 #include "text/strings/Errors.h"
 
 #include <memory>

@@ -7,8 +7,8 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
-#include "rules/TileUtil.h"
 #include "presenters/BoardPresenter.h"
+#include "rules/TileUtil.h"
 
 #include <utility>
 

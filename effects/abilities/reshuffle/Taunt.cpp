@@ -73,8 +73,7 @@ bool Taunt::CanThisTileActivate(game::Tile* /*tile*/) const
     const Board* board = abilities::BoardOf(GetTile());
     return board != nullptr &&
            std::any_of(board->Tiles.begin(), board->Tiles.end(),
-                       [](const auto& tile)
-                       {
+                       [](const auto& tile) {
                            return tile != nullptr &&
                                   (tile->AsItem() != nullptr || tile->AsAbility() != nullptr);
                        });

@@ -1,9 +1,9 @@
 #include "effects/abilities/stealth/Charge.h"
 
 #include "effects/abilities/AbilitySupport.h"
-#include "presenters/ActionViews.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "presenters/ActionViews.h"
 #include "rules/HeroUtil.h"
 #include "tasks/AddCoinsTask.h"
 #include "text/StringResource.h"

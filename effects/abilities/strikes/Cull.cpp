@@ -23,8 +23,7 @@ bool Cull::Apply(game::Tile* target)
 Effect::TileList Cull::ValidTargets() const
 {
     return actions::BoardMonstersWhere(
-        [](const Monster& monster)
-        {
+        [](const Monster& monster) {
             return !monster.IsBoss && monster.CanBeTargeted() &&
                    TileUtil::IsMonsterSolitary(&monster);
         });
