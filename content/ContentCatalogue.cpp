@@ -67,6 +67,11 @@ std::shared_ptr<Tile> ContentCatalogue::RandomCardForHero(HeroClass heroClass)
     return CardPools::RandomCardForHero(heroClass);
 }
 
+bool ContentCatalogue::KnowsTile(const std::string& id)
+{
+    return TileFactory::KnowsTile(id);
+}
+
 bool ContentCatalogue::HasCardsForHero(HeroClass heroClass, const TileTest& filter, int minRarity)
 {
     return CardPools::HasCardsForHero(heroClass, filter, minRarity);

@@ -24,6 +24,7 @@ public:
                                                           const TileTest& filter, int minRarity,
                                                           engine::Random* generator) override;
     std::shared_ptr<Tile> RandomCardForHero(HeroClass heroClass) override;
+    bool KnowsTile(const std::string& id) override;
     bool HasCardsForHero(HeroClass heroClass, const TileTest& filter, int minRarity) override;
     int RarityOf(const std::string& tileId) override;
     std::string PoolTileUnlockedAt(HeroClass heroClass, int level) override;

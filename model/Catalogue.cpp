@@ -63,6 +63,11 @@ public:
         Complain("a draw from the card pools");
         return nullptr;
     }
+    bool KnowsTile(const std::string& id) override
+    {
+        Complain("whether a builder knows " + id);
+        return false;
+    }
     bool HasCardsForHero(HeroClass, const TileTest&, int) override
     {
         Complain("whether the card pools can offer a draw");

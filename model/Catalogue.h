@@ -41,6 +41,8 @@ public:
 
     // A fresh tile of the id with a new Guid and the provider; none for an unknown id.
     virtual std::shared_ptr<Tile> TileById(const std::string& id, Provider* provider) = 0;
+    // Whether some builder makes a tile of the id; builds nothing.
+    virtual bool KnowsTile(const std::string& id) = 0;
     // As TileById, for an id that must name a monster.
     virtual std::shared_ptr<Monster> MonsterById(const std::string& id, Provider* provider) = 0;
     // Makes the monster the owner of its attacks and of their effects.

@@ -35,7 +35,7 @@ namespace
 void OwnEffects(Tile& tile)
 {
     if ((tile.AsAbility() != nullptr || tile.AsMinion() != nullptr) && !tile.Id.empty() &&
-        !TileFactory::KnowsTile(tile.Id))
+        !Catalogue::Get().KnowsTile(tile.Id))
     {
         Fail(std::string("the saved run holds the ") +
              (tile.AsMinion() != nullptr ? "minion " : "ability ") +

@@ -75,6 +75,7 @@ TEST_F(CatalogueTest, WithNothingInstalledEveryQuestionIsLoggedAndAnsweredEmpty)
              c.FinishMonster(monster);
              return true;
          }},
+        {"whether a builder knows Sword", [](Catalogue& c) { return !c.KnowsTile("Sword"); }},
         {"the list of tiles", [](Catalogue& c) { return c.AllTiles().empty(); }},
         {"the perk Tough", [](Catalogue& c) { return c.PerkById("Tough") == nullptr; }},
         {"the list of perks", [](Catalogue& c) { return c.AllTraits().empty(); }},
