@@ -12,6 +12,7 @@
 #include "model/Tile.h"
 #include "tests/model/RunSaveTestSupport.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ namespace
 
 // Saves written by an earlier build, with every saved kind of every registry and a run in the
 // middle of a dungeon. A class that moves between folders keeps its tag, so these files must
-// keep loading exactly as they were written. Setting NINECELL_WRITE_SAVED_KINDS to a path
+// keep loading, and everything they hold is written back as it was (a later build may add
+// members of its own). Setting NINECELL_WRITE_SAVED_KINDS to a path
 // writes the file anew from the build under test.
 constexpr const char* FIXTURE = NINECELL_SOURCE_ASSETS "/../tests/model/fixtures/saved-kinds.json";
 
@@ -59,7 +61,45 @@ engine::JsonValue WrittenRegistries()
     return registries;
 }
 
-// Each stored kind, read and written again by today's build, gives back the stored text.
+// Whether every member the stored JSON holds is written again with the same value; members a
+// later build added to a class may come on top.
+bool WritesBackEverythingStored(const engine::JsonValue& stored, const engine::JsonValue& written)
+{
+    if (stored.is_object())
+    {
+        if (!written.is_object())
+        {
+            return false;
+        }
+        for (const auto& [key, value] : stored.items())
+        {
+            if (!written.contains(key) || !WritesBackEverythingStored(value, written[key]))
+            {
+                ADD_FAILURE() << "the member \"" << key << "\" is not written back as stored";
+                return false;
+            }
+        }
+        return true;
+    }
+    if (stored.is_array())
+    {
+        if (!written.is_array() || written.size() != stored.size())
+        {
+            return false;
+        }
+        for (std::size_t i = 0; i < stored.size(); ++i)
+        {
+            if (!WritesBackEverythingStored(stored[i], written[i]))
+            {
+                return false;
+            }
+        }
+        return true;
+    }
+    return stored == written;
+}
+
+// Each stored kind, read and written again by today's build, gives back what was stored.
 template <class Base> void ExpectKindsReadBack(const engine::JsonValue& stored, const char* name)
 {
     ASSERT_TRUE(stored.contains(name)) << name;
@@ -71,7 +111,8 @@ template <class Base> void ExpectKindsReadBack(const engine::JsonValue& stored, 
         std::shared_ptr<Base> read;
         engine::FromJsonText(text, read);
         ASSERT_NE(read, nullptr);
-        EXPECT_EQ(engine::ToJsonText(read), text);
+        EXPECT_TRUE(WritesBackEverythingStored(engine::JsonValue::parse(text),
+                                               engine::JsonValue::parse(engine::ToJsonText(read))));
     }
 }
 
@@ -112,7 +153,8 @@ TEST_F(SavedKindsCompatibilityTest, SavesWrittenBeforeTheClassesMovedStillLoad)
     const std::string run = stored["MidDungeonRun"].get<std::string>();
     WriteDataFile("current_run.json", run);
     CurrentRun::Load();
-    EXPECT_EQ(RunText(CurrentRun::Instance()), run);
+    EXPECT_TRUE(WritesBackEverythingStored(
+        engine::JsonValue::parse(run), engine::JsonValue::parse(RunText(CurrentRun::Instance()))));
 }
 
 } // namespace

@@ -161,6 +161,7 @@ TEST_F(SelectorTest, BoardSelectorsListTheirOwnKindInCellOrder)
         bool refuses;
         bool readsOwnTile;
         bool redrawsOnArrival;
+        std::string reason = "There are no valid targets for this tile";
     };
     const std::vector<std::string> everyMonster = {"Rat", "Ghost", "Ogre", "Bat", "Shade"};
     const std::vector<Case> cases{
@@ -182,12 +183,15 @@ TEST_F(SelectorTest, BoardSelectorsListTheirOwnKindInCellOrder)
          true,
          false,
          false},
+        // The abilities that name a non-boss monster refuse, in their own words, while there is
+        // none to pick.
         {"targeted non-boss monsters",
          [] { return std::make_shared<TargetedEffect::TargetTypeNonBossMonsters>(); },
          {"Rat", "Ghost", "Bat", "Shade"},
+         true,
          false,
          false,
-         false},
+         "There are no valid targets for this ability."},
         {"top row only",
          [] { return std::make_shared<TargetTypeTopRowOnly>(); },
          {"Rat"},
@@ -277,8 +281,7 @@ TEST_F(SelectorTest, BoardSelectorsListTheirOwnKindInCellOrder)
         EXPECT_EQ(selector->CanThisTileActivate(holder.get()), !c.refuses) << "an empty board";
         if (c.refuses)
         {
-            EXPECT_EQ(selector->GetCantActivateReason(holder.get()),
-                      "There are no valid targets for this tile");
+            EXPECT_EQ(selector->GetCantActivateReason(holder.get()), c.reason);
         }
 
         MonsterAt(0, "Rat");
