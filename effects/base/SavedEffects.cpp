@@ -105,6 +105,7 @@
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
 #include "effects/abilities/prestige/DecreaseMaxHealth.h"
 #include "effects/abilities/prestige/MaxDeckSize.h"
+#include "effects/abilities/prestige/ModifyGemBonus.h"
 #include "effects/abilities/prestige/ModifyHealthFromDiscarding.h"
 #include "effects/abilities/prestige/ModifyShopCost.h"
 #include "effects/abilities/prestige/MonsterMaxHpBooster.h"
@@ -714,6 +715,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<MinionUseOnly>("MinionUseOnly"),
         Registry::Of<ModifyCost>("ModifyCost"),
         Registry::Of<ModifyDirectDamageEffect>("ModifyDirectDamageEffect"),
+        Registry::Of<ModifyGemBonus>("ModifyGemBonus"),
         Registry::Of<ModifyGoldFromDiscarding>("ModifyGoldFromDiscarding"),
         Registry::Of<ModifyHealthFromDiscarding>("ModifyHealthFromDiscarding"),
         Registry::Of<ModifyHealthOnAcquire>("ModifyHealthOnAcquire"),
