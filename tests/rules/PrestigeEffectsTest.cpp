@@ -58,8 +58,8 @@ protected:
     static int CursesIn(const Deck<Tile>& deck)
     {
         const auto cards = deck.CardsReadOnly();
-        return static_cast<int>(
-            std::count_if(cards.begin(), cards.end(), [](const auto& card) { return card->IsCurse; }));
+        return static_cast<int>(std::count_if(cards.begin(), cards.end(),
+                                              [](const auto& card) { return card->IsCurse; }));
     }
 };
 
