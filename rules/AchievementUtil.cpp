@@ -7,22 +7,6 @@
 
 namespace game
 {
-namespace
-{
-
-std::string ClassName(HeroClass heroClass)
-{
-    for (const auto& entry : EnumNames(heroClass))
-    {
-        if (entry.value == heroClass)
-        {
-            return std::string(entry.name);
-        }
-    }
-    return std::to_string(static_cast<int>(heroClass));
-}
-
-} // namespace
 
 AchievementUtil::Steam::Steam()
 {
@@ -44,11 +28,11 @@ AchievementUtil::Ios::Ios()
 const std::vector<std::pair<std::string, std::string>>& AchievementUtil::BossIdToAchievementIdMap()
 {
     static const std::vector<std::pair<std::string, std::string>> map = {
-        {"Bramble", DEFEAT_BRAMBLE},       {"SkeletonKing", DEFEAT_CALACAS},
-        {"Dragon", DEFEAT_DRAGON},         {"Elmer", DEFEAT_ELMER},
-        {"TheExile", DEFEAT_EXILE},        {"GhostKing", DEFEAT_GHOSTKING},
-        {"Itchitah", DEFEAT_ITCHITAH},     {"Swampalina", DEFEAT_SWAMPALINA},
-        {"Voduvavo", DEFEAT_VODUVAVO},     {"GobloidKing", DEFEAT_WAGGU},
+        {"Bramble", DEFEAT_BRAMBLE},   {"SkeletonKing", DEFEAT_CALACAS},
+        {"Dragon", DEFEAT_DRAGON},     {"Elmer", DEFEAT_ELMER},
+        {"TheExile", DEFEAT_EXILE},    {"GhostKing", DEFEAT_GHOSTKING},
+        {"Itchitah", DEFEAT_ITCHITAH}, {"Swampalina", DEFEAT_SWAMPALINA},
+        {"Voduvavo", DEFEAT_VODUVAVO}, {"GobloidKing", DEFEAT_WAGGU},
         {"Cardoso", DEFEAT_CARDOSO},
     };
     return map;
@@ -57,16 +41,17 @@ const std::vector<std::pair<std::string, std::string>>& AchievementUtil::BossIdT
 const std::map<HeroClass, std::string>& AchievementUtil::HeroIdToAchievementIdMap()
 {
     static const std::map<HeroClass, std::string> map = {
-        {HeroClass::warrior, WIN_VAZIV},     {HeroClass::mage, WIN_REVADERIV},
-        {HeroClass::rogue, WIN_VAVIVOVI},    {HeroClass::necromancer, WIN_DEVEVAD},
-        {HeroClass::priest, WIN_VADI},       {HeroClass::hunter, WIN_YORWEN},
+        {HeroClass::warrior, WIN_VAZIV},  {HeroClass::mage, WIN_REVADERIV},
+        {HeroClass::rogue, WIN_VAVIVOVI}, {HeroClass::necromancer, WIN_DEVEVAD},
+        {HeroClass::priest, WIN_VADI},    {HeroClass::hunter, WIN_YORWEN},
     };
     return map;
 }
 
 const std::vector<std::string>& AchievementUtil::LocalIds()
 {
-    static const std::vector<std::string> ids = [] {
+    static const std::vector<std::string> ids = []
+    {
         std::vector<std::string> all;
         for (const auto& [boss, id] : BossIdToAchievementIdMap())
         {
@@ -76,12 +61,11 @@ const std::vector<std::string>& AchievementUtil::LocalIds()
         {
             all.push_back(id);
         }
-        for (const char* id :
-             {TUTORIAL_COMPLETE, LOOT_HOARDER, ASCENSION_VICTORY, "parry_attack",
-              "knife_through_butter", "good_medicine", "poison_enemy", "two_axe_zero_problem",
-              "whats_yours_is_mine", "sleep_my_child", "shocking", "the_old_switcheroo",
-              "every_day_im_hustling", "lady_lancelot", "trapper", "the_mighty_vido",
-              "loyal_companion"})
+        for (const char* id : {TUTORIAL_COMPLETE, LOOT_HOARDER, ASCENSION_VICTORY, "parry_attack",
+                               "knife_through_butter", "good_medicine", "poison_enemy",
+                               "two_axe_zero_problem", "whats_yours_is_mine", "sleep_my_child",
+                               "shocking", "the_old_switcheroo", "every_day_im_hustling",
+                               "lady_lancelot", "trapper", "the_mighty_vido", "loyal_companion"})
         {
             all.emplace_back(id);
         }
@@ -109,7 +93,7 @@ std::optional<std::string> AchievementUtil::GetAchivementIdForHero(HeroClass her
     const auto found = map.find(heroClass);
     if (found == map.end())
     {
-        engine::Log::Error(NO_ID_MESSAGE + ClassName(heroClass));
+        engine::Log::Error(NO_ID_MESSAGE + HeroClassName(heroClass));
         return std::nullopt;
     }
     return found->second;

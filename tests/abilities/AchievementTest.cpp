@@ -111,15 +111,22 @@ TEST_F(AchievementTest, TheDungeonStartAddsOneOfEachListenerInOrderAfterTheStati
 {
     const auto& effects = Dungeon().GlobalEffects;
     ASSERT_GE(effects.size(), 16u);
-    const std::vector<std::string> expected = {
-        typeid(AchievementBossKill).name(),  typeid(AchievementParry).name(),
-        typeid(AchievementKnifeThroughButter).name(), typeid(AchievementGoodMedicine).name(),
-        typeid(AchievementPoisonEnemy).name(), typeid(AchievementLootHoarder).name(),
-        typeid(DualGreatAxe).name(),         typeid(WhatsYoursIsMine).name(),
-        typeid(SleepMyChild).name(),         typeid(Shocking).name(),
-        typeid(TheOldSwitcheroo).name(),     typeid(EveryDayImHustling).name(),
-        typeid(LadyLancelot).name(),         typeid(TrapperAchievement).name(),
-        typeid(TheMightyVido).name(),        typeid(LoyalCompanion).name()};
+    const std::vector<std::string> expected = {typeid(AchievementBossKill).name(),
+                                               typeid(AchievementParry).name(),
+                                               typeid(AchievementKnifeThroughButter).name(),
+                                               typeid(AchievementGoodMedicine).name(),
+                                               typeid(AchievementPoisonEnemy).name(),
+                                               typeid(AchievementLootHoarder).name(),
+                                               typeid(DualGreatAxe).name(),
+                                               typeid(WhatsYoursIsMine).name(),
+                                               typeid(SleepMyChild).name(),
+                                               typeid(Shocking).name(),
+                                               typeid(TheOldSwitcheroo).name(),
+                                               typeid(EveryDayImHustling).name(),
+                                               typeid(LadyLancelot).name(),
+                                               typeid(TrapperAchievement).name(),
+                                               typeid(TheMightyVido).name(),
+                                               typeid(LoyalCompanion).name()};
     std::vector<std::string> last;
     for (std::size_t i = effects.size() - 16; i < effects.size(); ++i)
     {
@@ -287,14 +294,15 @@ TEST_F(AchievementTest, EachListenerReportsJustWhenItsConditionHolds)
         {"a clean monster poisoned 2", poisoned(0, 2), none},
         {"poison 1 merged into 1", poisoned(1, 1), none},
         {"poison 2 merged into 1", poisoned(1, 2), {"poison_enemy"}},
-        {"Dual Wield on the Great Axe", targeted(MakeTile<Item>("GreatAxe"), "DualWield"),
+        {"Dual Wield on the Great Axe",
+         targeted(MakeTile<Item>("GreatAxe"), "DualWield"),
          {"two_axe_zero_problem"}},
         {"Dual Wield on a sword", targeted(MakeTile<Item>("Sword"), "DualWield"), none},
-        {"Soul Link on a golem at 1", targeted(MonsterOf("TrashGolem", 1), "SoulLink"),
+        {"Soul Link on a golem at 1",
+         targeted(MonsterOf("TrashGolem", 1), "SoulLink"),
          {"the_old_switcheroo"}},
         {"Soul Link on a golem at 2", targeted(MonsterOf("TrashGolem", 2), "SoulLink"), none},
-        {"Heist over the rapier", usedWithTopCard("Heist", "RoyalRapier"),
-         {"whats_yours_is_mine"}},
+        {"Heist over the rapier", usedWithTopCard("Heist", "RoyalRapier"), {"whats_yours_is_mine"}},
         {"Heist over a sword", usedWithTopCard("Heist", "Sword"), none},
         {"the grail with a boss to come", grailWithBossInDeck(true), {"lady_lancelot"}},
         {"the grail without", grailWithBossInDeck(false), none},
@@ -302,7 +310,8 @@ TEST_F(AchievementTest, EachListenerReportsJustWhenItsConditionHolds)
         {"a dart against another boss", tranquilizerAgainst("Dragon"), none},
         {"the companion at level 3", companionAtLevel(3), {"the_mighty_vido"}},
         {"the companion at level 2", companionAtLevel(2), none},
-        {"a piercing kill through armour", pierceArmouredMonster("Spear", 0),
+        {"a piercing kill through armour",
+         pierceArmouredMonster("Spear", 0),
          {"knife_through_butter"}},
         {"a plain kill through armour", pierceArmouredMonster("Sword", 0), none},
         {"a piercing blow that does not kill", pierceArmouredMonster("Spear", 1), none},

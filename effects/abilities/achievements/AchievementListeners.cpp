@@ -92,8 +92,8 @@ void AchievementKnifeThroughButter::OnHeroFinishedAttack()
 {
     const Monster* monster = BattleMonster();
     const Hero* hero = DungeonHero();
-    if (monster != nullptr && hero != nullptr && monster->CurrentHp() == 0 &&
-        monster->Armor > 0 && hero->HasPiercingAttack())
+    if (monster != nullptr && hero != nullptr && monster->CurrentHp() == 0 && monster->Armor > 0 &&
+        hero->HasPiercingAttack())
     {
         Report(AchievementId);
     }
