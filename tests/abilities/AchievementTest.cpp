@@ -1,6 +1,9 @@
 #include "core/Stat.h"
+#include "core/View.h"
 #include "effects/abilities/achievements/AchievementListeners.h"
 #include "effects/base/Effect.h"
+#include "effects/items/minions/TagTeam.h"
+#include "engine/Log.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -15,6 +18,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/AchievementUtil.h"
+#include "rules/DeathPredictor.h"
 #include "rules/DungeonUtil.h"
 #include "tests/support/SteppedRunFixture.h"
 
@@ -46,6 +50,12 @@ public:
 
 private:
     std::vector<std::string>* _reached;
+};
+
+class NoView final : public View
+{
+public:
+    void Sync() override {}
 };
 
 class AchievementTest : public SteppedRunFixture
@@ -275,6 +285,25 @@ TEST_F(AchievementTest, EachListenerReportsJustWhenItsConditionHolds)
         };
     };
 
+    // The exchange the forecast called fatal (or not), with a tag-team tile selected (or not),
+    // that the hero survives (or not).
+    const auto exchange = [this](bool tagTeam, int forecastHp, int hpAfter)
+    {
+        return [this, tagTeam, forecastHp, hpAfter]
+        {
+            auto tile = Carry(MakeTile<Item>(tagTeam ? "Whistle" : "Rock"), 0);
+            if (tagTeam)
+            {
+                tile->AddEffect(std::make_shared<TagTeam>());
+            }
+            TheBelt().SelectTile(tile, true);
+            DeathPredictor::LastOutcome = DeathPredictor::Outcome{forecastHp, 5};
+            Effect::NotifyHeroBeganAttack(&RunProvider());
+            TheHero().Hp->Set(hpAfter);
+            Effect::NotifyHeroFinishedAttack();
+        };
+    };
+
     const std::vector<std::string> none;
     const std::vector<Case> cases = {
         {"the goblin king", bossDies("GobloidKing", true), {"defeat_waggu"}},
@@ -317,7 +346,14 @@ TEST_F(AchievementTest, EachListenerReportsJustWhenItsConditionHolds)
         {"a piercing blow that does not kill", pierceArmouredMonster("Spear", 1), none},
         {"a discard while poisoned", discardWhilePoisoned(true), {"good_medicine"}},
         {"a discard while well", discardWhilePoisoned(false), none},
+        {"a foretold death survived with the tag team", exchange(true, 0, 3), {"loyal_companion"}},
+        {"a foretold death survived alone", exchange(false, -2, 3), none},
+        {"a foretold win with the tag team", exchange(true, 4, 3), none},
+        {"a foretold death that came", exchange(true, 0, 0), none},
     };
+    // The forecast is only read for a hero the player sees.
+    NoView heroView;
+    TheHero().SetView(&heroView);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -337,10 +373,33 @@ TEST_F(AchievementTest, EachListenerReportsJustWhenItsConditionHolds)
             TheBelt().SetTileAt(slot, nullptr);
         }
         TheHero().Buffs() = BuffMap();
+        TheHero().Hp = std::make_unique<Stat>(20);
+        DeathPredictor::LastOutcome.reset();
         DungeonUtil::AddDungeonWideEffects();
         c.act();
         EXPECT_EQ(Kept(), c.expected);
     }
+    TheHero().SetView(nullptr);
+    DeathPredictor::LastOutcome.reset();
+}
+
+TEST_F(AchievementTest, ABossWithoutAnAchievementIsLoggedByBothTheLookupAndTheListener)
+{
+    std::vector<std::string> errors;
+    const auto token = engine::Log::Received().Subscribe(
+        [&errors](engine::LogLevel level, const std::string& message)
+        {
+            if (level == engine::LogLevel::Error)
+            {
+                errors.push_back(message);
+            }
+        });
+    auto stranger = MonsterOf("Nobody", 10, true);
+    Effect::NotifyOnMonsterDeath(stranger.get());
+    engine::Log::Received().Unsubscribe(token);
+    EXPECT_EQ(errors, (std::vector<std::string>{"No achievement ID found for Nobody",
+                                                "Could not find achievement for boss : Nobody"}));
+    EXPECT_TRUE(Kept().empty());
 }
 
 TEST_F(AchievementTest, AnAchievementEarnedAgainIsKeptAndPassedOnOnceUnlessResynced)

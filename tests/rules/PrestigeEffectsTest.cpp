@@ -1,6 +1,7 @@
 #include "core/Stat.h"
 #include "effects/abilities/prestige/ModifyGemBonus.h"
 #include "effects/base/Effect.h"
+#include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Companion.h"
@@ -93,6 +94,41 @@ TEST_F(PrestigeEffectsTest, TheHardestLevelStacksEveryRuleOnAWarriorsFirstDungeo
     EXPECT_EQ(HeroUtil::HealthFromDiscard(sword.get()), std::max(0, plainHeal - 1));
 }
 
+TEST_F(PrestigeEffectsTest, TheNecromancerAndThePriestLoseADeckSlotInsteadOfOneLevelsRule)
+{
+    struct Case
+    {
+        HeroClass heroClass;
+        int level;
+        int maxHp;
+        int curses;
+        int deckSlotsLost;
+    };
+    for (const Case c :
+         {Case{HeroClass::necromancer, 1, 20, 0, 1}, Case{HeroClass::warrior, 1, 18, 0, 0},
+          Case{HeroClass::priest, 3, 18, 0, 1}, Case{HeroClass::warrior, 3, 18, 2, 0},
+          Case{HeroClass::priest, 5, 18, 0, 1}, Case{HeroClass::priest, 7, 18, 2, 1}})
+    {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.heroClass)) + " at " +
+                     std::to_string(c.level));
+        Dungeon().GlobalEffects.clear();
+        Meta().HeroDeck.Empty();
+        TheHero().Hp = std::make_unique<Stat>(20);
+        TheHero().HeroClass = c.heroClass;
+        Meta().Hero->HeroClass = c.heroClass;
+        Meta().PrestigeLevel = 0;
+        const int plainDeck = HeroUtil::MaxDeckSize(&TheHero());
+        StartDungeonAt(c.level);
+        EXPECT_EQ(TheHero().MaxHp(), c.maxHp);
+        if (c.level < 6)
+        {
+            EXPECT_EQ(TheHero().CurrentHp(), c.maxHp) << "at full health";
+        }
+        EXPECT_EQ(CursesIn(Meta().HeroDeck), c.curses);
+        EXPECT_EQ(HeroUtil::MaxDeckSize(&TheHero()), plainDeck - c.deckSlotsLost);
+    }
+}
+
 TEST_F(PrestigeEffectsTest, AResumedFirstDungeonDoesNotAddItsCursesTwice)
 {
     StartDungeonAt(3);
@@ -131,12 +167,15 @@ TEST_F(PrestigeEffectsTest, ACompanionInTheBeltStartsAtIntegerHalfOfItsLoweredMa
 
 TEST_F(PrestigeEffectsTest, TheGemBonusRuleShiftsTheBonusAndKeepsItsAmountThroughASave)
 {
-    const ModifyGemBonus lower(-3);
-    ASSERT_TRUE(lower.ModifyBaseGemBonusForDungeonFunc);
-    EXPECT_EQ(lower.ModifyBaseGemBonusForDungeonFunc(10), 7);
-    const ModifyGemBonus rebuilt;
-    ASSERT_TRUE(rebuilt.ModifyBaseGemBonusForDungeonFunc) << "a loaded rule answers too";
-    EXPECT_EQ(rebuilt.ModifyBaseGemBonusForDungeonFunc(10), 10);
+    std::shared_ptr<Effect> lower = std::make_shared<ModifyGemBonus>(-3);
+    ASSERT_TRUE(lower->ModifyBaseGemBonusForDungeonFunc);
+    EXPECT_EQ(lower->ModifyBaseGemBonusForDungeonFunc(10), 7);
+
+    std::shared_ptr<Effect> loaded;
+    engine::FromJsonText(engine::ToJsonText(lower), loaded);
+    ASSERT_NE(dynamic_cast<ModifyGemBonus*>(loaded.get()), nullptr);
+    ASSERT_TRUE(loaded->ModifyBaseGemBonusForDungeonFunc) << "a loaded rule answers too";
+    EXPECT_EQ(loaded->ModifyBaseGemBonusForDungeonFunc(10), 7);
 }
 
 } // namespace
