@@ -96,7 +96,8 @@ std::optional<CardPoolEntry> ParseRow(std::string_view line)
     const auto heroClass = ClassNamed(columns[CardPoolEntry::HERO_CLASS_ID]);
     const auto unlockLevel = Integer(columns[CardPoolEntry::UNLOCK_LEVEL]);
     const auto rarity = Integer(columns[CardPoolEntry::RARITY]);
-    if (!heroClass || !unlockLevel || !rarity)
+    // A negative rarity would give a row more tickets than a common one (or billions of them).
+    if (!heroClass || !unlockLevel || !rarity || *rarity < 0)
     {
         return std::nullopt;
     }
@@ -214,7 +215,12 @@ Gashapon CardPools::CreateGashaponForHero(HeroClass heroClass, const TilePredica
                              std::string(ClassName(heroClass)) + "; defaulting to warrior");
         heroClass = HeroClass::warrior;
     }
-    const std::vector<CardPoolEntry>& pool = byClass[heroClass];
+    std::vector<CardPoolEntry> pool = byClass[heroClass];
+    const GameState* meta = CurrentRun::Meta();
+    if (meta != nullptr && meta->CustomModifiers != nullptr)
+    {
+        pool = meta->CustomModifiers->ModifyCardPool(std::move(pool));
+    }
     const int level = HeroUtil::GetLevelForHero(heroClass);
     engine::Log::Warning("Pool size before exclusion: " + std::to_string(pool.size()));
     std::vector<CardPoolEntry> kept;
@@ -267,6 +273,10 @@ Gashapon CardPools::OfferGashapon(HeroClass heroClass, const TilePredicate& filt
 
     Gashapon gashapon = CreateGashaponForHero(heroClass, passes, minRarity);
     const DailyChallenge* modifier = meta != nullptr ? meta->CustomModifiers.get() : nullptr;
+    if (modifier != nullptr && modifier->ModifyGashapon)
+    {
+        modifier->ModifyGashapon(&GlobalProvider::Provider(), gashapon);
+    }
     if (modifier != nullptr && modifier->SecondClass)
     {
         Gashapon second = CreateGashaponForHero(*modifier->SecondClass, passes, minRarity);
@@ -275,7 +285,12 @@ Gashapon CardPools::OfferGashapon(HeroClass heroClass, const TilePredicate& filt
             gashapon.AddTicket(ticket);
         }
     }
-    if (modifier != nullptr && meta->Seed == DailyChallengeUtil::TodaysSeed())
+    // The day's challenge is known by the mark its run took at the start; a save from before the
+    // mark falls back on comparing the seed with today's.
+    const bool isDailyChallenge =
+        meta != nullptr &&
+        meta->IsDailyChallenge.value_or(meta->Seed == DailyChallengeUtil::TodaysSeed());
+    if (modifier != nullptr && isDailyChallenge)
     {
         // The map's keys are the ids; its flags are not read.
         for (const auto& entry : modifier->tileBlackList)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CardPoolEntry.h"
 #include "profile/HeroClass.h"
 
 #include <functional>
@@ -18,7 +19,9 @@ namespace game
 {
 
 class Effect;
+class Gashapon;
 class Journey;
+class Provider;
 class SubDungeon;
 
 // A run modifier: the base of the daily challenges and of the explorer's custom run. It limits
@@ -39,6 +42,11 @@ public:
     // Boss mode keeps only the boss dungeons.
     virtual void ModifyJourney(Journey& journey);
     virtual void AfterDungeonCompleted(SubDungeon& /*dungeon*/, int /*dungeonIndex*/) {}
+    // The class's card pool as this run draws from it; the base keeps the pool as it is.
+    virtual std::vector<CardPoolEntry> ModifyCardPool(std::vector<CardPoolEntry> pool) const
+    {
+        return pool;
+    }
 
     // Keeps the dungeons that stood at 0, 2, 5, 7 and 8 (the journey needs seven or more), marks
     // the first completed, gives the run 90 gems, replaces the rewards, starts the run at the
@@ -66,6 +74,9 @@ public:
     std::vector<std::shared_ptr<Effect>> AdditionalMods;
     std::optional<HeroClass> SecondClass;
     std::function<bool()> IsDungeonFinishedOverrideFunction;
+    // When set, changes the ticket bag of every random draw from the card pools in place, after
+    // the draw's filters and before a second class lends its tickets. No modifier sets one.
+    std::function<void(Provider* provider, Gashapon& gashapon)> ModifyGashapon;
 };
 
 // The closed list of modifier classes a run save may hold, so a loaded run keeps its rules.

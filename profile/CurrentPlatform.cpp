@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "profile/DefaultPlatformClient.h"
 #include "profile/PlatformClient.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 
 #include <exception>
 #include <string_view>
@@ -335,7 +337,24 @@ void CurrentPlatform::ShowAchievements()
     Instance().Client()->ShowAchievementUi();
 }
 
-void CurrentPlatform::ReportAchievement(const std::string& /*id*/, bool /*forceReport*/) {}
+void CurrentPlatform::ReportAchievement(const std::string& id, bool forceReport)
+{
+    // Listeners report again whenever their condition holds (every parry); the profile keeps
+    // each achievement once, and only a new one, or the settings' re-sync, reaches the client.
+    bool isNew = true;
+    if (SaveData* profile = Storage::Instance().ActiveSave.get())
+    {
+        isNew = profile->AchievementProgress.try_emplace(id, ACHIEVED_PROGRESS).second;
+        if (isNew)
+        {
+            profile->Save(false);
+        }
+    }
+    if (isNew || forceReport)
+    {
+        Instance().Client()->ReportAchievement(id);
+    }
+}
 
 void CurrentPlatform::OnInitialLoadComplete()
 {

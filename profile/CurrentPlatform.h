@@ -46,6 +46,8 @@ class CurrentPlatform
 {
 public:
     static constexpr const char* BACKUP_FOLDER = "backup";
+    // The progress an earned achievement is kept with.
+    static constexpr int ACHIEVED_PROGRESS = 100;
 
     // The outcome of moving an unreadable file out of the way.
     struct MovedAside
@@ -107,7 +109,8 @@ public:
     static std::string GetUsername();
     static void Authenticate(std::function<void(bool)> onSuccess);
     static void ShowAchievements();
-    // Reports nothing: achievements are not passed on to any client.
+    // Keeps an earned achievement in the active profile's AchievementProgress, once, and hands
+    // a new one to the client; an id already kept reaches the client again only when forced.
     static void ReportAchievement(const std::string& id, bool forceReport);
     static void OnInitialLoadComplete();
 

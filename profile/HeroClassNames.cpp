@@ -14,4 +14,16 @@ std::span<const engine::EnumName<HeroClass>> EnumNames(HeroClass)
     return NAMES;
 }
 
+std::string HeroClassName(HeroClass heroClass)
+{
+    for (const auto& entry : EnumNames(heroClass))
+    {
+        if (entry.value == heroClass)
+        {
+            return std::string(entry.name);
+        }
+    }
+    return std::to_string(static_cast<int>(heroClass));
+}
+
 } // namespace game

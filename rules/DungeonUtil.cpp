@@ -12,6 +12,7 @@
 #include "core/TimerObject.h"
 #include "effects/abilities/EncyclopediaListener.h"
 #include "effects/abilities/GlobalStatListener.h"
+#include "effects/abilities/achievements/AchievementListeners.h"
 #include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
 #include "model/AutosaveManager.h"
@@ -261,11 +262,23 @@ void DungeonUtil::AddDungeonWideEffects()
     effects.push_back(std::make_shared<GoldSoundOnSpend>());
     effects.push_back(std::make_shared<EncyclopediaListener>());
     effects.push_back(std::make_shared<game::GlobalStatListener>());
-    // TODO: the sixteen achievement listeners follow here, in their fixed order (boss kill,
-    // parry, knife through butter, good medicine, poison enemy, loot hoarder, dual great axe,
-    // what's yours is mine, sleep my child, shocking, the old switcheroo, every day I'm
-    // hustling, Lady Lancelot, trapper, the mighty Vido, loyal companion), and after them the
-    // narrator's dungeon-level voice lines, once the run-wide listeners and the narrator exist.
+    effects.push_back(std::make_shared<AchievementBossKill>());
+    effects.push_back(std::make_shared<AchievementParry>());
+    effects.push_back(std::make_shared<AchievementKnifeThroughButter>());
+    effects.push_back(std::make_shared<AchievementGoodMedicine>());
+    effects.push_back(std::make_shared<AchievementPoisonEnemy>());
+    effects.push_back(std::make_shared<AchievementLootHoarder>());
+    effects.push_back(std::make_shared<DualGreatAxe>());
+    effects.push_back(std::make_shared<WhatsYoursIsMine>());
+    effects.push_back(std::make_shared<SleepMyChild>());
+    effects.push_back(std::make_shared<Shocking>());
+    effects.push_back(std::make_shared<TheOldSwitcheroo>());
+    effects.push_back(std::make_shared<EveryDayImHustling>());
+    effects.push_back(std::make_shared<LadyLancelot>());
+    effects.push_back(std::make_shared<TrapperAchievement>());
+    effects.push_back(std::make_shared<TheMightyVido>());
+    effects.push_back(std::make_shared<LoyalCompanion>());
+    // TODO: the narrator's dungeon-level voice lines follow here, once the narrator exists.
 }
 
 void DungeonUtil::ResumeDungeon()

@@ -12,6 +12,8 @@
 #include "model/Hero.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/RunEndScreens.h"
+#include "profile/CurrentPlatform.h"
+#include "rules/AchievementUtil.h"
 #include "rules/Prestige.h"
 #include "text/strings/Victory.h"
 
@@ -74,8 +76,14 @@ engine::Routine Victory::Start()
     const HeroClass heroClass = meta->Hero != nullptr ? meta->Hero->HeroClass : HeroClass::unknown;
     const bool prestigeUnlocked =
         Prestige::NotifyAscensionCompletion(heroClass, meta->PrestigeLevel);
-    // TODO: the hero's victory achievement (and the ascension one above level 0) is reported
-    // once the platform's achievement ids exist.
+    if (const auto heroAchievement = AchievementUtil::GetAchivementIdForHero(heroClass))
+    {
+        CurrentPlatform::ReportAchievement(*heroAchievement, false);
+    }
+    if (meta->PrestigeLevel > 0)
+    {
+        CurrentPlatform::ReportAchievement(AchievementUtil::Ids()->AscensionVictory(), false);
+    }
     meta->HasEnded = true;
     CurrentRun::DeleteSave();
     Sounds::PlaySound(Sounds::VELKIN_LOWERS_BOARD);

@@ -15,22 +15,6 @@
 
 namespace game
 {
-namespace
-{
-
-std::string ClassName(HeroClass heroClass)
-{
-    for (const auto& entry : EnumNames(heroClass))
-    {
-        if (entry.value == heroClass)
-        {
-            return std::string(entry.name);
-        }
-    }
-    return std::to_string(static_cast<int>(heroClass));
-}
-
-} // namespace
 
 BeginDungeonRunTask::BeginDungeonRunTask(HeroClass chosenHeroClass,
                                          std::shared_ptr<Deck<Tile>> customHeroDeck)
@@ -43,7 +27,7 @@ void BeginDungeonRunTask::Play()
     if (GameState* meta = CurrentRun::Meta())
     {
         CreateHeroTask::Execute(*meta, _chosenHeroClass, _customHeroDeck);
-        engine::Log::Info("starting run with hero class " + ClassName(_chosenHeroClass));
+        engine::Log::Info("starting run with hero class " + HeroClassName(_chosenHeroClass));
         meta->InitializePerksForHero(_chosenHeroClass);
         if (!MiscUtil::IsLandscape())
         {

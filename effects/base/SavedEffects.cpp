@@ -6,6 +6,7 @@
 #include "audio/StopBossMusicOnDeath.h"
 #include "effects/abilities/EncyclopediaListener.h"
 #include "effects/abilities/GlobalStatListener.h"
+#include "effects/abilities/achievements/AchievementListeners.h"
 #include "effects/abilities/area/BladeDancer.h"
 #include "effects/abilities/area/Blastwave.h"
 #include "effects/abilities/area/Blizzard.h"
@@ -105,6 +106,7 @@
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
 #include "effects/abilities/prestige/DecreaseMaxHealth.h"
 #include "effects/abilities/prestige/MaxDeckSize.h"
+#include "effects/abilities/prestige/ModifyGemBonus.h"
 #include "effects/abilities/prestige/ModifyHealthFromDiscarding.h"
 #include "effects/abilities/prestige/ModifyShopCost.h"
 #include "effects/abilities/prestige/MonsterMaxHpBooster.h"
@@ -493,6 +495,13 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
 {
     using Registry = engine::TypeRegistry<Effect>;
     static const Registry registry{
+        Registry::Of<AchievementBossKill>("AchievementBossKill"),
+        Registry::Of<AchievementGoodMedicine>("AchievementGoodMedicine"),
+        Registry::Of<AchievementKnifeThroughButter>("AchievementKnifeThroughButter"),
+        Registry::Of<AchievementLootHoarder>("AchievementLootHoarder"),
+        Registry::Of<AchievementParry>("AchievementParry"),
+        Registry::Of<AchievementPoisonEnemy>("AchievementPoisonEnemy"),
+        Registry::Of<AchievementTutorialComplete>("AchievementTutorialComplete"),
         Registry::Of<AcquireTile>("AcquireTile"),
         Registry::Of<AddGems>("AddGems"),
         Registry::Of<AmanitaEssence>("AmanitaEssence"),
@@ -508,7 +517,9 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<DartGun>("DartGun"),
         Registry::Of<DragonsGold>("DragonsGold"),
         Registry::Of<Drum>("Drum"),
+        Registry::Of<DualGreatAxe>("DualGreatAxe"),
         Registry::Of<EvenTheOdds>("EvenTheOdds"),
+        Registry::Of<EveryDayImHustling>("EveryDayImHustling"),
         Registry::Of<FilterRandomGeneratedTiles>("FilterRandomGeneratedTiles"),
         Registry::Of<Firecracker>("Firecracker"),
         Registry::Of<Firestarter>("Firestarter"),
@@ -519,7 +530,9 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<HideTileSprite>("HideTileSprite"),
         Registry::Of<HolyGrenade>("HolyGrenade"),
         Registry::Of<IncreaseStartingMaxDeckSize>("IncreaseStartingMaxDeckSize"),
+        Registry::Of<LadyLancelot>("LadyLancelot"),
         Registry::Of<Longbow>("Longbow"),
+        Registry::Of<LoyalCompanion>("LoyalCompanion"),
         Registry::Of<MageHat>("MageHat"),
         Registry::Of<MisfitMask>("MisfitMask"),
         Registry::Of<ModifyGoldFromDefeatingEnemies>("ModifyGoldFromDefeatingEnemies"),
@@ -553,8 +566,12 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<RemoveThis>("RemoveThis"),
         Registry::Of<ReplaceTileWith>("ReplaceTileWith"),
         Registry::Of<SaveAfterTileAddedToBoard>("SaveAfterTileAddedToBoard"),
+        Registry::Of<Shocking>("Shocking"),
         Registry::Of<ShuffleTargetIntoDeck>("ShuffleTargetIntoDeck"),
+        Registry::Of<SleepMyChild>("SleepMyChild"),
         Registry::Of<SpawnTileIntoBelt>("SpawnTileIntoBelt"),
+        Registry::Of<TheMightyVido>("TheMightyVido"),
+        Registry::Of<TheOldSwitcheroo>("TheOldSwitcheroo"),
         Registry::Of<Tombstone>("Tombstone"),
         Registry::Of<TransformIntoQueen>("TransformIntoQueen"),
         Registry::Of<TransformIntoVadi>("TransformIntoVadi"),
@@ -607,6 +624,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<ThiefsBelt>("ThiefsBelt"),
         Registry::Of<Tranquilizer>("Tranquilizer"),
         Registry::Of<TransmogPotion>("TransmogPotion"),
+        Registry::Of<TrapperAchievement>("TrapperAchievement"),
         Registry::Of<TrashCan>("TrashCan"),
         Registry::Of<TreasureChest>("TreasureChest"),
         Registry::Of<Voduvavo>("Voduvavo"),
@@ -714,6 +732,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<MinionUseOnly>("MinionUseOnly"),
         Registry::Of<ModifyCost>("ModifyCost"),
         Registry::Of<ModifyDirectDamageEffect>("ModifyDirectDamageEffect"),
+        Registry::Of<ModifyGemBonus>("ModifyGemBonus"),
         Registry::Of<ModifyGoldFromDiscarding>("ModifyGoldFromDiscarding"),
         Registry::Of<ModifyHealthFromDiscarding>("ModifyHealthFromDiscarding"),
         Registry::Of<ModifyHealthOnAcquire>("ModifyHealthOnAcquire"),
@@ -818,6 +837,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<VoodooDoll>("VoodooDoll"),
         Registry::Of<Waggu>("Waggu"),
         Registry::Of<WaitForBelt>("WaitForBelt"),
+        Registry::Of<WhatsYoursIsMine>("WhatsYoursIsMine"),
         Registry::Of<WhenAcquiredReplaceWithNew>("WhenAcquiredReplaceWithNew"),
         Registry::Of<WhenBeforeAcquired>("WhenBeforeAcquired"),
         Registry::Of<WhenBeforeAttack>("WhenBeforeAttack"),

@@ -31,6 +31,8 @@
 #include "model/buffs/Wounded.h"
 #include "presenters/BattleScene.h"
 #include "presenters/SelectionPresenter.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/DeathPredictor.h"
 #include "rules/DungeonUtil.h"
@@ -43,6 +45,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -543,6 +546,31 @@ TEST_F(BattleFlowTest, TheVictorySequenceTellsTheEndingAndShowsTheEndOfRun)
     EXPECT_EQ(endScreens->endScreens, 1);
     EXPECT_TRUE(endScreens->wasVictory);
     EXPECT_EQ(endScreens->dialogPages, 7);
+}
+
+TEST_F(BattleFlowTest, TheVictorySequenceReportsTheHerosWinAndAnAscensionAboveLevelZero)
+{
+    struct Case
+    {
+        HeroClass heroClass;
+        int prestigeLevel;
+        std::map<std::string, int> expected;
+    };
+    for (const Case& c :
+         {Case{HeroClass::warrior, 0, {{"win_vaziv", 100}}},
+          Case{HeroClass::hunter, 2, {{"ascension_victory", 100}, {"win_yorwen", 100}}}})
+    {
+        SCOPED_TRACE(c.prestigeLevel);
+        Storage::Instance().ActiveSave = SaveData::CreateNewSave();
+        Meta().Hero = std::make_unique<Hero>();
+        Meta().Hero->HeroClass = c.heroClass;
+        Meta().PrestigeLevel = c.prestigeLevel;
+        Meta().HasEnded = false;
+        CoroutineHandler::Instance().StartRoutine(Victory::Start());
+        Settle(15.0);
+        EXPECT_EQ(Storage::Instance().ActiveSave->AchievementProgress, c.expected);
+    }
+    Storage::Instance().ActiveSave = nullptr;
 }
 
 // Notes, at each page dialog, which of the ending's two prop loops is sounding.

@@ -3,7 +3,10 @@
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "core/Gashapon.h"
+#include "core/GlobalProvider.h"
 #include "engine/Random.h"
+#include "model/Ability.h"
+#include "model/DailyChallenge.h"
 #include "model/Item.h"
 #include "model/Tile.h"
 #include "profile/SaveData.h"
@@ -18,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,7 +89,9 @@ TEST_F(CardPoolsTest, TheHeaderShortLinesAndCarriageReturnsAreNotRows)
                         "LongSword,warrior,0,0\n"
                         "\n"
                         "Axe,mage,0\n"
-                        "Dagger,rogue,0,1,extra columns\n";
+                        "Dagger,rogue,0,1,extra columns\n"
+                        "Cheater,rogue,0,-5\n"
+                        "Unknown,wizard,0,0\n";
     for (const std::string& lineEnd : {std::string("\n"), std::string("\r\n")})
     {
         SCOPED_TRACE(lineEnd.size());
@@ -101,6 +108,9 @@ TEST_F(CardPoolsTest, TheHeaderShortLinesAndCarriageReturnsAreNotRows)
         EXPECT_EQ(CardPools::EntryForTileId("Dagger").Rarity, 1);
         EXPECT_EQ(CardPools::EntryForTileId("Axe").TileId, "Axe") << "a short row is no row";
         EXPECT_EQ(CardPools::EntryForTileId("Axe").HeroClass, HeroClass::warrior);
+        EXPECT_EQ(CardPools::EntryForTileId("Cheater").Rarity, 0)
+            << "a negative rarity is no row, rather than a heap of tickets";
+        EXPECT_EQ(CardPools::EntryForTileId("Unknown").HeroClass, HeroClass::warrior);
     }
 }
 
@@ -179,14 +189,71 @@ TEST_F(CardPoolsTest, TodaysChallengeNeverDrawsItsBlacklistedTiles)
                             "Pickpocket,warrior,0,0\n"
                             "Sword,warrior,0,2\n");
     Meta().CustomModifiers = std::make_unique<Baron>();
-    Meta().Seed = DailyChallengeUtil::TodaysSeed();
-    engine::Random generator(3);
-    EXPECT_EQ(IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator)),
-              std::vector<std::string>{"Sword"});
+    const int today = DailyChallengeUtil::TodaysSeed();
+    struct Case
+    {
+        const char* name;
+        std::optional<bool> mark;
+        int seed;
+        bool banned;
+    };
+    for (const Case& c :
+         {Case{"today's challenge", true, today, true},
+          Case{"yesterday's challenge played past midnight", true, today - 1, true},
+          Case{"a mutation run on today's seed", false, today, false},
+          Case{"a save without the mark, on today's seed", std::nullopt, today, true},
+          Case{"a save without the mark, on another seed", std::nullopt, today + 1, false}})
+    {
+        SCOPED_TRACE(c.name);
+        Meta().IsDailyChallenge = c.mark;
+        Meta().Seed = c.seed;
+        engine::Random generator(3);
+        auto drawn = IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator));
+        std::sort(drawn.begin(), drawn.end());
+        const std::vector<std::string> expected =
+            c.banned ? std::vector<std::string>{"Sword"}
+                     : std::vector<std::string>{"LuckyAce", "Pickpocket", "Sword"};
+        EXPECT_EQ(drawn, expected);
+    }
+}
 
-    Meta().Seed = DailyChallengeUtil::TodaysSeed() + 1;
-    EXPECT_EQ(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator).size(), 3u)
-        << "any other seed may draw them";
+// A modifier that reshapes what a class can draw.
+class ReshapingModifier final : public DailyChallenge
+{
+public:
+    std::vector<CardPoolEntry> ModifyCardPool(std::vector<CardPoolEntry> pool) const override
+    {
+        std::erase_if(pool, [](const CardPoolEntry& row) { return row.TileId == "Sword"; });
+        pool.push_back({"Wand", HeroClass::warrior, 0, 0});
+        return pool;
+    }
+};
+
+TEST_F(CardPoolsTest, TheRunsModifierMayReshapeThePoolAndTheBagAndByDefaultChangesNothing)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "Sword,warrior,0,0\n"
+                            "Shield,warrior,0,1\n");
+    const auto plain = Tickets(HeroClass::warrior);
+    Meta().CustomModifiers = std::make_unique<DailyChallenge>();
+    EXPECT_EQ(Tickets(HeroClass::warrior), plain);
+
+    Meta().CustomModifiers = std::make_unique<ReshapingModifier>();
+    EXPECT_EQ(Tickets(HeroClass::warrior),
+              (std::map<std::string, int>{{"Shield", 2}, {"Wand", 3}}));
+    EXPECT_EQ(PoolIds(HeroClass::warrior), (std::vector<std::string>{"Sword", "Shield"}))
+        << "the loaded pool itself is left as it was";
+
+    Provider* heard = nullptr;
+    Meta().CustomModifiers->ModifyGashapon = [&heard](Provider* provider, Gashapon& bag)
+    {
+        heard = provider;
+        bag.RemoveTicketById("Shield");
+    };
+    engine::Random generator(9);
+    EXPECT_EQ(IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator)),
+              std::vector<std::string>{"Wand"});
+    EXPECT_EQ(heard, &GlobalProvider::Provider());
 }
 
 TEST_F(CardPoolsTest, TheSecondClassLendsItsPoolAndTheRunsFiltersApply)
@@ -244,6 +311,130 @@ TEST(ShippedCardPoolsTest, EveryRowNamesACatalogueTileAndEveryHeroHasAPool)
         }
     }
     CardPools::LoadFromText({});
+}
+
+std::string ShippedTable()
+{
+    std::ifstream file(std::string(NINECELL_SOURCE_ASSETS) +
+                       "/AssetBundles/Android/texts/data/card-pools.csv");
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The printed price the table's rarity follows.
+int PriceOf(const Tile& tile)
+{
+    if (const Item* item = tile.AsItem())
+    {
+        return item->Cost;
+    }
+    const Ability* ability = tile.AsAbility();
+    return ability != nullptr ? ability->Cost : -1;
+}
+
+class ShippedPoolRowsTest : public testing::RunFixture
+{
+protected:
+    void SetUp() override
+    {
+        RunFixture::SetUp();
+        Storage::Instance().ActiveSave = SaveData::CreateNewSave();
+        const std::string text = ShippedTable();
+        ASSERT_FALSE(text.empty());
+        CardPools::LoadFromText(text);
+    }
+    void TearDown() override
+    {
+        CardPools::LoadFromText({});
+        Storage::Instance().ActiveSave = nullptr;
+        RunFixture::TearDown();
+    }
+};
+
+TEST_F(ShippedPoolRowsTest, EveryRowIsAFindableTilePricedByItsRarity)
+{
+    for (const HeroClass heroClass : HeroFactory::AllHeroes())
+    {
+        for (const CardPoolEntry& row : CardPools::CardEntriesForHero(heroClass))
+        {
+            SCOPED_TRACE(row.TileId);
+            ASSERT_TRUE(TileFactory::KnowsTile(row.TileId));
+            const auto tile = TileFactory::TileById(row.TileId, &GlobalProvider::Provider());
+            ASSERT_NE(tile, nullptr);
+            EXPECT_TRUE(tile->AsItem() != nullptr || tile->AsAbility() != nullptr);
+            EXPECT_EQ(tile->AsMinion(), nullptr);
+            EXPECT_TRUE(tile->IsAcquireable);
+            EXPECT_FALSE(tile->IsCurse);
+            EXPECT_FALSE(tile->IsOmittedFromEncyclopedia) << "a wish, mock or companion tile";
+            const int price = PriceOf(*tile);
+            EXPECT_GE(price, 0);
+            EXPECT_LT(price, 50) << "a tile no one can pay for";
+            const int expected = price <= 2 ? 0 : price <= 4 ? 1 : 2;
+            EXPECT_EQ(row.Rarity, expected) << "price " << price;
+            EXPECT_GE(row.UnlockLevel, 0);
+        }
+    }
+}
+
+TEST_F(ShippedPoolRowsTest, EveryClassHasWhatItsDrawingRulesNeedAtTheStart)
+{
+    for (const HeroClass heroClass : HeroFactory::AllHeroes())
+    {
+        SCOPED_TRACE(static_cast<int>(heroClass));
+        std::set<std::string> potions;
+        std::set<std::string> cheapAbilities;
+        bool holdsJumpstart = false;
+        for (const CardPoolEntry& row : CardPools::CardEntriesForHero(heroClass))
+        {
+            holdsJumpstart = holdsJumpstart || row.TileId == "Jumpstart";
+            if (row.UnlockLevel != 0)
+            {
+                continue;
+            }
+            const auto tile = TileFactory::TileById(row.TileId, &GlobalProvider::Provider());
+            ASSERT_NE(tile, nullptr) << row.TileId;
+            if (tile->AsItem() != nullptr && tile->AsItem()->ItemType == ItemType::Potion)
+            {
+                potions.insert(row.TileId);
+            }
+            if (tile->AsAbility() != nullptr && tile->AsAbility()->Cost <= 1 &&
+                !tile->SkipInventory)
+            {
+                cheapAbilities.insert(row.TileId);
+            }
+        }
+        EXPECT_GE(potions.size(), 3u) << "a perk draws three potions at the dungeon start";
+        if (holdsJumpstart)
+        {
+            EXPECT_GE(cheapAbilities.size(), 4u) << "Jumpstart fills up to four slots";
+        }
+    }
+}
+
+TEST_F(ShippedPoolRowsTest, EachLevelFromOneToFiveRewardsEveryClassWithATileOfItsOwn)
+{
+    for (const HeroClass heroClass : HeroFactory::AllHeroes())
+    {
+        const auto& pool = CardPools::CardEntriesForHero(heroClass);
+        for (int level = 1; level <= 5; ++level)
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(heroClass)) + " level " +
+                         std::to_string(level));
+            const auto first =
+                std::find_if(pool.begin(), pool.end(),
+                             [level](const auto& row) { return row.UnlockLevel == level; });
+            ASSERT_NE(first, pool.end());
+            EXPECT_EQ(first->HeroClass, heroClass) << first->TileId << " is not the class's own";
+            const auto reward = HeroUtil::GetRewardForLevel(heroClass, level);
+            ASSERT_NE(reward, nullptr);
+            EXPECT_EQ(reward->Id, first->TileId);
+            const auto epics = std::count_if(
+                pool.begin(), pool.end(),
+                [level](const auto& row) { return row.UnlockLevel == level && row.Rarity == 2; });
+            EXPECT_LE(epics, 1);
+        }
+    }
 }
 
 } // namespace

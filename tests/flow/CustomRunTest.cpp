@@ -1,11 +1,16 @@
+#include "engine/json/ObjectMapping.h"
+#include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
+#include "model/GameState.h"
 #include "model/ShopViewModel.h"
+#include "rules/DailyChallengeUtil.h"
 #include "rules/StartCustomRun.h"
 #include "tests/flow/DungeonFlowFixture.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +97,26 @@ TEST_F(CustomRunTest, AnExplicitSeedGivesTheSameJourneyAndTheRunStartsAtTheMap)
     EXPECT_EQ(Meta().CurrentDungeonIndex, 0);
     EXPECT_TRUE(Dungeon().Board->GetEmptyIndices().empty());
     EXPECT_EQ(Meta().Hero->HeroClass, HeroClass::warrior);
+}
+
+TEST_F(CustomRunTest, OnlyTheDaysChallengeMarksItsRunAndTheMarkIsSavedWithIt)
+{
+    Start(false, DailyChallengeUtil::TodaysSeed());
+    EXPECT_EQ(Meta().IsDailyChallenge, false) << "a modifier run on today's seed is no challenge";
+    world.Uninstall();
+    world.Install();
+    world.Pause();
+    DailyChallengeUtil::BeginTodaysChallenge(0, 0);
+    FlowWorld::Settle();
+    ASSERT_NE(CurrentRun::Meta(), nullptr);
+    EXPECT_EQ(Meta().IsDailyChallenge, true);
+
+    GameState loaded;
+    engine::FromJsonText(engine::ToJsonText(Meta()), loaded);
+    EXPECT_EQ(loaded.IsDailyChallenge, true);
+    GameState older;
+    engine::FromJsonText("{}", older);
+    EXPECT_EQ(older.IsDailyChallenge, std::nullopt) << "a save from before the mark has none";
 }
 
 TEST_F(CustomRunTest, AModifierThatClearsTheFirstDungeonStartsTheRunBetweenDungeons)

@@ -4,6 +4,7 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
+#include "model/ViewSync.h"
 
 namespace game
 {
@@ -28,8 +29,9 @@ void BossMaxHpBooster::OnDungeonStart()
         if (monster != nullptr && monster->IsBoss && monster->GetHp() != nullptr)
         {
             Stat& hp = *monster->GetHp();
-            hp.UpdateBonusMax(hp.Max() / 5);
+            hp.UpdateBonusMax(static_cast<int>(static_cast<float>(hp.Max()) * 0.2f));
             hp.SetToMax();
+            SyncViewOf(*monster);
         }
     }
 }

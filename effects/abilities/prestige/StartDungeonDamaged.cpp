@@ -1,9 +1,15 @@
 #include "effects/abilities/prestige/StartDungeonDamaged.h"
 
+#include "core/ActionTask.h"
 #include "core/Stat.h"
+#include "core/Timeline.h"
+#include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "model/Minion.h"
+
+#include <memory>
 
 namespace game
 {
@@ -24,7 +30,26 @@ void StartDungeonDamaged::OnDungeonStart()
     {
         return;
     }
-    hp->Set(hp->Max() / 2);
+    hp->Set(static_cast<int>(static_cast<float>(hp->Max()) * 0.5f));
+    // The companion joins the belt later in the start, so its half is taken once it is there.
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+        []
+        {
+            const DungeonState* current = CurrentRun::Dungeon();
+            if (current == nullptr || current->Belt == nullptr)
+            {
+                return;
+            }
+            for (const auto& minion : current->Belt->Minions())
+            {
+                if (minion->IsCompanion() && minion->GetHp() != nullptr)
+                {
+                    Stat& companionHp = *minion->GetHp();
+                    companionHp.Set(companionHp.Max() / 2);
+                    return;
+                }
+            }
+        }));
 }
 
 } // namespace game
