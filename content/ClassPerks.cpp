@@ -105,9 +105,10 @@ struct ClassPerkBuilders
             .MakesEffect(
                 []
                 {
-                    return Many({Make<game::Queen>(),
-                                 Make<WhenFirstAttack>(Make<PlaySoundOnUse>(Sounds::IMPACT_CORRUPTION)),
-                                 Make<WhenFirstAttack>(Make<ApplyBuff>("Corrupted", 2, false))});
+                    return Many(
+                        {Make<game::Queen>(),
+                         Make<WhenFirstAttack>(Make<PlaySoundOnUse>(Sounds::IMPACT_CORRUPTION)),
+                         Make<WhenFirstAttack>(Make<ApplyBuff>("Corrupted", 2, false))});
                 })
             .Build();
     }
@@ -135,9 +136,10 @@ struct ClassPerkBuilders
             .MakesEffect(
                 []
                 {
-                    return Many({Make<WhenDungeonStarts>(Make<SpawnTileIntoBelt>("VidoMinion", true)),
-                                 WhenEntering(std::make_shared<MonsterFilter>(),
-                                              Make<ApplyBuff>("RangerMonsterAttackBuff", 0, false))});
+                    return Many(
+                        {Make<WhenDungeonStarts>(Make<SpawnTileIntoBelt>("VidoMinion", true)),
+                         WhenEntering(std::make_shared<MonsterFilter>(),
+                                      Make<ApplyBuff>("RangerMonsterAttackBuff", 0, false))});
                 })
             .Build();
     }
@@ -150,7 +152,10 @@ struct ClassPerkBuilders
             .Sticker(A::Scout)
             .Classes({H::hunter})
             .MakesEffect(
-                [] { return Make<WhenBuffAppliedToEnemy>("Marked", Make<HealTarget>(SCOUT_HEAL, nullptr)); })
+                [] {
+                    return Make<WhenBuffAppliedToEnemy>("Marked",
+                                                        Make<HealTarget>(SCOUT_HEAL, nullptr));
+                })
             .Build();
     }
 
@@ -194,7 +199,10 @@ struct ClassPerkBuilders
             .Sticker(A::Sniper)
             .Classes({H::hunter})
             .MakesEffect(
-                [] { return Make<IfTargetIsMarked>(Make<ModifyDirectDamageEffect>(SNIPER_BONUS, false)); })
+                [] {
+                    return Make<IfTargetIsMarked>(
+                        Make<ModifyDirectDamageEffect>(SNIPER_BONUS, false));
+                })
             .Build();
     }
 

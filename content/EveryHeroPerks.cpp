@@ -113,7 +113,9 @@ struct EveryHeroPerkBuilders
             .Texts(P::Peaceful, P::PeacefulDescription, {PEACEFUL_HEAL})
             .PerkColor(C::Pink)
             .Sticker(A::Peaceful)
-            .MakesEffect([] { return Make<WhenDepleted>(Make<IfTargetIsWeapon>(Make<Heal>(PEACEFUL_HEAL))); })
+            .MakesEffect(
+                []
+                { return Make<WhenDepleted>(Make<IfTargetIsWeapon>(Make<Heal>(PEACEFUL_HEAL))); })
             .Build();
     }
 
@@ -153,9 +155,9 @@ struct EveryHeroPerkBuilders
             .MakesEffect(
                 []
                 {
-                    return Many({Make<WhenDungeonStarts>(Make<ConjureTileIntoDeck>(
-                        std::string(), std::make_shared<BlessingFilter>(), DEVOTED_BLESSINGS, 0.1f,
-                        true, false))});
+                    return Many({Make<WhenDungeonStarts>(
+                        Make<ConjureTileIntoDeck>(std::string(), std::make_shared<BlessingFilter>(),
+                                                  DEVOTED_BLESSINGS, 0.1f, true, false))});
                 })
             .Build();
     }

@@ -50,8 +50,9 @@ int Cannibal::DamageAmount() const
         return 0;
     }
     const auto tiles = board->SafeNonNullTiles();
-    const auto tombstones = std::count_if(tiles.begin(), tiles.end(), [](const auto& tile)
-                                          { return TileUtil::IsTombstone(tile.get()); });
+    const auto tombstones =
+        std::count_if(tiles.begin(), tiles.end(),
+                      [](const auto& tile) { return TileUtil::IsTombstone(tile.get()); });
     return tombstones >= TombstoneCountThreshold ? 1 : 0;
 }
 

@@ -5,9 +5,9 @@
 #include "effects/perks/PerkSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Attack.h"
+#include "model/AttackDetail.h"
 #include "model/Board.h"
 #include "model/BuffMap.h"
-#include "model/AttackDetail.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Minion.h"
@@ -99,8 +99,10 @@ Chill::Chill()
         const bool damages =
             attack != nullptr &&
             std::any_of(attack->Details.begin(), attack->Details.end(),
-                        [](const auto& detail)
-                        { return detail != nullptr && detail->Type == AttackDetail::DetailType::Damage; });
+                        [](const auto& detail) {
+                            return detail != nullptr &&
+                                   detail->Type == AttackDetail::DetailType::Damage;
+                        });
         if (!damages)
         {
             return;
@@ -197,8 +199,9 @@ void Riffraff::OnBattleBegin()
         return;
     }
     const auto row = board->TilesInRow(monster);
-    const auto monsters = std::count_if(row.begin(), row.end(), [](const auto& tile)
-                                        { return tile != nullptr && tile->AsMonster() != nullptr; });
+    const auto monsters = std::count_if(
+        row.begin(), row.end(),
+        [](const auto& tile) { return tile != nullptr && tile->AsMonster() != nullptr; });
     if (monsters != 1)
     {
         return;

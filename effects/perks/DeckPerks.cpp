@@ -102,8 +102,7 @@ void Alchemist::OnDungeonStarted()
     // Drawn with the run's generator, so that a replayed seed shuffles in the same potions.
     QueueIntoDungeonDeck(Catalogue::Get().RandomCardsForHero(
         hero->HeroClass, POTION_COUNT,
-        [](game::Tile* tile) { return IsItemOfType(tile, ItemType::Potion); }, 0,
-        RunGenerator()));
+        [](game::Tile* tile) { return IsItemOfType(tile, ItemType::Potion); }, 0, RunGenerator()));
 }
 
 void Champion::OnDungeonStarted()
@@ -147,7 +146,10 @@ int StreetRat::ModifyCost(game::Tile* /*tileToCheck*/, int cost) const
 Balanced::Balanced()
 {
     ModifyAbilityBaseCost = [](int baseCost, game::Tile* tile)
-    { return tile != nullptr && tile->AsAbility() != nullptr && tile->IsReplaceable ? BASE_COST : baseCost; };
+    {
+        return tile != nullptr && tile->AsAbility() != nullptr && tile->IsReplaceable ? BASE_COST
+                                                                                      : baseCost;
+    };
 }
 
 int OneArmed::ModifyCost(game::Tile* tileToCheck, int cost) const
@@ -183,8 +185,7 @@ std::string OneArmed::GetCantActivateReason() const
 
 void Jester::OnTileDiscarded(game::Tile* tile)
 {
-    const DungeonState* dungeon =
-        abilities::DungeonOf(tile != nullptr ? tile : GetTile());
+    const DungeonState* dungeon = abilities::DungeonOf(tile != nullptr ? tile : GetTile());
     engine::Random* rng = RunGenerator();
     if (dungeon == nullptr || dungeon->Board == nullptr || rng == nullptr)
     {
@@ -397,7 +398,8 @@ void Sturdy::OnOtherTileAcquired(game::Tile* tile)
 {
     if (IsItemOfType(tile, ItemType::Armor) && GetTile() != nullptr)
     {
-        ActionViews::Get().ShowSpinningSprites(*GetTile(), HEALTH_AMOUNT, CoreUiAssetsLoader::ICON_HEALTH);
+        ActionViews::Get().ShowSpinningSprites(*GetTile(), HEALTH_AMOUNT,
+                                               CoreUiAssetsLoader::ICON_HEALTH);
     }
 }
 
