@@ -42,9 +42,9 @@ std::shared_ptr<TraitPack> TraitPack::GenerateFor(GameState& meta)
     Gashapon bag;
     for (const auto& perk : meta.GetAvailablePerks())
     {
-        if (perk == nullptr || (blacklist != nullptr && std::find(blacklist->begin(),
-                                                                  blacklist->end(), perk->Id) !=
-                                                            blacklist->end()))
+        if (perk == nullptr ||
+            (blacklist != nullptr &&
+             std::find(blacklist->begin(), blacklist->end(), perk->Id) != blacklist->end()))
         {
             continue;
         }

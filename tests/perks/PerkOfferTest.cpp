@@ -114,7 +114,8 @@ TEST_F(PerkOfferTest, TheModifiersBlacklistWithholdsItsPerksAndAnEmptyOneNothing
     for (int seed = 0; seed < 30; ++seed)
     {
         Meta().Seed = seed;
-        EXPECT_EQ(IdsOf(*TraitPack::GenerateForCurrentRun()), standard[static_cast<std::size_t>(seed)]);
+        EXPECT_EQ(IdsOf(*TraitPack::GenerateForCurrentRun()),
+                  standard[static_cast<std::size_t>(seed)]);
     }
     Meta().CustomModifiers->PerkIdBlacklist = {"Miner"};
     bool minerWasOffered = false;

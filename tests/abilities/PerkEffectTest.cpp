@@ -1,0 +1,521 @@
+#include "audio/Sounds.h"
+#include "content/CardPools.h"
+#include "content/TileFactory.h"
+#include "core/Stat.h"
+#include "core/Timeline.h"
+#include "effects/abilities/GlobalStatListener.h"
+#include "effects/base/Effect.h"
+#include "effects/perks/DeckPerks.h"
+#include "model/Ability.h"
+#include "model/BattleState.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/DungeonState.h"
+#include "model/RunSave.h"
+#include "model/Journey.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Monster.h"
+#include "model/Trait.h"
+#include "model/buffs/Burn.h"
+#include "model/buffs/Stunned.h"
+#include "rules/BattleCalculator.h"
+#include "rules/BeltManager.h"
+#include "rules/HeroUtil.h"
+#include "rules/ProcessorPipeline.h"
+#include "tasks/DealDamageTask.h"
+#include "tasks/DiscardItemFromBoardTask.h"
+#include "tests/abilities/AbilityFixture.h"
+#include "text/strings/Errors.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+// A dungeon whose hero holds the perks a test gives: working copies, as the dungeon's start
+// makes them, with their processors in the pipeline. The dungeon keeps its statistics.
+class PerkEffectTest : public AbilityFixture
+{
+protected:
+    static std::shared_ptr<Tile> ItemOf(ItemType type)
+    {
+        auto item = std::make_shared<Item>();
+        item->ItemType = type;
+        item->Durability = std::make_unique<Stat>(1);
+        return item;
+    }
+
+    void SetUp() override
+    {
+        AbilityFixture::SetUp();
+        Dungeon().GlobalEffects.push_back(std::make_shared<GlobalStatListener>());
+        TheHero().Hp = std::make_unique<Stat>(20);
+    }
+
+    std::shared_ptr<Trait> Give(const std::string& id)
+    {
+        auto perk = TileFactory::PerkById(id);
+        EXPECT_NE(perk, nullptr) << id;
+        TheHero().Perks.push_back(perk);
+        if (perk->Processor != nullptr)
+        {
+            ProcessorPipeline::Instance().AddProcessor(perk->Processor);
+        }
+        return perk;
+    }
+
+    template <class T> T* EffectOf(const std::shared_ptr<Trait>& perk)
+    {
+        return dynamic_cast<T*>(perk->Effect.get());
+    }
+
+    int Blow(Monster& monster)
+    {
+        return BattleCalculator::CalculateDamageDoneByHero(&TheHero(), &monster, &TheBelt());
+    }
+
+    GlobalStatListener& Stats()
+    {
+        return *dynamic_cast<GlobalStatListener*>(Dungeon().GlobalEffects.back().get());
+    }
+
+    void Discard(const std::shared_ptr<Tile>& tile)
+    {
+        Timeline::Instance().QueueAction(
+            std::make_shared<DiscardItemFromBoardTask>(&TheBoard(), tile, nullptr, nullptr));
+        Settle();
+    }
+};
+
+class PerkBlowTest : public PerkEffectTest
+{
+public:
+    using PerkEffectTest::CarryNew;
+    using PerkEffectTest::MonsterAt;
+    using PerkEffectTest::PlaceNew;
+    using PerkEffectTest::Select;
+    using PerkEffectTest::Dungeon;
+    using PerkEffectTest::TheBelt;
+    using PerkEffectTest::TheHero;
+};
+
+// The bonus a perk adds to the hero's blow against the battle's monster in cell 4, once the
+// case has set the board and the belt up.
+struct BlowCase
+{
+    const char* name;
+    std::vector<const char*> perks;
+    std::function<void(PerkBlowTest&, Monster&)> setUp;
+    int bonus;
+    // The perk must hear what the set-up does (it changes nothing the blow reads without it).
+    bool setUpAfterPerks = false;
+};
+
+void Monsters(PerkBlowTest& t, std::vector<int> cells)
+{
+    for (const int cell : cells)
+    {
+        t.MonsterAt("Rat", cell);
+    }
+}
+
+TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
+{
+    const std::vector<BlowCase> cases = {
+        {"greedy below four gold", {"GreedyPerk"}, [](auto& t, auto&) { t.Dungeon().Gold = 3; }, -1},
+        {"greedy at four gold", {"GreedyPerk"}, [](auto& t, auto&) { t.Dungeon().Gold = 4; }, 1},
+        {"valiant with six monsters", {"Valiant"}, [](auto& t, auto&) { Monsters(t, {0, 1, 2, 3, 5}); }, 2},
+        {"valiant with five monsters", {"Valiant"}, [](auto& t, auto&) { Monsters(t, {0, 1, 2, 3}); }, 0},
+        {"martial artist with armour", {"MartialArtist"},
+         [](auto& t, auto&) { t.Select(*t.CarryNew("Shield", 0)); }, 1},
+        {"martial artist with a sword", {"MartialArtist"},
+         [](auto& t, auto&) { t.Select(*t.CarryNew("Sword", 0)); }, -1},
+        {"pack rat with four tiles", {"PackRat"},
+         [](auto& t, auto&)
+         {
+             for (int slot = 0; slot < 4; ++slot)
+             {
+                 t.CarryNew("Potion", slot);
+             }
+         },
+         1},
+        {"pack rat with three tiles", {"PackRat"},
+         [](auto& t, auto&)
+         {
+             for (int slot = 0; slot < 3; ++slot)
+             {
+                 t.CarryNew("Potion", slot);
+             }
+         },
+         0},
+        {"beggar with an empty belt", {"Beggar"}, [](auto&, auto&) {}, 1},
+        {"beggar with a potion", {"Beggar"}, [](auto& t, auto&) { t.CarryNew("Potion", 0); }, 0},
+        {"bandit against a lone monster", {"Bandit"}, [](auto&, auto&) {}, 1},
+        {"bandit against a monster with company", {"Bandit"}, [](auto& t, auto&) { Monsters(t, {3}); }, 0},
+        {"reaper against a wounded monster", {"Reaper"}, [](auto&, Monster& m) { m.Hp->Update(-1); }, 1},
+        {"reaper against a whole one", {"Reaper"}, [](auto&, auto&) {}, 0},
+        {"scrapper against block", {"Scrapper"}, [](auto&, Monster& m) { m.Block = 1; }, 2},
+        {"giantslayer against a boss", {"Giantslayer"}, [](auto&, Monster& m) { m.IsBoss = true; }, 2},
+        {"brawler against a stunned monster", {"Crafty"},
+         [](auto&, Monster& m) { m.ApplyBuff(std::make_shared<Stunned>()); }, 1},
+        {"elementalist against a burned monster", {"Elementalist"},
+         [](auto&, Monster& m) { m.ApplyBuff(std::make_shared<Burn>(0)); }, 1},
+        {"cannibal with three tombstones", {"Cannibal"},
+         [](auto& t, auto&)
+         {
+             for (const int cell : {0, 1, 2})
+             {
+                 t.PlaceNew("Tombstone", cell);
+             }
+         },
+         1},
+        {"cannibal with two tombstones", {"Cannibal"},
+         [](auto& t, auto&)
+         {
+             for (const int cell : {0, 1})
+             {
+                 t.PlaceNew("Tombstone", cell);
+             }
+         },
+         0},
+        {"privileged", {"Privileged"}, [](auto&, auto&) {}, -1},
+        {"ventriloquist without a minion", {"Ventriloquist"}, [](auto&, auto&) {}, -1},
+        {"riffraff", {"Riffraff"}, [](auto&, auto&) {}, -1},
+        {"riffraff overwhelmed", {"Riffraff"}, [](auto& t, auto&) { Monsters(t, {0, 1, 2, 3, 5}); }, 0},
+        {"warmonger with two swords", {"Warmonger"},
+         [](auto& t, auto&)
+         {
+             t.Select(*t.CarryNew("Sword", 0));
+             t.Select(*t.CarryNew("Sword", 1));
+         },
+         2},
+        {"berserker and crusader with two swords at full health", {"Berserker", "Crusader"},
+         [](auto& t, auto&)
+         {
+             t.Select(*t.CarryNew("Sword", 0));
+             t.Select(*t.CarryNew("Sword", 1));
+         },
+         4},
+        {"sneaky before the first blow", {"Sneaky"}, [](auto&, auto&) { Effect::NotifyOnBattleBegin(nullptr); }, 1},
+        {"sneaky after it", {"Sneaky"},
+         [](auto&, auto&)
+         {
+             Effect::NotifyOnBattleBegin(nullptr);
+             Effect::NotifyHeroFinishedAttack();
+         },
+         0, true},
+    };
+    for (const BlowCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        auto monster = MonsterAt("Brute", 4);
+        Fight(*monster);
+        if (!c.setUpAfterPerks)
+        {
+            c.setUp(*this, *monster);
+        }
+        const int without = Blow(*monster);
+        for (const char* perk : c.perks)
+        {
+            Give(perk);
+        }
+        if (c.setUpAfterPerks)
+        {
+            c.setUp(*this, *monster);
+        }
+        EXPECT_EQ(Blow(*monster) - without, c.bonus);
+    }
+}
+
+TEST_F(PerkEffectTest, BanditShrinksTheDeckAndAnarchistStrengthensEveryBurn)
+{
+    // The deck is built between dungeons, from the run hero's perks.
+    Meta().Hero = std::make_unique<Hero>();
+    const int deck = HeroUtil::MaxDeckSize(Meta().Hero.get());
+    const int burn = Effect::BurnBonus(TheHero().Provider);
+    Meta().Hero->Perks.push_back(TileFactory::PerkById("Bandit"));
+    EXPECT_EQ(HeroUtil::MaxDeckSize(Meta().Hero.get()), deck - 1);
+    Meta().Hero->Perks.push_back(TileFactory::PerkById("Intelligent"));
+    EXPECT_EQ(HeroUtil::MaxDeckSize(Meta().Hero.get()), deck + 2);
+    Give("Anarchist");
+    EXPECT_EQ(Effect::BurnBonus(TheHero().Provider), burn + 1);
+}
+
+TEST_F(PerkEffectTest, JudicatorLightsUpOnTheBlowThatCrossesFifteenAndKeepsItsBonus)
+{
+    auto judicator = Give("Judicator");
+    auto monster = MonsterAt("Brute", 4);
+    Fight(*monster);
+    const int before = Blow(*monster);
+    Stats().HealthLost = 13;
+    EXPECT_EQ(judicator->GetDescription(),
+              "Per dungeon, once you've take 15 damage, your base attack is +1 for the remainder "
+              "of the dungeon (13/15)");
+    DealDamageTask::Execute(&TheHero(), nullptr, 3, true, DamageType::Physical, false);
+    EXPECT_EQ(Stats().HealthLost, 16);
+    EXPECT_EQ(views.CountSound(Sounds::LEVEL_UP), 1);
+    EXPECT_EQ(Blow(*monster), before + 1);
+    EXPECT_TRUE(judicator->Effect->CanThisTileActivate(nullptr));
+    DealDamageTask::Execute(&TheHero(), nullptr, 1, true, DamageType::Physical, false);
+    EXPECT_EQ(views.CountSound(Sounds::LEVEL_UP), 1);
+    EXPECT_EQ(judicator->GetDescription(),
+              "Per dungeon, once you've take 15 damage, your base attack is +1 for the remainder "
+              "of the dungeon (15/15)");
+}
+
+TEST_F(PerkEffectTest, SalamanderRevivesOncePerDungeon)
+{
+    Give("Salamander");
+    DealDamageTask::Execute(&TheHero(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 1);
+    EXPECT_TRUE(TheHero().HasBuff("Regenerate"));
+    DealDamageTask::Execute(&TheHero(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    EXPECT_LE(TheHero().CurrentHp(), 0);
+
+    // The next dungeon's copy of the perk has its revival again.
+    TheHero().Perks.clear();
+    TheHero().Hp = std::make_unique<Stat>(20);
+    Give("Salamander");
+    DealDamageTask::Execute(&TheHero(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 1);
+}
+
+TEST_F(PerkEffectTest, StreetRatsFirstCountedTileIsFree)
+{
+    auto streetRat = Give("StreetRat");
+    // A monster left keeps the dungeon open for takes.
+    MonsterAt("Brute", 0);
+    Dungeon().Gold = 10;
+    auto sword = PlaceNew("Sword", 6);
+    sword->AsItem()->Cost = 5;
+    auto tombstone = PlaceNew("Tombstone", 7);
+    auto second = PlaceNew("Sword", 8);
+    second->AsItem()->Cost = 3;
+    Take(*tombstone);
+    EXPECT_FALSE(EffectOf<StreetRat>(streetRat)->HasAcquiredTile);
+    Take(*sword);
+    EXPECT_EQ(Dungeon().Gold, 10);
+    EXPECT_TRUE(EffectOf<StreetRat>(streetRat)->HasAcquiredTile);
+    Take(*second);
+    EXPECT_EQ(Dungeon().Gold, 7);
+}
+
+TEST_F(PerkEffectTest, OneArmedHoldsOneItemAtATimeAndMakesItemsCheaper)
+{
+    Give("OneArmed");
+    auto sword = CarryNew("Sword", 0);
+    auto shield = CarryNew("Shield", 1);
+    auto spark = CarryNew("Spark", 2);
+    Select(*sword);
+    Select(*shield);
+    EXPECT_FALSE(TheBelt().IsTileSelected(shield.get()));
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back(), StringResource::Errors::ONE_ARMED);
+    EXPECT_EQ(toasts.back(), "One Armed (perk): you can only equip one item at a time");
+    Select(*sword);
+    Select(*shield);
+    EXPECT_TRUE(TheBelt().IsTileSelected(shield.get()));
+    auto onBoard = PlaceNew("Sword", 6);
+    onBoard->AsItem()->Cost = 3;
+    EXPECT_EQ(onBoard->AsItem()->AdjustedCost(), 2);
+    EXPECT_TRUE(TheHero().Perks.back()->Effect->CanThisTileActivate(spark.get()));
+}
+
+TEST_F(PerkEffectTest, TinkerCountsDiscardedItemsAndMendsAWornOne)
+{
+    auto tinker = Give("Tinker");
+    auto worn = CarryNew("Sword", 0);
+    worn->AsItem()->Durability->Update(-2);
+    Discard(PlaceNew("Spark", 6));
+    EXPECT_EQ(EffectOf<Tinker>(tinker)->ItemsDiscarded(), 0);
+    Discard(PlaceNew("Potion", 6));
+    EXPECT_EQ(tinker->GetDescription(), "For every 2 items you discard, restore 1 durability to a "
+                                        "random item in your inventory (1/2)");
+    Discard(PlaceNew("Potion", 6));
+    EXPECT_EQ(EffectOf<Tinker>(tinker)->ItemsDiscarded(), 0);
+    EXPECT_EQ(worn->AsItem()->Durability->Current(), 2);
+}
+
+TEST_F(PerkEffectTest, JesterGivesVisibleItemsAndAbilitiesCostsBelowFive)
+{
+    Give("Jester");
+    auto rat = MonsterAt("Rat", 0);
+    auto curse = PlaceNew("Curse", 1);
+    std::vector<std::shared_ptr<Tile>> priced;
+    for (const int cell : {2, 3, 4, 5})
+    {
+        priced.push_back(PlaceNew(cell % 2 == 0 ? "Sword" : "Spark", cell));
+        if (auto* item = priced.back()->AsItem())
+        {
+            item->Cost = 9;
+        }
+        else
+        {
+            priced.back()->AsAbility()->Cost = 9;
+        }
+    }
+    Discard(PlaceNew("Potion", 7));
+    for (const auto& tile : priced)
+    {
+        const int cost = tile->AsItem() != nullptr ? tile->AsItem()->Cost : tile->AsAbility()->Cost;
+        EXPECT_GE(cost, 0);
+        EXPECT_LE(cost, 4);
+    }
+    EXPECT_EQ(curse->AsAbility()->Cost, 4);
+    EXPECT_EQ(views.CountSound(Sounds::JESTER_TRIGGERED), 1);
+}
+
+TEST_F(PerkEffectTest, AlchemistAndChampionShuffleTheirCardsIntoTheDeckFromTheRunsGenerator)
+{
+    std::vector<std::string> firstPotions;
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE(round);
+        TearDown();
+        SetUp();
+        Meta().Rng = engine::Random(77);
+        for (const char* potion : {"Tonic", "Elixir", "Draught", "Brew"})
+        {
+            Define(potion, [] { return ItemOf(ItemType::Potion); });
+        }
+        CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\nTonic,neutral,0,0\n"
+                                "Elixir,neutral,0,0\nDraught,neutral,0,0\nBrew,neutral,0,0\n"
+                                "Sword,neutral,0,0\n");
+        DeckOf({"Ogre"});
+        Give("Alchemist");
+        Give("Champion");
+        Effect::NotifyOnDungeonStarted();
+        Settle();
+        std::vector<std::string> potions;
+        int flex = 0;
+        for (const auto& card : Dungeon().DungeonDeck.CardsReadOnly())
+        {
+            if (card->AsItem() != nullptr && card->AsItem()->ItemType == ItemType::Potion)
+            {
+                potions.push_back(card->Id);
+            }
+            flex += card->Id == "Flex" ? 1 : 0;
+        }
+        EXPECT_EQ(potions.size(), 3u);
+        EXPECT_EQ(flex, 3);
+        EXPECT_EQ(Dungeon().DungeonDeck.CardsReadOnly().front()->Id, "Ogre");
+        if (round == 0)
+        {
+            firstPotions = potions;
+        }
+        else
+        {
+            EXPECT_EQ(potions, firstPotions);
+        }
+    }
+    CardPools::LoadFromText({});
+}
+
+TEST_F(PerkEffectTest, NecrodudeLowersTheMaximumAndLeavesTombstones)
+{
+    TheHero().Hp = std::make_unique<Stat>(12);
+    Give("Necrodude");
+    Effect::NotifyOnDungeonStarted();
+    Settle();
+    EXPECT_EQ(TheHero().MaxHp(), 10);
+    EXPECT_EQ(TheHero().CurrentHp(), 10);
+    MonsterAt("Brute", 0);
+    auto rat = MonsterAt("Rat", 7);
+    DealDamageTask::Execute(rat.get(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    ASSERT_NE(TheBoard().Tiles[7], nullptr);
+    EXPECT_EQ(TheBoard().Tiles[7]->Id, "Tombstone");
+    EXPECT_EQ(HeroUtil::HealthFromDiscard(PlaceNew("Sword", 6).get()), 0);
+}
+
+TEST_F(PerkEffectTest, TheChosenStrikesTheRowOfACurseThatLeavesTheBoard)
+{
+    Give("Priestess");
+    auto left = MonsterAt("Brute", 0);
+    auto right = MonsterAt("Brute", 2);
+    auto curse = PlaceNew("Curse", 1);
+    auto elsewhere = MonsterAt("Brute", 4);
+    TheBoard().RemoveTile(curse.get());
+    Settle();
+    EXPECT_EQ(Hp(*left), 10);
+    EXPECT_EQ(Hp(*right), 10);
+    EXPECT_EQ(Hp(*elsewhere), 12);
+    EXPECT_EQ(views.CountSound(Sounds::COMBAT_SPELL_HOLY_ATK), 1);
+    auto sword = PlaceNew("Sword", 5);
+    TheBoard().RemoveTile(sword.get());
+    EXPECT_EQ(Hp(*elsewhere), 12);
+    EXPECT_EQ(views.CountSound(Sounds::COMBAT_SPELL_HOLY_ATK), 1);
+}
+
+
+// Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
+// has cost come back as they were, and the perks carry on from them.
+TEST_F(PerkEffectTest, ADungeonSavedWithPerkCountersResumesWithThem)
+{
+    auto journey = std::make_unique<Journey>();
+    journey->Id = Journey::STANDARD_ID;
+    Meta().CurrentJourney = std::move(journey);
+    Meta().Hero = std::make_unique<Hero>();
+    Give("Judicator");
+    Give("Tinker");
+    Give("StreetRat");
+    MonsterAt("Brute", 0);
+    DeckOf({"Ogre"});
+    auto worn = CarryNew("Sword", 0);
+    worn->AsItem()->Durability->Update(-2);
+    Dungeon().Gold = 10;
+    Take(*PlaceNew("Potion", 6));
+    Discard(PlaceNew("Potion", 7));
+    Stats().HealthLost = 13;
+
+    CurrentRun::Instance().SaveToFile(true);
+    RunSave::Flush();
+    ASSERT_TRUE(CurrentRun::Exists());
+    Timeline::Instance().ClearQueue();
+    CurrentRun::Load();
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr);
+    BeltManager::Instance().SetCurrentBelt(Dungeon().Belt.get());
+
+    std::map<std::string, std::shared_ptr<Trait>> perks;
+    for (const auto& perk : TheHero().Perks)
+    {
+        perks[perk->Id] = perk;
+    }
+    ASSERT_EQ(perks.size(), 3u);
+    auto* tinker = EffectOf<Tinker>(perks["Tinker"]);
+    auto* streetRat = EffectOf<StreetRat>(perks["StreetRat"]);
+    ASSERT_TRUE(tinker != nullptr && streetRat != nullptr);
+    EXPECT_EQ(tinker->ItemsDiscarded(), 1);
+    EXPECT_TRUE(streetRat->HasAcquiredTile);
+    EXPECT_EQ(perks["Judicator"]->GetDescription(),
+              "Per dungeon, once you've take 15 damage, your base attack is +1 for the remainder "
+              "of the dungeon (13/15)");
+
+    // The second discard mends the worn sword; the next tile costs its price.
+    Discard(PlaceNew("Potion", 7));
+    EXPECT_EQ(tinker->ItemsDiscarded(), 0);
+    EXPECT_EQ(TheBelt().TileAt(0)->AsItem()->Durability->Current(), 2);
+    auto priced = PlaceNew("Sword", 8);
+    priced->AsItem()->Cost = 3;
+    EXPECT_EQ(priced->AsItem()->AdjustedCost(), 3);
+    DealDamageTask::Execute(&TheHero(), nullptr, 2, true, DamageType::Physical, false);
+    EXPECT_EQ(views.CountSound(Sounds::LEVEL_UP), 1);
+}
+
+} // namespace
+} // namespace game::testing
