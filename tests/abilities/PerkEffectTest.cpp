@@ -10,14 +10,14 @@
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
-#include "model/DungeonState.h"
-#include "model/RunSave.h"
-#include "model/Journey.h"
 #include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Item.h"
+#include "model/Journey.h"
 #include "model/Monster.h"
+#include "model/RunSave.h"
 #include "model/Trait.h"
 #include "model/buffs/Burn.h"
 #include "model/buffs/Stunned.h"
@@ -101,10 +101,10 @@ class PerkBlowTest : public PerkEffectTest
 {
 public:
     using PerkEffectTest::CarryNew;
+    using PerkEffectTest::Dungeon;
     using PerkEffectTest::MonsterAt;
     using PerkEffectTest::PlaceNew;
     using PerkEffectTest::Select;
-    using PerkEffectTest::Dungeon;
     using PerkEffectTest::TheBelt;
     using PerkEffectTest::TheHero;
 };
@@ -132,15 +132,33 @@ void Monsters(PerkBlowTest& t, std::vector<int> cells)
 TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
 {
     const std::vector<BlowCase> cases = {
-        {"greedy below four gold", {"GreedyPerk"}, [](auto& t, auto&) { t.Dungeon().Gold = 3; }, -1},
+        {"greedy below four gold",
+         {"GreedyPerk"},
+         [](auto& t, auto&) { t.Dungeon().Gold = 3; },
+         -1},
         {"greedy at four gold", {"GreedyPerk"}, [](auto& t, auto&) { t.Dungeon().Gold = 4; }, 1},
-        {"valiant with six monsters", {"Valiant"}, [](auto& t, auto&) { Monsters(t, {0, 1, 2, 3, 5}); }, 2},
-        {"valiant with five monsters", {"Valiant"}, [](auto& t, auto&) { Monsters(t, {0, 1, 2, 3}); }, 0},
-        {"martial artist with armour", {"MartialArtist"},
-         [](auto& t, auto&) { t.Select(*t.CarryNew("Shield", 0)); }, 1},
-        {"martial artist with a sword", {"MartialArtist"},
-         [](auto& t, auto&) { t.Select(*t.CarryNew("Sword", 0)); }, -1},
-        {"pack rat with four tiles", {"PackRat"},
+        {"valiant with six monsters",
+         {"Valiant"},
+         [](auto& t, auto&) {
+             Monsters(t, {0, 1, 2, 3, 5});
+         },
+         2},
+        {"valiant with five monsters",
+         {"Valiant"},
+         [](auto& t, auto&) {
+             Monsters(t, {0, 1, 2, 3});
+         },
+         0},
+        {"martial artist with armour",
+         {"MartialArtist"},
+         [](auto& t, auto&) { t.Select(*t.CarryNew("Shield", 0)); },
+         1},
+        {"martial artist with a sword",
+         {"MartialArtist"},
+         [](auto& t, auto&) { t.Select(*t.CarryNew("Sword", 0)); },
+         -1},
+        {"pack rat with four tiles",
+         {"PackRat"},
          [](auto& t, auto&)
          {
              for (int slot = 0; slot < 4; ++slot)
@@ -149,7 +167,8 @@ TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
              }
          },
          1},
-        {"pack rat with three tiles", {"PackRat"},
+        {"pack rat with three tiles",
+         {"PackRat"},
          [](auto& t, auto&)
          {
              for (int slot = 0; slot < 3; ++slot)
@@ -161,16 +180,30 @@ TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
         {"beggar with an empty belt", {"Beggar"}, [](auto&, auto&) {}, 1},
         {"beggar with a potion", {"Beggar"}, [](auto& t, auto&) { t.CarryNew("Potion", 0); }, 0},
         {"bandit against a lone monster", {"Bandit"}, [](auto&, auto&) {}, 1},
-        {"bandit against a monster with company", {"Bandit"}, [](auto& t, auto&) { Monsters(t, {3}); }, 0},
-        {"reaper against a wounded monster", {"Reaper"}, [](auto&, Monster& m) { m.Hp->Update(-1); }, 1},
+        {"bandit against a monster with company",
+         {"Bandit"},
+         [](auto& t, auto&) { Monsters(t, {3}); },
+         0},
+        {"reaper against a wounded monster",
+         {"Reaper"},
+         [](auto&, Monster& m) { m.Hp->Update(-1); },
+         1},
         {"reaper against a whole one", {"Reaper"}, [](auto&, auto&) {}, 0},
         {"scrapper against block", {"Scrapper"}, [](auto&, Monster& m) { m.Block = 1; }, 2},
-        {"giantslayer against a boss", {"Giantslayer"}, [](auto&, Monster& m) { m.IsBoss = true; }, 2},
-        {"brawler against a stunned monster", {"Crafty"},
-         [](auto&, Monster& m) { m.ApplyBuff(std::make_shared<Stunned>()); }, 1},
-        {"elementalist against a burned monster", {"Elementalist"},
-         [](auto&, Monster& m) { m.ApplyBuff(std::make_shared<Burn>(0)); }, 1},
-        {"cannibal with three tombstones", {"Cannibal"},
+        {"giantslayer against a boss",
+         {"Giantslayer"},
+         [](auto&, Monster& m) { m.IsBoss = true; },
+         2},
+        {"brawler against a stunned monster",
+         {"Crafty"},
+         [](auto&, Monster& m) { m.ApplyBuff(std::make_shared<Stunned>()); },
+         1},
+        {"elementalist against a burned monster",
+         {"Elementalist"},
+         [](auto&, Monster& m) { m.ApplyBuff(std::make_shared<Burn>(0)); },
+         1},
+        {"cannibal with three tombstones",
+         {"Cannibal"},
          [](auto& t, auto&)
          {
              for (const int cell : {0, 1, 2})
@@ -179,7 +212,8 @@ TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
              }
          },
          1},
-        {"cannibal with two tombstones", {"Cannibal"},
+        {"cannibal with two tombstones",
+         {"Cannibal"},
          [](auto& t, auto&)
          {
              for (const int cell : {0, 1})
@@ -191,29 +225,41 @@ TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
         {"privileged", {"Privileged"}, [](auto&, auto&) {}, -1},
         {"ventriloquist without a minion", {"Ventriloquist"}, [](auto&, auto&) {}, -1},
         {"riffraff", {"Riffraff"}, [](auto&, auto&) {}, -1},
-        {"riffraff overwhelmed", {"Riffraff"}, [](auto& t, auto&) { Monsters(t, {0, 1, 2, 3, 5}); }, 0},
-        {"warmonger with two swords", {"Warmonger"},
+        {"riffraff overwhelmed",
+         {"Riffraff"},
+         [](auto& t, auto&) {
+             Monsters(t, {0, 1, 2, 3, 5});
+         },
+         0},
+        {"warmonger with two swords",
+         {"Warmonger"},
          [](auto& t, auto&)
          {
              t.Select(*t.CarryNew("Sword", 0));
              t.Select(*t.CarryNew("Sword", 1));
          },
          2},
-        {"berserker and crusader with two swords at full health", {"Berserker", "Crusader"},
+        {"berserker and crusader with two swords at full health",
+         {"Berserker", "Crusader"},
          [](auto& t, auto&)
          {
              t.Select(*t.CarryNew("Sword", 0));
              t.Select(*t.CarryNew("Sword", 1));
          },
          4},
-        {"sneaky before the first blow", {"Sneaky"}, [](auto&, auto&) { Effect::NotifyOnBattleBegin(nullptr); }, 1},
-        {"sneaky after it", {"Sneaky"},
+        {"sneaky before the first blow",
+         {"Sneaky"},
+         [](auto&, auto&) { Effect::NotifyOnBattleBegin(nullptr); },
+         1},
+        {"sneaky after it",
+         {"Sneaky"},
          [](auto&, auto&)
          {
              Effect::NotifyOnBattleBegin(nullptr);
              Effect::NotifyHeroFinishedAttack();
          },
-         0, true},
+         0,
+         true},
     };
     for (const BlowCase& c : cases)
     {
@@ -461,7 +507,6 @@ TEST_F(PerkEffectTest, TheChosenStrikesTheRowOfACurseThatLeavesTheBoard)
     EXPECT_EQ(Hp(*elsewhere), 12);
     EXPECT_EQ(views.CountSound(Sounds::COMBAT_SPELL_HOLY_ATK), 1);
 }
-
 
 // Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
 // has cost come back as they were, and the perks carry on from them.
