@@ -5,6 +5,7 @@
 #include "core/Timeline.h"
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/base/Effect.h"
+#include "effects/items/drafts/ChoosePerk.h"
 #include "effects/perks/DeckPerks.h"
 #include "model/Ability.h"
 #include "model/BattleState.h"
@@ -27,9 +28,12 @@
 #include "rules/ProcessorPipeline.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
+#include "tasks/EndMonsterBattleTask.h"
+#include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tests/abilities/AbilityFixture.h"
 #include "text/strings/Errors.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -87,6 +91,44 @@ protected:
     GlobalStatListener& Stats()
     {
         return *dynamic_cast<GlobalStatListener*>(Dungeon().GlobalEffects.back().get());
+    }
+
+    // Three blessings for the catalogue's random picks, each its own id.
+    void StandInBlessings()
+    {
+        static const std::vector<std::string> IDS = {"GraceA", "GraceB", "GraceC"};
+        for (const auto& id : IDS)
+        {
+            Define(id,
+                   []
+                   {
+                       auto blessing = std::make_shared<Ability>();
+                       blessing->IsBlessing = true;
+                       blessing->Cost = -1;
+                       return blessing;
+                   });
+        }
+        TileFactory::SetAllTilesLookup(
+            [this]
+            {
+                std::vector<std::shared_ptr<Tile>> tiles;
+                for (const auto& id : IDS)
+                {
+                    tiles.push_back(Make(id));
+                }
+                tiles.push_back(Make("Curse"));
+                return tiles;
+            });
+    }
+
+    std::vector<std::shared_ptr<Tile>> DeckAndBoard()
+    {
+        std::vector<std::shared_ptr<Tile>> tiles = Dungeon().DungeonDeck.CardsReadOnly();
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            tiles.push_back(tile);
+        }
+        return tiles;
     }
 
     void Discard(const std::shared_ptr<Tile>& tile)
@@ -249,13 +291,13 @@ TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
          4},
         {"sneaky before the first blow",
          {"Sneaky"},
-         [](auto&, auto&) { Effect::NotifyOnBattleBegin(nullptr); },
+         [](auto&, auto&) { Effect::NotifyOnBattleBegin(&RunProvider()); },
          1},
         {"sneaky after it",
          {"Sneaky"},
          [](auto&, auto&)
          {
-             Effect::NotifyOnBattleBegin(nullptr);
+             Effect::NotifyOnBattleBegin(&RunProvider());
              Effect::NotifyHeroFinishedAttack();
          },
          0,
@@ -506,6 +548,289 @@ TEST_F(PerkEffectTest, TheChosenStrikesTheRowOfACurseThatLeavesTheBoard)
     TheBoard().RemoveTile(sword.get());
     EXPECT_EQ(Hp(*elsewhere), 12);
     EXPECT_EQ(views.CountSound(Sounds::COMBAT_SPELL_HOLY_ATK), 1);
+}
+
+TEST_F(PerkEffectTest, ForesterReturnsTheFirstReplacedTileTwiceAndFreeOncePerDungeon)
+{
+    auto forester = Give("Forester");
+    MonsterAt("Brute", 0);
+    DeckOf({"Ogre"});
+    auto sword = CarryNew("Sword", 0);
+    sword->AsItem()->Durability->Update(-2);
+    auto shield = CarryNew("Shield", 1);
+    ASSERT_TRUE(ReplaceItemWithOneFromBoardTask::ChooseItemToReplace(TheBelt(), *sword));
+    Settle();
+    // A conjured card may be dealt on at once into an empty cell.
+    std::vector<std::shared_ptr<Tile>> copies;
+    for (const auto& card : DeckAndBoard())
+    {
+        if (card->Id == "Sword")
+        {
+            copies.push_back(card);
+        }
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    for (const auto& copy : copies)
+    {
+        EXPECT_NE(copy, sword);
+        EXPECT_EQ(copy->AsItem()->AdjustedCost(), 0);
+        EXPECT_EQ(copy->AsItem()->Durability->Current(), 3);
+    }
+    EXPECT_FALSE(forester->Effect->CanThisTileActivate(nullptr));
+    const std::size_t dealt = DeckAndBoard().size();
+    ASSERT_TRUE(ReplaceItemWithOneFromBoardTask::ChooseItemToReplace(TheBelt(), *shield));
+    Settle();
+    EXPECT_EQ(DeckAndBoard().size(), dealt);
+}
+
+TEST_F(PerkEffectTest, PoetCopiesOneCostAbilitiesTakenFromTheBottomRowOnly)
+{
+    Give("Poet");
+    DefineAbility(
+        "Verse", [] { return EffectList{}; }, 1);
+    Dungeon().Gold = 10;
+    MonsterAt("Brute", 0);
+    DeckOf({"Ogre", "Ogre"});
+    Take(*PlaceNew("Verse", 4));
+    int verses = 0;
+    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    {
+        verses += tile->Id == "Verse" ? 1 : 0;
+    }
+    EXPECT_EQ(verses, 1);
+    Take(*PlaceNew("Verse", 7));
+    verses = 0;
+    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    {
+        verses += tile->Id == "Verse" ? 1 : 0;
+    }
+    EXPECT_EQ(verses, 3);
+}
+
+TEST_F(PerkEffectTest, BrewerAddsOneSecondPotionAndSavageAFrenzyWhileThereIsRoom)
+{
+    Give("Brewer");
+    Give("Savage");
+    MonsterAt("Brute", 0);
+    DeckOf({"Ogre", "Ogre"});
+    Take(*PlaceNew("Potion", 7));
+    int potions = 0;
+    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    {
+        potions += tile->Id == "Potion" ? 1 : 0;
+    }
+    EXPECT_EQ(potions, 2);
+
+    auto rat = MonsterAt("Rat", 8);
+    DealDamageTask::Execute(rat.get(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    int frenzies = 0;
+    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    {
+        frenzies += tile->Id == "Frenzy" ? 1 : 0;
+    }
+    EXPECT_EQ(frenzies, 1);
+    // With the belt full the next death brings nothing.
+    for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+    {
+        if (TheBelt().TileAt(slot) == nullptr)
+        {
+            CarryNew("Sword", slot);
+        }
+    }
+    auto other = MonsterAt("Rat", 6);
+    DealDamageTask::Execute(other.get(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    frenzies = 0;
+    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    {
+        frenzies += tile->Id == "Frenzy" ? 1 : 0;
+    }
+    EXPECT_EQ(frenzies, 1);
+}
+
+TEST_F(PerkEffectTest, AcquisitionsHealStrikeOrPayAsTheirPerksSay)
+{
+    Give("Sturdy");
+    Give("Blessed");
+    Give("Arcanist");
+    // Full columns, so that nothing falls: a monster tops the middle one, none the right one.
+    MonsterAt("Brute", 0);
+    PlaceNew("Potion", 3);
+    auto top = MonsterAt("Brute", 1);
+    PlaceNew("Potion", 4);
+    PlaceNew("Potion", 2);
+    PlaceNew("Potion", 5);
+    DeckOf({"Ogre", "Ogre", "Ogre"});
+    Dungeon().Gold = 10;
+    TheHero().Hp->Update(-10);
+    Take(*PlaceNew("Shield", 6));
+    EXPECT_EQ(TheHero().CurrentHp(), 12);
+    auto spark = PlaceNew("Spark", 7);
+    Take(*spark);
+    EXPECT_EQ(TheHero().CurrentHp(), 13);
+    EXPECT_EQ(Hp(*top), 11);
+    // Nothing stands above the third column.
+    Take(*PlaceNew("Spark", 8));
+    EXPECT_EQ(Hp(*top), 11);
+}
+
+TEST_F(PerkEffectTest, MinerPaysItsGemsOnceAndRaisesEveryDungeonsMaximum)
+{
+    Meta().Hero = std::make_unique<Hero>();
+    const int gems = Meta().Gems();
+    // Taken as the perk-choice screen takes it.
+    ChoosePerk::TakePerk(*TileFactory::PerkPrototypeById("Miner"));
+    EXPECT_EQ(Meta().Gems(), gems + 100);
+    ChoosePerk::TakePerk(*TileFactory::PerkPrototypeById("Stout"));
+    EXPECT_EQ(Meta().Gems(), gems + 100);
+    for (int dungeon = 0; dungeon < 2; ++dungeon)
+    {
+        TheHero().Perks.clear();
+        TheHero().Hp = std::make_unique<Stat>(20);
+        Give("Miner");
+        Effect::NotifyOnDungeonStarted();
+        Settle();
+        EXPECT_EQ(TheHero().MaxHp(), 22);
+        EXPECT_EQ(TheHero().CurrentHp(), 22);
+    }
+}
+
+TEST_F(PerkEffectTest, ArmourAndWeaponsGiveThornsAndBlockUnderTheirPerks)
+{
+    Give("Thorny");
+    auto shield = CarryNew("Shield", 0);
+    Select(*shield);
+    EXPECT_EQ(TheHero().BlockAmount(), 3);
+    EXPECT_EQ(TheHero().GetThornsAmount(), 0);
+    Select(*CarryNew("Shield", 1));
+    EXPECT_GE(TheHero().BlockAmount(), 4);
+    EXPECT_EQ(TheHero().GetThornsAmount(), 2);
+
+    TearDown();
+    SetUp();
+    Give("Cautious");
+    Select(*CarryNew("Sword", 0));
+    Select(*CarryNew("Bow", 1));
+    EXPECT_EQ(TheHero().BlockAmount(), 4);
+    EXPECT_FALSE(TheHero().Perks.back()->Effect->CanParry());
+}
+
+TEST_F(PerkEffectTest, HornetPoisonsAfterABlowWithAWeaponOnly)
+{
+    Give("Hornet");
+    auto brute = MonsterAt("Brute", 4);
+    Fight(*brute);
+    Select(*CarryNew("Shield", 0));
+    Effect::NotifyHeroFinishedAttack();
+    EXPECT_FALSE(brute->IsPoisoned());
+    Select(*CarryNew("Sword", 1));
+    Effect::NotifyHeroFinishedAttack();
+    EXPECT_TRUE(brute->IsPoisoned());
+}
+
+TEST_F(PerkEffectTest, ChillFreezesOnTheFirstDamagingAttackOfABattleOnly)
+{
+    Give("Chill");
+    auto brute = MonsterAt("Brute", 4);
+    Fight(*brute);
+    Effect::NotifyOnBattleBegin(&RunProvider());
+    Effect::NotifyOnAfterEnemyAttack(brute.get());
+    EXPECT_TRUE(brute->IsFrozen());
+    brute->RemoveBuff(brute->Buffs().Find("Frozen").get());
+    Effect::NotifyOnAfterEnemyAttack(brute.get());
+    EXPECT_FALSE(brute->IsFrozen());
+    // The next battle has its chance again.
+    Effect::NotifyOnBattleBegin(&RunProvider());
+    Effect::NotifyOnAfterEnemyAttack(brute.get());
+    EXPECT_TRUE(brute->IsFrozen());
+}
+
+TEST_F(PerkEffectTest, RiffraffHidesFromALoneMonsterForThatBattle)
+{
+    Give("Riffraff");
+    auto lone = MonsterAt("Brute", 7);
+    MonsterAt("Brute", 0);
+    auto crowded = MonsterAt("Brute", 1);
+    Fight(*crowded);
+    Effect::NotifyOnBattleBegin(&RunProvider());
+    EXPECT_FALSE(HeroUtil::HasStealth(&TheHero()));
+    Fight(*lone);
+    Effect::NotifyOnBattleBegin(&RunProvider());
+    EXPECT_TRUE(HeroUtil::HasStealth(&TheHero()));
+    EndMonsterBattleTask::Execute(lone.get());
+    Settle();
+    EXPECT_FALSE(HeroUtil::HasStealth(&TheHero()));
+}
+
+TEST_F(PerkEffectTest, TheDungeonStartFillsTheBeltAndTheDeckForItsPerks)
+{
+    StandInBlessings();
+    MonsterAt("Brute", 0);
+    DeckOf({"Ogre"});
+    Dungeon().Gold = 0;
+    Give("Adventurer");
+    Give("Devoted");
+    Give("Ventriloquist");
+    Effect::NotifyOnDungeonStarted();
+    Settle();
+    std::vector<std::string> belt;
+    for (const auto& tile : TheBelt().SafeNonNullTiles())
+    {
+        belt.push_back(tile->Id);
+    }
+    EXPECT_NE(std::find(belt.begin(), belt.end(), "ShortSword"), belt.end());
+    EXPECT_NE(std::find(belt.begin(), belt.end(), "ChainMail"), belt.end());
+    EXPECT_NE(std::find(belt.begin(), belt.end(), "Matches"), belt.end());
+    EXPECT_NE(std::find(belt.begin(), belt.end(), "MinionSkeleton"), belt.end());
+    EXPECT_EQ(Dungeon().Gold, 0);
+    std::vector<std::string> blessings;
+    for (const auto& card : DeckAndBoard())
+    {
+        if (card->IsBlessing)
+        {
+            blessings.push_back(card->Id);
+        }
+    }
+    ASSERT_EQ(blessings.size(), 3u);
+    EXPECT_EQ(blessings[0], blessings[1]);
+    EXPECT_EQ(blessings[1], blessings[2]);
+}
+
+TEST_F(PerkEffectTest, PureTurnsTheCursesOnTheBoardIntoBlessingsFromTheRunsGenerator)
+{
+    std::vector<std::string> first;
+    for (int round = 0; round < 2; ++round)
+    {
+        TearDown();
+        SetUp();
+        Meta().Rng = engine::Random(5);
+        StandInBlessings();
+        Give("Pure");
+        PlaceNew("Curse", 6);
+        PlaceNew("Curse", 7);
+        MonsterAt("Brute", 8);
+        Effect::NotifyTransformed(&RunProvider(), "Queen");
+        Settle();
+        EXPECT_TRUE(TheBoard().Tiles[6]->IsCurse);
+        Effect::NotifyTransformed(&RunProvider(), "Priestess");
+        Settle();
+        std::vector<std::string> now;
+        for (const int cell : {6, 7})
+        {
+            ASSERT_NE(TheBoard().Tiles[static_cast<std::size_t>(cell)], nullptr);
+            EXPECT_TRUE(TheBoard().Tiles[static_cast<std::size_t>(cell)]->IsBlessing);
+            now.push_back(TheBoard().Tiles[static_cast<std::size_t>(cell)]->Id);
+        }
+        if (round == 0)
+        {
+            first = now;
+        }
+        else
+        {
+            EXPECT_EQ(now, first);
+        }
+    }
 }
 
 // Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
