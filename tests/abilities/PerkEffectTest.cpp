@@ -3,6 +3,7 @@
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "core/assets/loaders/HeroAssets.h"
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/base/Effect.h"
 #include "effects/items/drafts/ChoosePerk.h"
@@ -21,6 +22,7 @@
 #include "model/RunSave.h"
 #include "model/Trait.h"
 #include "model/buffs/Burn.h"
+#include "model/buffs/Marked.h"
 #include "model/buffs/Stunned.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
@@ -30,6 +32,7 @@
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/EndMonsterBattleTask.h"
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
+#include "tasks/SpawnNextTileTask.h"
 #include "tests/abilities/AbilityFixture.h"
 #include "text/strings/Errors.h"
 
@@ -831,6 +834,137 @@ TEST_F(PerkEffectTest, PureTurnsTheCursesOnTheBoardIntoBlessingsFromTheRunsGener
             EXPECT_EQ(now, first);
         }
     }
+}
+
+TEST_F(PerkEffectTest, GhostlyHidesAtTwoHealthAndScaredyCatBlocksWhileFleeing)
+{
+    Give("Ghostly");
+    TheHero().Hp->Set(4);
+    DealDamageTask::Execute(&TheHero(), nullptr, 1, true, DamageType::Physical, false);
+    EXPECT_FALSE(HeroUtil::HasStealth(&TheHero()));
+    DealDamageTask::Execute(&TheHero(), nullptr, 1, true, DamageType::Physical, false);
+    EXPECT_TRUE(HeroUtil::HasStealth(&TheHero()));
+
+    TearDown();
+    SetUp();
+    Give("ScaredyCat");
+    auto brute = MonsterAt("Brute", 4);
+    Fight(*brute);
+    const int block = TheHero().BlockAmount();
+    Effect::NotifyFlee();
+    EXPECT_EQ(TheHero().BlockAmount(), block + 2);
+    EndMonsterBattleTask::Execute(brute.get());
+    Settle();
+    EXPECT_EQ(TheHero().BlockAmount(), block);
+    EXPECT_FALSE(TheHero().HasBuff("ScaredyCat"));
+}
+
+TEST_F(PerkEffectTest, SpawnedTilesArePoisonedOrCheapenedByTheirPerks)
+{
+    Give("Radioactive");
+    Give("Sharpshooter");
+    MonsterAt("Brute", 0);
+    auto rat = Make("Rat");
+    auto bow = Make("Bow");
+    bow->AsItem()->Cost = 3;
+    auto sword = Make("Sword");
+    sword->AsItem()->Cost = 3;
+    // Dealt from the deck, as a dungeon's tiles come.
+    DeckOf({"Ogre"});
+    for (const auto& tile : {rat, bow, sword})
+    {
+        Dungeon().DungeonDeck.InsertCard(0, tile);
+    }
+    for (int deal = 0; deal < 3; ++deal)
+    {
+        Timeline::Instance().QueueAction(
+            std::make_shared<SpawnNextTileTask>(&Dungeon().DungeonDeck, &TheBoard(), -1, true));
+    }
+    Settle();
+    ASSERT_NE(TheBoard().IndexOfTile(bow.get()), -1);
+    EXPECT_TRUE(rat->AsMonster()->IsPoisoned());
+    EXPECT_EQ(bow->AsItem()->AdjustedCost(), 2);
+    EXPECT_EQ(sword->AsItem()->AdjustedCost(), 3);
+}
+
+TEST_F(PerkEffectTest, StabHitsHarderUnderStabbyAndPoisonsUnderToxicAndSniperPunishesTheMarked)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<const char*> perks;
+        bool marked;
+        int extraDamage;
+        bool poisons;
+    };
+    const std::vector<Case> cases = {
+        {"stabby", {"Stabby"}, false, 1, false},
+        {"toxic", {"Toxic"}, false, 0, true},
+        {"sniper against the marked", {"Sniper"}, true, 3, false},
+        {"sniper against the unmarked", {"Sniper"}, false, 0, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        int lost[2] = {0, 0};
+        for (int withPerks = 0; withPerks < 2; ++withPerks)
+        {
+            TearDown();
+            SetUp();
+            if (withPerks == 1)
+            {
+                for (const char* perk : c.perks)
+                {
+                    Give(perk);
+                }
+            }
+            auto brute = MonsterAt("Brute", 4);
+            MonsterAt("Brute", 0);
+            if (c.marked)
+            {
+                brute->ApplyBuff(std::make_shared<Marked>());
+            }
+            auto stab = CarryNew("Stab", 0);
+            Use(*stab, *brute);
+            lost[withPerks] = 12 - Hp(*brute);
+            if (withPerks == 1)
+            {
+                EXPECT_EQ(brute->IsPoisoned(), c.poisons);
+            }
+        }
+        EXPECT_GT(lost[0], 0);
+        EXPECT_EQ(lost[1] - lost[0], c.extraDamage);
+    }
+}
+
+TEST_F(PerkEffectTest, PeacefulHealsForADepletedWeaponOnly)
+{
+    Give("Peaceful");
+    TheHero().Hp->Update(-10);
+    auto shield = CarryNew("Shield", 0);
+    Effect::NotifyDepleted(&RunProvider(), shield.get());
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 10);
+    auto bow = CarryNew("Bow", 1);
+    Effect::NotifyDepleted(&RunProvider(), bow.get());
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 14);
+}
+
+TEST_F(PerkEffectTest, ThePriestsFormsKeepTheirLooks)
+{
+    Give("Priestess");
+    TheHero().HeroCardPrefabPath = HeroAssets::ShadowVadiPrefab;
+    Effect::NotifyOnDungeonStarted();
+    Settle();
+    EXPECT_EQ(TheHero().HeroCardPrefabPath, HeroAssets::VADI_SPRITE_PREFAB);
+    EXPECT_EQ(TheHero().HeroBubblePrefabPath, HeroAssets::VADI_BUBBLE);
+
+    TheHero().Perks.clear();
+    Give("Queen");
+    Effect::NotifyGameResume();
+    EXPECT_EQ(TheHero().HeroCardPrefabPath, HeroAssets::ShadowVadiPrefab);
+    EXPECT_EQ(TheHero().HeroBubblePrefabPath, HeroAssets::ShadowVadiBubblePrefab);
 }
 
 // Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
