@@ -68,15 +68,8 @@ using C = Colors::Perks;
 using A = TraitAssets;
 using H = HeroClass;
 
-template <class T, class... Args> std::shared_ptr<Effect> Make(Args&&... args)
-{
-    return std::make_shared<T>(std::forward<Args>(args)...);
-}
-
-std::shared_ptr<Effect> Many(std::vector<std::shared_ptr<Effect>> effects)
-{
-    return std::make_shared<MultiEffect>(std::move(effects));
-}
+using perkparts::Make;
+using perkparts::Many;
 
 // Each of these happens to the tile that entered the board, when it matches.
 std::shared_ptr<Effect> WhenEntering(std::shared_ptr<TileFilter> filter,

@@ -55,15 +55,8 @@ constexpr int PEACEFUL_HEAL = 4;
 constexpr int DEVOTED_BLESSINGS = 3;
 constexpr int GHOSTLY_THRESHOLD = 2;
 
-template <class T, class... Args> std::shared_ptr<Effect> Make(Args&&... args)
-{
-    return std::make_shared<T>(std::forward<Args>(args)...);
-}
-
-std::shared_ptr<Effect> Many(std::vector<std::shared_ptr<Effect>> effects)
-{
-    return std::make_shared<MultiEffect>(std::move(effects));
-}
+using perkparts::Make;
+using perkparts::Many;
 
 // A plain effect whose dungeon start puts a sword, a mail and matches into the belt at once,
 // free and without the acquisition events.

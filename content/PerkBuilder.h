@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/base/composites/MultiEffect.h"
 #include "engine/Math.h"
 #include "profile/HeroClass.h"
 
@@ -7,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game
@@ -51,4 +53,19 @@ private:
     std::shared_ptr<Trait> _perk;
 };
 
+// The pieces the rows compose their effect trees of.
+namespace perkparts
+{
+
+template <class T, class... Args> std::shared_ptr<game::Effect> Make(Args&&... args)
+{
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+inline std::shared_ptr<game::Effect> Many(std::vector<std::shared_ptr<game::Effect>> effects)
+{
+    return std::make_shared<MultiEffect>(std::move(effects));
+}
+
+} // namespace perkparts
 } // namespace game

@@ -987,13 +987,8 @@ TEST_F(PerkEffectTest, ADungeonSavedWithPerkCountersResumesWithThem)
     Discard(PlaceNew("Potion", 7));
     Stats().HealthLost = 13;
 
-    CurrentRun::Instance().SaveToFile(true);
-    RunSave::Flush();
-    ASSERT_TRUE(CurrentRun::Exists());
-    Timeline::Instance().ClearQueue();
-    CurrentRun::Load();
+    SaveAndLoad();
     ASSERT_NE(CurrentRun::Dungeon(), nullptr);
-    BeltManager::Instance().SetCurrentBelt(Dungeon().Belt.get());
 
     std::map<std::string, std::shared_ptr<Trait>> perks;
     for (const auto& perk : TheHero().Perks)
