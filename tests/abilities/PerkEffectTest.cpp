@@ -967,6 +967,34 @@ TEST_F(PerkEffectTest, ThePriestsFormsKeepTheirLooks)
     EXPECT_EQ(TheHero().HeroBubblePrefabPath, HeroAssets::ShadowVadiBubblePrefab);
 }
 
+TEST_F(PerkEffectTest, GreedyGreetsAGainThatReachesFourGoldExactly)
+{
+    Give("GreedyPerk");
+    const std::string greeting = "narrator " + Sounds::Velkin::VO_GEN_SURPRISE;
+    const auto greetings = [&]
+    { return std::count(views.journal.begin(), views.journal.end(), greeting); };
+    struct Case
+    {
+        const char* name;
+        int from;
+        int change;
+        long greeted;
+    };
+    const std::vector<Case> cases = {
+        {"a gain of 1 from 3", 3, 1, 1},
+        {"a gain of 2 from 3", 3, 2, 0},
+        {"spending from 5 down to 4", 5, -1, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Dungeon().Gold = c.from;
+        const long before = greetings();
+        Dungeon().UpdateGold(c.change);
+        EXPECT_EQ(greetings() - before, c.greeted);
+    }
+}
+
 // Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
 // has cost come back as they were, and the perks carry on from them.
 TEST_F(PerkEffectTest, ADungeonSavedWithPerkCountersResumesWithThem)
