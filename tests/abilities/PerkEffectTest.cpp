@@ -995,6 +995,38 @@ TEST_F(PerkEffectTest, GreedyGreetsAGainThatReachesFourGoldExactly)
     }
 }
 
+TEST_F(PerkEffectTest, ScoutHealsTheHeroWhenAMonsterIsMarked)
+{
+    Give("Scout");
+    TheHero().Hp->Update(-10);
+    auto brute = MonsterAt("Brute", 4);
+    brute->Hp->Update(-5);
+    brute->ApplyBuff(std::make_shared<Marked>());
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 12);
+    EXPECT_EQ(Hp(*brute), 7);
+    brute->ApplyBuff(std::make_shared<Stunned>());
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 12);
+}
+
+TEST_F(PerkEffectTest, TheRangerStartsWithVidoAndEveryDealtMonsterHitsHarderBelow)
+{
+    Give("Ranger");
+    MonsterAt("Brute", 0);
+    auto rat = Make("Rat");
+    DeckOf({"Ogre"});
+    Dungeon().DungeonDeck.InsertCard(0, rat);
+    Effect::NotifyOnDungeonStarted();
+    Settle();
+    ASSERT_NE(TheBelt().TileAt(0), nullptr);
+    EXPECT_EQ(TheBelt().TileAt(0)->Id, "VidoMinion");
+    Timeline::Instance().QueueAction(
+        std::make_shared<SpawnNextTileTask>(&Dungeon().DungeonDeck, &TheBoard(), -1, true));
+    Settle();
+    EXPECT_TRUE(rat->AsMonster()->HasBuff("RangerMonsterAttackBuff"));
+}
+
 // Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
 // has cost come back as they were, and the perks carry on from them.
 TEST_F(PerkEffectTest, ADungeonSavedWithPerkCountersResumesWithThem)
