@@ -1027,6 +1027,24 @@ TEST_F(PerkEffectTest, TheRangerStartsWithVidoAndEveryDealtMonsterHitsHarderBelo
     EXPECT_TRUE(rat->AsMonster()->HasBuff("RangerMonsterAttackBuff"));
 }
 
+TEST_F(PerkEffectTest, ABattleMagesBurnCheapensTheMeleeWeaponsOfTheMonstersRowOnly)
+{
+    Give("Battlemage");
+    auto brute = MonsterAt("Brute", 4);
+    auto sword = PlaceNew("Sword", 3);
+    auto bow = PlaceNew("Bow", 5);
+    auto below = PlaceNew("Sword", 7);
+    for (const auto& item : {sword, bow, below})
+    {
+        item->AsItem()->Cost = 3;
+    }
+    brute->ApplyBuff(std::make_shared<Burn>(0));
+    Settle();
+    EXPECT_EQ(sword->AsItem()->AdjustedCost(), 2);
+    EXPECT_EQ(bow->AsItem()->AdjustedCost(), 3);
+    EXPECT_EQ(below->AsItem()->AdjustedCost(), 3);
+}
+
 // Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
 // has cost come back as they were, and the perks carry on from them.
 TEST_F(PerkEffectTest, ADungeonSavedWithPerkCountersResumesWithThem)
