@@ -1045,6 +1045,26 @@ TEST_F(PerkEffectTest, ABattleMagesBurnCheapensTheMeleeWeaponsOfTheMonstersRowOn
     EXPECT_EQ(below->AsItem()->AdjustedCost(), 3);
 }
 
+TEST_F(PerkEffectTest, PlainProcessorsJoinThePipelineOnceAndEveryEffectStillActs)
+{
+    const int before = ProcessorPipeline::Instance().ProcessorCount();
+    Give("Sturdy");
+    Give("Forester");
+    Give("Reaper");
+    EXPECT_EQ(ProcessorPipeline::Instance().ProcessorCount(), before + 1);
+    auto brute = MonsterAt("Brute", 4);
+    Fight(*brute);
+    brute->Hp->Update(-1);
+    const int blow = Blow(*brute);
+    TheHero().Perks.pop_back();
+    EXPECT_EQ(Blow(*brute), blow - 1);
+    TheHero().Hp->Update(-5);
+    MonsterAt("Brute", 0);
+    DeckOf({"Ogre"});
+    Take(*PlaceNew("Shield", 6));
+    EXPECT_EQ(TheHero().CurrentHp(), 17);
+}
+
 // Saved in the middle of a dungeon, the perks' counters and flags and the health the dungeon
 // has cost come back as they were, and the perks carry on from them.
 TEST_F(PerkEffectTest, ADungeonSavedWithPerkCountersResumesWithThem)
