@@ -24,6 +24,10 @@ struct PerkBuilderEntry
     std::shared_ptr<Trait> (*build)();
 };
 
+// The perk tables: the perks of particular heroes, and those offered to every hero.
+std::span<const PerkBuilderEntry> ClassPerkTable();
+std::span<const PerkBuilderEntry> EveryHeroPerkTable();
+
 // Each content category ends its file with its table of builders; the catalogue is their
 // union, put in catalogue order. A new category adds its table here and to AllTileTables.
 std::span<const TileBuilderEntry> WishAbilityTable();

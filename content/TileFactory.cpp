@@ -45,7 +45,7 @@ struct Registry
 
 std::vector<std::span<const PerkBuilderEntry>> PerkTables()
 {
-    return {};
+    return {ClassPerkTable(), EveryHeroPerkTable()};
 }
 
 // Puts the entries into the order's sequence. An entry the order does not know is a builder

@@ -60,7 +60,15 @@ void ReplaceWithCataloguePerks(std::vector<std::shared_ptr<Trait>>& perks)
 {
     for (auto& perk : perks)
     {
+        // A perk saved as a prototype (a starting perk, the perks on offer) comes back as one:
+        // with the generators but no processor or effect that would hear the run's events.
+        const bool wasPrototype = perk->Processor == nullptr && perk->Effect == nullptr;
         perk = CataloguePerk(perk->Id);
+        if (wasPrototype)
+        {
+            perk->Processor = nullptr;
+            perk->Effect = nullptr;
+        }
     }
 }
 

@@ -485,6 +485,10 @@
 #include "effects/items/weapons/SpikedClub.h"
 #include "effects/items/weapons/Tentacle.h"
 #include "effects/items/weapons/ViperSting.h"
+#include "effects/perks/AttackPerks.h"
+#include "effects/perks/CombatPerks.h"
+#include "effects/perks/DeckPerks.h"
+#include "effects/perks/FormPerks.h"
 #include "engine/json/ObjectMapping.h"
 #include "rules/DungeonUtil.h"
 
@@ -999,6 +1003,52 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<Smite>("Smite"),
         Registry::Of<Thrust>("Thrust"),
         Registry::Of<WeaponMaster>("WeaponMaster"),
+        Registry::Of<Bandit>("Bandit"),
+        Registry::Of<Beggar>("Beggar"),
+        Registry::Of<Cannibal>("Cannibal"),
+        Registry::Of<Crafty>("Crafty"),
+        Registry::Of<Elementalist>("Elementalist"),
+        Registry::Of<Giantslayer>("Giantslayer"),
+        Registry::Of<Greedy>("Greedy"),
+        Registry::Of<Judicator>("Judicator"),
+        Registry::Of<MartialArtist>("MartialArtist"),
+        Registry::Of<PackRat>("PackRat"),
+        Registry::Of<Privileged>("Privileged"),
+        Registry::Of<Reaper>("Reaper"),
+        Registry::Of<Scrapper>("Scrapper"),
+        Registry::Of<SneakyProcessor>("SneakyProcessor"),
+        Registry::Of<Valiant>("Valiant"),
+        Registry::Of<Warmonger>("Warmonger"),
+        Registry::Of<Stabby>("Stabby"),
+        Registry::Of<Anarchist>("Anarchist"),
+        Registry::Of<Thorny>("Thorny"),
+        Registry::Of<Cautious>("Cautious"),
+        Registry::Of<Hornet>("Hornet"),
+        Registry::Of<Chill>("Chill"),
+        Registry::Of<Toxic>("Toxic"),
+        Registry::Of<Radioactive>("Radioactive"),
+        Registry::Of<Ghostly>("Ghostly"),
+        Registry::Of<Riffraff>("Riffraff"),
+        Registry::Of<ScaredyCat>("ScaredyCat"),
+        Registry::Of<Alchemist>("Alchemist"),
+        Registry::Of<Champion>("Champion"),
+        Registry::Of<StreetRat>("StreetRat"),
+        Registry::Of<Balanced>("Balanced"),
+        Registry::Of<OneArmed>("OneArmed"),
+        Registry::Of<Intelligent>("Intelligent"),
+        Registry::Of<Jester>("Jester"),
+        Registry::Of<Miner>("Miner"),
+        Registry::Of<Brewer>("Brewer"),
+        Registry::Of<Poet>("Poet"),
+        Registry::Of<Savage>("Savage"),
+        Registry::Of<Forester>("Forester"),
+        Registry::Of<Tinker>("Tinker"),
+        Registry::Of<Sturdy>("Sturdy"),
+        Registry::Of<Blessed>("Blessed"),
+        Registry::Of<Arcanist>("Arcanist"),
+        Registry::Of<Priestess>("Priestess"),
+        Registry::Of<Queen>("Queen"),
+        Registry::Of<Necrodude>("Necrodude"),
     };
     return registry;
 }

@@ -4,6 +4,7 @@
 #include "effects/abilities/defense/IronSkin.h"
 #include "effects/abilities/dungeons/Waggu.h"
 #include "effects/items/minions/ReduceCostOfNextSummon.h"
+#include "effects/perks/CombatPerks.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/buffs/Bleed.h"
@@ -38,6 +39,7 @@ const engine::TypeRegistry<Buff>& SavedTypes(const Buff*)
         Registry::Of<Disarm>("Disarm"),
         Registry::Of<DefensiveStance::BlockBuff>("DefensiveStance.BlockBuff"),
         Registry::Of<Frenzy::FrenzyBuff>("Frenzy.FrenzyBuff"),
+        Registry::Of<ScaredyCat::MyBuff>("ScaredyCat.MyBuff"),
         Registry::Of<Frozen>("Frozen"),
         Registry::Of<IronSkin::IronSkinBuff>("IronSkin.IronSkinBuff"),
         Registry::Of<Marked>("Marked"),

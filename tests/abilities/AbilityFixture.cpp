@@ -9,10 +9,13 @@
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
+#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Item.h"
+#include "model/RunSave.h"
 #include "presenters/ToastPresenter.h"
+#include "rules/BeltManager.h"
 #include "rules/Numbers.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/processors/PostGravityProcessor.h"
@@ -247,6 +250,18 @@ void AbilityFixture::Take(Tile& tile)
     Timeline::Instance().QueueAction(
         std::make_shared<AddTileToBeltFromBoardTask>(tile.shared_from_this(), false));
     Settle();
+}
+
+void AbilityFixture::SaveAndLoad()
+{
+    CurrentRun::Instance().SaveToFile(true);
+    RunSave::Flush();
+    ASSERT_TRUE(CurrentRun::Exists());
+    Timeline::Instance().ClearQueue();
+    CurrentRun::Load();
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr);
+    // As the set-up of a continued dungeon does.
+    BeltManager::Instance().SetCurrentBelt(Dungeon().Belt.get());
 }
 
 void AbilityFixture::ClearBelt()

@@ -93,6 +93,9 @@ protected:
     void Take(Tile& tile);
     // Empties the belt and its selection, without any notification.
     void ClearBelt();
+    // Saves the run to its file and loads it back, as quitting and continuing does, with the
+    // loaded dungeon's belt in use.
+    void SaveAndLoad();
     // Whether the belt still holds the tile.
     bool Holds(const Tile& tile);
     int Hp(const Monster& monster) const { return monster.CurrentHp(); }

@@ -58,17 +58,6 @@ protected:
         Timeline::Instance().QueueAction(std::make_shared<AddTileToBeltTask>(Make(id), true, true));
         Settle();
     }
-    void SaveAndLoad()
-    {
-        CurrentRun::Instance().SaveToFile(true);
-        RunSave::Flush();
-        ASSERT_TRUE(CurrentRun::Exists());
-        Timeline::Instance().ClearQueue();
-        CurrentRun::Load();
-        ASSERT_NE(CurrentRun::Dungeon(), nullptr);
-        // As the set-up of a continued dungeon does.
-        BeltManager::Instance().SetCurrentBelt(Dungeon().Belt.get());
-    }
 };
 
 // The catalogue's disintegrate, spent and grown; the mana shield's store; the bounty's gathered

@@ -151,13 +151,18 @@ std::shared_ptr<game::Tile> ConjureTileIntoDeck::PickTile() const
     return TileProvider != nullptr ? TileProvider->Value() : nullptr;
 }
 
-bool ConjureTileIntoDeck::Apply(game::Tile* /*target*/)
+bool ConjureTileIntoDeck::Apply(game::Tile* target)
 {
     if (DungeonUtil::IsCurrentDungeonCompleted())
     {
         return false;
     }
     std::shared_ptr<Tile> picked = PickTile();
+    // With nothing named, filtered or provided, the tile it is aimed at goes into the deck.
+    if (picked == nullptr && target != nullptr)
+    {
+        picked = target->shared_from_this();
+    }
     if (picked == nullptr)
     {
         return false;
