@@ -219,7 +219,8 @@ int MonstersBeside(const Board& board, int cell)
     int count = 0;
     const int x = cell % 3;
     const int y = cell / 3;
-    for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+    for (const auto& [dx, dy] :
+         {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
     {
         const int nx = x + dx;
         const int ny = y + dy;
@@ -705,8 +706,8 @@ void ScriptedRun::EquipPassives()
     {
         const Monster& monster = *dungeon->Battle->Monster;
         const auto& attack = monster.CurrentAttack;
-        for (const auto& detail : attack != nullptr ? attack->Details
-                                                    : std::vector<std::shared_ptr<AttackDetail>>{})
+        for (const auto& detail :
+             attack != nullptr ? attack->Details : std::vector<std::shared_ptr<AttackDetail>>{})
         {
             isStruck |= detail->GetDamage() > 0;
         }
@@ -721,8 +722,7 @@ void ScriptedRun::EquipPassives()
             Select(*tile);
             continue;
         }
-        if (IsWorn(*tile) && (isStruck || !isArmor) &&
-            !dungeon->Belt->IsTileSelected(tile.get()) &&
+        if (IsWorn(*tile) && (isStruck || !isArmor) && !dungeon->Belt->IsTileSelected(tile.get()) &&
             BeltUtil::CanActivateTile(*dungeon->Hero, *tile, *dungeon->Belt))
         {
             Select(*tile);
@@ -846,7 +846,8 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
         {
             if (detail->Type == AttackDetail::DetailType::Damage)
             {
-                const int raw = BattleCalculator::CalculateDamageReceivedByHero(&monster, *detail, belt);
+                const int raw =
+                    BattleCalculator::CalculateDamageReceivedByHero(&monster, *detail, belt);
                 strike.damage += BattleCalculator::CalculateActualDamageTaken(
                                      hero, &monster, raw, isPiercing, DamageType::Physical)
                                      .finalDamage;
