@@ -44,12 +44,14 @@ void PlayRuns(benchmark::State& state, bool isHardy)
         state.PauseTiming();
         game::Timeline::Instance().ClearQueue();
         state.ResumeTiming();
-        const game::scripted::Outcome outcome = run.Play(seed++, game::HeroClass::warrior, isHardy);
+        const std::int32_t played = seed++;
+        const game::scripted::Outcome outcome = run.Play(played, game::HeroClass::warrior, isHardy);
         if (!outcome.stuck.empty() || !outcome.failure.empty() || !outcome.hasEnded ||
             (isHardy && !outcome.isVictory))
         {
-            state.SkipWithError(
-                ("the run did not reach its end: " + outcome.stuck + outcome.failure).c_str());
+            state.SkipWithError(("the run of seed " + std::to_string(played) +
+                                 " did not reach its end: " + outcome.stuck + outcome.failure)
+                                    .c_str());
             break;
         }
         battles += outcome.battles;

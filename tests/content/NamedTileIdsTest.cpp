@@ -45,7 +45,7 @@ namespace
 // builder is written; the check fails on a missing id that is not listed, and on a listed id
 // that has been built.
 const std::set<std::string> KNOWN_MISSING = {
-    "FlashHeal",   "HolyHammer", "Renounce",  "UnsavoryRelic", // the priest's
+    "FlashHeal",    "HolyHammer", "Renounce",  "UnsavoryRelic", // the priest's
     "HuntersRifle", "QuickShot",  "SoothePet", "TakeAim",       // the hunter's
 };
 
@@ -54,37 +54,16 @@ const std::set<std::string> KNOWN_MISSING = {
 // that no built tile, monster or dungeon carries yet joins this list with its tile.
 std::vector<std::string> IdsNamedByEffects()
 {
-    return {ChillStaff::REWARD_TILE_ID,
-            CombatKnife::CONJURED_ID,
-            FrostbiteCharm::SKELETON_ID,
-            WishStrength::LAMP_ID,
-            Crowbar::ARMOR_ID,
-            PlagueMask::POTION_ID,
-            FoxMask::STAB_ID,
-            BladeDancer::STAB_ID,
-            Rascal::LEFT_BEHIND_ID,
-            Zap::ZAP_ID,
-            Voduvavo::DOOM_TILE_ID,
-            Doom::DOOM_TILE_ID,
-            Cardoso::TOXIC_BLOOD_ID,
-            HiddenBlades::STAB_ID,
-            Itchitaw::PERFECT_STORM,
-            Waggu::TRANQUILIZER,
-            ToxicVault::SLIME,
-            GhostKingProcessor::GHOST_KING,
-            WhenOtherTileInRowAcquired::TOXIC_BLOOD,
+    return {ChillStaff::REWARD_TILE_ID, CombatKnife::CONJURED_ID, FrostbiteCharm::SKELETON_ID,
+            WishStrength::LAMP_ID, Crowbar::ARMOR_ID, PlagueMask::POTION_ID, FoxMask::STAB_ID,
+            BladeDancer::STAB_ID, Rascal::LEFT_BEHIND_ID, Zap::ZAP_ID, Voduvavo::DOOM_TILE_ID,
+            Doom::DOOM_TILE_ID, Cardoso::TOXIC_BLOOD_ID, HiddenBlades::STAB_ID,
+            Itchitaw::PERFECT_STORM, Waggu::TRANQUILIZER, ToxicVault::SLIME,
+            GhostKingProcessor::GHOST_KING, WhenOtherTileInRowAcquired::TOXIC_BLOOD,
             // Named where the content builds its rows: the boss's bomb, the necromancer's
             // graves and summons, the thief's belt draft and the priest's two forms.
-            "Megaton",
-            "Tombstone",
-            "MinionSkeleton",
-            "MinionAncientSkeleton",
-            "HiddenBlades",
-            "PoisonPotion",
-            "Blackjack",
-            "Stupidity",
-            "PerkQueen",
-            "PerkPriestess"};
+            "Megaton", "Tombstone", "MinionSkeleton", "MinionAncientSkeleton", "HiddenBlades",
+            "PoisonPotion", "Blackjack", "Stupidity", "PerkQueen", "PerkPriestess"};
 }
 
 // Every string in the saved form of a value, at any depth.
@@ -177,7 +156,8 @@ TEST_F(NamedTileIdsTest, EveryIdBuiltContentNamesHasABuilder)
         if (!TileFactory::KnowsTile(id))
         {
             missing.insert(id);
-            EXPECT_EQ(KNOWN_MISSING.count(id), 1u) << id << ", named by " << where << ", is missing";
+            EXPECT_EQ(KNOWN_MISSING.count(id), 1u)
+                << id << ", named by " << where << ", is missing";
         }
     }
     for (const std::string& id : KNOWN_MISSING)

@@ -6,6 +6,7 @@
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "presenters/DraftScreen.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
@@ -82,6 +83,7 @@ TEST_F(FullRunTest, AScriptedPlayerTakesTheStandardJourneyToItsEnd)
         EXPECT_EQ(outcome.isVictory, outcome.dungeonsCompleted == 9) << outcome.dungeonsCompleted;
         EXPECT_NE(outcome.isVictory, outcome.heroDied);
         EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
+        EXPECT_TRUE(DraftScreen::Open().empty()) << "a choose-one screen is left on show";
         // Every dungeon entered was dealt from its table: its own cards and the hero's.
         for (std::size_t i = 0; i < outcome.entered.size(); ++i)
         {
@@ -168,6 +170,7 @@ TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
         EXPECT_TRUE(outcome.missingTiles.empty()) << outcome.missingTiles.front();
         EXPECT_TRUE(outcome.hasEnded);
         EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
+        EXPECT_TRUE(DraftScreen::Open().empty()) << "a choose-one screen is left on show";
         EXPECT_NE(outcome.isVictory, outcome.heroDied);
         if (!outcome.isVictory)
         {

@@ -1,5 +1,6 @@
 #include "tests/dungeons/ScriptedRun.h"
 
+#include "content/CardPools.h"
 #include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
@@ -29,6 +30,7 @@
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "presenters/ActionViews.h"
+#include "presenters/DraftScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltUtil.h"
@@ -50,8 +52,10 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace game::scripted
 {
@@ -154,6 +158,8 @@ public:
 namespace
 {
 
+constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-pools.csv";
+
 DungeonState* TheDungeon()
 {
     return CurrentRun::Dungeon();
@@ -245,6 +251,11 @@ ScriptedRun::~ScriptedRun() = default;
 
 void ScriptedRun::Install()
 {
+    // The card pools the game loads at start-up: treasure, rewards and drafts draw from them.
+    std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) + CARD_POOLS_PATH);
+    std::stringstream text;
+    text << pools.rdbuf();
+    CardPools::LoadFromText(text.str());
     SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
     DebounceHelper::Instance().SetClock(_clock);
     DebounceHelper::Instance().Forget();
@@ -264,6 +275,7 @@ void ScriptedRun::Uninstall()
     ReplaceScreenPresenter::Slot::Install(nullptr);
     ActionViews::Install(nullptr);
     TargetedEffect::SetSupport(nullptr);
+    CardPools::LoadFromText({});
 }
 
 Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
@@ -349,7 +361,10 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
             continue;
         }
         NoteEntered(outcome);
-        PlayBoard(outcome);
+        if (!ChooseFromDraft(outcome))
+        {
+            PlayBoard(outcome);
+        }
     }
     outcome.hasEnded = meta->HasEnded;
     outcome.isVictory = meta->IsVictory;
@@ -548,6 +563,39 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
     return true;
 }
 
+// A choose-one screen on show is answered first, as a player must before anything else: the
+// offered tile the player wants most.
+bool ScriptedRun::ChooseFromDraft(Outcome& outcome)
+{
+    const auto& open = DraftScreen::Open();
+    if (open.empty())
+    {
+        return false;
+    }
+    const std::shared_ptr<DraftScreen> screen = open.back();
+    std::shared_ptr<Tile> choice;
+    for (const auto& tile : screen->Model().Tiles)
+    {
+        if (tile != nullptr && (choice == nullptr || Want(*tile) > Want(*choice)))
+        {
+            choice = tile;
+        }
+    }
+    if (choice == nullptr)
+    {
+        outcome.stuck = "a draft that offers nothing stays on show";
+        return true;
+    }
+    Pause();
+    screen->Confirm(choice.get());
+    Settle(outcome, "choosing " + choice->Id);
+    if (!DraftScreen::Open().empty() && DraftScreen::Open().back() == screen)
+    {
+        outcome.stuck = "the draft of " + choice->Id + " stays on show after its choice";
+    }
+    return true;
+}
+
 // A targeted ability of the belt, aimed out of battle at the monster where it hurts most: the
 // one whose neighbours it also reaches, then the one the hero would lose most against.
 bool ScriptedRun::AimAbility(Outcome& outcome)
@@ -620,17 +668,23 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
             outcome.stuck = "the battle with " + monster.Id + " never ended";
             return;
         }
+        if (ChooseFromDraft(outcome))
+        {
+            continue;
+        }
         Pause();
         if (beforeRound)
         {
             beforeRound(monster);
         }
-        // The blow is prepared first: what the hero then wears is what the fight is weighed with.
-        const bool survives = PrepareBlow(monster, outcome) && (hasFled || Weigh(monster).isWon);
+        // The blow is prepared first (which may end the battle): what the hero then wears is
+        // what the fight is weighed with.
+        const bool outlivesBlow = PrepareBlow(monster, outcome);
         if (!IsInBattle() || !outcome.stuck.empty())
         {
             return;
         }
+        const bool survives = outlivesBlow && (hasFled || Weigh(monster).isWon);
         // A flight costs a parting blow and is worth it only while the board has another way
         // on: a card to discard for health or another fight. Each monster is fled once a
         // dungeon, so the player never walks away from the same fight for ever.
@@ -777,10 +831,14 @@ int ScriptedRun::Want(const Tile& tile) const
     {
         return 6;
     }
-    const Belt& belt = *TheDungeon()->Belt;
-    const auto holds = [&belt](ItemType type)
+    const DungeonState* dungeon = TheDungeon();
+    const auto holds = [dungeon](ItemType type)
     {
-        for (const auto& held : belt.SafeNonNullTiles())
+        if (dungeon == nullptr)
+        {
+            return false;
+        }
+        for (const auto& held : dungeon->Belt->SafeNonNullTiles())
         {
             const Item* item = held->AsItem();
             if (item != nullptr && item->ItemType == type)
@@ -817,10 +875,14 @@ bool ScriptedRun::Heals(const Tile& tile) const
 // the monster's attacks in their order, a quick attack before the hero's blow.
 ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
 {
-    DungeonState& dungeon = *TheDungeon();
-    Hero& hero = *dungeon.Hero;
-    const Belt* belt = dungeon.Belt.get();
     Forecast forecast;
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return forecast;
+    }
+    Hero& hero = *dungeon->Hero;
+    const Belt* belt = dungeon->Belt.get();
     const int blow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, belt);
     if (monster.Attacks.empty())
     {
@@ -937,18 +999,22 @@ void ScriptedRun::Pause()
 }
 
 // Steps until no task has waited on any channel for a while: a monster's death and some
-// presentation pauses run as delayed actions of about a second, outside the timeline.
+// presentation pauses run as delayed actions of about a second, outside the timeline. A
+// choose-one screen on show is the player's turn: what waits behind it (a boss waiting for a
+// calm board to be presented) waits for the choice.
 void ScriptedRun::Settle(Outcome& outcome, const std::string& what)
 {
     constexpr double QUIET_SECONDS = 1.5;
     Timeline& timeline = Timeline::Instance();
+    const auto isQuiet = [&timeline]
+    { return timeline.QueuedEventCount() == 0 || !DraftScreen::Open().empty(); };
     double quiet = 0.0;
     for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
     {
         EngineHost::Get().Step(FRAME_SECONDS);
-        quiet = timeline.QueuedEventCount() == 0 ? quiet + FRAME_SECONDS : 0.0;
+        quiet = isQuiet() ? quiet + FRAME_SECONDS : 0.0;
     }
-    if (timeline.QueuedEventCount() > 0 && outcome.stuck.empty())
+    if (!isQuiet() && outcome.stuck.empty())
     {
         outcome.stuck = "after " + what + ", " + std::to_string(timeline.QueuedEventCount()) +
                         " tasks still wait";

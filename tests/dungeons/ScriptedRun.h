@@ -87,8 +87,9 @@ public:
     // battle that cannot end or a task that fails.
     std::function<void(Monster& monster)> beforeRound;
 
-    // Needs the engine installed (EngineHost). The content's deck builder deals the dungeons;
-    // the player's own views and target picking are installed until Uninstall.
+    // Needs the engine installed (EngineHost). The content's deck builder deals the dungeons
+    // and the game's card pools are loaded; the player's own views and target picking are
+    // installed until Uninstall.
     void Install();
     void Uninstall();
 
@@ -111,6 +112,7 @@ private:
     // One move on the board: a tile taken or discarded, an ability aimed, or a fight.
     void PlayBoard(Outcome& outcome);
     bool TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake, Outcome& outcome);
+    bool ChooseFromDraft(Outcome& outcome);
     bool AimAbility(Outcome& outcome);
     void Fight(Monster& monster, Outcome& outcome);
     // Before a press: weapons and armour on, abilities that help used, a potion when the
