@@ -377,6 +377,12 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
 void ScriptedRun::StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome)
 {
     Pause();
+    QueueStandardRun(seed, heroClass);
+    Settle(outcome, "the run's start");
+}
+
+void ScriptedRun::QueueStandardRun(std::int32_t seed, HeroClass heroClass)
+{
     CreateNewRunTask::Execute();
     GameState& meta = *CurrentRun::Meta();
     meta.Seed = seed;
@@ -386,7 +392,6 @@ void ScriptedRun::StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outc
     meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
     Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
     LocationUtil::StartShowMap();
-    Settle(outcome, "the run's start");
 }
 
 void ScriptedRun::NoteEntered(Outcome& outcome)

@@ -97,6 +97,10 @@ public:
     // journey is played to its last dungeon whatever the content deals.
     Outcome Play(std::int32_t seed, HeroClass heroClass = HeroClass::warrior, bool isHardy = false);
 
+    // Queues the start of a new standard journey of the seed for the hero, shown on the journey
+    // map, as the hero selection starts one; the caller steps the engine to play it.
+    static void QueueStandardRun(std::int32_t seed, HeroClass heroClass);
+
 private:
     // What the player expects of a fight from here: whether the hero outlives the monster in
     // the rounds it looks ahead, and the hit points it loses on the way.
