@@ -889,6 +889,18 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     Hero& hero = *dungeon->Hero;
     const Belt* belt = dungeon->Belt.get();
     const int blow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, belt);
+    // The worn weapons last as many blows as the first of them to wear out; the hero strikes
+    // bare-handed after that.
+    const int bareBlow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, nullptr);
+    int armedBlows = LOOKAHEAD_ROUNDS;
+    for (const auto& tile : belt->SelectedTilesReadOnly())
+    {
+        const Item* item = tile->AsItem();
+        if (item != nullptr && item->ItemType == ItemType::Attack && item->Durability != nullptr)
+        {
+            armedBlows = std::min(armedBlows, item->Durability->Current());
+        }
+    }
     if (monster.Attacks.empty())
     {
         forecast.isWon = blow > 0;
@@ -942,7 +954,7 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
                 break;
             }
         }
-        monsterHp -= blow;
+        monsterHp -= round < armedBlows ? blow : std::min(blow, bareBlow);
         if (monsterHp <= 0)
         {
             forecast.isWon = true;
