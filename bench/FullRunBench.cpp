@@ -15,11 +15,12 @@
 namespace
 {
 
-// A whole standard journey of nine dungeons with the real catalogue, from the run's start to its
-// victory: every dungeon dealt by the deck builder, every monster fought through the battle
-// tasks by a hardy scripted player, every other tile taken or discarded, and the travel between
+// A whole standard journey with the real catalogue, from the run's start to its end: every
+// dungeon dealt by the deck builder, every monster fought through the battle tasks, every other
+// tile taken or discarded, and the travel between dungeons. The plain warrior is played fairly
+// with its real numbers and its run ends where its hero falls; the hardy one clears all nine
 // dungeons. The goal is under 20 ms a run.
-void BM_FullStandardRun(benchmark::State& state)
+void PlayRuns(benchmark::State& state, bool isHardy)
 {
     // The deal's information lines would be most of what is measured.
     engine::Log::SetFilter(engine::LogLevel::None);
@@ -35,23 +36,33 @@ void BM_FullStandardRun(benchmark::State& state)
     run.Install();
     std::int32_t seed = 1;
     std::int64_t battles = 0;
+    std::int64_t dungeons = 0;
+    std::int64_t victories = 0;
     for (auto _ : state)
     {
         // A run starts from an empty timeline, as it does after a launch.
         state.PauseTiming();
         game::Timeline::Instance().ClearQueue();
         state.ResumeTiming();
-        const game::scripted::Outcome outcome = run.Play(seed++, game::HeroClass::warrior, true);
-        if (!outcome.stuck.empty() || !outcome.failure.empty() || !outcome.isVictory)
+        const std::int32_t played = seed++;
+        const game::scripted::Outcome outcome = run.Play(played, game::HeroClass::warrior, isHardy);
+        if (!outcome.stuck.empty() || !outcome.failure.empty() || !outcome.hasEnded ||
+            (isHardy && !outcome.isVictory))
         {
-            state.SkipWithError(
-                ("the run did not reach its victory: " + outcome.stuck + outcome.failure).c_str());
+            state.SkipWithError(("the run of seed " + std::to_string(played) +
+                                 " did not reach its end: " + outcome.stuck + outcome.failure)
+                                    .c_str());
             break;
         }
         battles += outcome.battles;
+        dungeons += outcome.dungeonsCompleted;
+        victories += outcome.isVictory ? 1 : 0;
     }
-    state.counters["battles_per_run"] =
-        benchmark::Counter(static_cast<double>(battles), benchmark::Counter::kAvgIterations);
+    const auto perRun = [](std::int64_t total)
+    { return benchmark::Counter(static_cast<double>(total), benchmark::Counter::kAvgIterations); };
+    state.counters["battles_per_run"] = perRun(battles);
+    state.counters["dungeons_per_run"] = perRun(dungeons);
+    state.counters["win_rate"] = perRun(victories);
     run.Uninstall();
     game::EngineHost::Install(nullptr);
     game::CurrentPlatform::Shutdown();
@@ -59,6 +70,16 @@ void BM_FullStandardRun(benchmark::State& state)
     std::filesystem::remove_all(dataFolder, ignored);
     engine::Log::SetFilter(engine::LogLevel::Info);
 }
+void BM_FullStandardRun(benchmark::State& state)
+{
+    PlayRuns(state, false);
+}
 BENCHMARK(BM_FullStandardRun)->Unit(benchmark::kMillisecond);
+
+void BM_FullStandardRunHardy(benchmark::State& state)
+{
+    PlayRuns(state, true);
+}
+BENCHMARK(BM_FullStandardRunHardy)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/StackableUi.h"
 #include "engine/SceneObject.h"
 
+#include <algorithm>
+
 namespace game
 {
 
@@ -61,6 +63,29 @@ void UiStackManager::PopView(const std::string& channel)
     {
         stack->front()->OnGainFocus();
     }
+}
+
+void UiStackManager::Remove(const std::string& channel, StackableUi* element)
+{
+    auto& self = GetInstance();
+    auto* stack = self.Find(channel);
+    if (stack == nullptr || element == nullptr ||
+        std::find(stack->begin(), stack->end(), element) == stack->end())
+    {
+        return;
+    }
+    if (stack->front() == element)
+    {
+        self.PopView(channel);
+        return;
+    }
+    element->OnDismiss();
+    stack = self.Find(channel);
+    if (stack != nullptr)
+    {
+        std::erase(*stack, element);
+    }
+    self._popped.Raise(channel);
 }
 
 StackableUi* UiStackManager::Peek(const std::string& channel)

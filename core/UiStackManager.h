@@ -27,6 +27,10 @@ public:
     static void Push(const std::string& channel, StackableUi* element);
     static void Pop(const std::string& channel);
     void PopView(const std::string& channel);
+    // Takes the screen off the channel wherever it sits: on top as a pop does; under other
+    // screens it is dismissed and leaves, and the top keeps the focus. Nothing when it is not
+    // on the channel.
+    static void Remove(const std::string& channel, StackableUi* element);
     static StackableUi* Peek(const std::string& channel);
     static int GetDepth(const std::string& channel);
     static int PeekChannelCount(const std::string& channel);

@@ -44,10 +44,8 @@ void CloseBattleScreen()
     {
         return;
     }
-    if (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == scene)
-    {
-        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-    }
+    // A screen opened during the battle (a draft) may still be on top of it.
+    UiStackManager::Remove(UiStackManager::MAIN_UI_CHANNEL, scene);
     BattleScene::Close();
 }
 

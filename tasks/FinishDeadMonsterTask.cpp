@@ -118,10 +118,9 @@ void FinishDeadMonsterTask::Execute(const std::shared_ptr<Monster>& monster, Boa
         meta->MonstersDefeated += 1;
     }
     BattleScene* scene = BattleScene::Current();
-    if (scene != nullptr && UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == scene)
-    {
-        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-    }
+    // Even under a screen opened during the battle (a draft): a battle screen left on the
+    // stack keeps the board from ever being calm again.
+    UiStackManager::Remove(UiStackManager::MAIN_UI_CHANNEL, scene);
     BeltPresenter::Get().ShowHeroBelt();
 }
 

@@ -118,10 +118,9 @@ engine::Routine FleeBattleTask::StartExecute(bool canEnemyAttack, std::shared_pt
     }
     MonsterViewActions::DeselectBoardTile();
     BattleScene* scene = BattleScene::Current();
-    if (scene != nullptr && UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == scene)
-    {
-        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-    }
+    // Even under a screen opened during the battle (a draft): a battle screen left on the
+    // stack keeps the board from ever being calm again.
+    UiStackManager::Remove(UiStackManager::MAIN_UI_CHANNEL, scene);
     Effect::NotifyOnAfterFlee(context);
     if (task != nullptr)
     {

@@ -4,6 +4,7 @@
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
+#include "core/StackableUi.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
@@ -390,6 +391,58 @@ TEST_F(BattleFlowTest, FleeingTakesOneLastBlowAndLeavesTheMonsterOnTheBoard)
     EXPECT_TRUE(BattleIsOver());
     EXPECT_EQ(monster->Block, 0);
     EXPECT_EQ(monster->CurrentAttack, nullptr) << "until the next battle start";
+}
+
+// A screen of its own on the stack, standing for one a battle may open (a draft on a kill).
+class ScreenAbove final : public StackableUi
+{
+public:
+    void OnDismiss() override {}
+    void OnGainFocus() override {}
+    void OnLoseFocus() override {}
+    bool IsDismissable() override { return false; }
+    bool PopAutomaticallyOnDismiss() override { return false; }
+    engine::SceneObject* GetGameObject() override { return nullptr; }
+    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+};
+
+// A battle that ends, by a kill or by a flight, while another screen is on top of its own still
+// takes its screen off the stack: left there, the board would never be calm again (a boss would
+// wait for ever to be presented) and the stack would point at a closed screen.
+TEST_F(BattleFlowTest, ABattleEndingUnderAnotherScreenTakesItsOwnScreenOffTheStack)
+{
+    const std::string main = UiStackManager::MAIN_UI_CHANNEL;
+    for (const bool isFlight : {false, true})
+    {
+        SCOPED_TRACE(isFlight ? "a flight" : "a kill");
+        // Another monster keeps the dungeon going after the kill.
+        AddMonster("Bystander", 30, Hits({1}), 0);
+        auto monster = AddMonster(isFlight ? "Ogre" : "Rat", isFlight ? 30 : 2, Hits({3}), 4);
+        EnterBattle(*monster);
+        BattleScene* scene = BattleScene::Current();
+        ASSERT_NE(scene, nullptr);
+        if (isFlight)
+        {
+            Fight(*monster);
+        }
+        ScreenAbove above;
+        UiStackManager::Push(main, &above);
+        if (isFlight)
+        {
+            scene->ClickFlee();
+        }
+        else
+        {
+            Fight(*monster);
+        }
+        Settle();
+
+        EXPECT_EQ(Dungeon().Battle, nullptr);
+        EXPECT_EQ(BattleScene::Current(), nullptr);
+        EXPECT_EQ(UiStackManager::GetDepth(main), 1);
+        EXPECT_EQ(UiStackManager::Peek(main), &above);
+        UiStackManager::Pop(main);
+    }
 }
 
 // A selected shield meets the parting blow, and a spent block ability is put away.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,40 @@ TEST_F(UiStackManagerTest, PushAndPopTellScreensInOrder)
     UiStackManager::Pop("main");
     EXPECT_THAT(journal, ElementsAre("B.lose", "B.dismiss", "popped.main", "A.gain"));
     EXPECT_EQ(UiStackManager::Peek("main"), &a);
+}
+
+// A screen taken off by name leaves wherever it sits; the top keeps the focus unless it is the
+// one taken off.
+TEST_F(UiStackManagerTest, RemoveTakesTheNamedScreenOffWhereverItSits)
+{
+    struct Case
+    {
+        const char* removed;
+        std::vector<std::string> journal;
+        const char* top;
+        int depth;
+    };
+    for (const Case& c :
+         {Case{"C", {"C.lose", "C.dismiss", "B.gain"}, "B", 2}, Case{"B", {"B.dismiss"}, "C", 2},
+          Case{"A", {"A.dismiss"}, "C", 2}, Case{"none", {}, "C", 3}})
+    {
+        SCOPED_TRACE(c.removed);
+        RecordingScreen a("A", journal);
+        RecordingScreen b("B", journal);
+        RecordingScreen c2("C", journal);
+        RecordingScreen none("none", journal);
+        UiStackManager::Push("main", &a);
+        UiStackManager::Push("main", &b);
+        UiStackManager::Push("main", &c2);
+        journal.clear();
+        const std::map<std::string, StackableUi*> byName = {
+            {"A", &a}, {"B", &b}, {"C", &c2}, {"none", &none}};
+        UiStackManager::Remove("main", byName.at(c.removed));
+        EXPECT_EQ(journal, c.journal);
+        EXPECT_EQ(UiStackManager::Peek("main"), byName.at(c.top));
+        EXPECT_EQ(UiStackManager::GetDepth("main"), c.depth);
+        UiStackManager::Initialize();
+    }
 }
 
 TEST_F(UiStackManagerTest, UnusedChannelIsEmptyAndPopDoesNothing)

@@ -6,6 +6,7 @@
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "presenters/DraftScreen.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
@@ -13,6 +14,7 @@
 #include "tests/support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -81,6 +83,7 @@ TEST_F(FullRunTest, AScriptedPlayerTakesTheStandardJourneyToItsEnd)
         EXPECT_EQ(outcome.isVictory, outcome.dungeonsCompleted == 9) << outcome.dungeonsCompleted;
         EXPECT_NE(outcome.isVictory, outcome.heroDied);
         EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
+        EXPECT_TRUE(DraftScreen::Open().empty()) << "a choose-one screen is left on show";
         // Every dungeon entered was dealt from its table: its own cards and the hero's.
         for (std::size_t i = 0; i < outcome.entered.size(); ++i)
         {
@@ -145,6 +148,51 @@ TEST_F(FullRunTest, ABattleThatNeverEndsOrAFailingTaskIsReported)
         Timeline::Instance().ClearQueue();
     }
     run.beforeRound = nullptr;
+}
+
+// The plain warrior with its real numbers, played fairly over a fixed set of seeds: every run
+// ends, by victory or by its death in the dungeon it entered last, nothing it meets is missing
+// from the catalogue and nothing is left waiting. The share of victories is printed, so that a
+// change to the content or the rules shows in it.
+TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
+{
+    constexpr int SEEDS = 40;
+    int victories = 0;
+    int dungeons = 0;
+    int uses = 0;
+    int flights = 0;
+    for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
+    {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const scripted::Outcome outcome = run.Play(seed, HeroClass::warrior, false);
+        EXPECT_EQ(outcome.stuck, "");
+        EXPECT_EQ(outcome.failure, "");
+        EXPECT_TRUE(outcome.missingTiles.empty()) << outcome.missingTiles.front();
+        EXPECT_TRUE(outcome.hasEnded);
+        EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
+        EXPECT_TRUE(DraftScreen::Open().empty()) << "a choose-one screen is left on show";
+        EXPECT_NE(outcome.isVictory, outcome.heroDied);
+        if (!outcome.isVictory)
+        {
+            EXPECT_EQ(outcome.entered.size(),
+                      static_cast<std::size_t>(outcome.dungeonsCompleted + 1));
+        }
+        victories += outcome.isVictory ? 1 : 0;
+        dungeons += outcome.dungeonsCompleted;
+        uses += outcome.uses;
+        flights += outcome.flights;
+        Timeline::Instance().ClearQueue();
+    }
+    // The player wears, aims and presses what its belt holds, and walks away from a fight the
+    // forecast says it loses.
+    EXPECT_GT(uses, SEEDS);
+    EXPECT_GT(flights, 0);
+    const double winRate = static_cast<double>(victories) / SEEDS;
+    RecordProperty("win_rate", std::to_string(winRate));
+    std::cout << "plain warrior: " << victories << " of " << SEEDS << " journeys won, "
+              << static_cast<double>(dungeons) / SEEDS << " dungeons cleared a run, "
+              << static_cast<double>(uses) / SEEDS << " uses and "
+              << static_cast<double>(flights) / SEEDS << " flights a run\n";
 }
 
 TEST_F(FullRunTest, TheSameSeedReplaysTheSameRun)

@@ -1,6 +1,5 @@
 #include "content/CardPools.h"
 #include "content/DungeonDeckBuilder.h"
-#include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
@@ -18,7 +17,6 @@
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/DungeonState.h"
-#include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
@@ -30,15 +28,13 @@
 #include "rules/ResumeGame.h"
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
-#include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
-#include "tasks/BeginDungeonRunTask.h"
-#include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
+#include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
@@ -194,16 +190,7 @@ protected:
         }
         else
         {
-            CreateNewRunTask::Execute();
-            GameState& meta = *CurrentRun::Meta();
-            meta.Seed = seed;
-            meta.Rng = engine::Random(seed);
-            meta.Hero = HeroFactory::CreateHero(heroClass);
-            meta.GameMode = std::make_unique<GameModeZozedirudu>();
-            meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
-            Timeline::Instance().QueueAction(
-                std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
-            LocationUtil::StartShowMap();
+            scripted::ScriptedRun::QueueStandardRun(seed, heroClass);
         }
         Settle();
     }

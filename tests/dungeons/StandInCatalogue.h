@@ -2,7 +2,9 @@
 
 // A catalogue of plain stand-ins for the tiles the dungeons name, so that the dungeon tables,
 // the deck builder and the dungeons' rules are tested apart from the monster and item content.
+// The tiles a dungeon's rule conjures into the deck are the content's own.
 
+#include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "model/Ability.h"
@@ -25,7 +27,8 @@ inline constexpr std::array<std::string_view, 11> BOSS_IDS = {
     "Itchitah",     "Swampalina",  "TheExile", "Dragon",  "Voduvavo"};
 inline constexpr std::array<std::string_view, 3> ITEM_IDS = {"ShortSword", "ChainMail",
                                                              "Tranquilizer"};
-inline constexpr std::array<std::string_view, 2> ABILITY_IDS = {"ToxicBlood", "PerfectStorm"};
+inline constexpr std::array<std::string_view, 1> ABILITY_IDS = {"PerfectStorm"};
+inline constexpr std::array<std::string_view, 1> CONTENT_IDS = {"ToxicBlood"};
 
 template <std::size_t N>
 bool IsOneOf(const std::array<std::string_view, N>& ids, const std::string& id)
@@ -36,6 +39,19 @@ bool IsOneOf(const std::array<std::string_view, N>& ids, const std::string& id)
 // Every other id is a monster of 3 hit points whose one attack deals 1.
 inline TileFactory::Builder StandInBuilder(const std::string& id)
 {
+    if (IsOneOf(CONTENT_IDS, id))
+    {
+        for (const auto& table : AllTileTables())
+        {
+            for (const TileBuilderEntry& entry : table)
+            {
+                if (entry.id == id)
+                {
+                    return entry.build;
+                }
+            }
+        }
+    }
     if (IsOneOf(ITEM_IDS, id))
     {
         return [] { return std::make_shared<Item>(); };

@@ -1,0 +1,1041 @@
+#include "tests/dungeons/ScriptedRun.h"
+
+#include "content/CardPools.h"
+#include "content/DungeonDeckBuilder.h"
+#include "content/HeroFactory.h"
+#include "content/TileFactory.h"
+#include "core/ActionTask.h"
+#include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
+#include "core/GlobalProvider.h"
+#include "core/Stat.h"
+#include "core/Timeline.h"
+#include "effects/base/Effect.h"
+#include "effects/base/TargetedEffect.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "model/Ability.h"
+#include "model/Attack.h"
+#include "model/AttackDetail.h"
+#include "model/BattleState.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Journey.h"
+#include "model/Monster.h"
+#include "model/SubDungeon.h"
+#include "presenters/ActionViews.h"
+#include "presenters/DraftScreen.h"
+#include "presenters/ReplaceScreenPresenter.h"
+#include "rules/BattleCalculator.h"
+#include "rules/BeltUtil.h"
+#include "rules/DeathPredictor.h"
+#include "rules/LocationUtil.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/AddTileToBeltFromBoardTask.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
+#include "tasks/DiscardItemFromBoardTask.h"
+#include "tasks/ExhaustTileTask.h"
+#include "tasks/FleeBattleTask.h"
+#include "tasks/MonsterViewActions.h"
+#include "tasks/SelectTileInBeltTask.h"
+#include "tasks/SelectTileOnBoardTask.h"
+#include "tasks/SetupDungeonDeckTask.h"
+#include "tests/flow/FlowWorld.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace game::scripted
+{
+
+// The buttons the action effects show above belt tiles, kept so that the player can press
+// them; sounds play as the headless default plays them.
+class PlayerViews final : public ActionViews
+{
+public:
+    ButtonHandle ShowButtonAbove(Tile& tile, const std::string& /*buttonAsset*/, float /*raise*/,
+                                 const std::string& /*label*/,
+                                 std::function<void()> onPress) override
+    {
+        const ButtonHandle handle = ++_lastButton;
+        _buttons[handle] = Button{&tile, std::move(onPress)};
+        return handle;
+    }
+    void HideButton(ButtonHandle button) override { _buttons.erase(button); }
+
+    // Presses the tile's button; false when it shows none. The press may take the button away,
+    // so its action is copied first.
+    bool Press(const Tile& tile)
+    {
+        for (const auto& [handle, button] : _buttons)
+        {
+            if (button.tile == &tile && button.press)
+            {
+                const std::function<void()> press = button.press;
+                press();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void Forget() { _buttons.clear(); }
+
+private:
+    struct Button
+    {
+        const Tile* tile = nullptr;
+        std::function<void()> press;
+    };
+    std::map<ButtonHandle, Button> _buttons;
+    ButtonHandle _lastButton = 0;
+};
+
+// The picking of a target as the player does it: the marked targets wait for a tap, a use
+// spends its charge through the real exhaust task, and a battle's confirmation button waits
+// for a press.
+class PlayerTargeting final : public TargetedEffect::Support
+{
+    class SilentButton final : public Effect
+    {
+    };
+
+public:
+    bool IsBoardSelectionQueued() override { return false; }
+    void ShowValidTargets(const Effect::TileList& /*targets*/) override {}
+    void MarkTarget(Tile& target, std::function<void(Tile*)> onTargeted) override
+    {
+        taps[target.Guid] = Mark{&target, std::move(onTargeted)};
+    }
+    void UnmarkTarget(Tile& target) override { taps.erase(target.Guid); }
+    void EnableTap(Tile& /*target*/) override {}
+    void UnhighlightAllTiles() override {}
+    void ExhaustTile(Tile& tile, Belt* belt, const std::string& channel) override
+    {
+        ExhaustTileTask::Execute(&tile, belt, channel);
+    }
+    // A button that does nothing on screen: the player presses it through battleButton.
+    std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
+    {
+        battleButton = std::move(afterActivate);
+        return std::make_shared<SilentButton>();
+    }
+
+    // Presses the battle's confirmation button; false when none is on show.
+    bool PressBattleButton()
+    {
+        if (!battleButton)
+        {
+            return false;
+        }
+        const auto press = std::move(battleButton);
+        battleButton = nullptr;
+        press();
+        return true;
+    }
+
+    struct Mark
+    {
+        Tile* target = nullptr;
+        std::function<void(Tile*)> onTargeted;
+    };
+    std::map<std::string, Mark> taps;
+    std::function<void()> battleButton;
+};
+
+namespace
+{
+
+constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-pools.csv";
+
+DungeonState* TheDungeon()
+{
+    return CurrentRun::Dungeon();
+}
+
+Board* TheBoard()
+{
+    DungeonState* dungeon = TheDungeon();
+    return dungeon != nullptr ? dungeon->Board.get() : nullptr;
+}
+
+bool IsInBattle()
+{
+    const DungeonState* dungeon = TheDungeon();
+    return dungeon != nullptr && dungeon->Battle != nullptr && !CurrentRun::Meta()->HasEnded;
+}
+
+bool IsOnBoard(const Tile& tile)
+{
+    const Board* board = TheBoard();
+    return board != nullptr && board->IndexOfTile(&tile) >= 0;
+}
+
+PrimaryAttributeType PrimaryOf(const Tile& tile)
+{
+    if (const Item* item = tile.AsItem())
+    {
+        return item->PrimaryAttribute;
+    }
+    if (const Ability* ability = tile.AsAbility())
+    {
+        return ability->PrimaryAttribute;
+    }
+    return PrimaryAttributeType::None;
+}
+
+// The gold the tile asks now; nothing for a tile that is not sold.
+int PriceOf(const Tile& tile)
+{
+    if (const Item* item = tile.AsItem())
+    {
+        return item->GetAdjustedGoldCost();
+    }
+    if (const Ability* ability = tile.AsAbility())
+    {
+        return ability->GetAdjustedGoldCost();
+    }
+    return 0;
+}
+
+// A weapon or armour piece that does its work by being worn for the blow.
+bool IsWorn(const Tile& tile)
+{
+    const Item* item = tile.AsItem();
+    return item != nullptr &&
+           (item->ItemType == ItemType::Attack || item->ItemType == ItemType::Armor) &&
+           !tile.RequiresTarget() && !BeltUtil::WaitsForConfirmation(tile);
+}
+
+// The monsters orthogonally next to the cell, which a splash or an area strike also reaches.
+int MonstersBeside(const Board& board, int cell)
+{
+    int count = 0;
+    const int x = cell % 3;
+    const int y = cell / 3;
+    for (const auto& [dx, dy] :
+         {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}})
+    {
+        const int nx = x + dx;
+        const int ny = y + dy;
+        if (nx < 0 || nx > 2 || ny < 0 || ny > 2)
+        {
+            continue;
+        }
+        const auto& tile = board.Tiles[static_cast<std::size_t>(nx + 3 * ny)];
+        count += tile != nullptr && tile->AsMonster() != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+ScriptedRun::ScriptedRun()
+    : _views(std::make_unique<PlayerViews>()), _targeting(std::make_shared<PlayerTargeting>())
+{
+}
+
+ScriptedRun::~ScriptedRun() = default;
+
+void ScriptedRun::Install()
+{
+    // The card pools the game loads at start-up: treasure, rewards and drafts draw from them.
+    std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) + CARD_POOLS_PATH);
+    std::stringstream text;
+    text << pools.rdbuf();
+    CardPools::LoadFromText(text.str());
+    SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
+    DebounceHelper::Instance().SetClock(_clock);
+    DebounceHelper::Instance().Forget();
+    auto screen = std::make_unique<flow::GivingUpScreen>(&_replaceSlot);
+    ReplaceScreenPresenter::Slot::Install(std::move(screen));
+    ActionViews::Install(_views.get());
+    TargetedEffect::SetSupport(_targeting);
+}
+
+void ScriptedRun::Uninstall()
+{
+    Timeline::Instance().ClearQueue();
+    CurrentRun::ClearDungeonState();
+    SetupDungeonDeckTask::SetDeckBuilder({});
+    DebounceHelper::Instance().Forget();
+    DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
+    ReplaceScreenPresenter::Slot::Install(nullptr);
+    ActionViews::Install(nullptr);
+    TargetedEffect::SetSupport(nullptr);
+    CardPools::LoadFromText({});
+}
+
+Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
+{
+    _isHardy = isHardy;
+    _enteredIndex = -1;
+    _views->Forget();
+    _targeting->taps.clear();
+    _targeting->battleButton = nullptr;
+    Outcome outcome;
+    // A task that throws is logged and skipped (by the timeline, or by the action task itself),
+    // and the run goes on; the outcome still counts it as a failure.
+    const engine::EventToken token = engine::Log::Received().Subscribe(
+        [&outcome](engine::LogLevel level, const std::string& line)
+        {
+            if (level != engine::LogLevel::Error)
+            {
+                return;
+            }
+            // Only those lines touch the outcome: other threads log too.
+            const bool isFailure = line.rfind(Timeline::RECOVERY_MESSAGE, 0) == 0 ||
+                                   line.rfind(ActionTask::THREW_MESSAGE, 0) == 0;
+            if (isFailure && outcome.failure.empty())
+            {
+                outcome.failure = line;
+            }
+            const std::string unknown = TileFactory::UNKNOWN_TILE_MESSAGE;
+            if (line.rfind(unknown, 0) == 0)
+            {
+                const std::string id = line.substr(unknown.size());
+                auto& missing = outcome.missingTiles;
+                if (std::find(missing.begin(), missing.end(), id) == missing.end())
+                {
+                    missing.push_back(id);
+                }
+            }
+        });
+    try
+    {
+        PlayRun(seed, heroClass, outcome);
+    }
+    catch (const std::exception& e)
+    {
+        outcome.failure = std::string("exception: ") + e.what();
+    }
+    catch (...)
+    {
+        outcome.failure = "an exception of unknown type";
+    }
+    engine::Log::Received().Unsubscribe(token);
+    return outcome;
+}
+
+void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome)
+{
+    StartRun(seed, heroClass, outcome);
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr || meta->CurrentJourney == nullptr)
+    {
+        outcome.stuck = "no run started";
+        return;
+    }
+    for (const auto& dungeon : meta->CurrentJourney->Dungeons)
+    {
+        outcome.journey.push_back(dungeon->Id);
+    }
+    while (outcome.stuck.empty() && outcome.failure.empty() && !meta->HasEnded)
+    {
+        if (++outcome.actions > ACTION_LIMIT)
+        {
+            outcome.stuck = "the run never ended";
+            break;
+        }
+        if (TheDungeon() == nullptr)
+        {
+            Pause();
+            LocationUtil::ContinueToNextLocation();
+            Settle(outcome, "travel");
+            if (TheDungeon() == nullptr && !meta->HasEnded)
+            {
+                outcome.stuck = "travelling started no dungeon";
+            }
+            continue;
+        }
+        NoteEntered(outcome);
+        if (!ChooseFromDraft(outcome))
+        {
+            PlayBoard(outcome);
+        }
+    }
+    outcome.hasEnded = meta->HasEnded;
+    outcome.isVictory = meta->IsVictory;
+    outcome.dungeonsCompleted = meta->DungeonsCompleted;
+    const DungeonState* dungeon = TheDungeon();
+    outcome.heroDied =
+        dungeon != nullptr && dungeon->Hero != nullptr && dungeon->Hero->CurrentHp() == 0;
+}
+
+void ScriptedRun::StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome)
+{
+    Pause();
+    QueueStandardRun(seed, heroClass);
+    Settle(outcome, "the run's start");
+}
+
+void ScriptedRun::QueueStandardRun(std::int32_t seed, HeroClass heroClass)
+{
+    CreateNewRunTask::Execute();
+    GameState& meta = *CurrentRun::Meta();
+    meta.Seed = seed;
+    meta.Rng = engine::Random(seed);
+    meta.Hero = HeroFactory::CreateHero(heroClass);
+    meta.GameMode = std::make_unique<GameModeZozedirudu>();
+    meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
+    Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+    LocationUtil::StartShowMap();
+}
+
+void ScriptedRun::NoteEntered(Outcome& outcome)
+{
+    const GameState& meta = *CurrentRun::Meta();
+    if (meta.CurrentDungeonIndex == _enteredIndex || meta.CurrentDungeon() == nullptr)
+    {
+        return;
+    }
+    _enteredIndex = meta.CurrentDungeonIndex;
+    _fled.clear();
+    MakeHardy();
+    const DungeonState& dungeon = *TheDungeon();
+    int dealt = dungeon.DungeonDeck.TotalCount();
+    for (const auto& cell : dungeon.Board->Tiles)
+    {
+        dealt += cell != nullptr ? 1 : 0;
+    }
+    outcome.entered.emplace_back(meta.CurrentDungeon()->Id, dealt);
+}
+
+void ScriptedRun::PlayBoard(Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    std::vector<std::shared_ptr<Tile>> others;
+    std::vector<Monster*> monsters;
+    for (const auto& cell : dungeon.Board->Tiles)
+    {
+        if (cell == nullptr)
+        {
+            continue;
+        }
+        if (Monster* monster = cell->AsMonster())
+        {
+            monsters.push_back(monster);
+        }
+        else
+        {
+            others.push_back(cell);
+        }
+    }
+    if (monsters.empty() && others.empty())
+    {
+        outcome.stuck = "a dungeon in progress with an empty board";
+        return;
+    }
+    // A hero at half its health or less drinks before anything else.
+    if (dungeon.Hero->CurrentHp() * 2 <= dungeon.Hero->MaxHp())
+    {
+        for (const auto& tile : dungeon.Belt->SafeNonNullTiles())
+        {
+            if (Heals(*tile) && !tile->RequiresTarget() && Use(*tile, outcome))
+            {
+                return;
+            }
+        }
+    }
+    // What the belt has room for and the purse can pay, the most wanted first; curses stay on
+    // the board.
+    const bool hasRoom = dungeon.Belt->FindFirstEmptySlot() >= 0;
+    std::shared_ptr<Tile> wanted;
+    int wantedScore = 0;
+    for (const auto& tile : others)
+    {
+        const bool fits = hasRoom || tile->SkipInventory;
+        const int score = Want(*tile);
+        if (fits && score > wantedScore && tile->IsAcquireable && tile->CanAcquire() &&
+            PriceOf(*tile) <= dungeon.Gold)
+        {
+            wanted = tile;
+            wantedScore = score;
+        }
+    }
+    if (wanted != nullptr)
+    {
+        TakeOrDiscard(wanted, true, outcome);
+        return;
+    }
+    // A hurt hero throws away the card it wants least, for health and gold.
+    std::shared_ptr<Tile> unwanted;
+    for (const auto& tile : others)
+    {
+        if (tile->IsDiscardable && (unwanted == nullptr || Want(*tile) < Want(*unwanted)))
+        {
+            unwanted = tile;
+        }
+    }
+    if (unwanted != nullptr && dungeon.Hero->CurrentHp() < dungeon.Hero->MaxHp())
+    {
+        TakeOrDiscard(unwanted, false, outcome);
+        return;
+    }
+    if (AimAbility(outcome))
+    {
+        return;
+    }
+    _aimed.clear();
+    EquipPassives();
+    // The fight that costs the least, among those the hero wins.
+    Monster* best = nullptr;
+    Forecast bestForecast;
+    for (Monster* monster : monsters)
+    {
+        const Forecast forecast = Weigh(*monster);
+        const bool isBetter =
+            best == nullptr || (forecast.isWon && !bestForecast.isWon) ||
+            (forecast.isWon == bestForecast.isWon && forecast.hpLost < bestForecast.hpLost) ||
+            (!forecast.isWon && !bestForecast.isWon && forecast.hpLost == bestForecast.hpLost &&
+             monster->CurrentHp() < best->CurrentHp());
+        if (isBetter)
+        {
+            best = monster;
+            bestForecast = forecast;
+        }
+    }
+    // No fight to win: a discard gives gold and health, and deals the next card.
+    if ((best == nullptr || !bestForecast.isWon) && !others.empty())
+    {
+        TakeOrDiscard(unwanted != nullptr ? unwanted : others.front(), false, outcome);
+        return;
+    }
+    if (best != nullptr)
+    {
+        Fight(*best, outcome);
+    }
+}
+
+bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake, Outcome& outcome)
+{
+    const auto take = [&]
+    {
+        Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
+        Tap(std::make_shared<AddTileToBeltFromBoardTask>(tile, false));
+        Settle(outcome, "taking " + tile->Id);
+    };
+    const auto discard = [&]
+    {
+        Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
+        Tap(std::make_shared<DiscardItemFromBoardTask>(TheBoard(), tile, nullptr, nullptr));
+        Settle(outcome, "discarding " + tile->Id);
+    };
+    if (mayTake)
+    {
+        take();
+    }
+    else
+    {
+        discard();
+    }
+    // A tile the rules keep on the board (it refused the first) gets the other way out.
+    if (TheDungeon() != nullptr && IsOnBoard(*tile))
+    {
+        if (mayTake)
+        {
+            discard();
+        }
+        else if (TheDungeon()->Belt->FindFirstEmptySlot() >= 0 || tile->SkipInventory)
+        {
+            take();
+        }
+        if (TheDungeon() != nullptr && IsOnBoard(*tile) && !tile->IsDiscardable)
+        {
+            outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
+        }
+        else if (TheDungeon() != nullptr && IsOnBoard(*tile))
+        {
+            discard();
+            if (TheDungeon() != nullptr && IsOnBoard(*tile))
+            {
+                outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
+            }
+        }
+    }
+    return true;
+}
+
+// A choose-one screen on show is answered first, as a player must before anything else: the
+// offered tile the player wants most.
+bool ScriptedRun::ChooseFromDraft(Outcome& outcome)
+{
+    const auto& open = DraftScreen::Open();
+    if (open.empty())
+    {
+        return false;
+    }
+    const std::shared_ptr<DraftScreen> screen = open.back();
+    std::shared_ptr<Tile> choice;
+    for (const auto& tile : screen->Model().Tiles)
+    {
+        if (tile != nullptr && (choice == nullptr || Want(*tile) > Want(*choice)))
+        {
+            choice = tile;
+        }
+    }
+    if (choice == nullptr)
+    {
+        outcome.stuck = "a draft that offers nothing stays on show";
+        return true;
+    }
+    Pause();
+    screen->Confirm(choice.get());
+    Settle(outcome, "choosing " + choice->Id);
+    if (!DraftScreen::Open().empty() && DraftScreen::Open().back() == screen)
+    {
+        outcome.stuck = "the draft of " + choice->Id + " stays on show after its choice";
+    }
+    return true;
+}
+
+// A targeted ability of the belt, aimed out of battle at the monster where it hurts most: the
+// one whose neighbours it also reaches, then the one the hero would lose most against.
+bool ScriptedRun::AimAbility(Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    for (const auto& tile : dungeon.Belt->SafeNonNullTiles())
+    {
+        if (tile->AsAbility() == nullptr || tile->IsCurse || !tile->RequiresTarget() ||
+            _aimed.count(tile->Guid) > 0 || dungeon.Belt->IsTileSelected(tile.get()) ||
+            !BeltUtil::CanActivateTile(*dungeon.Hero, *tile, *dungeon.Belt))
+        {
+            continue;
+        }
+        _aimed.insert(tile->Guid);
+        _targeting->taps.clear();
+        Pause();
+        Select(*tile);
+        Tile* target = nullptr;
+        std::pair<int, int> bestScore{-1, -1};
+        for (const auto& [guid, mark] : _targeting->taps)
+        {
+            Monster* monster = mark.target->AsMonster();
+            const int cell = dungeon.Board->IndexOfTile(mark.target);
+            if (monster == nullptr || cell < 0)
+            {
+                continue;
+            }
+            const Forecast forecast = Weigh(*monster);
+            const std::pair<int, int> score{MonstersBeside(*dungeon.Board, cell),
+                                            forecast.isWon ? forecast.hpLost : 1000};
+            if (score > bestScore)
+            {
+                bestScore = score;
+                target = mark.target;
+            }
+        }
+        if (target == nullptr)
+        {
+            // Nothing worth hitting: the ability goes back to waiting in the belt.
+            if (dungeon.Belt->IsTileSelected(tile.get()))
+            {
+                Select(*tile);
+            }
+            continue;
+        }
+        const auto onTargeted = _targeting->taps[target->Guid].onTargeted;
+        onTargeted(target);
+        ++outcome.uses;
+        Settle(outcome, "aiming " + tile->Id);
+        return true;
+    }
+    return false;
+}
+
+void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
+{
+    ++outcome.battles;
+    const std::shared_ptr<Tile> held = monster.shared_from_this();
+    Tap(std::make_shared<SelectTileOnBoardTask>(held, TheBoard()));
+    Settle(outcome, "entering the battle with " + monster.Id);
+    bool hasFled = false;
+    for (int round = 0; outcome.stuck.empty(); ++round)
+    {
+        if (!IsInBattle())
+        {
+            return;
+        }
+        if (round >= ROUND_LIMIT)
+        {
+            outcome.stuck = "the battle with " + monster.Id + " never ended";
+            return;
+        }
+        if (ChooseFromDraft(outcome))
+        {
+            continue;
+        }
+        Pause();
+        if (beforeRound)
+        {
+            beforeRound(monster);
+        }
+        // The blow is prepared first (which may end the battle): what the hero then wears is
+        // what the fight is weighed with.
+        const bool outlivesBlow = PrepareBlow(monster, outcome);
+        if (!IsInBattle() || !outcome.stuck.empty())
+        {
+            return;
+        }
+        const bool survives = outlivesBlow && (hasFled || Weigh(monster).isWon);
+        // A flight costs a parting blow and is worth it only while the board has another way
+        // on: a card to discard for health or another fight. Each monster is fled once a
+        // dungeon, so the player never walks away from the same fight for ever.
+        if (!survives && !hasFled && _fled.count(monster.Guid) == 0 && TheBoard() != nullptr)
+        {
+            int otherTiles = 0;
+            for (const auto& cell : TheBoard()->Tiles)
+            {
+                otherTiles += cell != nullptr && cell.get() != &monster ? 1 : 0;
+            }
+            if (otherTiles > 0)
+            {
+                hasFled = true;
+                _fled.insert(monster.Guid);
+                ++outcome.flights;
+                Tap(std::make_shared<FleeBattleTask>());
+                Settle(outcome, "fleeing from " + monster.Id);
+                continue;
+            }
+        }
+        MonsterViewActions::RightActionSelected(monster);
+        Settle(outcome, "a round against " + monster.Id);
+    }
+}
+
+bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
+{
+    EquipPassives();
+    DungeonState* dungeon = TheDungeon();
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        if (!IsInBattle() || !outcome.stuck.empty())
+        {
+            return true;
+        }
+        if (tile->IsCurse || tile->AsMinion() != nullptr || IsWorn(*tile) || Heals(*tile))
+        {
+            continue;
+        }
+        Use(*tile, outcome);
+    }
+    const auto dies = [&monster]
+    {
+        const auto forecast = DeathPredictor::SyncBattle(&GlobalProvider::Provider());
+        return forecast.has_value() && forecast->HeroHp <= 0 && forecast->MonsterHp > 0 &&
+               monster.CurrentHp() > 0;
+    };
+    if (!IsInBattle() || !dies())
+    {
+        return true;
+    }
+    for (const auto& tile : TheDungeon()->Belt->SafeNonNullTiles())
+    {
+        if (Heals(*tile) && Use(*tile, outcome) && (!IsInBattle() || !dies()))
+        {
+            return true;
+        }
+    }
+    return !IsInBattle() || !dies();
+}
+
+// The weapons of the belt, worn for the coming blow, and its armour when the monster fought
+// strikes next with damage: armour worn out on a harmless blow is wasted.
+void ScriptedRun::EquipPassives()
+{
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return;
+    }
+    bool isStruck = false;
+    if (dungeon->Battle != nullptr && dungeon->Battle->Monster != nullptr)
+    {
+        const Monster& monster = *dungeon->Battle->Monster;
+        const auto& attack = monster.CurrentAttack;
+        for (const auto& detail :
+             attack != nullptr ? attack->Details : std::vector<std::shared_ptr<AttackDetail>>{})
+        {
+            isStruck |= detail->GetDamage() > 0;
+        }
+    }
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        const Item* item = tile->AsItem();
+        const bool isArmor = item != nullptr && item->ItemType == ItemType::Armor;
+        const bool isWorn = dungeon->Belt->IsTileSelected(tile.get());
+        if (isArmor && isWorn && !isStruck && dungeon->Battle != nullptr)
+        {
+            Select(*tile);
+            continue;
+        }
+        if (IsWorn(*tile) && (isStruck || !isArmor) && !dungeon->Belt->IsTileSelected(tile.get()) &&
+            BeltUtil::CanActivateTile(*dungeon->Hero, *tile, *dungeon->Belt))
+        {
+            Select(*tile);
+        }
+    }
+}
+
+// Selects the tile and presses its button when it shows one (a targeted tile's in a battle aims
+// at the monster fought); in a battle a tile without a button stays selected for the coming
+// blow. False when the tile cannot be used now.
+bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
+{
+    DungeonState* dungeon = TheDungeon();
+    Belt& belt = *dungeon->Belt;
+    if (!belt.IsTileSelected(&tile))
+    {
+        if (!BeltUtil::CanActivateTile(*dungeon->Hero, tile, belt))
+        {
+            return false;
+        }
+        _targeting->battleButton = nullptr;
+        Select(tile);
+        if (!belt.IsTileSelected(&tile))
+        {
+            return false;
+        }
+    }
+    Pause();
+    const bool pressed = _targeting->PressBattleButton() || _views->Press(tile);
+    if (pressed)
+    {
+        ++outcome.uses;
+        Settle(outcome, "using " + tile.Id);
+    }
+    if (!pressed && !IsInBattle() && belt.IsTileSelected(&tile))
+    {
+        Select(tile);
+        return false;
+    }
+    return pressed || belt.IsTileSelected(&tile);
+}
+
+// How much the player wants the tile in its belt: a weapon while it wears none, then armour,
+// then healing; 0 for a curse or what it cannot take.
+int ScriptedRun::Want(const Tile& tile) const
+{
+    if (tile.IsCurse || !tile.IsAcquireable)
+    {
+        return 0;
+    }
+    if (tile.SkipInventory)
+    {
+        return 6;
+    }
+    const DungeonState* dungeon = TheDungeon();
+    const auto holds = [dungeon](ItemType type)
+    {
+        if (dungeon == nullptr)
+        {
+            return false;
+        }
+        for (const auto& held : dungeon->Belt->SafeNonNullTiles())
+        {
+            const Item* item = held->AsItem();
+            if (item != nullptr && item->ItemType == type)
+            {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (const Item* item = tile.AsItem())
+    {
+        if (item->ItemType == ItemType::Attack)
+        {
+            return holds(ItemType::Attack) ? 2 : 5;
+        }
+        if (item->ItemType == ItemType::Armor)
+        {
+            return holds(ItemType::Armor) ? 2 : 4;
+        }
+    }
+    if (Heals(tile))
+    {
+        return 3;
+    }
+    return tile.AsAbility() != nullptr || tile.AsItem() != nullptr ? 2 : 1;
+}
+
+bool ScriptedRun::Heals(const Tile& tile) const
+{
+    return PrimaryOf(tile) == PrimaryAttributeType::Heal;
+}
+
+// The fight from here as the hero's and the monster's numbers tell it: the hero's blow against
+// the monster's attacks in their order, a quick attack before the hero's blow.
+ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
+{
+    Forecast forecast;
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return forecast;
+    }
+    Hero& hero = *dungeon->Hero;
+    const Belt* belt = dungeon->Belt.get();
+    const int blow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, belt);
+    // The worn weapons last as many blows as the first of them to wear out; the hero strikes
+    // bare-handed after that.
+    const int bareBlow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, nullptr);
+    int armedBlows = LOOKAHEAD_ROUNDS;
+    for (const auto& tile : belt->SelectedTilesReadOnly())
+    {
+        const Item* item = tile->AsItem();
+        if (item != nullptr && item->ItemType == ItemType::Attack && item->Durability != nullptr)
+        {
+            armedBlows = std::min(armedBlows, item->Durability->Current());
+        }
+    }
+    if (monster.Attacks.empty())
+    {
+        forecast.isWon = blow > 0;
+        return forecast;
+    }
+    struct Strike
+    {
+        int damage = 0;
+        bool isQuick = false;
+    };
+    std::vector<Strike> strikes;
+    for (const auto& attack : monster.Attacks)
+    {
+        Strike strike;
+        bool isPiercing = false;
+        for (const auto& detail : attack->Details)
+        {
+            isPiercing |= detail->Type == AttackDetail::DetailType::Piercing;
+            strike.isQuick |= detail->Type == AttackDetail::DetailType::Quick;
+        }
+        for (const auto& detail : attack->Details)
+        {
+            if (detail->Type == AttackDetail::DetailType::Damage)
+            {
+                const int raw =
+                    BattleCalculator::CalculateDamageReceivedByHero(&monster, *detail, belt);
+                strike.damage += BattleCalculator::CalculateActualDamageTaken(
+                                     hero, &monster, raw, isPiercing, DamageType::Physical)
+                                     .finalDamage;
+            }
+            else if (detail->Type == AttackDetail::DetailType::Poison)
+            {
+                strike.damage += detail->CurrentValue();
+            }
+        }
+        strikes.push_back(strike);
+    }
+    const std::size_t count = strikes.size();
+    std::size_t next = static_cast<std::size_t>(std::max(monster.AttackIndex, 0)) % count;
+    int heroHp = hero.CurrentHp();
+    int monsterHp = monster.CurrentHp();
+    for (int round = 0; round < LOOKAHEAD_ROUNDS; ++round)
+    {
+        const Strike& strike = strikes[next];
+        next = (next + 1) % count;
+        if (strike.isQuick)
+        {
+            heroHp -= strike.damage;
+            if (heroHp <= 0)
+            {
+                break;
+            }
+        }
+        monsterHp -= round < armedBlows ? blow : std::min(blow, bareBlow);
+        if (monsterHp <= 0)
+        {
+            forecast.isWon = true;
+            break;
+        }
+        if (!strike.isQuick)
+        {
+            heroHp -= strike.damage;
+            if (heroHp <= 0)
+            {
+                break;
+            }
+        }
+    }
+    forecast.hpLost = hero.CurrentHp() - std::max(heroHp, 0);
+    return forecast;
+}
+
+void ScriptedRun::Select(Tile& tile)
+{
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon != nullptr)
+    {
+        SelectTileInBeltTask::Execute(&tile, dungeon->Belt.get(), true);
+    }
+}
+
+void ScriptedRun::Tap(std::shared_ptr<Task> task)
+{
+    Pause();
+    Timeline::Instance().QueueAction(std::move(task));
+}
+
+// Once, as the hero enters a dungeon: what the dungeon then takes from it stays taken.
+void ScriptedRun::MakeHardy() const
+{
+    DungeonState* dungeon = TheDungeon();
+    if (!_isHardy || dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return;
+    }
+    Hero& hero = *dungeon->Hero;
+    if (hero.Hp != nullptr)
+    {
+        hero.Hp->SetMax(HARDY_HIT_POINTS);
+        hero.Hp->SetToMax();
+    }
+    if (hero.Attack != nullptr && hero.Attack->Max() < HARDY_ATTACK)
+    {
+        hero.Attack->SetMax(HARDY_ATTACK);
+        hero.Attack->SetToMax();
+    }
+}
+
+// The player taking a moment before each press, so presses are never dropped as repeats.
+void ScriptedRun::Pause()
+{
+    _clock.Advance(std::chrono::seconds(2));
+}
+
+// Steps until no task has waited on any channel for a while: a monster's death and some
+// presentation pauses run as delayed actions of about a second, outside the timeline. A
+// choose-one screen on show is the player's turn: what waits behind it (a boss waiting for a
+// calm board to be presented) waits for the choice.
+void ScriptedRun::Settle(Outcome& outcome, const std::string& what)
+{
+    constexpr double QUIET_SECONDS = 1.5;
+    Timeline& timeline = Timeline::Instance();
+    const auto isQuiet = [&timeline]
+    { return timeline.QueuedEventCount() == 0 || !DraftScreen::Open().empty(); };
+    double quiet = 0.0;
+    for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
+    {
+        EngineHost::Get().Step(FRAME_SECONDS);
+        quiet = isQuiet() ? quiet + FRAME_SECONDS : 0.0;
+    }
+    if (!isQuiet() && outcome.stuck.empty())
+    {
+        outcome.stuck = "after " + what + ", " + std::to_string(timeline.QueuedEventCount()) +
+                        " tasks still wait";
+    }
+}
+
+} // namespace game::scripted
