@@ -23,7 +23,14 @@ class PackLoader final : public engine::Component
 {
 };
 
-const std::vector<std::string> CORE_TEMPLATES{"shade"};
+const std::vector<std::string> CORE_TEMPLATES{"shade",
+                                              "are-you-sure-dialog",
+                                              "ok-cancel-bottom-bar",
+                                              "cancel-or-retry-bar",
+                                              "ok-trash-bottom-bar",
+                                              "cancel-or-deck-bar",
+                                              "ok-deck-bar",
+                                              "cancel-reroll-deck-bar"};
 const std::vector<std::string> DUNGEON_TEMPLATES{"error-message"};
 
 } // namespace
@@ -55,8 +62,8 @@ void ChromeFixture::SetUp()
     assets.SetCatalog(std::move(catalog));
     assets.SetDataFolder(_folder.string());
     auto& host = GetEngine().Scenes().CreateObject("loader").AddComponent<PackLoader>();
-    for (const std::string& key :
-         {std::string(Assets::ASSET_BUNDLE_CORE_UI), std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())})
+    for (const std::string& key : {std::string(Assets::ASSET_BUNDLE_CORE_UI),
+                                   std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())})
     {
         const engine::RoutineHandle load = host.StartRoutine(assets.Load(key, key));
         for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
@@ -81,7 +88,8 @@ void ChromeFixture::TearDown()
 bool ChromeFixture::LoggedErrorContaining(const std::string& text) const
 {
     return std::any_of(_errors.begin(), _errors.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+                       [&](const std::string& line)
+                       { return line.find(text) != std::string::npos; });
 }
 
 void ChromeFixture::WritePack(const std::string& key, const std::vector<std::string>& templates)
