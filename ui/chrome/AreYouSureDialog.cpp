@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
@@ -78,6 +79,9 @@ AreYouSureDialog* AreYouSureDialog::Create(std::string_view title, std::string_v
 engine::SceneObject& AreYouSureDialog::BuildTemplate(engine::SceneManager& scenes)
 {
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::AreYouSureDialog);
+    // A canvas of its own, so that the dialog draws wherever it is put; under the interface
+    // canvas it draws as part of that.
+    root.AddComponent<engine::Canvas>();
     auto& panel = root.AddComponent<engine::Image>();
     panel.SetSprite(ChromeTemplates::CoreSprite("panel"));
     panel.GetRectTransform().SetSizeDelta(PANEL_SIZE);

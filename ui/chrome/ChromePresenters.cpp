@@ -1,6 +1,7 @@
 #include "ui/chrome/ChromePresenters.h"
 
 #include "ui/chrome/ErrorMessagePresenter.h"
+#include "ui/chrome/FloatingTextPresenter.h"
 
 #include <memory>
 
@@ -10,6 +11,7 @@ namespace game
 void ChromePresenters::Install()
 {
     ToastPresenter::Slot::Install(std::make_unique<ErrorMessagePresenter>());
+    CombatTextPresenter::Slot::Install(std::make_unique<FloatingTextPresenter>());
 }
 
 } // namespace game

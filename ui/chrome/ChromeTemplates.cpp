@@ -12,10 +12,12 @@
 #include "engine/ui/Button.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/CombatText.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScrollingTextView.h"
 #include "ui/chrome/ShadeView.h"
 
 namespace game
@@ -129,6 +131,12 @@ void ChromeTemplates::Register(engine::AssetCatalog& catalog)
                         Builder<&AreYouSureDialog::BuildTemplate>());
     catalog.AddTemplate(core, CancelRerollDeckBar::TEMPLATE,
                         Builder<&CancelRerollDeckBar::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::SCROLLING_TEXT,
+                        Builder<&ScrollingTextView::BuildTemplate>());
+    catalog.AddTemplate(
+        core, CoreUiAssetsLoader::CombatText,
+        [](engine::SceneManager& scenes, const engine::AssetPack& pack) -> engine::SceneObject&
+        { return CombatText::BuildTemplate(scenes, pack.FindSprite("glow")); });
     for (const char* bar : BAR_TEMPLATES)
     {
         catalog.AddTemplate(

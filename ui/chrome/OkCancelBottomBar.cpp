@@ -59,8 +59,8 @@ OkCancelBottomBar* OkCancelBottomBar::Create(std::string_view coreUiAssetPath,
                                              std::function<void()> leftAction,
                                              std::function<void()> rightAction)
 {
-    const std::string path =
-        coreUiAssetPath.empty() ? CoreUiAssetsLoader::OkCancelBottomBar : std::string(coreUiAssetPath);
+    const std::string path = coreUiAssetPath.empty() ? CoreUiAssetsLoader::OkCancelBottomBar
+                                                     : std::string(coreUiAssetPath);
     OkCancelBottomBar* bar = nullptr;
     try
     {
@@ -73,7 +73,8 @@ OkCancelBottomBar* OkCancelBottomBar::Create(std::string_view coreUiAssetPath,
     }
     if (bar == nullptr)
     {
-        engine::Log::Error("bottom bar: the template \"" + path + "\" carries no OkCancelBottomBar");
+        engine::Log::Error("bottom bar: the template \"" + path +
+                           "\" carries no OkCancelBottomBar");
         return nullptr;
     }
     bar->LeftAction = std::move(leftAction);

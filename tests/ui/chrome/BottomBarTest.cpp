@@ -6,16 +6,16 @@
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Keyboard.h"
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
+#include "rules/ShopUtil.h"
 #include "tests/ui/chrome/ChromeFixture.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/OkCancelBottomBar.h"
-#include "rules/ShopUtil.h"
 #include "ui/chrome/ShadeView.h"
 
 #include <chrono>
@@ -95,8 +95,8 @@ TEST_F(BottomBarTest, AHammeredButtonActsOnceAndASlidingOutBarTakesNoClick)
 {
     int oks = 0;
     int cancels = 0;
-    OkCancelBottomBar* bar =
-        OkCancelBottomBar::Create({}, [&cancels] { ++cancels; }, [&oks] { ++oks; });
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create(
+        {}, [&cancels] { ++cancels; }, [&oks] { ++oks; });
     ASSERT_NE(bar, nullptr);
     bar->Show();
     RunReal(0.4);
@@ -167,7 +167,8 @@ TEST_F(BottomBarTest, InLandscapeTheButtonsStandFurtherApart)
 TEST_F(BottomBarTest, TheRerollBarShowsThePriceOfTheMomentItIsShown)
 {
     int rerolls = 0;
-    CancelRerollDeckBar* bar = CancelRerollDeckBar::Create(nullptr, nullptr, [&rerolls] { ++rerolls; });
+    CancelRerollDeckBar* bar =
+        CancelRerollDeckBar::Create(nullptr, nullptr, [&rerolls] { ++rerolls; });
     ASSERT_NE(bar, nullptr);
     bar->Show();
     EXPECT_EQ(bar->GemCostText()->Text(), std::to_string(ShopUtil::RerollCost()));
@@ -239,8 +240,8 @@ TEST_F(BottomBarTest, TheDialogConfirmsAfterLeavingTheStackAndDeclinesBeforeIt)
 TEST_F(BottomBarTest, TheDialogsButtonsCloseItsShadeAndBarAndActOnce)
 {
     int yes = 0;
-    AreYouSureDialog* dialog =
-        AreYouSureDialog::Create("Delete the save?", "", [&yes] { ++yes; }, nullptr);
+    AreYouSureDialog* dialog = AreYouSureDialog::Create(
+        "Delete the save?", "", [&yes] { ++yes; }, nullptr);
     ASSERT_NE(dialog, nullptr);
     dialog->Show();
     ShadeView* shade = dialog->Shade();

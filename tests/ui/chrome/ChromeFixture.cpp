@@ -30,7 +30,9 @@ const std::vector<std::string> CORE_TEMPLATES{"shade",
                                               "ok-trash-bottom-bar",
                                               "cancel-or-deck-bar",
                                               "ok-deck-bar",
-                                              "cancel-reroll-deck-bar"};
+                                              "cancel-reroll-deck-bar",
+                                              "scrolling-text",
+                                              "combat-text"};
 const std::vector<std::string> DUNGEON_TEMPLATES{"error-message"};
 
 } // namespace
