@@ -17,8 +17,15 @@
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/Ping.h"
 #include "ui/chrome/ScrollingTextView.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/chrome/SmallEffects.h"
+#include "ui/chrome/SpellAnimation.h"
+#include "ui/chrome/Spider.h"
+#include "ui/chrome/SpinningCoin.h"
+#include "ui/chrome/StylizedPing.h"
+#include "ui/templates/TemplateBuilders.h"
 
 namespace game
 {
@@ -137,6 +144,25 @@ void ChromeTemplates::Register(engine::AssetCatalog& catalog)
         core, CoreUiAssetsLoader::CombatText,
         [](engine::SceneManager& scenes, const engine::AssetPack& pack) -> engine::SceneObject&
         { return CombatText::BuildTemplate(scenes, pack.FindSprite("glow")); });
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::SPINNING_COIN,
+                        Builder<&SpinningCoin::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::PING, Builder<&Ping::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::StylizedPing,
+                        Builder<&StylizedPing::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::SPIDER, Builder<&Spider::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::TRAIL_HOST, Builder<&TrailHost::BuildTemplate>());
+    const std::string_view effects = Assets::ASSET_BUNDLE_EFFECTS;
+    catalog.AddTemplate(effects, Assets::EFFECTS_PREFAB_SPELLANIMATION,
+                        Builder<&SpellAnimation::BuildTemplate>());
+    catalog.AddTemplate(
+        effects, EffectsAssets::RechargeVfx,
+        [particles = TemplateBuilders::For(effects, EffectsAssets::RechargeVfx)](
+            engine::SceneManager& scenes, const engine::AssetPack& pack) -> engine::SceneObject&
+        {
+            engine::SceneObject& root = particles(scenes, pack);
+            RechargeVfx::AddTo(root);
+            return root;
+        });
     for (const char* bar : BAR_TEMPLATES)
     {
         catalog.AddTemplate(

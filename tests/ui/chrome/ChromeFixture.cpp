@@ -32,8 +32,13 @@ const std::vector<std::string> CORE_TEMPLATES{"shade",
                                               "ok-deck-bar",
                                               "cancel-reroll-deck-bar",
                                               "scrolling-text",
-                                              "combat-text"};
-const std::vector<std::string> DUNGEON_TEMPLATES{"error-message"};
+                                              "combat-text",
+                                              "ping",
+                                              "stylized-ping",
+                                              "spider",
+                                              "trail-host"};
+const std::vector<std::string> DUNGEON_TEMPLATES{"error-message", "spinning-coin"};
+const std::vector<std::string> EFFECTS_TEMPLATES{"spellAnimation", "recharge-vfx"};
 
 } // namespace
 
@@ -56,6 +61,7 @@ void ChromeFixture::SetUp()
     std::filesystem::create_directories(_folder / "AssetBundles" / "Android");
     WritePack(Assets::ASSET_BUNDLE_CORE_UI, CORE_TEMPLATES);
     WritePack(std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()), DUNGEON_TEMPLATES);
+    WritePack(Assets::ASSET_BUNDLE_EFFECTS, EFFECTS_TEMPLATES);
 
     AssetManager::ClearInstance();
     auto catalog = std::make_unique<engine::AssetCatalog>();
@@ -65,7 +71,8 @@ void ChromeFixture::SetUp()
     assets.SetDataFolder(_folder.string());
     auto& host = GetEngine().Scenes().CreateObject("loader").AddComponent<PackLoader>();
     for (const std::string& key : {std::string(Assets::ASSET_BUNDLE_CORE_UI),
-                                   std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())})
+                                   std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                   std::string(Assets::ASSET_BUNDLE_EFFECTS)})
     {
         const engine::RoutineHandle load = host.StartRoutine(assets.Load(key, key));
         for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
