@@ -24,6 +24,7 @@
 #include "ui/chrome/SpellAnimation.h"
 #include "ui/chrome/Spider.h"
 #include "ui/chrome/SpinningCoin.h"
+#include "ui/chrome/SpriteBasedShade.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/templates/TemplateBuilders.h"
 
@@ -146,6 +147,8 @@ void ChromeTemplates::Register(engine::AssetCatalog& catalog)
         { return CombatText::BuildTemplate(scenes, pack.FindSprite("glow")); });
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::SPINNING_COIN,
                         Builder<&SpinningCoin::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::SPRITE_BASED_SHADE,
+                        Builder<&SpriteBasedShade::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::PING, Builder<&Ping::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::StylizedPing,
                         Builder<&StylizedPing::BuildTemplate>());

@@ -60,8 +60,7 @@ engine::SceneObject& ErrorMessageView::BuildTemplate(engine::SceneManager& scene
 {
     engine::SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::ERROR_MESSAGE);
     auto& ground = root.AddComponent<engine::Image>();
-    ground.SetSprite(ChromeTemplates::CoreSprite("tooltip"));
-    ground.SetColor(ArtPalette::Shade(ArtPalette::SLATE, 0.8f));
+    ground.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
     ground.SetRaycastTarget(false);
     ground.GetRectTransform().SetSizeDelta(TOAST_SIZE);
     auto& group = root.AddComponent<engine::CanvasGroup>();

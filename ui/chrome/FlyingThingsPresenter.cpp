@@ -81,8 +81,7 @@ void SetPicture(engine::SceneObject& object, const engine::Sprite* sprite)
     }
 }
 
-void FadeOut(engine::SceneObject& object, double delay, double seconds,
-             std::function<void()> done)
+void FadeOut(engine::SceneObject& object, double delay, double seconds, std::function<void()> done)
 {
     engine::Tweens& tweens = Tweens();
     if (auto* image = object.GetComponentInChildren<engine::Image>())
@@ -293,8 +292,7 @@ void FlyingThingsPresenter::FlyGem(GemSource source, const Tile* tile, int gemNu
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error(std::string("gem \"") + CoreUiAssetsLoader::GEM + "\": " +
-                           error.what());
+        engine::Log::Error(std::string("gem \"") + CoreUiAssetsLoader::GEM + "\": " + error.what());
     }
     if (gem == nullptr)
     {
@@ -307,8 +305,9 @@ void FlyingThingsPresenter::FlyGem(GemSource source, const Tile* tile, int gemNu
         gem->SetParent(parent, false);
     }
     gem->SetAsLastSibling();
-    const engine::Vec3 at = from != nullptr ? from->GetTransform().Position()
-                                            : GameScene::BOX_CENTRE + engine::Vec3{0.0f, 900.0f, 0.0f};
+    const engine::Vec3 at = from != nullptr
+                                ? from->GetTransform().Position()
+                                : GameScene::BOX_CENTRE + engine::Vec3{0.0f, 900.0f, 0.0f};
     gem->GetTransform().SetPosition(at);
     gem->GetTransform().SetLocalScale({scale, scale, scale});
     if (auto* image = gem->GetComponentInChildren<engine::Image>())

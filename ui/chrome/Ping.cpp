@@ -36,8 +36,8 @@ Ping* Ping::Create()
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error(std::string("ping \"") + CoreUiAssetsLoader::PING + "\": " +
-                           error.what());
+        engine::Log::Error(std::string("ping \"") + CoreUiAssetsLoader::PING +
+                           "\": " + error.what());
         return nullptr;
     }
     if (ping == nullptr)

@@ -114,8 +114,8 @@ engine::SceneObject& TrailHost::BuildTemplate(engine::SceneManager& scenes)
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::TRAIL_HOST);
     auto& glow = root.AddComponent<engine::Image>();
     glow.SetSprite(ChromeTemplates::CoreSprite("glow"));
-    glow.SetColor(engine::Color{ArtPalette::GOLD.r, ArtPalette::GOLD.g, ArtPalette::GOLD.b,
-                                TRAIL_ALPHA});
+    glow.SetColor(
+        engine::Color{ArtPalette::GOLD.r, ArtPalette::GOLD.g, ArtPalette::GOLD.b, TRAIL_ALPHA});
     glow.SetRaycastTarget(false);
     glow.GetRectTransform().SetSizeDelta(TRAIL_SIZE);
     root.AddComponent<TrailHost>();

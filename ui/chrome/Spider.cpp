@@ -26,8 +26,8 @@ Spider* Spider::Create(engine::Vec3 position)
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error(std::string("spider \"") + CoreUiAssetsLoader::SPIDER + "\": " +
-                           error.what());
+        engine::Log::Error(std::string("spider \"") + CoreUiAssetsLoader::SPIDER +
+                           "\": " + error.what());
         return nullptr;
     }
     if (spider == nullptr)

@@ -53,7 +53,7 @@ engine::SceneObject* SpinningCoin::Create(engine::SceneObject* parent,
     if (auto* image = root->GetComponentInChildren<engine::Image>())
     {
         image->SetSprite(ChromeTemplates::CoreSprite(coreAssetUiPath.empty() ? DEFAULT_SPRITE
-                                                                              : coreAssetUiPath));
+                                                                             : coreAssetUiPath));
     }
     if (parent != nullptr)
     {

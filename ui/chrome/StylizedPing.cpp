@@ -35,8 +35,8 @@ StylizedPing* StylizedPing::Create()
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error(std::string("ping \"") + CoreUiAssetsLoader::StylizedPing + "\": " +
-                           error.what());
+        engine::Log::Error(std::string("ping \"") + CoreUiAssetsLoader::StylizedPing +
+                           "\": " + error.what());
         return nullptr;
     }
     if (ping == nullptr)

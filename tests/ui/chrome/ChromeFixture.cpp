@@ -36,7 +36,8 @@ const std::vector<std::string> CORE_TEMPLATES{"shade",
                                               "ping",
                                               "stylized-ping",
                                               "spider",
-                                              "trail-host"};
+                                              "trail-host",
+                                              "sprite-based-shade"};
 const std::vector<std::string> DUNGEON_TEMPLATES{"error-message", "spinning-coin"};
 const std::vector<std::string> EFFECTS_TEMPLATES{"spellAnimation", "recharge-vfx"};
 

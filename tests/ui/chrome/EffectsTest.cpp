@@ -170,7 +170,8 @@ TEST_F(EffectsTest, FlightsKeepTheirTimes)
 
     const std::shared_ptr<Tile> tile = TileWithView();
     int departed = 0;
-    flights.FlyCard(*tile, Directory().BoxCell(0), Directory().BoxCell(8), [&departed] { ++departed; });
+    flights.FlyCard(*tile, Directory().BoxCell(0), Directory().BoxCell(8),
+                    [&departed] { ++departed; });
     engine::SceneObject& view = tile->GetView()->Object();
     EXPECT_EQ(view.Parent(), Directory().MainUi.Get());
     RunReal(0.4);

@@ -6,8 +6,10 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/PointerEvents.h"
 #include "tests/ui/chrome/ChromeFixture.h"
+#include "ui/chrome/SpriteBasedShade.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -138,6 +140,26 @@ TEST_F(ShadeViewTest, HammeredTapsRunTheActionOncePerSecond)
     _clock.Advance(std::chrono::seconds(2));
     shade->OnPointerClick(engine::PointerEventData{});
     EXPECT_EQ(taps, 2) << "a cleared action runs nothing";
+}
+
+TEST_F(ShadeViewTest, TheSpriteShadeLiesBehindItsPlaneAndFadesInGameTime)
+{
+    engine::SceneObject& map = GetEngine().Scenes().CreateObject("map");
+    map.GetTransform().SetPosition({0.0f, 0.0f, 20.0f});
+    engine::SceneObject& marker = GetEngine().Scenes().CreateObject("marker", map);
+    SpriteBasedShade* shade = SpriteBasedShade::ShowBehind(marker);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_EQ(shade->Object().Parent(), &map);
+    EXPECT_FLOAT_EQ(shade->Object().GetTransform().Position().z, 20.0f + SpriteBasedShade::BEHIND);
+    shade->Dismiss();
+    RunReal(1.0);
+    EXPECT_TRUE(shade->Object().IsActiveSelf()) << "the game is paused";
+    SetTimeScale(1.0);
+    RunReal(0.6);
+    EXPECT_FALSE(shade->Object().IsActiveSelf());
+    SpriteBasedShade* again = SpriteBasedShade::Create();
+    ASSERT_EQ(again, shade);
+    EXPECT_FLOAT_EQ(again->Shade()->GetColor().a, SpriteBasedShade::SHEET_COLOR.a);
 }
 
 class ShadeWithoutTemplateTest : public testing::ChromeFixture
