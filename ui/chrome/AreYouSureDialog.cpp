@@ -3,9 +3,7 @@
 #include "core/KeyboardManager.h"
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Canvas.h"
@@ -20,7 +18,6 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -45,22 +42,10 @@ AreYouSureDialog* AreYouSureDialog::Create(std::string_view title, std::string_v
                                            std::function<void()> rightAction,
                                            std::function<void()> leftAction)
 {
-    AreYouSureDialog* dialog = nullptr;
-    try
-    {
-        dialog = Assets::CoreUiAssets.CreateComponent<AreYouSureDialog>(
-            CoreUiAssetsLoader::AreYouSureDialog, true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("dialog \"") + CoreUiAssetsLoader::AreYouSureDialog +
-                           "\": " + error.what());
-        return nullptr;
-    }
+    AreYouSureDialog* dialog = ChromeTemplates::Take<AreYouSureDialog>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::AreYouSureDialog, "dialog", true);
     if (dialog == nullptr)
     {
-        engine::Log::Error(std::string("dialog: the template \"") +
-                           CoreUiAssetsLoader::AreYouSureDialog + "\" carries no AreYouSureDialog");
         return nullptr;
     }
     if (engine::TextGraphic* text = dialog->Title())
@@ -113,15 +98,7 @@ engine::SceneObject& AreYouSureDialog::BuildTemplate(engine::SceneManager& scene
 AreYouSureDialog& AreYouSureDialog::Show()
 {
     engine::SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (engine::SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    ChromeTemplates::CentreOnCanvas(object);
 
     const engine::Handle<AreYouSureDialog> self(this);
     const std::function<void()> dismissal = MiscUtil::DismissUi(this);

@@ -1,7 +1,6 @@
 #include "ui/chrome/CancelRerollDeckBar.h"
 
 #include "core/assets/Assets.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/RectTransform.h"
@@ -11,7 +10,6 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -29,20 +27,10 @@ CancelRerollDeckBar* CancelRerollDeckBar::Create(std::function<void()> cancelAct
                                                  std::function<void()> deckAction,
                                                  std::function<void()> rerollAction)
 {
-    CancelRerollDeckBar* bar = nullptr;
-    try
-    {
-        bar = Assets::CoreUiAssets.CreateComponent<CancelRerollDeckBar>(TEMPLATE, true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("bottom bar \"") + TEMPLATE + "\": " + error.what());
-        return nullptr;
-    }
+    CancelRerollDeckBar* bar = ChromeTemplates::Take<CancelRerollDeckBar>(
+        Assets::CoreUiAssets, TEMPLATE, "bottom bar", true);
     if (bar == nullptr)
     {
-        engine::Log::Error(std::string("bottom bar: the template \"") + TEMPLATE +
-                           "\" carries no CancelRerollDeckBar");
         return nullptr;
     }
     bar->Wire(bar->DeckButton(), std::move(deckAction));

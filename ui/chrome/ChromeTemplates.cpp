@@ -1,7 +1,9 @@
 #include "ui/chrome/ChromeTemplates.h"
 
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetCatalog.h"
@@ -27,6 +29,9 @@
 #include "ui/chrome/SpriteBasedShade.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/templates/TemplateBuilders.h"
+
+#include <exception>
+#include <string>
 
 namespace game
 {
@@ -114,6 +119,43 @@ engine::Button& ChromeTemplates::AddButton(engine::SceneManager& scenes,
                                               : std::string_view(look.sign));
     }
     return button;
+}
+
+engine::SceneObject* ChromeTemplates::TakeObject(BaseAssetLoader& loader, std::string_view path,
+                                                 std::string_view what, bool allowReuse,
+                                                 std::optional<engine::Vec3> position)
+{
+    try
+    {
+        return position.has_value() ? &loader.CreateGameObject(path, *position, allowReuse)
+                                    : &loader.CreateGameObject(path, allowReuse);
+    }
+    catch (const std::exception& error)
+    {
+        engine::Log::Error(std::string(what) + " \"" + std::string(path) + "\": " + error.what());
+        return nullptr;
+    }
+}
+
+void ChromeTemplates::ReportMissingView(engine::SceneObject& object, std::string_view path,
+                                        std::string_view what)
+{
+    engine::Log::Error(std::string(what) + ": the template \"" + std::string(path) +
+                       "\" carries no view of its kind");
+    object.SetActive(false);
+}
+
+void ChromeTemplates::CentreOnCanvas(engine::SceneObject& object)
+{
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::SceneObject* canvas = directory->UiSpaceCanvasObject())
+        {
+            object.SetParent(canvas, false);
+        }
+    }
+    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 }
 
 const engine::Sprite* ChromeTemplates::CoreSprite(std::string_view name)

@@ -1,11 +1,9 @@
 #include "ui/chrome/ErrorMessageView.h"
 
 #include "audio/Sounds.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/CanvasGroup.h"
@@ -18,8 +16,6 @@
 #include "engine/tween/Tweens.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
-
-#include <exception>
 
 namespace game
 {
@@ -34,22 +30,10 @@ constexpr float MESSAGE_FONT_SIZE = 46.0f;
 
 ErrorMessageView* ErrorMessageView::Create()
 {
-    ErrorMessageView* toast = nullptr;
-    try
-    {
-        toast = Assets::DungeonPrefabsLoader.CreateComponent<ErrorMessageView>(
-            DungeonPrefabAssets::ERROR_MESSAGE, true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("toast \"") + DungeonPrefabAssets::ERROR_MESSAGE +
-                           "\": " + error.what());
-        return nullptr;
-    }
+    ErrorMessageView* toast = ChromeTemplates::Take<ErrorMessageView>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::ERROR_MESSAGE, "toast", true);
     if (toast == nullptr)
     {
-        engine::Log::Error(std::string("toast: the template \"") +
-                           DungeonPrefabAssets::ERROR_MESSAGE + "\" carries no ErrorMessageView");
         return nullptr;
     }
     toast->Color(ERROR_COLOR);
@@ -113,15 +97,7 @@ ErrorMessageView& ErrorMessageView::Show(std::string_view message,
     }
 
     engine::SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (engine::SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    ChromeTemplates::CentreOnCanvas(object);
     object.SetAsLastSibling();
 
     if (engine::TextGraphic* text = _message.Get())

@@ -23,6 +23,7 @@
 #include "engine/tween/Tweens.h"
 #include "model/Tile.h"
 #include "ui/behaviours/DepthDependentShadow.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/SmallEffects.h"
 
@@ -152,16 +153,8 @@ void FlyingThingsPresenter::FlySprite(const std::string& bundle, const std::stri
                                       const engine::SceneObject* destination, float delaySeconds,
                                       const std::function<void()>& arrived)
 {
-    engine::SceneObject* flyer = nullptr;
-    try
-    {
-        flyer = &Assets::CoreUiAssets.CreateGameObject(CoreUiAssetsLoader::FLYING_SPRITE, true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("flying sprite \"") + CoreUiAssetsLoader::FLYING_SPRITE +
-                           "\": " + error.what());
-    }
+    engine::SceneObject* flyer = ChromeTemplates::TakeObject(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::FLYING_SPRITE, "flying sprite");
     const engine::Vec3 from = source != nullptr ? WorldPointOf(*source) : engine::Vec3{};
     const engine::Vec3 to = destination != nullptr ? WorldPointOf(*destination) : from;
     if (flyer == nullptr)
@@ -283,17 +276,10 @@ void FlyingThingsPresenter::FlyGem(GemSource source, const Tile* tile, int gemNu
                            Hide(hideAfter);
                            next();
                        });
-    engine::SceneObject* gem = nullptr;
     const bool hasPlace = from != nullptr || source == GemSource::DeckCounter;
-    try
-    {
-        gem = hasPlace ? &Assets::CoreUiAssets.CreateGameObject(CoreUiAssetsLoader::GEM, true)
-                       : nullptr;
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("gem \"") + CoreUiAssetsLoader::GEM + "\": " + error.what());
-    }
+    engine::SceneObject* gem =
+        hasPlace ? ChromeTemplates::TakeObject(Assets::CoreUiAssets, CoreUiAssetsLoader::GEM, "gem")
+                 : nullptr;
     if (gem == nullptr)
     {
         // No gem to show, but the run still gains it.

@@ -3,7 +3,6 @@
 #include "core/MiscUtil.h"
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/RectTransform.h"
@@ -12,7 +11,6 @@
 #include "text/strings/Misc.h"
 #include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -61,20 +59,10 @@ OkCancelBottomBar* OkCancelBottomBar::Create(std::string_view coreUiAssetPath,
 {
     const std::string path = coreUiAssetPath.empty() ? CoreUiAssetsLoader::OkCancelBottomBar
                                                      : std::string(coreUiAssetPath);
-    OkCancelBottomBar* bar = nullptr;
-    try
-    {
-        bar = Assets::CoreUiAssets.CreateComponent<OkCancelBottomBar>(path, true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error("bottom bar \"" + path + "\": " + error.what());
-        return nullptr;
-    }
+    OkCancelBottomBar* bar =
+        ChromeTemplates::Take<OkCancelBottomBar>(Assets::CoreUiAssets, path, "bottom bar");
     if (bar == nullptr)
     {
-        engine::Log::Error("bottom bar: the template \"" + path +
-                           "\" carries no OkCancelBottomBar");
         return nullptr;
     }
     bar->LeftAction = std::move(leftAction);
@@ -96,16 +84,7 @@ engine::SceneObject& OkCancelBottomBar::BuildTemplate(engine::SceneManager& scen
     ChromeTemplates::AddButton(scenes, root, left, {-BUTTON_SPACING / 2.0f, 0.0f});
     ChromeTemplates::AddButton(scenes, root, right, {BUTTON_SPACING / 2.0f, 0.0f});
     auto& bar = root.AddComponent<OkCancelBottomBar>();
-    auto& reusable = root.AddComponent<ReusableAsset>();
-    const engine::Handle<OkCancelBottomBar> handle(bar);
-    reusable.DoReuse().Subscribe(
-        [handle]
-        {
-            if (OkCancelBottomBar* live = handle.Get())
-            {
-                live->Recycle();
-            }
-        });
+    ChromeTemplates::RecycleOnReuse(root, bar);
     return root;
 }
 

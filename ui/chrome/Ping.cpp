@@ -4,7 +4,6 @@
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -15,7 +14,6 @@
 #include "engine/tween/Tweens.h"
 #include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 
 namespace game
@@ -29,21 +27,11 @@ constexpr engine::Vec2 RING_SIZE{120.0f, 120.0f};
 
 Ping* Ping::Create()
 {
-    Ping* ping = nullptr;
-    try
-    {
-        ping = Assets::CoreUiAssets.CreateComponent<Ping>(CoreUiAssetsLoader::PING, true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("ping \"") + CoreUiAssetsLoader::PING +
-                           "\": " + error.what());
-        return nullptr;
-    }
+    Ping* ping =
+        ChromeTemplates::Take<Ping>(Assets::CoreUiAssets, CoreUiAssetsLoader::PING, "ping", true);
     if (ping == nullptr)
     {
-        engine::Log::Error(std::string("ping: the template \"") + CoreUiAssetsLoader::PING +
-                           "\" carries no Ping");
+        return nullptr;
     }
     return ping;
 }
@@ -59,16 +47,7 @@ engine::SceneObject& Ping::BuildTemplate(engine::SceneManager& scenes)
     image.GetRectTransform().SetSizeDelta(RING_SIZE);
     auto& ping = root.AddComponent<Ping>();
     ping._image = &image;
-    auto& reusable = root.AddComponent<ReusableAsset>();
-    const engine::Handle<Ping> handle(ping);
-    reusable.DoReuse().Subscribe(
-        [handle]
-        {
-            if (Ping* live = handle.Get())
-            {
-                live->Recycle();
-            }
-        });
+    ChromeTemplates::RecycleOnReuse(root, ping);
     return root;
 }
 

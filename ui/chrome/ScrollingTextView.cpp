@@ -3,7 +3,6 @@
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Canvas.h"
@@ -14,8 +13,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 
 namespace game
@@ -46,24 +45,8 @@ void RiseAndFade(engine::SceneObject& object, engine::CanvasGroup* group,
 
 ScrollingTextView* ScrollingTextView::Take(engine::Vec3 position)
 {
-    ScrollingTextView* view = nullptr;
-    try
-    {
-        view = Assets::CoreUiAssets.CreateComponent<ScrollingTextView>(
-            CoreUiAssetsLoader::SCROLLING_TEXT, position);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("floating text \"") + CoreUiAssetsLoader::SCROLLING_TEXT +
-                           "\": " + error.what());
-        return nullptr;
-    }
-    if (view == nullptr)
-    {
-        engine::Log::Error(std::string("floating text: the template \"") +
-                           CoreUiAssetsLoader::SCROLLING_TEXT + "\" carries no ScrollingTextView");
-    }
-    return view;
+    return ChromeTemplates::Take<ScrollingTextView>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::SCROLLING_TEXT, "floating text", true, position);
 }
 
 ScrollingTextView* ScrollingTextView::Create(std::string_view message, engine::Vec3 position)
@@ -104,16 +87,7 @@ engine::SceneObject& ScrollingTextView::BuildTemplate(engine::SceneManager& scen
     view._text = &label;
     view._group = &group;
     view.Recycle();
-    auto& reusable = root.AddComponent<ReusableAsset>();
-    const engine::Handle<ScrollingTextView> handle(view);
-    reusable.DoReuse().Subscribe(
-        [handle]
-        {
-            if (ScrollingTextView* live = handle.Get())
-            {
-                live->Recycle();
-            }
-        });
+    ChromeTemplates::RecycleOnReuse(root, view);
     return root;
 }
 

@@ -14,8 +14,8 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -39,23 +39,8 @@ engine::Tweens& TweensOf(const engine::Component& component)
 
 ShadeView* ShadeView::Create()
 {
-    ShadeView* shade = nullptr;
-    try
-    {
-        shade = Assets::CoreUiAssets.CreateComponent<ShadeView>(CoreUiAssetsLoader::SHADE, true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("shade \"") + CoreUiAssetsLoader::SHADE +
-                           "\": " + error.what());
-        return nullptr;
-    }
-    if (shade == nullptr)
-    {
-        engine::Log::Error(std::string("shade: the template \"") + CoreUiAssetsLoader::SHADE +
-                           "\" carries no ShadeView");
-    }
-    return shade;
+    return ChromeTemplates::Take<ShadeView>(Assets::CoreUiAssets, CoreUiAssetsLoader::SHADE,
+                                            "shade");
 }
 
 ShadeView* ShadeView::ShowBehind(engine::SceneObject& someObject,
@@ -113,16 +98,7 @@ engine::SceneObject& ShadeView::BuildTemplate(engine::SceneManager& scenes)
     sheet.GetRectTransform().SetSizeDelta({WORLD_WIDTH, WORLD_HEIGHT});
     auto& shade = root.AddComponent<ShadeView>();
     shade._sheet = &sheet;
-    auto& reusable = root.AddComponent<ReusableAsset>();
-    const engine::Handle<ShadeView> handle(shade);
-    reusable.DoReuse().Subscribe(
-        [handle]
-        {
-            if (ShadeView* live = handle.Get())
-            {
-                live->Recycle();
-            }
-        });
+    ChromeTemplates::RecycleOnReuse(root, shade);
     return root;
 }
 

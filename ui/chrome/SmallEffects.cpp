@@ -2,7 +2,6 @@
 
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -13,7 +12,6 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 
 namespace game
@@ -28,23 +26,8 @@ constexpr float TRAIL_ALPHA = 0.55f;
 
 RechargeVfx* RechargeVfx::Create()
 {
-    try
-    {
-        RechargeVfx* vfx = Assets::EffectAssetsLoader.CreateComponent<RechargeVfx>(
-            EffectsAssets::RechargeVfx, true);
-        if (vfx == nullptr)
-        {
-            engine::Log::Error(std::string("recharge flourish: the template \"") +
-                               EffectsAssets::RechargeVfx + "\" carries no RechargeVfx");
-        }
-        return vfx;
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("recharge flourish \"") + EffectsAssets::RechargeVfx +
-                           "\": " + error.what());
-        return nullptr;
-    }
+    return ChromeTemplates::Take<RechargeVfx>(Assets::EffectAssetsLoader,
+                                              EffectsAssets::RechargeVfx, "recharge flourish");
 }
 
 void RechargeVfx::AddTo(engine::SceneObject& root)
@@ -85,28 +68,17 @@ void RechargeVfx::Flourish()
 
 TrailHost* TrailHost::Create(engine::SceneObject& parent)
 {
-    try
+    TrailHost* trail = ChromeTemplates::Take<TrailHost>(Assets::CoreUiAssets,
+                                                        CoreUiAssetsLoader::TRAIL_HOST, "trail");
+    if (trail == nullptr)
     {
-        TrailHost* trail =
-            Assets::CoreUiAssets.CreateComponent<TrailHost>(CoreUiAssetsLoader::TRAIL_HOST, true);
-        if (trail == nullptr)
-        {
-            engine::Log::Error(std::string("trail: the template \"") +
-                               CoreUiAssetsLoader::TRAIL_HOST + "\" carries no TrailHost");
-            return nullptr;
-        }
-        trail->Object().SetParent(&parent, false);
-        trail->Object().GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        // Behind the card it follows.
-        trail->Object().SetAsFirstSibling();
-        return trail;
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("trail \"") + CoreUiAssetsLoader::TRAIL_HOST +
-                           "\": " + error.what());
         return nullptr;
     }
+    trail->Object().SetParent(&parent, false);
+    trail->Object().GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    // Behind the card it follows.
+    trail->Object().SetAsFirstSibling();
+    return trail;
 }
 
 engine::SceneObject& TrailHost::BuildTemplate(engine::SceneManager& scenes)
@@ -125,19 +97,14 @@ engine::SceneObject& TrailHost::BuildTemplate(engine::SceneManager& scenes)
 engine::SceneObject* FxHelper::CreateFxOnObject(std::string_view fxPath,
                                                 engine::SceneObject& parent)
 {
-    try
+    engine::SceneObject* fx = ChromeTemplates::TakeObject(
+        Assets::EffectAssetsLoader, fxPath, "effect", true, parent.GetTransform().Position());
+    if (fx != nullptr)
     {
-        engine::SceneObject& fx = Assets::EffectAssetsLoader.CreateGameObject(
-            fxPath, parent.GetTransform().Position(), true);
-        fx.SetParent(&parent, true);
-        fx.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        return &fx;
+        fx->SetParent(&parent, true);
+        fx->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error("effect \"" + std::string(fxPath) + "\": " + error.what());
-        return nullptr;
-    }
+    return fx;
 }
 
 } // namespace game

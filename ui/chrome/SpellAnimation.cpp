@@ -15,6 +15,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "ui/chrome/ChromeTemplates.h"
 
 #include <exception>
 #include <string>
@@ -30,22 +31,11 @@ constexpr engine::Vec2 FLASH_SIZE{320.0f, 320.0f};
 
 SpellAnimation* SpellAnimation::Create(std::string_view fxImageName)
 {
-    SpellAnimation* animation = nullptr;
-    try
-    {
-        animation = Assets::EffectAssetsLoader.CreateComponent<SpellAnimation>(
-            Assets::EFFECTS_PREFAB_SPELLANIMATION, false);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("spell animation \"") +
-                           Assets::EFFECTS_PREFAB_SPELLANIMATION + "\": " + error.what());
-        return nullptr;
-    }
+    SpellAnimation* animation = ChromeTemplates::Take<SpellAnimation>(
+        Assets::EffectAssetsLoader, Assets::EFFECTS_PREFAB_SPELLANIMATION, "spell animation",
+        false);
     if (animation == nullptr)
     {
-        engine::Log::Error(std::string("spell animation: the template \"") +
-                           Assets::EFFECTS_PREFAB_SPELLANIMATION + "\" carries no SpellAnimation");
         return nullptr;
     }
     if (!fxImageName.empty())

@@ -3,15 +3,14 @@
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/RectTransform.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/rigs/FigureRigs.h"
 
-#include <exception>
 #include <string>
 
 namespace game
@@ -19,21 +18,10 @@ namespace game
 
 Spider* Spider::Create(engine::Vec3 position)
 {
-    Spider* spider = nullptr;
-    try
-    {
-        spider = Assets::CoreUiAssets.CreateComponent<Spider>(CoreUiAssetsLoader::SPIDER, position);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("spider \"") + CoreUiAssetsLoader::SPIDER +
-                           "\": " + error.what());
-        return nullptr;
-    }
+    Spider* spider = ChromeTemplates::Take<Spider>(Assets::CoreUiAssets, CoreUiAssetsLoader::SPIDER,
+                                                   "spider", true, position);
     if (spider == nullptr)
     {
-        engine::Log::Error(std::string("spider: the template \"") + CoreUiAssetsLoader::SPIDER +
-                           "\" carries no Spider");
         return nullptr;
     }
     if (const ViewLocator* directory = ViewLocator::Instance())
@@ -55,16 +43,7 @@ engine::SceneObject& Spider::BuildTemplate(engine::SceneManager& scenes)
     FigureRigs::AttachFigure(figure, RIG).SetRaycastTarget(false);
     auto& spider = root.AddComponent<Spider>();
     spider.Recycle();
-    auto& reusable = root.AddComponent<ReusableAsset>();
-    const engine::Handle<Spider> handle(spider);
-    reusable.DoReuse().Subscribe(
-        [handle]
-        {
-            if (Spider* live = handle.Get())
-            {
-                live->Recycle();
-            }
-        });
+    ChromeTemplates::RecycleOnReuse(root, spider);
     return root;
 }
 

@@ -14,7 +14,6 @@
 #include "engine/tween/Tweens.h"
 #include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 
 namespace game
@@ -30,16 +29,10 @@ constexpr const char* DEFAULT_SPRITE = "coin";
 engine::SceneObject* SpinningCoin::Create(engine::SceneObject* parent,
                                           std::string_view coreAssetUiPath)
 {
-    engine::SceneObject* root = nullptr;
-    try
+    engine::SceneObject* root = ChromeTemplates::TakeObject(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SPINNING_COIN, "coin");
+    if (root == nullptr)
     {
-        root = &Assets::DungeonPrefabsLoader.CreateGameObject(DungeonPrefabAssets::SPINNING_COIN,
-                                                              true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("coin \"") + DungeonPrefabAssets::SPINNING_COIN +
-                           "\": " + error.what());
         return nullptr;
     }
     SpinningCoin* coin = root->GetComponentInChildren<SpinningCoin>();

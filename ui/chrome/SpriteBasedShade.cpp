@@ -3,7 +3,6 @@
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,7 +11,6 @@
 #include "engine/tween/Tweens.h"
 #include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 
 namespace game
@@ -28,22 +26,10 @@ constexpr engine::Vec3 START{0.0f, 0.0f, 100.0f};
 
 SpriteBasedShade* SpriteBasedShade::Create()
 {
-    SpriteBasedShade* shade = nullptr;
-    try
-    {
-        shade = Assets::CoreUiAssets.CreateComponent<SpriteBasedShade>(
-            CoreUiAssetsLoader::SPRITE_BASED_SHADE, START);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("shade \"") + CoreUiAssetsLoader::SPRITE_BASED_SHADE +
-                           "\": " + error.what());
-        return nullptr;
-    }
+    SpriteBasedShade* shade = ChromeTemplates::Take<SpriteBasedShade>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::SPRITE_BASED_SHADE, "shade", true, START);
     if (shade == nullptr)
     {
-        engine::Log::Error(std::string("shade: the template \"") +
-                           CoreUiAssetsLoader::SPRITE_BASED_SHADE + "\" carries no SpriteBasedShade");
         return nullptr;
     }
     shade->Object().GetTransform().SetPosition(START);
@@ -76,16 +62,7 @@ engine::SceneObject& SpriteBasedShade::BuildTemplate(engine::SceneManager& scene
     renderer.SetColor(SHEET_COLOR);
     auto& shade = root.AddComponent<SpriteBasedShade>();
     shade._shade = &renderer;
-    auto& reusable = root.AddComponent<ReusableAsset>();
-    const engine::Handle<SpriteBasedShade> handle(shade);
-    reusable.DoReuse().Subscribe(
-        [handle]
-        {
-            if (SpriteBasedShade* live = handle.Get())
-            {
-                live->Recycle();
-            }
-        });
+    ChromeTemplates::RecycleOnReuse(root, shade);
     return root;
 }
 

@@ -3,7 +3,6 @@
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -13,7 +12,6 @@
 #include "engine/tween/Tweens.h"
 #include "ui/chrome/ChromeTemplates.h"
 
-#include <exception>
 #include <string>
 
 namespace game
@@ -27,22 +25,10 @@ constexpr engine::Vec2 RING_SIZE{160.0f, 160.0f};
 
 StylizedPing* StylizedPing::Create()
 {
-    StylizedPing* ping = nullptr;
-    try
-    {
-        ping = Assets::CoreUiAssets.CreateComponent<StylizedPing>(CoreUiAssetsLoader::StylizedPing,
-                                                                  true);
-    }
-    catch (const std::exception& error)
-    {
-        engine::Log::Error(std::string("ping \"") + CoreUiAssetsLoader::StylizedPing +
-                           "\": " + error.what());
-        return nullptr;
-    }
+    StylizedPing* ping = ChromeTemplates::Take<StylizedPing>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::StylizedPing, "ping", true);
     if (ping == nullptr)
     {
-        engine::Log::Error(std::string("ping: the template \"") + CoreUiAssetsLoader::StylizedPing +
-                           "\" carries no StylizedPing");
         return nullptr;
     }
     ping->TargetScale = DEFAULT_SCALE_UP;
@@ -59,16 +45,7 @@ engine::SceneObject& StylizedPing::BuildTemplate(engine::SceneManager& scenes)
     image.GetRectTransform().SetSizeDelta(RING_SIZE);
     auto& ping = root.AddComponent<StylizedPing>();
     ping._sprite = &image;
-    auto& reusable = root.AddComponent<ReusableAsset>();
-    const engine::Handle<StylizedPing> handle(ping);
-    reusable.DoReuse().Subscribe(
-        [handle]
-        {
-            if (StylizedPing* live = handle.Get())
-            {
-                live->Recycle();
-            }
-        });
+    ChromeTemplates::RecycleOnReuse(root, ping);
     return root;
 }
 

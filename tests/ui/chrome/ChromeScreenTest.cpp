@@ -66,16 +66,16 @@ protected:
 
 TEST_F(ChromeScreenTest, ADialogDimsTheScreenAndShowsItsPanelAndButtons)
 {
-    AreYouSureDialog* dialog =
-        AreYouSureDialog::Create("Abandon the run?", "Your hero leaves the dungeon for good.",
-                                 nullptr, nullptr);
+    AreYouSureDialog* dialog = AreYouSureDialog::Create(
+        "Abandon the run?", "Your hero leaves the dungeon for good.", nullptr, nullptr);
     ASSERT_NE(dialog, nullptr);
     dialog->Show();
     const auto shot = Capture(40);
     ASSERT_NE(shot, nullptr);
     const int w = shot->Width();
     const int h = shot->Height();
-    const auto parchment = [](int r, int g, int b) { return r > 190 && g > 170 && b > 120 && r > b; };
+    const auto parchment = [](int r, int g, int b)
+    { return r > 190 && g > 170 && b > 120 && r > b; };
     const auto green = [](int r, int g, int b) { return g > 110 && g > r + 30 && g > b + 20; };
     const auto red = [](int r, int g, int b) { return r > 130 && r > g + 60 && r > b + 50; };
     const auto shaded = [](int r, int g, int b) { return r < 40 && g < 40 && b < 40; };
