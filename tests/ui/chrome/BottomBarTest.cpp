@@ -6,6 +6,7 @@
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Keyboard.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/render/RectTransform.h"
@@ -17,6 +18,7 @@
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/chrome/UiConstants.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -176,6 +178,23 @@ TEST_F(BottomBarTest, TheRerollBarShowsThePriceOfTheMomentItIsShown)
     bar->RerollButton()->Invoke();
     bar->DeckButton()->Invoke();
     EXPECT_EQ(rerolls, 1);
+}
+
+TEST_F(BottomBarTest, AnActionButtonDropsOntoTheBoardOnce)
+{
+    SetTimeScale(1.0);
+    engine::SceneObject& button =
+        GetEngine().Scenes().CreateObject("fight", *Directory().AboveDungeon);
+    button.GetTransform().SetPosition({120.0f, -300.0f, 0.0f});
+    int landed = 0;
+    UiConstants::ActionButtons::AnimateButtonIn(button, [&landed] { ++landed; });
+    EXPECT_FLOAT_EQ(button.GetTransform().LocalPosition().z,
+                    UiConstants::ActionButtons::DROP_FROM_Z);
+    RunReal(0.5);
+    EXPECT_EQ(landed, 1);
+    EXPECT_FLOAT_EQ(button.GetTransform().Position().z, 0.0f);
+    EXPECT_FLOAT_EQ(button.GetTransform().Position().x, 120.0f);
+    EXPECT_FLOAT_EQ(button.GetTransform().Position().y, -300.0f);
 }
 
 class Underneath final : public StackableUi

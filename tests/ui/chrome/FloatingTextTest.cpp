@@ -1,13 +1,19 @@
+#include "core/View.h"
 #include "core/ViewLocator.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/TextGraphic.h"
+#include "model/Monster.h"
 #include "tests/ui/chrome/ChromeFixture.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/behaviours/CombatText.h"
 #include "ui/chrome/FloatingTextPresenter.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/ScrollingTextView.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace game
 {
@@ -65,6 +71,42 @@ TEST_F(FloatingTextTest, AWordOfAFightRisesFromTheBoardOverTheTiles)
     ASSERT_EQ(words.size(), 1u) << "an empty word shows nothing";
     EXPECT_EQ(words.front()->Text()->Text(), "RUN!");
     EXPECT_FLOAT_EQ(words.front()->Object().GetTransform().Position().y, GameScene::BOX_CENTRE.y);
+}
+
+TEST_F(FloatingTextTest, ANumberPopsOverItsUnitInItsColourAndAUnitWithoutAViewShowsNone)
+{
+    FloatingTextPresenter presenter;
+    Monster unseen;
+    presenter.ShowNumber(unseen, CombatTextPresenter::Kind::Damage, "-3", std::nullopt);
+    EXPECT_EQ(Directory().MainUi->ChildCount(), 0u);
+
+    Monster monster;
+    engine::SceneObject& view =
+        GetEngine().Scenes().CreateObject("monster-view", *Directory().BoxCell(4));
+    view.AddComponent<View>().Attach(&monster);
+    struct Case
+    {
+        const char* name;
+        CombatTextPresenter::Kind kind;
+        std::optional<engine::Color> color;
+        engine::Color settles;
+    };
+    const engine::Color blue{0.2f, 0.4f, 1.0f, 1.0f};
+    const Case cases[] = {
+        {"damage", CombatTextPresenter::Kind::Damage, std::nullopt, ArtPalette::BONE},
+        {"healing", CombatTextPresenter::Kind::Heal, std::nullopt, ArtPalette::POISON},
+        {"a colour of its own", CombatTextPresenter::Kind::Heal, blue, blue},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        presenter.ShowNumber(monster, c.kind, "5", c.color);
+        engine::SceneObject* last = Directory().MainUi->Children().back();
+        auto* number = last->GetComponent<CombatText>();
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->TargetColor(), c.settles);
+        EXPECT_GT(last->GetTransform().Position().y, view.GetTransform().Position().y);
+    }
 }
 
 class FloatingTextWithoutTemplateTest : public testing::ChromeFixture
