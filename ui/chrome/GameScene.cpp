@@ -2,14 +2,17 @@
 
 #include "core/MiscUtil.h"
 #include "core/ViewLocator.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game
@@ -33,6 +36,26 @@ engine::Canvas& WorldLayer(SceneManager& scenes, const char* name, int sortingOr
     object.GetTransform().SetPosition({0.0f, 0.0f, z});
     return canvas;
 }
+
+// Keeps the interface whole on a window taller than wide: the canvas is scaled by the window's
+// height, so there it takes a taller reference, enough for the design's full width.
+class InterfaceCanvasFit final : public engine::Component
+{
+protected:
+    void OnUpdate() override
+    {
+        auto* canvas = Object().GetComponent<engine::Canvas>();
+        const engine::Screen& screen = Scenes().GetEngine().GetScreen();
+        if (canvas == nullptr || screen.Width() <= 0)
+        {
+            return;
+        }
+        const float fitWidth = MiscUtil::UI_REFERENCE_WIDTH * static_cast<float>(screen.Height()) /
+                               static_cast<float>(screen.Width());
+        const float height = std::max(MiscUtil::UiReferenceHeight(), fitWidth);
+        canvas->SetReferenceResolution({MiscUtil::UI_REFERENCE_WIDTH, height});
+    }
+};
 
 } // namespace
 
@@ -85,6 +108,7 @@ ViewLocator& GameScene::Build(SceneManager& scenes)
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::ScreenSpace);
     canvas.SetReferenceResolution({MiscUtil::UI_REFERENCE_WIDTH, MiscUtil::UiReferenceHeight()});
+    canvasObject.AddComponent<InterfaceCanvasFit>();
     directory.UiSpaceCanvas = &canvas;
     return directory;
 }
