@@ -1,5 +1,6 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 
+#include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
@@ -104,7 +105,7 @@ void OkCancelBottomBar::OnCreate()
     {
         OkButtonOriginalPosition = right->GetTransform().LocalPosition();
     }
-    if (!MiscUtil::IsLandscape())
+    if (!EngineHost::IsInstalled() || !MiscUtil::IsLandscape())
     {
         return;
     }

@@ -109,6 +109,21 @@ TEST_F(FloatingTextTest, ANumberPopsOverItsUnitInItsColourAndAUnitWithoutAViewSh
     }
 }
 
+TEST_F(FloatingTextTest, ATemplateObjectWithTheBehaviourRisesFadesAndLetsItGo)
+{
+    engine::SceneObject& object = GetEngine().Scenes().CreateObject("label", *Directory().MainUi);
+    auto& group = object.AddComponent<engine::CanvasGroup>();
+    object.AddComponent<ScrollingTextBehavior>();
+    RunReal(0.8);
+    EXPECT_GT(object.GetTransform().Position().y, 0.0f);
+    EXPECT_LT(group.Alpha(), 1.0f);
+    RunReal(0.8);
+    EXPECT_FALSE(object.IsActiveSelf());
+    EXPECT_NE(object.GetComponent<ScrollingTextBehavior>(), nullptr) << "it lingers a second";
+    RunReal(1.2);
+    EXPECT_EQ(object.GetComponent<ScrollingTextBehavior>(), nullptr);
+}
+
 class FloatingTextWithoutTemplateTest : public testing::ChromeFixture
 {
 protected:
