@@ -21,7 +21,7 @@ namespace game
 namespace
 {
 
-constexpr engine::Vec2 COIN_SIZE{120.0f, 120.0f};
+constexpr engine::Vec2 COIN_SIZE{160.0f, 160.0f};
 constexpr const char* DEFAULT_SPRITE = "coin";
 
 } // namespace

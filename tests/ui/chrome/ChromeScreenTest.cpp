@@ -1,4 +1,5 @@
 #include "core/EngineHost.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -11,9 +12,14 @@
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ErrorMessageView.h"
+#include "ui/chrome/FloatingTextPresenter.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/Spider.h"
+#include "ui/chrome/SpinningCoin.h"
+#include "ui/rigs/FigureRigs.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -45,7 +51,7 @@ protected:
         AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
         AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
         auto& host = engine.Scenes().CreateObject("loader").AddComponent<Loader>();
-        for (const char* key : {Assets::ASSET_BUNDLE_CORE_UI, "dungeonprefabs"})
+        for (const char* key : {Assets::ASSET_BUNDLE_CORE_UI, "dungeonprefabs", "effects"})
         {
             const engine::RoutineHandle load =
                 host.StartRoutine(AssetManager::Instance().Load(key, key));
@@ -98,6 +104,28 @@ TEST_F(ChromeScreenTest, AToastShowsItsMessageInTheMiddle)
     const auto red = [](int r, int g, int b) { return r > 160 && g < 120 && b < 120; };
     EXPECT_GT(shot->Count(red, w / 4, h * 2 / 5, w / 2, h / 5), 300) << "the red message";
     EXPECT_EQ(shot->Count(red, 0, 0, w, h / 4), 0) << "nothing of it low down";
+}
+
+TEST_F(ChromeScreenTest, WordsAndCoinsRiseOverTheBoard)
+{
+    engine::Engine& engine = TheEngine();
+    FigureRigs::Install(NINECELL_SOURCE_ASSETS);
+    engine::SceneObject& cell = *ViewLocator::Instance()->BoxCell(4);
+    SpinningCoin::ShowMultiple(3, &cell);
+    FloatingTextPresenter().ShowScrollingText("PARRY!");
+    Spider* spider = Spider::Create(ViewLocator::Instance()->BoxCell(0)->GetTransform().Position());
+    ASSERT_NE(spider, nullptr);
+    (void)engine;
+    const auto shot = Capture(24);
+    ASSERT_NE(shot, nullptr);
+    const int w = shot->Width();
+    const int h = shot->Height();
+    // The word is already fading: light and grey.
+    const auto white = [](int r, int g, int b)
+    { return r > 110 && g > 110 && b > 110 && std::abs(r - b) < 20; };
+    const auto gold = [](int r, int g, int b) { return r > 180 && g > 130 && b < 90; };
+    EXPECT_GT(shot->Count(white, w / 4, h / 3, w / 2, h / 2), 300) << "the word";
+    EXPECT_GT(shot->Count(gold, w / 3, h / 4, w / 3, h / 2), 100) << "the coins";
 }
 
 } // namespace
