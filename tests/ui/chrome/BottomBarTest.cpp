@@ -281,5 +281,31 @@ TEST_F(BottomBarTest, TheDialogsButtonsCloseItsShadeAndBarAndActOnce)
     EXPECT_FALSE(dialog->Object().IsActiveSelf());
 }
 
+class DialogWithoutBarTest : public BottomBarTest
+{
+protected:
+    void SetUp() override
+    {
+        _missing = {"ok-cancel-bottom-bar"};
+        BottomBarTest::SetUp();
+    }
+};
+
+TEST_F(DialogWithoutBarTest, NamesTheMissingBarAndStillAnswersTheKeys)
+{
+    int yes = 0;
+    AreYouSureDialog* dialog = AreYouSureDialog::Create(
+        "Quit?", "", [&yes] { ++yes; }, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    EXPECT_EQ(dialog->BottomBar(), nullptr);
+    EXPECT_NE(dialog->Shade(), nullptr);
+    EXPECT_TRUE(LoggedErrorContaining("\"ok-cancel-bottom-bar\""));
+    RunReal(0.4);
+    Tap(KeyCode::Return);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(UiStackManager::GetDepth("main"), 0);
+}
+
 } // namespace
 } // namespace game
