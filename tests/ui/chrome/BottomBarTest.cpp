@@ -281,6 +281,21 @@ TEST_F(BottomBarTest, TheDialogsButtonsCloseItsShadeAndBarAndActOnce)
     EXPECT_FALSE(dialog->Object().IsActiveSelf());
 }
 
+TEST_F(BottomBarTest, TheDialogsBarHidesWhileAnotherScreenIsOverIt)
+{
+    AreYouSureDialog* dialog = AreYouSureDialog::Create("Quit?", "", nullptr, nullptr);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    OkCancelBottomBar* bar = dialog->BottomBar();
+    ASSERT_NE(bar, nullptr);
+    Underneath over;
+    UiStackManager::Push("main", &over);
+    EXPECT_EQ(bar->Object().GetTransform().LocalScale().x, 0.0f);
+    UiStackManager::Pop("main");
+    EXPECT_EQ(bar->Object().GetTransform().LocalScale().x, 1.0f);
+    UiStackManager::DismissAll("main");
+}
+
 class DialogWithoutBarTest : public BottomBarTest
 {
 protected:
