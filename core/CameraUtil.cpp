@@ -1,6 +1,7 @@
 #include "core/CameraUtil.h"
 
 #include "core/EngineHost.h"
+#include "core/ViewLocator.h"
 #include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
@@ -28,8 +29,14 @@ engine::Camera* CameraUtil::MainCamera()
     {
         return nullptr;
     }
-    // TODO: read the scene directory's MainCamera once the view locator carries one; until then
-    // the camera drawing the screen first is the game scene's.
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::Camera* camera = directory->MainCamera.Get())
+        {
+            return camera;
+        }
+    }
+    // Outside the game scene (tests, the boot) the camera drawing the screen first stands in.
     return EngineHost::Get().GetRenderSystem().MainCamera();
 }
 

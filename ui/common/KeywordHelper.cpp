@@ -2,6 +2,7 @@
 
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
+#include "core/ViewLocator.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -185,6 +186,13 @@ engine::Canvas* KeywordHelper::UiSpaceCanvas()
     if (engine::Canvas* canvas = _uiSpaceCanvas.Get())
     {
         return canvas;
+    }
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::Canvas* canvas = directory->UiSpaceCanvas.Get())
+        {
+            return canvas;
+        }
     }
     const engine::SceneManager& scenes = EngineHost::Get().Scenes();
     for (std::size_t i = 0; i < scenes.SceneCount(); ++i)

@@ -59,10 +59,8 @@ public:
     // rows. The panel shows as many of them as it has rows.
     static std::vector<KeywordInfo> RowsForLinks(std::span<const std::string> linkIds);
 
-    // The interface canvas the panel is shown on; when none is set, the first screen-space
-    // canvas at the root of a loaded scene.
-    // TODO: the game scene's directory of views does not name its interface canvas yet; once it
-    // does, the panel takes it from there and this goes.
+    // The interface canvas the panel is shown on; when none is set, the game scene directory's,
+    // and without a game scene the first screen-space canvas at the root of a loaded scene.
     static void SetUiSpaceCanvas(engine::Canvas* canvas);
 
     // The rows, in order from the top; the panel's template sets them.

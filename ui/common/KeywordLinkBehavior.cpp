@@ -1,11 +1,11 @@
 #include "ui/common/KeywordLinkBehavior.h"
 
 #include "audio/Sounds.h"
+#include "core/CameraUtil.h"
 #include "core/MiscUtil.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Pointer.h"
 #include "text/KeywordUtil.h"
@@ -75,7 +75,7 @@ const engine::TextLink* KeywordLinkBehavior::LinkUnderPointer()
         return nullptr;
     }
     engine::Engine& engine = Scenes().GetEngine();
-    const engine::Camera* camera = _worldSpace ? engine.GetRenderSystem().MainCamera() : nullptr;
+    const engine::Camera* camera = _worldSpace ? CameraUtil::MainCamera() : nullptr;
     if (_worldSpace && camera == nullptr)
     {
         return nullptr;
