@@ -52,8 +52,11 @@ public:
         return tileToCheck != GetTile() ? cost + costChange : cost;
     }
 
+    int GetThornsAmount() const override { return thorns; }
+
     bool canActivate = true;
     int costChange = 0;
+    int thorns = 0;
     int recharge = 0;
     std::string number;
 };
@@ -305,6 +308,20 @@ TEST_F(HeroCardTest, TheCardFollowsWoundsAndStealthOfItsHero)
     card.Sync();
     card.Sync();
     EXPECT_EQ(card.HeroAnimation->GetColor().r, 0.0f) << "a silhouette stays black";
+}
+
+TEST_F(HeroCardTest, TheThornsMarkShowsWhileTheHeroHasThorns)
+{
+    auto thorns = std::make_shared<Switch>();
+    GivePerk(thorns);
+    HeroCardView& card = Card();
+    EXPECT_FALSE(ViewArt::IsShown(card.Thorns.Get()));
+    thorns->thorns = 2;
+    TheHero().RequestSync();
+    EXPECT_TRUE(ViewArt::IsShown(card.Thorns.Get()));
+    thorns->thorns = 0;
+    TheHero().RequestSync();
+    EXPECT_FALSE(ViewArt::IsShown(card.Thorns.Get()));
 }
 
 TEST_F(HeroCardTest, AttachingTwiceSyncsOncePerChangeAndRefusesOtherModels)

@@ -2,28 +2,28 @@
 #include "core/Stat.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/RenderSystem.h"
 #include "model/Ability.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
-#include "model/Item.h"
-#include "model/Monster.h"
-#include "model/Minion.h"
 #include "model/Hero.h"
-#include "effects/base/Effect.h"
-#include "ui/rigs/FigureRigs.h"
-#include "ui/views/HeroCardView.h"
+#include "model/Item.h"
+#include "model/Minion.h"
+#include "model/Monster.h"
 #include "tests/support/DesktopScreen.h"
 #include "tests/tileviews/ViewPacks.h"
 #include "text/FontResources.h"
+#include "ui/rigs/FigureRigs.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 #include "ui/views/ViewArt.h"
@@ -114,8 +114,10 @@ TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
     recharging->Durability = std::make_unique<Stat>(1);
     recharging->AddEffect(std::make_shared<Recharging>());
     const std::vector<std::shared_ptr<Tile>> tiles{item, ability, monster, minion, recharging};
-    const engine::Vec3 places[] = {{-360.0f, 250.0f, 0.0f}, {0.0f, 250.0f, 0.0f},
-                                   {360.0f, 250.0f, 0.0f},  {-360.0f, -230.0f, 0.0f},
+    const engine::Vec3 places[] = {{-360.0f, 250.0f, 0.0f},
+                                   {0.0f, 250.0f, 0.0f},
+                                   {360.0f, 250.0f, 0.0f},
+                                   {-360.0f, -230.0f, 0.0f},
                                    {0.0f, -230.0f, 0.0f}};
     for (std::size_t i = 0; i < tiles.size(); ++i)
     {
@@ -138,7 +140,7 @@ TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
     const int h = shot->Height();
     // Every card covers its place; nothing is drawn where no card is.
     const testing::Rgb clear{engine::backend::CLEAR_COLOUR.r, engine::backend::CLEAR_COLOUR.g,
-                    engine::backend::CLEAR_COLOUR.b};
+                             engine::backend::CLEAR_COLOUR.b};
     const auto bright = [clear](int r, int g, int b) { return !(testing::Rgb{r, g, b} == clear); };
     const float pixels = static_cast<float>(h) / 1080.0f;
     for (const engine::Vec3& place : places)
