@@ -11,19 +11,25 @@
 #include "model/Board.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
+#include "model/Catalogue.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Monster.h"
+#include "model/TileExt.h"
+#include "presenters/ToastPresenter.h"
 #include "tests/support/RunFixture.h"
 #include "tests/tileviews/ViewPacks.h"
 #include "text/Colors.h"
+#include "text/strings/Errors.h"
 #include "ui/views/AbilityView.h"
+#include "ui/views/DungeonViewPresenters.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/ItemLevelRenderer.h"
 #include "ui/views/ItemView.h"
+#include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/Prohibited.h"
 #include "ui/views/TileViews.h"
@@ -32,6 +38,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game
 {
@@ -272,6 +279,73 @@ TEST_F(DungeonTileViewsTest, AnUnidentifiedTileHidesItsPictureAndNumbers)
     auto& beltView = dynamic_cast<ItemView&>(*TileViews::Bind(*carried));
     EXPECT_NE(beltView.Sprite->GetSprite(), hidden) << "a taken tile is known";
     EXPECT_TRUE(ViewArt::IsShown(beltView.DurabilityContainer.Get()));
+}
+
+TEST_F(DungeonTileViewsTest, ACopyOfAShownTileGetsAViewOfItsOwn)
+{
+    DungeonViewPresenters::Install();
+    std::shared_ptr<Tile> sword = Catalogue::Get().TileById("Sword", &testing::RunProvider());
+    ASSERT_NE(sword, nullptr);
+    TileView* view = TileViews::Bind(*sword);
+    ASSERT_NE(view, nullptr);
+    std::shared_ptr<Tile> copy = TileExt::Clone(sword.get());
+    DungeonViewPresenters::Uninstall();
+    ASSERT_NE(copy, nullptr);
+    auto* copyView = dynamic_cast<ItemView*>(copy->GetView());
+    ASSERT_NE(copyView, nullptr);
+    EXPECT_NE(copyView, view);
+    EXPECT_EQ(copyView->GetTile(), copy.get());
+    EXPECT_EQ(view->GetTile(), sword.get()) << "the source keeps its own view";
+}
+
+TEST_F(DungeonTileViewsTest, ABeltItemThatCannotBeUsedIsCoveredUntilItCan)
+{
+    auto gate = std::make_shared<Switch>();
+    gate->canActivate = false;
+    auto item = MakeItem(2);
+    item->AddEffect(gate);
+    Carry(item, 0);
+    auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+    EXPECT_TRUE(ViewArt::IsShown(view.ProhibitedOverlay.Get()));
+    gate->canActivate = true;
+    view.Sync();
+    EXPECT_FALSE(ViewArt::IsShown(view.ProhibitedOverlay.Get()));
+}
+
+// Remembers the refusals shown.
+class ToastRecorder final : public ToastPresenter
+{
+public:
+    explicit ToastRecorder(std::vector<std::string>& shown) : _shown(shown) {}
+    void ShowError(const std::string& message, double /*seconds*/) override
+    {
+        _shown.push_back(message);
+    }
+
+private:
+    std::vector<std::string>& _shown;
+};
+
+TEST_F(DungeonTileViewsTest, ATapOnAGuardedMonsterIsRefusedUnlessASpellIsPicking)
+{
+    std::vector<std::string> shown;
+    ToastPresenter::Slot::Install(std::make_unique<ToastRecorder>(shown));
+    static bool isTargeting = false;
+    Defended::SetBoardTaps(
+        {nullptr, nullptr, [](const engine::SceneObject&) { return isTargeting; }});
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(3, 3);
+    Place(monster, 1);
+    TileView* view = TileViews::Bind(*monster);
+    auto& marker = view->Object().AddComponent<Defended>();
+    EXPECT_NE(marker.DefendedIcon(), nullptr);
+    marker.OnTapped();
+    isTargeting = true;
+    marker.OnTapped();
+    isTargeting = false;
+    EXPECT_EQ(shown, std::vector<std::string>{StringResource::Errors::DEFENDED});
+    ToastPresenter::Slot::Install(nullptr);
+    Defended::SetBoardTaps({});
 }
 
 class HeroCardTest : public DungeonTileViewsTest
