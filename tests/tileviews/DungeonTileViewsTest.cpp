@@ -12,6 +12,7 @@
 #include "model/Buff.h"
 #include "model/BuffMap.h"
 #include "model/Catalogue.h"
+#include "model/Companion.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -29,6 +30,7 @@
 #include "ui/views/HeroCardView.h"
 #include "ui/views/ItemLevelRenderer.h"
 #include "ui/views/ItemView.h"
+#include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/Prohibited.h"
@@ -346,6 +348,39 @@ TEST_F(DungeonTileViewsTest, ATapOnAGuardedMonsterIsRefusedUnlessASpellIsPicking
     EXPECT_EQ(shown, std::vector<std::string>{StringResource::Errors::DEFENDED});
     ToastPresenter::Slot::Install(nullptr);
     Defended::SetBoardTaps({});
+}
+
+TEST_F(DungeonTileViewsTest, ACompanionInTheBeltShowsItsOwnAbilitiesFromItsSecondSlotOn)
+{
+    auto companion = std::make_shared<Companion>();
+    companion->Hp = std::make_unique<Stat>(6, 6);
+    companion->Provider = &testing::RunProvider();
+    companion->Belt = std::make_shared<Belt>();
+    auto first = MakeAbility(std::make_shared<Switch>());
+    first->Cost = 1;
+    auto swap = MakeAbility(std::make_shared<Switch>());
+    swap->Id = "SwapHeroes";
+    swap->Cost = 7;
+    auto third = MakeAbility(std::make_shared<Switch>());
+    third->Cost = 3;
+    companion->Belt->SetTileAt(0, MakeAbility(std::make_shared<Switch>()));
+    companion->Belt->SetTileAt(1, first);
+    companion->Belt->SetTileAt(2, swap);
+    companion->Belt->SetTileAt(3, third);
+    Carry(companion, 2);
+    auto& view = dynamic_cast<MinionView&>(*TileViews::Bind(*companion));
+    engine::SceneObject& root = *view.companionAbilityRoot;
+    ASSERT_TRUE(root.IsActiveSelf());
+    const auto costOf = [&](std::size_t child)
+    { return root.Child(child).GetComponent<AbilityView>()->CostText->Text(); };
+    EXPECT_EQ(costOf(0), "1");
+    EXPECT_NE(costOf(1), "7") << "the swap tile is never drawn";
+    EXPECT_EQ(costOf(2), "3");
+
+    companion->Belt = nullptr;
+    view.Sync();
+    EXPECT_EQ(view.MonsterView->HealthView->HealthValue->Text(), "6")
+        << "a companion without its own belt still shows its heart";
 }
 
 class HeroCardTest : public DungeonTileViewsTest
