@@ -1,0 +1,299 @@
+#include "ui/dungeon/BoardView.h"
+
+#include "audio/Sounds.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Tile.h"
+#include "rules/DungeonUtil.h"
+
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+using Loader = CoreUiAssetsLoader;
+
+constexpr BoardView::BoxSprites CARDBOARD{"cardboard", Loader::BoxBottomCardboard,
+                                          Loader::BoxFrontCardboard, Loader::BoxLeftCardboard,
+                                          Loader::BoxRightCardboard};
+constexpr BoardView::BoxSprites WOODEN{"wooden", Loader::BoxBottomWooden, Loader::BoxFrontWooden,
+                                       Loader::BoxLeftWooden, Loader::BoxRightWooden};
+constexpr BoardView::BoxSprites COPPER{"copper", Loader::BoxBottomCopper, Loader::BoxFrontCopper,
+                                       Loader::BoxLeftCopper, Loader::BoxRightCopper};
+constexpr BoardView::BoxSprites DEMONIC{"demonic", Loader::BoxBottomDemonic,
+                                        Loader::BoxFrontDemonic, Loader::BoxLeftDemonic,
+                                        Loader::BoxRightDemonic};
+
+// The box is drawn behind the tiles: its floor under all nine cells, its walls around them.
+constexpr float BOX_MARGIN = 30.0f;
+constexpr float WALL_THICKNESS = 44.0f;
+constexpr float FRONT_HEIGHT = 70.0f;
+constexpr int BOX_SORTING_ORDER = -10;
+
+// A picture of the core interface pack, or none while the pack is not loaded; a name the pack
+// lacks is logged and the side draws without it.
+const engine::Sprite* CoreSprite(std::string_view name)
+{
+    try
+    {
+        const engine::Sprite* sprite = AssetManager::Instance().Asset("coreui").FindSprite(name);
+        if (sprite == nullptr)
+        {
+            engine::Log::Error("The board's box has no sprite \"" + std::string(name) + "\"");
+        }
+        return sprite;
+    }
+    catch (const AssetKeyNotFoundError&)
+    {
+        return nullptr;
+    }
+}
+
+// Scales the side's object so that its sprite covers the size asked for; the size of a side
+// whose sprite is missing stays as it was.
+void Fit(engine::SpriteRenderer& side, float width, float height)
+{
+    const engine::Sprite* sprite = side.GetSprite();
+    const engine::Rect bounds = side.LocalBounds();
+    if (sprite == nullptr || bounds.width <= 0.0f || bounds.height <= 0.0f)
+    {
+        return;
+    }
+    side.Object().GetTransform().SetLocalScale({width / bounds.width, height / bounds.height, 1.0f});
+}
+
+} // namespace
+
+BoardView::BoxSprites BoardView::BoxSpritesFor(int dungeonIndex)
+{
+    if (dungeonIndex <= 2)
+    {
+        return CARDBOARD;
+    }
+    if (dungeonIndex <= 6)
+    {
+        return WOODEN;
+    }
+    if (dungeonIndex == 7)
+    {
+        return COPPER;
+    }
+    return DEMONIC;
+}
+
+engine::Vec3 BoardView::CellOffset(int cell)
+{
+    const int column = cell % Board::COLUMNS;
+    const int row = cell / Board::COLUMNS;
+    return {(static_cast<float>(column) - 1.0f) * CELL_WIDTH,
+            (1.0f - static_cast<float>(row)) * CELL_HEIGHT, 0.0f};
+}
+
+void BoardView::OnCreate()
+{
+    engine::SceneManager& scenes = Scenes();
+    engine::SceneObject& self = Object();
+    const auto addSide = [&](const char* name, engine::Vec3 position)
+    {
+        engine::SceneObject& side = scenes.CreateObject(name, self);
+        side.GetTransform().SetLocalPosition(position);
+        auto& renderer = side.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSortingOrder(BOX_SORTING_ORDER);
+        return engine::Handle<engine::SpriteRenderer>(renderer);
+    };
+    const float halfWidth = 1.5f * CELL_WIDTH + BOX_MARGIN;
+    const float halfHeight = 1.5f * CELL_HEIGHT + BOX_MARGIN;
+    _boxBottom = addSide("BoxBottom", {0.0f, 0.0f, 0.0f});
+    _boxLeft = addSide("BoxLeft", {-halfWidth - WALL_THICKNESS / 2, 0.0f, 0.0f});
+    _boxRight = addSide("BoxRight", {halfWidth + WALL_THICKNESS / 2, 0.0f, 0.0f});
+    _boxFront = addSide("BoxFront", {0.0f, -halfHeight - FRONT_HEIGHT / 2, 0.0f});
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+    {
+        engine::SceneObject& slot = scenes.CreateObject("FloorTile" + std::to_string(cell), self);
+        slot.GetTransform().SetLocalPosition(CellOffset(cell));
+        _floorTiles[static_cast<std::size_t>(cell)] = slot;
+    }
+    engine::SceneObject& stickers = scenes.CreateObject("TraitStickerLayoutRoot", self);
+    stickers.GetTransform().SetLocalPosition({0.0f, halfHeight + 40.0f, 0.0f});
+    _traitStickerLayoutRoot = stickers;
+    ApplyBoxArt();
+}
+
+void BoardView::Attach(ViewModel* data)
+{
+    View::Attach(data);
+}
+
+Board* BoardView::GetBoard() const
+{
+    return dynamic_cast<Board*>(Data());
+}
+
+engine::SceneObject* BoardView::FloorTile(int cell) const
+{
+    if (cell < 0 || cell >= CELL_COUNT)
+    {
+        return nullptr;
+    }
+    return _floorTiles[static_cast<std::size_t>(cell)].Get();
+}
+
+int BoardView::IndexOfFloorTile(const engine::SceneObject* object) const
+{
+    if (object == nullptr)
+    {
+        return -1;
+    }
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+    {
+        if (_floorTiles[static_cast<std::size_t>(cell)].Get() == object)
+        {
+            return cell;
+        }
+    }
+    return -1;
+}
+
+void BoardView::ApplyBoxArt()
+{
+    const GameState* meta = CurrentRun::Meta();
+    const BoxSprites sprites = BoxSpritesFor(meta != nullptr ? meta->CurrentDungeonIndex : 0);
+    if (_boxMaterial == sprites.material && _boxBottom && _boxBottom->GetSprite() != nullptr)
+    {
+        return;
+    }
+    _boxMaterial = std::string(sprites.material);
+    const float width = 3.0f * CELL_WIDTH + 2.0f * BOX_MARGIN;
+    const float height = 3.0f * CELL_HEIGHT + 2.0f * BOX_MARGIN;
+    const struct
+    {
+        engine::SpriteRenderer* side;
+        std::string_view sprite;
+        float width;
+        float height;
+    } sides[] = {
+        {_boxBottom.Get(), sprites.bottom, width, height},
+        {_boxFront.Get(), sprites.front, width + 2.0f * WALL_THICKNESS, FRONT_HEIGHT},
+        {_boxLeft.Get(), sprites.left, WALL_THICKNESS, height},
+        {_boxRight.Get(), sprites.right, WALL_THICKNESS, height},
+    };
+    for (const auto& side : sides)
+    {
+        if (side.side != nullptr)
+        {
+            side.side->SetSprite(CoreSprite(side.sprite));
+            Fit(*side.side, side.width, side.height);
+        }
+    }
+}
+
+void BoardView::Sync()
+{
+    ApplyBoxArt();
+    // The sticker row is filled by the perk views; nothing of it is shown yet.
+    if (engine::SceneObject* stickers = _traitStickerLayoutRoot.Get())
+    {
+        for (engine::SceneObject* child : stickers->Children())
+        {
+            child->SetActive(false);
+        }
+    }
+    const Board* board = GetBoard();
+    if (board == nullptr)
+    {
+        return;
+    }
+    for (const auto& tile : board->Tiles)
+    {
+        if (tile != nullptr && tile->GetView() != nullptr)
+        {
+            tile->GetView()->Sync();
+        }
+    }
+}
+
+void BoardView::SettleGravity()
+{
+    if (DungeonUtil::IsCurrentDungeonCompleted())
+    {
+        return;
+    }
+    engine::Log::Info("settle gravity on board view");
+    const Board* board = GetBoard();
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+    {
+        engine::SceneObject* slot = FloorTile(cell);
+        const std::shared_ptr<Tile> tile =
+            board != nullptr && static_cast<std::size_t>(cell) < board->Tiles.size()
+                ? board->Tiles[static_cast<std::size_t>(cell)]
+                : nullptr;
+        if (tile != nullptr && tile.get() == board->SelectedTile)
+        {
+            continue;
+        }
+        View* view = tile != nullptr ? tile->GetView() : nullptr;
+        engine::SceneObject* object = view != nullptr ? &view->Object() : nullptr;
+        // An empty cell sounds as well: the slide of the tiles above it is heard for it.
+        if (object == nullptr || object->Parent() != slot)
+        {
+            Sounds::PlaySound(Sounds::TILE_SLIDE_DOWN);
+        }
+        if (object != nullptr && slot != nullptr)
+        {
+            if (object->Parent() != slot)
+            {
+                object->SetParent(slot, true);
+            }
+            engine::LocalMoveTo(tweens, *object, {0.0f, 0.0f, 0.0f}, SETTLE_SECONDS)
+                .SetEase(engine::Ease::InQuart);
+        }
+    }
+}
+
+void BoardView::CleanupTiles()
+{
+    for (const auto& handle : _floorTiles)
+    {
+        engine::SceneObject* slot = handle.Get();
+        if (slot == nullptr)
+        {
+            continue;
+        }
+        for (engine::SceneObject* child : slot->Children())
+        {
+            child->SetActive(false);
+            child->SetParent(nullptr, true);
+        }
+    }
+}
+
+engine::SceneObject* BoardView::PerkStickerById(std::string_view /*id*/) const
+{
+    return nullptr;
+}
+
+engine::SceneObject* BoardView::PerkStickerViewByEffectId(const Effect* /*effect*/) const
+{
+    return nullptr;
+}
+
+engine::SceneObject* BoardView::TraitStickerViewByProcessor(const Processor* /*processor*/) const
+{
+    return nullptr;
+}
+
+} // namespace game

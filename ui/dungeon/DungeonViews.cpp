@@ -1,0 +1,652 @@
+#include "ui/dungeon/DungeonViews.h"
+
+#include "core/EngineHost.h"
+#include "core/Timeline.h"
+#include "core/View.h"
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "effects/base/TargetedEffect.h"
+#include "effects/items/confirmation/RequiresConfirmation.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Tile.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "tasks/ExhaustTileTask.h"
+#include "tasks/SelectTileOnBoardTask.h"
+#include "tasks/ShowValidTargetsTask.h"
+#include "ui/dungeon/BeltItemTapListener.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonBeltView.h"
+#include "ui/dungeon/DungeonHighlightManager.h"
+#include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/dungeon/TileTargetBehavior.h"
+
+#include <map>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+constexpr float DROP_HEIGHT = 900.0f;
+constexpr double DROP_SECONDS = 0.35;
+constexpr double FLY_SECONDS = 0.45;
+constexpr double RAISE_SECONDS = 0.3;
+constexpr float SELECTED_RAISE = 28.0f;
+constexpr engine::Color SHADE_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
+// Wide enough to cover a window of any shape at the reference height.
+constexpr float SHADE_SIZE = 6000.0f;
+
+struct Directory
+{
+    engine::Handle<BoardView> board;
+    engine::Handle<DungeonBeltView> belt;
+    engine::Handle<engine::SceneObject> above;
+    DungeonViews::TileViewFactory tileViewFactory;
+};
+
+Directory& TheDirectory()
+{
+    static Directory directory;
+    return directory;
+}
+
+engine::Tweens& Tweens()
+{
+    return EngineHost::Get().GetTweens();
+}
+
+engine::SceneObject* ViewObjectOf(const Tile& tile)
+{
+    View* view = tile.GetView();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
+void SetScale(engine::SceneObject& object, float scale)
+{
+    object.GetTransform().SetLocalScale({scale, scale, 1.0f});
+}
+
+template <class T> void RemoveComponent(engine::SceneObject& object)
+{
+    if (T* component = object.GetComponent<T>())
+    {
+        object.Manager().DestroyImmediate(*component);
+    }
+}
+
+template <class T> T& EnsureComponent(engine::SceneObject& object)
+{
+    if (T* component = object.GetComponent<T>())
+    {
+        return *component;
+    }
+    return object.AddComponent<T>();
+}
+
+void PlaceUnder(engine::SceneObject& view, engine::SceneObject& slot, float scale)
+{
+    view.SetParent(&slot, false);
+    view.GetTransform().SetLocalPosition({});
+    SetScale(view, scale);
+    view.SetActive(true);
+}
+
+void AddBoardTapTo(engine::SceneObject& view)
+{
+    RemoveComponent<BeltItemTapListener>(view);
+    auto& tap = EnsureComponent<SelectTileOnBoardBehavior>(view);
+    // A view that is a target while it lands stays untappable until the targeting ends.
+    tap.IsClickEnabled = view.GetComponent<TileTargetBehavior>() == nullptr;
+}
+
+void AddBeltTapTo(engine::SceneObject& view)
+{
+    RemoveComponent<SelectTileOnBoardBehavior>(view);
+    EnsureComponent<BeltItemTapListener>(view);
+}
+
+engine::SceneObject* MakeShade(engine::SceneObject& behind)
+{
+    engine::SceneObject& shade = behind.Manager().CreateObject("Shade");
+    auto& renderer = shade.AddComponent<engine::SpriteRenderer>();
+    try
+    {
+        renderer.SetSprite(AssetManager::Instance().Asset("coreui").FindSprite("panel_dark"));
+    }
+    catch (const AssetKeyNotFoundError&)
+    {
+    }
+    renderer.SetColor(SHADE_COLOR);
+    renderer.SetRaycastTarget(true);
+    const engine::Rect bounds = renderer.LocalBounds();
+    if (bounds.width > 0.0f && bounds.height > 0.0f)
+    {
+        shade.GetTransform().SetLocalScale(
+            {SHADE_SIZE / bounds.width, SHADE_SIZE / bounds.height, 1.0f});
+    }
+    return &shade;
+}
+
+class DrawnBoardPresenter final : public BoardPresenter
+{
+public:
+    void AttachBoard(Board& board) override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->Attach(&board);
+        }
+        // The dungeon's belt comes with its board.
+        DungeonState* dungeon = CurrentRun::Dungeon();
+        DungeonBeltView* belt = DungeonViews::HeroBeltView();
+        if (dungeon != nullptr && dungeon->Belt != nullptr && belt != nullptr)
+        {
+            belt->AttachBelt(*dungeon->Belt);
+        }
+    }
+    void Recycle() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->Recycle();
+        }
+    }
+    void Sync() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->Sync();
+        }
+    }
+    void SettleGravity() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->SettleGravity();
+        }
+    }
+    void CleanupTiles() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->CleanupTiles();
+        }
+    }
+    void CreateTileView(Tile& tile) override
+    {
+        if (tile.GetView() == nullptr)
+        {
+            DungeonViews::CreateTileView(tile);
+        }
+    }
+    void DropTileIntoCell(Tile& tile, int cell, float delaySeconds,
+                          const std::function<void()>& landed) override
+    {
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* slot = board != nullptr ? board->FloorTile(cell) : nullptr;
+        if (view == nullptr || slot == nullptr)
+        {
+            landed();
+            return;
+        }
+        PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
+        view->GetTransform().SetLocalPosition({0.0f, DROP_HEIGHT, 0.0f});
+        engine::LocalMoveTo(Tweens(), *view, {}, DROP_SECONDS)
+            .SetDelay(delaySeconds)
+            .SetEase(engine::Ease::OutBounce)
+            .OnComplete(landed);
+    }
+    void AddTileBehaviors(Tile& tile, bool isTappable) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        if (view != nullptr && isTappable)
+        {
+            AddBoardTapTo(*view);
+        }
+    }
+    void PlaceTileOnCell(Tile& tile, int cell) override
+    {
+        CreateTileView(tile);
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* slot = board != nullptr ? board->FloorTile(cell) : nullptr;
+        if (view != nullptr && slot != nullptr)
+        {
+            PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
+            AddBoardTapTo(*view);
+        }
+    }
+    void PlaceTileInBeltSlot(Tile& tile, int slot) override
+    {
+        CreateTileView(tile);
+        DungeonBeltView* belt = DungeonViews::HeroBeltView();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* parent = belt != nullptr ? belt->BeltSlot(slot) : nullptr;
+        if (view != nullptr && parent != nullptr)
+        {
+            PlaceUnder(*view, *parent, DungeonViews::BELT_TILE_SCALE);
+            AddBeltTapTo(*view);
+        }
+    }
+    void DisableTileTaps(Tile& tile) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        auto* tap = view != nullptr ? view->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
+        if (tap != nullptr)
+        {
+            tap->IsClickEnabled = false;
+        }
+    }
+    void HideTileView(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            view->SetActive(false);
+        }
+    }
+    void ReleaseTileView(Tile& tile) override
+    {
+        if (View* view = tile.GetView())
+        {
+            engine::SceneObject& object = view->Object();
+            view->Detach();
+            object.SetActive(false);
+        }
+    }
+    void FlyTileIntoDeck(Tile& tile, float timeMultiplier,
+                         const std::function<void()>& arrived) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        if (view == nullptr)
+        {
+            arrived();
+            return;
+        }
+        engine::ScaleTo(Tweens(), *view, 0.0f, FLY_SECONDS * timeMultiplier)
+            .SetEase(engine::Ease::InBack)
+            .OnComplete(arrived);
+    }
+    std::optional<engine::Vec3> TileViewPosition(const Tile& tile) const override
+    {
+        if (const engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            return view->GetTransform().Position();
+        }
+        return std::nullopt;
+    }
+    void SyncBeltAndHero(Belt& belt) override
+    {
+        belt.SyncTiles();
+    }
+};
+
+class DrawnBeltPresenter final : public BeltPresenter
+{
+public:
+    void HideHeroBelt() override
+    {
+        if (DungeonBeltView* belt = DungeonViews::HeroBeltView())
+        {
+            belt->Hide();
+        }
+    }
+    void ShowHeroBelt() override
+    {
+        if (DungeonBeltView* belt = DungeonViews::HeroBeltView())
+        {
+            belt->Show();
+        }
+    }
+    void HideBeltInUse(Belt& belt) override
+    {
+        if (auto* view = dynamic_cast<DungeonBeltView*>(belt.View()))
+        {
+            view->Hide();
+        }
+    }
+    void MoveAboveDungeon() override
+    {
+        if (DungeonBeltView* belt = DungeonViews::HeroBeltView())
+        {
+            belt->MoveAboveUi();
+        }
+    }
+    void ShowSelection(Tile& tile, bool isSelected) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        if (view == nullptr)
+        {
+            return;
+        }
+        engine::LocalMoveTo(Tweens(), *view, {0.0f, isSelected ? SELECTED_RAISE : 0.0f, 0.0f}, 0.15)
+            .SetEase(engine::Ease::OutQuad);
+    }
+    void FlyIntoSlot(Tile& tile, int slot) override
+    {
+        CreateTileView(tile);
+        DungeonBeltView* belt = DungeonViews::HeroBeltView();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* parent = belt != nullptr ? belt->BeltSlot(slot) : nullptr;
+        if (view == nullptr || parent == nullptr)
+        {
+            return;
+        }
+        view->SetActive(true);
+        view->SetParent(parent, true);
+        engine::LocalMoveTo(Tweens(), *view, {}, FLY_SECONDS).SetEase(engine::Ease::OutQuad);
+        engine::ScaleTo(Tweens(), *view, DungeonViews::BELT_TILE_SCALE, FLY_SECONDS);
+    }
+    void AddBeltBehaviors(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            AddBeltTapTo(*view);
+        }
+    }
+    void RemoveFromSlot(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            RemoveComponent<BeltItemTapListener>(*view);
+            view->SetActive(false);
+        }
+    }
+    void HideTileView(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            view->SetActive(false);
+        }
+    }
+
+private:
+    static void CreateTileView(Tile& tile)
+    {
+        if (tile.GetView() == nullptr)
+        {
+            DungeonViews::CreateTileView(tile);
+        }
+    }
+};
+
+class DrawnSelectionPresenter final : public SelectionPresenter
+{
+public:
+    void UnhighlightAllTiles() override
+    {
+        DungeonHighlightManager::Instance().UnhighlightAllTiles();
+    }
+    void HighlightTile(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            DungeonHighlightManager::Instance().HighlightObject(*view);
+        }
+    }
+    void FinishTweens(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            Tweens().Complete(*view);
+        }
+    }
+    engine::Routine RaiseMonster(Tile& tile) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* centre = board != nullptr ? board->FloorTile(4) : nullptr;
+        if (view == nullptr || centre == nullptr)
+        {
+            co_return;
+        }
+        const engine::Vec3 target = centre->GetTransform().Position();
+        engine::Tween& move = engine::MoveTo(Tweens(), *view, target, RAISE_SECONDS);
+        move.SetEase(engine::Ease::OutQuad);
+        const engine::TweenHandle moving(move);
+        engine::ScaleTo(Tweens(), *view, DungeonViews::LIFTED_TILE_SCALE, RAISE_SECONDS)
+            .SetEase(engine::Ease::OutBack);
+        co_await moving;
+    }
+    engine::Routine FlyBack(Tile& tile, int cell) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* slot = board != nullptr ? board->FloorTile(cell) : nullptr;
+        if (view == nullptr || slot == nullptr)
+        {
+            co_return;
+        }
+        view->SetParent(slot, true);
+        engine::Tween& move = engine::LocalMoveTo(Tweens(), *view, {}, RAISE_SECONDS);
+        move.SetEase(engine::Ease::OutQuad);
+        const engine::TweenHandle moving(move);
+        engine::ScaleTo(Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, RAISE_SECONDS);
+        co_await moving;
+    }
+    void Tidy(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            SetScale(*view, DungeonViews::BOARD_TILE_SCALE);
+        }
+    }
+    void RemoveBoardTap(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            RemoveComponent<SelectTileOnBoardBehavior>(*view);
+        }
+    }
+    void AddBoardTap(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            AddBoardTapTo(*view);
+        }
+    }
+    void ParkRemovedView(Tile& tile) override
+    {
+        if (View* view = tile.GetView())
+        {
+            engine::SceneObject& object = view->Object();
+            view->Detach();
+            object.SetParent(nullptr, true);
+            object.SetActive(false);
+        }
+    }
+    engine::Routine PrepareReplacement(Tile& newTile) override
+    {
+        if (tileHasNoView(newTile))
+        {
+            DungeonViews::CreateTileView(newTile);
+        }
+        if (engine::SceneObject* view = ViewObjectOf(newTile))
+        {
+            view->SetActive(true);
+            SetScale(*view, 0.0f);
+        }
+        co_return;
+    }
+    void PlaceReplacement(Tile& newTile, Tile& oldTile) override
+    {
+        engine::SceneObject* view = ViewObjectOf(newTile);
+        engine::SceneObject* old = ViewObjectOf(oldTile);
+        engine::SceneObject* parent = old != nullptr ? old->Parent() : nullptr;
+        if (view == nullptr || parent == nullptr)
+        {
+            return;
+        }
+        view->SetParent(parent, false);
+        view->GetTransform().SetLocalPosition({});
+        engine::ScaleTo(Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, 0.25)
+            .SetEase(engine::Ease::OutBack);
+        AddBoardTapTo(*view);
+    }
+
+private:
+    static bool tileHasNoView(const Tile& tile) { return tile.GetView() == nullptr; }
+};
+
+// What the targeting of a belt tile needs of the board's views.
+class DrawnTargetSupport final : public TargetedEffect::Support
+{
+public:
+    bool IsBoardSelectionQueued() override
+    {
+        return Timeline::Instance().QueuedEventCount<SelectTileOnBoardTask>(
+                   Timeline::MAIN_CHANNEL) > 0;
+    }
+    void ShowValidTargets(const Effect::TileList& targets) override
+    {
+        const DungeonState* dungeon = CurrentRun::Dungeon();
+        Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
+        Timeline::Instance().QueueAction(std::make_shared<ShowValidTargetsTask>(targets, board));
+    }
+    void MarkTarget(Tile& target, std::function<void(Tile*)> onTargeted) override
+    {
+        engine::SceneObject* view = ViewObjectOf(target);
+        if (view == nullptr)
+        {
+            return;
+        }
+        if (auto* tap = view->GetComponent<SelectTileOnBoardBehavior>())
+        {
+            tap->IsClickEnabled = false;
+        }
+        RemoveComponent<TileTargetBehavior>(*view);
+        auto& marker = view->AddComponent<TileTargetBehavior>();
+        const std::weak_ptr<Tile> kept = target.shared_from_this();
+        marker.Targeted.Subscribe(
+            [kept, onTargeted = std::move(onTargeted)](View*)
+            {
+                if (const auto alive = kept.lock())
+                {
+                    onTargeted(alive.get());
+                }
+            });
+    }
+    void UnmarkTarget(Tile& target) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(target))
+        {
+            RemoveComponent<TileTargetBehavior>(*view);
+        }
+    }
+    void EnableTap(Tile& target) override
+    {
+        engine::SceneObject* view = ViewObjectOf(target);
+        auto* tap = view != nullptr ? view->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
+        if (tap != nullptr)
+        {
+            tap->IsClickEnabled = true;
+        }
+    }
+    void UnhighlightAllTiles() override
+    {
+        DungeonHighlightManager::Instance().UnhighlightAllTiles();
+    }
+    void ExhaustTile(Tile& tile, Belt* belt, const std::string& channel) override
+    {
+        ExhaustTileTask::Execute(&tile, belt, channel);
+    }
+    std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
+    {
+        auto button = std::make_shared<RequiresConfirmation>(true);
+        button->AfterActivateTask = std::move(afterActivate);
+        return button;
+    }
+};
+
+} // namespace
+
+void DungeonViews::Build(engine::SceneObject& parent)
+{
+    engine::SceneManager& scenes = parent.Manager();
+    Directory& directory = TheDirectory();
+
+    engine::SceneObject& board = scenes.CreateObject("BoardView", parent);
+    board.GetTransform().SetLocalPosition({0.0f, BOARD_Y, 0.0f});
+    directory.board = board.AddComponent<BoardView>();
+
+    engine::SceneObject& belt = scenes.CreateObject("BeltView", parent);
+    belt.GetTransform().SetLocalPosition({0.0f, BELT_Y, 0.0f});
+    directory.belt = belt.AddComponent<DungeonBeltView>();
+    if (ViewLocator* locator = ViewLocator::Instance())
+    {
+        locator->SetBeltView(directory.belt.Get());
+    }
+
+    // Last, so that whatever is lifted draws above the board and the belt.
+    directory.above = scenes.CreateObject("AboveDungeon", parent);
+
+    DungeonHighlightManager::SetScene({&DungeonViews::AboveDungeon, &DungeonViews::Board,
+                                       &MakeShade});
+    BoardPresenter::Slot::Install(std::make_unique<DrawnBoardPresenter>());
+    BeltPresenter::Slot::Install(std::make_unique<DrawnBeltPresenter>());
+    SelectionPresenter::Slot::Install(std::make_unique<DrawnSelectionPresenter>());
+    TargetedEffect::SetSupport(std::make_shared<DrawnTargetSupport>());
+}
+
+void DungeonViews::Uninstall()
+{
+    BoardPresenter::Slot::Install(nullptr);
+    BeltPresenter::Slot::Install(nullptr);
+    SelectionPresenter::Slot::Install(nullptr);
+    TargetedEffect::SetSupport(nullptr);
+    DungeonHighlightManager::SetScene({});
+    DungeonHighlightManager::Release();
+    if (ViewLocator* locator = ViewLocator::Instance();
+        locator != nullptr && locator->GetBeltView() == TheDirectory().belt.Get())
+    {
+        locator->SetBeltView(nullptr);
+    }
+    Directory& directory = TheDirectory();
+    directory.board = nullptr;
+    directory.belt = nullptr;
+    directory.above = nullptr;
+}
+
+void DungeonViews::SetTileViewFactory(TileViewFactory factory)
+{
+    TheDirectory().tileViewFactory = std::move(factory);
+}
+
+void DungeonViews::CreateTileView(Tile& tile)
+{
+    if (const auto& factory = TheDirectory().tileViewFactory)
+    {
+        factory(tile);
+    }
+}
+
+BoardView* DungeonViews::Board()
+{
+    return TheDirectory().board.Get();
+}
+
+DungeonBeltView* DungeonViews::HeroBeltView()
+{
+    return TheDirectory().belt.Get();
+}
+
+engine::SceneObject* DungeonViews::AboveDungeon()
+{
+    return TheDirectory().above.Get();
+}
+
+} // namespace game
