@@ -1,8 +1,9 @@
+#include "ui/dungeon/BoardView.h"
+
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "tests/dungeon/DungeonViewFixture.h"
-#include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
 

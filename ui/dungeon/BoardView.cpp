@@ -9,8 +9,8 @@
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -72,7 +72,8 @@ void Fit(engine::SpriteRenderer& side, float width, float height)
     {
         return;
     }
-    side.Object().GetTransform().SetLocalScale({width / bounds.width, height / bounds.height, 1.0f});
+    side.Object().GetTransform().SetLocalScale(
+        {width / bounds.width, height / bounds.height, 1.0f});
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
@@ -159,8 +159,7 @@ void DungeonBeltView::SelectByKey(Belt& belt)
         {
             continue;
         }
-        Timeline::Instance().QueueAction(
-            std::make_shared<SelectTileInBeltTask>(tile, &belt, true));
+        Timeline::Instance().QueueAction(std::make_shared<SelectTileInBeltTask>(tile, &belt, true));
         return;
     }
 }

@@ -12,8 +12,8 @@
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -289,10 +289,7 @@ public:
         }
         return std::nullopt;
     }
-    void SyncBeltAndHero(Belt& belt) override
-    {
-        belt.SyncTiles();
-    }
+    void SyncBeltAndHero(Belt& belt) override { belt.SyncTiles(); }
 };
 
 class DrawnBeltPresenter final : public BeltPresenter
@@ -594,8 +591,8 @@ void DungeonViews::Build(engine::SceneObject& parent)
     // Last, so that whatever is lifted draws above the board and the belt.
     directory.above = scenes.CreateObject("AboveDungeon", parent);
 
-    DungeonHighlightManager::SetScene({&DungeonViews::AboveDungeon, &DungeonViews::Board,
-                                       &MakeShade});
+    DungeonHighlightManager::SetScene(
+        {&DungeonViews::AboveDungeon, &DungeonViews::Board, &MakeShade});
     BoardPresenter::Slot::Install(std::make_unique<DrawnBoardPresenter>());
     BeltPresenter::Slot::Install(std::make_unique<DrawnBeltPresenter>());
     SelectionPresenter::Slot::Install(std::make_unique<DrawnSelectionPresenter>());

@@ -39,7 +39,10 @@ public:
     // Whether a selectable tap may queue a selection.
     bool IsClickEnabled = true;
 
-    void OnPointerDown(const engine::PointerEventData& /*event*/) override { _isPointerDown = true; }
+    void OnPointerDown(const engine::PointerEventData& /*event*/) override
+    {
+        _isPointerDown = true;
+    }
     void OnPointerUp(const engine::PointerEventData& /*event*/) override { _isPointerDown = false; }
     void OnPointerClick(const engine::PointerEventData& event) override;
     void OnPointerEnter(const engine::PointerEventData& /*event*/) override {}
