@@ -7,7 +7,6 @@
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
-#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -23,6 +22,8 @@
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/art/InlineSpriteSheet.h"
+#include "ui/chrome/ChromePresenters.h"
+#include "ui/chrome/GameScene.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/rigs/FigureRigs.h"
@@ -34,8 +35,9 @@ namespace
 
 void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
-    // The directory object: reused views live under it and scene-bound routines run on it.
-    scenes.CreateObject("ViewLocator").AddComponent<ViewLocator>();
+    // The directory object (reused views live under it and scene-bound routines run on it) with
+    // the camera, the layers and the canvas it names.
+    GameScene::Build(scenes);
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)
@@ -90,6 +92,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
     AssetManager::Instance().SetDataFolder(folders.gameData);
     InlineSpriteSheet::Install(engine.GetFonts());
+    // The dungeon's screens draw what the tasks present from here on.
+    ChromePresenters::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -3,6 +3,10 @@
 #include "core/KeyboardManager.h"
 #include "core/StackableUi.h"
 #include "core/UiStackManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+
+#include <utility>
 
 namespace game
 {
@@ -22,27 +26,59 @@ void ViewLocator::OnDestroy()
     }
 }
 
+ViewLocator::SettingsSeam& ViewLocator::Settings()
+{
+    static SettingsSeam seam;
+    return seam;
+}
+
+void ViewLocator::InstallSettings(SettingsSeam seam)
+{
+    Settings() = std::move(seam);
+}
+
+engine::SceneObject* ViewLocator::UiSpaceCanvasObject() const
+{
+    engine::Canvas* canvas = UiSpaceCanvas.Get();
+    return canvas != nullptr ? &canvas->Object() : nullptr;
+}
+
+engine::SceneObject* ViewLocator::BoxCell(int index) const
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= BOX_CELL_COUNT)
+    {
+        return nullptr;
+    }
+    return BoxCells[static_cast<std::size_t>(index)].Get();
+}
+
 void ViewLocator::DispatchKeys()
 {
     KeyboardManager& keys = KeyboardManager::Instance();
     const std::string main = UiStackManager::MAIN_UI_CHANNEL;
     if (keys.IsCancelButtonTapped())
     {
-        if (StackableUi* top = UiStackManager::Peek(main))
+        StackableUi* top = UiStackManager::Peek(main);
+        if (top != nullptr && top->IsDismissable())
         {
-            if (top->IsDismissable())
+            const SettingsSeam& settings = Settings();
+            if (settings.isSettings && settings.isSettings(*top))
             {
-                // TODO: the settings dialog is popped directly here once it exists (front-end
-                // screens); every other screen hears Escape first.
-                const bool popAfterwards = top->PopAutomaticallyOnDismiss();
-                UiStackManager::OnKeyPress(KeyCode::Escape, main);
-                if (popAfterwards)
-                {
-                    UiStackManager::Pop(main);
-                }
+                // The settings close on Escape and hear nothing of it.
+                UiStackManager::Pop(main);
+                return;
+            }
+            const bool popAfterwards = top->PopAutomaticallyOnDismiss();
+            UiStackManager::OnKeyPress(KeyCode::Escape, main);
+            if (popAfterwards)
+            {
+                UiStackManager::Pop(main);
             }
         }
-        // TODO: with no screen on "main", Escape opens the settings dialog (front-end screens).
+        else if (top == nullptr && Settings().open)
+        {
+            Settings().open();
+        }
     }
     else
     {

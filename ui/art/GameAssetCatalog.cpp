@@ -8,6 +8,7 @@
 #include "ui/art/DeckBoxArt.h"
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/templates/TemplateBuilders.h"
 
 #include <array>
@@ -188,6 +189,8 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
             catalog.AddTemplate(pack, name, TemplateBuilders::For(pack, name));
         }
     }
+    // The views' own templates, in place of the generic shapes of the same names.
+    ChromeTemplates::Register(catalog);
 }
 
 } // namespace game
