@@ -1,6 +1,6 @@
 #include "core/Timeline.h"
-#include "engine/SceneManager.h"
 #include "effects/base/Effect.h"
+#include "engine/SceneManager.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"

@@ -1,7 +1,9 @@
 #include "ui/dungeon/BoardView.h"
 
+#include "core/assets/AssetManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/tween/Tweens.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
@@ -64,6 +66,30 @@ TEST_F(BoardViewTest, ADealtBoardHasEveryTileViewInItsCellsSlot)
     }
     EXPECT_EQ(placed, 9);
     EXPECT_EQ(Board().BoxMaterial(), "cardboard");
+}
+
+TEST_F(BoardViewTest, TheBoxSidesChangeMaterialAsTheJourneyGoesDeeper)
+{
+    StartDungeon();
+    const engine::AssetPack& pack = AssetManager::Instance().Asset("coreui");
+    for (const int index : {0, 4, 7, 9})
+    {
+        CurrentRun::Meta()->CurrentDungeonIndex = index;
+        Board().Sync();
+        const BoardView::BoxSprites sprites = BoardView::BoxSpritesFor(index);
+        EXPECT_EQ(Board().BoxBottom()->GetSprite(), pack.FindSprite(sprites.bottom)) << index;
+        EXPECT_EQ(Board().BoxFront()->GetSprite(), pack.FindSprite(sprites.front)) << index;
+        EXPECT_EQ(Board().BoxLeft()->GetSprite(), pack.FindSprite(sprites.left)) << index;
+        EXPECT_EQ(Board().BoxRight()->GetSprite(), pack.FindSprite(sprites.right)) << index;
+        EXPECT_NE(Board().BoxFront()->GetSprite(), nullptr) << index;
+    }
+    // The floor lies under all nine cells.
+    const engine::Rect floor = Board().BoxBottom()->LocalBounds();
+    const engine::Vec3 scale = Board().BoxBottom()->Object().GetTransform().LocalScale();
+    const float width = floor.width * scale.x;
+    const float cellSpan = Board().FloorTile(2)->GetTransform().Position().x -
+                           Board().FloorTile(0)->GetTransform().Position().x;
+    EXPECT_GT(width, 1.5f * cellSpan);
 }
 
 TEST_F(BoardViewTest, SettlingMovesViewsToTheirNewCellsAndLeavesTheSelectedOneWhereItIs)

@@ -1,9 +1,16 @@
 #include "tests/dungeon/DungeonViewFixture.h"
 
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "presenters/ToastPresenter.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
 
 namespace game::testing
@@ -24,6 +31,30 @@ private:
     std::vector<std::string>* _toasts;
 };
 
+class PackHost final : public engine::Component
+{
+};
+
+// The core interface pack (the box, the shade), read once for the whole program.
+void LoadCoreInterfacePack(engine::Engine& engine)
+{
+    static bool isLoaded = false;
+    if (isLoaded)
+    {
+        return;
+    }
+    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
+    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
+    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
+    const engine::RoutineHandle load = host.StartRoutine(
+        AssetManager::Instance().Load(Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_CORE_UI));
+    for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
+    {
+        engine.Step(1.0 / 60.0);
+    }
+    isLoaded = true;
+}
+
 } // namespace
 
 void DungeonViewFixture::SetUp()
@@ -33,8 +64,9 @@ void DungeonViewFixture::SetUp()
     InstallHeadlessPresenters();
     world.Install();
     ToastPresenter::Slot::Install(std::make_unique<RecordingToasts>(&toasts));
-    root = &GetEngine().Scenes().CreateObject("DungeonRoot");
-    DungeonViews::Build(*root);
+    LoadCoreInterfacePack(GetEngine());
+    directory = &GameScene::Build(GetEngine().Scenes());
+    DungeonViews::Build(*directory);
     DungeonViews::SetTileViewFactory(
         [this](Tile& tile)
         {

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+namespace game
+{
+class ViewLocator;
+}
+
 namespace game::testing
 {
 
@@ -40,7 +45,7 @@ protected:
 
     flow::FlowWorld world;
     std::vector<std::string> toasts;
-    engine::SceneObject* root = nullptr;
+    ViewLocator* directory = nullptr;
 };
 
 } // namespace game::testing

@@ -17,7 +17,9 @@
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 namespace game
 {
@@ -37,10 +39,11 @@ constexpr BoardView::BoxSprites DEMONIC{"demonic", Loader::BoxBottomDemonic,
                                         Loader::BoxFrontDemonic, Loader::BoxLeftDemonic,
                                         Loader::BoxRightDemonic};
 
-// The box is drawn behind the tiles: its floor under all nine cells, its walls around them.
-constexpr float BOX_MARGIN = 30.0f;
-constexpr float WALL_THICKNESS = 44.0f;
-constexpr float FRONT_HEIGHT = 70.0f;
+// The box is drawn behind the tiles: its floor under all nine cells, its walls around them,
+// in proportion to the distance between the cells.
+constexpr float BOX_MARGIN = 0.08f;
+constexpr float WALL_THICKNESS = 0.16f;
+constexpr float FRONT_HEIGHT = 0.22f;
 constexpr int BOX_SORTING_ORDER = -10;
 
 // A picture of the core interface pack, or none while the pack is not loaded; a name the pack
@@ -95,41 +98,30 @@ BoardView::BoxSprites BoardView::BoxSpritesFor(int dungeonIndex)
     return DEMONIC;
 }
 
-engine::Vec3 BoardView::CellOffset(int cell)
-{
-    const int column = cell % Board::COLUMNS;
-    const int row = cell / Board::COLUMNS;
-    return {(static_cast<float>(column) - 1.0f) * CELL_WIDTH,
-            (1.0f - static_cast<float>(row)) * CELL_HEIGHT, 0.0f};
-}
-
 void BoardView::OnCreate()
 {
     engine::SceneManager& scenes = Scenes();
     engine::SceneObject& self = Object();
-    const auto addSide = [&](const char* name, engine::Vec3 position)
+    const auto addSide = [&](const char* name)
     {
         engine::SceneObject& side = scenes.CreateObject(name, self);
-        side.GetTransform().SetLocalPosition(position);
         auto& renderer = side.AddComponent<engine::SpriteRenderer>();
         renderer.SetSortingOrder(BOX_SORTING_ORDER);
         return engine::Handle<engine::SpriteRenderer>(renderer);
     };
-    const float halfWidth = 1.5f * CELL_WIDTH + BOX_MARGIN;
-    const float halfHeight = 1.5f * CELL_HEIGHT + BOX_MARGIN;
-    _boxBottom = addSide("BoxBottom", {0.0f, 0.0f, 0.0f});
-    _boxLeft = addSide("BoxLeft", {-halfWidth - WALL_THICKNESS / 2, 0.0f, 0.0f});
-    _boxRight = addSide("BoxRight", {halfWidth + WALL_THICKNESS / 2, 0.0f, 0.0f});
-    _boxFront = addSide("BoxFront", {0.0f, -halfHeight - FRONT_HEIGHT / 2, 0.0f});
-    for (int cell = 0; cell < CELL_COUNT; ++cell)
-    {
-        engine::SceneObject& slot = scenes.CreateObject("FloorTile" + std::to_string(cell), self);
-        slot.GetTransform().SetLocalPosition(CellOffset(cell));
-        _floorTiles[static_cast<std::size_t>(cell)] = slot;
-    }
-    engine::SceneObject& stickers = scenes.CreateObject("TraitStickerLayoutRoot", self);
-    stickers.GetTransform().SetLocalPosition({0.0f, halfHeight + 40.0f, 0.0f});
-    _traitStickerLayoutRoot = stickers;
+    _boxBottom = addSide("BoxBottom");
+    _boxLeft = addSide("BoxLeft");
+    _boxRight = addSide("BoxRight");
+    _boxFront = addSide("BoxFront");
+    _traitStickerLayoutRoot = scenes.CreateObject("TraitStickerLayoutRoot", self);
+    ApplyBoxArt();
+}
+
+void BoardView::SetFloorTiles(
+    const std::array<engine::Handle<engine::SceneObject>, CELL_COUNT>& cells)
+{
+    _floorTiles = cells;
+    _boxMaterial.clear();
     ApplyBoxArt();
 }
 
@@ -172,32 +164,80 @@ void BoardView::ApplyBoxArt()
 {
     const GameState* meta = CurrentRun::Meta();
     const BoxSprites sprites = BoxSpritesFor(meta != nullptr ? meta->CurrentDungeonIndex : 0);
-    if (_boxMaterial == sprites.material && _boxBottom && _boxBottom->GetSprite() != nullptr)
+    if (_boxMaterial == sprites.material)
     {
         return;
     }
     _boxMaterial = std::string(sprites.material);
-    const float width = 3.0f * CELL_WIDTH + 2.0f * BOX_MARGIN;
-    const float height = 3.0f * CELL_HEIGHT + 2.0f * BOX_MARGIN;
+    const std::pair<engine::SpriteRenderer*, std::string_view> sides[] = {
+        {_boxBottom.Get(), sprites.bottom},
+        {_boxFront.Get(), sprites.front},
+        {_boxLeft.Get(), sprites.left},
+        {_boxRight.Get(), sprites.right},
+    };
+    for (const auto& [side, sprite] : sides)
+    {
+        if (side != nullptr)
+        {
+            side->SetSprite(CoreSprite(sprite));
+        }
+    }
+    FitSides();
+}
+
+void BoardView::FitSides()
+{
+    // The cells' span in the box's own space.
+    engine::Vec3 low{1e9f, 1e9f, 0.0f};
+    engine::Vec3 high{-1e9f, -1e9f, 0.0f};
+    bool hasCells = false;
+    const engine::Transform& box = GetTransform();
+    for (const auto& handle : _floorTiles)
+    {
+        if (const engine::SceneObject* cell = handle.Get())
+        {
+            const engine::Vec3 at = box.InverseTransformPoint(cell->GetTransform().Position());
+            low = {std::min(low.x, at.x), std::min(low.y, at.y), 0.0f};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y), 0.0f};
+            hasCells = true;
+        }
+    }
+    if (!hasCells)
+    {
+        return;
+    }
+    const float pitchX = std::max((high.x - low.x) / 2.0f, 1.0f);
+    const float pitchY = std::max((high.y - low.y) / 2.0f, 1.0f);
+    const float width = 3.0f * pitchX * (1.0f + BOX_MARGIN);
+    const float height = 3.0f * pitchY * (1.0f + BOX_MARGIN);
+    const float wall = WALL_THICKNESS * pitchX;
+    const float front = FRONT_HEIGHT * pitchY;
+    const engine::Vec3 centre{(low.x + high.x) / 2.0f, (low.y + high.y) / 2.0f, 0.0f};
     const struct
     {
         engine::SpriteRenderer* side;
-        std::string_view sprite;
+        engine::Vec3 position;
         float width;
         float height;
-    } sides[] = {
-        {_boxBottom.Get(), sprites.bottom, width, height},
-        {_boxFront.Get(), sprites.front, width + 2.0f * WALL_THICKNESS, FRONT_HEIGHT},
-        {_boxLeft.Get(), sprites.left, WALL_THICKNESS, height},
-        {_boxRight.Get(), sprites.right, WALL_THICKNESS, height},
+    } placements[] = {
+        {_boxBottom.Get(), centre, width, height},
+        {_boxFront.Get(), centre + engine::Vec3{0.0f, -(height + front) / 2.0f, 0.0f},
+         width + 2.0f * wall, front},
+        {_boxLeft.Get(), centre + engine::Vec3{-(width + wall) / 2.0f, 0.0f, 0.0f}, wall, height},
+        {_boxRight.Get(), centre + engine::Vec3{(width + wall) / 2.0f, 0.0f, 0.0f}, wall, height},
     };
-    for (const auto& side : sides)
+    for (const auto& placement : placements)
     {
-        if (side.side != nullptr)
+        if (placement.side != nullptr)
         {
-            side.side->SetSprite(CoreSprite(side.sprite));
-            Fit(*side.side, side.width, side.height);
+            placement.side->Object().GetTransform().SetLocalPosition(placement.position);
+            Fit(*placement.side, placement.width, placement.height);
         }
+    }
+    if (engine::SceneObject* stickers = _traitStickerLayoutRoot.Get())
+    {
+        stickers->GetTransform().SetLocalPosition(centre +
+                                                  engine::Vec3{0.0f, height / 2.0f + front, 0.0f});
     }
 }
 

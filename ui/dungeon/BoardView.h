@@ -29,9 +29,6 @@ class BoardView : public View
 {
 public:
     static constexpr int CELL_COUNT = 9;
-    // The distance between two cells' centres, in world units (pixels at the reference height).
-    static constexpr float CELL_WIDTH = 230.0f;
-    static constexpr float CELL_HEIGHT = 240.0f;
     static constexpr float SETTLE_SECONDS = 0.2f;
 
     // The four sides of the box in one material.
@@ -47,8 +44,9 @@ public:
     // the demonic box from then on.
     static BoxSprites BoxSpritesFor(int dungeonIndex);
 
-    // The centre of a cell relative to the board's own position (cell 0 top left).
-    static engine::Vec3 CellOffset(int cell);
+    // The nine places of the box the tile views sit on, in board order; the box's sides are
+    // fitted around them.
+    void SetFloorTiles(const std::array<engine::Handle<engine::SceneObject>, CELL_COUNT>& cells);
 
     void Attach(ViewModel* data) override;
     // Box art, then every tile view on the board re-reads its tile.
@@ -78,11 +76,12 @@ public:
     engine::SceneObject* TraitStickerLayoutRoot() const { return _traitStickerLayoutRoot.Get(); }
 
 protected:
-    // Builds the box sides, the slots and the sticker row as children of the view's object.
+    // Builds the box sides and the sticker row as children of the view's object.
     void OnCreate() override;
 
 private:
     void ApplyBoxArt();
+    void FitSides();
 
     std::array<engine::Handle<engine::SceneObject>, CELL_COUNT> _floorTiles;
     engine::Handle<engine::SpriteRenderer> _boxBottom;

@@ -25,7 +25,7 @@ class DungeonBeltView : public BeltView
 {
 public:
     static constexpr int SLOT_COUNT = 4;
-    static constexpr float SLOT_WIDTH = 230.0f;
+    static constexpr float SLOT_WIDTH = 360.0f;
     static constexpr float SLIDE_DISTANCE = 2000.0f;
     static constexpr float SLIDE_SECONDS = 0.3f;
 

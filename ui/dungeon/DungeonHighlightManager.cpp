@@ -148,12 +148,20 @@ void DungeonHighlightManager::HideShade()
 
 void DungeonHighlightManager::DismissShade()
 {
-    if (engine::SceneObject* shade = _shade.Get())
+    engine::SceneObject* shade = _shade.Get();
+    _shade = nullptr;
+    if (shade == nullptr)
+    {
+        return;
+    }
+    if (const auto& dismiss = InstalledScene().dismissShade)
+    {
+        dismiss(*shade);
+    }
+    else
     {
         shade->SetActive(false);
-        shade->Manager().Destroy(*shade);
     }
-    _shade = nullptr;
 }
 
 } // namespace game

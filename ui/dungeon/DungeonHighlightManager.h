@@ -33,6 +33,8 @@ public:
         std::function<BoardView*()> boardView;
         // A shade placed behind the object; the manager puts it first under the layer.
         std::function<engine::SceneObject*(engine::SceneObject& behind)> makeShade;
+        // The shade goes away (it may fade out first).
+        std::function<void(engine::SceneObject& shade)> dismissShade;
     };
     static void SetScene(Scene scene);
 

@@ -1,20 +1,22 @@
 #include "ui/dungeon/DungeonViews.h"
 
+#include "core/ActionTask.h"
 #include "core/EngineHost.h"
+#include "core/MiscUtil.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
-#include "core/assets/AssetManager.h"
 #include "effects/base/TargetedEffect.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/assets/AssetPack.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -23,9 +25,11 @@
 #include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/SelectionPresenter.h"
+#include "tasks/AttackEnemyTask.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/ShowValidTargetsTask.h"
+#include "ui/chrome/ShadeView.h"
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonBeltView.h"
@@ -46,9 +50,6 @@ constexpr double DROP_SECONDS = 0.35;
 constexpr double FLY_SECONDS = 0.45;
 constexpr double RAISE_SECONDS = 0.3;
 constexpr float SELECTED_RAISE = 28.0f;
-constexpr engine::Color SHADE_COLOR{0.0f, 0.0f, 0.0f, 0.6f};
-// Wide enough to cover a window of any shape at the reference height.
-constexpr float SHADE_SIZE = 6000.0f;
 
 struct Directory
 {
@@ -119,26 +120,37 @@ void AddBeltTapTo(engine::SceneObject& view)
     EnsureComponent<BeltItemTapListener>(view);
 }
 
+// On a phone, a tap on the shade during a battle the hero has not struck in yet closes the
+// battle screen; on the desktop the battle screen's own buttons do that.
+void ShadeTapped()
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (!MiscUtil::IsMobile() || dungeon == nullptr || dungeon->Battle == nullptr ||
+        dungeon->Battle->HasHeroAttackedAtLeastOnce ||
+        Timeline::Instance().QueuedEventCount<AttackEnemyTask>(Timeline::MAIN_CHANNEL) > 0)
+    {
+        return;
+    }
+    Timeline::Instance().QueueAction(
+        std::make_shared<ActionTask>([] { UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL); }));
+}
+
 engine::SceneObject* MakeShade(engine::SceneObject& behind)
 {
-    engine::SceneObject& shade = behind.Manager().CreateObject("Shade");
-    auto& renderer = shade.AddComponent<engine::SpriteRenderer>();
-    try
+    ShadeView* shade = ShadeView::ShowBehind(behind, &ShadeTapped);
+    return shade != nullptr ? &shade->Object() : nullptr;
+}
+
+void DismissShade(engine::SceneObject& shade)
+{
+    if (auto* view = shade.GetComponent<ShadeView>())
     {
-        renderer.SetSprite(AssetManager::Instance().Asset("coreui").FindSprite("panel_dark"));
+        view->Dismiss();
     }
-    catch (const AssetKeyNotFoundError&)
+    else
     {
+        shade.SetActive(false);
     }
-    renderer.SetColor(SHADE_COLOR);
-    renderer.SetRaycastTarget(true);
-    const engine::Rect bounds = renderer.LocalBounds();
-    if (bounds.width > 0.0f && bounds.height > 0.0f)
-    {
-        shade.GetTransform().SetLocalScale(
-            {SHADE_SIZE / bounds.width, SHADE_SIZE / bounds.height, 1.0f});
-    }
-    return &shade;
 }
 
 class DrawnBoardPresenter final : public BoardPresenter
@@ -571,28 +583,29 @@ public:
 
 } // namespace
 
-void DungeonViews::Build(engine::SceneObject& parent)
+void DungeonViews::Build(ViewLocator& directory)
 {
-    engine::SceneManager& scenes = parent.Manager();
-    Directory& directory = TheDirectory();
-
-    engine::SceneObject& board = scenes.CreateObject("BoardView", parent);
-    board.GetTransform().SetLocalPosition({0.0f, BOARD_Y, 0.0f});
-    directory.board = board.AddComponent<BoardView>();
-
-    engine::SceneObject& belt = scenes.CreateObject("BeltView", parent);
-    belt.GetTransform().SetLocalPosition({0.0f, BELT_Y, 0.0f});
-    directory.belt = belt.AddComponent<DungeonBeltView>();
-    if (ViewLocator* locator = ViewLocator::Instance())
+    Directory& views = TheDirectory();
+    engine::SceneObject* box = directory.Box.Get();
+    engine::SceneObject* world = directory.DungeonWorldSpace.Get();
+    if (box == nullptr || world == nullptr)
     {
-        locator->SetBeltView(directory.belt.Get());
+        engine::Log::Error("The dungeon views need the game scene's box and world space");
+        return;
     }
+    BoardView& board = box->AddComponent<BoardView>();
+    board.SetFloorTiles(directory.BoxCells);
+    views.board = board;
+    directory.SetBoardView(&board);
 
-    // Last, so that whatever is lifted draws above the board and the belt.
-    directory.above = scenes.CreateObject("AboveDungeon", parent);
+    engine::SceneObject& belt = box->Manager().CreateObject("BeltView", *world);
+    belt.GetTransform().SetPosition({0.0f, BELT_Y, 0.0f});
+    views.belt = belt.AddComponent<DungeonBeltView>();
+    directory.SetBeltView(views.belt.Get());
+    views.above = directory.AboveDungeon;
 
     DungeonHighlightManager::SetScene(
-        {&DungeonViews::AboveDungeon, &DungeonViews::Board, &MakeShade});
+        {&DungeonViews::AboveDungeon, &DungeonViews::Board, &MakeShade, &DismissShade});
     BoardPresenter::Slot::Install(std::make_unique<DrawnBoardPresenter>());
     BeltPresenter::Slot::Install(std::make_unique<DrawnBeltPresenter>());
     SelectionPresenter::Slot::Install(std::make_unique<DrawnSelectionPresenter>());
@@ -607,10 +620,16 @@ void DungeonViews::Uninstall()
     TargetedEffect::SetSupport(nullptr);
     DungeonHighlightManager::SetScene({});
     DungeonHighlightManager::Release();
-    if (ViewLocator* locator = ViewLocator::Instance();
-        locator != nullptr && locator->GetBeltView() == TheDirectory().belt.Get())
+    if (ViewLocator* locator = ViewLocator::Instance())
     {
-        locator->SetBeltView(nullptr);
+        if (locator->GetBeltView() == TheDirectory().belt.Get())
+        {
+            locator->SetBeltView(nullptr);
+        }
+        if (locator->GetBoardView() == TheDirectory().board.Get())
+        {
+            locator->SetBoardView(nullptr);
+        }
     }
     Directory& directory = TheDirectory();
     directory.board = nullptr;

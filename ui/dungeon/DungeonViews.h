@@ -13,6 +13,7 @@ namespace game
 class BoardView;
 class DungeonBeltView;
 class Tile;
+class ViewLocator;
 
 // The board and belt views of the game scene and the layer above the dungeon that lifted
 // views go to. Building them installs the drawn board, belt and selection presenters, the
@@ -21,16 +22,17 @@ class Tile;
 class DungeonViews
 {
 public:
-    // Where the board sits (a little above the middle of the screen) and the belt below it.
-    static constexpr float BOARD_Y = 130.0f;
-    static constexpr float BELT_Y = -410.0f;
-    // Tile views are drawn at these scales on the board, lifted and in the belt.
-    static constexpr float BOARD_TILE_SCALE = 0.5f;
-    static constexpr float LIFTED_TILE_SCALE = 0.62f;
-    static constexpr float BELT_TILE_SCALE = 0.45f;
+    // The belt's centre, below the box, in world units.
+    static constexpr float BELT_Y = -900.0f;
+    // Tile views keep their cell's scale on the board; lifted they grow a little, and in the belt
+    // they are drawn at the belt's scale.
+    static constexpr float BOARD_TILE_SCALE = 1.0f;
+    static constexpr float LIFTED_TILE_SCALE = 1.45f;
+    static constexpr float BELT_TILE_SCALE = 0.95f;
 
-    // Makes the views under the parent and installs the presenters.
-    static void Build(engine::SceneObject& parent);
+    // Makes the board view on the directory's box and the belt view below it, registers them
+    // with the directory and installs the presenters.
+    static void Build(ViewLocator& directory);
     // The presenters go back to the headless ones; the views stay with their scene.
     static void Uninstall();
 
