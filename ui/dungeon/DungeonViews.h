@@ -23,12 +23,12 @@ class DungeonViews
 {
 public:
     // The belt's centre, below the box, in world units.
-    static constexpr float BELT_Y = -900.0f;
+    static constexpr float BELT_Y = -1010.0f;
     // Tile views keep their cell's scale on the board; lifted they grow a little, and in the belt
     // they are drawn at the belt's scale.
     static constexpr float BOARD_TILE_SCALE = 1.0f;
     static constexpr float LIFTED_TILE_SCALE = 1.45f;
-    static constexpr float BELT_TILE_SCALE = 0.95f;
+    static constexpr float BELT_TILE_SCALE = 0.9f;
 
     // Makes the board view on the directory's box and the belt view below it, registers them
     // with the directory and installs the presenters.
