@@ -274,13 +274,13 @@ TEST_F(GamePacksTest, DialogsAndBarsCarryTheNamedPartsTheirViewsLookFor)
     const std::vector<Case> cases{
         {&Assets::CoreUiAssets,
          game::CoreUiAssetsLoader::AreYouSureDialog,
-         {{"panel", "title"}, {"panel", "body"}, {"panel", "ok-button", "label"}}},
+         {{"Title"}, {"Description"}}},
         {&Assets::CoreUiAssets,
          game::CoreUiAssetsLoader::OkCancelBottomBar,
-         {{"bar", "ok-button"}, {"bar", "cancel-button"}}},
+         {{"ok-button", "label"}, {"cancel-button", "label"}}},
         {&Assets::CoreUiAssets,
          game::CoreUiAssetsLoader::CancelReloadOrDeckBar,
-         {{"bar", "cancel-button"}, {"bar", "reroll-button"}, {"bar", "deck-button"}}},
+         {{"cancel-button"}, {"reroll-button", "gem-cost"}, {"deck-button"}}},
         {&Assets::CoreUiAssets,
          game::CoreUiAssetsLoader::ITEM_TILE,
          {{"frame"}, {"art"}, {"name"}, {"left"}, {"right"}}},
@@ -313,8 +313,9 @@ TEST_F(GamePacksTest, TemplatesDrawWhatTheyHold)
     Assets::CoreUiAssets.CreateGameObject(game::CoreUiAssetsLoader::MONSTER_TILE, {0, 0, 0}, true);
     Assets::CoreUiAssets.CreateGameObject(game::CoreUiAssetsLoader::AreYouSureDialog, true);
     Step();
-    // The tile's frame, art, two icons; the dialog's shade, panel and button at the least.
-    EXPECT_GE(GetEngine().GetRenderSystem().Frame().QuadCount(), empty + 7);
+    // The tile's frame, art, two icons; the dialog's panel (its shade and buttons come when it
+    // is shown).
+    EXPECT_GE(GetEngine().GetRenderSystem().Frame().QuadCount(), empty + 5);
 }
 
 } // namespace

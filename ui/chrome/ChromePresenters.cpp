@@ -1,6 +1,9 @@
 #include "ui/chrome/ChromePresenters.h"
 
 #include "ui/chrome/ErrorMessagePresenter.h"
+#include "ui/chrome/FloatingTextPresenter.h"
+#include "ui/chrome/FlyingThingsPresenter.h"
+#include "ui/chrome/SpiderCarryPresenter.h"
 
 #include <memory>
 
@@ -10,6 +13,9 @@ namespace game
 void ChromePresenters::Install()
 {
     ToastPresenter::Slot::Install(std::make_unique<ErrorMessagePresenter>());
+    CombatTextPresenter::Slot::Install(std::make_unique<FloatingTextPresenter>());
+    SpiderPresenter::Slot::Install(std::make_unique<SpiderCarryPresenter>());
+    FlightPresenter::Slot::Install(std::make_unique<FlyingThingsPresenter>());
 }
 
 } // namespace game

@@ -97,8 +97,7 @@ ShadeView* ShadeView::ShowBehind(engine::SceneObject& someObject,
     else
     {
         rect.SetSizeDelta({0.0f, WORLD_HEIGHT});
-        engine::SizeDeltaTo(TweensOf(*shade), rect, {WORLD_WIDTH, WORLD_HEIGHT},
-                            WORLD_OPEN_SECONDS)
+        engine::SizeDeltaTo(TweensOf(*shade), rect, {WORLD_WIDTH, WORLD_HEIGHT}, WORLD_OPEN_SECONDS)
             .SetIgnoreTimeScale();
     }
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -177,8 +176,9 @@ engine::Routine ShadeView::StartDismiss(engine::Handle<ShadeView> shade)
         shade->Object().SetActive(false);
         co_return;
     }
-    const engine::TweenHandle fade =
-        engine::FadeTo(TweensOf(*shade), *sheet, 0.0f, FADE_SECONDS).SetIgnoreTimeScale().GetHandle();
+    const engine::TweenHandle fade = engine::FadeTo(TweensOf(*shade), *sheet, 0.0f, FADE_SECONDS)
+                                         .SetIgnoreTimeScale()
+                                         .GetHandle();
     co_await fade;
     if (shade)
     {

@@ -23,8 +23,22 @@ class PackLoader final : public engine::Component
 {
 };
 
-const std::vector<std::string> CORE_TEMPLATES{"shade"};
-const std::vector<std::string> DUNGEON_TEMPLATES{"error-message"};
+const std::vector<std::string> CORE_TEMPLATES{"shade",
+                                              "are-you-sure-dialog",
+                                              "ok-cancel-bottom-bar",
+                                              "cancel-or-retry-bar",
+                                              "ok-trash-bottom-bar",
+                                              "cancel-or-deck-bar",
+                                              "ok-deck-bar",
+                                              "cancel-reroll-deck-bar",
+                                              "scrolling-text",
+                                              "combat-text",
+                                              "ping",
+                                              "stylized-ping",
+                                              "spider",
+                                              "trail-host"};
+const std::vector<std::string> DUNGEON_TEMPLATES{"error-message", "spinning-coin"};
+const std::vector<std::string> EFFECTS_TEMPLATES{"spellAnimation", "recharge-vfx"};
 
 } // namespace
 
@@ -47,6 +61,7 @@ void ChromeFixture::SetUp()
     std::filesystem::create_directories(_folder / "AssetBundles" / "Android");
     WritePack(Assets::ASSET_BUNDLE_CORE_UI, CORE_TEMPLATES);
     WritePack(std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()), DUNGEON_TEMPLATES);
+    WritePack(Assets::ASSET_BUNDLE_EFFECTS, EFFECTS_TEMPLATES);
 
     AssetManager::ClearInstance();
     auto catalog = std::make_unique<engine::AssetCatalog>();
@@ -55,8 +70,9 @@ void ChromeFixture::SetUp()
     assets.SetCatalog(std::move(catalog));
     assets.SetDataFolder(_folder.string());
     auto& host = GetEngine().Scenes().CreateObject("loader").AddComponent<PackLoader>();
-    for (const std::string& key :
-         {std::string(Assets::ASSET_BUNDLE_CORE_UI), std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())})
+    for (const std::string& key : {std::string(Assets::ASSET_BUNDLE_CORE_UI),
+                                   std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                   std::string(Assets::ASSET_BUNDLE_EFFECTS)})
     {
         const engine::RoutineHandle load = host.StartRoutine(assets.Load(key, key));
         for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
@@ -81,7 +97,8 @@ void ChromeFixture::TearDown()
 bool ChromeFixture::LoggedErrorContaining(const std::string& text) const
 {
     return std::any_of(_errors.begin(), _errors.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+                       [&](const std::string& line)
+                       { return line.find(text) != std::string::npos; });
 }
 
 void ChromeFixture::WritePack(const std::string& key, const std::vector<std::string>& templates)

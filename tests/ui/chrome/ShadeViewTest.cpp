@@ -65,8 +65,8 @@ TEST_F(ShadeViewTest, OpensBehindItsObjectOnTheCanvasAndOverTheBoardAtTheirOwnSi
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        engine::SceneObject& layer = c.onCanvas ? *Directory().UiSpaceCanvasObject()
-                                                : *Directory().AboveDungeon.Get();
+        engine::SceneObject& layer =
+            c.onCanvas ? *Directory().UiSpaceCanvasObject() : *Directory().AboveDungeon.Get();
         engine::SceneObject& popup = Popup(layer);
         ShadeView* shade = ShadeView::ShowBehind(popup, nullptr);
         ASSERT_NE(shade, nullptr);
@@ -105,8 +105,8 @@ TEST_F(ShadeViewTest, ADismissStopsTheOpeningWhereItIsAndFadesOutInRealTime)
 TEST_F(ShadeViewTest, AReusedShadeComesBackDarkAndWithoutTheOldTapAction)
 {
     int taps = 0;
-    ShadeView* first = ShadeView::ShowBehind(Popup(*Directory().UiSpaceCanvasObject()),
-                                             [&taps] { ++taps; });
+    ShadeView* first =
+        ShadeView::ShowBehind(Popup(*Directory().UiSpaceCanvasObject()), [&taps] { ++taps; });
     ASSERT_NE(first, nullptr);
     first->SetOpacity(0.3f);
     first->Dismiss();
