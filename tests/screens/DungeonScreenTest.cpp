@@ -1,22 +1,23 @@
 #include "app/GameStartup.h"
+#include "content/HeroFactory.h"
+#include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
 #include "core/SceneIndex.h"
 #include "core/Stat.h"
-#include "core/EngineHost.h"
 #include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
-#include "engine/Time.h"
-#include "engine/ui/Pointer.h"
-#include "engine/ui/TextInput.h"
 #include "engine/Files.h"
 #include "engine/Keyboard.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/TextInput.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
@@ -28,7 +29,6 @@
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "content/HeroFactory.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -241,7 +241,7 @@ protected:
     {
         const auto [x, y] = WindowPoint(object);
         Shell("xdotool mousemove --window " + _window + " " + std::to_string(x) + " " +
-            std::to_string(y) + " click 1");
+              std::to_string(y) + " click 1");
         Frames(2);
     }
 
