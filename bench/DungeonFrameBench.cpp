@@ -1,6 +1,7 @@
 #include "bench/AllocationCounter.h"
 #include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
+#include "core/View.h"
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
@@ -10,15 +11,14 @@
 #include "engine/SceneObject.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/tween/Tween.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/CombatTextPresenter.h"
 #include "presenters/ToastPresenter.h"
-#include "tests/screens/StandInTileViews.h"
 #include "text/FontResources.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/chrome/ChromePresenters.h"
@@ -71,14 +71,12 @@ void BM_DungeonScreenFrame(benchmark::State& state)
     }
     game::ChromePresenters::Install();
     game::DungeonViews::Build(game::GameScene::Build(engine.Scenes()));
-    game::testing::InstallStandInTileViews();
 
     game::Catalogue& catalogue = game::Catalogue::Get();
     game::Provider* provider = &game::GlobalProvider::Provider();
     std::vector<std::shared_ptr<game::Tile>> tiles;
-    const char* boardIds[] = {"Gobloid",    "TreasureChest", "ShortSword",
-                              "Gobloid",    "Gobloid",       "MinorHealth",
-                              "Gobloid",    "BucketHelm",    "Slash"};
+    const char* boardIds[] = {"Gobloid",     "TreasureChest", "ShortSword", "Gobloid", "Gobloid",
+                              "MinorHealth", "Gobloid",       "BucketHelm", "Slash"};
     engine::Tweens& tweens = engine.GetTweens();
     for (int cell = 0; cell < 9; ++cell)
     {
@@ -129,7 +127,6 @@ void BM_DungeonScreenFrame(benchmark::State& state)
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
     state.counters["quads"] = static_cast<double>(engine.GetRenderSystem().Frame().QuadCount());
 
-    game::DungeonViews::SetTileViewFactory({});
     game::DungeonViews::Uninstall();
     tiles.clear();
     game::AssetManager::ClearInstance();

@@ -35,7 +35,6 @@
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tests/engine/PlatformTestHelpers.h"
-#include "tests/screens/StandInTileViews.h"
 #include "tests/support/DesktopScreen.h"
 #include "tests/support/Sanitizers.h"
 #include "ui/chrome/ErrorMessageView.h"
@@ -114,7 +113,7 @@ protected:
         _engine->Scenes().RegisterScene(SceneIndex::GAME, "game",
                                         [](engine::SceneManager& scenes, engine::Scene&)
                                         { DungeonViews::Build(GameScene::Build(scenes)); });
-        InstallStandInTileViews();
+
         ASSERT_TRUE(PumpUntil([&] { return menuShown; })) << "the main menu never showed";
         MainMenuScene::Shown().Unsubscribe(menu);
         _window = Shell("xdotool search --sync --name '^Ninecell$' | head -1");

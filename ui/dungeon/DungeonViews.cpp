@@ -13,6 +13,9 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
@@ -36,6 +39,8 @@
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/dungeon/TileTargetBehavior.h"
+#include "ui/views/TileView.h"
+#include "ui/views/TileViews.h"
 
 #include <map>
 #include <string>
@@ -106,8 +111,46 @@ void PlaceUnder(engine::SceneObject& view, engine::SceneObject& slot, float scal
     view.SetActive(true);
 }
 
+// Back to its pool, and no longer the tile's: a pooled view handed to another tile must not be
+// reached through the one it showed before.
+void ReleaseView(Tile& tile)
+{
+    View* view = tile.GetView();
+    if (view == nullptr)
+    {
+        return;
+    }
+    TileViews::Release(tile);
+    if (view->Data() == &tile)
+    {
+        view->Detach();
+    }
+    view->Object().SetActive(false);
+}
+
+// A tap anywhere on the card reaches its root, whatever its pictures take: a clear sheet over
+// the whole card, drawn first, catches the pointer for the root's tap behaviours.
+void EnsureTapArea(engine::SceneObject& view)
+{
+    constexpr const char* TAP_AREA = "tap-area";
+    if (view.FindChild(TAP_AREA) != nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& area = view.Manager().CreateObject(TAP_AREA, view);
+    area.SetAsFirstSibling();
+    auto& rect = area.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetOffsetMin({});
+    rect.SetOffsetMax({});
+    auto& sheet = area.AddComponent<engine::Image>();
+    sheet.SetColor(engine::Color::Clear());
+    sheet.SetRaycastTarget(true);
+}
+
 void AddBoardTapTo(engine::SceneObject& view)
 {
+    EnsureTapArea(view);
     RemoveComponent<BeltItemTapListener>(view);
     auto& tap = EnsureComponent<SelectTileOnBoardBehavior>(view);
     // A view that is a target while it lands stays untappable until the targeting ends.
@@ -116,6 +159,7 @@ void AddBoardTapTo(engine::SceneObject& view)
 
 void AddBeltTapTo(engine::SceneObject& view)
 {
+    EnsureTapArea(view);
     RemoveComponent<SelectTileOnBoardBehavior>(view);
     EnsureComponent<BeltItemTapListener>(view);
 }
@@ -271,15 +315,7 @@ public:
             view->SetActive(false);
         }
     }
-    void ReleaseTileView(Tile& tile) override
-    {
-        if (View* view = tile.GetView())
-        {
-            engine::SceneObject& object = view->Object();
-            view->Detach();
-            object.SetActive(false);
-        }
-    }
+    void ReleaseTileView(Tile& tile) override { ReleaseView(tile); }
     void FlyTileIntoDeck(Tile& tile, float timeMultiplier,
                          const std::function<void()>& arrived) override
     {
@@ -470,12 +506,13 @@ public:
     }
     void ParkRemovedView(Tile& tile) override
     {
-        if (View* view = tile.GetView())
+        View* view = tile.GetView();
+        engine::SceneObject* object = view != nullptr ? &view->Object() : nullptr;
+        ReleaseView(tile);
+        const ViewLocator* directory = ViewLocator::Instance();
+        if (object != nullptr && directory != nullptr)
         {
-            engine::SceneObject& object = view->Object();
-            view->Detach();
-            object.SetParent(nullptr, true);
-            object.SetActive(false);
+            object->SetParent(&directory->Object(), true);
         }
     }
     engine::Routine PrepareReplacement(Tile& newTile) override
@@ -647,6 +684,14 @@ void DungeonViews::CreateTileView(Tile& tile)
     if (const auto& factory = TheDirectory().tileViewFactory)
     {
         factory(tile);
+        return;
+    }
+    TileView* view = TileViews::Bind(tile);
+    // A card is drawn by the world-space canvas at its root; binding a view to its tile tidies
+    // the components added to the root and may take that canvas with them.
+    if (view != nullptr && view->Object().GetComponent<engine::Canvas>() == nullptr)
+    {
+        view->Object().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
     }
 }
 

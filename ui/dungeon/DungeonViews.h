@@ -36,8 +36,7 @@ public:
     // The presenters go back to the headless ones; the views stay with their scene.
     static void Uninstall();
 
-    // Makes the tile's view and binds it (the tile views install theirs); without one tiles
-    // have no view.
+    // Makes the tile's view and binds it: the pooled tile views unless a factory is set.
     using TileViewFactory = std::function<void(Tile&)>;
     static void SetTileViewFactory(TileViewFactory factory);
     static void CreateTileView(Tile& tile);
