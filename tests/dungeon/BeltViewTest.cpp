@@ -4,13 +4,16 @@
 #include "core/WaitTask.h"
 #include "engine/Keyboard.h"
 #include "engine/SceneManager.h"
+#include "model/Companion.h"
 #include "model/Minion.h"
+#include "presenters/BeltPresenter.h"
 #include "rules/BeltManager.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "tests/support/SoundProbe.h"
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/dungeon/PetBeltView.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -219,6 +222,47 @@ TEST_F(BeltViewTest, ATapOnAnIdleTimelineSoundsTheOutcome)
     EXPECT_FALSE(TheBelt().IsTileSelected(item.get()));
     EXPECT_TRUE(probe.Sounded(Sounds::COMBAT_UNEQUIP_ITEM));
     EXPECT_FALSE(probe.Sounded(Sounds::COMBAT_EQUIP_ITEM));
+}
+
+} // namespace
+} // namespace game::testing
+
+namespace game::testing
+{
+namespace
+{
+
+TEST_F(BeltViewTest, ACompanionsBeltShowsItsTilesAndTakesTheKeysOnlyWhileInUse)
+{
+    auto companion = std::make_shared<Companion>();
+    Belt& own = companion->OwnBelt();
+    auto piece = flow::BuildItem("Fang", ItemType::Armor, 0);
+    piece->Id = "Fang";
+    own.SetTileAt(1, piece);
+
+    View* shown = BeltPresenter::Get().ShowCompanionBelt(*companion, own);
+    auto* pet = dynamic_cast<PetBeltView*>(shown);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(own.View(), pet);
+    ASSERT_NE(piece->GetView(), nullptr);
+    EXPECT_EQ(piece->GetView()->Object().Parent(), pet->BeltSlot(1));
+    EXPECT_EQ(pet->Object().Parent(), DungeonViews::AboveDungeon()) << "it goes on top";
+    Run(0.5, 0.05);
+
+    // The hero's belt is in use: the companion's belt ignores the keys.
+    ReleaseKeys({KeyCode::Alpha2});
+    EXPECT_FALSE(own.IsTileSelected(piece.get()));
+
+    BeltManager::Instance().SetCurrentBelt(&own);
+    ReleaseKeys({KeyCode::Alpha2});
+    EXPECT_TRUE(own.IsTileSelected(piece.get()));
+
+    // Shown again for the same belt, the view is reused; its slide away ends with it off.
+    EXPECT_EQ(BeltPresenter::Get().ShowCompanionBelt(*companion, own), pet);
+    pet->Hide();
+    Run(0.5, 0.05);
+    EXPECT_FALSE(pet->Object().IsActiveSelf());
+    BeltManager::Instance().SetCurrentBelt(Dungeon().Belt.get());
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
+#include "ui/dungeon/PetBeltView.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/dungeon/TileTargetBehavior.h"
 #include "ui/views/TileView.h"
@@ -356,6 +357,29 @@ public:
         {
             belt->Show();
         }
+    }
+    View* ShowCompanionBelt(Minion& companion, Belt& belt) override
+    {
+        auto* view = dynamic_cast<PetBeltView*>(belt.View());
+        if (view == nullptr)
+        {
+            const ViewLocator* directory = ViewLocator::Instance();
+            engine::SceneObject* world =
+                directory != nullptr ? directory->DungeonWorldSpace.Get() : nullptr;
+            if (world == nullptr)
+            {
+                return nullptr;
+            }
+            view = &PetBeltView::Create(companion, belt, *world);
+        }
+        else
+        {
+            view->SetCompanion(&companion);
+            view->AttachBelt(belt);
+            view->Sync();
+        }
+        view->Show();
+        return view;
     }
     void HideBeltInUse(Belt& belt) override
     {
