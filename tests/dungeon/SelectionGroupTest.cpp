@@ -1,9 +1,10 @@
+#include "ui/dungeon/SelectionGroup.h"
+
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/dungeon/SelectionGroup.h"
 
 #include <gtest/gtest.h>
 #include <string>

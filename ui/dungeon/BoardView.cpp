@@ -16,6 +16,7 @@
 #include "model/GameState.h"
 #include "model/Tile.h"
 #include "rules/DungeonUtil.h"
+#include "ui/views/TileView.h"
 
 #include <algorithm>
 #include <string>
@@ -318,6 +319,43 @@ void BoardView::CleanupTiles()
         {
             child->SetActive(false);
             child->SetParent(nullptr, true);
+        }
+    }
+}
+
+void BoardView::DimTilesBesidesSelected(bool shouldDim)
+{
+    const Board* board = GetBoard();
+    const Tile* selected = board != nullptr ? board->SelectedTile : nullptr;
+    for (const auto& handle : _floorTiles)
+    {
+        if (const engine::SceneObject* slot = handle.Get())
+        {
+            for (const engine::SceneObject* child : slot->Children())
+            {
+                auto* view = child->GetComponent<TileView>();
+                if (view != nullptr && view->Data() != selected)
+                {
+                    view->Dim(shouldDim);
+                }
+            }
+        }
+    }
+}
+
+void BoardView::DimAllTiles(bool shouldDim)
+{
+    for (const auto& handle : _floorTiles)
+    {
+        if (const engine::SceneObject* slot = handle.Get())
+        {
+            for (const engine::SceneObject* child : slot->Children())
+            {
+                if (auto* view = child->GetComponent<TileView>())
+                {
+                    view->Dim(shouldDim);
+                }
+            }
         }
     }
 }

@@ -57,6 +57,10 @@ public:
     void CleanupTiles();
     void Recycle() { CleanupTiles(); }
 
+    // Dims every tile view in a slot but the selected tile's, or all of them.
+    void DimTilesBesidesSelected(bool shouldDim);
+    void DimAllTiles(bool shouldDim);
+
     // The perk stickers come with the perk views; until then no sticker is found and callers
     // skip their flourish.
     engine::SceneObject* PerkStickerById(std::string_view id) const;
