@@ -24,9 +24,11 @@
 #include "ui/art/InlineSpriteSheet.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/rigs/FigureRigs.h"
+#include "ui/views/DungeonViewPresenters.h"
 
 namespace game
 {
@@ -36,8 +38,8 @@ namespace
 void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
     // The directory object (reused views live under it and scene-bound routines run on it) with
-    // the camera, the layers and the canvas it names.
-    GameScene::Build(scenes);
+    // the camera, the layers and the canvas it names; the board and belt on its box.
+    DungeonViews::Build(GameScene::Build(scenes));
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)
@@ -94,6 +96,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     InlineSpriteSheet::Install(engine.GetFonts());
     // The dungeon's screens draw what the tasks present from here on.
     ChromePresenters::Install();
+    DungeonViewPresenters::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -3,6 +3,7 @@
 #include "core/View.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 
 #include <array>

@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "engine/Handle.h"
+#include "engine/SceneObject.h"
 
 #include <functional>
 #include <utility>

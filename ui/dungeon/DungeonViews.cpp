@@ -40,6 +40,10 @@
 #include "ui/dungeon/PetBeltView.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/dungeon/TileTargetBehavior.h"
+#include "ui/views/AbilityBoardRenderer.h"
+#include "ui/views/AbilityView.h"
+#include "ui/views/MonsterBehaviours.h"
+#include "ui/views/Prohibited.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -165,6 +169,36 @@ void AddBeltTapTo(engine::SceneObject& view)
     EnsureComponent<BeltItemTapListener>(view);
 }
 
+// An ability lying on the board shows its price; the renderer leaves by itself once the
+// ability is taken or discarded.
+void ShowBoardPrice(Tile& tile)
+{
+    auto* ability = dynamic_cast<AbilityView*>(tile.GetView());
+    if (ability == nullptr || ability->Object().GetComponent<AbilityBoardRenderer>() != nullptr)
+    {
+        return;
+    }
+    AbilityBoardRenderer::AddTo(*ability);
+    ability->Sync();
+}
+
+// A guarded monster's board tap gives way to its defended mark and comes back with it gone; a
+// tap while a targeting spell picks belongs to the targeting.
+void RemoveBoardTap(engine::SceneObject& view)
+{
+    RemoveComponent<SelectTileOnBoardBehavior>(view);
+}
+
+void RestoreBoardTap(engine::SceneObject& view)
+{
+    AddBoardTapTo(view);
+}
+
+bool IsTargetingOn(const engine::SceneObject& view)
+{
+    return view.GetComponent<TileTargetBehavior>() != nullptr;
+}
+
 // On a phone, a tap on the shade during a battle the hero has not struck in yet closes the
 // battle screen; on the desktop the battle screen's own buttons do that.
 void ShadeTapped()
@@ -265,6 +299,7 @@ public:
             return;
         }
         PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
+        ShowBoardPrice(tile);
         view->GetTransform().SetLocalPosition({0.0f, DROP_HEIGHT, 0.0f});
         engine::LocalMoveTo(Tweens(), *view, {}, DROP_SECONDS)
             .SetDelay(delaySeconds)
@@ -288,6 +323,7 @@ public:
         if (view != nullptr && slot != nullptr)
         {
             PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
+            ShowBoardPrice(tile);
             AddBoardTapTo(*view);
         }
     }
@@ -674,6 +710,18 @@ void DungeonViews::Build(ViewLocator& directory)
     BeltPresenter::Slot::Install(std::make_unique<DrawnBeltPresenter>());
     SelectionPresenter::Slot::Install(std::make_unique<DrawnSelectionPresenter>());
     TargetedEffect::SetSupport(std::make_shared<DrawnTargetSupport>());
+    Prohibited::SetBoardTapRestorer(
+        [](TileView& view)
+        {
+            const Tile* tile = view.GetTile();
+            const DungeonState* dungeon = CurrentRun::Dungeon();
+            if (tile != nullptr && dungeon != nullptr && dungeon->Board != nullptr &&
+                dungeon->Board->IndexOfTile(tile) >= 0)
+            {
+                AddBoardTapTo(view.Object());
+            }
+        });
+    Defended::SetBoardTaps({&RemoveBoardTap, &RestoreBoardTap, &IsTargetingOn});
 }
 
 void DungeonViews::Uninstall()
@@ -682,6 +730,8 @@ void DungeonViews::Uninstall()
     BeltPresenter::Slot::Install(nullptr);
     SelectionPresenter::Slot::Install(nullptr);
     TargetedEffect::SetSupport(nullptr);
+    Prohibited::SetBoardTapRestorer(nullptr);
+    Defended::SetBoardTaps({});
     DungeonHighlightManager::SetScene({});
     DungeonHighlightManager::Release();
     if (ViewLocator* locator = ViewLocator::Instance())

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
 #include "presenters/UnidentifiedLook.h"
 #include "ui/views/TileView.h"
 

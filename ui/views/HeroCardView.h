@@ -4,7 +4,9 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextGraphic.h"
 #include "ui/views/TileView.h"
 
 namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Event.h"
+#include "engine/SceneObject.h"
+#include "engine/text/TextGraphic.h"
 #include "ui/views/TileView.h"
 
 namespace game

@@ -1,6 +1,5 @@
 #include "ui/views/MonsterBehaviours.h"
 
-#include "audio/Sounds.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -76,8 +75,7 @@ void Defended::OnTapped()
     {
         return;
     }
-    // One refusal, one sound: the toast is shown without a sound of its own.
-    Sounds::PlaySound(Sounds::ERROR);
+    // One refusal, one sound: the toast's own.
     ToastPresenter::Get().ShowError(StringResource::Errors::DEFENDED, DEFENDED_TOAST_SECONDS);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
 

@@ -2,7 +2,10 @@
 
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextGraphic.h"
 #include "ui/views/TileView.h"
 
 namespace game
