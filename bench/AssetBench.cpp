@@ -22,7 +22,7 @@ class Host final : public engine::Component
 // The source tree's data folder: the bench runs from the build folder, beside no installed data.
 std::string SourceAssets()
 {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
+    return NINECELL_SOURCE_ASSETS;
 }
 
 // The boot's load of all fourteen packs from the source tree's data folder: reading the

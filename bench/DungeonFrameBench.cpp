@@ -5,6 +5,7 @@
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
+#include "core/assets/loaders/HeroAssets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -15,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "model/Catalogue.h"
+#include "model/Hero.h"
 #include "model/Tile.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/CombatTextPresenter.h"
@@ -24,6 +26,9 @@
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/rigs/FigureRigs.h"
+#include "ui/views/DungeonViewPresenters.h"
+#include "ui/views/HeroCardView.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -40,7 +45,7 @@ class Host final : public engine::Component
 
 std::string SourceAssets()
 {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets").string();
+    return NINECELL_SOURCE_ASSETS;
 }
 
 constexpr int TWEEN_COUNT = 40;
@@ -49,7 +54,8 @@ constexpr int TWEEN_COUNT = 40;
 constexpr int COMBAT_TEXT_EVERY = 90;
 
 // One frame of the dungeon screen in steady play: nine mixed tiles on the board with its monsters
-// breathing, a full belt, forty running tweens, a toast and a rising word, drawn headless.
+// breathing, a full belt, the hero's card, forty running tweens, a toast and a rising word, drawn
+// headless.
 void BM_DungeonScreenFrame(benchmark::State& state)
 {
     engine::Log::SetFilter(engine::LogLevel::Error);
@@ -60,6 +66,7 @@ void BM_DungeonScreenFrame(benchmark::State& state)
     game::AssetManager::ClearInstance();
     game::AssetManager& assets = game::AssetManager::Instance();
     assets.SetDataFolder(SourceAssets());
+    game::FigureRigs::Install(SourceAssets());
     auto& host = engine.Scenes().CreateObject("boot").AddComponent<Host>();
     for (const char* key : game::Assets::PackKeys())
     {
@@ -70,6 +77,7 @@ void BM_DungeonScreenFrame(benchmark::State& state)
         }
     }
     game::ChromePresenters::Install();
+    game::DungeonViewPresenters::Install();
     game::DungeonViews::Build(game::GameScene::Build(engine.Scenes()));
 
     game::Catalogue& catalogue = game::Catalogue::Get();
@@ -97,6 +105,11 @@ void BM_DungeonScreenFrame(benchmark::State& state)
         game::BoardPresenter::Get().PlaceTileInBeltSlot(*tile, slot);
         tiles.push_back(std::move(tile));
     }
+    game::Hero hero;
+    hero.HeroCardPrefabPath = game::HeroAssets::VAZIV_CARD_PREFAB;
+    game::HeroCardView& card = game::HeroCardView::Create();
+    card.Attach(&hero);
+    card.Object().GetTransform().SetPosition({900.0f, -1010.0f, 0.0f});
     engine::SceneObject& drifters = engine.Scenes().CreateObject("drifters");
     while (tweens.ActiveCount() < TWEEN_COUNT)
     {
@@ -127,7 +140,9 @@ void BM_DungeonScreenFrame(benchmark::State& state)
     state.counters["tweens"] = static_cast<double>(tweens.ActiveCount());
     state.counters["quads"] = static_cast<double>(engine.GetRenderSystem().Frame().QuadCount());
 
+    card.Detach();
     game::DungeonViews::Uninstall();
+    game::DungeonViewPresenters::Uninstall();
     tiles.clear();
     game::AssetManager::ClearInstance();
     game::EngineHost::Install(nullptr);

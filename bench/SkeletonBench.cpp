@@ -18,10 +18,9 @@ namespace
 // once per frame, as the skeleton components do.
 void BM_SkeletonFiguresFrame(benchmark::State& state)
 {
-    // The source tree's rigs, found from this file's place in it.
+    // The source tree's rigs.
     const std::string folder =
-        (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets" / "skeletons")
-            .string();
+        (std::filesystem::path(NINECELL_SOURCE_ASSETS) / "skeletons").string();
     const auto asset = game::FigureRigs::Load(folder, "skeleton-prefab");
     if (!asset)
     {
