@@ -13,7 +13,9 @@
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
 #include "effects/base/TargetedEffect.h"
+#include "effects/base/providers/TombstoneSummonCostProvider.h"
 #include "effects/items/drafts/ChoosePerk.h"
+#include "effects/items/forms/Tombstone.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
@@ -29,6 +31,7 @@
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Journey.h"
+#include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
@@ -316,6 +319,39 @@ int MonstersBeside(const Board& board, int cell)
         count += tile != nullptr && tile->AsMonster() != nullptr ? 1 : 0;
     }
     return count;
+}
+
+// A tombstone raises its dead for health, not gold.
+bool IsTombstone(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const game::Tombstone*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The minion of the belt that fights in the hero's place: selected, and still standing.
+bool HasFightingMinion()
+{
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr)
+    {
+        return false;
+    }
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        const Minion* minion = tile->AsMinion();
+        if (minion != nullptr && minion->CurrentHp() > 0 &&
+            dungeon->Belt->IsTileSelected(tile.get()))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -793,7 +829,8 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
         {
             return;
         }
-        const bool survives = outlivesBlow && (hasFled || Weigh(monster).isWon);
+        const bool survives =
+            HasFightingMinion() || (outlivesBlow && (hasFled || Weigh(monster).isWon));
         // A flight costs a parting blow and is worth it only while the board has another way
         // on: a card to discard for health or another fight. Each monster is fled once a
         // dungeon, so the player never walks away from the same fight for ever.
@@ -826,6 +863,28 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
 {
     EquipPassives();
     DungeonState* dungeon = TheDungeon();
+    // A minion of the belt takes the monster's blows in the hero's place.
+    if (!HasFightingMinion())
+    {
+        for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+        {
+            const Minion* minion = tile->AsMinion();
+            if (minion != nullptr && minion->CurrentHp() > 0 &&
+                !dungeon->Belt->IsTileSelected(tile.get()) &&
+                BeltUtil::CanActivateTile(*dungeon->Hero, *tile, *dungeon->Belt))
+            {
+                Trace("sends " + tile->Id + " to fight");
+                Pause();
+                Select(*tile);
+                Settle(outcome, "sending " + tile->Id);
+                break;
+            }
+        }
+        if (!IsInBattle() || !outcome.stuck.empty())
+        {
+            return true;
+        }
+    }
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         if (!IsInBattle() || !outcome.stuck.empty())
@@ -940,11 +999,22 @@ int ScriptedRun::Want(const Tile& tile) const
     {
         return 0;
     }
+    const DungeonState* dungeon = TheDungeon();
+    if (IsTombstone(tile))
+    {
+        // Worth its price in health while the hero keeps enough to fight on, and room for the
+        // minion it raises.
+        constexpr int HEALTH_KEPT = 3;
+        const int price = ValueProvider::TombstoneSummonCostProvider().Value();
+        const bool affords = dungeon != nullptr && dungeon->Hero != nullptr &&
+                             dungeon->Hero->CurrentHp() > price + HEALTH_KEPT &&
+                             dungeon->Belt->FindFirstEmptySlot() >= 0;
+        return affords ? 6 : 0;
+    }
     if (tile.SkipInventory)
     {
         return 6;
     }
-    const DungeonState* dungeon = TheDungeon();
     const auto holds = [dungeon](ItemType type)
     {
         if (dungeon == nullptr)
