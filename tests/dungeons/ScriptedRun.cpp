@@ -1084,9 +1084,27 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
         forecast.isWon = blow > 0;
         return forecast;
     }
+    // The worn armour blocks as many damaging strikes as the first of it to wear out; the hero
+    // takes them unblocked after that.
+    int armouredStrikes = LOOKAHEAD_ROUNDS;
+    bool wearsArmour = false;
+    for (const auto& tile : belt->SelectedTilesReadOnly())
+    {
+        const Item* item = tile->AsItem();
+        if (item != nullptr && item->ItemType == ItemType::Armor && item->Durability != nullptr)
+        {
+            wearsArmour = true;
+            armouredStrikes = std::min(armouredStrikes, item->Durability->Current());
+        }
+    }
+    const int heroBlock = wearsArmour ? hero.BlockAmount() : 0;
     struct Strike
     {
         int damage = 0;
+        // The damage once the worn armour is gone.
+        int unblocked = 0;
+        // The block the monster gains, which soaks up the hero's next blow.
+        int monsterBlock = 0;
         bool isQuick = false;
     };
     std::vector<Strike> strikes;
@@ -1099,40 +1117,63 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
             isPiercing |= detail->Type == AttackDetail::DetailType::Piercing;
             strike.isQuick |= detail->Type == AttackDetail::DetailType::Quick;
         }
+        int raw = 0;
         for (const auto& detail : attack->Details)
         {
             if (detail->Type == AttackDetail::DetailType::Damage)
             {
-                const int raw =
+                const int received =
                     BattleCalculator::CalculateDamageReceivedByHero(&monster, *detail, belt);
+                raw += received;
                 strike.damage += BattleCalculator::CalculateActualDamageTaken(
-                                     hero, &monster, raw, isPiercing, DamageType::Physical)
+                                     hero, &monster, received, isPiercing, DamageType::Physical)
                                      .finalDamage;
             }
             else if (detail->Type == AttackDetail::DetailType::Poison)
             {
                 strike.damage += detail->CurrentValue();
+                raw += detail->CurrentValue();
+            }
+            else if (detail->Type == AttackDetail::DetailType::Armor)
+            {
+                strike.monsterBlock += std::max(detail->CurrentValue(), 0);
             }
         }
+        strike.unblocked =
+            isPiercing ? strike.damage
+                       : strike.damage + std::min(heroBlock, std::max(raw - strike.damage, 0));
         strikes.push_back(strike);
     }
     const std::size_t count = strikes.size();
     std::size_t next = static_cast<std::size_t>(std::max(monster.AttackIndex, 0)) % count;
     int heroHp = hero.CurrentHp();
     int monsterHp = monster.CurrentHp();
+    int monsterBlock = monster.Block;
+    const auto struck = [&armouredStrikes, &heroHp](const Strike& strike)
+    {
+        if (strike.unblocked <= 0)
+        {
+            return;
+        }
+        heroHp -= armouredStrikes > 0 ? strike.damage : strike.unblocked;
+        --armouredStrikes;
+    };
     for (int round = 0; round < LOOKAHEAD_ROUNDS; ++round)
     {
         const Strike& strike = strikes[next];
         next = (next + 1) % count;
         if (strike.isQuick)
         {
-            heroHp -= strike.damage;
+            struck(strike);
+            monsterBlock += strike.monsterBlock;
             if (heroHp <= 0)
             {
                 break;
             }
         }
-        monsterHp -= round < armedBlows ? blow : std::min(blow, bareBlow);
+        const int dealt = round < armedBlows ? blow : std::min(blow, bareBlow);
+        monsterHp -= std::max(dealt - monsterBlock, 0);
+        monsterBlock = 0;
         if (monsterHp <= 0)
         {
             forecast.isWon = true;
@@ -1140,7 +1181,8 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
         }
         if (!strike.isQuick)
         {
-            heroHp -= strike.damage;
+            struck(strike);
+            monsterBlock += strike.monsterBlock;
             if (heroHp <= 0)
             {
                 break;
