@@ -3,10 +3,12 @@
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "core/assets/loaders/HeroAssets.h"
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/base/Effect.h"
 #include "effects/items/drafts/ChoosePerk.h"
+#include "effects/items/forms/Trap.h"
 #include "effects/perks/DeckPerks.h"
 #include "model/Ability.h"
 #include "model/BattleState.h"
@@ -18,12 +20,15 @@
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Journey.h"
+#include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/RunSave.h"
 #include "model/Trait.h"
 #include "model/buffs/Burn.h"
 #include "model/buffs/Marked.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/MinionViews.h"
+#include "rules/ActiveHeroManager.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
 #include "rules/HeroUtil.h"
@@ -305,6 +310,31 @@ TEST_F(PerkBlowTest, EachPerkChangesTheBlowOnlyWhileItsConditionHolds)
          },
          0,
          true},
+        {"sneaky after a minion fought first",
+         {"Sneaky"},
+         [](auto& t, auto&)
+         {
+             Effect::NotifyOnBattleBegin(&RunProvider());
+             // The minion stands in from the belt, as one chosen for the fight does.
+             auto bones = std::make_shared<Minion>();
+             bones->Hp = std::make_unique<Stat>(3);
+             t.TheBelt().SetTileAt(2, bones);
+             ActiveHeroManager::Instance().ActiveUnit = bones.get();
+             Effect::NotifyHeroFinishedAttack();
+             ActiveHeroManager::Instance().ActiveUnit = &t.TheHero();
+         },
+         1,
+         true},
+        {"sneaky in the next battle",
+         {"Sneaky"},
+         [](auto&, auto&)
+         {
+             Effect::NotifyOnBattleBegin(&RunProvider());
+             Effect::NotifyHeroFinishedAttack();
+             Effect::NotifyOnBattleBegin(&RunProvider());
+         },
+         1,
+         true},
     };
     for (const BlowCase& c : cases)
     {
@@ -384,6 +414,113 @@ TEST_F(PerkEffectTest, SalamanderRevivesOncePerDungeon)
     DealDamageTask::Execute(&TheHero(), nullptr, 99, true, DamageType::Physical, true);
     Settle();
     EXPECT_EQ(TheHero().CurrentHp(), 1);
+}
+
+// The perk's sticker lights up and redraws when the revival happens, and only then.
+TEST_F(PerkEffectTest, SalamandersStickerLightsUpOnItsRevivalOnly)
+{
+    struct Stickers final : MinionViews
+    {
+        bool HasPerkSticker(const std::string& perkId) override { return perkId == "Salamander"; }
+        void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) override
+        {
+            shown.push_back(perkId + " " + fx);
+        }
+        void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) override
+        {
+            synced.emplace_back(perkId, realSeconds);
+        }
+        std::vector<std::string> shown;
+        std::vector<std::pair<std::string, float>> synced;
+    };
+    auto owned = std::make_unique<Stickers>();
+    Stickers& stickers = *owned;
+    MinionViews::Slot::Install(std::move(owned));
+    Give("Salamander");
+    DealDamageTask::Execute(&TheHero(), nullptr, 5, true, DamageType::Physical, true);
+    Settle();
+    EXPECT_TRUE(stickers.shown.empty()) << "a blow that does not kill leaves the sticker alone";
+    DealDamageTask::Execute(&TheHero(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    EXPECT_EQ(stickers.shown,
+              std::vector<std::string>{"Salamander " + std::string(EffectsAssets::UPGRADE)});
+    ASSERT_EQ(stickers.synced.size(), 1u);
+    EXPECT_EQ(stickers.synced.front().first, "Salamander");
+    EXPECT_FLOAT_EQ(stickers.synced.front().second, 0.1f);
+    // The spent revival does not light the sticker again.
+    DealDamageTask::Execute(&TheHero(), nullptr, 99, true, DamageType::Physical, true);
+    Settle();
+    EXPECT_EQ(stickers.shown.size(), 1u);
+    MinionViews::Slot::Install(nullptr);
+}
+
+// A parry heals the hero, not the monster it parried, once for each exchange of blows.
+TEST_F(PerkEffectTest, FencerHealsTheHeroOnAParryOncePerExchange)
+{
+    Give("Fencer");
+    TheHero().Hp->Update(-10);
+    auto brute = MonsterAt("Brute", 4);
+    brute->Hp->Update(-5);
+    Fight(*brute);
+    Effect::NotifyOnParry();
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 12);
+    EXPECT_EQ(brute->CurrentHp(), 7);
+    Effect::NotifyOnParry();
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 12) << "a second parry report of the same exchange";
+    Effect::NotifyOnAfterAttackPhase();
+    Effect::NotifyOnParry();
+    Settle();
+    EXPECT_EQ(TheHero().CurrentHp(), 14);
+}
+
+// Traps are built unarmed; the perk arms each one dealt onto the board, and nothing else it
+// deals gains durability.
+TEST_F(PerkEffectTest, TrapperArmsEveryTrapDealtOntoTheBoard)
+{
+    for (const bool isTrapper : {false, true})
+    {
+        SCOPED_TRACE(isTrapper ? "trapper" : "no perk");
+        TearDown();
+        SetUp();
+        Define("Snare",
+               []
+               {
+                   auto snare = std::make_shared<Item>();
+                   snare->ItemType = ItemType::Trap;
+                   snare->Cost = 2;
+                   snare->SkipInventory = true;
+                   snare->Durability = std::make_unique<Stat>(1);
+                   snare->AddEffect(std::make_shared<game::Trap>());
+                   return snare;
+               });
+        if (isTrapper)
+        {
+            Give("Trapper");
+        }
+        MonsterAt("Brute", 0);
+        auto snare = Make("Snare");
+        auto sword = Make("Sword");
+        sword->AsItem()->Durability->Update(-1);
+        DeckOf({"Ogre"});
+        Dungeon().DungeonDeck.InsertCard(0, snare);
+        Dungeon().DungeonDeck.InsertCard(0, sword);
+        for (int deal = 0; deal < 2; ++deal)
+        {
+            Timeline::Instance().QueueAction(
+                std::make_shared<SpawnNextTileTask>(&Dungeon().DungeonDeck, &TheBoard(), -1, true));
+        }
+        Settle();
+        ASSERT_NE(TheBoard().IndexOfTile(snare.get()), -1);
+        EXPECT_EQ(snare->AsItem()->Durability->Current(), isTrapper ? 1 : 0);
+        const auto& effects = snare->EffectsReadOnly();
+        EXPECT_EQ(std::any_of(effects.begin(), effects.end(),
+                              [](const auto& effect) { return effect->IsTrapArmed(); }),
+                  isTrapper);
+        EXPECT_EQ(snare->IsAcquireable, !isTrapper) << "an armed trap cannot be bought";
+        EXPECT_EQ(sword->AsItem()->Durability->Current(), 2);
+    }
 }
 
 TEST_F(PerkEffectTest, StreetRatsFirstCountedTileIsFree)

@@ -7,6 +7,7 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "presenters/DraftScreen.h"
+#include "profile/HeroClassNames.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
@@ -17,6 +18,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -193,6 +195,57 @@ TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
               << static_cast<double>(dungeons) / SEEDS << " dungeons cleared a run, "
               << static_cast<double>(uses) / SEEDS << " uses and "
               << static_cast<double>(flights) / SEEDS << " flights a run\n";
+}
+
+// Every hero played fairly over the same fifty seeds, each taking the perk it values most at
+// every offer between dungeons: every run ends cleanly, and each hero's share of victories is
+// printed, so that a change to the content, the rules or the player shows in it.
+TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
+{
+    constexpr int SEEDS = 50;
+    for (const HeroClass heroClass : {HeroClass::warrior, HeroClass::rogue, HeroClass::priest,
+                                      HeroClass::mage, HeroClass::necromancer, HeroClass::hunter})
+    {
+        const std::string name = HeroClassName(heroClass);
+        SCOPED_TRACE(name);
+        int victories = 0;
+        int dungeons = 0;
+        int perks = 0;
+        std::set<std::string> missing;
+        for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
+        {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            const scripted::Outcome outcome = run.Play(seed, heroClass, false);
+            EXPECT_EQ(outcome.stuck, "");
+            EXPECT_EQ(outcome.failure, "");
+            EXPECT_TRUE(outcome.hasEnded);
+            EXPECT_NE(outcome.isVictory, outcome.heroDied);
+            EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
+            // Each dungeon cleared short of the last one leads to a perk offer, and every offer
+            // is answered with a perk the hero did not hold.
+            const int cleared = outcome.dungeonsCompleted - (outcome.isVictory ? 1 : 0);
+            EXPECT_GE(outcome.perkOffers, cleared);
+            EXPECT_EQ(static_cast<int>(outcome.perksTaken.size()), outcome.perkOffers);
+            const std::set<std::string> distinct(outcome.perksTaken.begin(),
+                                                 outcome.perksTaken.end());
+            EXPECT_EQ(distinct.size(), outcome.perksTaken.size()) << "a perk was taken twice";
+            missing.insert(outcome.missingTiles.begin(), outcome.missingTiles.end());
+            victories += outcome.isVictory ? 1 : 0;
+            dungeons += outcome.dungeonsCompleted;
+            perks += static_cast<int>(outcome.perksTaken.size());
+            Timeline::Instance().ClearQueue();
+        }
+        std::string unknown;
+        for (const std::string& id : missing)
+        {
+            unknown += " " + id;
+        }
+        RecordProperty(name + "_win_rate", std::to_string(static_cast<double>(victories) / SEEDS));
+        std::cout << name << ": " << victories << " of " << SEEDS << " journeys won, "
+                  << static_cast<double>(dungeons) / SEEDS << " dungeons cleared and "
+                  << static_cast<double>(perks) / SEEDS << " perks taken a run"
+                  << (unknown.empty() ? "" : "; unknown tiles:" + unknown) << "\n";
+    }
 }
 
 TEST_F(FullRunTest, TheSameSeedReplaysTheSameRun)

@@ -4,6 +4,7 @@
 #include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
+#include "content/TraitPack.h"
 #include "core/ActionTask.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
@@ -12,6 +13,9 @@
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
 #include "effects/base/TargetedEffect.h"
+#include "effects/base/providers/TombstoneSummonCostProvider.h"
+#include "effects/items/drafts/ChoosePerk.h"
+#include "effects/items/forms/Tombstone.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
@@ -27,9 +31,12 @@
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Journey.h"
+#include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
+#include "model/Trait.h"
 #include "presenters/ActionViews.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "rules/BattleCalculator.h"
@@ -155,6 +162,80 @@ public:
     std::function<void()> battleButton;
 };
 
+// The between-dungeon screens as the player meets them: nothing to look at, and a perk offer
+// that it answers at once with the perk it values most.
+class PlayerPerkChoice final : public BetweenDungeonScreens
+{
+public:
+    explicit PlayerPerkChoice(ScriptedRun& run) : _run(run) {}
+
+    void ShowPerkSelection(const std::function<void()>& finished) override
+    {
+        _run.ChoosePerk();
+        if (finished)
+        {
+            finished();
+        }
+    }
+
+private:
+    ScriptedRun& _run;
+};
+
+int PerkWorth(const std::string& perkId)
+{
+    // Higher is better; a perk not named here is worth nothing to this player, neither help nor
+    // harm. Health and a revival first: the hero's ten hit points are what ends most runs.
+    static const std::map<std::string, int> WORTH{
+        {"Stout", 20},
+        {"Salamander", 19},
+        {"Adventurer", 18},
+        {"Vampire", 17},
+        {"Survivor", 16},
+        {"Warmonger", 15},
+        {"Reaper", 14},
+        {"Crusader", 13},
+        {"Giantslayer", 12},
+        {"Miner", 11},
+        {"Alchemist", 10},
+        {"Peaceful", 9},
+        {"Fencer", 8},
+        {"Sneaky", 8},
+        {"Judicator", 7},
+        {"Rich", 7},
+        {"Berserker", 6},
+        {"Scrapper", 6},
+        {"Hornet", 5},
+        {"Thorny", 5},
+        {"Radioactive", 5},
+        {"Ghostly", 4},
+        {"Elementalist", 4},
+        {"Chill", 4},
+        {"Devoted", 3},
+        {"Champion", 3},
+        {"Acolyte", 2},
+        {"Blessed", 2},
+        {"Savage", 2},
+        {"Sturdy", 2},
+        {"Crafty", 1},
+        {"Tinker", 1},
+        // What takes health, attack or the fight's way out from this player.
+        {"Scrappy", -5},
+        {"Privileged", -4},
+        {"Necrodude", -4},
+        {"Riffraff", -3},
+        {"Ventriloquist", -3},
+        {"Cannibal", -3},
+        {"Cautious", -2},
+        {"Bandit", -1},
+        {"Jester", -1},
+        {"GreedyPerk", -1},
+        {"MartialArtist", -1},
+    };
+    const auto found = WORTH.find(perkId);
+    return found != WORTH.end() ? found->second : 0;
+}
+
 namespace
 {
 
@@ -240,6 +321,39 @@ int MonstersBeside(const Board& board, int cell)
     return count;
 }
 
+// A tombstone raises its dead for health, not gold.
+bool IsTombstone(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const game::Tombstone*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The minion of the belt that fights in the hero's place: selected, and still standing.
+bool HasFightingMinion()
+{
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr)
+    {
+        return false;
+    }
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        const Minion* minion = tile->AsMinion();
+        if (minion != nullptr && minion->CurrentHp() > 0 &&
+            dungeon->Belt->IsTileSelected(tile.get()))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptedRun::ScriptedRun()
@@ -263,6 +377,7 @@ void ScriptedRun::Install()
     ReplaceScreenPresenter::Slot::Install(std::move(screen));
     ActionViews::Install(_views.get());
     TargetedEffect::SetSupport(_targeting);
+    BetweenDungeonScreens::Slot::Install(std::make_unique<PlayerPerkChoice>(*this));
 }
 
 void ScriptedRun::Uninstall()
@@ -275,6 +390,7 @@ void ScriptedRun::Uninstall()
     ReplaceScreenPresenter::Slot::Install(nullptr);
     ActionViews::Install(nullptr);
     TargetedEffect::SetSupport(nullptr);
+    BetweenDungeonScreens::Slot::Install(nullptr);
     CardPools::LoadFromText({});
 }
 
@@ -313,6 +429,7 @@ Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
                 }
             }
         });
+    _playing = &outcome;
     try
     {
         PlayRun(seed, heroClass, outcome);
@@ -325,6 +442,7 @@ Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
     {
         outcome.failure = "an exception of unknown type";
     }
+    _playing = nullptr;
     engine::Log::Received().Unsubscribe(token);
     return outcome;
 }
@@ -411,6 +529,17 @@ void ScriptedRun::NoteEntered(Outcome& outcome)
         dealt += cell != nullptr ? 1 : 0;
     }
     outcome.entered.emplace_back(meta.CurrentDungeon()->Id, dealt);
+    if (trace)
+    {
+        std::string perks;
+        for (const auto& perk : meta.Hero->Perks)
+        {
+            perks += " " + perk->Id;
+        }
+        Trace("enters " + meta.CurrentDungeon()->Id + " with " + std::to_string(dealt) +
+              " cards, hero deck " + std::to_string(meta.HeroDeck.TotalCount()) + ", perks" +
+              perks + "; " + Describe());
+    }
 }
 
 void ScriptedRun::PlayBoard(Outcome& outcome)
@@ -523,12 +652,14 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
 {
     const auto take = [&]
     {
+        Trace("takes " + tile->Id + " for " + std::to_string(PriceOf(*tile)) + "; " + Describe());
         Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
         Tap(std::make_shared<AddTileToBeltFromBoardTask>(tile, false));
         Settle(outcome, "taking " + tile->Id);
     };
     const auto discard = [&]
     {
+        Trace("discards " + tile->Id + "; " + Describe());
         Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
         Tap(std::make_shared<DiscardItemFromBoardTask>(TheBoard(), tile, nullptr, nullptr));
         Settle(outcome, "discarding " + tile->Id);
@@ -646,6 +777,7 @@ bool ScriptedRun::AimAbility(Outcome& outcome)
             }
             continue;
         }
+        Trace("aims " + tile->Id + " at " + target->Id);
         const auto onTargeted = _targeting->taps[target->Guid].onTargeted;
         onTargeted(target);
         ++outcome.uses;
@@ -658,6 +790,14 @@ bool ScriptedRun::AimAbility(Outcome& outcome)
 void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
 {
     ++outcome.battles;
+    if (trace)
+    {
+        const Forecast forecast = Weigh(monster);
+        Trace("fights " + monster.Id + " (" + std::to_string(monster.CurrentHp()) + " hp), " +
+              (forecast.isWon ? "forecast won losing " + std::to_string(forecast.hpLost)
+                              : std::string("forecast lost")) +
+              "; " + Describe());
+    }
     const std::shared_ptr<Tile> held = monster.shared_from_this();
     Tap(std::make_shared<SelectTileOnBoardTask>(held, TheBoard()));
     Settle(outcome, "entering the battle with " + monster.Id);
@@ -689,7 +829,8 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
         {
             return;
         }
-        const bool survives = outlivesBlow && (hasFled || Weigh(monster).isWon);
+        const bool survives =
+            HasFightingMinion() || (outlivesBlow && (hasFled || Weigh(monster).isWon));
         // A flight costs a parting blow and is worth it only while the board has another way
         // on: a card to discard for health or another fight. Each monster is fled once a
         // dungeon, so the player never walks away from the same fight for ever.
@@ -705,6 +846,7 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
                 hasFled = true;
                 _fled.insert(monster.Guid);
                 ++outcome.flights;
+                Trace("flees from " + monster.Id);
                 Tap(std::make_shared<FleeBattleTask>());
                 Settle(outcome, "fleeing from " + monster.Id);
                 continue;
@@ -712,6 +854,8 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
         }
         MonsterViewActions::RightActionSelected(monster);
         Settle(outcome, "a round against " + monster.Id);
+        Trace("  blow: " + monster.Id + " at " + std::to_string(monster.CurrentHp()) + "; " +
+              Describe());
     }
 }
 
@@ -719,6 +863,28 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
 {
     EquipPassives();
     DungeonState* dungeon = TheDungeon();
+    // A minion of the belt takes the monster's blows in the hero's place.
+    if (!HasFightingMinion())
+    {
+        for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+        {
+            const Minion* minion = tile->AsMinion();
+            if (minion != nullptr && minion->CurrentHp() > 0 &&
+                !dungeon->Belt->IsTileSelected(tile.get()) &&
+                BeltUtil::CanActivateTile(*dungeon->Hero, *tile, *dungeon->Belt))
+            {
+                Trace("sends " + tile->Id + " to fight");
+                Pause();
+                Select(*tile);
+                Settle(outcome, "sending " + tile->Id);
+                break;
+            }
+        }
+        if (!IsInBattle() || !outcome.stuck.empty())
+        {
+            return true;
+        }
+    }
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         if (!IsInBattle() || !outcome.stuck.empty())
@@ -813,6 +979,7 @@ bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
     const bool pressed = _targeting->PressBattleButton() || _views->Press(tile);
     if (pressed)
     {
+        Trace("uses " + tile.Id);
         ++outcome.uses;
         Settle(outcome, "using " + tile.Id);
     }
@@ -832,11 +999,22 @@ int ScriptedRun::Want(const Tile& tile) const
     {
         return 0;
     }
+    const DungeonState* dungeon = TheDungeon();
+    if (IsTombstone(tile))
+    {
+        // Worth its price in health while the hero keeps enough to fight on, and room for the
+        // minion it raises.
+        constexpr int HEALTH_KEPT = 3;
+        const int price = ValueProvider::TombstoneSummonCostProvider().Value();
+        const bool affords = dungeon != nullptr && dungeon->Hero != nullptr &&
+                             dungeon->Hero->CurrentHp() > price + HEALTH_KEPT &&
+                             dungeon->Belt->FindFirstEmptySlot() >= 0;
+        return affords ? 6 : 0;
+    }
     if (tile.SkipInventory)
     {
         return 6;
     }
-    const DungeonState* dungeon = TheDungeon();
     const auto holds = [dungeon](ItemType type)
     {
         if (dungeon == nullptr)
@@ -906,9 +1084,27 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
         forecast.isWon = blow > 0;
         return forecast;
     }
+    // The worn armour blocks as many damaging strikes as the first of it to wear out; the hero
+    // takes them unblocked after that.
+    int armouredStrikes = LOOKAHEAD_ROUNDS;
+    bool wearsArmour = false;
+    for (const auto& tile : belt->SelectedTilesReadOnly())
+    {
+        const Item* item = tile->AsItem();
+        if (item != nullptr && item->ItemType == ItemType::Armor && item->Durability != nullptr)
+        {
+            wearsArmour = true;
+            armouredStrikes = std::min(armouredStrikes, item->Durability->Current());
+        }
+    }
+    const int heroBlock = wearsArmour ? hero.BlockAmount() : 0;
     struct Strike
     {
         int damage = 0;
+        // The damage once the worn armour is gone.
+        int unblocked = 0;
+        // The block the monster gains, which soaks up the hero's next blow.
+        int monsterBlock = 0;
         bool isQuick = false;
     };
     std::vector<Strike> strikes;
@@ -921,40 +1117,63 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
             isPiercing |= detail->Type == AttackDetail::DetailType::Piercing;
             strike.isQuick |= detail->Type == AttackDetail::DetailType::Quick;
         }
+        int raw = 0;
         for (const auto& detail : attack->Details)
         {
             if (detail->Type == AttackDetail::DetailType::Damage)
             {
-                const int raw =
+                const int received =
                     BattleCalculator::CalculateDamageReceivedByHero(&monster, *detail, belt);
+                raw += received;
                 strike.damage += BattleCalculator::CalculateActualDamageTaken(
-                                     hero, &monster, raw, isPiercing, DamageType::Physical)
+                                     hero, &monster, received, isPiercing, DamageType::Physical)
                                      .finalDamage;
             }
             else if (detail->Type == AttackDetail::DetailType::Poison)
             {
                 strike.damage += detail->CurrentValue();
+                raw += detail->CurrentValue();
+            }
+            else if (detail->Type == AttackDetail::DetailType::Armor)
+            {
+                strike.monsterBlock += std::max(detail->CurrentValue(), 0);
             }
         }
+        strike.unblocked =
+            isPiercing ? strike.damage
+                       : strike.damage + std::min(heroBlock, std::max(raw - strike.damage, 0));
         strikes.push_back(strike);
     }
     const std::size_t count = strikes.size();
     std::size_t next = static_cast<std::size_t>(std::max(monster.AttackIndex, 0)) % count;
     int heroHp = hero.CurrentHp();
     int monsterHp = monster.CurrentHp();
+    int monsterBlock = monster.Block;
+    const auto struck = [&armouredStrikes, &heroHp](const Strike& strike)
+    {
+        if (strike.unblocked <= 0)
+        {
+            return;
+        }
+        heroHp -= armouredStrikes > 0 ? strike.damage : strike.unblocked;
+        --armouredStrikes;
+    };
     for (int round = 0; round < LOOKAHEAD_ROUNDS; ++round)
     {
         const Strike& strike = strikes[next];
         next = (next + 1) % count;
         if (strike.isQuick)
         {
-            heroHp -= strike.damage;
+            struck(strike);
+            monsterBlock += strike.monsterBlock;
             if (heroHp <= 0)
             {
                 break;
             }
         }
-        monsterHp -= round < armedBlows ? blow : std::min(blow, bareBlow);
+        const int dealt = round < armedBlows ? blow : std::min(blow, bareBlow);
+        monsterHp -= std::max(dealt - monsterBlock, 0);
+        monsterBlock = 0;
         if (monsterHp <= 0)
         {
             forecast.isWon = true;
@@ -962,7 +1181,8 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
         }
         if (!strike.isQuick)
         {
-            heroHp -= strike.damage;
+            struck(strike);
+            monsterBlock += strike.monsterBlock;
             if (heroHp <= 0)
             {
                 break;
@@ -988,6 +1208,38 @@ void ScriptedRun::Tap(std::shared_ptr<Task> task)
     Timeline::Instance().QueueAction(std::move(task));
 }
 
+void ScriptedRun::ChoosePerk()
+{
+    // The offer the screen shows, made as the screen makes it; it says so to the run first.
+    Effect::NotifyShowPerkSelection();
+    const std::shared_ptr<TraitPack> pack = TraitPack::GenerateForCurrentRun();
+    if (_playing != nullptr)
+    {
+        ++_playing->perkOffers;
+    }
+    std::shared_ptr<Trait> chosen;
+    std::string offered;
+    for (const auto& perk : pack->Traits)
+    {
+        offered += " " + perk->Id;
+        if (perk != nullptr && (chosen == nullptr || PerkWorth(perk->Id) > PerkWorth(chosen->Id)))
+        {
+            chosen = perk;
+        }
+    }
+    if (chosen == nullptr)
+    {
+        Trace("is offered no perk");
+        return;
+    }
+    Trace("is offered" + offered + ", takes " + chosen->Id);
+    game::ChoosePerk::TakePerk(*chosen);
+    if (_playing != nullptr)
+    {
+        _playing->perksTaken.push_back(chosen->Id);
+    }
+}
+
 // Once, as the hero enters a dungeon: what the dungeon then takes from it stays taken.
 void ScriptedRun::MakeHardy() const
 {
@@ -1007,6 +1259,44 @@ void ScriptedRun::MakeHardy() const
         hero.Attack->SetMax(HARDY_ATTACK);
         hero.Attack->SetToMax();
     }
+}
+
+void ScriptedRun::Trace(const std::string& line) const
+{
+    if (trace)
+    {
+        trace(line);
+    }
+}
+
+std::string ScriptedRun::Describe()
+{
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return "between dungeons";
+    }
+    std::string text = "hp " + std::to_string(dungeon->Hero->CurrentHp()) + "/" +
+                       std::to_string(dungeon->Hero->MaxHp()) + ", gold " +
+                       std::to_string(dungeon->Gold) + ", belt";
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        text += " " + tile->Id;
+        const Item* item = tile->AsItem();
+        const Ability* ability = tile->AsAbility();
+        const Stat* durability = item != nullptr      ? item->Durability.get()
+                                 : ability != nullptr ? ability->Durability.get()
+                                                      : nullptr;
+        if (durability != nullptr)
+        {
+            text += "(" + std::to_string(durability->Current()) + ")";
+        }
+        if (dungeon->Belt->IsTileSelected(tile.get()))
+        {
+            text += "*";
+        }
+    }
+    return text;
 }
 
 // The player taking a moment before each press, so presses are never dropped as repeats.

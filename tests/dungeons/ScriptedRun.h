@@ -50,6 +50,10 @@ struct Outcome
     std::vector<std::pair<std::string, int>> entered;
     // The run ended with the dungeon hero dead.
     bool heroDied = false;
+    // The perks the player chose when a perk was offered, in the order taken, and the number of
+    // offers it was shown.
+    std::vector<std::string> perksTaken;
+    int perkOffers = 0;
     // The ids the catalogue was asked for and does not know, in the order asked, each once.
     std::vector<std::string> missingTiles;
     // Empty unless the run stopped short: a battle or the run that never ended, or what was left
@@ -61,6 +65,11 @@ struct Outcome
 
 class PlayerViews;
 class PlayerTargeting;
+class PlayerPerkChoice;
+
+// How much the player values a perk for a hero it plays this way: the perks that keep it alive
+// or hit harder with what it finds come first, those that cost it health or attack last.
+int PerkWorth(const std::string& perkId);
 
 class ScriptedRun
 {
@@ -86,6 +95,9 @@ public:
     // Runs before every press of the fight button; the harness's own tests use it to make a
     // battle that cannot end or a task that fails.
     std::function<void(Monster& monster)> beforeRound;
+    // Hears a line for each move the player makes and each dungeon it enters, when set: the
+    // full-run tool prints them to show how a run went.
+    std::function<void(const std::string& line)> trace;
 
     // Needs the engine installed (EngineHost). The content's deck builder deals the dungeons
     // and the game's card pools are loaded; the player's own views and target picking are
@@ -130,12 +142,19 @@ private:
     void Select(Tile& tile);
     void Tap(std::shared_ptr<Task> task);
     void MakeHardy() const;
+    // The perk offer as the player answers it: the offered perk it values most is taken.
+    void ChoosePerk();
+    friend class PlayerPerkChoice;
     void Pause();
     static void Settle(Outcome& outcome, const std::string& what);
+    void Trace(const std::string& line) const;
+    // The hero's hit points, the gold and the belt, for a trace line.
+    static std::string Describe();
 
     engine::ManualClock _clock;
     std::unique_ptr<PlayerViews> _views;
     std::shared_ptr<PlayerTargeting> _targeting;
+    Outcome* _playing = nullptr;
     int _replaceSlot = -1;
     bool _isHardy = false;
     int _enteredIndex = -1;

@@ -5,7 +5,7 @@
 namespace game
 {
 
-// The gold a tombstone asks to raise its dead: 3.
+// The health a tombstone asks to raise its dead: 3.
 class ValueProvider::TombstoneSummonCostProvider final : public IProvidesValue<int>
 {
 public:
