@@ -50,9 +50,8 @@ void QueueBoardSync(const std::string& channel)
 } // namespace
 
 SpawnNextTileTask::SpawnNextTileTask(Deck<Tile>* dungeonDeck, Board* board, int indexToSpawnIn,
-                                     bool playTileFallingSound)
-    : _dungeonDeck(dungeonDeck), _board(board), _indexToSpawnIn(indexToSpawnIn),
-      _playTileFallingSound(playTileFallingSound)
+                                     bool /*playTileFallingSound*/)
+    : _dungeonDeck(dungeonDeck), _board(board), _indexToSpawnIn(indexToSpawnIn)
 {
 }
 

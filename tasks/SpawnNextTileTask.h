@@ -18,6 +18,7 @@ class SpawnNextTileTask final : public Task
 public:
     static constexpr int EVERY_EMPTY_CELL = -1;
 
+    // Every dealt card falls with its sound, so the last flag is taken and ignored.
     SpawnNextTileTask(Deck<Tile>* dungeonDeck, Board* board, int indexToSpawnIn,
                       bool playTileFallingSound);
 
@@ -32,7 +33,6 @@ private:
     Deck<Tile>* _dungeonDeck;
     Board* _board;
     int _indexToSpawnIn;
-    bool _playTileFallingSound;
 };
 
 } // namespace game
