@@ -225,8 +225,8 @@ struct SecondItemBuilders
             .AddEffect(Make<AddBlock>(CAPTAINS_HAT_BLOCK))
             .AddEffect(Make<TriggerThisAcquired>(
                 Make<IfThisTile>(Make<IncreaseMinionAttackOnUse>(CAPTAINS_HAT_MINION_ATTACK))))
-            .AddEffect(Make<TriggerThisAcquired>(
-                Make<IfThisTile>(OnUse(Sounds::COMBAT_BUFF_OFFENSIVE))))
+            .AddEffect(
+                Make<TriggerThisAcquired>(Make<IfThisTile>(OnUse(Sounds::COMBAT_BUFF_OFFENSIVE))))
             .Build();
     }
 
@@ -261,12 +261,13 @@ struct SecondItemBuilders
             .Texts(Texts::Kladenets, &Texts::KladenetsDescription, &Texts::KladenetsFlavor,
                    {KLADENETS_GOLD})
             .AddEffect(Make<AddAttack>(KLADENETS_ATTACK))
-            .AddEffect(Make<TriggerThisAcquired>(Make<MultiEffect>(std::vector<std::shared_ptr<Effect>>{
-                Make<GainGold>(KLADENETS_GOLD),
-                Make<UpdateHeroBaseAttack>(KLADENETS_BASE_ATTACK_LOSS),
-                OnUse(Sounds::COIN_SPEND),
-                Make<ShowSpinningSprites>(KLADENETS_GOLD),
-            })))
+            .AddEffect(
+                Make<TriggerThisAcquired>(Make<MultiEffect>(std::vector<std::shared_ptr<Effect>>{
+                    Make<GainGold>(KLADENETS_GOLD),
+                    Make<UpdateHeroBaseAttack>(KLADENETS_BASE_ATTACK_LOSS),
+                    OnUse(Sounds::COIN_SPEND),
+                    Make<ShowSpinningSprites>(KLADENETS_GOLD),
+                })))
             .Build();
     }
 
@@ -280,9 +281,8 @@ struct SecondItemBuilders
                        &Texts::HAUNTED_BLADE_FLAVOR)
                 .AddEffect(Make<AddAttack>(HAUNTED_BLADE_ATTACK))
                 .Build();
-        tile->AddEffect(Make<WhenTileAddedToDungeon>(Make<IfInBelt>(
-            Make<ApplyDamageTo>(std::make_shared<ValueProvider::Hero>(tile.get()),
-                                HAUNTED_BLADE_HEALTH_LOSS))));
+        tile->AddEffect(Make<WhenTileAddedToDungeon>(Make<IfInBelt>(Make<ApplyDamageTo>(
+            std::make_shared<ValueProvider::Hero>(tile.get()), HAUNTED_BLADE_HEALTH_LOSS))));
         tile->AddEffect(
             Make<WhenTileAddedToDungeon>(Make<IfInBelt>(OnUse(Sounds::COMBAT_SELF_DAMAGE))));
         return tile;
@@ -313,11 +313,11 @@ struct SecondItemBuilders
     // Steals as much life as the hero's whole attack, and every swing costs maximum health.
     static std::shared_ptr<Tile> CardososScythe()
     {
-        std::shared_ptr<Tile> tile = Weapon("CardososScythe", 4, 3, Sprites::CARDOSOS_SCYTHE)
-                                         .Texts(Texts::CARDOSOS_SCYTHE, nullptr,
-                                                &Texts::CARDOSOS_SCYTHE_FLAVOR)
-                                         .AddEffect(Make<AddAttack>(SCYTHE_ATTACK))
-                                         .Build();
+        std::shared_ptr<Tile> tile =
+            Weapon("CardososScythe", 4, 3, Sprites::CARDOSOS_SCYTHE)
+                .Texts(Texts::CARDOSOS_SCYTHE, nullptr, &Texts::CARDOSOS_SCYTHE_FLAVOR)
+                .AddEffect(Make<AddAttack>(SCYTHE_ATTACK))
+                .Build();
         auto attack = [&] { return std::make_shared<ValueProvider::HeroTotalAttack>(tile.get()); };
         tile->AddEffect(Make<DynamicDescription>(Texts::CARDOSOS_SCYTHE_DESCRIPTION,
                                                  std::vector<DynamicDescription::Arg>{attack()}));
@@ -359,10 +359,10 @@ struct SecondItemBuilders
                 Texts::NECRODUDES_CAP_DESCRIPTION,
                 std::vector<DynamicDescription::Arg>{NECRODUDES_CAP_MINION_HP}))
             .AddEffect(Make<AddBlock>(NECRODUDES_CAP_BLOCK))
-            .AddEffect(Make<WhenParry>(std::make_shared<Select>(Make<TargetTypeAllMinions>())
-                                           ->AndApply(Make<IncreaseMaxHpForTarget>(
-                                               NECRODUDES_CAP_MINION_HP)),
-                                       true))
+            .AddEffect(Make<WhenParry>(
+                std::make_shared<Select>(Make<TargetTypeAllMinions>())
+                    ->AndApply(Make<IncreaseMaxHpForTarget>(NECRODUDES_CAP_MINION_HP)),
+                true))
             .AddEffect(Make<WhenParry>(OnUse(Sounds::COMBAT_BUFF_DEFENSIVE), true))
             .Build();
     }
@@ -391,11 +391,12 @@ struct SecondItemBuilders
     // Its shown attack (1 plus the missing health) follows every blow the hero takes.
     static std::shared_ptr<Tile> MementoMori()
     {
-        std::shared_ptr<Tile> tile = Weapon("MementoMori", 3, 3, Sprites::MEMENTO_MORI)
-                                         .Texts(Texts::MEMENTO_MORI, &Texts::MEMENTO_MORI_DESCRIPTION,
-                                                &Texts::MEMENTO_MORI_FLAVOR)
-                                         .AddEffect(Make<AddAttack>(MEMENTO_MORI_ATTACK))
-                                         .Build();
+        std::shared_ptr<Tile> tile =
+            Weapon("MementoMori", 3, 3, Sprites::MEMENTO_MORI)
+                .Texts(Texts::MEMENTO_MORI, &Texts::MEMENTO_MORI_DESCRIPTION,
+                       &Texts::MEMENTO_MORI_FLAVOR)
+                .AddEffect(Make<AddAttack>(MEMENTO_MORI_ATTACK))
+                .Build();
         tile->AddEffect(
             Make<AddAttack>(std::make_shared<ValueProvider::MissingHeroHealth>(tile.get())));
         tile->AddEffect(Make<WhenTakeDamage>(Make<SyncTileView>()));

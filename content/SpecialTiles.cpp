@@ -236,8 +236,8 @@ struct SpecialTileBuilders
             .NotAcquirable()
             .NotDiscardable()
             .AddEffect(Make<Untargetable>())
-            .AddEffect(Make<WhenTileAddedToDungeon>(
-                Make<IfThisTile>(OnUse(Sounds::GHOSTKING_VO_ATK))))
+            .AddEffect(
+                Make<WhenTileAddedToDungeon>(Make<IfThisTile>(OnUse(Sounds::GHOSTKING_VO_ATK))))
             .Build();
     }
 };
