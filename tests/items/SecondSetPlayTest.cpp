@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
@@ -9,13 +10,13 @@
 #include "model/DraftModel.h"
 #include "model/Hero.h"
 #include "model/Item.h"
+#include "model/Minion.h"
 #include "model/Monster.h"
 #include "presenters/DraftScreen.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
-#include "audio/Sounds.h"
 #include "tests/items/ItemFixture.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,33 @@ TEST_F(SecondSetPlayTest, TheNecrotomeEatsOnlyAPlainTombstoneAndDraftsItsThreeAb
     EXPECT_THAT(IdsOf(DraftScreen::Open().back()->Model().Tiles),
                 ElementsAre("HeartyBones", "SoulFeast", "SkeletonParty"));
     EXPECT_EQ(Durability(*tome), 1);
+}
+
+// What these two do, they do when taken: the blade pays gold for a point of base attack, the
+// hat sharpens the minions already carried (and blocking with it later adds nothing more).
+TEST_F(SecondSetPlayTest, TakingKladenetsOrTheCaptainsHatActsAtOnce)
+{
+    MonsterAt("Ogre", 8);
+    Dungeon().Gold = 0;
+    const int attack = TheHero().Attack->Max();
+    ASSERT_GT(attack, 0);
+    auto blade = PlaceNew("Kladenets", 4);
+    AddTileToBeltFromBoardTask::Execute(blade, false, nullptr);
+    Settle();
+    EXPECT_EQ(Dungeon().Gold, 3);
+    EXPECT_EQ(TheHero().Attack->Max(), attack - 1);
+    EXPECT_EQ(views.CountSound(Sounds::COIN_SPEND), 1);
+
+    auto first = std::static_pointer_cast<Minion>(CarryNew("MinionSkeleton", 1));
+    auto second = std::static_pointer_cast<Minion>(CarryNew("MinionAncientSkeleton", 2));
+    const int firstAttack = first->Attack;
+    const int secondAttack = second->Attack;
+    auto hat = PlaceNew("CaptainsHat", 5);
+    AddTileToBeltFromBoardTask::Execute(hat, false, nullptr);
+    Settle();
+    EXPECT_TRUE(TheBelt().ContainsTile(hat.get()));
+    EXPECT_EQ(first->Attack, firstAttack + 1);
+    EXPECT_EQ(second->Attack, secondAttack + 1);
 }
 
 // The price is asked afresh each time: 9 less the hero's missing health, never below 0.
