@@ -379,6 +379,11 @@ public:
     static std::string EXILE_VO_HURT;
     static std::string EXILE_VO_DEATH;
     static std::string EXILE_VO_APPEAR;
+    // "event:/SFX/combat/enemy/zevevuz/"
+    static std::string ZEVEVUZ_SFX_ATK_BASIC;
+    static std::string ZEVEVUZ_VO_ATK;
+    static std::string ZEVEVUZ_VO_HURT;
+    static std::string ZEVEVUZ_VO_DEATH;
     // "event:/SFX/combat/enemy/itchita/"
     static std::string ITCHITA_SFX_ATK_BASIC;
     static std::string ITCHITA_VO_ATK;

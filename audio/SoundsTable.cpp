@@ -150,6 +150,10 @@ std::string Sounds::EXILE_VO_ATK = "event:/SFX/combat/enemy/exile/vo_atk";
 std::string Sounds::EXILE_VO_HURT = "event:/SFX/combat/enemy/exile/vo_hurt";
 std::string Sounds::EXILE_VO_DEATH = "event:/SFX/combat/enemy/exile/vo_death";
 std::string Sounds::EXILE_VO_APPEAR = "event:/SFX/combat/enemy/exile/vo_appear";
+std::string Sounds::ZEVEVUZ_SFX_ATK_BASIC = "event:/SFX/combat/enemy/zevevuz/atk_basic";
+std::string Sounds::ZEVEVUZ_VO_ATK = "event:/SFX/combat/enemy/zevevuz/vo_atk";
+std::string Sounds::ZEVEVUZ_VO_HURT = "event:/SFX/combat/enemy/zevevuz/vo_hurt";
+std::string Sounds::ZEVEVUZ_VO_DEATH = "event:/SFX/combat/enemy/zevevuz/vo_death";
 std::string Sounds::ITCHITA_SFX_ATK_BASIC = "event:/SFX/combat/enemy/itchita/atk_basic";
 std::string Sounds::ITCHITA_VO_ATK = "event:/SFX/combat/enemy/itchita/vo_atk";
 std::string Sounds::ITCHITA_VO_HURT = "event:/SFX/combat/enemy/itchita/vo_hurt";
@@ -707,7 +711,7 @@ namespace
 
 using Field = Sounds::Field;
 
-const std::array<Field, 500> SOUND_FIELDS = {{
+const std::array<Field, 504> SOUND_FIELDS = {{
     {"SFX_VCA", "vca:/SFX", &Sounds::SFX_VCA},
     {"MUSIC_VCA", "vca:/Music", &Sounds::MUSIC_VCA},
     {"VO_VCA", "vca:/VO", &Sounds::VO_VCA},
@@ -896,6 +900,11 @@ const std::array<Field, 500> SOUND_FIELDS = {{
     {"EXILE_VO_HURT", "event:/SFX/combat/enemy/exile/vo_hurt", &Sounds::EXILE_VO_HURT},
     {"EXILE_VO_DEATH", "event:/SFX/combat/enemy/exile/vo_death", &Sounds::EXILE_VO_DEATH},
     {"EXILE_VO_APPEAR", "event:/SFX/combat/enemy/exile/vo_appear", &Sounds::EXILE_VO_APPEAR},
+    {"ZEVEVUZ_SFX_ATK_BASIC", "event:/SFX/combat/enemy/zevevuz/atk_basic",
+     &Sounds::ZEVEVUZ_SFX_ATK_BASIC},
+    {"ZEVEVUZ_VO_ATK", "event:/SFX/combat/enemy/zevevuz/vo_atk", &Sounds::ZEVEVUZ_VO_ATK},
+    {"ZEVEVUZ_VO_HURT", "event:/SFX/combat/enemy/zevevuz/vo_hurt", &Sounds::ZEVEVUZ_VO_HURT},
+    {"ZEVEVUZ_VO_DEATH", "event:/SFX/combat/enemy/zevevuz/vo_death", &Sounds::ZEVEVUZ_VO_DEATH},
     {"ITCHITA_SFX_ATK_BASIC", "event:/SFX/combat/enemy/itchita/atk_basic",
      &Sounds::ITCHITA_SFX_ATK_BASIC},
     {"ITCHITA_VO_ATK", "event:/SFX/combat/enemy/itchita/vo_atk", &Sounds::ITCHITA_VO_ATK},

@@ -232,10 +232,11 @@ Gashapon CardPools::CreateGashaponForHero(HeroClass heroClass, const TilePredica
     Gashapon gashapon;
     for (const CardPoolEntry& row : kept)
     {
+        // The filters only read what the tile is, so one kept build per id serves every draw.
         if (filter)
         {
-            const auto tile = TileFactory::TileById(row.TileId, &GlobalProvider::Provider());
-            if (tile == nullptr || !filter(tile.get()))
+            Tile* tile = TileFactory::Prototype(row.TileId);
+            if (tile == nullptr || !filter(tile))
             {
                 continue;
             }

@@ -128,6 +128,12 @@ AllTilesCache& TheAllTilesCache()
     return cache;
 }
 
+std::unordered_map<std::string, std::shared_ptr<Tile>>& ThePrototypes()
+{
+    static std::unordered_map<std::string, std::shared_ptr<Tile>> prototypes;
+    return prototypes;
+}
+
 // The tile the id names, built and not yet handed out; none, logged, for anything else.
 std::shared_ptr<Tile> BuildTile(const std::string& id)
 {
@@ -167,7 +173,7 @@ std::vector<std::span<const TileBuilderEntry>> AllTileTables()
             CompanionTileTable(), CommonMonsterTable(), BaseOtherItemTable(),
             BaseWeaponTable(),    BaseArmorTable(),     NecromancerAbilityTable(),
             BaseAbilityTable(),   CurseTable(),         SpellAbilityTable(),
-            MinionTable()};
+            MinionTable(),        SecondItemTable(),    SpecialTileTable()};
 }
 
 std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* provider)
@@ -185,6 +191,22 @@ std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* pro
         FinishMonster(*monster);
     }
     return tile;
+}
+
+Tile* TileFactory::Prototype(const std::string& id)
+{
+    auto& prototypes = ThePrototypes();
+    const auto found = prototypes.find(id);
+    if (found != prototypes.end())
+    {
+        return found->second.get();
+    }
+    std::shared_ptr<Tile> built = TileById(id, &GlobalProvider::Provider());
+    if (built == nullptr)
+    {
+        return nullptr;
+    }
+    return prototypes.emplace(id, std::move(built)).first->second.get();
 }
 
 bool TileFactory::KnowsTile(const std::string& id)
@@ -336,6 +358,8 @@ void TileFactory::SetAllTilesLookup(AllTilesLookup lookup)
 void TileFactory::SetBuilderLookup(BuilderLookup lookup)
 {
     InstalledLookup() = std::move(lookup);
+    // The kept builds came from the builders just replaced.
+    ThePrototypes().clear();
 }
 
 void TileFactory::SetPerkBuilderLookup(PerkBuilderLookup lookup)

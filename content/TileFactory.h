@@ -39,6 +39,12 @@ public:
     static bool KnowsTile(const std::string& id);
     // As TileById, for an id that must name a monster; anything else is logged and yields none.
     static std::shared_ptr<Monster> MonsterById(const std::string& id, Provider* provider);
+    // The tile the id names, built once with the global provider and kept until another builder
+    // lookup is installed: for reading what a tile is (its kind, type, flags and price rules)
+    // where a fresh build each time would be wasted, as when the card pools test every row
+    // against a filter. It is shared: never change it, put it anywhere or hand it out. None, as
+    // from TileById, for an id that builds nothing; that answer is not kept.
+    static Tile* Prototype(const std::string& id);
     // A fresh perk with its own effect and processor, its Id, and the global provider as its
     // context. An unknown id is logged and yields none.
     static std::shared_ptr<Trait> PerkById(const std::string& id);

@@ -12,19 +12,26 @@ namespace
 constexpr char HEX_DIGITS[] = "0123456789abcdef";
 constexpr std::size_t GUID_LENGTH = 36;
 
-// One entropy source per thread: std::random_device is not safe to share between threads, and
-// this keeps NewGuid free of locks.
+// One generator per thread, seeded once from the operating system's entropy source: asking the
+// system for every identifier made each new tile cost a system call. Each thread's own state
+// keeps NewGuid free of locks, and a full-width seed keeps threads and processes apart.
 std::array<std::uint8_t, 16> RandomBytes()
 {
-    thread_local std::random_device device;
-    std::array<std::uint8_t, 16> bytes{};
-    for (std::size_t i = 0; i < bytes.size(); i += 4)
+    thread_local std::mt19937_64 generator = []
     {
-        const std::uint32_t word = device();
-        bytes[i] = static_cast<std::uint8_t>(word);
-        bytes[i + 1] = static_cast<std::uint8_t>(word >> 8);
-        bytes[i + 2] = static_cast<std::uint8_t>(word >> 16);
-        bytes[i + 3] = static_cast<std::uint8_t>(word >> 24);
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(),
+                           device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    std::array<std::uint8_t, 16> bytes{};
+    for (std::size_t i = 0; i < bytes.size(); i += 8)
+    {
+        const std::uint64_t word = generator();
+        for (std::size_t b = 0; b < 8; ++b)
+        {
+            bytes[i + b] = static_cast<std::uint8_t>(word >> (8 * b));
+        }
     }
     return bytes;
 }

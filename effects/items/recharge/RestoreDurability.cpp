@@ -43,9 +43,18 @@ void RestoreDurability::Apply()
         }
         return;
     }
-    if (ItemToRestore != nullptr && ItemToRestore->Durability != nullptr)
+    if (ItemToRestore != nullptr)
     {
-        ItemToRestore->Durability->Update(Amount);
+        if (ItemToRestore->Durability != nullptr)
+        {
+            ItemToRestore->Durability->Update(Amount);
+        }
+        return;
+    }
+    Item* own = GetTile() != nullptr ? GetTile()->AsItem() : nullptr;
+    if (own != nullptr && own->Durability != nullptr)
+    {
+        own->Durability->Update(Amount);
     }
 }
 

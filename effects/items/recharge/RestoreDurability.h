@@ -13,7 +13,9 @@ namespace game
 class Item;
 
 // Gives durability back to an item: a fixed item by a fixed amount, every item of a list by 1, or
-// the chosen item. The item's durability never rises above its maximum.
+// the chosen item. Without a fixed item or a list, a use without a target restores the item that
+// holds the effect: an item that mends itself names no item, so it holds no reference to itself
+// and keeps working after a reload. The item's durability never rises above its maximum.
 class RestoreDurability final : public Effect, public IRequiresTarget
 {
 public:
