@@ -253,6 +253,7 @@ void MonsterView::Sync()
 
 void MonsterView::SyncSteps(Monster& monster)
 {
+    SyncName(monster);
     if (HeartView* heart = HealthView.Get())
     {
         heart->Sync();
@@ -285,12 +286,29 @@ void MonsterView::SyncSteps(Monster& monster)
     const bool pierces = IsBattleOn(dungeon) && dungeon->Hero != nullptr &&
                          dungeon->Hero->HasPiercingAttack() && ViewArt::IsShown(ShieldIcon.Get());
     ViewArt::Show(BlockProhibited.Get(), pierces);
+    SyncAttack(monster);
     ViewArt::Show(WarningIcon.Get(), monster.ShowWarning);
     ViewArt::Show(markedGraphic.Get(), monster.HasBuff("Marked"));
     if (game::BuffListView* buffs = BuffListView.Get())
     {
         buffs->Sync();
     }
+}
+
+void MonsterView::SyncAttack(const Monster& monster)
+{
+    // Before its first battle a monster has no current attack yet: the one it opens with shows.
+    const game::Attack* attack = monster.CurrentAttack.get();
+    if (attack == nullptr && monster.AttackIndex >= 0 &&
+        static_cast<std::size_t>(monster.AttackIndex) < monster.Attacks.size())
+    {
+        attack = monster.Attacks[static_cast<std::size_t>(monster.AttackIndex)].get();
+    }
+    if (attack != nullptr)
+    {
+        ViewArt::SetText(Attack.Get(), std::to_string(attack->ModifiedDamage()));
+    }
+    ViewArt::Show(AttackIcon.Get(), attack != nullptr && !IsSelected);
 }
 
 void MonsterView::Dim(bool shouldDim)
@@ -372,6 +390,7 @@ void MonsterView::SetRaycastEnabled(bool isEnabled)
 void MonsterView::Recycle()
 {
     ViewArt::Show(FreezeEffect.Get(), false);
+    ViewArt::SetText(NameText.Get(), {});
     ShowDeathIndicator(false);
     ViewArt::Show(DeathOverlay.Get(), false);
     if (HeartView* heart = HealthView.Get())
