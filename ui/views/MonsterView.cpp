@@ -308,7 +308,10 @@ void MonsterView::SyncAttack(const Monster& monster)
     {
         ViewArt::SetText(Attack.Get(), std::to_string(attack->ModifiedDamage()));
     }
-    ViewArt::Show(AttackIcon.Get(), attack != nullptr && !IsSelected);
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const bool isInBattle =
+        IsSelected || (IsBattleOn(dungeon) && dungeon->Battle->Monster.get() == &monster);
+    ViewArt::Show(AttackIcon.Get(), attack != nullptr && !isInBattle);
 }
 
 void MonsterView::Dim(bool shouldDim)
