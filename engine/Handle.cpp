@@ -13,8 +13,18 @@ namespace
 
 constexpr std::size_t BLOCK_SIZE = 1024;
 
+// Set when the store is destroyed at exit. Handles held by statics that outlive it (a library
+// of figures made before the first handle was cut) then have nowhere to return their slots,
+// and must not touch the freed blocks.
+bool isStoreGone = false;
+
 struct SlotStore
 {
+    SlotStore() = default;
+    SlotStore(const SlotStore&) = delete;
+    SlotStore& operator=(const SlotStore&) = delete;
+    ~SlotStore() { isStoreGone = true; }
+
     std::mutex mutex;
     std::vector<std::unique_ptr<HandleSlot[]>> blocks;
     std::size_t usedInLastBlock = BLOCK_SIZE;
@@ -60,6 +70,10 @@ HandleSlot* HandleTable::Acquire(void* target)
 
 void HandleTable::Release(HandleSlot* slot, std::uint8_t endState)
 {
+    if (isStoreGone)
+    {
+        return;
+    }
     SlotStore& store = Store();
     std::lock_guard lock(store.mutex);
     slot->target = nullptr;

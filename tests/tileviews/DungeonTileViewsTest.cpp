@@ -7,12 +7,16 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "model/Ability.h"
+#include "model/Attack.h"
+#include "model/AttackDetail.h"
+#include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
 #include "model/Catalogue.h"
 #include "model/Companion.h"
+#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -125,6 +129,35 @@ protected:
 
     std::unique_ptr<testing::ViewScene> _scene;
 };
+
+TEST_F(DungeonTileViewsTest, AMonstersAttackBadgeGivesWayToItsBattleAndComesBackAfter)
+{
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(4, 4);
+    monster->Attacks.push_back(std::make_shared<Attack>());
+    monster->Attacks.back()->AddDetail(AttackDetail::Attack(2));
+    auto other = std::make_shared<Monster>();
+    other->Hp = std::make_unique<Stat>(4, 4);
+    other->Attacks = monster->Attacks;
+    Place(monster, 1);
+    Place(other, 2);
+    auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    auto& otherView = dynamic_cast<MonsterView&>(*TileViews::Bind(*other));
+    EXPECT_TRUE(ViewArt::IsShown(view.AttackIcon.Get()));
+    EXPECT_EQ(view.Attack->Text(), "2");
+
+    DungeonState& dungeon = *CurrentRun::Dungeon();
+    dungeon.Battle = std::make_unique<BattleState>();
+    dungeon.Battle->Monster = monster.get();
+    view.Sync();
+    otherView.Sync();
+    EXPECT_FALSE(ViewArt::IsShown(view.AttackIcon.Get())) << "its bubble says it in the battle";
+    EXPECT_TRUE(ViewArt::IsShown(otherView.AttackIcon.Get())) << "the others keep theirs";
+
+    dungeon.Battle.reset();
+    view.Sync();
+    EXPECT_TRUE(ViewArt::IsShown(view.AttackIcon.Get()));
+}
 
 TEST_F(DungeonTileViewsTest, AnItemShowsItsPriceOnTheBoardAndItsNumberInTheBelt)
 {

@@ -13,6 +13,8 @@
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "model/Ability.h"
+#include "model/Attack.h"
+#include "model/AttackDetail.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
 #include "model/Hero.h"
@@ -53,6 +55,13 @@ private:
     std::string _number;
 };
 
+// Names the ability's big number.
+class Bonus final : public Effect
+{
+public:
+    std::string PrimaryAttributeString() const override { return "+2"; }
+};
+
 // Counts down the turns its ability still recharges.
 class Recharging final : public Effect
 {
@@ -65,7 +74,8 @@ class TileViewsScreenTest : public testing::DesktopScreenTest
 };
 
 // A row of cards drawn through the desktop backend: an item, an ability and a monster, each in
-// its kind's frame, with their numbers on light sockets. Set NINECELL_KEEP_SCREENSHOT to look.
+// its kind's frame, with their numbers on light sockets and their names on the plates (a long
+// one and a Japanese one among them). Set NINECELL_KEEP_SCREENSHOT to look.
 TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
 {
     testing::LoadViewPacks();
@@ -85,17 +95,26 @@ TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
     camera.SetBackgroundColor({0.16f, 0.17f, 0.22f, 1.0f});
 
     auto item = std::make_shared<Item>();
+    item->Name = "Short Sword";
     item->Sprite = "sword";
     item->Cost = 4;
     item->ItemType = ItemType::Attack;
     item->PrimaryAttribute = PrimaryAttributeType::Attack;
     item->Durability = std::make_unique<Stat>(2, 3);
     auto ability = std::make_shared<Ability>();
+    ability->Name = "Extraordinarily Long-Winded Scroll of Fireballs";
+    ability->PrimaryAttribute = PrimaryAttributeType::Attack;
+    ability->AddEffect(std::make_shared<Bonus>());
     ability->Sprite = AbilityAssetLoader::FIREBALL;
     ability->Cost = 6;
     ability->SpriteColor = engine::Color::White();
     ability->Durability = std::make_unique<Stat>(1);
     auto monster = std::make_shared<Monster>();
+    // "The goblin king's greatsword guardian"
+    monster->Name = "\xE3\x82\xB4\xE3\x83\x96\xE3\x83\xAA\xE3\x83\xB3\xE7\x8E\x8B\xE3\x81\xAE"
+                    "\xE5\xA4\xA7\xE5\x89\xA3\xE3\x81\xAE\xE5\xAE\x88\xE8\xAD\xB7\xE8\x80\x85";
+    monster->Attacks.push_back(std::make_shared<Attack>());
+    monster->Attacks.back()->AddDetail(AttackDetail::Attack(4));
     monster->Hp = std::make_unique<Stat>(7, 9);
     monster->Block = 3;
     monster->Armor = 2;
@@ -104,9 +123,11 @@ TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
     monster->Buffs().Set("Burn", std::make_shared<Badge>("Burn", "icon_burn", "2"));
     monster->Buffs().Set("Poison", std::make_shared<Badge>("Poison", "icon_poison", "3"));
     auto minion = std::make_shared<Minion>();
+    minion->Name = "Skeleton";
     minion->Hp = std::make_unique<Stat>(4, 4);
     minion->SpineAsset = SpineMonsterPrefabAssets::MinionSkeleton;
     auto recharging = std::make_shared<Ability>();
+    recharging->Name = "Block";
     recharging->Sprite = AbilityAssetLoader::BLOCK;
     recharging->Cost = 3;
     recharging->IsCurse = true;
@@ -152,6 +173,17 @@ TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
         EXPECT_GT(shot->Count(bright, left, bottom, side, side), side * side * 9 / 10);
     }
     EXPECT_EQ(shot->Count(bright, 0, 0, w / 10, h / 10), 0) << "nothing strays into the corner";
+    // Every name plate carries dark lettering inside its rim, the Japanese name as well.
+    const auto ink = [](int r, int g, int b) { return r + g + b < 300 && r >= b; };
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+    {
+        SCOPED_TRACE(tiles[i]->Name);
+        const int left = w / 2 + static_cast<int>((places[i].x - 110.0f) * pixels);
+        const int bottom = h / 2 + static_cast<int>((places[i].y + 159.0f - 14.0f) * pixels);
+        const int width = static_cast<int>(220.0f * pixels);
+        const int height = static_cast<int>(28.0f * pixels);
+        EXPECT_GT(shot->Count(ink, left, bottom, width, height), width * height / 25);
+    }
     for (const auto& tile : tiles)
     {
         TileViews::Release(*tile);

@@ -10,10 +10,13 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "model/Ability.h"
+#include "model/Attack.h"
+#include "model/AttackDetail.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
 #include "model/Hero.h"
@@ -24,12 +27,15 @@
 #include "rules/Numbers.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/tileviews/ViewPacks.h"
+#include "ui/art/CardArt.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/BuffListView.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/ItemView.h"
+#include "ui/views/MinionView.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/Prohibited.h"
+#include "ui/views/TileTemplates.h"
 #include "ui/views/ViewArt.h"
 
 #include <algorithm>
@@ -147,6 +153,7 @@ TEST_F(TileViewsTest, ADurabilityChangeRedrawsThePipsOfTheShownItemOnly)
 TEST_F(TileViewsTest, APooledViewKeepsNothingOfItsLastTile)
 {
     auto first = MakeItem(1, 3);
+    first->Name = "Old Sword";
     auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*first));
     view.ProhibitedOverlay->SetActive(true);
     view.SelectionArrow->SetActive(true);
@@ -161,6 +168,7 @@ TEST_F(TileViewsTest, APooledViewKeepsNothingOfItsLastTile)
     EXPECT_FALSE(ViewArt::IsShown(again.SelectionArrow.Get()));
     EXPECT_FALSE(Prohibited::IsOn(again));
     EXPECT_EQ(GreyPips(again), 0);
+    EXPECT_EQ(again.NameText->Text(), "") << "a nameless tile shows no old name";
     first->Durability->Set(0);
     EXPECT_EQ(GreyPips(again), 0) << "the old item's durability no longer reaches the view";
 }
@@ -454,6 +462,192 @@ TEST_F(TileViewsTest, AMissingSpriteIsNamedAndTheViewDrawsWithoutIt)
     EXPECT_TRUE(log.Names("no-such-rig"));
     EXPECT_EQ(monsterView.Figure(), nullptr);
     EXPECT_EQ(monsterView.HealthView->HealthValue->Text(), "3");
+}
+
+TEST_F(TileViewsTest, TheNamePlateShowsTheNameOnOneLineWithinThePlate)
+{
+    struct Case
+    {
+        const char* kind;
+        std::string name;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"item", "Sword", false},
+        {"ability", "Extraordinarily Long-Winded Scroll of Fireballs", true},
+        {"monster",
+         "\xE3\x82\xB4\xE3\x83\x96\xE3\x83\xAD\xE3\x82\xA4\xE3\x83\x89\xE3\x81\xAE"
+         "\xE7\x8E\x8B\xE3\x81\xA8\xE4\xBC\x9D\xE8\xAA\xAC\xE3\x81\xAE\xE5\xA4\xA7"
+         "\xE5\x89\xA3\xE3\x81\xAE\xE5\xAE\x88\xE8\xAD\xB7\xE8\x80\x85",
+         true},
+        {"minion", "Skeleton", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        std::shared_ptr<Tile> tile;
+        const std::string kind = c.kind;
+        if (kind == "item")
+        {
+            tile = MakeItem(1, 1);
+        }
+        else if (kind == "ability")
+        {
+            auto ability = std::make_shared<Ability>();
+            ability->Durability = std::make_unique<Stat>(1);
+            tile = ability;
+        }
+        else if (kind == "monster")
+        {
+            auto monster = std::make_shared<Monster>();
+            monster->Hp = std::make_unique<Stat>(3, 3);
+            tile = monster;
+        }
+        else
+        {
+            auto minion = std::make_shared<Minion>();
+            minion->Hp = std::make_unique<Stat>(2, 2);
+            tile = minion;
+        }
+        tile->Name = c.name;
+        TileView* view = TileViews::Bind(*tile);
+        ASSERT_NE(view, nullptr);
+        engine::TextGraphic* name = view->NameText.Get();
+        ASSERT_NE(name, nullptr) << "every card has a name plate";
+        EXPECT_TRUE(name->Object().IsActiveInHierarchy());
+        EXPECT_EQ(name->Text(), c.name);
+        EXPECT_EQ(name->Layout().Lines().size(), 1u);
+        EXPECT_LE(name->Layout().Size().x, name->GetRectTransform().GetRect().width);
+        EXPECT_EQ(name->FontSize() < TileView::NAME_SIZE, c.shrinks) << name->FontSize();
+        // A shrunk name still fills most of the plate rather than shrinking past need.
+        if (c.shrinks)
+        {
+            EXPECT_GT(name->Layout().Size().x, name->GetRectTransform().GetRect().width * 0.9f);
+        }
+        TileViews::Release(*tile);
+    }
+}
+
+TEST_F(TileViewsTest, AMonsterShowsTheDamageOfItsComingAttackOffTheBattle)
+{
+    const auto attackOf = [](int damage)
+    {
+        auto attack = std::make_shared<Attack>();
+        attack->AddDetail(AttackDetail::Attack(damage));
+        return attack;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<int> attacks;
+        int attackIndex;
+        int current;
+        bool isSelected;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"before its first battle: the attack it opens with", {3, 5}, 0, -1, false, "3"},
+        {"the attack it has come round to", {3, 5}, 1, -1, false, "5"},
+        {"the current attack, once chosen", {3, 5}, 0, 7, false, "7"},
+        {"a monster with no attack", {}, 0, -1, false, nullptr},
+        {"in its battle the bubble says it instead", {3}, 0, -1, true, nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto monster = std::make_shared<Monster>();
+        monster->Hp = std::make_unique<Stat>(5, 5);
+        for (const int damage : c.attacks)
+        {
+            monster->Attacks.push_back(attackOf(damage));
+        }
+        monster->AttackIndex = c.attackIndex;
+        if (c.current >= 0)
+        {
+            monster->CurrentAttack = attackOf(c.current);
+        }
+        auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+        view.IsSelected = c.isSelected;
+        view.Sync();
+        EXPECT_EQ(ViewArt::IsShown(view.AttackIcon.Get()), c.shown != nullptr);
+        if (c.shown != nullptr)
+        {
+            EXPECT_EQ(view.Attack->Text(), c.shown);
+        }
+        view.IsSelected = false;
+        TileViews::Release(*monster);
+    }
+}
+
+// The kind's word is painted into the frame between the sockets; nothing a card draws on or
+// beside the sockets may reach into its box.
+TEST_F(TileViewsTest, NoNumberOnACardReachesIntoItsKindsWord)
+{
+    const engine::Vec2 centre{CardArt::KIND_LABEL_AT.x - TileTemplates::WIDTH / 2.0f,
+                              TileTemplates::HEIGHT / 2.0f - CardArt::KIND_LABEL_AT.y};
+    const engine::Vec2 half{CardArt::KIND_LABEL_BOX.x / 2.0f, CardArt::KIND_LABEL_BOX.y / 2.0f};
+    const auto reachesIn = [&](const TileView& view, engine::SceneObject* part)
+    {
+        const auto* rect = part != nullptr ? part->GetComponent<engine::RectTransform>() : nullptr;
+        if (rect == nullptr)
+        {
+            return false;
+        }
+        const engine::Vec3 origin = view.Object().GetTransform().Position();
+        float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+        for (const engine::Vec3& corner : rect->WorldCorners())
+        {
+            left = std::min(left, corner.x - origin.x);
+            right = std::max(right, corner.x - origin.x);
+            bottom = std::min(bottom, corner.y - origin.y);
+            top = std::max(top, corner.y - origin.y);
+        }
+        return left < centre.x + half.x && right > centre.x - half.x &&
+               bottom < centre.y + half.y && top > centre.y - half.y;
+    };
+
+    auto item = MakeItem(1, 1);
+    auto& itemView = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+    auto ability = std::make_shared<Ability>();
+    ability->Durability = std::make_unique<Stat>(1);
+    auto& abilityView = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(5, 5);
+    auto& monsterView = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    auto minion = std::make_shared<Minion>();
+    minion->Hp = std::make_unique<Stat>(2, 2);
+    auto& minionView = dynamic_cast<MinionView&>(*TileViews::Bind(*minion));
+    const MonsterView& unit = *minionView.MonsterView;
+    struct Part
+    {
+        const char* name;
+        const TileView* view;
+        engine::SceneObject* object;
+    };
+    const Part parts[] = {
+        {"item primary attribute", &itemView, itemView.PrimaryAttributeContainer.Get()},
+        {"item price", &itemView, itemView.CostContainer.Get()},
+        {"ability primary attribute", &abilityView, abilityView.PrimaryAttributeContainer.Get()},
+        {"ability price", &abilityView, abilityView.CostContainer.Get()},
+        {"ability infinity", &abilityView, abilityView.InfinitySymbol.Get()},
+        {"monster heart", &monsterView, &monsterView.HealthView->Object()},
+        {"monster attack", &monsterView, monsterView.AttackIcon.Get()},
+        {"monster block", &monsterView, monsterView.ShieldIcon.Get()},
+        {"monster armour", &monsterView, monsterView.ArmorWidget.Get()},
+        {"minion heart", &minionView, &unit.HealthView->Object()},
+        {"minion attack", &minionView, minionView.AttackIcon.Get()},
+    };
+    for (const Part& part : parts)
+    {
+        SCOPED_TRACE(part.name);
+        ASSERT_NE(part.object, nullptr);
+        EXPECT_FALSE(reachesIn(*part.view, part.object));
+    }
+    for (const std::shared_ptr<Tile>& tile :
+         std::vector<std::shared_ptr<Tile>>{item, ability, monster, minion})
+    {
+        TileViews::Release(*tile);
+    }
 }
 
 } // namespace

@@ -136,8 +136,10 @@ SpriteRecipe CardArt::TileFrame(engine::Color kind, std::string label)
                          ArtPalette::INK, true);
             p.Stroke(ArtPalette::BRASS, 5);
         }
-        engine::PaintFont font{"DejaVu Sans", 20.0f, true, false};
-        p.Text(label, {150, 345}, font, ArtPalette::Tint(kind, 0.6f), 110);
+        // The kind's word keeps clear of what the cards put on the sockets: the heart and the
+        // number icons reach past the sockets' rims towards the middle.
+        engine::PaintFont font{"DejaVu Sans", 18.0f, true, false};
+        p.Text(label, KIND_LABEL_AT, font, ArtPalette::Tint(kind, 0.6f), KIND_LABEL_BOX.x);
     };
     return recipe;
 }

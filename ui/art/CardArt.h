@@ -24,6 +24,10 @@ struct CardArt
     // 300 x 400 pixels: a card frame of the kind's colour with a window for the art, a name
     // plate at the top and stat sockets at the bottom.
     static engine::SpriteRecipe TileFrame(engine::Color kind, std::string label);
+    // Where the frame writes its kind's word, between the sockets: the centre of the box it
+    // may take, measured from the frame's top left, and the box's size.
+    static constexpr engine::Vec2 KIND_LABEL_AT{150.0f, 345.0f};
+    static constexpr engine::Vec2 KIND_LABEL_BOX{72.0f, 22.0f};
     // 300 x 400 pixels: a plain card ground of one colour with a large emblem (the buff,
     // debuff and curse tiles, the back of an ability card).
     static engine::SpriteRecipe TileGround(engine::Color kind, std::string emblemName);

@@ -142,6 +142,7 @@ void AbilityView::SyncWith(Tile* data, bool showProhibited)
         TileView::Sync();
         return;
     }
+    SyncName(*ability);
     const int adjusted = ability->GetAdjustedGoldCost();
     ViewArt::SetText(CostText.Get(), std::to_string(adjusted));
     const int recharge = ability->RechargeCount();
@@ -282,6 +283,7 @@ void AbilityView::HideRechargeOverlay()
 void AbilityView::Recycle()
 {
     BaseAssetLoader::CleanupAddedComponents(Object(), this);
+    ViewArt::SetText(NameText.Get(), {});
     ViewArt::Show(CostContainer.Get(), true);
     ViewArt::Show(CostIcon.Get(), true);
     ViewArt::Show(CostText.Get(), true);

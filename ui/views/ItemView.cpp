@@ -136,6 +136,7 @@ void ItemView::Sync()
         TileView::Sync();
         return;
     }
+    SyncName(*item);
     if (!item->Sprite.empty())
     {
         ViewArt::Show(Sprite.Get(), true);
@@ -221,6 +222,7 @@ void ItemView::OnFinishedAddingToBelt()
 void ItemView::Recycle()
 {
     UnsubscribeFromDurability();
+    ViewArt::SetText(NameText.Get(), {});
     ViewArt::Show(ProhibitedOverlay.Get(), false);
     ViewArt::Show(SelectionArrow.Get(), false);
     ViewArt::SetColor(Sprite.Get(), engine::Color::White());

@@ -97,6 +97,7 @@ Minion* MinionView::GetMinion() const
 void MinionView::Recycle()
 {
     ViewArt::Show(AttackIcon.Get(), true);
+    ViewArt::SetText(NameText.Get(), {});
     ShowDeathIndicator(false);
     _isDead = false;
     _isShowingParry = false;
@@ -195,6 +196,7 @@ void MinionView::Sync()
     {
         return;
     }
+    SyncName(*minion);
     if (HeartView* heart = embedded->HealthView.Get())
     {
         heart->Sync();

@@ -253,6 +253,7 @@ void MonsterView::Sync()
 
 void MonsterView::SyncSteps(Monster& monster)
 {
+    SyncName(monster);
     if (HeartView* heart = HealthView.Get())
     {
         heart->Sync();
@@ -285,12 +286,32 @@ void MonsterView::SyncSteps(Monster& monster)
     const bool pierces = IsBattleOn(dungeon) && dungeon->Hero != nullptr &&
                          dungeon->Hero->HasPiercingAttack() && ViewArt::IsShown(ShieldIcon.Get());
     ViewArt::Show(BlockProhibited.Get(), pierces);
+    SyncAttack(monster);
     ViewArt::Show(WarningIcon.Get(), monster.ShowWarning);
     ViewArt::Show(markedGraphic.Get(), monster.HasBuff("Marked"));
     if (game::BuffListView* buffs = BuffListView.Get())
     {
         buffs->Sync();
     }
+}
+
+void MonsterView::SyncAttack(const Monster& monster)
+{
+    // Before its first battle a monster has no current attack yet: the one it opens with shows.
+    const game::Attack* attack = monster.CurrentAttack.get();
+    if (attack == nullptr && monster.AttackIndex >= 0 &&
+        static_cast<std::size_t>(monster.AttackIndex) < monster.Attacks.size())
+    {
+        attack = monster.Attacks[static_cast<std::size_t>(monster.AttackIndex)].get();
+    }
+    if (attack != nullptr)
+    {
+        ViewArt::SetText(Attack.Get(), std::to_string(attack->ModifiedDamage()));
+    }
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const bool isInBattle =
+        IsSelected || (IsBattleOn(dungeon) && dungeon->Battle->Monster.get() == &monster);
+    ViewArt::Show(AttackIcon.Get(), attack != nullptr && !isInBattle);
 }
 
 void MonsterView::Dim(bool shouldDim)
@@ -372,6 +393,7 @@ void MonsterView::SetRaycastEnabled(bool isEnabled)
 void MonsterView::Recycle()
 {
     ViewArt::Show(FreezeEffect.Get(), false);
+    ViewArt::SetText(NameText.Get(), {});
     ShowDeathIndicator(false);
     ViewArt::Show(DeathOverlay.Get(), false);
     if (HeartView* heart = HealthView.Get())

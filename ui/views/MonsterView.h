@@ -73,7 +73,10 @@ public:
     engine::SceneObject* DeathIndicator() const { return _deathIndicator.Get(); }
 
     engine::Handle<engine::SceneObject> Container;
+    // The badge with the damage of the monster's coming attack, shown on the board; in a battle
+    // the attack's bubble says it instead.
     engine::Handle<engine::SceneObject> AttackIcon;
+    engine::Handle<engine::TextGraphic> Attack;
     engine::Handle<engine::Image> Background;
     engine::Handle<engine::Image> Sprite;
     engine::Handle<engine::SkeletonGraphic> MonsterFigure;
@@ -100,6 +103,7 @@ protected:
 
 private:
     void SyncSteps(Monster& monster);
+    void SyncAttack(const Monster& monster);
     void UnsubscribeFromHp();
 
     engine::Handle<engine::SceneObject> _figureRoot;

@@ -12,6 +12,7 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "text/Colors.h"
+#include "text/L10NFontSwapper.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/views/AbilityView.h"
@@ -35,27 +36,34 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr float NUMBER_SIZE = 52.0f;
-constexpr float SMALL_NUMBER_SIZE = 36.0f;
 constexpr float SOCKET = 76.0f;
 // Where the card frame's own parts are: the name plate across the top and the two number
-// sockets at the foot.
+// sockets at the foot, with the kind's word between them.
 constexpr float PLATE_Y = 159.0f;
+constexpr Vec2 NAME_ROOM{236.0f, 40.0f};
 constexpr Vec2 LEFT_SOCKET{-94.0f, -140.0f};
 constexpr Vec2 RIGHT_SOCKET{94.0f, -140.0f};
-// The price sits on the plate's right end, the durability pips on its left.
+// The plate holds the name alone: the price takes the right socket and the durability pips
+// the top of the art window.
 constexpr Vec2 ART_WINDOW{240.0f, 220.0f};
 constexpr Vec2 ART_AT{0.0f, 20.0f};
-constexpr Vec2 COST_AT{90.0f, PLATE_Y};
-constexpr Vec2 PIPS_AT{-84.0f, PLATE_Y};
+constexpr Vec2 COST_AT = RIGHT_SOCKET;
+constexpr Vec2 PIPS_AT{0.0f, 112.0f};
 constexpr Vec2 PRIMARY_AT = LEFT_SOCKET;
 constexpr Vec2 HEART_AT = LEFT_SOCKET;
-constexpr Vec2 SHIELD_AT = RIGHT_SOCKET;
-// Status badges sit on the art window's edges, never over a number.
-constexpr Vec2 ARMOR_AT{100.0f, -58.0f};
+constexpr Vec2 ATTACK_AT = RIGHT_SOCKET;
+// Status badges sit on the art window's edges, never over a number; the buffs run along the
+// window's foot.
 constexpr Vec2 BADGE_TOP_LEFT{-100.0f, 108.0f};
 constexpr Vec2 BADGE_TOP_RIGHT{100.0f, 108.0f};
+constexpr Vec2 BADGE_TOP_MIDDLE{0.0f, 108.0f};
 constexpr Vec2 BADGE_MIDDLE_LEFT{-100.0f, 30.0f};
 constexpr Vec2 BADGE_MIDDLE_RIGHT{100.0f, 30.0f};
+constexpr Vec2 SHIELD_AT = BADGE_TOP_RIGHT;
+constexpr Vec2 ARMOR_AT = BADGE_MIDDLE_RIGHT;
+constexpr Vec2 MARK_AT = BADGE_TOP_MIDDLE;
+constexpr Vec2 BUFFS_AT{0.0f, -64.0f};
+constexpr float BUFF_SPACING = 50.0f;
 constexpr Color SHADOW_SHEET{0.0f, 0.0f, 0.0f, 0.55f};
 
 const engine::Sprite* PackSprite(std::string_view pack, std::string_view name)
@@ -199,19 +207,30 @@ SceneObject& SelectionArrow(SceneManager& scenes, SceneObject& root)
     return arrow.Object();
 }
 
-// The price: a coin and the number on the plate's right end.
+// The tile's name across the plate, on one line.
+engine::TextLabel& NamePlate(SceneManager& scenes, SceneObject& card)
+{
+    engine::TextLabel& name = Number(scenes, card, "name", NAME_ROOM, {0.0f, PLATE_Y},
+                                     TileView::NAME_SIZE, Colors::Text::DarkBrownText);
+    name.SetFont(L10NFontSwapper::bold);
+    name.SetWrapping(false);
+    name.SetRichText(false);
+    return name;
+}
+
+// The price: a coin filling the right socket with the number on it.
 SceneObject& Cost(SceneManager& scenes, SceneObject& root, engine::Handle<engine::Image>* coin,
                   engine::Handle<engine::TextGraphic>& text)
 {
-    SceneObject& cost = Child(scenes, root, "cost", {96.0f, 46.0f}, COST_AT);
-    engine::Image& icon = Picture(scenes, cost, "coin", {40.0f, 40.0f}, {-26.0f, 0.0f},
-                                  CoreUiAssetsLoader::ICON_COIN);
+    SceneObject& cost = Child(scenes, root, "cost", {SOCKET, SOCKET}, COST_AT);
+    engine::Image& icon =
+        Picture(scenes, cost, "coin", {SOCKET, SOCKET}, {}, CoreUiAssetsLoader::ICON_COIN);
     if (coin != nullptr)
     {
         *coin = icon;
     }
-    text = Number(scenes, cost, "cost-text", {56.0f, 46.0f}, {20.0f, 0.0f},
-                  SMALL_NUMBER_SIZE + 4.0f, Colors::Text::DarkBrownText);
+    text = Number(scenes, cost, "cost-text", {SOCKET, SOCKET}, {0.0f, -2.0f}, NUMBER_SIZE - 8.0f,
+                  Colors::Text::DarkBrownText);
     return cost;
 }
 
@@ -220,7 +239,10 @@ SceneObject& Primary(SceneManager& scenes, SceneObject& root, engine::Handle<eng
                      engine::Handle<engine::TextGraphic>& text)
 {
     SceneObject& primary = Child(scenes, root, "primary", {96.0f, 96.0f}, PRIMARY_AT);
-    icon = Picture(scenes, primary, "icon", {96.0f, 96.0f}, {}, {});
+    // A light ground in the dark socket, so that the dark numbers read as well as the white.
+    Picture(scenes, primary, "ground", {SOCKET + 24.0f, SOCKET + 24.0f}, {}, "glow",
+            ArtPalette::PARCHMENT);
+    icon = Picture(scenes, primary, "icon", {84.0f, 84.0f}, {}, {});
     text = Number(scenes, primary, "value", {96.0f, 96.0f}, {0.0f, -2.0f}, NUMBER_SIZE,
                   Color::White());
     return primary;
@@ -232,7 +254,8 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
     SceneObject& card = CardOf(root);
     engine::Image& highlight = HighlightFrame(scenes, card);
     engine::Image& frame = Sheet(scenes, card, "frame", Color::White(), "frame_item");
-    engine::Image& art = Picture(scenes, card, "art", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
+    // The picture sits a little low, under the durability pips.
+    engine::Image& art = Picture(scenes, card, "art", {184.0f, 184.0f}, {0.0f, 6.0f}, {});
     engine::Image& prohibited =
         Picture(scenes, card, "prohibited", ART_WINDOW, ART_AT, {}, SHADOW_SHEET);
     Picture(scenes, prohibited.Object(), "mark", {140.0f, 140.0f}, {},
@@ -240,6 +263,7 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
     prohibited.Object().SetActive(false);
     auto& view = root.AddComponent<ItemView>();
     view.Highlight = highlight;
+    view.NameText = NamePlate(scenes, card);
     view.Frame = frame;
     view.Sprite = art;
     view.ProhibitedOverlay = prohibited.Object();
@@ -250,6 +274,7 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
                                 CoreUiAssetsLoader::ICON_PIERCE);
     view.PiercingIcon->Object().SetActive(false);
     SceneObject& pips = Child(scenes, card, "durability", {120.0f, 32.0f}, PIPS_AT);
+    Picture(scenes, pips, "strip", {120.0f, 36.0f}, {}, {}, ArtPalette::PARCHMENT);
     for (int i = 0; i < ItemView::MAX_DURABILITY; ++i)
     {
         Picture(scenes, pips, "pip-rim-" + std::to_string(i), {30.0f, 30.0f},
@@ -281,6 +306,7 @@ SceneObject& BuildAbility(SceneManager& scenes, std::string_view name)
     engine::Image& icon = Picture(scenes, card, "icon", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
     auto& view = root.AddComponent<AbilityView>();
     view.Highlight = highlight;
+    view.NameText = NamePlate(scenes, card);
     view.blessingFx = bless;
     view.curseFx = curse;
     view.Background = background;
@@ -290,7 +316,8 @@ SceneObject& BuildAbility(SceneManager& scenes, std::string_view name)
     view.CostContainer = Cost(scenes, card, &view.CostIcon, view.CostText);
     view.PrimaryAttributeContainer =
         Primary(scenes, card, view.PrimaryAttributeImage, view.PrimaryAttributeText);
-    SceneObject& infinity = Socket(scenes, card, "infinity", {96.0f, -146.0f});
+    // Unlimited uses show in the window's corner, clear of the price in the right socket.
+    SceneObject& infinity = Socket(scenes, card, "infinity", BADGE_TOP_RIGHT);
     Number(scenes, infinity, "sign", {SOCKET, SOCKET}, {0.0f, 4.0f}, NUMBER_SIZE,
            Colors::Text::DarkBrownText)
         .SetText("\xE2\x88\x9E");
@@ -341,8 +368,9 @@ BuffListView& Buffs(SceneManager& scenes, SceneObject& parent, Vec2 position)
     SceneObject& slots = Child(scenes, container, "list", {240.0f, 56.0f});
     for (int i = 0; i < BuffListView::MAX_SHOWN; ++i)
     {
-        SceneObject& slot = Child(scenes, slots, "slot-" + std::to_string(i), {44.0f, 44.0f},
-                                  {-84.0f + 56.0f * static_cast<float>(i), 0.0f});
+        SceneObject& slot = Child(
+            scenes, slots, "slot-" + std::to_string(i), {44.0f, 44.0f},
+            {BUFF_SPACING * (static_cast<float>(i) - (BuffListView::MAX_SHOWN - 1) / 2.0f), 0.0f});
         slot.AddComponent<engine::Image>().SetRaycastTarget(false);
         auto& info = slot.AddComponent<BuffInfoView>();
         Picture(scenes, slot, "number-ground", {26.0f, 26.0f}, {16.0f, -14.0f}, {},
@@ -395,6 +423,7 @@ MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, SceneObjec
     }
     auto& view = root.AddComponent<MonsterView>();
     view.Highlight = highlight;
+    view.NameText = NamePlate(scenes, card);
     view.Container = container;
     view.Background = background;
     view.Sprite = sprite;
@@ -410,18 +439,17 @@ MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, SceneObjec
     view.BlockProhibited = pierced.Object();
     view.ArmorWidget = Badge(scenes, container, "armor", ARMOR_AT,
                              CoreUiAssetsLoader::ICON_RESILIENT, &view.ArmorText);
-    view.AttackIcon = Badge(scenes, container, "attack", BADGE_TOP_RIGHT,
-                            CoreUiAssetsLoader::ICON_ATTACK, nullptr);
+    view.AttackIcon = Badge(scenes, container, "attack", ATTACK_AT, CoreUiAssetsLoader::ICON_ATTACK,
+                            &view.Attack);
     engine::Image& elite = Picture(scenes, container, "boss", {72.0f, 72.0f}, BADGE_TOP_LEFT,
                                    "perk_icon", ArtPalette::GOLD);
     elite.Object().SetActive(false);
     view.EliteIcon = elite;
-    view.SpecialIcon = Badge(scenes, container, "special", {0.0f, 108.0f}, "perk_icon", nullptr);
+    view.SpecialIcon = Badge(scenes, container, "special", BADGE_TOP_MIDDLE, "perk_icon", nullptr);
     view.WarningIcon = Badge(scenes, container, "warning", BADGE_MIDDLE_LEFT,
                              CoreUiAssetsLoader::ICON_WOUNDED, nullptr);
-    view.markedGraphic =
-        Badge(scenes, container, "marked", BADGE_MIDDLE_RIGHT, "ping_icon", nullptr);
-    BuffListView& buffs = Buffs(scenes, container, {0.0f, PLATE_Y});
+    view.markedGraphic = Badge(scenes, container, "marked", MARK_AT, "ping_icon", nullptr);
+    BuffListView& buffs = Buffs(scenes, container, BUFFS_AT);
     view.BuffContainer = buffs.Object();
     view.BuffListView = buffs;
     return view;
@@ -441,7 +469,6 @@ SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
     SceneObject& card = CardOf(root);
     SceneObject& unit = Child(scenes, card, "unit", {TileTemplates::WIDTH, TileTemplates::HEIGHT});
     MonsterView& embedded = AddMonsterParts(scenes, unit, unit, "frame_minion");
-    Rect(*embedded.ShieldIcon, {88.0f, 88.0f}, ARMOR_AT);
     SceneObject& attack = Child(scenes, card, "attack", {88.0f, 88.0f}, RIGHT_SOCKET);
     Picture(scenes, attack, "icon", {88.0f, 88.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
     engine::TextLabel& attackValue =
@@ -458,6 +485,9 @@ SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
     }
     abilities.SetActive(false);
     auto& view = root.AddComponent<MinionView>();
+    // The plate names the minion itself; the embedded unit never writes on it.
+    view.NameText = embedded.NameText;
+    embedded.NameText = nullptr;
     view.MonsterView = embedded;
     view.AttackIcon = attack;
     view.AttackValue = attackValue;

@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "model/Tile.h"
+#include "ui/views/ViewArt.h"
 
 #include <stdexcept>
 
@@ -33,6 +34,11 @@ void TileView::Sync()
     {
         OnSync.Raise();
     }
+}
+
+void TileView::SyncName(const Tile& tile)
+{
+    ViewArt::SetFittedText(NameText.Get(), tile.GetName(), NAME_SIZE);
 }
 
 void TileView::CreateView()

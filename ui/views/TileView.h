@@ -105,12 +105,21 @@ public:
     void Raise();
     void Lower();
 
+    // The largest size of the name on the plate; a longer name shrinks until it fits.
+    static constexpr float NAME_SIZE = 34.0f;
+
     // The highlight frame of the template, when it has one.
     engine::Handle<engine::Image> Highlight;
+    // The text on the card's name plate, when the template has one.
+    engine::Handle<engine::TextGraphic> NameText;
     // True while the tile is the board's selected tile.
     bool IsSelected = false;
     // Raised by Sync; components on the view that draw extra fields listen to it.
     engine::Event<> OnSync;
+
+protected:
+    // Writes the tile's name (as the run shows it) on the name plate, on one line.
+    void SyncName(const Tile& tile);
 
 private:
     std::string _leftActionButtonText;

@@ -5,6 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 
 #include <string>
@@ -65,6 +66,24 @@ void ViewArt::SetText(engine::TextGraphic* label, std::string_view text)
     if (label != nullptr)
     {
         label->SetText(text);
+    }
+}
+
+void ViewArt::SetFittedText(engine::TextGraphic* label, std::string_view text, float largest)
+{
+    if (label == nullptr)
+    {
+        return;
+    }
+    label->SetText(text);
+    label->SetFontSize(largest);
+    const float room = label->GetRectTransform().GetRect().width;
+    const float needed = label->Layout().Size().x;
+    if (needed > room && needed > 0.0f && room > 0.0f)
+    {
+        // Glyphs scale with the size, so one measure tells the size that fits; the small
+        // margin absorbs the rounding of the glyphs' advances.
+        label->SetFontSize(largest * room / needed * 0.97f);
     }
 }
 

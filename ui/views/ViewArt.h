@@ -31,6 +31,9 @@ struct ViewArt
     static void Show(engine::SceneObject* object, bool shouldShow);
     static void Show(engine::Graphic* graphic, bool shouldShow);
     static void SetText(engine::TextGraphic* label, std::string_view text);
+    // Writes the text at the largest size, or smaller where that keeps it on one line within
+    // the label's width.
+    static void SetFittedText(engine::TextGraphic* label, std::string_view text, float largest);
     static void SetColor(engine::Graphic* graphic, engine::Color color);
     // Whether the object is shown in its own right (its parents may still hide it).
     static bool IsShown(const engine::SceneObject* object);
