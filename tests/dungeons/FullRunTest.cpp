@@ -2,6 +2,7 @@
 #include "core/Stat.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
+#include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -14,6 +15,8 @@
 #include "tests/support/RunFixture.h"
 #include "tests/support/TempDataFolder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <memory>
@@ -22,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace game::testing
 {
@@ -259,6 +263,63 @@ TEST_F(FullRunTest, TheSameSeedReplaysTheSameRun)
     EXPECT_EQ(first.actions, second.actions);
     EXPECT_EQ(first.isVictory, second.isVictory);
     EXPECT_EQ(first.entered, second.entered);
+}
+
+// Every hero played twice over the same seeds by the same player: each playing deals the same
+// cards, makes the same moves with the same hit points and gold, and reaches the same end.
+// Tiles get fresh identifiers each playing, so nothing the game or the player decides may
+// depend on them. The fingerprint is every move the player traces with the board it saw, cell
+// by cell, each monster with its hit points.
+TEST_F(FullRunTest, EveryHeroReplaysTheSameSeedMoveForMove)
+{
+    std::vector<std::string> moves;
+    run.trace = [&moves](const std::string& line)
+    {
+        std::string board;
+        if (const DungeonState* dungeon = CurrentRun::Dungeon();
+            dungeon != nullptr && dungeon->Board != nullptr)
+        {
+            for (const auto& cell : dungeon->Board->Tiles)
+            {
+                board += " " + (cell != nullptr ? cell->Id : std::string("-"));
+                if (const Monster* monster = cell != nullptr ? cell->AsMonster() : nullptr)
+                {
+                    board += ":" + std::to_string(monster->CurrentHp());
+                }
+            }
+        }
+        moves.push_back(line + " |" + board);
+    };
+    const auto play = [this, &moves](std::int32_t seed, HeroClass heroClass)
+    {
+        moves.clear();
+        const scripted::Outcome outcome = run.Play(seed, heroClass, false);
+        Timeline::Instance().ClearQueue();
+        moves.push_back("ends after " + std::to_string(outcome.dungeonsCompleted) + " dungeons, " +
+                        (outcome.isVictory ? "won" : "lost") + ", " + outcome.stuck +
+                        outcome.failure);
+        return moves;
+    };
+    constexpr std::int32_t SEEDS = 10;
+    for (const HeroClass heroClass : {HeroClass::warrior, HeroClass::rogue, HeroClass::priest,
+                                      HeroClass::mage, HeroClass::necromancer, HeroClass::hunter})
+    {
+        for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
+        {
+            SCOPED_TRACE(HeroClassName(heroClass) + " seed " + std::to_string(seed));
+            const std::vector<std::string> first = play(seed, heroClass);
+            const std::vector<std::string> second = play(seed, heroClass);
+            ASSERT_GT(first.size(), 1u) << "the player traced no move";
+            // The first move that differs, to show where the playings part.
+            const auto parted =
+                std::mismatch(first.begin(), first.end(), second.begin(), second.end());
+            EXPECT_TRUE(parted.first == first.end() && parted.second == second.end())
+                << "move " << (parted.first - first.begin()) << ":\n  "
+                << (parted.first != first.end() ? *parted.first : "(none)") << "\n  "
+                << (parted.second != second.end() ? *parted.second : "(none)");
+        }
+    }
+    run.trace = nullptr;
 }
 
 } // namespace

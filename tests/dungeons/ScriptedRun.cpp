@@ -749,13 +749,22 @@ bool ScriptedRun::AimAbility(Outcome& outcome)
         _targeting->taps.clear();
         Pause();
         Select(*tile);
+        // The marked monsters weighed in board order, so that a tie goes to the same cell
+        // every time the seed is played: the marks are kept by identifier, and identifiers
+        // differ from one playing to the next.
         Tile* target = nullptr;
         std::pair<int, int> bestScore{-1, -1};
-        for (const auto& [guid, mark] : _targeting->taps)
+        for (int cell = 0; cell < static_cast<int>(dungeon.Board->Tiles.size()); ++cell)
         {
-            Monster* monster = mark.target->AsMonster();
-            const int cell = dungeon.Board->IndexOfTile(mark.target);
-            if (monster == nullptr || cell < 0)
+            const auto& onCell = dungeon.Board->Tiles[static_cast<std::size_t>(cell)];
+            const auto mark =
+                onCell != nullptr ? _targeting->taps.find(onCell->Guid) : _targeting->taps.end();
+            if (mark == _targeting->taps.end() || mark->second.target != onCell.get())
+            {
+                continue;
+            }
+            Monster* monster = onCell->AsMonster();
+            if (monster == nullptr)
             {
                 continue;
             }
@@ -765,7 +774,7 @@ bool ScriptedRun::AimAbility(Outcome& outcome)
             if (score > bestScore)
             {
                 bestScore = score;
-                target = mark.target;
+                target = onCell.get();
             }
         }
         if (target == nullptr)
@@ -777,7 +786,8 @@ bool ScriptedRun::AimAbility(Outcome& outcome)
             }
             continue;
         }
-        Trace("aims " + tile->Id + " at " + target->Id);
+        Trace("aims " + tile->Id + " at " + target->Id + " in cell " +
+              std::to_string(dungeon.Board->IndexOfTile(target)));
         const auto onTargeted = _targeting->taps[target->Guid].onTargeted;
         onTargeted(target);
         ++outcome.uses;
