@@ -233,7 +233,9 @@ protected:
 
     void Key(const std::string& key)
     {
-        Shell("xdotool key --delay 30 " + key);
+        // Keys go to the window that has the focus.
+        Shell("xdotool windowfocus --sync " + _window + " 2>/dev/null; xdotool key --delay 30 " +
+              key);
         Frames(2);
     }
     void Click(const engine::SceneObject& object)
@@ -325,6 +327,9 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     // Key 1 raises the shuriken in its slot; the monsters it may hit rise above the shade.
     const float restingY = ViewOf(*_shuriken)->GetTransform().LocalPosition().y;
     Key("1");
+    // The window system delivers the events in its own time, later on a busy machine: wait for
+    // what they do, then for the raise to end.
+    PumpUntil([this] { return TheBelt().IsTileSelected(_shuriken.get()); });
     Frames(30);
     EXPECT_TRUE(TheBelt().IsTileSelected(_shuriken.get()));
     EXPECT_GT(ViewOf(*_shuriken)->GetTransform().LocalPosition().y, restingY + 1.0f);
@@ -344,6 +349,7 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
 
     // A click on the monster spends the shuriken on it.
     Click(*ViewOf(*monster));
+    PumpUntil([&] { return monster->AsMonster()->CurrentHp() < monsterHp; });
     ASSERT_TRUE(PumpUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
     Frames(40);
     EXPECT_LT(monster->AsMonster()->CurrentHp(), monsterHp) << "the shuriken hit the monster";
@@ -361,6 +367,7 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     refusing->AddEffect(refusal);
     Frames(60);
     Click(*ViewOf(*refusing));
+    PumpUntil([] { return ShownToast() != nullptr; });
     Frames(20);
     const ErrorMessageView* toast = ShownToast();
     ASSERT_NE(toast, nullptr) << "a refused tap shows a toast";
@@ -382,6 +389,7 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
         ASSERT_NE(fought, nullptr);
     }
     Click(*ViewOf(*fought));
+    PumpUntil([&] { return TheBoard().SelectedTile == fought.get(); });
     Frames(60);
     EXPECT_EQ(TheBoard().SelectedTile, fought.get());
     engine::SceneObject* view = ViewOf(*fought);
