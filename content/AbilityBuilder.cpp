@@ -98,6 +98,24 @@ AbilityBuilder& AbilityBuilder::Passive()
     return *this;
 }
 
+AbilityBuilder& AbilityBuilder::Shot()
+{
+    _ability->isShot = true;
+    return *this;
+}
+
+AbilityBuilder& AbilityBuilder::Blessing()
+{
+    _ability->IsBlessing = true;
+    return *this;
+}
+
+AbilityBuilder& AbilityBuilder::MinionUse()
+{
+    _ability->CanMinionUse = true;
+    return *this;
+}
+
 AbilityBuilder& AbilityBuilder::Curse()
 {
     _ability->IsCurse = true;

@@ -43,6 +43,9 @@ public:
     // The entries of the column of other settings.
     AbilityBuilder& Instant();
     AbilityBuilder& Passive();
+    AbilityBuilder& Shot();
+    AbilityBuilder& Blessing();
+    AbilityBuilder& MinionUse();
     AbilityBuilder& Curse();
     AbilityBuilder& NotAcquirable();
     AbilityBuilder& NotDiscardable();
