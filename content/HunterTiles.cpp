@@ -254,8 +254,8 @@ std::shared_ptr<Effect> OnOpponent(std::shared_ptr<ApplyBuff> buff, Tile* contex
 std::shared_ptr<Effect> RefusedWithout(std::shared_ptr<IProvidesValue<int>> count,
                                        const std::string& refusal)
 {
-    return std::make_shared<CanAcquireThisTile>(std::make_shared<IfValueGreater>(std::move(count), 0),
-                                                refusal);
+    return std::make_shared<CanAcquireThisTile>(
+        std::make_shared<IfValueGreater>(std::move(count), 0), refusal);
 }
 
 std::shared_ptr<Effect> SlayReward()
@@ -329,10 +329,10 @@ std::shared_ptr<Tile> RapidFire()
         .Instant()
         .Texts(Texts::RapidFire, &Texts::RapidFireDescription, &Texts::RapidFireFlavor)
         .AddEffect(std::make_shared<RequiresConfirmation>())
-        .AddEffect(OnAcquired(Multi(
-            {std::make_shared<PlaySoundOnUse>(Sounds::GET_BOW),
-             std::make_shared<ApplyMultiple>(std::make_shared<SpawnTileIntoBelt>("QuickShot", true),
-                                             std::make_shared<ValueProvider::EmptyBeltSlotCount>())})))
+        .AddEffect(OnAcquired(Multi({std::make_shared<PlaySoundOnUse>(Sounds::GET_BOW),
+                                     std::make_shared<ApplyMultiple>(
+                                         std::make_shared<SpawnTileIntoBelt>("QuickShot", true),
+                                         std::make_shared<ValueProvider::EmptyBeltSlotCount>())})))
         .Build();
 }
 
@@ -342,17 +342,18 @@ std::shared_ptr<Tile> Campout()
         .Attribute(PrimaryAttributeType::Heal)
         .Instant()
         .Texts(Texts::Campout, &Texts::CampoutDescription, &Texts::CampoutFlavor)
-        .AddEffect(OnAcquired(Multi(
-            {std::make_shared<RestoreHealthToFull>(true),
-             std::make_shared<Select>(std::make_shared<TargetTypeAllMinions>())
-                 ->AndApply(std::make_shared<RestoreHealthToFull>()),
-             std::make_shared<PlaySoundOnUse>(Sounds::CAMPOUT),
-             std::make_shared<IfGreater>(
-                 std::make_shared<ValidTargetCountProvider>(std::make_shared<TargetTypeTraps>(true)),
-                 0, std::make_shared<PlaySoundOnUse>(Sounds::TRAP_ARM_CAMPOUT)),
-             std::make_shared<Select>(std::make_shared<TargetTypeFilter>(
-                                          std::make_shared<ItemTypeFilter>(ItemType::Trap)))
-                 ->AndApply(std::make_shared<RestoreDurability>(nullptr, 1))})))
+        .AddEffect(OnAcquired(
+            Multi({std::make_shared<RestoreHealthToFull>(true),
+                   std::make_shared<Select>(std::make_shared<TargetTypeAllMinions>())
+                       ->AndApply(std::make_shared<RestoreHealthToFull>()),
+                   std::make_shared<PlaySoundOnUse>(Sounds::CAMPOUT),
+                   std::make_shared<IfGreater>(
+                       std::make_shared<ValidTargetCountProvider>(
+                           std::make_shared<TargetTypeTraps>(true)),
+                       0, std::make_shared<PlaySoundOnUse>(Sounds::TRAP_ARM_CAMPOUT)),
+                   std::make_shared<Select>(std::make_shared<TargetTypeFilter>(
+                                                std::make_shared<ItemTypeFilter>(ItemType::Trap)))
+                       ->AndApply(std::make_shared<RestoreDurability>(nullptr, 1))})))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(CAMPOUT_SHOWN))
         .Build();
 }
@@ -459,12 +460,12 @@ std::shared_ptr<Tile> SerpentStrike()
         .Texts(Texts::SerpentStrike, &Texts::SerpentStrikeDescription, &Texts::SerpentStrikeFlavor,
                {SERPENT_ATTACK, SERPENT_POISON_SHOWN})
         .AddEffect(std::make_shared<AddAttack>(SERPENT_ATTACK))
-        .AddEffect(std::make_shared<WhenHeroAttacked>(std::make_shared<IsActiveInBelt>(Multi(
-            {std::make_shared<ShowFxOnTarget>(EffectsAssets::POISON,
-                                              std::make_shared<ValueProvider::CurrentOpponent>()),
-             std::make_shared<PlaySoundOnTarget>(Sounds::IMPACT_POISON),
-             OnOpponent(std::make_shared<ApplyBuff>("Poison", SERPENT_POISON_LEVEL, false),
-                        builder.Current())}))))
+        .AddEffect(std::make_shared<WhenHeroAttacked>(std::make_shared<IsActiveInBelt>(
+            Multi({std::make_shared<ShowFxOnTarget>(
+                       EffectsAssets::POISON, std::make_shared<ValueProvider::CurrentOpponent>()),
+                   std::make_shared<PlaySoundOnTarget>(Sounds::IMPACT_POISON),
+                   OnOpponent(std::make_shared<ApplyBuff>("Poison", SERPENT_POISON_LEVEL, false),
+                              builder.Current())}))))
         .AddEffect(std::make_shared<TagTeam>())
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(SERPENT_POISON_SHOWN))
         .AddEffect(std::make_shared<WillApplyPoisonEffect>(SERPENT_POISON_LEVEL));
@@ -478,8 +479,8 @@ std::shared_ptr<Tile> SoothePet()
         .Instant()
         .Texts(Texts::RestorePet, &Texts::RestorePetDescription, &Texts::RestorePetFlavor,
                {SOOTHE_PET_HEAL})
-        .AddEffect(OnAcquired(std::make_shared<HealTarget>(
-            SOOTHE_PET_HEAL, std::make_shared<FirstMinionProvider>())))
+        .AddEffect(OnAcquired(
+            std::make_shared<HealTarget>(SOOTHE_PET_HEAL, std::make_shared<FirstMinionProvider>())))
         .AddEffect(std::make_shared<PlaySoundOnAcquired>(Sounds::SOOTHE_PET))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(SOOTHE_PET_HEAL))
         .Build();
@@ -632,12 +633,12 @@ std::shared_ptr<Tile> BloodHound()
         .Instant()
         .Texts(Texts::BloodHound, &Texts::BloodHoundDescription, &Texts::BloodHoundFlavor,
                {BLOOD_HOUND_BLEED_SHOWN})
-        .AddEffect(OnAcquired(Multi(
-            {std::make_shared<PlaySoundOnUse>(Sounds::BLOODHOUND),
-             std::make_shared<Select>(std::make_shared<EnemiesInSameRowAndColumn>(true))
-                 ->AndApply(std::make_shared<ShowFxOnTarget>(EffectsAssets::STAB)),
-             std::make_shared<Select>(std::make_shared<EnemiesInSameRowAndColumn>(true))
-                 ->AndApply(std::make_shared<ApplyBuff>("Bleed", 0, false))})))
+        .AddEffect(OnAcquired(
+            Multi({std::make_shared<PlaySoundOnUse>(Sounds::BLOODHOUND),
+                   std::make_shared<Select>(std::make_shared<EnemiesInSameRowAndColumn>(true))
+                       ->AndApply(std::make_shared<ShowFxOnTarget>(EffectsAssets::STAB)),
+                   std::make_shared<Select>(std::make_shared<EnemiesInSameRowAndColumn>(true))
+                       ->AndApply(std::make_shared<ApplyBuff>("Bleed", 0, false))})))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(BLOOD_HOUND_BLEED_SHOWN))
         .Build();
 }
@@ -674,8 +675,8 @@ std::shared_ptr<Tile> Binoculars()
         .AddEffect(std::make_shared<PlaySoundOnTarget>(Sounds::MARK))
         .AddEffect(std::make_shared<WhenTileAddedToDungeon>(std::make_shared<SyncTileView>()))
         .AddEffect(std::make_shared<CanThisTileActivateEffect>(
-            std::make_shared<IfValueGreater>(std::make_shared<ValidTargetCountProvider>(UnmarkedTopRow()),
-                                             0),
+            std::make_shared<IfValueGreater>(
+                std::make_shared<ValidTargetCountProvider>(UnmarkedTopRow()), 0),
             StringResource::Errors::NO_VALID_TARGETS_ITEM))
         .Build();
 }
@@ -710,8 +711,7 @@ std::shared_ptr<Tile> TreeBarkArmor()
 {
     return HunterItem("TreeBarkArmor", ItemType::Armor, 3, 3, ItemAssetLoader::TreeBarkArmor)
         .Attribute(PrimaryAttributeType::Armor)
-        .Texts(Texts::TreeBarkArmor, &Texts::TreeBarkArmorDescription,
-               &Texts::TreeBarkArmorFlavor)
+        .Texts(Texts::TreeBarkArmor, &Texts::TreeBarkArmorDescription, &Texts::TreeBarkArmorFlavor)
         .AddEffect(std::make_shared<AddBlock>(TREE_BARK_BLOCK))
         .AddEffect(std::make_shared<CantParry>())
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(TREE_BARK_BLOCK))
@@ -728,7 +728,8 @@ std::shared_ptr<Tile> HawkeyeVisor()
         .AddEffect(std::make_shared<ApplyBuff>("Marked", 0, false))
         .AddEffect(std::make_shared<TriggerOnTargeted>(
             std::make_shared<Select>(std::make_shared<TilesInSameRowAsTarget>())
-                ->AndApply(std::make_shared<AddEffectToTarget>(std::make_shared<CostReduction>(1)))))
+                ->AndApply(
+                    std::make_shared<AddEffectToTarget>(std::make_shared<CostReduction>(1)))))
         .AddEffect(std::make_shared<IfGreater>(
             std::make_shared<ValidTargetCountProvider>(
                 std::make_shared<TilesInSameRowAsTarget>(std::make_shared<ItemOrAbilityFilter>())),
@@ -785,7 +786,8 @@ std::shared_ptr<Tile> WildflowerCrown()
                           std::make_shared<Heal>(WILDFLOWER_HEAL),
                           std::make_shared<HealTarget>(WILDFLOWER_HEAL,
                                                        std::make_shared<FirstMinionProvider>())}))
-        .AddEffect(std::make_shared<WhenDepleted>(std::make_shared<IfThisTile>(std::make_shared<Flex>())))
+        .AddEffect(
+            std::make_shared<WhenDepleted>(std::make_shared<IfThisTile>(std::make_shared<Flex>())))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(WILDFLOWER_HEAL))
         .Build();
 }
@@ -800,10 +802,9 @@ std::shared_ptr<Tile> Razorwind()
         .AddEffect(std::make_shared<TargetTypeAllMonsters>())
         .AddEffect(std::make_shared<DirectDamage>(RAZORWIND_DAMAGE, DamageType::Physical, true))
         .AddEffect(std::make_shared<PlaySoundOnTarget>(Sounds::SHOOT_ARROW))
-        .AddEffect(std::make_shared<WhenSlayTargetedEnemy>(
-            Multi({std::make_shared<PlaySoundOnUse>(Sounds::BUFF_RECHARGE),
-                   std::make_shared<RechargeAllAbilities>(
-                       std::make_shared<CompanionBeltProvider>())})))
+        .AddEffect(std::make_shared<WhenSlayTargetedEnemy>(Multi(
+            {std::make_shared<PlaySoundOnUse>(Sounds::BUFF_RECHARGE),
+             std::make_shared<RechargeAllAbilities>(std::make_shared<CompanionBeltProvider>())})))
         .Build();
 }
 
@@ -947,8 +948,9 @@ std::shared_ptr<Tile> StagHelm()
         .Texts(Texts::StagHelm, &Texts::StagHelmDescription, &Texts::StagHelmFlavor,
                {STAG_HELM_HEAL})
         .AddEffect(std::make_shared<AddBlock>(3))
-        .AddEffect(OnAcquired(Multi({OnCompanions(std::make_shared<HealTarget>(STAG_HELM_HEAL, nullptr)),
-                                     std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_HEAL)})))
+        .AddEffect(
+            OnAcquired(Multi({OnCompanions(std::make_shared<HealTarget>(STAG_HELM_HEAL, nullptr)),
+                              std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_HEAL)})))
         .AddEffect(std::make_shared<WhenDepleted>(std::make_shared<IfThisTile>(
             Multi({OnCompanions(std::make_shared<HealTarget>(STAG_HELM_HEAL, nullptr))}))))
         .Build();
@@ -958,11 +960,11 @@ std::shared_ptr<Tile> WildcatTalons()
 {
     return HunterItem("WildcatTalons", ItemType::Attack, 4, 3, ItemAssetLoader::WildcatTalons)
         .Attribute(PrimaryAttributeType::Attack)
-        .Texts(Texts::WildcatTalons, &Texts::WildcatTalonsDescription,
-               &Texts::WildcatTalonsFlavor, {TALONS_BLEED_SHOWN})
+        .Texts(Texts::WildcatTalons, &Texts::WildcatTalonsDescription, &Texts::WildcatTalonsFlavor,
+               {TALONS_BLEED_SHOWN})
         .AddEffect(std::make_shared<AddAttack>(TALONS_ATTACK))
-        .AddEffect(OnAcquired(std::make_shared<IfTileIsNotSpawned>(std::make_shared<CloneTarget>(
-            std::make_shared<SpawnTileIntoBelt>("", false), false))))
+        .AddEffect(OnAcquired(std::make_shared<IfTileIsNotSpawned>(
+            std::make_shared<CloneTarget>(std::make_shared<SpawnTileIntoBelt>("", false), false))))
         .AddEffect(std::make_shared<AfterAttacking>(std::make_shared<ConditionTileActiveInBelt>(
             std::make_shared<PlaySoundOnUse>(Sounds::IMPACT_BLEED))))
         .AddEffect(std::make_shared<AfterAttacking>(
@@ -984,8 +986,7 @@ std::shared_ptr<Tile> RuneBlade()
 
 std::shared_ptr<Tile> ToothOfTheForest()
 {
-    return HunterItem("ToothOfTheForest", ItemType::Attack, 2, 3,
-                      ItemAssetLoader::ToothOfTheForest)
+    return HunterItem("ToothOfTheForest", ItemType::Attack, 2, 3, ItemAssetLoader::ToothOfTheForest)
         .Attribute(PrimaryAttributeType::Attack)
         .Texts(Texts::ToothOfTheForest, &Texts::ToothOfTheForestDescription,
                &Texts::ToothOfTheForestFlavor)
@@ -1042,8 +1043,8 @@ std::shared_ptr<Tile> GoliathSlayerTile()
 {
     return HunterItem("GoliathSlayer", ItemType::Ranged, 2, 3, ItemAssetLoader::GoliathSlayer)
         .Attribute(PrimaryAttributeType::Attack)
-        .Texts(Texts::GoliathSlayer, &Texts::GoliathSlayerDescription,
-               &Texts::GoliathSlayerFlavor, {GOLIATH_BASE, GOLIATH_BASE + GOLIATH_BOSS_BONUS})
+        .Texts(Texts::GoliathSlayer, &Texts::GoliathSlayerDescription, &Texts::GoliathSlayerFlavor,
+               {GOLIATH_BASE, GOLIATH_BASE + GOLIATH_BOSS_BONUS})
         .AddEffect(std::make_shared<TargetedEffect>())
         .AddEffect(std::make_shared<TargetTypeAllMonsters>())
         .AddEffect(std::make_shared<ShowFxOnTarget>(EffectsAssets::STAB))
@@ -1069,8 +1070,8 @@ std::shared_ptr<Effect> WhenThisTrapFires(std::shared_ptr<Effect> effect)
 
 std::shared_ptr<Effect> OnTrapRow(std::shared_ptr<Effect> effect)
 {
-    return WhenThisTrapFires(
-        std::make_shared<Select>(std::make_shared<EnemiesInSameRowAsTarget>())->AndApply(std::move(effect)));
+    return WhenThisTrapFires(std::make_shared<Select>(std::make_shared<EnemiesInSameRowAsTarget>())
+                                 ->AndApply(std::move(effect)));
 }
 
 std::shared_ptr<Tile> ExplosiveTrap()
@@ -1081,8 +1082,10 @@ std::shared_ptr<Tile> ExplosiveTrap()
                {2, EXPLOSIVE_DAMAGE, EXPLOSIVE_BURN_LEVEL + 1})
         .AddEffect(OnTrapRow(std::make_shared<ApplyBuff>("Burn", EXPLOSIVE_BURN_LEVEL, false)))
         .AddEffect(OnTrapRow(std::make_shared<ShowFxOnTarget>(EffectsAssets::FIREBALL)))
-        .AddEffect(OnTrapRow(std::make_shared<DirectDamage>(EXPLOSIVE_DAMAGE, DamageType::Fire, true)))
-        .AddEffect(WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::TRAP_IMPACT_EXPLOSIVE)))
+        .AddEffect(
+            OnTrapRow(std::make_shared<DirectDamage>(EXPLOSIVE_DAMAGE, DamageType::Fire, true)))
+        .AddEffect(
+            WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::TRAP_IMPACT_EXPLOSIVE)))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(EXPLOSIVE_DAMAGE))
         .Build();
 }
@@ -1095,7 +1098,8 @@ std::shared_ptr<Tile> BearTrap()
                {2, BEAR_BLEED_LEVEL + 1})
         .AddEffect(OnTrapRow(std::make_shared<ApplyBuff>("Bleed", BEAR_BLEED_LEVEL, false)))
         .AddEffect(OnTrapRow(std::make_shared<ShowFxOnTarget>(EffectsAssets::STAB)))
-        .AddEffect(WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::TRAP_IMPACT_BEARTRAP)))
+        .AddEffect(
+            WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::TRAP_IMPACT_BEARTRAP)))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(BEAR_BLEED_LEVEL + 1))
         .Build();
 }
@@ -1108,7 +1112,8 @@ std::shared_ptr<Tile> PoisonTrap()
                {2, POISON_TRAP_LEVEL + 1})
         .AddEffect(OnTrapRow(std::make_shared<ApplyBuff>("Poison", POISON_TRAP_LEVEL, false)))
         .AddEffect(OnTrapRow(std::make_shared<ShowFxOnTarget>(EffectsAssets::POISON)))
-        .AddEffect(WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_POTION_POISON)))
+        .AddEffect(
+            WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_POTION_POISON)))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(POISON_TRAP_LEVEL + 1))
         .Build();
 }
@@ -1125,8 +1130,8 @@ std::shared_ptr<Tile> FrostTrap()
 
 std::shared_ptr<Effect> OnVisibleEnemies(std::shared_ptr<Effect> effect)
 {
-    return WhenThisTrapFires(
-        std::make_shared<Select>(std::make_shared<TargetTypeVisibleMonsters>())->AndApply(std::move(effect)));
+    return WhenThisTrapFires(std::make_shared<Select>(std::make_shared<TargetTypeVisibleMonsters>())
+                                 ->AndApply(std::move(effect)));
 }
 
 std::shared_ptr<Tile> LightningTrap()
@@ -1138,7 +1143,8 @@ std::shared_ptr<Tile> LightningTrap()
         .AddEffect(OnVisibleEnemies(
             std::make_shared<DirectDamage>(LIGHTNING_DAMAGE, DamageType::Electric, true)))
         .AddEffect(OnVisibleEnemies(std::make_shared<ShowFxOnTarget>(EffectsAssets::LIGHTNING)))
-        .AddEffect(WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_ELECTRICITY)))
+        .AddEffect(
+            WhenThisTrapFires(std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_ELECTRICITY)))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(LIGHTNING_DAMAGE))
         .Build();
 }
