@@ -44,6 +44,7 @@ std::span<const TileBuilderEntry> CurseTable();
 std::span<const TileBuilderEntry> SpellAbilityTable();
 std::span<const TileBuilderEntry> MinionTable();
 std::span<const TileBuilderEntry> HunterTileTable();
+std::span<const TileBuilderEntry> PriestTileTable();
 
 // Every category's table, in no particular order (the catalogue order arranges them).
 std::vector<std::span<const TileBuilderEntry>> AllTileTables();

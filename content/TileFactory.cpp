@@ -167,7 +167,7 @@ std::vector<std::span<const TileBuilderEntry>> AllTileTables()
             CompanionTileTable(), CommonMonsterTable(), BaseOtherItemTable(),
             BaseWeaponTable(),    BaseArmorTable(),     NecromancerAbilityTable(),
             BaseAbilityTable(),   CurseTable(),         SpellAbilityTable(),
-            MinionTable(),        HunterTileTable()};
+            MinionTable(),        HunterTileTable(),    PriestTileTable()};
 }
 
 std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* provider)

@@ -10,21 +10,23 @@
 #include "effects/items/attack/SetPrimaryAttributeValue.h"
 #include "effects/items/recharge/BattleRoundsToRecharge.h"
 #include "effects/items/recharge/RechargeAllAbilities.h"
+#include "engine/json/TypeRegistry.h"
+#include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Companion.h"
 #include "model/CurrentRun.h"
-#include "model/Journey.h"
 #include "model/GameState.h"
-#include "model/Monster.h"
-#include "text/strings/Errors.h"
-#include "engine/json/TypeRegistry.h"
-#include "model/Ability.h"
 #include "model/Item.h"
+#include "model/Journey.h"
 #include "model/Minion.h"
+#include "model/Monster.h"
 #include "model/PrimaryAttributeType.h"
 #include "rules/Numbers.h"
 #include "tests/abilities/AbilityFixture.h"
 #include "text/Colors.h"
+#include "text/strings/Abilities.h"
+#include "text/strings/Errors.h"
+#include "text/strings/Items.h"
 #include "text/strings/Yorwen.h"
 
 #include <algorithm>
@@ -42,6 +44,8 @@ namespace
 using Attr = PrimaryAttributeType;
 using Tint = Colors::Ability::BackgroundTint;
 using Texts = StringResource::Yorwen;
+using AbilityTexts = StringResource::Abilities;
+using ItemTexts = StringResource::Items;
 using S = AbilityAssetLoader;
 using I = ItemAssetLoader;
 
@@ -73,6 +77,7 @@ struct Row
     const std::string* flavor;
     std::string equipSound;
     std::vector<std::string> effects;
+    engine::Color spriteColor = Colors::Ability::DefaultAbilityIconColor;
 };
 
 // An effect as the tables write it: triggers, selections and composites with what they hold.
@@ -372,6 +377,225 @@ std::vector<Row> Rows()
 
     };
 }
+
+std::vector<Row> PriestRows()
+{
+    return {
+        {"Renounce", Kind::Ability, ItemType::Other, 0, 0, 0, 0, Attr::Heal, {"SkipInventory"},
+         "Renounce", "#Instant. Restore 3 #heart and #mutate #trait-icon[<u><link=\"card:PerkQueen\">Queen</link></u>]",
+         S::RenounceLight, Tint::DemonicPurple, &AbilityTexts::RenounceFlavor, "",
+         {"Renounce"}},
+        {"RenounceLight", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"SkipInventory"},
+         "Renounce Light", "#Instant. Swap your starting perk with #trait-icon#card(PerkQueen). Shuffle #card(RenounceDarkness) into the deck",
+         S::RenounceLight, Tint::DemonicPurple, nullptr, "",
+         {"TriggerThisAcquired(MultiEffect([TransformIntoQueen, ConjureTileIntoDeck]))"}},
+        {"RenounceDarkness", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"SkipInventory"},
+         "Renounce Darkness", "#Instant. Swap your starting perk with #trait-icon#card(PerkPriestess). Shuffle #card(RenounceLight) into the deck",
+         S::RenounceDarkness, Tint::HolyYellow, nullptr, "",
+         {"TriggerThisAcquired(MultiEffect([TransformIntoVadi, ConjureTileIntoDeck]))"}},
+        {"HolyFury", Kind::Ability, ItemType::Other, 2, 0, 0, 0, Attr::None, {"SkipInventory"},
+         "Holy Fury", "Swap your starting perk with #trait-icon#card(PerkPriestess) and fill your empty inventory slots with #card(Smite)",
+         S::HanasFury, Tint::HolyYellow, &AbilityTexts::HolyFuryFlavor, "",
+         {"TriggerThisAcquired(MultiEffect([PlaySoundOnUse, TransformIntoVadi, HolyFury]))"}},
+        {"Ascendance", Kind::Ability, ItemType::Other, 6, 0, 0, 0, Attr::None, {"SkipInventory"},
+         "Ascendance", "#Instant. Increase your base #attack-icon and max #heart by 1. Cost reduced by 1 #coin for each visible #blessing",
+         S::Ascendance, Tint::HolyYellow, &AbilityTexts::AscendanceFlavor, "",
+         {"CostReduction", "TriggerThisAcquired(MultiEffect([PlaySoundOnUse, PlaySoundOnUse, Flex, IncreaseHeroMaxHp]))"}},
+        {"Pacifism", Kind::Ability, ItemType::Other, 3, INF, 0, 0, Attr::None, {},
+         "Pacifism", "Remove a non-boss enemy from the dungeon (does not count as slaying an enemy). #Overheal 2 times to recharge this",
+         S::Pacifism, Tint::HolyYellow, &AbilityTexts::PacifismFlavor, "",
+         {"TargetedEffect", "TargetTypeNonBossMonsters", "PlaySoundOnTarget", "ShowFxOnTarget", "RemoveTarget", "RechargeWhenOverheal"}},
+        {"Vigilance", Kind::Ability, ItemType::Other, 2, INF, 0, 0, Attr::Armor, {},
+         "Vigilance", "#Repent: Gain 3 #block this round (while in battle)",
+         S::Vigliance, Tint::BlockPurple, &AbilityTexts::VigilantFlavor, "",
+         {"RequiresConfirmation", "ApplyBuff", "ActivateInBattleOnly", "CanThisTileActivateEffect", "Repent", "SetPrimaryAttributeValue"}},
+        {"CorruptingTouch", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {},
+         "Corrupting Touch", "When you acquire this, swap your starting perk with #trait-icon#card(PerkQueen). Your next attack has #piercing and applies #corruption (6). #Exhaust",
+         S::CorruptingTouch, Tint::DemonicPurple, &AbilityTexts::CorruptingTouchFlavor, "",
+         {"WhenTileAcquired(IfThisTile(TransformIntoQueen))", "WhenHeroBeganAttack(ApplyBuff)", "Piercing"}},
+        {"HolyStrike", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::Attack, {},
+         "Holy Strike", "Your next attack deals +4 damage and has #Lifesteal (4). #Exhaust",
+         S::HolyStrike, Tint::AttackYellow, &AbilityTexts::HolyStrikeFlavor, "",
+         {"AddAttack", "Lifesteal"}},
+        {"Perserverance", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::Armor, {},
+         "Perserverance", "Gain 8 #block and #regeneration. #Exhaust. This costs 1 less if you are #overwhelmed",
+         S::Perserverance, Tint::BlockPurple, &AbilityTexts::PerserveranceFlavor, "",
+         {"AddBlock", "WhenDepleted(IfThisTile(ApplyBuff))", "CostReduction"}},
+        {"BlindingLight", Kind::Ability, ItemType::Other, 2, INF, 0, 0, Attr::None, {},
+         "Blinding Light", "#Passive. #Overheal: #Stun your opponent. Recharge after 3 rounds in battle",
+         S::BlindingLight, Tint::BlockPurple, &AbilityTexts::BlindingLightFlavor, "",
+         {"WhenOverheal(IfInBattle(IfCharged(MultiEffect([ApplyBuff, ShowFxOnTarget, PlaySoundOnUse, UnchargeThis]))))", "BattleRoundsToRecharge"}},
+        {"HanasFury", Kind::Ability, ItemType::Other, 0, 0, 0, 0, Attr::None, {"IsOmittedFromEncyclopedia", "SkipInventory"},
+         "Hana's Fury", "#Instant. Swap your starting perk with #trait-icon#card(PerkQueen) and #corrupt (2) enemies in the same row",
+         S::HanasFury, Tint::DemonicPurple, nullptr, "",
+         {"TriggerThisAcquired(Select(EnemiesInSameRowAsTarget).AndApply(ApplyBuff))", "TriggerThisAcquired(Select(EnemiesInSameRowAsTarget).AndApply(ShowFxOnTarget))", "TriggerThisAcquired(TransformIntoQueen)"}},
+        {"HanasGrace", Kind::Ability, ItemType::Other, 0, 0, 0, 0, Attr::None, {"IsOmittedFromEncyclopedia", "SkipInventory"},
+         "Hana's Grace", "#Instant. Swap your starting perk with #trait-icon#card(PerkPriestess) and turn all curses into blessings",
+         S::HanasBlessing, Tint::HolyPink, nullptr, "",
+         {"WhenTileAcquired(IfThisTile(MultiEffect([TransformIntoVadi, Select(CursesOnBoard).AndApply(ReplaceTileWith)])))"}},
+        {"EnlightenWeapon", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"IsPassive"},
+         "Enlighten Weapon", "#Passive: Whenever you acquire a melee weapon, increase its #attack-icon by 2 and shuffle a #blessing into the deck",
+         S::EnlightenWeapon, Tint::AttackYellow, &AbilityTexts::EnlightenWeaponFlavor, "",
+         {"WhenTileAcquired(IfInBelt(IfTileMatchesFilter(MultiEffect([AddAttackToTarget, PlaySoundOnUse, ShowFxOnTarget, ConjureTileIntoDeck]))))"}},
+        {"Shadowburn", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::Attack, {},
+         "Shadowburn", "Deal 6 #piercing damage to target enemy and 2 #piercing damage to yourself. Swap your starting perk with #trait-icon#card(PerkQueen)",
+         S::Shadowburn, Tint::FireRed, &AbilityTexts::ShadowburnFlavor, "",
+         {"TargetedEffect", "TargetTypeAllMonsters", "TransformIntoQueen", "DirectDamage", "SelfDamage", "PlaySoundOnTarget"}},
+        {"Rejuvenate", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::Heal, {"SkipInventory"},
+         "Rejuvenate", "#Instant. Gain #regeneration",
+         S::Rejuvenate, Tint::HolyPink, &AbilityTexts::RejuvenateFlavor, "",
+         {"WhenTileAcquired(IfThisTile(ApplyBuff))", "SetPrimaryAttributeValue", "PlaySoundOnAcquired"}},
+        {"Devotion", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"SkipInventory"},
+         "Devotion", "#Instant. Shuffle 3 #blessings into the deck",
+         S::Devotion, Tint::HolyYellow, &AbilityTexts::DevotionFlavor, "",
+         {"WhenTileAcquired(IfThisTile(ConjureTileIntoDeck))", "PlaySoundOnAcquired"}},
+        {"Temptation", Kind::Ability, ItemType::Other, 4, 0, 0, 0, Attr::Attack, {"SkipInventory"},
+         "Temptation", "#Instant. Increase your base #attack-icon by 1 for the remainder of the dungeon. Shuffle 3 #curses into the deck",
+         S::Temptation, Tint::ExecuteRed, &AbilityTexts::TemptationFlavor, "",
+         {"TriggerThisAcquired(PlaySoundOnUse)", "WhenTileAcquired(IfThisTile(MultiEffect([Flex, ConjureTileIntoDeck])))", "SetPrimaryAttributeValue"}},
+        {"MartyrsEssence", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"SkipInventory"},
+         "Martyr's Essence", "Pay 3 #heart to swap #trait-icon#card(PerkPriestess) with #trait-icon#card(PerkQueen) (or vice versa)",
+         S::MartyrsEssence, Tint::RichBlue, &AbilityTexts::MartyrsEssenceFlavor, "",
+         {"WhenTileAcquired(IfThisTile(ConjureTileIntoDeck))"}},
+        {"IllOmens", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {},
+         "Ill Omens", "#Corrupt (5) an enemy and other enemies in the same row. #Exhaust",
+         S::IllOmens, Tint::DemonicPurple, &AbilityTexts::IllOmensFlavor, "",
+         {"TargetedEffect", "TargetTypeAllMonsters", "Select(EnemiesInSameRowAsTarget).AndApply(ApplyBuff)", "Select(EnemiesInSameRowAsTarget).AndApply(ShowFxOnTarget)", "PlaySoundOnTarget"}},
+        {"HanasBlessing", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::Heal, {"SkipInventory"},
+         "Minor Miracle", "#Instant. Restore 6 #heart. When you acquire this, spawn a random #blessing in its spot",
+         S::HanasBlessing, Tint::HolyPink, &AbilityTexts::HanasBlessingFlavor, "",
+         {"WhenTileAcquired(IfThisTile(HealOnUse))", "WhenAcquiredReplaceWithNew", "PlaySoundOnAcquired", "SetPrimaryAttributeValue"}},
+        {"PurgeDarkness", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"IsOmittedFromEncyclopedia", "SkipInventory"},
+         "Purge Darkness", "#Instant. Swap your starting perk with #trait-icon#card(PerkPriestess), then restore 4 #heart",
+         S::PurgeDarkness, Tint::HolyYellow, nullptr, "",
+         {"TriggerThisAcquired(TransformIntoVadi)", "TriggerThisAcquired(Heal)"}},
+        {"HanasProtection", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::Armor, {"IsOmittedFromEncyclopedia"},
+         "Hana's Protection", "Gain 0 #block. If you would gain another copy of #card(HanasProtection), instead add its #block value to this tile. #Exhaust",
+         S::HolyShield, Tint::BlockPurple, nullptr, "",
+         {"HanasProtection"}},
+        {"FlashHeal", Kind::Ability, ItemType::Other, 0, 0, 0, 0, Attr::Heal, {},
+         "Flash Heal", "Restore 4 #heart. Also restore 2 #heart when this is added to the dungeon",
+         S::FlashHeal, Tint::HolyPink, &AbilityTexts::FlashHealFlavor, "",
+         {"RequiresConfirmation", "PlaySoundOnUse", "Heal", "WhenTileAddedToDungeon(OnlyThisTile(HealOnUse))"}},
+        {"QueensGrail", Kind::Item, ItemType::Other, 0, 1, 0, 0, Attr::None, {},
+         "The Queen's Grail", "Pay 25 #heart (reduced by 3 for each enemy you've #corrupted this dungeon) to destroy *all* tiles in the deck",
+         I::QueensGrail, DEFAULT_TINT, &ItemTexts::QueensGrailFlavor, "",
+         {"RequireConfirmationWithHealthCost", "MultiEffect([PlaySoundOnTarget, NotifyTileUsed, EmptyDungeonDeck, SyncTopBar, ScreenShake])", "DynamicDescription"}},
+        {"JudgmentalBlade", Kind::Item, ItemType::Attack, 4, 3, 0, 0, Attr::Attack, {},
+         "Judgmental Blade", "When you acquire this, shuffle 5 #curses into the deck. #Depleted: Gain 1 #gold for each visible #curse",
+         I::JudgmentalBlade, DEFAULT_TINT, &ItemTexts::JudmentalBladeFlavor, "",
+         {"AddAttack", "TriggerThisAcquired(ConjureTileIntoDeck)", "WhenDepleted(IfThisTile(MultiEffect([Select(CursesOnBoard).AndApply(ShowSpinningSpriteOnTarget), IfGreater(PlaySoundOnUse), GainGold])))"}},
+        {"HolySymbol", Kind::Item, ItemType::Other, 3, 1, 0, 0, Attr::Attack, {},
+         "Holy Symbol", "Deal 2 #piercing damage to visible enemies. #Repent: Repeat this effect",
+         I::HolySymbol, DEFAULT_TINT, &ItemTexts::HolySymbolFlavor, "",
+         {"RequiresConfirmation", "MultiEffect([Select(TargetTypeVisibleMonsters).AndApply(ShowFxOnTarget), Select(TargetTypeVisibleMonsters).AndApply(DirectDamage), Repent, PlaySoundOnUse])", "PlaySoundOnUse", "WhenTileAddedToDungeon(SyncTileView)", "SetPrimaryAttributeValue"}},
+        {"DahjasMoonshine", Kind::Item, ItemType::Potion, 2, 3, 0, 0, Attr::Heal, {},
+         "Dahjas Moonshine", "Restore 4 #heart and shuffle a #curse into the deck",
+         I::DAHJAS_MOONSHINE, DEFAULT_TINT, &ItemTexts::DahjasMoonshineFlavor, "",
+         {"RequiresConfirmation", "Heal", "PlaySoundOnTarget", "PlaySoundOnTarget", "PlaySoundOnTarget", "ConjureTileIntoDeck"}},
+        {"Sharur", Kind::Item, ItemType::Attack, 4, 3, 0, 0, Attr::Attack, {},
+         "Sharur", "The #attack-icon of this weapon is increased by 1 for each different enemy you've #corrupted",
+         I::Sharur, DEFAULT_TINT, &ItemTexts::SharurFlavor, "",
+         {"AddAttack", "AddAttack", "Sharur"}},
+        {"DemonEarRosary", Kind::Item, ItemType::Attack, 2, 3, 0, 0, Attr::Attack, {},
+         "Demon Ear Rosary", "The #attack-icon of this weapon is increased by 2 for each visible #curse",
+         I::DemonEarRosary, DEFAULT_TINT, &ItemTexts::DemonEarRosaryFlavor, "",
+         {"AddAttack", "WhenTileAddedToDungeon(IfTileMatchesFilter(MultiEffect([PlaySoundOnUse, ShowFxOnSelf])))"}},
+        {"DemonicChest", Kind::Item, ItemType::Other, 3, 3, 0, 0, Attr::None, {},
+         "Demonic Chest", "Destroy target #curse to #draft a tile that costs 2 #coin or less",
+         I::DemonicChest, DEFAULT_TINT, &ItemTexts::DemonicChestFlavor, "",
+         {"TargetedEffect", "TargetTypeFilter", "PlaySoundOnTarget", "TriggerOnTargeted(DraftCard)", "TriggerOnTargeted(RemoveTarget)"}},
+        {"CoiledLeech", Kind::Item, ItemType::Attack, 3, 3, 0, 0, Attr::Attack, {},
+         "Coiled Leech", "This weapon has #Lifesteal (4) when attacking enemies with full #heart",
+         I::CoiledLeech, DEFAULT_TINT, &ItemTexts::CoiledLeechFlavor, "",
+         {"AddAttack", "IfOpponentHasFullHealth(Lifesteal)"}},
+        {"MonkeysPaw", Kind::Item, ItemType::Attack, 1, 3, 0, 0, Attr::Attack, {},
+         "Monkey's Paw", "When you attack with this weapon, transform an ability in the deck into a #curse",
+         I::MonkeysPaw, DEFAULT_TINT, &ItemTexts::MonkeysPawFlavor, "",
+         {"AddAttack", "MonkeysPaw"}},
+        {"StaffOfTheSeraphim", Kind::Item, ItemType::Other, 3, 3, 0, 0, Attr::Heal, {},
+         "Staff of the Seraphim", "Restore 5 #heart",
+         I::StaffOfTheSeraphim, DEFAULT_TINT, &ItemTexts::StaffOfTheSeraphimFlavor, "",
+         {"RequiresConfirmation", "Heal", "PlaySoundOnUse", "SetPrimaryAttributeValue"}},
+        {"CelestialMaul", Kind::Item, ItemType::Attack, 3, 3, 0, 0, Attr::Attack, {},
+         "Celestial Maul", "While you have full #heart, increase the #attack-icon of this weapon by 4. Can only be used if you have #trait-icon#card(PerkPriestess)",
+         I::CelestialMaul, DEFAULT_TINT, &ItemTexts::CelestialMaulFlavor, "",
+         {"AddAttack", "AddAttack", "CanEquip"}},
+        {"WitchHuntersCopotain", Kind::Item, ItemType::Armor, 5, 3, 0, 0, Attr::Armor, {},
+         "Witch Hunter's Copotain", "When you acquire this, also acquire a copy of #card(WroughtIronTorch)",
+         I::WitchHuntersCopotain, DEFAULT_TINT, &ItemTexts::WitchHuntersCopotainFlavor, "",
+         {"AddBlock", "TriggerThisAcquired(IfThisTile(MultiEffect([SpawnTileIntoBelt])))"}},
+        {"TheDarkestCuirass", Kind::Item, ItemType::Armor, 3, 3, 0, 0, Attr::Armor, {},
+         "The Darkest Cuirass", "When you acquire this, #Corrupt (4) all visible enemies",
+         I::DARKEST_CUIRASS, DEFAULT_TINT, &ItemTexts::TheDarkestCuirassFlavor, "",
+         {"AddBlock", "TriggerThisAcquired(Select(TargetTypeAoe).AndApply(ShowFxOnTarget))", "TriggerThisAcquired(PlaySoundOnUse)", "TriggerThisAcquired(Select(TargetTypeAoe).AndApply(ApplyBuff))"}},
+        {"AtomicBulwark", Kind::Item, ItemType::Armor, 4, 3, 0, 0, Attr::Armor, {},
+         "Atomic Bulwark", "When you #parry with this item, #poison (3) your opponent",
+         I::AtomicBulwark, DEFAULT_TINT, &ItemTexts::AtomicBulwarkFlavor, "",
+         {"AddBlock", "WhenParry(Select(TargetTypeCurrentOpponent).AndApply(ApplyBuff))", "WhenParry(PlaySoundOnUse)"}},
+        {"BramblewoodCrown", Kind::Item, ItemType::Armor, 2, 3, 0, 0, Attr::Armor, {},
+         "Bramblewood Crown", "When you #block with this item, you have have #Thorns equal to your total #block (0)",
+         I::BramblewoodCrown, DEFAULT_TINT, &ItemTexts::BramblewoodCrownFlavor, "",
+         {"AddBlock", "DynamicDescription", "Thorns"}},
+        {"OpulentHand", Kind::Item, ItemType::Attack, 3, 3, 0, 0, Attr::Attack, {},
+         "Opulent Hand", "When you attack a #corrupted enemy with this weapon, gain 1 #coin",
+         I::OpulentHand, DEFAULT_TINT, &ItemTexts::OpulentHandFlavor, "",
+         {"AddAttack", "WhenHeroAttacked(IsActiveInBelt(IfOpponentHasBuff(MultiEffect([GainGold, PlaySoundOnUse, WaitForBelt(ShowSpinningSprites)]))))"}},
+        {"Dawnguard", Kind::Item, ItemType::Armor, 3, 3, 0, 0, Attr::Armor, {},
+         "Dawnguard", "#Depleted: Swap your starting perk with #trait-icon#card(PerkPriestess), then restore your #heart to full",
+         I::DawnGuard, DEFAULT_TINT, &ItemTexts::DawnguardFlavor, "",
+         {"AddBlock", "WhenDepleted(IfThisTile(MultiEffect([PlaySoundOnUse, TransformIntoVadi, RestoreHealthToFull])))"}},
+        {"ShadowCrown", Kind::Item, ItemType::Armor, 2, 2, 0, 0, Attr::Armor, {},
+         "The Dark Crown", "When you #parry with this item, double the number of #corruption stacks on your opponent",
+         I::ShadowCrown, DEFAULT_TINT, &ItemTexts::ShadowCrownFlavor, "",
+         {"AddBlock", "WhenParry(DoubleCorruptionOnTarget)", "WhenParry(ShowFxOnTarget)", "WhenParry(MultiEffect([PlaySoundOnUse]))"}},
+        {"InquisitorsFist", Kind::Item, ItemType::Attack, 2, 2, 0, 0, Attr::Attack, {},
+         "Inquisitor's Fist", "While at least one #blessing is present on the board, your attack gains #Lifesteal (3)",
+         I::MACE, DEFAULT_TINT, &ItemTexts::InquisitorsFistFlavor, "",
+         {"AddAttack", "Lifesteal"}},
+        {"BatKingsMantle", Kind::Item, ItemType::Armor, 3, 3, 0, 0, Attr::Armor, {},
+         "Bat King's Mantle", "Can only be equipped if you have #trait-icon#card(PerkQueen)",
+         I::BatKingsMantle, DEFAULT_TINT, &ItemTexts::BatKingsMantleFlavor, "",
+         {"AddBlock", "CanEquip"}},
+        {"WroughtIronTorch", Kind::Item, ItemType::Attack, 3, 3, 0, 0, Attr::Attack, {},
+         "Wrought Iron Torch", "#Depleted: Swap your starting perk with #trait-icon#card(PerkQueen)",
+         I::WroughtIronTorch, DEFAULT_TINT, &ItemTexts::WroughtIronTorchFlavor, "",
+         {"AddAttack", "WhenDepleted(IfThisTile(TransformIntoQueen))"}},
+        {"ClericsBattleStaff", Kind::Item, ItemType::Attack, 3, 3, 0, 0, Attr::Attack, {},
+         "Cleric's Battlestaff", "#Overheal: Increase this weapon's #attack-icon by 1",
+         I::HealingStaff, DEFAULT_TINT, &ItemTexts::ClericsBattlestaffFlavor, "",
+         {"AddAttack", "WhenOverheal(IfInBelt(ApplyToIncreaseTileDamage))", "WhenOverheal(IfInBelt(PlaySoundOnUse))"}},
+        {"UnsavoryRelic", Kind::Item, ItemType::Other, 1, 2, 0, 0, Attr::None, {},
+         "Unsavory Relic", "#Corrupt (3) an enemy",
+         I::UnsavoryRelic, DEFAULT_TINT, &ItemTexts::UnsavoryRelicFlavor, "",
+         {"TargetedEffect", "TargetTypeAllMonsters", "ApplyBuff", "PlaySoundOnTarget", "PlaySoundOnTarget", "ShowFxOnTarget"}},
+        {"CurseOfWeakness", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::None, {"SkipInventory", "IsCurse", "IsForbiddenToIncludeInInitialSpawn", "NotAcquireable", "NotDiscardable", "NotReplaceable"},
+         "Curse of Weakness", "Your base #attack-icon is decreased by 1 against adjacent enemies. When you defeat an adjacent enemy, remove this tile from the board",
+         S::CurseOfWeakness, DEFAULT_TINT, &AbilityTexts::CurseOfWeaknessFlavor, "",
+         {"Untargetable", "IfBattleIsAdjacent(AddPassiveDamage)", "TriggerDefeatEnemy(IfTargetIsAdjacent(MultiEffect([RemoveThis, PlaySoundOnUse])))"}, Colors::Ability::Curse},
+        {"CurseOfTongues", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::None, {"SkipInventory", "IsCurse", "IsForbiddenToIncludeInInitialSpawn", "NotDiscardable", "NotReplaceable"},
+         "Curse of Tongues", "When you restore #heart, reduce the amount by 1 while this tile is on the board. Pay 2 #heart to remove it",
+         S::CurseOfTongues, DEFAULT_TINT, &AbilityTexts::CurseOfTonguesFlavor, "",
+         {"Untargetable", "HealthBonusOnAcquire", "ModifyHeroHealing"}, Colors::Ability::Curse},
+        {"BlessingOfMagic", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::None, {"IsBlessing", "NotAcquireable"},
+         "Blessing of Magic", "When you acquire an ability adjacent to this tile, gain an extra copy and remove this tile from the board",
+         S::BlessingOfMagic, DEFAULT_TINT, &AbilityTexts::BlessingOfMagicFlavor, "",
+         {"Untargetable", "ModifyGoldFromDiscarding", "WhenTileAcquired(IfTileMatchesFilter(IfAdjacent(PlaySoundOnUse)))", "WhenTileAcquired(IfTileMatchesFilter(IfAdjacent(PlaySoundOnUse)))", "WhenTileAcquired(IfTileMatchesFilter(IfAdjacent(CloneTarget(SpawnTileIntoBelt))))", "WhenTileAcquired(IfTileMatchesFilter(IfAdjacent(RemoveThis)))"}, Colors::Ability::Blessing},
+        {"BlessingOfMight", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::None, {"IsBlessing", "NotAcquireable"},
+         "Blessing of Might", "Your base #attack-icon is increased by 1 against adjacent enemies. When you defeat an adjacent enemy, remove this tile from the board",
+         S::BlessingOfMight, DEFAULT_TINT, &AbilityTexts::BlessingOfMightFlavor, "",
+         {"Untargetable", "ModifyGoldFromDiscarding", "IfBattleIsAdjacent(AddPassiveDamage)", "TriggerDefeatEnemy(IfTargetIsAdjacent(MultiEffect([RemoveThis, PlaySoundOnUse])))"}, Colors::Ability::Blessing},
+        {"BlessingOfHealth", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::None, {"IsBlessing", "NotAcquireable"},
+         "Blessing of Health", "When you defeat an adjacent enemy, restore 4 #heart and then remove this tile from the board",
+         S::BlessingOfHealth, DEFAULT_TINT, &AbilityTexts::BlessingOfHealthFlavor, "",
+         {"Untargetable", "ModifyGoldFromDiscarding", "TriggerDefeatEnemy(IfTargetIsAdjacent(Heal))", "TriggerDefeatEnemy(IfTargetIsAdjacent(MultiEffect([RemoveThis, PlaySoundOnUse])))"}, Colors::Ability::Blessing},
+        {"BlessingOfPlenty", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::None, {"IsBlessing", "NotAcquireable"},
+         "Blessing of Plenty", "When you defeat an adjacent enemy, gain an additional #coin and then remove this tile from the board",
+         S::BlessingOfPlenty, DEFAULT_TINT, &AbilityTexts::BlessingOfPlentyFlavor, "",
+         {"Untargetable", "ModifyGoldFromDiscarding", "TriggerDefeatEnemy(IfBattleIsAdjacent(MultiEffect([GainGold, ShowSpinningSprites])))", "TriggerDefeatEnemy(IfTargetIsAdjacent(MultiEffect([RemoveThis, PlaySoundOnUse])))"}, Colors::Ability::Blessing},
+
+    };
+}
 // clang-format on
 
 class HunterCardsTest : public AbilityFixture
@@ -425,6 +649,8 @@ template <class T> T* FindEffect(const Tile& tile)
     return nullptr;
 }
 
+void ExpectBuiltAsRow(const Tile& tile, const Row& row);
+
 TEST_F(HunterCardsTest, EveryHunterCardIsBuiltWithItsRow)
 {
     for (const Row& row : Rows())
@@ -432,6 +658,25 @@ TEST_F(HunterCardsTest, EveryHunterCardIsBuiltWithItsRow)
         SCOPED_TRACE(row.id);
         const auto tile = Make(row.id);
         ASSERT_NE(tile, nullptr);
+        ExpectBuiltAsRow(*tile, row);
+    }
+}
+
+TEST_F(HunterCardsTest, EveryPriestCardIsBuiltWithItsRow)
+{
+    for (const Row& row : PriestRows())
+    {
+        SCOPED_TRACE(row.id);
+        const auto tile = Make(row.id);
+        ASSERT_NE(tile, nullptr);
+        ExpectBuiltAsRow(*tile, row);
+    }
+}
+
+void ExpectBuiltAsRow(const Tile& built, const Row& row)
+{
+    {
+        const Tile* tile = &built;
         EXPECT_EQ(tile->Id, row.id);
         EXPECT_EQ(tile->Name, row.name);
         EXPECT_EQ(tile->GetDescription(), row.description);
@@ -450,6 +695,7 @@ TEST_F(HunterCardsTest, EveryHunterCardIsBuiltWithItsRow)
             EXPECT_EQ(ability->Durability->Max(), row.durability);
             EXPECT_EQ(ability->Sprite, row.sprite);
             EXPECT_TRUE(SameColor(ability->BackgroundTint, row.tint));
+            EXPECT_TRUE(SameColor(ability->SpriteColor, row.spriteColor));
             break;
         }
         case Kind::Item:
@@ -479,7 +725,12 @@ TEST_F(HunterCardsTest, TheRowsKeepTheirCatalogueOrderAndEveryEffectIsASavedClas
 {
     const auto order = CatalogueOrder::Tiles();
     const auto& saved = SavedTypes(static_cast<const Effect*>(nullptr));
-    for (const Row& row : Rows())
+    std::vector<Row> rows = Rows();
+    for (Row& row : PriestRows())
+    {
+        rows.push_back(std::move(row));
+    }
+    for (const Row& row : rows)
     {
         SCOPED_TRACE(row.id);
         EXPECT_NE(std::find(order.begin(), order.end(), row.id), order.end());
@@ -595,9 +846,9 @@ TEST_F(HunterCardsTest, EachTrapShowsTheNumberItsTextPromises)
         const char* id;
         std::string shown;
     };
-    for (const Case& c : {Case{"ExplosiveTrap", "4"}, Case{"BearTrap", "2"},
-                          Case{"PoisonTrap", "4"}, Case{"FrostTrap", ""},
-                          Case{"LightningTrap", "1"}})
+    for (const Case& c :
+         {Case{"ExplosiveTrap", "4"}, Case{"BearTrap", "2"}, Case{"PoisonTrap", "4"},
+          Case{"FrostTrap", ""}, Case{"LightningTrap", "1"}})
     {
         SCOPED_TRACE(c.id);
         const auto trap = Make(c.id);

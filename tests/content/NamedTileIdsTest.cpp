@@ -45,7 +45,7 @@ namespace
 // builder is written; the check fails on a missing id that is not listed, and on a listed id
 // that has been built.
 const std::set<std::string> KNOWN_MISSING = {
-    "FlashHeal", "HolyHammer", "Renounce", "UnsavoryRelic", // the priest's
+    "HolyHammer", // the priest's
 };
 
 // The ids the effects of built content ask the catalogue for when they act, not when their
