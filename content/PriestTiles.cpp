@@ -253,8 +253,9 @@ std::shared_ptr<Effect> ConjureMatching(std::shared_ptr<TileFilter> filter, int 
 std::shared_ptr<IProvidesValue<int>> GrailPrice()
 {
     return std::make_shared<Subtraction>(
-        GRAIL_BASE_PRICE, std::make_shared<Multiplier>(GRAIL_DISCOUNT_PER_CORRUPTED,
-                                                       std::make_shared<TotalCorruptedEnemyCount>()));
+        GRAIL_BASE_PRICE,
+        std::make_shared<Multiplier>(GRAIL_DISCOUNT_PER_CORRUPTED,
+                                     std::make_shared<TotalCorruptedEnemyCount>()));
 }
 
 std::shared_ptr<IProvidesValue<int>> HolySymbolDamage()
@@ -321,9 +322,9 @@ std::shared_ptr<Tile> HolyFuryTile()
         .Instant()
         .Texts(AbilityTexts::HolyFury, &AbilityTexts::HolyFuryDescription,
                &AbilityTexts::HolyFuryFlavor)
-        .AddEffect(OnAcquired(Multi({std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_HOLY_BUFF),
-                                     std::make_shared<TransformIntoVadi>(),
-                                     std::make_shared<HolyFury>()})))
+        .AddEffect(OnAcquired(
+            Multi({std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_HOLY_BUFF),
+                   std::make_shared<TransformIntoVadi>(), std::make_shared<HolyFury>()})))
         .Build();
 }
 
@@ -335,10 +336,10 @@ std::shared_ptr<Tile> Ascendance()
                &AbilityTexts::AscendanceFlavor)
         .AddEffect(std::make_shared<CostReduction>(
             std::make_shared<Multiplier>(1, std::make_shared<BlessingCount>())))
-        .AddEffect(OnAcquired(Multi({std::make_shared<PlaySoundOnUse>(Sounds::INCREASE_BASE_HEALTH),
-                                     std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_HOLY_BUFF),
-                                     std::make_shared<Flex>(),
-                                     std::make_shared<IncreaseHeroMaxHp>(1)})))
+        .AddEffect(
+            OnAcquired(Multi({std::make_shared<PlaySoundOnUse>(Sounds::INCREASE_BASE_HEALTH),
+                              std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_HOLY_BUFF),
+                              std::make_shared<Flex>(), std::make_shared<IncreaseHeroMaxHp>(1)})))
         .Build();
 }
 
@@ -418,12 +419,12 @@ std::shared_ptr<Tile> BlindingLight()
         .Durability(Numbers::INFINITE)
         .Texts(AbilityTexts::BlindingLight, &AbilityTexts::BlindingLightDescription,
                &AbilityTexts::BlindingLightFlavor, {BLINDING_LIGHT_ROUNDS})
-        .AddEffect(std::make_shared<WhenOverheal>(std::make_shared<IfInBattle>(
-            std::make_shared<IfCharged>(Multi(
+        .AddEffect(std::make_shared<WhenOverheal>(
+            std::make_shared<IfInBattle>(std::make_shared<IfCharged>(Multi(
                 {std::make_shared<ApplyBuff>("Stunned", 0, false)
                      ->WithTarget(std::make_shared<ValueProvider::CurrentOpponent>()),
-                 std::make_shared<ShowFxOnTarget>(EffectsAssets::SMITE,
-                                                  std::make_shared<ValueProvider::CurrentOpponent>()),
+                 std::make_shared<ShowFxOnTarget>(
+                     EffectsAssets::SMITE, std::make_shared<ValueProvider::CurrentOpponent>()),
                  std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_HOLY_ATK),
                  std::make_shared<UnchargeThis>()})))))
         .AddEffect(std::make_shared<BattleRoundsToRecharge>(BLINDING_LIGHT_ROUNDS))
@@ -451,10 +452,10 @@ std::shared_ptr<Tile> HanasGrace()
                                                 &AbilityTexts::HanasGraceDescription, nullptr);
     // The blessings are drawn with the run's generator through the form change they follow.
     auto transform = std::make_shared<TransformIntoVadi>();
-    builder.AddEffect(WhenThisTaken(Multi(
-        {transform, std::make_shared<Select>(std::make_shared<CursesOnBoard>())
-                        ->AndApply(std::make_shared<ReplaceTileWith>(
-                            std::make_shared<RandomBlessing>(transform.get())))})));
+    builder.AddEffect(WhenThisTaken(
+        Multi({transform, std::make_shared<Select>(std::make_shared<CursesOnBoard>())
+                              ->AndApply(std::make_shared<ReplaceTileWith>(
+                                  std::make_shared<RandomBlessing>(transform.get())))})));
     return builder.Build();
 }
 
@@ -525,10 +526,10 @@ std::shared_ptr<Tile> Temptation()
         .Texts(AbilityTexts::Temptation, &AbilityTexts::TemptationDescription,
                &AbilityTexts::TemptationFlavor, {TEMPTATION_CURSES})
         .AddEffect(OnAcquired(std::make_shared<PlaySoundOnUse>(Sounds::TEMPTATION)))
-        .AddEffect(WhenThisTaken(Multi({std::make_shared<Flex>(),
-                                        ConjureMatching(std::make_shared<CurseTileFilter>(),
-                                                        TEMPTATION_CURSES, TEMPTATION_DELAY,
-                                                        true)})))
+        .AddEffect(
+            WhenThisTaken(Multi({std::make_shared<Flex>(),
+                                 ConjureMatching(std::make_shared<CurseTileFilter>(),
+                                                 TEMPTATION_CURSES, TEMPTATION_DELAY, true)})))
         .AddEffect(std::make_shared<SetPrimaryAttributeValue>(1, "+"))
         .Build();
 }
@@ -632,12 +633,12 @@ std::shared_ptr<Tile> JudgmentalBlade()
                &ItemTexts::JudmentalBladeFlavor, {JUDGMENT_CURSES})
         .AddEffect(std::make_shared<AddAttack>(JUDGMENT_ATTACK))
         .AddEffect(OnAcquired(conjure))
-        .AddEffect(std::make_shared<WhenDepleted>(std::make_shared<IfThisTile>(
-            Multi({std::make_shared<Select>(std::make_shared<CursesOnBoard>())
-                       ->AndApply(std::make_shared<ShowSpinningSpriteOnTarget>()),
-                   std::make_shared<IfGreater>(std::make_shared<CurseCount>(), 0,
-                                               std::make_shared<PlaySoundOnUse>(Sounds::IMPACT_GET_COIN)),
-                   std::make_shared<GainGold>(std::make_shared<CurseCount>())}))))
+        .AddEffect(std::make_shared<WhenDepleted>(std::make_shared<IfThisTile>(Multi(
+            {std::make_shared<Select>(std::make_shared<CursesOnBoard>())
+                 ->AndApply(std::make_shared<ShowSpinningSpriteOnTarget>()),
+             std::make_shared<IfGreater>(std::make_shared<CurseCount>(), 0,
+                                         std::make_shared<PlaySoundOnUse>(Sounds::IMPACT_GET_COIN)),
+             std::make_shared<GainGold>(std::make_shared<CurseCount>())}))))
         .Build();
 }
 
@@ -722,8 +723,8 @@ std::shared_ptr<Tile> CoiledLeech()
         .Texts(ItemTexts::CoiledLeech, &ItemTexts::CoiledLeechDescription,
                &ItemTexts::CoiledLeechFlavor, {LEECH_LIFESTEAL})
         .AddEffect(std::make_shared<AddAttack>(LEECH_ATTACK))
-        .AddEffect(std::make_shared<IfOpponentHasFullHealth>(
-            std::make_shared<Lifesteal>(LEECH_LIFESTEAL)))
+        .AddEffect(
+            std::make_shared<IfOpponentHasFullHealth>(std::make_shared<Lifesteal>(LEECH_LIFESTEAL)))
         .Build();
 }
 
@@ -786,8 +787,9 @@ std::shared_ptr<Tile> TheDarkestCuirass()
         .Texts(ItemTexts::TheDarkestCuirass, &ItemTexts::TheDarkestCuirassDescription,
                &ItemTexts::TheDarkestCuirassFlavor, {CUIRASS_CORRUPTION_LEVEL + 1})
         .AddEffect(std::make_shared<AddBlock>(CUIRASS_BLOCK))
-        .AddEffect(OnAcquired(std::make_shared<Select>(std::make_shared<TargetTypeAoe>())
-                                  ->AndApply(std::make_shared<ShowFxOnTarget>(EffectsAssets::SHADOWBOLT))))
+        .AddEffect(
+            OnAcquired(std::make_shared<Select>(std::make_shared<TargetTypeAoe>())
+                           ->AndApply(std::make_shared<ShowFxOnTarget>(EffectsAssets::SHADOWBOLT))))
         .AddEffect(OnAcquired(std::make_shared<PlaySoundOnUse>(Sounds::DARKEST_CUIRASS)))
         .AddEffect(OnAcquired(std::make_shared<Select>(std::make_shared<TargetTypeAoe>())
                                   ->AndApply(std::make_shared<ApplyBuff>(
@@ -831,8 +833,8 @@ std::shared_ptr<Tile> OpulentHand()
         .Texts(ItemTexts::OpulentHand, &ItemTexts::OpulentHandDescription,
                &ItemTexts::OpulentHandFlavor)
         .AddEffect(std::make_shared<AddAttack>(OPULENT_ATTACK))
-        .AddEffect(std::make_shared<WhenHeroAttacked>(std::make_shared<IsActiveInBelt>(
-            std::make_shared<IfOpponentHasBuff>(
+        .AddEffect(std::make_shared<WhenHeroAttacked>(
+            std::make_shared<IsActiveInBelt>(std::make_shared<IfOpponentHasBuff>(
                 "Corrupted",
                 Multi({std::make_shared<GainGold>(1),
                        std::make_shared<PlaySoundOnUse>(Sounds::IMPACT_GET_COIN),
@@ -846,10 +848,9 @@ std::shared_ptr<Tile> Dawnguard()
         .Attribute(PrimaryAttributeType::Armor)
         .Texts(ItemTexts::Dawnguard, &ItemTexts::DawnguardDescription, &ItemTexts::DawnguardFlavor)
         .AddEffect(std::make_shared<AddBlock>(3))
-        .AddEffect(std::make_shared<WhenDepleted>(std::make_shared<IfThisTile>(
-            Multi({std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_HEAL),
-                   std::make_shared<TransformIntoVadi>(),
-                   std::make_shared<RestoreHealthToFull>(true)}))))
+        .AddEffect(std::make_shared<WhenDepleted>(std::make_shared<IfThisTile>(Multi(
+            {std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_HEAL),
+             std::make_shared<TransformIntoVadi>(), std::make_shared<RestoreHealthToFull>(true)}))))
         .Build();
 }
 
@@ -952,8 +953,8 @@ AbilityBuilder Blessing(const char* id, const char* sprite)
 
 std::shared_ptr<Effect> WhenAdjacentDefeated(std::shared_ptr<Effect> effect)
 {
-    return std::make_shared<TriggerDefeatEnemy>(std::make_shared<IfTargetIsAdjacent>(std::move(effect)),
-                                                true);
+    return std::make_shared<TriggerDefeatEnemy>(
+        std::make_shared<IfTargetIsAdjacent>(std::move(effect)), true);
 }
 
 std::shared_ptr<Effect> RemoveItselfWith(const std::string& sound)
@@ -1007,8 +1008,8 @@ std::shared_ptr<Tile> BlessingOfMagic()
     return Blessing("BlessingOfMagic", AbilityAssetLoader::BlessingOfMagic)
         .Texts(AbilityTexts::BlessingOfMagic, &AbilityTexts::BlessingOfMagicDescription,
                &AbilityTexts::BlessingOfMagicFlavor)
-        .AddEffect(OnAdjacentAbilityTaken(std::make_shared<PlaySoundOnUse>(Sounds::BLESSING_DESPAWN),
-                                          false))
+        .AddEffect(OnAdjacentAbilityTaken(
+            std::make_shared<PlaySoundOnUse>(Sounds::BLESSING_DESPAWN), false))
         .AddEffect(OnAdjacentAbilityTaken(
             std::make_shared<PlaySoundOnUse>(Sounds::COMBAT_SPELL_HOLY_BUFF), false))
         .AddEffect(OnAdjacentAbilityTaken(
@@ -1023,7 +1024,8 @@ std::shared_ptr<Tile> BlessingOfMight()
     return Blessing("BlessingOfMight", AbilityAssetLoader::BlessingOfMight)
         .Texts(AbilityTexts::BlessingOfMight, &AbilityTexts::BlessingOfMightDescription,
                &AbilityTexts::BlessingOfMightFlavor, {MIGHT_BONUS})
-        .AddEffect(std::make_shared<IfBattleIsAdjacent>(std::make_shared<AddPassiveDamage>(MIGHT_BONUS)))
+        .AddEffect(
+            std::make_shared<IfBattleIsAdjacent>(std::make_shared<AddPassiveDamage>(MIGHT_BONUS)))
         .AddEffect(RemoveItselfWith(Sounds::BLESSING_DESPAWN))
         .Build();
 }
@@ -1045,8 +1047,8 @@ std::shared_ptr<Tile> BlessingOfPlenty()
         .Texts(AbilityTexts::BlessingOfPlenty, &AbilityTexts::BlessingOfPlentyDescription,
                &AbilityTexts::BlessingOfPlentyFlavor)
         .AddEffect(std::make_shared<TriggerDefeatEnemy>(
-            std::make_shared<IfBattleIsAdjacent>(Multi(
-                {std::make_shared<GainGold>(1), std::make_shared<ShowSpinningSprites>(1)})),
+            std::make_shared<IfBattleIsAdjacent>(
+                Multi({std::make_shared<GainGold>(1), std::make_shared<ShowSpinningSprites>(1)})),
             true))
         .AddEffect(RemoveItselfWith(Sounds::BLESSING_DESPAWN))
         .Build();

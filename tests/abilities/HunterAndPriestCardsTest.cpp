@@ -1,5 +1,6 @@
 #include "audio/Sounds.h"
 #include "content/CatalogueOrder.h"
+#include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/TypeName.h"
 #include "core/assets/loaders/AbilityAssetLoader.h"
@@ -16,11 +17,13 @@
 #include "model/Companion.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Journey.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/PrimaryAttributeType.h"
+#include "model/Trait.h"
 #include "rules/Numbers.h"
 #include "tests/abilities/AbilityFixture.h"
 #include "text/Colors.h"
@@ -279,7 +282,7 @@ std::vector<Row> Rows()
          I::Firemaw, DEFAULT_TINT, &Texts::FiremawFlavor, "",
          {"TargetedEffect", "TargetTypeAllMonsters", "PlaySoundOnTarget", "ShowFxOnTarget", "ApplyBuff", "PushUp", "SetPrimaryAttributeValue"}},
         {"WildflowerCrown", Kind::Item, ItemType::Other, 6, 3, 0, 0, Attr::Heal, {},
-         "Wildflower Crown", "Restore 3 #heart to yourself and to a random #minion in your inventory. #Depleted: Increase your base #attack-icon by 1",
+         "Wildflower Crown", "Restore 3 #heart to yourself and to the first #minion in your inventory. #Depleted: Increase your base #attack-icon by 1",
          I::WildflowerCrown, DEFAULT_TINT, &Texts::WildflowerCrownFlavor, "",
          {"RequiresConfirmation", "MultiEffect([PlaySoundOnUse, Heal, HealTarget])", "WhenDepleted(IfThisTile(Flex))", "SetPrimaryAttributeValue"}},
         {"Razorwind", Kind::Item, ItemType::Ranged, 5, 3, 0, 0, Attr::Attack, {},
@@ -598,7 +601,7 @@ std::vector<Row> PriestRows()
 }
 // clang-format on
 
-class HunterCardsTest : public AbilityFixture
+class HunterAndPriestCardsTest : public AbilityFixture
 {
 protected:
     int CountInBelt(const std::string& id)
@@ -651,7 +654,7 @@ template <class T> T* FindEffect(const Tile& tile)
 
 void ExpectBuiltAsRow(const Tile& tile, const Row& row);
 
-TEST_F(HunterCardsTest, EveryHunterCardIsBuiltWithItsRow)
+TEST_F(HunterAndPriestCardsTest, EveryHunterCardIsBuiltWithItsRow)
 {
     for (const Row& row : Rows())
     {
@@ -662,7 +665,7 @@ TEST_F(HunterCardsTest, EveryHunterCardIsBuiltWithItsRow)
     }
 }
 
-TEST_F(HunterCardsTest, EveryPriestCardIsBuiltWithItsRow)
+TEST_F(HunterAndPriestCardsTest, EveryPriestCardIsBuiltWithItsRow)
 {
     for (const Row& row : PriestRows())
     {
@@ -721,7 +724,7 @@ void ExpectBuiltAsRow(const Tile& built, const Row& row)
     }
 }
 
-TEST_F(HunterCardsTest, TheRowsKeepTheirCatalogueOrderAndEveryEffectIsASavedClass)
+TEST_F(HunterAndPriestCardsTest, TheRowsKeepTheirCatalogueOrderAndEveryEffectIsASavedClass)
 {
     const auto order = CatalogueOrder::Tiles();
     const auto& saved = SavedTypes(static_cast<const Effect*>(nullptr));
@@ -743,7 +746,7 @@ TEST_F(HunterCardsTest, TheRowsKeepTheirCatalogueOrderAndEveryEffectIsASavedClas
     }
 }
 
-TEST_F(HunterCardsTest, RapidFireFillsEachEmptySlotWithAQuickShot)
+TEST_F(HunterAndPriestCardsTest, RapidFireFillsEachEmptySlotWithAQuickShot)
 {
     for (const int carried : {0, 2, Belt::SLOT_COUNT - 1})
     {
@@ -763,7 +766,7 @@ TEST_F(HunterCardsTest, RapidFireFillsEachEmptySlotWithAQuickShot)
 
 // Instant abilities that would do nothing refuse to be taken, and say why; with something to
 // act on they can be.
-TEST_F(HunterCardsTest, InstantAbilitiesRefuseToBeTakenWithNothingToActOn)
+TEST_F(HunterAndPriestCardsTest, InstantAbilitiesRefuseToBeTakenWithNothingToActOn)
 {
     struct Case
     {
@@ -803,7 +806,7 @@ TEST_F(HunterCardsTest, InstantAbilitiesRefuseToBeTakenWithNothingToActOn)
     }
 }
 
-TEST_F(HunterCardsTest, LionsRoarDestroysOnlyTheWeakEnemies)
+TEST_F(HunterAndPriestCardsTest, LionsRoarDestroysOnlyTheWeakEnemies)
 {
     auto rat = MonsterAt("Rat", 0);
     auto ogre = MonsterAt("Ogre", 1);
@@ -814,7 +817,7 @@ TEST_F(HunterCardsTest, LionsRoarDestroysOnlyTheWeakEnemies)
 }
 
 // The talons bring a second pair when taken; that copy, spawned, brings no third.
-TEST_F(HunterCardsTest, WildcatTalonsGiveOneSecondCopy)
+TEST_F(HunterAndPriestCardsTest, WildcatTalonsGiveOneSecondCopy)
 {
     ClearBelt();
     MonsterAt("Rat", 0);
@@ -823,7 +826,7 @@ TEST_F(HunterCardsTest, WildcatTalonsGiveOneSecondCopy)
     EXPECT_EQ(CountInBelt("WildcatTalons"), 2);
 }
 
-TEST_F(HunterCardsTest, TrappersCapLeavesARandomTrapWhereItLay)
+TEST_F(HunterAndPriestCardsTest, TrappersCapLeavesARandomTrapWhereItLay)
 {
     ClearBelt();
     MonsterAt("Rat", 0);
@@ -839,7 +842,7 @@ TEST_F(HunterCardsTest, TrappersCapLeavesARandomTrapWhereItLay)
 }
 
 // The number on each trap's card is what its trigger does, counted from one as its text says.
-TEST_F(HunterCardsTest, EachTrapShowsTheNumberItsTextPromises)
+TEST_F(HunterAndPriestCardsTest, EachTrapShowsTheNumberItsTextPromises)
 {
     struct Case
     {
@@ -859,7 +862,7 @@ TEST_F(HunterCardsTest, EachTrapShowsTheNumberItsTextPromises)
 
 // The companion's belt is looked up again when the recharge happens, so after a reload it is
 // the reloaded companion's belt that recharges, not the hero's.
-TEST_F(HunterCardsTest, CompanionRechargesReachTheCompanionsBeltAfterAReload)
+TEST_F(HunterAndPriestCardsTest, CompanionRechargesReachTheCompanionsBeltAfterAReload)
 {
     // A run is saved only on a journey.
     auto journey = std::make_unique<Journey>();
@@ -909,6 +912,39 @@ TEST_F(HunterCardsTest, CompanionRechargesReachTheCompanionsBeltAfterAReload)
         EXPECT_TRUE(hideCounter->IsUsable());
         EXPECT_FALSE(vinesCounter->IsUsable()) << "the hero's own belt is not the companion's";
     }
+}
+
+// Switched to her shadow form mid-dungeon, the priest is saved and read back in that form: the
+// same perk, the same card look, and her spent ability still counting.
+TEST_F(HunterAndPriestCardsTest, APriestSavedInHerShadowFormResumesInIt)
+{
+    auto journey = std::make_unique<Journey>();
+    journey->Id = Journey::STANDARD_ID;
+    CurrentRun::Meta()->CurrentJourney = std::move(journey);
+    TheHero().Perks.push_back(TileFactory::PerkById("Priestess"));
+    TheHero().Hp = std::make_unique<Stat>(10, 20);
+    MonsterAt("Rat", 0);
+    Dungeon().Gold = 10;
+    Take(*PlaceNew("Renounce", 4));
+    ASSERT_EQ(TheHero().Perks.size(), 1u);
+    ASSERT_EQ(TheHero().Perks.front()->Id, "Queen");
+    const std::string look = TheHero().HeroCardPrefabPath;
+    const int hp = TheHero().CurrentHp();
+    auto light = CarryNew("BlindingLight", 0);
+    FindEffect<BattleRoundsToRecharge>(*light)->Apply();
+
+    SaveAndLoad();
+    // As continuing the dungeon does, once its views are back.
+    Effect::NotifyGameResume();
+
+    ASSERT_EQ(TheHero().Perks.size(), 1u);
+    EXPECT_EQ(TheHero().Perks.front()->Id, "Queen");
+    EXPECT_EQ(TheHero().HeroCardPrefabPath, look);
+    EXPECT_EQ(TheHero().CurrentHp(), hp);
+    const auto loaded = TheBelt().TileAt(0);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->Id, "BlindingLight");
+    EXPECT_FALSE(FindEffect<BattleRoundsToRecharge>(*loaded)->IsUsable());
 }
 
 } // namespace
