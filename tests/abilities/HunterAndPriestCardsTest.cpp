@@ -5,12 +5,14 @@
 #include "core/TypeName.h"
 #include "core/assets/loaders/AbilityAssetLoader.h"
 #include "core/assets/loaders/ItemAssetLoader.h"
+#include "effects/abilities/GlobalStatListener.h"
 #include "effects/base/TriggerEffect.h"
 #include "effects/base/composites/MultiEffect.h"
 #include "effects/base/composites/Select.h"
 #include "effects/items/attack/SetPrimaryAttributeValue.h"
 #include "effects/items/recharge/BattleRoundsToRecharge.h"
 #include "effects/items/recharge/RechargeAllAbilities.h"
+#include "engine/Random.h"
 #include "engine/json/TypeRegistry.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
@@ -27,6 +29,7 @@
 #include "rules/Numbers.h"
 #include "tests/abilities/AbilityFixture.h"
 #include "text/Colors.h"
+#include "text/StringResource.h"
 #include "text/strings/Abilities.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Items.h"
@@ -841,6 +844,31 @@ TEST_F(HunterAndPriestCardsTest, TrappersCapLeavesARandomTrapWhereItLay)
     EXPECT_EQ(traps, 1) << BoardIds();
 }
 
+// The random tiles these cards bring (a trap, a blessing, curses in the deck) are drawn with the
+// run's generator: the same seed brings the same tiles, and the draw moves the generator on.
+TEST_F(HunterAndPriestCardsTest, TheRandomTilesTheseCardsBringComeFromTheRunsGenerator)
+{
+    for (const char* id : {"TrappersCap", "HanasBlessing", "JudgmentalBlade", "Temptation"})
+    {
+        SCOPED_TRACE(id);
+        std::vector<std::string> outcomes;
+        for (int round = 0; round < 2; ++round)
+        {
+            TheBoard().Tiles.assign(9, nullptr);
+            ClearBelt();
+            DeckOf({"Ogre"});
+            MonsterAt("Rat", 0);
+            Dungeon().Gold = 10;
+            CurrentRun::Meta()->Rng = engine::Random(1234);
+            const engine::Random before = CurrentRun::Meta()->Rng;
+            Take(*PlaceNew(id, 4));
+            EXPECT_FALSE(CurrentRun::Meta()->Rng == before) << "the run's generator drew";
+            outcomes.push_back(BoardIds() + " | " + DeckIds());
+        }
+        EXPECT_EQ(outcomes[0], outcomes[1]);
+    }
+}
+
 // The number on each trap's card is what its trigger does, counted from one as its text says.
 TEST_F(HunterAndPriestCardsTest, EachTrapShowsTheNumberItsTextPromises)
 {
@@ -912,6 +940,88 @@ TEST_F(HunterAndPriestCardsTest, CompanionRechargesReachTheCompanionsBeltAfterAR
         EXPECT_TRUE(hideCounter->IsUsable());
         EXPECT_FALSE(vinesCounter->IsUsable()) << "the hero's own belt is not the companion's";
     }
+}
+
+// The two form-bound items are equipped only in their form; the form's perk is the key.
+TEST_F(HunterAndPriestCardsTest, FormBoundItemsEquipOnlyInTheirForm)
+{
+    struct Case
+    {
+        const char* item;
+        const char* perk;
+        std::string refusal;
+    };
+    const std::vector<Case> cases{
+        {"CelestialMaul", "Priestess", ""},
+        {"CelestialMaul", "Queen", StringResource::Errors::CANT_EQUIP_NEED_VADI},
+        {"BatKingsMantle", "Queen", ""},
+        {"BatKingsMantle", "Priestess", StringResource::Errors::CANT_EQUIP_NEED_QUEEN},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.item) + " with " + c.perk);
+        ClearBelt();
+        toasts.clear();
+        TheHero().Perks.clear();
+        TheHero().Perks.push_back(TileFactory::PerkById(c.perk));
+        auto item = CarryNew(c.item, 0);
+        Select(*item);
+        if (c.refusal.empty())
+        {
+            EXPECT_TRUE(toasts.empty()) << toasts.front();
+        }
+        else
+        {
+            ASSERT_EQ(toasts.size(), 1u);
+            EXPECT_EQ(toasts.front(), c.refusal);
+        }
+    }
+}
+
+TEST_F(HunterAndPriestCardsTest, VigilanceNeedsACurseOnTheBoardToRepent)
+{
+    auto rat = MonsterAt("Rat", 0);
+    Fight(*rat);
+    auto vigilance = CarryNew("Vigilance", 0);
+    Select(*vigilance);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts.front(), StringResource::Errors::RepentNoCurses);
+}
+
+// The grail's price in health falls by 3 for each enemy corrupted this dungeon; drinking it
+// empties the deck.
+TEST_F(HunterAndPriestCardsTest, TheQueensGrailCostsLessForEachCorruptedEnemyAndEmptiesTheDeck)
+{
+    Dungeon().GlobalEffects.push_back(std::make_shared<GlobalStatListener>());
+    auto grail = CarryNew("QueensGrail", 1);
+    EXPECT_EQ(grail->GetDescription(),
+              StringResource::Format(ItemTexts::QueensGrailDescription, 25, 3));
+    auto rat = MonsterAt("Rat", 0);
+    auto ogre = MonsterAt("Ogre", 1);
+    auto relic = CarryNew("UnsavoryRelic", 0);
+    Use(*relic, *rat);
+    Use(*relic, *ogre);
+    EXPECT_EQ(grail->GetDescription(),
+              StringResource::Format(ItemTexts::QueensGrailDescription, 25 - 2 * 3, 3));
+
+    TheHero().Hp = std::make_unique<Stat>(30, 30);
+    DeckOf({"Ogre", "Rat"});
+    Use(*grail);
+    EXPECT_EQ(TheHero().CurrentHp(), 30 - 19);
+    EXPECT_EQ(DeckIds(), "");
+}
+
+// The curse of tongues can be taken, at the price in health its text names.
+TEST_F(HunterAndPriestCardsTest, TakingTheCurseOfTonguesCostsHealth)
+{
+    Dungeon().Gold = 10;
+    TheBoard().Tiles.assign(9, nullptr);
+    MonsterAt("Rat", 0);
+    TheHero().Hp = std::make_unique<Stat>(10, 20);
+    auto tongues = PlaceNew("CurseOfTongues", 4);
+    EXPECT_TRUE(tongues->CanAcquire());
+    Take(*tongues);
+    EXPECT_EQ(TheHero().CurrentHp(), 8);
 }
 
 // Switched to her shadow form mid-dungeon, the priest is saved and read back in that form: the
