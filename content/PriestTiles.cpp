@@ -67,6 +67,7 @@
 #include "effects/base/triggers/TriggerOnTargeted.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"
 #include "effects/base/triggers/WhenAcquiredReplaceWithNew.h"
+#include "effects/base/triggers/WhenBeforeAcquired.h"
 #include "effects/base/triggers/WhenDepleted.h"
 #include "effects/base/triggers/WhenHeroAttacked.h"
 #include "effects/base/triggers/WhenHeroBeganAttack.h"
@@ -116,6 +117,7 @@
 #include "effects/items/presentation/ShowFxOnTarget.h"
 #include "effects/items/presentation/ShowSpinningSpriteOnTarget.h"
 #include "effects/items/presentation/ShowSpinningSprites.h"
+#include "effects/items/presentation/SilenceVelkin1Second.h"
 #include "effects/items/presentation/SyncTileView.h"
 #include "effects/items/presentation/SyncTopBar.h"
 #include "effects/items/recharge/BattleRoundsToRecharge.h"
@@ -126,6 +128,7 @@
 #include "effects/items/trinkets/MonkeysPaw.h"
 #include "effects/items/usage/ActivateInBattleOnly.h"
 #include "effects/items/usage/CanThisTileActivateEffect.h"
+#include "effects/items/usage/RequireTarget.h"
 #include "effects/items/usage/Untargetable.h"
 #include "effects/items/weapons/Sharur.h"
 #include "model/DamageType.h"
@@ -676,6 +679,28 @@ std::shared_ptr<Tile> DahjasMoonshine()
         .Build();
 }
 
+// Taken, the bow turns the priest to her light form; used, it turns a curse into a blessing.
+std::shared_ptr<Tile> KikisBow()
+{
+    ItemBuilder builder("KikisBow");
+    builder.Type(ItemType::Other)
+        .Cost(1)
+        .Durability(3)
+        .Sprite(ItemAssetLoader::KikisBow)
+        .Texts(ItemTexts::KikisHairbow, &ItemTexts::KikisHairbowDescription,
+               &ItemTexts::KikisHairbowFlavor)
+        .AddEffect(std::make_shared<WhenBeforeAcquired>(std::make_shared<SilenceVelkin1Second>()))
+        .AddEffect(OnAcquired(std::make_shared<TransformIntoVadi>()))
+        .AddEffect(std::make_shared<TargetedEffect>())
+        .AddEffect(std::make_shared<RequireTarget>())
+        .AddEffect(std::make_shared<TargetTypeFilter>(std::make_shared<CurseTileFilter>()))
+        .AddEffect(std::make_shared<ShowFxOnTarget>(EffectsAssets::SMITE))
+        .AddEffect(std::make_shared<PlaySoundOnTarget>(Sounds::TRANSFORM))
+        .AddEffect(std::make_shared<PlaySoundOnTarget>(Sounds::BLESSING_SPAWN))
+        .AddEffect(std::make_shared<ReplaceTileWith>(std::make_shared<RandomBlessing>()));
+    return builder.Build();
+}
+
 std::shared_ptr<Tile> SharurTile()
 {
     return PriestItem("Sharur", ItemType::Attack, 4, 3, ItemAssetLoader::Sharur)
@@ -1076,6 +1101,7 @@ constexpr std::array PRIEST_TILES{
     TileBuilderEntry{"JudgmentalBlade", &JudgmentalBlade},
     TileBuilderEntry{"HolySymbol", &HolySymbol},
     TileBuilderEntry{"DahjasMoonshine", &DahjasMoonshine},
+    TileBuilderEntry{"KikisBow", &KikisBow},
     TileBuilderEntry{"Sharur", &SharurTile},
     TileBuilderEntry{"DemonEarRosary", &DemonEarRosary},
     TileBuilderEntry{"DemonicChest", &DemonicChest},

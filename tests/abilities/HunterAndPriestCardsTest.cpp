@@ -499,6 +499,10 @@ std::vector<Row> PriestRows()
          "Dahjas Moonshine", "Restore 4 #heart and shuffle a #curse into the deck",
          I::DAHJAS_MOONSHINE, DEFAULT_TINT, &ItemTexts::DahjasMoonshineFlavor, "",
          {"RequiresConfirmation", "Heal", "PlaySoundOnTarget", "PlaySoundOnTarget", "PlaySoundOnTarget", "ConjureTileIntoDeck"}},
+        {"KikisBow", Kind::Item, ItemType::Other, 1, 3, 0, 0, Attr::None, {},
+         "Kiki's Bow", "Convert target #curse into a #blessing. Swap your starting perk with #trait-icon#card(PerkPriestess) when you acquire this",
+         I::KikisBow, DEFAULT_TINT, &ItemTexts::KikisHairbowFlavor, "",
+         {"WhenBeforeAcquired(SilenceVelkin1Second)", "TriggerThisAcquired(TransformIntoVadi)", "TargetedEffect", "RequireTarget", "TargetTypeFilter", "ShowFxOnTarget", "PlaySoundOnTarget", "PlaySoundOnTarget", "ReplaceTileWith"}},
         {"Sharur", Kind::Item, ItemType::Attack, 4, 3, 0, 0, Attr::Attack, {},
          "Sharur", "The #attack-icon of this weapon is increased by 1 for each different enemy you've #corrupted",
          I::Sharur, DEFAULT_TINT, &ItemTexts::SharurFlavor, "",
@@ -607,6 +611,16 @@ std::vector<Row> PriestRows()
 class HunterAndPriestCardsTest : public AbilityFixture
 {
 protected:
+    int CountOnBoard(bool Tile::*flag)
+    {
+        int count = 0;
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            count += (*tile).*flag ? 1 : 0;
+        }
+        return count;
+    }
+
     int CountInBelt(const std::string& id)
     {
         int count = 0;
@@ -1009,6 +1023,27 @@ TEST_F(HunterAndPriestCardsTest, TheQueensGrailCostsLessForEachCorruptedEnemyAnd
     Use(*grail);
     EXPECT_EQ(TheHero().CurrentHp(), 30 - 19);
     EXPECT_EQ(DeckIds(), "");
+}
+
+// The bow and Hana's grace turn curses on the board into blessings: the bow the one it is used
+// on, the grace the rest.
+TEST_F(HunterAndPriestCardsTest, CursesTurnIntoBlessings)
+{
+    TheHero().Perks.push_back(TileFactory::PerkById("Queen"));
+    MonsterAt("Rat", 0);
+    auto aimed = PlaceNew("CurseOfWeakness", 1);
+    PlaceNew("CurseOfTongues", 2);
+    auto bow = CarryNew("KikisBow", 0);
+    Use(*bow, *aimed);
+    EXPECT_EQ(CountOnBoard(&Tile::IsCurse), 1) << "only the curse it was used on: " << BoardIds();
+    EXPECT_EQ(CountOnBoard(&Tile::IsBlessing), 1) << BoardIds();
+
+    Dungeon().Gold = 10;
+    Take(*PlaceNew("HanasGrace", 4));
+    EXPECT_EQ(CountOnBoard(&Tile::IsCurse), 0) << BoardIds();
+    EXPECT_EQ(CountOnBoard(&Tile::IsBlessing), 2) << BoardIds();
+    ASSERT_EQ(TheHero().Perks.size(), 1u);
+    EXPECT_EQ(TheHero().Perks.front()->Id, "Priestess");
 }
 
 // The curse of tongues can be taken, at the price in health its text names.
