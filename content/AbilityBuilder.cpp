@@ -110,6 +110,12 @@ AbilityBuilder& AbilityBuilder::Blessing()
     return *this;
 }
 
+AbilityBuilder& AbilityBuilder::Fusable()
+{
+    _ability->IsFusable = true;
+    return *this;
+}
+
 AbilityBuilder& AbilityBuilder::MinionUse()
 {
     _ability->CanMinionUse = true;

@@ -46,6 +46,7 @@ public:
     AbilityBuilder& Shot();
     AbilityBuilder& Blessing();
     AbilityBuilder& MinionUse();
+    AbilityBuilder& Fusable();
     AbilityBuilder& Curse();
     AbilityBuilder& NotAcquirable();
     AbilityBuilder& NotDiscardable();

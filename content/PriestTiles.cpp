@@ -586,13 +586,15 @@ std::shared_ptr<Tile> PurgeDarkness()
         .Build();
 }
 
-// Its own effect supplies the block it shows and grows when a second copy fuses into it.
+// Its own effect supplies the block it shows and grows when a second copy fuses into it: a copy
+// taken while one is in the belt joins that one, as its text promises.
 std::shared_ptr<Tile> HanasProtectionTile()
 {
     return PriestAbility("HanasProtection", NEVER_BOUGHT, AbilityAssetLoader::HolyShield,
                          Tint::BlockPurple)
         .Attribute(PrimaryAttributeType::Armor)
         .NotInEncyclopedia()
+        .Fusable()
         .Texts(AbilityTexts::HanasProtection, &AbilityTexts::HanasProtectionDescription, nullptr)
         .AddEffect(std::make_shared<HanasProtection>())
         .Build();

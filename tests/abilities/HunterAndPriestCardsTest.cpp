@@ -10,6 +10,7 @@
 #include "effects/base/composites/MultiEffect.h"
 #include "effects/base/composites/Select.h"
 #include "effects/items/attack/SetPrimaryAttributeValue.h"
+#include "effects/items/block/AddBlock.h"
 #include "effects/items/recharge/BattleRoundsToRecharge.h"
 #include "effects/items/recharge/RechargeAllAbilities.h"
 #include "engine/Random.h"
@@ -475,7 +476,7 @@ std::vector<Row> PriestRows()
          "Purge Darkness", "#Instant. Swap your starting perk with #trait-icon#card(PerkPriestess), then restore 4 #heart",
          S::PurgeDarkness, Tint::HolyYellow, nullptr, "",
          {"TriggerThisAcquired(TransformIntoVadi)", "TriggerThisAcquired(Heal)"}},
-        {"HanasProtection", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::Armor, {"IsOmittedFromEncyclopedia"},
+        {"HanasProtection", Kind::Ability, ItemType::Other, -1, 0, 0, 0, Attr::Armor, {"IsOmittedFromEncyclopedia", "IsFusable"},
          "Hana's Protection", "Gain 0 #block. If you would gain another copy of #card(HanasProtection), instead add its #block value to this tile. #Exhaust",
          S::HolyShield, Tint::BlockPurple, nullptr, "",
          {"HanasProtection"}},
@@ -1057,6 +1058,24 @@ TEST_F(HunterAndPriestCardsTest, TakingTheCurseOfTonguesCostsHealth)
     EXPECT_TRUE(tongues->CanAcquire());
     Take(*tongues);
     EXPECT_EQ(TheHero().CurrentHp(), 8);
+}
+
+// A second Hana's protection taken while one is in the belt fuses into it: the belt keeps one
+// copy, and that copy's block grows by the block the second one brings.
+TEST_F(HunterAndPriestCardsTest, ASecondHanasProtectionFusesIntoTheFirst)
+{
+    ClearBelt();
+    auto first = CarryNew("HanasProtection", 0);
+    first->AddEffect(std::make_shared<AddBlock>(3));
+    MonsterAt("Rat", 0);
+    auto second = PlaceNew("HanasProtection", 4);
+    second->AddEffect(std::make_shared<AddBlock>(2));
+    Take(*second);
+    EXPECT_EQ(CountInBelt("HanasProtection"), 1);
+    EXPECT_EQ(TheBelt().TileAt(0), first);
+    EXPECT_EQ(first->GetDescription(),
+              StringResource::Format(AbilityTexts::HanasProtectionDescription, 5));
+    EXPECT_EQ(BoardIds().find("HanasProtection"), std::string::npos) << "the copy was taken";
 }
 
 // Switched to her shadow form mid-dungeon, the priest is saved and read back in that form: the
