@@ -98,6 +98,30 @@ AbilityBuilder& AbilityBuilder::Passive()
     return *this;
 }
 
+AbilityBuilder& AbilityBuilder::Shot()
+{
+    _ability->isShot = true;
+    return *this;
+}
+
+AbilityBuilder& AbilityBuilder::Blessing()
+{
+    _ability->IsBlessing = true;
+    return *this;
+}
+
+AbilityBuilder& AbilityBuilder::Fusable()
+{
+    _ability->IsFusable = true;
+    return *this;
+}
+
+AbilityBuilder& AbilityBuilder::MinionUse()
+{
+    _ability->CanMinionUse = true;
+    return *this;
+}
+
 AbilityBuilder& AbilityBuilder::Curse()
 {
     _ability->IsCurse = true;

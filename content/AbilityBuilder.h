@@ -43,6 +43,10 @@ public:
     // The entries of the column of other settings.
     AbilityBuilder& Instant();
     AbilityBuilder& Passive();
+    AbilityBuilder& Shot();
+    AbilityBuilder& Blessing();
+    AbilityBuilder& MinionUse();
+    AbilityBuilder& Fusable();
     AbilityBuilder& Curse();
     AbilityBuilder& NotAcquirable();
     AbilityBuilder& NotDiscardable();

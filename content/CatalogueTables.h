@@ -45,6 +45,8 @@ std::span<const TileBuilderEntry> SpellAbilityTable();
 std::span<const TileBuilderEntry> MinionTable();
 std::span<const TileBuilderEntry> SecondItemTable();
 std::span<const TileBuilderEntry> SpecialTileTable();
+std::span<const TileBuilderEntry> HunterTileTable();
+std::span<const TileBuilderEntry> PriestTileTable();
 
 // Every category's table, in no particular order (the catalogue order arranges them).
 std::vector<std::span<const TileBuilderEntry>> AllTileTables();

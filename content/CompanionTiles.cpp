@@ -15,6 +15,7 @@
 #include "effects/base/composites/DynamicDescription.h"
 #include "effects/base/composites/MultiEffect.h"
 #include "effects/base/composites/Select.h"
+#include "effects/base/providers/CompanionBeltProvider.h"
 #include "effects/base/providers/CurrentGoldProvider.h"
 #include "effects/base/providers/CurrentOpponent.h"
 #include "effects/base/providers/IfValueGreater.h"
@@ -38,7 +39,6 @@
 #include "effects/items/damage/DirectDamage.h"
 #include "effects/items/healing/HealTarget.h"
 #include "effects/items/healing/IncreaseMaxHpForTarget.h"
-#include "effects/items/minions/MinionSupport.h"
 #include "effects/items/presentation/PlaySoundOnUse.h"
 #include "effects/items/presentation/ShowFxOnTarget.h"
 #include "effects/items/recharge/BattleRoundsToRecharge.h"
@@ -259,31 +259,16 @@ std::shared_ptr<Tile> MinionTaunt()
     return UsableByMinions(builder.Build());
 }
 
-// The belt of the companion meant: the one fighting, else the first in the hero's belt.
-Belt* CompanionBelt(const std::weak_ptr<Tile>& ownTile)
-{
-    const auto tile = ownTile.lock();
-    Companion* companion = minions::ActiveCompanion();
-    if (companion == nullptr)
-    {
-        companion = minions::FirstCompanionIn(minions::HeroBeltOf(tile.get()));
-    }
-    return companion != nullptr ? &companion->OwnBelt() : nullptr;
-}
-
 std::shared_ptr<Tile> Quickness()
 {
     AbilityBuilder builder = PetAbility("Quickness", AbilityAssetLoader::Quickness,
                                         Colors::Ability::BackgroundTint::RichBlue);
     builder.Texts(Texts::Quickness, &Texts::QuicknessDescription, nullptr, {QUICKNESS_ROUNDS})
-        .AddEffect(std::make_shared<RequiresConfirmation>());
-    std::shared_ptr<Tile> tile = UsableByMinions(builder.Build());
-    auto recharge = std::make_shared<RechargeAllAbilities>();
-    const std::weak_ptr<Tile> own = tile;
-    recharge->BeltProvider = [own] { return CompanionBelt(own); };
-    tile->AddEffect(recharge);
-    tile->AddEffect(std::make_shared<BattleRoundsToRecharge>(QUICKNESS_ROUNDS));
-    return tile;
+        .AddEffect(std::make_shared<RequiresConfirmation>())
+        .AddEffect(
+            std::make_shared<RechargeAllAbilities>(std::make_shared<CompanionBeltProvider>()))
+        .AddEffect(std::make_shared<BattleRoundsToRecharge>(QUICKNESS_ROUNDS));
+    return UsableByMinions(builder.Build());
 }
 
 std::shared_ptr<Tile> Roar()

@@ -173,7 +173,8 @@ std::vector<std::span<const TileBuilderEntry>> AllTileTables()
             CompanionTileTable(), CommonMonsterTable(), BaseOtherItemTable(),
             BaseWeaponTable(),    BaseArmorTable(),     NecromancerAbilityTable(),
             BaseAbilityTable(),   CurseTable(),         SpellAbilityTable(),
-            MinionTable(),        SecondItemTable(),    SpecialTileTable()};
+            MinionTable(),        SecondItemTable(),    SpecialTileTable(),
+            HunterTileTable(),    PriestTileTable()};
 }
 
 std::shared_ptr<Tile> TileFactory::TileById(const std::string& id, Provider* provider)

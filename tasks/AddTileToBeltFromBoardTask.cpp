@@ -98,7 +98,7 @@ engine::Routine AddTileToBeltFromBoardTask::StartExecute(std::shared_ptr<Tile> t
         TaskRoutines::Complete(task);
         co_return;
     }
-    if (!tile->SkipInventory)
+    if (!tile->SkipInventory && AddTileToBeltTask::FusionPartnerOf(*tile) == nullptr)
     {
         Belt* belt = GlobalProvider::Provider().GetBelt();
         if (belt != nullptr && belt->FindFirstEmptySlot() == -1)

@@ -94,6 +94,23 @@ void AddTileToBeltTask::Play()
     NotifyCompletion();
 }
 
+std::shared_ptr<Tile> AddTileToBeltTask::FusionPartnerOf(const Tile& tile)
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (!tile.IsFusable || dungeon == nullptr || dungeon->Belt == nullptr)
+    {
+        return nullptr;
+    }
+    for (const auto& held : dungeon->Belt->SafeNonNullTiles())
+    {
+        if (held.get() != &tile && held->Id == tile.Id)
+        {
+            return held;
+        }
+    }
+    return nullptr;
+}
+
 void AddTileToBeltTask::Execute(std::shared_ptr<Tile> tileToAdd, bool ignoreCost,
                                 bool shouldTriggerAcquiredEvent, std::shared_ptr<Task> /*task*/)
 {
@@ -106,6 +123,17 @@ engine::Routine AddTileToBeltTask::StartExecute(std::shared_ptr<Tile> tile, bool
 {
     if (tile == nullptr)
     {
+        co_return;
+    }
+    // A fusable tile joins the copy the belt already holds instead of taking a slot of its own.
+    if (const std::shared_ptr<Tile> held = FusionPartnerOf(*tile))
+    {
+        Sounds::PlaySound(Sounds::ITEM_GET_INSTANT);
+        const std::vector<std::shared_ptr<Effect>> effects = held->EffectsReadOnly();
+        for (const auto& effect : effects)
+        {
+            effect->OnFuse(tile.get());
+        }
         co_return;
     }
     if (tile->SkipInventory)

@@ -29,6 +29,9 @@ public:
     // The routine, for callers that wait for the tile to be in the belt.
     static engine::Routine StartExecute(std::shared_ptr<Tile> tileToAdd, bool ignoreCost,
                                         bool shouldTriggerAcquiredEvent);
+    // The copy in the belt a fusable tile joins instead of taking a slot; none for a tile that
+    // is not fusable or has no copy there.
+    static std::shared_ptr<Tile> FusionPartnerOf(const Tile& tile);
 
 private:
     std::shared_ptr<Tile> _tileToAdd;

@@ -394,6 +394,7 @@
 #include "effects/items/presentation/ShowFxOnTarget.h"
 #include "effects/items/presentation/ShowSpinningSpriteOnTarget.h"
 #include "effects/items/presentation/ShowSpinningSprites.h"
+#include "effects/items/presentation/SilenceVelkin1Second.h"
 #include "effects/items/presentation/SyncTileView.h"
 #include "effects/items/presentation/SyncTopBar.h"
 #include "effects/items/recharge/BattleRoundsToRecharge.h"
@@ -775,6 +776,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<RestoreHealthToFull>("RestoreHealthToFull"),
         Registry::Of<ReviveCompanion>("ReviveCompanion"),
         Registry::Of<ScreenShake>("ScreenShake"),
+        Registry::Of<SilenceVelkin1Second>("SilenceVelkin1Second"),
         Registry::Of<Select>("Select"),
         Registry::Of<SelfDamage>("SelfDamage"),
         Registry::Of<SetCurrentEnemyAttackDamage>("SetCurrentEnemyAttackDamage"),

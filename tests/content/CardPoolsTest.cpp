@@ -384,6 +384,8 @@ TEST_F(ShippedPoolRowsTest, EveryClassHasWhatItsDrawingRulesNeedAtTheStart)
         SCOPED_TRACE(static_cast<int>(heroClass));
         std::set<std::string> potions;
         std::set<std::string> cheapAbilities;
+        std::set<std::string> abilities;
+        std::set<std::string> items;
         bool holdsJumpstart = false;
         for (const CardPoolEntry& row : CardPools::CardEntriesForHero(heroClass))
         {
@@ -398,6 +400,7 @@ TEST_F(ShippedPoolRowsTest, EveryClassHasWhatItsDrawingRulesNeedAtTheStart)
             {
                 potions.insert(row.TileId);
             }
+            (tile->AsAbility() != nullptr ? abilities : items).insert(row.TileId);
             if (tile->AsAbility() != nullptr && tile->AsAbility()->Cost <= 1 &&
                 !tile->SkipInventory)
             {
@@ -405,6 +408,8 @@ TEST_F(ShippedPoolRowsTest, EveryClassHasWhatItsDrawingRulesNeedAtTheStart)
             }
         }
         EXPECT_GE(potions.size(), 3u) << "a perk draws three potions at the dungeon start";
+        EXPECT_GE(abilities.size(), 9u) << "a Reaper's Curse floor deals nine abilities";
+        EXPECT_GE(items.size(), 7u) << "a Reaper's Curse floor deals seven items";
         if (holdsJumpstart)
         {
             EXPECT_GE(cheapAbilities.size(), 4u) << "Jumpstart fills up to four slots";

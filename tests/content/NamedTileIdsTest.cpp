@@ -40,14 +40,10 @@ namespace game::testing
 namespace
 {
 
-// The ids built content names that no builder answers yet: the priest's and the hunter's own
-// starting cards, which come with those classes' card sets. An id leaves this list when its
-// builder is written; the check fails on a missing id that is not listed, and on a listed id
-// that has been built.
-const std::set<std::string> KNOWN_MISSING = {
-    "FlashHeal",    "Renounce",  "UnsavoryRelic",            // the priest's
-    "HuntersRifle", "QuickShot", "SoothePet",     "TakeAim", // the hunter's
-};
+// The ids built content names that no builder answers yet (none now). An id leaves this list
+// when its builder is written; the check fails on a missing id that is not listed, and on a
+// listed id that has been built.
+const std::set<std::string> KNOWN_MISSING = {};
 
 // The ids the effects of built content ask the catalogue for when they act, not when their
 // tile is built: by the constants the effects use, and as the content writes them. An effect

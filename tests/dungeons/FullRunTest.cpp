@@ -37,6 +37,10 @@ namespace
 class FullRunTest : public EngineFixture
 {
 protected:
+    // Plays the plain hero fairly on the seeds from 1 and checks every journey ends cleanly,
+    // printing the share of victories.
+    void PlayPlainJourneys(HeroClass heroClass, const char* name, int seeds);
+
     void SetUp() override
     {
         EngineFixture::SetUp();
@@ -160,9 +164,9 @@ TEST_F(FullRunTest, ABattleThatNeverEndsOrAFailingTaskIsReported)
 // ends, by victory or by its death in the dungeon it entered last, nothing it meets is missing
 // from the catalogue and nothing is left waiting. The share of victories is printed, so that a
 // change to the content or the rules shows in it.
-TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
+void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int seeds)
 {
-    constexpr int SEEDS = 40;
+    const int SEEDS = seeds;
     int victories = 0;
     int dungeons = 0;
     int uses = 0;
@@ -170,10 +174,10 @@ TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
     for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        const scripted::Outcome outcome = run.Play(seed, HeroClass::warrior, false);
+        const scripted::Outcome outcome = run.Play(seed, heroClass, false);
         EXPECT_EQ(outcome.stuck, "");
         EXPECT_EQ(outcome.failure, "");
-        EXPECT_TRUE(outcome.missingTiles.empty()) << outcome.missingTiles.front();
+        EXPECT_TRUE(outcome.missingTiles.empty()) << "a tile it met is missing";
         EXPECT_TRUE(outcome.hasEnded);
         EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
         EXPECT_TRUE(DraftScreen::Open().empty()) << "a choose-one screen is left on show";
@@ -194,8 +198,8 @@ TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
     EXPECT_GT(uses, SEEDS);
     EXPECT_GT(flights, 0);
     const double winRate = static_cast<double>(victories) / SEEDS;
-    RecordProperty("win_rate", std::to_string(winRate));
-    std::cout << "plain warrior: " << victories << " of " << SEEDS << " journeys won, "
+    RecordProperty(std::string(name) + "_win_rate", std::to_string(winRate));
+    std::cout << "plain " << name << ": " << victories << " of " << SEEDS << " journeys won, "
               << static_cast<double>(dungeons) / SEEDS << " dungeons cleared a run, "
               << static_cast<double>(uses) / SEEDS << " uses and "
               << static_cast<double>(flights) / SEEDS << " flights a run\n";
@@ -250,6 +254,19 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
                   << static_cast<double>(perks) / SEEDS << " perks taken a run"
                   << (unknown.empty() ? "" : "; unknown tiles:" + unknown) << "\n";
     }
+}
+
+TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
+{
+    PlayPlainJourneys(HeroClass::warrior, "warrior", 40);
+}
+
+// The hunter fights beside her companion and the priest changes form; their journeys end as
+// cleanly.
+TEST_F(FullRunTest, APlainHunterAndAPlainPriestPlayedFairlyEndEveryJourneyCleanly)
+{
+    PlayPlainJourneys(HeroClass::hunter, "hunter", 20);
+    PlayPlainJourneys(HeroClass::priest, "priest", 20);
 }
 
 TEST_F(FullRunTest, TheSameSeedReplaysTheSameRun)

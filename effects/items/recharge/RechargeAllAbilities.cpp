@@ -1,6 +1,7 @@
 #include "effects/items/recharge/RechargeAllAbilities.h"
 
 #include "effects/base/EffectContext.h"
+#include "effects/base/providers/CompanionBeltProvider.h"
 #include "effects/items/ActionSupport.h"
 #include "effects/items/presentation/ShowFxOnTarget.h"
 #include "engine/json/ObjectMapping.h"
@@ -9,6 +10,7 @@
 #include "model/Tile.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace game
@@ -16,7 +18,18 @@ namespace game
 
 RechargeAllAbilities::RechargeAllAbilities() = default;
 
+RechargeAllAbilities::RechargeAllAbilities(std::shared_ptr<IProvidesValue<Belt*>> beltProvider)
+    : _beltProvider(std::move(beltProvider))
+{
+}
+
 RechargeAllAbilities::~RechargeAllAbilities() = default;
+
+void RechargeAllAbilities::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("_beltProvider", _beltProvider);
+}
 
 void RechargeAllAbilities::Apply()
 {
@@ -33,7 +46,7 @@ void RechargeAllAbilities::Apply()
             }
         }
     }
-    Belt* belt = BeltProvider ? BeltProvider() : ownBelt;
+    Belt* belt = _beltProvider != nullptr ? _beltProvider->Value() : ownBelt;
     if (belt == nullptr)
     {
         return;

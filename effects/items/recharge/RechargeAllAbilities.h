@@ -1,8 +1,9 @@
 #pragma once
 
 #include "effects/base/Effect.h"
+#include "effects/base/providers/IProvidesValue.h"
 
-#include <functional>
+#include <memory>
 
 namespace game
 {
@@ -15,15 +16,17 @@ class RechargeAllAbilities final : public Effect
 {
 public:
     RechargeAllAbilities();
+    explicit RechargeAllAbilities(std::shared_ptr<IProvidesValue<Belt*>> beltProvider);
     ~RechargeAllAbilities() override;
 
+    void Describe(engine::ObjectMapper& mapper);
     void Apply() override;
 
-    // The belt to recharge, asked at every use; none means the belt of the tile's locator. It is
-    // part of how content builds the effect, not of its saved state.
-    std::function<Belt*()> BeltProvider;
-
 private:
+    // The belt to recharge, asked at every use and saved with the effect, so a reloaded run
+    // still recharges the belt it names; none means the belt of the tile's locator.
+    std::shared_ptr<IProvidesValue<Belt*>> _beltProvider;
+
     static constexpr const char* RECHARGE_FX = "recharge-vfx";
 };
 
