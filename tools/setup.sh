@@ -9,6 +9,8 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  # The screen tests drive the real window with pointer and key events.
+  xdotool
   fonts-dejavu-core
   # The game's fonts, per role and language (see text/FontResources.cpp).
   fonts-bebas-neue fonts-yanone-kaffeesatz fonts-league-spartan fonts-paratype

@@ -283,7 +283,7 @@ TEST_F(GamePacksTest, DialogsAndBarsCarryTheNamedPartsTheirViewsLookFor)
          {{"cancel-button"}, {"reroll-button", "gem-cost"}, {"deck-button"}}},
         {&Assets::CoreUiAssets,
          game::CoreUiAssetsLoader::ITEM_TILE,
-         {{"frame"}, {"art"}, {"name"}, {"left"}, {"right"}}},
+         {{"frame"}, {"art"}, {"cost", "cost-text"}, {"primary", "value"}, {"durability"}}},
     };
     for (const Case& c : cases)
     {

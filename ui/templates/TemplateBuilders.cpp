@@ -14,7 +14,9 @@
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/rigs/FigureRigs.h"
 #include "ui/vfx/EffectRecipes.h"
+#include "ui/views/TileTemplates.h"
 
 #include <algorithm>
 #include <array>
@@ -341,7 +343,7 @@ SceneObject& BuildWorldIcon(SceneManager& scenes, std::string_view name)
     }
     else if (Has(name, "prohibited"))
     {
-        sprite = "prohibited-icon";
+        sprite = "icon_disarm";
     }
     else if (Has(name, "defended"))
     {
@@ -416,16 +418,13 @@ SceneObject& BuildEffect(SceneManager& scenes, std::string_view name)
     return root;
 }
 
-SceneObject& BuildFigure(SceneManager& scenes, const engine::AssetPack& pack, std::string_view name)
+SceneObject& BuildFigure(SceneManager& scenes, const engine::AssetPack& /*pack*/,
+                         std::string_view name)
 {
-    // TODO: the characters' rigs replace this stand-in once the skeletal figures of the game
-    // exist; until then a still figure in a colour of its own stands where the rig would.
+    // The rig sits one level below the template's root, where the views look for it.
     SceneObject& root = scenes.CreateObject(std::string(name));
     SceneObject& body = scenes.CreateObject("figure", root);
-    auto& renderer = body.AddComponent<engine::SpriteRenderer>();
-    renderer.SetSprite(pack.FindSprite("figure"));
-    renderer.SetColor(
-        ArtPalette::Hsv(static_cast<float>(ArtPalette::NameHash(name) % 360u), 0.35f, 1.0f));
+    FigureRigs::AttachFigure(body, name);
     return root;
 }
 
@@ -497,6 +496,10 @@ TemplateKind TemplateBuilders::KindOf(std::string_view pack, std::string_view na
 
 engine::TemplateBuilder TemplateBuilders::For(std::string_view pack, std::string_view name)
 {
+    if (auto tileView = TileTemplates::For(pack, name))
+    {
+        return *tileView;
+    }
     const TemplateKind kind = KindOf(pack, name);
     return [kind, name = std::string(name)](SceneManager& scenes,
                                             const engine::AssetPack& own) -> SceneObject&

@@ -1,11 +1,13 @@
 #include "effects/abilities/modifiers/HideTileSprite.h"
 
+#include "core/View.h"
 #include "model/Ability.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Item.h"
 #include "model/Tile.h"
+#include "presenters/UnidentifiedLook.h"
 #include "rules/TileUtil.h"
 #include "text/strings/Challenge.h"
 
@@ -61,6 +63,16 @@ std::string HideTileSprite::GetTileDescription(Tile* tile) const
 {
     return IsTileUnidentified(tile) ? StringResource::Challenge::UnidentifiedDescription
                                     : std::string();
+}
+
+void HideTileSprite::ModifyTileView(View* view)
+{
+    auto* look = dynamic_cast<UnidentifiedLook*>(view);
+    if (look == nullptr || !IsTileUnidentified(dynamic_cast<Tile*>(view->Data())))
+    {
+        return;
+    }
+    look->ShowUnidentified();
 }
 
 } // namespace game

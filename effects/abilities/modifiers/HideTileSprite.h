@@ -18,6 +18,8 @@ public:
     static bool IsTileUnidentified(const Tile* tile);
     std::string GetTileName(Tile* tile) const override;
     std::string GetTileDescription(Tile* tile) const override;
+    // An unidentified item or ability shows the hidden picture and none of its numbers.
+    void ModifyTileView(View* view) override;
 };
 
 } // namespace game

@@ -1,0 +1,215 @@
+#include "ui/dungeon/BoardView.h"
+
+#include "core/assets/AssetManager.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/tween/Tweens.h"
+#include "tests/dungeon/DungeonViewFixture.h"
+#include "ui/dungeon/DungeonHighlightManager.h"
+#include "ui/dungeon/DungeonViews.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+TEST(BoxArtTest, TheBoxMaterialFollowsTheDungeonIndex)
+{
+    const struct
+    {
+        int dungeonIndex;
+        std::string material;
+        std::string front;
+    } cases[] = {
+        {0, "cardboard", "box_front_cardboard"}, {2, "cardboard", "box_front_cardboard"},
+        {3, "wooden", "box_front_wooden"},       {6, "wooden", "box_front_wooden"},
+        {7, "copper", "box_front_copper"},       {8, "demonic", "box_front_demonic"},
+        {15, "demonic", "box_front_demonic"},
+    };
+    for (const auto& c : cases)
+    {
+        const BoardView::BoxSprites sprites = BoardView::BoxSpritesFor(c.dungeonIndex);
+        EXPECT_EQ(sprites.material, c.material) << "dungeon " << c.dungeonIndex;
+        EXPECT_EQ(sprites.front, c.front) << "dungeon " << c.dungeonIndex;
+        EXPECT_EQ(std::string(sprites.bottom), "box_bottom_" + c.material);
+        EXPECT_EQ(std::string(sprites.left), "box_left_" + c.material);
+        EXPECT_EQ(std::string(sprites.right), "box_right_" + c.material);
+    }
+}
+
+class BoardViewTest : public DungeonViewFixture
+{
+protected:
+    static BoardView& Board() { return *DungeonViews::Board(); }
+    // Lets every running tween end.
+    void FinishMotion() { Run(1.0, 0.05); }
+};
+
+TEST_F(BoardViewTest, ADealtBoardHasEveryTileViewInItsCellsSlot)
+{
+    StartDungeon();
+    FinishMotion();
+    int placed = 0;
+    for (int cell = 0; cell < BoardView::CELL_COUNT; ++cell)
+    {
+        const auto& tile = TheBoard().Tiles[static_cast<std::size_t>(cell)];
+        ASSERT_NE(tile, nullptr) << "cell " << cell;
+        engine::SceneObject* view = ViewOf(*tile);
+        ASSERT_NE(view, nullptr) << "cell " << cell;
+        EXPECT_EQ(view->Parent(), Board().FloorTile(cell)) << "cell " << cell;
+        EXPECT_NEAR(view->GetTransform().LocalPosition().y, 0.0f, 0.01f) << "cell " << cell;
+        ++placed;
+    }
+    EXPECT_EQ(placed, 9);
+    EXPECT_EQ(Board().BoxMaterial(), "cardboard");
+}
+
+TEST_F(BoardViewTest, TheBoxSidesChangeMaterialAsTheJourneyGoesDeeper)
+{
+    StartDungeon();
+    const engine::AssetPack& pack = AssetManager::Instance().Asset("coreui");
+    for (const int index : {0, 4, 7, 9})
+    {
+        CurrentRun::Meta()->CurrentDungeonIndex = index;
+        Board().Sync();
+        const BoardView::BoxSprites sprites = BoardView::BoxSpritesFor(index);
+        EXPECT_EQ(Board().BoxBottom()->GetSprite(), pack.FindSprite(sprites.bottom)) << index;
+        EXPECT_EQ(Board().BoxFront()->GetSprite(), pack.FindSprite(sprites.front)) << index;
+        EXPECT_EQ(Board().BoxLeft()->GetSprite(), pack.FindSprite(sprites.left)) << index;
+        EXPECT_EQ(Board().BoxRight()->GetSprite(), pack.FindSprite(sprites.right)) << index;
+        EXPECT_NE(Board().BoxFront()->GetSprite(), nullptr) << index;
+    }
+    // The floor lies under all nine cells.
+    const engine::Rect floor = Board().BoxBottom()->LocalBounds();
+    const engine::Vec3 scale = Board().BoxBottom()->Object().GetTransform().LocalScale();
+    const float width = floor.width * scale.x;
+    const float cellSpan = Board().FloorTile(2)->GetTransform().Position().x -
+                           Board().FloorTile(0)->GetTransform().Position().x;
+    EXPECT_GT(width, 1.5f * cellSpan);
+}
+
+TEST_F(BoardViewTest, SettlingMovesViewsToTheirNewCellsAndLeavesTheSelectedOneWhereItIs)
+{
+    StartDungeon();
+    FinishMotion();
+    // Two tiles change places in the model, as a swap effect does, and one of them is the
+    // selected tile, lifted out of the board.
+    auto& cells = TheBoard().Tiles;
+    std::swap(cells[0], cells[8]);
+    std::swap(cells[1], cells[7]);
+    TheBoard().SelectedTile = cells[1].get();
+    engine::SceneObject* selected = ViewOf(*cells[1]);
+    selected->SetParent(DungeonViews::AboveDungeon(), true);
+
+    Board().SettleGravity();
+    FinishMotion();
+
+    EXPECT_EQ(ViewOf(*cells[0])->Parent(), Board().FloorTile(0));
+    EXPECT_EQ(ViewOf(*cells[8])->Parent(), Board().FloorTile(8));
+    EXPECT_EQ(ViewOf(*cells[7])->Parent(), Board().FloorTile(7));
+    EXPECT_EQ(selected->Parent(), DungeonViews::AboveDungeon());
+}
+
+TEST_F(BoardViewTest, CleanupTakesEveryViewOutOfTheSlots)
+{
+    StartDungeon();
+    FinishMotion();
+    const auto tile = TheBoard().Tiles[4];
+    Board().CleanupTiles();
+    for (int cell = 0; cell < BoardView::CELL_COUNT; ++cell)
+    {
+        EXPECT_EQ(Board().FloorTile(cell)->ChildCount(), 0u) << "cell " << cell;
+    }
+    EXPECT_EQ(ViewOf(*tile)->Parent(), nullptr);
+    EXPECT_FALSE(ViewOf(*tile)->IsActiveSelf());
+}
+
+TEST_F(BoardViewTest, PerkStickerLookupsFindNone)
+{
+    StartDungeon();
+    EXPECT_EQ(Board().PerkStickerById("Berserker"), nullptr);
+    EXPECT_EQ(Board().PerkStickerViewByEffectId(nullptr), nullptr);
+    EXPECT_EQ(Board().TraitStickerViewByProcessor(nullptr), nullptr);
+}
+
+class HighlightTest : public BoardViewTest
+{
+protected:
+    static DungeonHighlightManager& Highlights() { return DungeonHighlightManager::Instance(); }
+};
+
+TEST_F(HighlightTest, ALiftedViewReturnsToTheCellItsTileFellInto)
+{
+    StartDungeon();
+    FinishMotion();
+    const auto tile = TheBoard().Tiles[1];
+    engine::SceneObject* view = ViewOf(*tile);
+    Highlights().HighlightObject(*view);
+    EXPECT_EQ(view->Parent(), DungeonViews::AboveDungeon());
+    ASSERT_NE(Highlights().Shade(), nullptr);
+    EXPECT_EQ(Highlights().Shade()->Parent(), DungeonViews::AboveDungeon());
+    EXPECT_EQ(Highlights().Shade()->SiblingIndex(), 0u);
+
+    // The tile falls one row while its view is up.
+    auto& cells = TheBoard().Tiles;
+    std::swap(cells[1], cells[4]);
+    Highlights().UnhighlightObject(*view);
+
+    EXPECT_EQ(view->Parent(), Board().FloorTile(4));
+    EXPECT_EQ(Highlights().Shade(), nullptr);
+}
+
+TEST_F(HighlightTest, AViewWhoseTileLeftTheBoardReturnsToItsRememberedParent)
+{
+    StartDungeon();
+    FinishMotion();
+    const auto tile = TheBoard().Tiles[2];
+    engine::SceneObject* view = ViewOf(*tile);
+    Highlights().HighlightObject(*view);
+    TheBoard().Tiles[2] = nullptr;
+    Highlights().UnhighlightAllTiles();
+    EXPECT_EQ(view->Parent(), Board().FloorTile(2));
+    EXPECT_EQ(Highlights().HighlightedCount(), 0u);
+    EXPECT_EQ(Highlights().Shade(), nullptr);
+}
+
+TEST_F(HighlightTest, LiftingTwiceKeepsOnePairAndOnePutBackEndsTheShade)
+{
+    StartDungeon();
+    FinishMotion();
+    engine::SceneObject* first = ViewOf(*TheBoard().Tiles[0]);
+    engine::SceneObject* second = ViewOf(*TheBoard().Tiles[5]);
+    Highlights().HighlightObject(*first);
+    Highlights().HighlightObject(*first);
+    EXPECT_EQ(Highlights().HighlightedCount(), 1u);
+    Highlights().HighlightObject(*second);
+    // The later lift draws above the earlier one, and both above the shade.
+    EXPECT_GT(second->SiblingIndex(), first->SiblingIndex());
+    EXPECT_EQ(Highlights().Shade()->SiblingIndex(), 0u);
+
+    Highlights().UnhighlightObject(*first);
+    EXPECT_NE(Highlights().Shade(), nullptr) << "the second view is still up";
+    EXPECT_EQ(first->Parent(), Board().FloorTile(0));
+    Highlights().UnhighlightObject(*second);
+    EXPECT_EQ(Highlights().Shade(), nullptr);
+    EXPECT_FALSE(Highlights().IsObjectHighlighted(*second));
+}
+
+TEST_F(HighlightTest, HidingTheShadeLeavesTheLiftedViewsUp)
+{
+    StartDungeon();
+    FinishMotion();
+    engine::SceneObject* view = ViewOf(*TheBoard().Tiles[3]);
+    Highlights().HighlightObject(*view);
+    Highlights().HideShade();
+    EXPECT_EQ(Highlights().Shade(), nullptr);
+    EXPECT_EQ(view->Parent(), DungeonViews::AboveDungeon());
+    EXPECT_TRUE(Highlights().IsObjectHighlighted(*view));
+}
+
+} // namespace
+} // namespace game::testing

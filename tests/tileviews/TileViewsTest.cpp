@@ -1,0 +1,422 @@
+#include "core/EngineHost.h"
+#include "core/Stat.h"
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/text/TextLabel.h"
+#include "model/Ability.h"
+#include "model/Buff.h"
+#include "model/BuffMap.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Monster.h"
+#include "rules/Numbers.h"
+#include "engine/Log.h"
+#include "tests/support/EngineFixture.h"
+#include "ui/views/AbilityView.h"
+#include "ui/views/BuffListView.h"
+#include "ui/views/HeartView.h"
+#include "ui/views/ItemView.h"
+#include "ui/views/MonsterView.h"
+#include "ui/views/Prohibited.h"
+#include "ui/views/TileViews.h"
+#include "ui/views/ViewArt.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+class Host final : public engine::Component
+{
+};
+
+// The error lines logged while it lives.
+class ErrorLog
+{
+public:
+    ErrorLog()
+    {
+        _token = engine::Log::Received().Subscribe(
+            [this](engine::LogLevel level, const std::string& line)
+            {
+                if (level == engine::LogLevel::Error)
+                {
+                    _errors.push_back(line);
+                }
+            });
+    }
+    ~ErrorLog() { engine::Log::Received().Unsubscribe(_token); }
+    ErrorLog(const ErrorLog&) = delete;
+    ErrorLog& operator=(const ErrorLog&) = delete;
+
+    bool Names(const std::string& text) const
+    {
+        return std::any_of(_errors.begin(), _errors.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+private:
+    std::vector<std::string> _errors;
+    engine::EventToken _token{};
+};
+
+// The packs the tile views draw from, loaded once for the suite from the source tree's data
+// folder as the boot loads them.
+class TileViewsTest : public testing::EngineFixture
+{
+public:
+    static void SetUpTestSuite()
+    {
+        AssetManager::ClearInstance();
+        engine::Engine engine;
+        EngineHost::Install(&engine);
+        AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
+        auto& host = engine.Scenes().CreateObject("boot").AddComponent<Host>();
+        for (const char* key : {"coreui", "items", "abilities", "dungeonprefabs", "spinemonsters",
+                                "effects"})
+        {
+            const engine::RoutineHandle load =
+                host.StartRoutine(AssetManager::Instance().Load(key, key));
+            for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
+            {
+                engine.Step(1.0 / 60.0);
+            }
+        }
+        EngineHost::Install(nullptr);
+    }
+
+    static void TearDownTestSuite() { AssetManager::ClearInstance(); }
+
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        GetEngine().Scenes().CreateObject("ViewLocator").AddComponent<ViewLocator>();
+    }
+
+    static std::shared_ptr<Item> MakeItem(int current, int max)
+    {
+        auto item = std::make_shared<Item>();
+        item->Id = "TestSword";
+        item->Sprite = "sword";
+        item->Cost = 5;
+        item->Durability = std::make_unique<Stat>(current, max);
+        return item;
+    }
+
+    static std::vector<bool> ShownPips(const ItemView& view)
+    {
+        std::vector<bool> shown;
+        for (const auto& pip : view.DurabilityIcons)
+        {
+            shown.push_back(ViewArt::IsShown(pip.Get()));
+        }
+        return shown;
+    }
+
+    static int GreyPips(const ItemView& view)
+    {
+        int grey = 0;
+        for (const auto& pip : view.DurabilityIcons)
+        {
+            grey += ViewArt::IsShown(pip.Get()) && pip->GetColor().r < 0.5f ? 1 : 0;
+        }
+        return grey;
+    }
+};
+
+class TestBuff final : public Buff
+{
+public:
+    TestBuff(std::string id, std::string sprite, std::string number)
+        : _number(std::move(number))
+    {
+        Id = std::move(id);
+        Name = Id;
+        Sprite = std::move(sprite);
+    }
+    std::string GetNumericRepresentation() const override { return _number; }
+
+private:
+    std::string _number;
+};
+
+TEST_F(TileViewsTest, DurabilityPipsShowTheMaximumWithUsedChargesGreyFromTheLeft)
+{
+    struct Case
+    {
+        int current;
+        int max;
+        std::vector<bool> shown;
+        int grey;
+    };
+    const Case cases[] = {
+        {1, 2, {false, true, true}, 1},
+        {3, 3, {true, true, true}, 0},
+        {0, 3, {true, true, true}, 3},
+        {1, 1, {false, false, true}, 0},
+        {Numbers::INFINITE, Numbers::INFINITE, {false, false, false}, 0},
+        // More charges than the card has pips: every pip shows, none is lost off the edge.
+        {5, 6, {true, true, true}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.current) + " of " + std::to_string(c.max));
+        auto item = MakeItem(c.current, c.max);
+        TileView* view = TileViews::Bind(*item);
+        ASSERT_NE(view, nullptr);
+        auto& itemView = dynamic_cast<ItemView&>(*view);
+        EXPECT_EQ(ShownPips(itemView), c.shown);
+        EXPECT_EQ(GreyPips(itemView), c.grey);
+        TileViews::Release(*item);
+    }
+}
+
+TEST_F(TileViewsTest, ADurabilityChangeRedrawsThePipsOfTheShownItemOnly)
+{
+    auto item = MakeItem(2, 2);
+    auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+    item->Durability->Set(1);
+    EXPECT_EQ(GreyPips(view), 1);
+    view.Detach();
+    item->Durability->Set(0);
+    EXPECT_EQ(GreyPips(view), 1);
+}
+
+TEST_F(TileViewsTest, APooledViewKeepsNothingOfItsLastTile)
+{
+    auto first = MakeItem(1, 3);
+    auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*first));
+    view.ProhibitedOverlay->SetActive(true);
+    view.SelectionArrow->SetActive(true);
+    Prohibited::AddTo(view);
+    TileViews::Release(*first);
+
+    auto second = MakeItem(3, 3);
+    auto& again = dynamic_cast<ItemView&>(*TileViews::Bind(*second));
+    EXPECT_EQ(&again, &view) << "the released view is handed out again";
+    EXPECT_EQ(again.GetItem(), second.get());
+    EXPECT_FALSE(ViewArt::IsShown(again.ProhibitedOverlay.Get()));
+    EXPECT_FALSE(ViewArt::IsShown(again.SelectionArrow.Get()));
+    EXPECT_FALSE(Prohibited::IsOn(again));
+    EXPECT_EQ(GreyPips(again), 0);
+    first->Durability->Set(0);
+    EXPECT_EQ(GreyPips(again), 0) << "the old item's durability no longer reaches the view";
+}
+
+TEST_F(TileViewsTest, AViewAttachedToAnotherKindAnswersForThatKindOnly)
+{
+    auto ability = std::make_shared<Ability>();
+    ability->Durability = std::make_unique<Stat>(Numbers::INFINITE);
+    auto& view = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    EXPECT_EQ(view.GetAbility(), ability.get());
+    EXPECT_EQ(view.GetTile(), ability.get());
+    EXPECT_TRUE(ViewArt::IsShown(view.InfinitySymbol.Get()));
+    auto item = MakeItem(1, 1);
+    view.Attach(item.get());
+    EXPECT_EQ(view.GetAbility(), nullptr);
+    EXPECT_EQ(view.GetTile(), item.get());
+}
+
+TEST_F(TileViewsTest, AnAbilityKeepsItsOtherAcquiredListenersWhenAViewAttaches)
+{
+    auto ability = std::make_shared<Ability>();
+    ability->Durability = std::make_unique<Stat>(1);
+    int heard = 0;
+    ability->Acquired.Subscribe([&](Tile*) { ++heard; });
+    auto& view = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    view.Attach(ability.get());
+    ability->Acquired.Raise(ability.get());
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(ability->Acquired.SubscriberCount(), 2u) << "the view listens once, beside it";
+}
+
+TEST_F(TileViewsTest, TheAbilityGroundMarksCursesBlessingsAndFixedTiles)
+{
+    struct Case
+    {
+        const char* name;
+        bool isCurse;
+        bool isBlessing;
+        bool isReplaceable;
+        bool isFixedGround;
+    };
+    const Case cases[] = {
+        {"plain", false, false, true, false},
+        {"curse", true, false, true, true},
+        {"blessing", false, true, true, true},
+        {"not replaceable", false, false, false, true},
+    };
+    const engine::Sprite* curseGround =
+        ViewArt::FindSprite("coreui", CoreUiAssetsLoader::CurseTile);
+    ASSERT_NE(curseGround, nullptr);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto ability = std::make_shared<Ability>();
+        ability->Durability = std::make_unique<Stat>(1);
+        ability->IsCurse = c.isCurse;
+        ability->IsBlessing = c.isBlessing;
+        ability->IsReplaceable = c.isReplaceable;
+        auto& view = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+        EXPECT_EQ(view.Background->GetSprite() == curseGround, c.isFixedGround);
+        EXPECT_EQ(ViewArt::IsShown(view.curseFx.Get()), c.isCurse);
+        EXPECT_EQ(ViewArt::IsShown(view.blessingFx.Get()), c.isBlessing);
+        EXPECT_FALSE(ViewArt::IsShown(view.InfinitySymbol.Get()));
+        TileViews::Release(*ability);
+    }
+}
+
+TEST_F(TileViewsTest, MonsterBadgesFollowBlockArmourAndBoss)
+{
+    struct Case
+    {
+        const char* name;
+        int block;
+        int armor;
+        bool isBoss;
+    };
+    const Case cases[] = {
+        {"armour only", 0, 2, false},
+        {"block only", 3, 0, false},
+        {"boss with both", 4, 1, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto monster = std::make_shared<Monster>();
+        monster->Hp = std::make_unique<Stat>(5, 8);
+        monster->Block = c.block;
+        monster->Armor = c.armor;
+        monster->IsBoss = c.isBoss;
+        auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+        EXPECT_EQ(ViewArt::IsShown(view.ShieldIcon.Get()), c.block > 0);
+        EXPECT_EQ(ViewArt::IsShown(view.ArmorWidget.Get()), c.armor > 0);
+        EXPECT_EQ(ViewArt::IsShown(view.EliteIcon.Get()), c.isBoss);
+        if (c.block > 0)
+        {
+            EXPECT_EQ(view.ShieldText->Text(), std::to_string(c.block));
+        }
+        if (c.armor > 0)
+        {
+            EXPECT_EQ(view.ArmorText->Text(), std::to_string(c.armor));
+        }
+        EXPECT_FALSE(ViewArt::IsShown(view.BlockProhibited.Get())) << "no battle is on";
+        EXPECT_EQ(view.HealthView->HealthValue->Text(), "5");
+        TileViews::Release(*monster);
+        EXPECT_EQ(monster->GetView(), nullptr);
+    }
+}
+
+TEST_F(TileViewsTest, TheHeartGlowsForAHeroAtFullHealthAndTurnsGreenWhenPoisoned)
+{
+    auto& heartObject = GetEngine().Scenes().CreateObject("heart");
+    auto& fill = heartObject.AddComponent<engine::Image>();
+    auto& heart = heartObject.AddComponent<HeartView>();
+    auto& glow = GetEngine().Scenes().CreateObject("glow", heartObject);
+    auto& value = GetEngine().Scenes().CreateObject("value", heartObject);
+    heart.ForegroundHeart = fill;
+    heart.FullHealthGlow = glow;
+    heart.HealthValue = value.AddComponent<engine::TextLabel>();
+
+    Hero hero;
+    hero.Hp->SetMax(10);
+    hero.Hp->Set(10);
+    heart.Attach(&hero);
+    EXPECT_TRUE(glow.IsActiveSelf());
+    hero.Hp->Set(4);
+    EXPECT_FALSE(glow.IsActiveSelf());
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.4f);
+    EXPECT_EQ(heart.HealthValue->Text(), "4");
+
+    Monster monster;
+    monster.Hp = std::make_unique<Stat>(6, 6);
+    heart.Attach(&monster);
+    EXPECT_FALSE(glow.IsActiveSelf()) << "a monster's heart never glows";
+    monster.Buffs().Set("Poison", std::make_shared<TestBuff>("Poison", "icon_poison", "2"));
+    heart.Sync();
+    EXPECT_EQ(heart.HealthValue->GetColor().r, 0.0f) << "black digits on the poisoned heart";
+    EXPECT_EQ(fill.GetSprite(), ViewArt::FindSprite("coreui", CoreUiAssetsLoader::ICON_POISON));
+    monster.Buffs().Clear();
+    heart.Sync();
+    EXPECT_EQ(heart.HealthValue->GetColor().r, 1.0f);
+    EXPECT_EQ(fill.GetSprite(), ViewArt::FindSprite("coreui", CoreUiAssetsLoader::ICON_HEALTH));
+
+    Monster empty;
+    empty.Hp = std::make_unique<Stat>(0, 0);
+    heart.Attach(&empty);
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.0f);
+    heart.Detach();
+}
+
+TEST_F(TileViewsTest, FiveBuffsWithOneSpritelessShowTheFirstFourSlotsLessTheGap)
+{
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(5, 5);
+    const char* ids[] = {"A", "B", "C", "D", "E"};
+    for (const char* id : ids)
+    {
+        const std::string sprite = std::string(id) == "B" ? "" : CoreUiAssetsLoader::ICON_BURN;
+        monster->Buffs().Set(id, std::make_shared<TestBuff>(id, sprite, id));
+    }
+    auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    engine::SceneObject& slots = *view.BuffListView->BuffList;
+    const auto buffs = monster->SafeBuffList();
+    std::vector<bool> shown;
+    for (std::size_t i = 0; i < slots.ChildCount(); ++i)
+    {
+        shown.push_back(slots.Child(i).IsActiveSelf());
+    }
+    std::vector<bool> expected;
+    for (std::size_t i = 0; i < slots.ChildCount(); ++i)
+    {
+        expected.push_back(i < buffs.size() && !buffs[i]->Sprite.empty());
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), true), 3);
+    for (std::size_t i = 0; i < slots.ChildCount(); ++i)
+    {
+        if (shown[i])
+        {
+            auto* info = slots.Child(i).GetComponent<BuffInfoView>();
+            EXPECT_EQ(info->GetBuff(), buffs[i].get());
+            EXPECT_EQ(info->NumericRepresentationText->Text(), buffs[i]->Id);
+        }
+    }
+}
+
+TEST_F(TileViewsTest, AMissingSpriteIsNamedAndTheViewDrawsWithoutIt)
+{
+    ErrorLog log;
+    auto item = MakeItem(1, 1);
+    item->Sprite = "no-such-picture";
+    TileView* view = TileViews::Bind(*item);
+    ASSERT_NE(view, nullptr);
+    auto& itemView = dynamic_cast<ItemView&>(*view);
+    EXPECT_TRUE(log.Names("no-such-picture"));
+    EXPECT_FALSE(itemView.Sprite->IsEnabled());
+    EXPECT_TRUE(ViewArt::IsShown(itemView.DurabilityContainer.Get()));
+
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(3, 3);
+    monster->SpineAsset = "no-such-rig";
+    auto& monsterView = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    EXPECT_TRUE(log.Names("no-such-rig"));
+    EXPECT_EQ(monsterView.Figure(), nullptr);
+    EXPECT_EQ(monsterView.HealthView->HealthValue->Text(), "3");
+}
+
+} // namespace
+} // namespace game

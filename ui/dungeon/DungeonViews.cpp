@@ -1,0 +1,737 @@
+#include "ui/dungeon/DungeonViews.h"
+
+#include "core/ActionTask.h"
+#include "core/EngineHost.h"
+#include "core/MiscUtil.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/View.h"
+#include "core/ViewLocator.h"
+#include "effects/base/TargetedEffect.h"
+#include "effects/items/confirmation/RequiresConfirmation.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "model/BattleState.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Tile.h"
+#include "presenters/BeltPresenter.h"
+#include "presenters/BoardPresenter.h"
+#include "presenters/SelectionPresenter.h"
+#include "tasks/AttackEnemyTask.h"
+#include "tasks/ExhaustTileTask.h"
+#include "tasks/SelectTileOnBoardTask.h"
+#include "tasks/ShowValidTargetsTask.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/dungeon/BeltItemTapListener.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonBeltView.h"
+#include "ui/dungeon/DungeonHighlightManager.h"
+#include "ui/dungeon/PetBeltView.h"
+#include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/dungeon/TileTargetBehavior.h"
+#include "ui/views/TileView.h"
+#include "ui/views/TileViews.h"
+
+#include <map>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+constexpr float DROP_HEIGHT = 900.0f;
+constexpr double DROP_SECONDS = 0.35;
+constexpr double FLY_SECONDS = 0.45;
+constexpr double RAISE_SECONDS = 0.3;
+constexpr float SELECTED_RAISE = 28.0f;
+
+struct Directory
+{
+    engine::Handle<BoardView> board;
+    engine::Handle<DungeonBeltView> belt;
+    engine::Handle<engine::SceneObject> above;
+    DungeonViews::TileViewFactory tileViewFactory;
+};
+
+Directory& TheDirectory()
+{
+    static Directory directory;
+    return directory;
+}
+
+engine::Tweens& Tweens()
+{
+    return EngineHost::Get().GetTweens();
+}
+
+engine::SceneObject* ViewObjectOf(const Tile& tile)
+{
+    View* view = tile.GetView();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
+void SetScale(engine::SceneObject& object, float scale)
+{
+    object.GetTransform().SetLocalScale({scale, scale, 1.0f});
+}
+
+template <class T> void RemoveComponent(engine::SceneObject& object)
+{
+    if (T* component = object.GetComponent<T>())
+    {
+        object.Manager().DestroyImmediate(*component);
+    }
+}
+
+template <class T> T& EnsureComponent(engine::SceneObject& object)
+{
+    if (T* component = object.GetComponent<T>())
+    {
+        return *component;
+    }
+    return object.AddComponent<T>();
+}
+
+void PlaceUnder(engine::SceneObject& view, engine::SceneObject& slot, float scale)
+{
+    view.SetParent(&slot, false);
+    view.GetTransform().SetLocalPosition({});
+    SetScale(view, scale);
+    view.SetActive(true);
+}
+
+// Back to its pool, and no longer the tile's: a pooled view handed to another tile must not be
+// reached through the one it showed before.
+void ReleaseView(Tile& tile)
+{
+    View* view = tile.GetView();
+    if (view == nullptr)
+    {
+        return;
+    }
+    TileViews::Release(tile);
+    if (view->Data() == &tile)
+    {
+        view->Detach();
+    }
+    view->Object().SetActive(false);
+}
+
+// A tap anywhere on the card reaches its root, whatever its pictures take: a clear sheet over
+// the whole card, drawn first, catches the pointer for the root's tap behaviours.
+void EnsureTapArea(engine::SceneObject& view)
+{
+    constexpr const char* TAP_AREA = "tap-area";
+    if (view.FindChild(TAP_AREA) != nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& area = view.Manager().CreateObject(TAP_AREA, view);
+    area.SetAsFirstSibling();
+    auto& rect = area.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetOffsetMin({});
+    rect.SetOffsetMax({});
+    auto& sheet = area.AddComponent<engine::Image>();
+    sheet.SetColor(engine::Color::Clear());
+    sheet.SetRaycastTarget(true);
+}
+
+void AddBoardTapTo(engine::SceneObject& view)
+{
+    EnsureTapArea(view);
+    RemoveComponent<BeltItemTapListener>(view);
+    auto& tap = EnsureComponent<SelectTileOnBoardBehavior>(view);
+    // A view that is a target while it lands stays untappable until the targeting ends.
+    tap.IsClickEnabled = view.GetComponent<TileTargetBehavior>() == nullptr;
+}
+
+void AddBeltTapTo(engine::SceneObject& view)
+{
+    EnsureTapArea(view);
+    RemoveComponent<SelectTileOnBoardBehavior>(view);
+    EnsureComponent<BeltItemTapListener>(view);
+}
+
+// On a phone, a tap on the shade during a battle the hero has not struck in yet closes the
+// battle screen; on the desktop the battle screen's own buttons do that.
+void ShadeTapped()
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (!MiscUtil::IsMobile() || dungeon == nullptr || dungeon->Battle == nullptr ||
+        dungeon->Battle->HasHeroAttackedAtLeastOnce ||
+        Timeline::Instance().QueuedEventCount<AttackEnemyTask>(Timeline::MAIN_CHANNEL) > 0)
+    {
+        return;
+    }
+    Timeline::Instance().QueueAction(
+        std::make_shared<ActionTask>([] { UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL); }));
+}
+
+engine::SceneObject* MakeShade(engine::SceneObject& behind)
+{
+    ShadeView* shade = ShadeView::ShowBehind(behind, &ShadeTapped);
+    return shade != nullptr ? &shade->Object() : nullptr;
+}
+
+void DismissShade(engine::SceneObject& shade)
+{
+    if (auto* view = shade.GetComponent<ShadeView>())
+    {
+        view->Dismiss();
+    }
+    else
+    {
+        shade.SetActive(false);
+    }
+}
+
+class DrawnBoardPresenter final : public BoardPresenter
+{
+public:
+    void AttachBoard(Board& board) override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->Attach(&board);
+        }
+        // The dungeon's belt comes with its board.
+        DungeonState* dungeon = CurrentRun::Dungeon();
+        DungeonBeltView* belt = DungeonViews::HeroBeltView();
+        if (dungeon != nullptr && dungeon->Belt != nullptr && belt != nullptr)
+        {
+            belt->AttachBelt(*dungeon->Belt);
+        }
+    }
+    void Recycle() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->Recycle();
+        }
+    }
+    void Sync() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->Sync();
+        }
+    }
+    void SettleGravity() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->SettleGravity();
+        }
+    }
+    void CleanupTiles() override
+    {
+        if (BoardView* view = DungeonViews::Board())
+        {
+            view->CleanupTiles();
+        }
+    }
+    void CreateTileView(Tile& tile) override
+    {
+        if (tile.GetView() == nullptr)
+        {
+            DungeonViews::CreateTileView(tile);
+        }
+    }
+    void DropTileIntoCell(Tile& tile, int cell, float delaySeconds,
+                          const std::function<void()>& landed) override
+    {
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* slot = board != nullptr ? board->FloorTile(cell) : nullptr;
+        if (view == nullptr || slot == nullptr)
+        {
+            landed();
+            return;
+        }
+        PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
+        view->GetTransform().SetLocalPosition({0.0f, DROP_HEIGHT, 0.0f});
+        engine::LocalMoveTo(Tweens(), *view, {}, DROP_SECONDS)
+            .SetDelay(delaySeconds)
+            .SetEase(engine::Ease::OutBounce)
+            .OnComplete(landed);
+    }
+    void AddTileBehaviors(Tile& tile, bool isTappable) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        if (view != nullptr && isTappable)
+        {
+            AddBoardTapTo(*view);
+        }
+    }
+    void PlaceTileOnCell(Tile& tile, int cell) override
+    {
+        CreateTileView(tile);
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* slot = board != nullptr ? board->FloorTile(cell) : nullptr;
+        if (view != nullptr && slot != nullptr)
+        {
+            PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
+            AddBoardTapTo(*view);
+        }
+    }
+    void PlaceTileInBeltSlot(Tile& tile, int slot) override
+    {
+        CreateTileView(tile);
+        DungeonBeltView* belt = DungeonViews::HeroBeltView();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* parent = belt != nullptr ? belt->BeltSlot(slot) : nullptr;
+        if (view != nullptr && parent != nullptr)
+        {
+            PlaceUnder(*view, *parent, DungeonViews::BELT_TILE_SCALE);
+            AddBeltTapTo(*view);
+        }
+    }
+    void DisableTileTaps(Tile& tile) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        auto* tap = view != nullptr ? view->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
+        if (tap != nullptr)
+        {
+            tap->IsClickEnabled = false;
+        }
+    }
+    void HideTileView(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            view->SetActive(false);
+        }
+    }
+    void ReleaseTileView(Tile& tile) override { ReleaseView(tile); }
+    void FlyTileIntoDeck(Tile& tile, float timeMultiplier,
+                         const std::function<void()>& arrived) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        if (view == nullptr)
+        {
+            arrived();
+            return;
+        }
+        engine::ScaleTo(Tweens(), *view, 0.0f, FLY_SECONDS * timeMultiplier)
+            .SetEase(engine::Ease::InBack)
+            .OnComplete(arrived);
+    }
+    std::optional<engine::Vec3> TileViewPosition(const Tile& tile) const override
+    {
+        if (const engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            return view->GetTransform().Position();
+        }
+        return std::nullopt;
+    }
+    void SyncBeltAndHero(Belt& belt) override { belt.SyncTiles(); }
+};
+
+class DrawnBeltPresenter final : public BeltPresenter
+{
+public:
+    void HideHeroBelt() override
+    {
+        if (DungeonBeltView* belt = DungeonViews::HeroBeltView())
+        {
+            belt->Hide();
+        }
+    }
+    void ShowHeroBelt() override
+    {
+        if (DungeonBeltView* belt = DungeonViews::HeroBeltView())
+        {
+            belt->Show();
+        }
+    }
+    View* ShowCompanionBelt(Minion& companion, Belt& belt) override
+    {
+        auto* view = dynamic_cast<PetBeltView*>(belt.View());
+        if (view == nullptr)
+        {
+            const ViewLocator* directory = ViewLocator::Instance();
+            engine::SceneObject* world =
+                directory != nullptr ? directory->DungeonWorldSpace.Get() : nullptr;
+            if (world == nullptr)
+            {
+                return nullptr;
+            }
+            view = &PetBeltView::Create(companion, belt, *world);
+        }
+        else
+        {
+            view->SetCompanion(&companion);
+            view->AttachBelt(belt);
+            view->Sync();
+        }
+        view->Show();
+        return view;
+    }
+    void HideBeltInUse(Belt& belt) override
+    {
+        if (auto* view = dynamic_cast<DungeonBeltView*>(belt.View()))
+        {
+            view->Hide();
+        }
+    }
+    void MoveAboveDungeon() override
+    {
+        if (DungeonBeltView* belt = DungeonViews::HeroBeltView())
+        {
+            belt->MoveAboveUi();
+        }
+    }
+    void ShowSelection(Tile& tile, bool isSelected) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        if (view == nullptr)
+        {
+            return;
+        }
+        engine::LocalMoveTo(Tweens(), *view, {0.0f, isSelected ? SELECTED_RAISE : 0.0f, 0.0f}, 0.15)
+            .SetEase(engine::Ease::OutQuad);
+    }
+    void FlyIntoSlot(Tile& tile, int slot) override
+    {
+        CreateTileView(tile);
+        DungeonBeltView* belt = DungeonViews::HeroBeltView();
+        engine::SceneObject* view = ViewObjectOf(tile);
+        engine::SceneObject* parent = belt != nullptr ? belt->BeltSlot(slot) : nullptr;
+        if (view == nullptr || parent == nullptr)
+        {
+            return;
+        }
+        view->SetActive(true);
+        view->SetParent(parent, true);
+        engine::LocalMoveTo(Tweens(), *view, {}, FLY_SECONDS).SetEase(engine::Ease::OutQuad);
+        engine::ScaleTo(Tweens(), *view, DungeonViews::BELT_TILE_SCALE, FLY_SECONDS);
+    }
+    void AddBeltBehaviors(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            AddBeltTapTo(*view);
+        }
+    }
+    void RemoveFromSlot(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            RemoveComponent<BeltItemTapListener>(*view);
+            view->SetActive(false);
+        }
+    }
+    void HideTileView(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            view->SetActive(false);
+        }
+    }
+
+private:
+    static void CreateTileView(Tile& tile)
+    {
+        if (tile.GetView() == nullptr)
+        {
+            DungeonViews::CreateTileView(tile);
+        }
+    }
+};
+
+class DrawnSelectionPresenter final : public SelectionPresenter
+{
+public:
+    void UnhighlightAllTiles() override
+    {
+        DungeonHighlightManager::Instance().UnhighlightAllTiles();
+    }
+    void HighlightTile(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            DungeonHighlightManager::Instance().HighlightObject(*view);
+        }
+    }
+    void FinishTweens(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            Tweens().Complete(*view);
+        }
+    }
+    engine::Routine RaiseMonster(Tile& tile) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* centre = board != nullptr ? board->FloorTile(4) : nullptr;
+        if (view == nullptr || centre == nullptr)
+        {
+            co_return;
+        }
+        const engine::Vec3 target = centre->GetTransform().Position();
+        engine::Tween& move = engine::MoveTo(Tweens(), *view, target, RAISE_SECONDS);
+        move.SetEase(engine::Ease::OutQuad);
+        const engine::TweenHandle moving(move);
+        engine::ScaleTo(Tweens(), *view, DungeonViews::LIFTED_TILE_SCALE, RAISE_SECONDS)
+            .SetEase(engine::Ease::OutBack);
+        co_await moving;
+    }
+    engine::Routine FlyBack(Tile& tile, int cell) override
+    {
+        engine::SceneObject* view = ViewObjectOf(tile);
+        BoardView* board = DungeonViews::Board();
+        engine::SceneObject* slot = board != nullptr ? board->FloorTile(cell) : nullptr;
+        if (view == nullptr || slot == nullptr)
+        {
+            co_return;
+        }
+        view->SetParent(slot, true);
+        engine::Tween& move = engine::LocalMoveTo(Tweens(), *view, {}, RAISE_SECONDS);
+        move.SetEase(engine::Ease::OutQuad);
+        const engine::TweenHandle moving(move);
+        engine::ScaleTo(Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, RAISE_SECONDS);
+        co_await moving;
+    }
+    void Tidy(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            SetScale(*view, DungeonViews::BOARD_TILE_SCALE);
+        }
+    }
+    void RemoveBoardTap(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            RemoveComponent<SelectTileOnBoardBehavior>(*view);
+        }
+    }
+    void AddBoardTap(Tile& tile) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(tile))
+        {
+            AddBoardTapTo(*view);
+        }
+    }
+    void ParkRemovedView(Tile& tile) override
+    {
+        View* view = tile.GetView();
+        engine::SceneObject* object = view != nullptr ? &view->Object() : nullptr;
+        ReleaseView(tile);
+        const ViewLocator* directory = ViewLocator::Instance();
+        if (object != nullptr && directory != nullptr)
+        {
+            object->SetParent(&directory->Object(), true);
+        }
+    }
+    engine::Routine PrepareReplacement(Tile& newTile) override
+    {
+        if (tileHasNoView(newTile))
+        {
+            DungeonViews::CreateTileView(newTile);
+        }
+        if (engine::SceneObject* view = ViewObjectOf(newTile))
+        {
+            view->SetActive(true);
+            SetScale(*view, 0.0f);
+        }
+        co_return;
+    }
+    void PlaceReplacement(Tile& newTile, Tile& oldTile) override
+    {
+        engine::SceneObject* view = ViewObjectOf(newTile);
+        engine::SceneObject* old = ViewObjectOf(oldTile);
+        engine::SceneObject* parent = old != nullptr ? old->Parent() : nullptr;
+        if (view == nullptr || parent == nullptr)
+        {
+            return;
+        }
+        view->SetParent(parent, false);
+        view->GetTransform().SetLocalPosition({});
+        engine::ScaleTo(Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, 0.25)
+            .SetEase(engine::Ease::OutBack);
+        AddBoardTapTo(*view);
+    }
+
+private:
+    static bool tileHasNoView(const Tile& tile) { return tile.GetView() == nullptr; }
+};
+
+// What the targeting of a belt tile needs of the board's views.
+class DrawnTargetSupport final : public TargetedEffect::Support
+{
+public:
+    bool IsBoardSelectionQueued() override
+    {
+        return Timeline::Instance().QueuedEventCount<SelectTileOnBoardTask>(
+                   Timeline::MAIN_CHANNEL) > 0;
+    }
+    void ShowValidTargets(const Effect::TileList& targets) override
+    {
+        const DungeonState* dungeon = CurrentRun::Dungeon();
+        Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
+        Timeline::Instance().QueueAction(std::make_shared<ShowValidTargetsTask>(targets, board));
+    }
+    void MarkTarget(Tile& target, std::function<void(Tile*)> onTargeted) override
+    {
+        engine::SceneObject* view = ViewObjectOf(target);
+        if (view == nullptr)
+        {
+            return;
+        }
+        if (auto* tap = view->GetComponent<SelectTileOnBoardBehavior>())
+        {
+            tap->IsClickEnabled = false;
+        }
+        RemoveComponent<TileTargetBehavior>(*view);
+        auto& marker = view->AddComponent<TileTargetBehavior>();
+        const std::weak_ptr<Tile> kept = target.shared_from_this();
+        marker.Targeted.Subscribe(
+            [kept, onTargeted = std::move(onTargeted)](View*)
+            {
+                if (const auto alive = kept.lock())
+                {
+                    onTargeted(alive.get());
+                }
+            });
+    }
+    void UnmarkTarget(Tile& target) override
+    {
+        if (engine::SceneObject* view = ViewObjectOf(target))
+        {
+            RemoveComponent<TileTargetBehavior>(*view);
+        }
+    }
+    void EnableTap(Tile& target) override
+    {
+        engine::SceneObject* view = ViewObjectOf(target);
+        auto* tap = view != nullptr ? view->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
+        if (tap != nullptr)
+        {
+            tap->IsClickEnabled = true;
+        }
+    }
+    void UnhighlightAllTiles() override
+    {
+        DungeonHighlightManager::Instance().UnhighlightAllTiles();
+    }
+    void ExhaustTile(Tile& tile, Belt* belt, const std::string& channel) override
+    {
+        ExhaustTileTask::Execute(&tile, belt, channel);
+    }
+    std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
+    {
+        auto button = std::make_shared<RequiresConfirmation>(true);
+        button->AfterActivateTask = std::move(afterActivate);
+        return button;
+    }
+};
+
+} // namespace
+
+void DungeonViews::Build(ViewLocator& directory)
+{
+    Directory& views = TheDirectory();
+    engine::SceneObject* box = directory.Box.Get();
+    engine::SceneObject* world = directory.DungeonWorldSpace.Get();
+    if (box == nullptr || world == nullptr)
+    {
+        engine::Log::Error("The dungeon views need the game scene's box and world space");
+        return;
+    }
+    BoardView& board = box->AddComponent<BoardView>();
+    board.SetFloorTiles(directory.BoxCells);
+    views.board = board;
+    directory.SetBoardView(&board);
+
+    engine::SceneObject& belt = box->Manager().CreateObject("BeltView", *world);
+    belt.GetTransform().SetPosition({0.0f, BELT_Y, 0.0f});
+    views.belt = belt.AddComponent<DungeonBeltView>();
+    directory.SetBeltView(views.belt.Get());
+    views.above = directory.AboveDungeon;
+
+    DungeonHighlightManager::SetScene(
+        {&DungeonViews::AboveDungeon, &DungeonViews::Board, &MakeShade, &DismissShade});
+    BoardPresenter::Slot::Install(std::make_unique<DrawnBoardPresenter>());
+    BeltPresenter::Slot::Install(std::make_unique<DrawnBeltPresenter>());
+    SelectionPresenter::Slot::Install(std::make_unique<DrawnSelectionPresenter>());
+    TargetedEffect::SetSupport(std::make_shared<DrawnTargetSupport>());
+}
+
+void DungeonViews::Uninstall()
+{
+    BoardPresenter::Slot::Install(nullptr);
+    BeltPresenter::Slot::Install(nullptr);
+    SelectionPresenter::Slot::Install(nullptr);
+    TargetedEffect::SetSupport(nullptr);
+    DungeonHighlightManager::SetScene({});
+    DungeonHighlightManager::Release();
+    if (ViewLocator* locator = ViewLocator::Instance())
+    {
+        if (locator->GetBeltView() == TheDirectory().belt.Get())
+        {
+            locator->SetBeltView(nullptr);
+        }
+        if (locator->GetBoardView() == TheDirectory().board.Get())
+        {
+            locator->SetBoardView(nullptr);
+        }
+    }
+    Directory& directory = TheDirectory();
+    directory.board = nullptr;
+    directory.belt = nullptr;
+    directory.above = nullptr;
+}
+
+void DungeonViews::SetTileViewFactory(TileViewFactory factory)
+{
+    TheDirectory().tileViewFactory = std::move(factory);
+}
+
+void DungeonViews::CreateTileView(Tile& tile)
+{
+    if (const auto& factory = TheDirectory().tileViewFactory)
+    {
+        factory(tile);
+        return;
+    }
+    TileView* view = TileViews::Bind(tile);
+    // A card is drawn by the world-space canvas at its root; binding a view to its tile tidies
+    // the components added to the root and may take that canvas with them.
+    if (view != nullptr && view->Object().GetComponent<engine::Canvas>() == nullptr)
+    {
+        view->Object().AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    }
+}
+
+BoardView* DungeonViews::Board()
+{
+    return TheDirectory().board.Get();
+}
+
+DungeonBeltView* DungeonViews::HeroBeltView()
+{
+    return TheDirectory().belt.Get();
+}
+
+engine::SceneObject* DungeonViews::AboveDungeon()
+{
+    return TheDirectory().above.Get();
+}
+
+} // namespace game

@@ -1,0 +1,144 @@
+#include "ui/dungeon/SelectTileOnBoardBehavior.h"
+
+#include "audio/Sounds.h"
+#include "core/DebounceHelper.h"
+#include "core/Timeline.h"
+#include "core/View.h"
+#include "engine/SceneObject.h"
+#include "model/Belt.h"
+#include "model/Companion.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Tile.h"
+#include "presenters/ToastPresenter.h"
+#include "rules/BeltUtil.h"
+#include "rules/DungeonUtil.h"
+#include "tasks/SelectTileInBeltTask.h"
+#include "tasks/SelectTileOnBoardTask.h"
+#include "ui/dungeon/TileTargetBehavior.h"
+
+namespace game
+{
+namespace
+{
+
+std::function<bool(const engine::SceneObject&)>& DefendedCheck()
+{
+    static std::function<bool(const engine::SceneObject&)> check;
+    return check;
+}
+
+std::shared_ptr<Tile> TileOf(const engine::SceneObject& object)
+{
+    const View* view = object.GetComponent<View>();
+    auto* tile = view != nullptr ? dynamic_cast<Tile*>(view->Data()) : nullptr;
+    return tile != nullptr ? tile->shared_from_this() : nullptr;
+}
+
+// A tap on anything but a monster closes a companion's belt first and brings the hero's back.
+void CloseCompanionBelt()
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr || dungeon->Belt == nullptr)
+    {
+        return;
+    }
+    Belt* belt = dungeon->Belt.get();
+    for (const auto& active : belt->SafeActiveTiles())
+    {
+        if (dynamic_cast<const Companion*>(active.get()) != nullptr)
+        {
+            SelectTileInBeltTask::Execute(active.get(), belt, false);
+        }
+    }
+    BeltUtil::HideCompanionBelt();
+}
+
+} // namespace
+
+void SelectTileOnBoardBehavior::SetDefendedCheck(
+    std::function<bool(const engine::SceneObject&)> check)
+{
+    DefendedCheck() = std::move(check);
+}
+
+void SelectTileOnBoardBehavior::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    Tap();
+}
+
+void SelectTileOnBoardBehavior::Tap()
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if ((dungeon != nullptr && !dungeon->AreInitialTasksCompleted) ||
+        Object().GetComponent<TileTargetBehavior>() != nullptr)
+    {
+        return;
+    }
+    if (Timeline::Instance().QueuedEventCount<SelectTileOnBoardTask>(Timeline::MAIN_CHANNEL) > 0)
+    {
+        return;
+    }
+    const std::shared_ptr<Tile> tile = TileOf(Object());
+    if (tile == nullptr)
+    {
+        return;
+    }
+    if (tile->AsMonster() == nullptr)
+    {
+        CloseCompanionBelt();
+    }
+    if (DefendedCheck() && DefendedCheck()(Object()))
+    {
+        return;
+    }
+    if (!tile->IsSelectable())
+    {
+        // An effect that refuses without saying why shows nothing rather than an empty toast.
+        const std::string reason = tile->GetNotSelectableReason();
+        if (!reason.empty())
+        {
+            ToastPresenter::Get().ShowError(reason, REFUSAL_TOAST_SECONDS);
+        }
+        return;
+    }
+    if (!IsClickEnabled)
+    {
+        return;
+    }
+    const engine::Handle<SelectTileOnBoardBehavior> self(this);
+    DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
+                                        [self, tile]
+                                        {
+                                            if (SelectTileOnBoardBehavior* alive = self.Get())
+                                            {
+                                                alive->Select(tile);
+                                            }
+                                        });
+}
+
+void SelectTileOnBoardBehavior::Select(const std::shared_ptr<Tile>& tile)
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const bool isTutorialRunning = dungeon != nullptr && dungeon->CurrentTutorial != nullptr;
+    if ((DungeonUtil::IsCurrentDungeonCompleted() && !isTutorialRunning) || tile->IsFinished())
+    {
+        return;
+    }
+    if (tile->AsMonster() == nullptr)
+    {
+        Sounds::PlaySound(Sounds::TILE_TAP);
+    }
+    Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
+    // Off until the item screen closes or the battle ends; a filter that refuses the task
+    // leaves the tile tappable.
+    IsClickEnabled = false;
+    const bool accepted =
+        Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(tile, board));
+    if (!accepted)
+    {
+        IsClickEnabled = true;
+    }
+}
+
+} // namespace game

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Routine.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "ui/views/TileView.h"
+
+namespace game
+{
+
+class BuffListView;
+class HeartView;
+class Monster;
+
+// A monster on the board and in battle: its animated figure, the heart, the block, armour and
+// boss badges, the burn, corruption and freeze overlays, the stun effect, the mark, the warning
+// icon, the buffs and the death indicator. The minion view embeds one for its figure, heart and
+// badges, with no monster attached.
+class MonsterView final : public TileView, public Reusable
+{
+public:
+    // The figure's clips, by name.
+    struct Animations
+    {
+        static constexpr const char* passive_idle = "passive_idle";
+        static constexpr const char* active_start = "active_start";
+        static constexpr const char* active_end = "active_end";
+        static constexpr const char* active_idle = "active_idle";
+        static constexpr const char* active_attack = "active_attack";
+        static constexpr const char* active_hit = "active_hit";
+    };
+
+    // A view from "monster-tile" (fresh instances are not kept for reuse), recycled, with its
+    // tweens completed at once.
+    static MonsterView& Create();
+
+    Monster* GetMonster() const;
+
+    void Attach(ViewModel* data) override;
+    void Detach() override;
+    void Release() override;
+    void Sync() override;
+    void Dim(bool shouldDim) override;
+    void BeginSelectedAnimation() override;
+    void StopSelectedAnimation() override;
+    void OnSelected() override;
+    void OnDeselected() override;
+    void LeftActionSelected() override;
+    void RightActionSelected() override;
+    std::string GetLeftActionButtonText() const override;
+    void SetLeftActionButtonText(std::string /*text*/) override {}
+    std::string GetRightActionButtonText() const override;
+    void SetRightActionButtonText(std::string /*text*/) override {}
+    void SetRaycastEnabled(bool isEnabled) override;
+    void Recycle() override;
+
+    void ShowFreeze(bool shouldShow);
+    void ShowHitAnimation();
+    engine::Routine StartShowAttackAnimation();
+    void ShowDeathIndicator(bool shouldShow);
+    void ShowDeath();
+    void ShowStunned(bool showStunned);
+    void ShowTriggerSpecial();
+
+    // Makes the figure of the rig (none: removes it) under the background, with its skin, idling
+    // after a short random delay so that board monsters do not breathe in step. A missing rig is
+    // logged by name and the view draws without a figure.
+    void MakeFigure(const std::string& rig, const std::string& skin);
+    void DestroyFigure();
+    engine::SkeletonGraphic* Figure() const { return MonsterFigure.Get(); }
+    engine::SceneObject* DeathIndicator() const { return _deathIndicator.Get(); }
+
+    engine::Handle<engine::SceneObject> Container;
+    engine::Handle<engine::SceneObject> AttackIcon;
+    engine::Handle<engine::Image> Background;
+    engine::Handle<engine::Image> Sprite;
+    engine::Handle<engine::SkeletonGraphic> MonsterFigure;
+    engine::Handle<engine::SceneObject> ShieldIcon;
+    engine::Handle<engine::TextGraphic> ShieldText;
+    engine::Handle<engine::Image> EliteIcon;
+    engine::Handle<engine::SceneObject> SpecialIcon;
+    engine::Handle<engine::SceneObject> ArmorWidget;
+    engine::Handle<engine::TextGraphic> ArmorText;
+    engine::Handle<engine::SceneObject> BurnShader;
+    engine::Handle<engine::SceneObject> corruptionShader;
+    engine::Handle<engine::SceneObject> BlockProhibited;
+    engine::Handle<game::HeartView> HealthView;
+    engine::Handle<engine::SceneObject> WarningIcon;
+    engine::Handle<engine::SceneObject> markedGraphic;
+    engine::Handle<engine::SceneObject> DeathOverlay;
+    engine::Handle<engine::SceneObject> FreezeEffect;
+    engine::Handle<engine::SceneObject> BuffContainer;
+    engine::Handle<game::BuffListView> BuffListView;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+private:
+    void SyncSteps(Monster& monster);
+    void UnsubscribeFromHp();
+
+    engine::Handle<engine::SceneObject> _figureRoot;
+    engine::Handle<engine::SceneObject> _deathIndicator;
+    engine::Handle<engine::SceneObject> _stunnedFx;
+    Monster* _hpOwner = nullptr;
+    engine::EventToken _hpToken{};
+};
+
+} // namespace game

@@ -1,0 +1,472 @@
+#include "ui/views/TileTemplates.h"
+
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "core/assets/ReusableAsset.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextLabel.h"
+#include "text/Colors.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/views/AbilityView.h"
+#include "ui/views/BuffListView.h"
+#include "ui/views/HeartView.h"
+#include "ui/views/ItemView.h"
+#include "ui/views/MinionView.h"
+#include "ui/views/MonsterView.h"
+
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+using engine::Color;
+using engine::SceneManager;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr float NUMBER_SIZE = 52.0f;
+constexpr float SMALL_NUMBER_SIZE = 36.0f;
+constexpr float SOCKET = 76.0f;
+constexpr Vec2 COST_AT{104.0f, 152.0f};
+constexpr Vec2 PRIMARY_AT{-96.0f, -146.0f};
+constexpr Vec2 HEART_AT{-96.0f, -146.0f};
+constexpr Vec2 SHIELD_AT{96.0f, -146.0f};
+constexpr Vec2 ARMOR_AT{96.0f, -60.0f};
+constexpr Vec2 BADGE_TOP_LEFT{-104.0f, 152.0f};
+constexpr Vec2 BADGE_TOP_RIGHT{104.0f, 152.0f};
+constexpr Color SHADOW_SHEET{0.0f, 0.0f, 0.0f, 0.55f};
+
+const engine::Sprite* CoreSprite(std::string_view name)
+{
+    if (name.empty())
+    {
+        return nullptr;
+    }
+    try
+    {
+        return AssetManager::Instance().Asset(Assets::ASSET_BUNDLE_CORE_UI).FindSprite(name);
+    }
+    catch (const AssetKeyNotFoundError&)
+    {
+        return nullptr;
+    }
+}
+
+engine::RectTransform& Rect(SceneObject& object, Vec2 size, Vec2 position = {})
+{
+    auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect == nullptr)
+    {
+        rect = &object.AddComponent<engine::RectTransform>();
+    }
+    rect->SetSize(size);
+    rect->SetAnchoredPosition(position);
+    return *rect;
+}
+
+SceneObject& Child(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
+                   Vec2 position = {})
+{
+    SceneObject& child = scenes.CreateObject(std::move(name), parent);
+    Rect(child, size, position);
+    return child;
+}
+
+engine::Image& Picture(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
+                       Vec2 position, std::string_view sprite, Color color = Color::White())
+{
+    SceneObject& child = Child(scenes, parent, std::move(name), size, position);
+    auto& image = child.AddComponent<engine::Image>();
+    image.SetSprite(CoreSprite(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::TextLabel& Number(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
+                          Vec2 position, float fontSize, Color color)
+{
+    SceneObject& child = Child(scenes, parent, std::move(name), size, position);
+    auto& label = child.AddComponent<engine::TextLabel>();
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+// A round parchment socket with a brass rim, which every number on a card sits on.
+SceneObject& Socket(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 position)
+{
+    SceneObject& socket = Child(scenes, parent, std::move(name), {SOCKET, SOCKET}, position);
+    Picture(scenes, socket, "rim", {SOCKET, SOCKET}, {}, {}, ArtPalette::BRASS_DARK);
+    Picture(scenes, socket, "ground", {SOCKET - 8.0f, SOCKET - 8.0f}, {}, {},
+            ArtPalette::PARCHMENT);
+    return socket;
+}
+
+void Stretch(SceneObject& object)
+{
+    engine::RectTransform& rect = Rect(object, {});
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetOffsetMin({});
+    rect.SetOffsetMax({});
+}
+
+engine::Image& Sheet(SceneManager& scenes, SceneObject& parent, std::string name, Color color,
+                     std::string_view sprite = {})
+{
+    SceneObject& child = scenes.CreateObject(std::move(name), parent);
+    Stretch(child);
+    auto& image = child.AddComponent<engine::Image>();
+    image.SetSprite(CoreSprite(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// The root of a card: a world-space canvas of the card's size, built inactive so that the
+// view's own start-up runs once its parts are in place.
+SceneObject& CardRoot(SceneManager& scenes, std::string_view name)
+{
+    SceneObject& root = scenes.CreateObject(std::string(name));
+    root.SetActive(false);
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    Rect(root, {TileTemplates::WIDTH, TileTemplates::HEIGHT});
+    return root;
+}
+
+engine::Image& HighlightFrame(SceneManager& scenes, SceneObject& root)
+{
+    SceneObject& frame = Child(scenes, root, "highlight", {TileTemplates::WIDTH + 24.0f,
+                                                            TileTemplates::HEIGHT + 24.0f});
+    auto& image = frame.AddComponent<engine::Image>();
+    image.SetSprite(CoreSprite("glow"));
+    image.SetRaycastTarget(false);
+    frame.SetActive(false);
+    return image;
+}
+
+SceneObject& SelectionArrow(SceneManager& scenes, SceneObject& root)
+{
+    engine::Image& arrow = Picture(scenes, root, "selection-arrow", {72.0f, 72.0f},
+                                   {0.0f, TileTemplates::HEIGHT / 2.0f + 48.0f},
+                                   CoreUiAssetsLoader::DownArrow, ArtPalette::GOLD);
+    arrow.Object().SetActive(false);
+    return arrow.Object();
+}
+
+// The price: a coin and the number on a socket in the top right corner.
+SceneObject& Cost(SceneManager& scenes, SceneObject& root, engine::Handle<engine::Image>* coin,
+                  engine::Handle<engine::TextGraphic>& text)
+{
+    SceneObject& cost = Socket(scenes, root, "cost", COST_AT);
+    engine::Image& icon = Picture(scenes, cost, "coin", {40.0f, 40.0f}, {-34.0f, 30.0f},
+                                  CoreUiAssetsLoader::ICON_COIN);
+    if (coin != nullptr)
+    {
+        *coin = icon;
+    }
+    text = Number(scenes, cost, "cost-text", {SOCKET, SOCKET}, {}, NUMBER_SIZE,
+                  Colors::Text::DarkBrownText);
+    return cost;
+}
+
+// The big number with its icon in the bottom left corner.
+SceneObject& Primary(SceneManager& scenes, SceneObject& root, engine::Handle<engine::Image>& icon,
+                     engine::Handle<engine::TextGraphic>& text)
+{
+    SceneObject& primary = Child(scenes, root, "primary", {96.0f, 96.0f}, PRIMARY_AT);
+    icon = Picture(scenes, primary, "icon", {96.0f, 96.0f}, {}, {});
+    text = Number(scenes, primary, "value", {96.0f, 96.0f}, {0.0f, -2.0f}, NUMBER_SIZE,
+                  Color::White());
+    return primary;
+}
+
+SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
+{
+    SceneObject& root = CardRoot(scenes, name);
+    engine::Image& highlight = HighlightFrame(scenes, root);
+    engine::Image& frame = Sheet(scenes, root, "frame", Color::White(), "frame_item");
+    engine::Image& art = Picture(scenes, root, "art", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
+    engine::Image& prohibited = Sheet(scenes, root, "prohibited", SHADOW_SHEET);
+    Picture(scenes, prohibited.Object(), "mark", {140.0f, 140.0f}, {},
+            CoreUiAssetsLoader::ICON_DISARM);
+    prohibited.Object().SetActive(false);
+    auto& view = root.AddComponent<ItemView>();
+    view.Highlight = highlight;
+    view.Frame = frame;
+    view.Sprite = art;
+    view.ProhibitedOverlay = prohibited.Object();
+    view.CostContainer = Cost(scenes, root, nullptr, view.CostText);
+    view.PrimaryAttributeContainer =
+        Primary(scenes, root, view.PrimaryAttributeImage, view.PrimaryAttributeText);
+    view.PiercingIcon = Picture(scenes, root, "piercing", {56.0f, 56.0f}, {-108.0f, 150.0f},
+                                CoreUiAssetsLoader::ICON_PIERCE);
+    view.PiercingIcon->Object().SetActive(false);
+    SceneObject& pips = Child(scenes, root, "durability", {120.0f, 32.0f}, {84.0f, -160.0f});
+    for (int i = 0; i < ItemView::MAX_DURABILITY; ++i)
+    {
+        Picture(scenes, pips, "pip-rim-" + std::to_string(i), {30.0f, 30.0f},
+                {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {}, ArtPalette::INK);
+        view.DurabilityIcons.emplace_back(&Picture(scenes, pips, "pip-" + std::to_string(i),
+                                                   {22.0f, 22.0f},
+                                                   {-36.0f + 36.0f * static_cast<float>(i), 0.0f},
+                                                   {}, ArtPalette::BRASS));
+    }
+    view.DurabilityContainer = pips;
+    view.SelectionArrow = SelectionArrow(scenes, root);
+    root.SetActive(true);
+    return root;
+}
+
+SceneObject& BuildAbility(SceneManager& scenes, std::string_view name)
+{
+    SceneObject& root = CardRoot(scenes, name);
+    engine::Image& highlight = HighlightFrame(scenes, root);
+    engine::Image& bless = Picture(scenes, root, "blessing-glow", {340.0f, 440.0f}, {}, "glow",
+                                   ArtPalette::HOLY);
+    engine::Image& curse = Picture(scenes, root, "curse-glow", {340.0f, 440.0f}, {}, "glow",
+                                   ArtPalette::SHADOW);
+    engine::Image& background = Sheet(scenes, root, "background", Color::White(),
+                                      CoreUiAssetsLoader::AbilityTileBackground);
+    background.SetRaycastTarget(true);
+    engine::Image& tint = Sheet(scenes, root, "tint", Color::Clear());
+    Sheet(scenes, root, "frame", Color::White(), "frame_ability");
+    engine::Image& icon = Picture(scenes, root, "icon", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
+    auto& view = root.AddComponent<AbilityView>();
+    view.Highlight = highlight;
+    view.blessingFx = bless;
+    view.curseFx = curse;
+    view.Background = background;
+    view.AbilityTint = tint;
+    view.Icon = icon;
+    view.CostContainer = Cost(scenes, root, &view.CostIcon, view.CostText);
+    view.PrimaryAttributeContainer =
+        Primary(scenes, root, view.PrimaryAttributeImage, view.PrimaryAttributeText);
+    SceneObject& infinity = Socket(scenes, root, "infinity", {96.0f, -146.0f});
+    Number(scenes, infinity, "sign", {SOCKET, SOCKET}, {0.0f, 4.0f}, NUMBER_SIZE,
+           Colors::Text::DarkBrownText)
+        .SetText("\xE2\x88\x9E");
+    view.InfinitySymbol = infinity;
+    engine::Image& recharge = Sheet(scenes, root, "recharge", SHADOW_SHEET);
+    Picture(scenes, recharge.Object(), "hourglass", {120.0f, 120.0f}, {0.0f, 40.0f},
+            CoreUiAssetsLoader::ICON_SLEEP, Color{1.0f, 1.0f, 1.0f, 0.5f});
+    view.RechargeText = Number(scenes, recharge.Object(), "turns", {200.0f, 120.0f},
+                               {0.0f, -40.0f}, 96.0f, ArtPalette::BONE);
+    recharge.Object().SetActive(false);
+    view.RechargeOverlay = recharge.Object();
+    view.SelectionArrow = SelectionArrow(scenes, root);
+    // A reused ability view strips what code added to it during its last use.
+    auto& reusable = root.AddComponent<ReusableAsset>();
+    reusable.DoReuse().Subscribe([&reusable] { reusable.TriggerReuseAction(); });
+    root.SetActive(true);
+    return root;
+}
+
+HeartView& Heart(SceneManager& scenes, SceneObject& parent, Vec2 position)
+{
+    SceneObject& heartObject = Child(scenes, parent, "heart", {100.0f, 100.0f}, position);
+    auto& heart = heartObject.AddComponent<HeartView>();
+    engine::Image& glow =
+        Picture(scenes, heartObject, "glow", {150.0f, 150.0f}, {}, "glow", ArtPalette::HEALTH);
+    glow.Object().SetActive(false);
+    heart.FullHealthGlow = glow.Object();
+    heart.BackgroundHeart = Picture(scenes, heartObject, "outline", {100.0f, 100.0f}, {},
+                                    CoreUiAssetsLoader::ICON_HEALTH, Color{0.3f, 0.3f, 0.3f, 1.0f});
+    engine::Image& fill = Picture(scenes, heartObject, "fill", {100.0f, 100.0f}, {},
+                                  CoreUiAssetsLoader::ICON_HEALTH);
+    fill.SetFillMethod(engine::FillMethod::Vertical);
+    heart.ForegroundHeart = fill;
+    heart.HealthValue = Number(scenes, heartObject, "value", {100.0f, 100.0f}, {0.0f, 2.0f},
+                               NUMBER_SIZE, Color::White());
+    engine::Image& regen = Picture(scenes, heartObject, "regen", {40.0f, 40.0f}, {40.0f, 40.0f},
+                                   "lifesteal_icon");
+    regen.Object().SetActive(false);
+    heart.regenIcon = regen.Object();
+    return heart;
+}
+
+BuffListView& Buffs(SceneManager& scenes, SceneObject& parent, Vec2 position)
+{
+    SceneObject& container = Child(scenes, parent, "buffs", {240.0f, 56.0f}, position);
+    auto& list = container.AddComponent<BuffListView>();
+    SceneObject& slots = Child(scenes, container, "list", {240.0f, 56.0f});
+    for (int i = 0; i < BuffListView::MAX_SHOWN; ++i)
+    {
+        SceneObject& slot = Child(scenes, slots, "slot-" + std::to_string(i), {52.0f, 52.0f},
+                                  {-90.0f + 60.0f * static_cast<float>(i), 0.0f});
+        slot.AddComponent<engine::Image>().SetRaycastTarget(false);
+        auto& info = slot.AddComponent<BuffInfoView>();
+        info.NumericRepresentationText = Number(scenes, slot, "number", {40.0f, 30.0f},
+                                                {16.0f, -18.0f}, 28.0f, Color::White());
+        slot.SetActive(false);
+    }
+    list.BuffList = slots;
+    return list;
+}
+
+SceneObject& Badge(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 position,
+                   std::string_view icon, engine::Handle<engine::TextGraphic>* text)
+{
+    SceneObject& badge = Child(scenes, parent, std::move(name), {88.0f, 88.0f}, position);
+    Picture(scenes, badge, "icon", {88.0f, 88.0f}, {}, icon);
+    if (text != nullptr)
+    {
+        *text = Number(scenes, badge, "value", {88.0f, 88.0f}, {0.0f, -2.0f}, NUMBER_SIZE,
+                       Color::White());
+    }
+    badge.SetActive(false);
+    return badge;
+}
+
+// The parts of a unit card shared by monsters and minions; the frame says which.
+MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, std::string_view frame)
+{
+    engine::Image& highlight = HighlightFrame(scenes, root);
+    SceneObject& container = Child(scenes, root, "container",
+                                   {TileTemplates::WIDTH, TileTemplates::HEIGHT});
+    engine::Image& background = Sheet(scenes, container, "background", Color::White(), frame);
+    background.SetRaycastTarget(true);
+    engine::Image& sprite = Picture(scenes, background.Object(), "ground", {236.0f, 240.0f},
+                                    {0.0f, 14.0f}, {}, Color{0.0f, 0.0f, 0.0f, 0.18f});
+    engine::Image& burn = Sheet(scenes, container, "burn", ArtPalette::BURN.WithAlpha(0.28f));
+    engine::Image& corruption =
+        Sheet(scenes, container, "corruption", ArtPalette::SHADOW.WithAlpha(0.35f));
+    engine::Image& freeze = Sheet(scenes, container, "freeze", ArtPalette::ICE.WithAlpha(0.4f));
+    engine::Image& death = Sheet(scenes, container, "death-overlay", ArtPalette::BLOOD.WithAlpha(0.4f));
+    for (engine::Image* sheet : {&burn, &corruption, &freeze, &death})
+    {
+        sheet->Object().SetActive(false);
+    }
+    auto& view = root.AddComponent<MonsterView>();
+    view.Highlight = highlight;
+    view.Container = container;
+    view.Background = background;
+    view.Sprite = sprite;
+    view.BurnShader = burn.Object();
+    view.corruptionShader = corruption.Object();
+    view.FreezeEffect = freeze.Object();
+    view.DeathOverlay = death.Object();
+    view.HealthView = &Heart(scenes, container, HEART_AT);
+    view.ShieldIcon =
+        Badge(scenes, container, "shield", SHIELD_AT, CoreUiAssetsLoader::ICON_ARMOR, &view.ShieldText);
+    engine::Image& pierced = Picture(scenes, *view.ShieldIcon, "pierced", {48.0f, 48.0f},
+                                     {30.0f, 30.0f}, CoreUiAssetsLoader::ICON_PIERCE);
+    view.BlockProhibited = pierced.Object();
+    view.ArmorWidget = Badge(scenes, container, "armor", ARMOR_AT,
+                             CoreUiAssetsLoader::ICON_RESILIENT, &view.ArmorText);
+    view.AttackIcon = Badge(scenes, container, "attack", BADGE_TOP_RIGHT,
+                            CoreUiAssetsLoader::ICON_ATTACK, nullptr);
+    engine::Image& elite = Picture(scenes, container, "boss", {72.0f, 72.0f}, BADGE_TOP_LEFT,
+                                   CoreUiAssetsLoader::DOOM, ArtPalette::GOLD);
+    elite.Object().SetActive(false);
+    view.EliteIcon = elite;
+    view.SpecialIcon = Badge(scenes, container, "special", {0.0f, 160.0f}, "perk_icon", nullptr);
+    view.WarningIcon = Badge(scenes, container, "warning", {-104.0f, 60.0f},
+                             CoreUiAssetsLoader::ICON_WOUNDED, nullptr);
+    view.markedGraphic = Badge(scenes, container, "marked", {104.0f, 60.0f}, "ping_icon", nullptr);
+    BuffListView& buffs = Buffs(scenes, container, {0.0f, -84.0f});
+    view.BuffContainer = buffs.Object();
+    view.BuffListView = buffs;
+    return view;
+}
+
+SceneObject& BuildMonster(SceneManager& scenes, std::string_view name)
+{
+    SceneObject& root = CardRoot(scenes, name);
+    AddMonsterParts(scenes, root, "frame_monster");
+    root.SetActive(true);
+    return root;
+}
+
+SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
+{
+    SceneObject& root = CardRoot(scenes, name);
+    SceneObject& unit = Child(scenes, root, "unit", {TileTemplates::WIDTH, TileTemplates::HEIGHT});
+    MonsterView& embedded = AddMonsterParts(scenes, unit, "frame_minion");
+    SceneObject& attack = Child(scenes, root, "attack", {88.0f, 88.0f}, BADGE_TOP_LEFT);
+    Picture(scenes, attack, "icon", {88.0f, 88.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
+    engine::TextLabel& attackValue = Number(scenes, attack, "value", {88.0f, 88.0f}, {0.0f, -2.0f},
+                                            NUMBER_SIZE, Color::White());
+    SceneObject& abilities = Child(scenes, root, "companion-abilities", {300.0f, 110.0f},
+                                   {0.0f, -250.0f});
+    for (int i = 0; i < 3; ++i)
+    {
+        SceneObject& small = BuildAbility(scenes, CoreUiAssetsLoader::ABILITY_TILE);
+        small.SetParent(&abilities, false);
+        small.GetTransform().SetLocalScale({0.3f, 0.3f, 1.0f});
+        Rect(small, {TileTemplates::WIDTH, TileTemplates::HEIGHT},
+             {-100.0f + 100.0f * static_cast<float>(i), 0.0f});
+    }
+    abilities.SetActive(false);
+    auto& view = root.AddComponent<MinionView>();
+    view.MonsterView = embedded;
+    view.AttackIcon = attack;
+    view.AttackValue = attackValue;
+    view.companionAbilityRoot = abilities;
+    view.SelectionArrow = SelectionArrow(scenes, root);
+    root.SetActive(true);
+    return root;
+}
+
+SceneObject& BuildDeathIndicator(SceneManager& scenes, std::string_view name)
+{
+    SceneObject& root = scenes.CreateObject(std::string(name));
+    Rect(root, {120.0f, 120.0f}, {0.0f, 40.0f});
+    auto& image = root.AddComponent<engine::Image>();
+    image.SetSprite(CoreSprite("deathwish"));
+    image.SetRaycastTarget(false);
+    return root;
+}
+
+} // namespace
+
+std::optional<engine::TemplateBuilder> TileTemplates::For(std::string_view pack,
+                                                          std::string_view name)
+{
+    using Build = SceneObject& (*)(SceneManager&, std::string_view);
+    Build build = nullptr;
+    if (pack == Assets::ASSET_BUNDLE_CORE_UI)
+    {
+        if (name == CoreUiAssetsLoader::ITEM_TILE)
+        {
+            build = &BuildItem;
+        }
+        else if (name == CoreUiAssetsLoader::ABILITY_TILE)
+        {
+            build = &BuildAbility;
+        }
+        else if (name == CoreUiAssetsLoader::MONSTER_TILE)
+        {
+            build = &BuildMonster;
+        }
+        else if (name == CoreUiAssetsLoader::MinionTile)
+        {
+            build = &BuildMinion;
+        }
+    }
+    else if (pack == "dungeonprefabs" && name == DungeonPrefabAssets::DEATH_INDICATOR)
+    {
+        build = &BuildDeathIndicator;
+    }
+    if (build == nullptr)
+    {
+        return std::nullopt;
+    }
+    return engine::TemplateBuilder(
+        [build, name = std::string(name)](SceneManager& scenes,
+                                          const engine::AssetPack&) -> SceneObject&
+        { return build(scenes, name); });
+}
+
+} // namespace game
