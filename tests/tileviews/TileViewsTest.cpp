@@ -1,12 +1,16 @@
+#include "ui/views/TileViews.h"
+
 #include "core/EngineHost.h"
 #include "core/Stat.h"
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "model/Ability.h"
@@ -16,15 +20,14 @@
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "rules/Numbers.h"
-#include "engine/Log.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/tileviews/ViewPacks.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/BuffListView.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/ItemView.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/Prohibited.h"
-#include "ui/views/TileViews.h"
 #include "ui/views/ViewArt.h"
 
 #include <algorithm>
@@ -38,70 +41,15 @@ namespace game
 namespace
 {
 
-class Host final : public engine::Component
-{
-};
+using testing::ErrorLog;
 
-// The error lines logged while it lives.
-class ErrorLog
-{
-public:
-    ErrorLog()
-    {
-        _token = engine::Log::Received().Subscribe(
-            [this](engine::LogLevel level, const std::string& line)
-            {
-                if (level == engine::LogLevel::Error)
-                {
-                    _errors.push_back(line);
-                }
-            });
-    }
-    ~ErrorLog() { engine::Log::Received().Unsubscribe(_token); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    bool Names(const std::string& text) const
-    {
-        return std::any_of(_errors.begin(), _errors.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
-    }
-
-private:
-    std::vector<std::string> _errors;
-    engine::EventToken _token{};
-};
-
-// The packs the tile views draw from, loaded once for the suite from the source tree's data
-// folder as the boot loads them.
+// Views made, bound and released with no dungeon running.
 class TileViewsTest : public testing::EngineFixture
 {
-public:
-    static void SetUpTestSuite()
-    {
-        AssetManager::ClearInstance();
-        engine::Engine engine;
-        EngineHost::Install(&engine);
-        AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
-        auto& host = engine.Scenes().CreateObject("boot").AddComponent<Host>();
-        for (const char* key : {"coreui", "items", "abilities", "dungeonprefabs", "spinemonsters",
-                                "effects"})
-        {
-            const engine::RoutineHandle load =
-                host.StartRoutine(AssetManager::Instance().Load(key, key));
-            for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
-            {
-                engine.Step(1.0 / 60.0);
-            }
-        }
-        EngineHost::Install(nullptr);
-    }
-
-    static void TearDownTestSuite() { AssetManager::ClearInstance(); }
-
 protected:
     void SetUp() override
     {
+        testing::LoadViewPacks();
         EngineFixture::SetUp();
         GetEngine().Scenes().CreateObject("ViewLocator").AddComponent<ViewLocator>();
     }
@@ -140,8 +88,7 @@ protected:
 class TestBuff final : public Buff
 {
 public:
-    TestBuff(std::string id, std::string sprite, std::string number)
-        : _number(std::move(number))
+    TestBuff(std::string id, std::string sprite, std::string number) : _number(std::move(number))
     {
         Id = std::move(id);
         Name = Id;
@@ -395,6 +342,27 @@ TEST_F(TileViewsTest, FiveBuffsWithOneSpritelessShowTheFirstFourSlotsLessTheGap)
             EXPECT_EQ(info->NumericRepresentationText->Text(), buffs[i]->Id);
         }
     }
+}
+
+TEST_F(TileViewsTest, AMonsterGetsItsOwnFigureOnEveryAttachAndLosesItOnRelease)
+{
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(3, 3);
+    monster->SpineAsset = SpineMonsterPrefabAssets::SPINE_MONSTERS_GOBLOID;
+    monster->Name = "Goblin";
+    monster->Guid = "g-1";
+    auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    ASSERT_NE(view.Figure(), nullptr);
+    EXPECT_TRUE(view.Figure()->HasSkeleton());
+    EXPECT_EQ(view.Figure()->Object().Name(), "Goblin: g-1");
+    EXPECT_GT(view.Figure()->AnimationDuration(MonsterView::Animations::active_attack), 0.0f);
+    engine::Handle<engine::SkeletonGraphic> first(view.Figure());
+    view.Attach(monster.get());
+    EXPECT_EQ(first.Get(), nullptr) << "the old figure is gone";
+    ASSERT_NE(view.Figure(), nullptr);
+    TileViews::Release(*monster);
+    EXPECT_EQ(view.Figure(), nullptr);
+    EXPECT_EQ(view.GetMonster(), nullptr);
 }
 
 TEST_F(TileViewsTest, AMissingSpriteIsNamedAndTheViewDrawsWithoutIt)

@@ -1,10 +1,10 @@
 #include "ui/views/AbilityBoardRenderer.h"
 
-#include "engine/text/TextGraphic.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
 #include "model/Ability.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/ViewArt.h"

@@ -216,8 +216,8 @@ void AbilityView::SyncWith(Tile* data, bool showProhibited)
 void AbilityView::Dim(bool shouldDim)
 {
     ViewArt::SetColor(Background.Get(), shouldDim ? DIMMED : engine::Color::White());
-    ViewArt::SetColor(Icon.Get(),
-                      shouldDim ? DIMMED : Colors::Ability::DefaultAbilityIconColor.WithAlpha(1.0f));
+    ViewArt::SetColor(
+        Icon.Get(), shouldDim ? DIMMED : Colors::Ability::DefaultAbilityIconColor.WithAlpha(1.0f));
 }
 
 void AbilityView::RightActionSelected()

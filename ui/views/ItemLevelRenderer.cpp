@@ -1,8 +1,8 @@
 #include "ui/views/ItemLevelRenderer.h"
 
-#include "engine/render/Image.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"

@@ -13,7 +13,10 @@ class MonsterView;
 // the hero. Its figure, heart, badges and buffs are drawn by an embedded monster view that has
 // no monster of its own; it adds an attack badge, a block badge that turns gold while a parry
 // will trigger and, for a companion in the belt, the companion's own abilities.
-class MinionView final : public TileView, public Reusable, public AcquirableTileView, public UnitView
+class MinionView final : public TileView,
+                         public Reusable,
+                         public AcquirableTileView,
+                         public UnitView
 {
 public:
     static MinionView& Create();

@@ -82,7 +82,8 @@ void MonsterView::OnCreate()
     {
         engine::SceneObject& indicator = Assets::DungeonPrefabsLoader.CreateGameObject(
             DungeonPrefabAssets::DEATH_INDICATOR, false);
-        engine::SceneObject* parent = Background.Get() != nullptr ? &Background->Object() : &Object();
+        engine::SceneObject* parent =
+            Background.Get() != nullptr ? &Background->Object() : &Object();
         indicator.SetParent(parent, false);
         indicator.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         indicator.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -191,8 +192,7 @@ void MonsterView::MakeFigure(const std::string& rig, const std::string& skin)
     }
     if (figure->HasSkeleton())
     {
-        const float delay =
-            static_cast<float>(CosmeticRandom().Next(0, IDLE_DELAY_STEPS)) / 100.0f;
+        const float delay = static_cast<float>(CosmeticRandom().Next(0, IDLE_DELAY_STEPS)) / 100.0f;
         figure->AddAnimation(0, Animations::passive_idle, true, delay);
     }
 }

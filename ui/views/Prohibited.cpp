@@ -1,11 +1,11 @@
 #include "ui/views/Prohibited.h"
 
 #include "core/assets/Assets.h"
-#include "engine/render/Image.h"
-#include "engine/text/TextGraphic.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -60,8 +60,8 @@ void Prohibited::OnCreate()
     _tileView = Object().GetComponent<TileView>();
     try
     {
-        engine::SceneObject& icon = Assets::CoreUiAssets.CreateGameObject(
-            CoreUiAssetsLoader::PROHIBITED_ICON, true);
+        engine::SceneObject& icon =
+            Assets::CoreUiAssets.CreateGameObject(CoreUiAssetsLoader::PROHIBITED_ICON, true);
         icon.SetParent(&Object(), false);
         icon.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         icon.SetAsLastSibling();

@@ -3,19 +3,21 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "core/assets/ReusableAsset.h"
-#include "engine/text/TextGraphic.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "text/Colors.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/rigs/FigureRigs.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/BuffListView.h"
 #include "ui/views/HeartView.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/ItemView.h"
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterView.h"
@@ -147,8 +149,8 @@ SceneObject& CardRoot(SceneManager& scenes, std::string_view name)
 
 engine::Image& HighlightFrame(SceneManager& scenes, SceneObject& root)
 {
-    SceneObject& frame = Child(scenes, root, "highlight", {TileTemplates::WIDTH + 24.0f,
-                                                            TileTemplates::HEIGHT + 24.0f});
+    SceneObject& frame = Child(scenes, root, "highlight",
+                               {TileTemplates::WIDTH + 24.0f, TileTemplates::HEIGHT + 24.0f});
     auto& image = frame.AddComponent<engine::Image>();
     image.SetSprite(CoreSprite("glow"));
     image.SetRaycastTarget(false);
@@ -218,10 +220,9 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
     {
         Picture(scenes, pips, "pip-rim-" + std::to_string(i), {30.0f, 30.0f},
                 {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {}, ArtPalette::INK);
-        view.DurabilityIcons.emplace_back(&Picture(scenes, pips, "pip-" + std::to_string(i),
-                                                   {22.0f, 22.0f},
-                                                   {-36.0f + 36.0f * static_cast<float>(i), 0.0f},
-                                                   {}, ArtPalette::BRASS));
+        view.DurabilityIcons.emplace_back(
+            &Picture(scenes, pips, "pip-" + std::to_string(i), {22.0f, 22.0f},
+                     {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {}, ArtPalette::BRASS));
     }
     view.DurabilityContainer = pips;
     view.SelectionArrow = SelectionArrow(scenes, root);
@@ -233,10 +234,10 @@ SceneObject& BuildAbility(SceneManager& scenes, std::string_view name)
 {
     SceneObject& root = CardRoot(scenes, name);
     engine::Image& highlight = HighlightFrame(scenes, root);
-    engine::Image& bless = Picture(scenes, root, "blessing-glow", {340.0f, 440.0f}, {}, "glow",
-                                   ArtPalette::HOLY);
-    engine::Image& curse = Picture(scenes, root, "curse-glow", {340.0f, 440.0f}, {}, "glow",
-                                   ArtPalette::SHADOW);
+    engine::Image& bless =
+        Picture(scenes, root, "blessing-glow", {340.0f, 440.0f}, {}, "glow", ArtPalette::HOLY);
+    engine::Image& curse =
+        Picture(scenes, root, "curse-glow", {340.0f, 440.0f}, {}, "glow", ArtPalette::SHADOW);
     engine::Image& background = Sheet(scenes, root, "background", Color::White(),
                                       CoreUiAssetsLoader::AbilityTileBackground);
     background.SetRaycastTarget(true);
@@ -261,8 +262,8 @@ SceneObject& BuildAbility(SceneManager& scenes, std::string_view name)
     engine::Image& recharge = Sheet(scenes, root, "recharge", SHADOW_SHEET);
     Picture(scenes, recharge.Object(), "hourglass", {120.0f, 120.0f}, {0.0f, 40.0f},
             CoreUiAssetsLoader::ICON_SLEEP, Color{1.0f, 1.0f, 1.0f, 0.5f});
-    view.RechargeText = Number(scenes, recharge.Object(), "turns", {200.0f, 120.0f},
-                               {0.0f, -40.0f}, 96.0f, ArtPalette::BONE);
+    view.RechargeText = Number(scenes, recharge.Object(), "turns", {200.0f, 120.0f}, {0.0f, -40.0f},
+                               96.0f, ArtPalette::BONE);
     recharge.Object().SetActive(false);
     view.RechargeOverlay = recharge.Object();
     view.SelectionArrow = SelectionArrow(scenes, root);
@@ -283,14 +284,14 @@ HeartView& Heart(SceneManager& scenes, SceneObject& parent, Vec2 position)
     heart.FullHealthGlow = glow.Object();
     heart.BackgroundHeart = Picture(scenes, heartObject, "outline", {100.0f, 100.0f}, {},
                                     CoreUiAssetsLoader::ICON_HEALTH, Color{0.3f, 0.3f, 0.3f, 1.0f});
-    engine::Image& fill = Picture(scenes, heartObject, "fill", {100.0f, 100.0f}, {},
-                                  CoreUiAssetsLoader::ICON_HEALTH);
+    engine::Image& fill =
+        Picture(scenes, heartObject, "fill", {100.0f, 100.0f}, {}, CoreUiAssetsLoader::ICON_HEALTH);
     fill.SetFillMethod(engine::FillMethod::Vertical);
     heart.ForegroundHeart = fill;
     heart.HealthValue = Number(scenes, heartObject, "value", {100.0f, 100.0f}, {0.0f, 2.0f},
                                NUMBER_SIZE, Color::White());
-    engine::Image& regen = Picture(scenes, heartObject, "regen", {40.0f, 40.0f}, {40.0f, 40.0f},
-                                   "lifesteal_icon");
+    engine::Image& regen =
+        Picture(scenes, heartObject, "regen", {40.0f, 40.0f}, {40.0f, 40.0f}, "lifesteal_icon");
     regen.Object().SetActive(false);
     heart.regenIcon = regen.Object();
     return heart;
@@ -307,8 +308,8 @@ BuffListView& Buffs(SceneManager& scenes, SceneObject& parent, Vec2 position)
                                   {-90.0f + 60.0f * static_cast<float>(i), 0.0f});
         slot.AddComponent<engine::Image>().SetRaycastTarget(false);
         auto& info = slot.AddComponent<BuffInfoView>();
-        info.NumericRepresentationText = Number(scenes, slot, "number", {40.0f, 30.0f},
-                                                {16.0f, -18.0f}, 28.0f, Color::White());
+        info.NumericRepresentationText =
+            Number(scenes, slot, "number", {40.0f, 30.0f}, {16.0f, -18.0f}, 28.0f, Color::White());
         slot.SetActive(false);
     }
     list.BuffList = slots;
@@ -333,8 +334,8 @@ SceneObject& Badge(SceneManager& scenes, SceneObject& parent, std::string name, 
 MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, std::string_view frame)
 {
     engine::Image& highlight = HighlightFrame(scenes, root);
-    SceneObject& container = Child(scenes, root, "container",
-                                   {TileTemplates::WIDTH, TileTemplates::HEIGHT});
+    SceneObject& container =
+        Child(scenes, root, "container", {TileTemplates::WIDTH, TileTemplates::HEIGHT});
     engine::Image& background = Sheet(scenes, container, "background", Color::White(), frame);
     background.SetRaycastTarget(true);
     engine::Image& sprite = Picture(scenes, background.Object(), "ground", {236.0f, 240.0f},
@@ -343,7 +344,8 @@ MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, std::strin
     engine::Image& corruption =
         Sheet(scenes, container, "corruption", ArtPalette::SHADOW.WithAlpha(0.35f));
     engine::Image& freeze = Sheet(scenes, container, "freeze", ArtPalette::ICE.WithAlpha(0.4f));
-    engine::Image& death = Sheet(scenes, container, "death-overlay", ArtPalette::BLOOD.WithAlpha(0.4f));
+    engine::Image& death =
+        Sheet(scenes, container, "death-overlay", ArtPalette::BLOOD.WithAlpha(0.4f));
     for (engine::Image* sheet : {&burn, &corruption, &freeze, &death})
     {
         sheet->Object().SetActive(false);
@@ -358,8 +360,8 @@ MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, std::strin
     view.FreezeEffect = freeze.Object();
     view.DeathOverlay = death.Object();
     view.HealthView = &Heart(scenes, container, HEART_AT);
-    view.ShieldIcon =
-        Badge(scenes, container, "shield", SHIELD_AT, CoreUiAssetsLoader::ICON_ARMOR, &view.ShieldText);
+    view.ShieldIcon = Badge(scenes, container, "shield", SHIELD_AT, CoreUiAssetsLoader::ICON_ARMOR,
+                            &view.ShieldText);
     engine::Image& pierced = Picture(scenes, *view.ShieldIcon, "pierced", {48.0f, 48.0f},
                                      {30.0f, 30.0f}, CoreUiAssetsLoader::ICON_PIERCE);
     view.BlockProhibited = pierced.Object();
@@ -396,10 +398,10 @@ SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
     MonsterView& embedded = AddMonsterParts(scenes, unit, "frame_minion");
     SceneObject& attack = Child(scenes, root, "attack", {88.0f, 88.0f}, BADGE_TOP_LEFT);
     Picture(scenes, attack, "icon", {88.0f, 88.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
-    engine::TextLabel& attackValue = Number(scenes, attack, "value", {88.0f, 88.0f}, {0.0f, -2.0f},
-                                            NUMBER_SIZE, Color::White());
-    SceneObject& abilities = Child(scenes, root, "companion-abilities", {300.0f, 110.0f},
-                                   {0.0f, -250.0f});
+    engine::TextLabel& attackValue =
+        Number(scenes, attack, "value", {88.0f, 88.0f}, {0.0f, -2.0f}, NUMBER_SIZE, Color::White());
+    SceneObject& abilities =
+        Child(scenes, root, "companion-abilities", {300.0f, 110.0f}, {0.0f, -250.0f});
     for (int i = 0; i < 3; ++i)
     {
         SceneObject& small = BuildAbility(scenes, CoreUiAssetsLoader::ABILITY_TILE);
@@ -416,6 +418,68 @@ SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
     view.companionAbilityRoot = abilities;
     view.SelectionArrow = SelectionArrow(scenes, root);
     root.SetActive(true);
+    return root;
+}
+
+// The hero's card is larger than a tile: the figure stands on it with the heart and the attack
+// at its feet and the armour, thorns and bandage on its edges.
+SceneObject& BuildHeroCard(SceneManager& scenes, std::string_view name)
+{
+    constexpr Vec2 SIZE{360.0f, 480.0f};
+    SceneObject& root = scenes.CreateObject(std::string(name));
+    root.SetActive(false);
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    Rect(root, SIZE);
+    SceneObject& outline = Child(scenes, root, "outline", SIZE + Vec2{16.0f, 16.0f});
+    outline.AddComponent<engine::Image>().SetColor(ArtPalette::BRASS_DARK);
+    SceneObject& card = Child(scenes, root, "card", SIZE);
+    Sheet(scenes, card, "frame", Color::White(), "hero_frame");
+    SceneObject& bottom =
+        Child(scenes, root, "bottom-edge", {SIZE.x, 24.0f}, {0.0f, -SIZE.y / 2.0f});
+    bottom.AddComponent<engine::Image>().SetColor(ArtPalette::BRASS);
+    engine::Image& corruption =
+        Sheet(scenes, card, "shadow-form", ArtPalette::SHADOW.WithAlpha(0.4f));
+    corruption.Object().SetActive(false);
+    engine::Image& death = Sheet(scenes, card, "death-overlay", ArtPalette::BLOOD.WithAlpha(0.4f));
+    death.Object().SetActive(false);
+    auto& view = root.AddComponent<HeroCardView>();
+    view.CardRoot = card;
+    view.CardOutline = outline;
+    view.BottomEdge = bottom;
+    view.corruptionShader = corruption.Object();
+    view.DeathOverlay = death.Object();
+    view.HeartView = &Heart(scenes, root, {-120.0f, -190.0f});
+    SceneObject& attack = Child(scenes, root, "attack", {96.0f, 96.0f}, {120.0f, -190.0f});
+    Picture(scenes, attack, "icon", {96.0f, 96.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
+    view.AttackText =
+        Number(scenes, attack, "value", {96.0f, 96.0f}, {0.0f, -2.0f}, NUMBER_SIZE, Color::White());
+    view.AttackIcon = attack;
+    view.ArmorIcon = Badge(scenes, root, "armor", {120.0f, -90.0f}, CoreUiAssetsLoader::ICON_ARMOR,
+                           &view.ArmorText);
+    engine::Image& pierced = Picture(scenes, *view.ArmorIcon, "pierced", {48.0f, 48.0f},
+                                     {30.0f, 30.0f}, CoreUiAssetsLoader::ICON_PIERCE);
+    view.BlockProhibited = pierced.Object();
+    view.Thorns = Badge(scenes, root, "thorns", {-140.0f, 200.0f}, "icon_resilient", nullptr);
+    engine::Image& bandage = Picture(scenes, root, "wounded", {40.0f, 40.0f}, {130.0f, 190.0f},
+                                     CoreUiAssetsLoader::ICON_WOUNDED);
+    bandage.Object().GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    bandage.Object().SetActive(false);
+    view.WoundedBandaid = bandage.Object();
+    BuffListView& buffs = Buffs(scenes, root, {0.0f, -110.0f});
+    view.BuffContainer = buffs.Object();
+    view.BuffListView = buffs;
+    root.SetActive(true);
+    return root;
+}
+
+// A hero's figure: the rig one level below the root, where the card looks for it.
+SceneObject& BuildHeroFigure(SceneManager& scenes, std::string_view name)
+{
+    SceneObject& root = scenes.CreateObject(std::string(name));
+    Rect(root, {300.0f, 360.0f});
+    SceneObject& body = Child(scenes, root, "figure", {300.0f, 360.0f});
+    FigureRigs::AttachFigure(body, name);
     return root;
 }
 
@@ -454,6 +518,14 @@ std::optional<engine::TemplateBuilder> TileTemplates::For(std::string_view pack,
         {
             build = &BuildMinion;
         }
+    }
+    else if (pack == "heroes" && name == HeroAssets::HERO_CARD)
+    {
+        build = &BuildHeroCard;
+    }
+    else if (pack == "heroes" && name.ends_with("-prefab"))
+    {
+        build = &BuildHeroFigure;
     }
     else if (pack == "dungeonprefabs" && name == DungeonPrefabAssets::DEATH_INDICATOR)
     {

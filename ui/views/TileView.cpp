@@ -1,11 +1,11 @@
 #include "ui/views/TileView.h"
 
 #include "core/ViewModel.h"
-#include "engine/text/TextGraphic.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "model/Tile.h"

@@ -84,7 +84,10 @@ public:
     virtual void OnDeselected() {}
     virtual void Dim(bool /*shouldDim*/) {}
     virtual std::string GetLeftActionButtonText() const { return _leftActionButtonText; }
-    virtual void SetLeftActionButtonText(std::string text) { _leftActionButtonText = std::move(text); }
+    virtual void SetLeftActionButtonText(std::string text)
+    {
+        _leftActionButtonText = std::move(text);
+    }
     virtual std::string GetRightActionButtonText() const { return _rightActionButtonText; }
     virtual void SetRightActionButtonText(std::string text)
     {

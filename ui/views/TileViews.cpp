@@ -1,10 +1,10 @@
 #include "ui/views/TileViews.h"
 
 #include "core/assets/Assets.h"
-#include "engine/render/Image.h"
-#include "engine/text/TextGraphic.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
 #include "model/Tile.h"
 #include "model/TileExt.h"
 #include "ui/views/AbilityView.h"
@@ -83,7 +83,9 @@ TileView* TileViews::Bind(Tile& tile)
     view->Attach(&tile);
     if (tile.AsItem() != nullptr || tile.AsAbility() != nullptr)
     {
-        PrimaryAttributeRenderer::AddTo(*view).Sync();
+        // Through the view, so that the price renderer has the last word on the board.
+        PrimaryAttributeRenderer::AddTo(*view);
+        view->Sync();
     }
     return view;
 }

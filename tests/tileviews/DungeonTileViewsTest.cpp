@@ -1,0 +1,331 @@
+#include "core/Stat.h"
+#include "core/assets/Assets.h"
+#include "effects/abilities/modifiers/HideTileSprite.h"
+#include "effects/base/Effect.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextGraphic.h"
+#include "model/Ability.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Buff.h"
+#include "model/BuffMap.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Monster.h"
+#include "text/Colors.h"
+#include "tests/support/RunFixture.h"
+#include "tests/tileviews/ViewPacks.h"
+#include "ui/views/AbilityView.h"
+#include "ui/views/HeartView.h"
+#include "ui/views/HeroCardView.h"
+#include "ui/views/ItemLevelRenderer.h"
+#include "ui/views/ItemView.h"
+#include "ui/views/MonsterView.h"
+#include "ui/views/Prohibited.h"
+#include "ui/views/TileViews.h"
+#include "ui/views/ViewArt.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+// A switch the test turns: whether its tile may be used now, how many turns it still
+// recharges, and the number it shows.
+class Switch final : public Effect
+{
+public:
+    bool CanThisTileActivate(Tile* /*tile*/) const override { return canActivate; }
+    int GetRechargeCounter() const override { return recharge; }
+    std::string PrimaryAttributeString() const override { return number; }
+    // Carried in the belt, it changes the price of every other tile.
+    int ModifyCost(Tile* tileToCheck, int cost) const override
+    {
+        return tileToCheck != GetTile() ? cost + costChange : cost;
+    }
+
+    bool canActivate = true;
+    int costChange = 0;
+    int recharge = 0;
+    std::string number;
+};
+
+class Flag final : public Buff
+{
+public:
+    Flag(std::string id, bool isStealthy = false) : _isStealthy(isStealthy)
+    {
+        Id = std::move(id);
+        Name = Id;
+    }
+    bool HasStealth() const override { return _isStealthy; }
+
+private:
+    bool _isStealthy;
+};
+
+// Views drawn while a dungeon runs: a board of nine cells, the belt in use and the hero.
+class DungeonTileViewsTest : public testing::RunFixture
+{
+protected:
+    void SetUp() override
+    {
+        RunFixture::SetUp();
+        _scene = std::make_unique<testing::ViewScene>();
+    }
+    void TearDown() override
+    {
+        _scene.reset();
+        RunFixture::TearDown();
+    }
+
+    static std::shared_ptr<Item> MakeItem(int cost)
+    {
+        auto item = std::make_shared<Item>();
+        item->Id = "TestSword";
+        item->Sprite = "sword";
+        item->Cost = cost;
+        item->ItemType = ItemType::Other;
+        item->PrimaryAttribute = PrimaryAttributeType::Coin;
+        item->Durability = std::make_unique<Stat>(2, 2);
+        item->Provider = &testing::RunProvider();
+        return item;
+    }
+
+    static std::shared_ptr<Ability> MakeAbility(std::shared_ptr<Switch> effect)
+    {
+        auto ability = std::make_shared<Ability>();
+        ability->Id = "TestSpell";
+        ability->Sprite = AbilityAssetLoader::FIREBALL;
+        ability->Durability = std::make_unique<Stat>(1);
+        ability->Provider = &testing::RunProvider();
+        ability->AddEffect(std::move(effect));
+        return ability;
+    }
+
+    std::unique_ptr<testing::ViewScene> _scene;
+};
+
+TEST_F(DungeonTileViewsTest, AnItemShowsItsPriceOnTheBoardAndItsNumberInTheBelt)
+{
+    auto item = MakeItem(4);
+    auto number = std::make_shared<Switch>();
+    number->number = "7";
+    item->AddEffect(number);
+    Place(item, 4);
+    auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+    EXPECT_TRUE(ViewArt::IsShown(view.CostContainer.Get()));
+    EXPECT_EQ(view.CostText->Text(), "4");
+    EXPECT_FALSE(ViewArt::IsShown(view.PrimaryAttributeContainer.Get()))
+        << "the price has the last word on the board";
+
+    TheBoard().Tiles[4] = nullptr;
+    Carry(item, 1);
+    view.Sync();
+    EXPECT_FALSE(ViewArt::IsShown(view.CostContainer.Get()));
+    EXPECT_TRUE(ViewArt::IsShown(view.PrimaryAttributeContainer.Get()));
+    EXPECT_EQ(view.PrimaryAttributeText->Text(), "7");
+    EXPECT_EQ(view.PrimaryAttributeText->GetColor().r, Colors::Text::DarkBrownText.r)
+        << "a coin number is written dark on its light icon";
+
+    item->HideGoldCost = true;
+    TheBelt().SetTileAt(1, nullptr);
+    view.Sync();
+    EXPECT_FALSE(ViewArt::IsShown(view.CostContainer.Get())) << "a hidden price stays hidden";
+}
+
+TEST_F(DungeonTileViewsTest, APriceIsWrittenInTheColourOfItsChange)
+{
+    struct Case
+    {
+        const char* name;
+        int change;
+        const char* shown;
+        engine::Color color;
+    };
+    const Case cases[] = {
+        {"cheaper", -2, "3", Colors::Text::CostDecreased},
+        {"dearer", 1, "6", Colors::Text::CostIncreased},
+        {"unchanged", 0, "5", Colors::Text::DarkBrownText},
+    };
+    auto discount = std::make_shared<Switch>();
+    auto charm = MakeItem(1);
+    charm->AddEffect(discount);
+    Carry(charm, 3);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        discount->costChange = c.change;
+        auto item = MakeItem(5);
+        Place(item, 4);
+        auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+        EXPECT_EQ(view.CostText->Text(), c.shown);
+        EXPECT_EQ(view.CostText->GetColor().r, c.color.r);
+        EXPECT_EQ(view.CostText->GetColor().g, c.color.g);
+
+        auto ability = MakeAbility(std::make_shared<Switch>());
+        ability->Cost = 5;
+        Place(ability, 5);
+        auto& abilityView = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+        EXPECT_EQ(abilityView.CostText->Text(), c.shown);
+        EXPECT_EQ(abilityView.CostText->GetColor().g, c.color.g);
+        TileViews::Release(*item);
+        TileViews::Release(*ability);
+    }
+}
+
+TEST_F(DungeonTileViewsTest, ABeltAbilityCarriesOneProhibitedMarkWhileItCannotBeUsed)
+{
+    auto gate = std::make_shared<Switch>();
+    auto ability = MakeAbility(gate);
+    Carry(ability, 1);
+    auto& view = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    EXPECT_FALSE(Prohibited::IsOn(view));
+
+    gate->canActivate = false;
+    view.Sync();
+    view.Sync();
+    view.Sync();
+    EXPECT_EQ(view.Object().GetComponents<Prohibited>().size(), 1u);
+    engine::SceneObject* icon = view.Object().GetComponent<Prohibited>()->ProhibitedIcon();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Parent(), &view.Object());
+    EXPECT_EQ(icon->SiblingIndex(), view.Object().ChildCount() - 1) << "drawn over the card";
+
+    // While it recharges the mark is left as it is and the turns show.
+    gate->canActivate = true;
+    gate->recharge = 2;
+    view.Sync();
+    EXPECT_TRUE(Prohibited::IsOn(view));
+    EXPECT_TRUE(ViewArt::IsShown(view.RechargeOverlay.Get()));
+    EXPECT_EQ(view.RechargeText->Text(), "2");
+
+    gate->recharge = 0;
+    view.Sync();
+    EXPECT_FALSE(Prohibited::IsOn(view));
+    EXPECT_FALSE(ViewArt::IsShown(view.RechargeOverlay.Get()));
+    EXPECT_FALSE(icon->IsActiveSelf());
+}
+
+TEST_F(DungeonTileViewsTest, ACompanionsAbilityDrawnWithoutMarksNeverGainsOne)
+{
+    auto gate = std::make_shared<Switch>();
+    gate->canActivate = false;
+    auto ability = MakeAbility(gate);
+    Carry(ability, 1);
+    auto& view = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    Prohibited::RemoveFrom(view);
+    view.SyncWith(ability.get(), false);
+    EXPECT_FALSE(Prohibited::IsOn(view));
+    view.Sync();
+    EXPECT_TRUE(Prohibited::IsOn(view));
+    gate->canActivate = true;
+    view.SyncWith(ability.get(), false);
+    EXPECT_FALSE(Prohibited::IsOn(view)) << "a usable tile loses its mark either way";
+}
+
+TEST_F(DungeonTileViewsTest, AnUnselectableBoardMonsterCarriesOneMarkUntilItCanBePicked)
+{
+    auto guard = std::make_shared<Switch>();
+    bool isSelectable = false;
+    guard->IsSelectable = [&] { return isSelectable; };
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(4, 4);
+    monster->AddEffect(guard);
+    Place(monster, 2);
+    auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    view.Sync();
+    view.Sync();
+    EXPECT_EQ(view.Object().GetComponents<Prohibited>().size(), 1u);
+    isSelectable = true;
+    view.Sync();
+    EXPECT_FALSE(Prohibited::IsOn(view));
+}
+
+TEST_F(DungeonTileViewsTest, AnUnidentifiedTileHidesItsPictureAndNumbers)
+{
+    Meta().AddGlobalEffect(std::make_shared<HideTileSprite>());
+    const engine::Sprite* hidden = ViewArt::FindSprite("items", ItemAssetLoader::Unidentified);
+    ASSERT_NE(hidden, nullptr);
+
+    auto onBoard = MakeItem(3);
+    Place(onBoard, 0);
+    auto& boardView = dynamic_cast<ItemView&>(*TileViews::Bind(*onBoard));
+    EXPECT_EQ(boardView.Sprite->GetSprite(), hidden);
+    EXPECT_FALSE(ViewArt::IsShown(boardView.DurabilityContainer.Get()));
+    EXPECT_FALSE(ViewArt::IsShown(boardView.PrimaryAttributeContainer.Get()));
+    EXPECT_TRUE(ViewArt::IsShown(boardView.CostContainer.Get())) << "its price still shows";
+
+    auto carried = MakeItem(3);
+    Carry(carried, 2);
+    auto& beltView = dynamic_cast<ItemView&>(*TileViews::Bind(*carried));
+    EXPECT_NE(beltView.Sprite->GetSprite(), hidden) << "a taken tile is known";
+    EXPECT_TRUE(ViewArt::IsShown(beltView.DurabilityContainer.Get()));
+}
+
+class HeroCardTest : public DungeonTileViewsTest
+{
+protected:
+    HeroCardView& Card()
+    {
+        HeroCardView& card = HeroCardView::Create();
+        card.Attach(&TheHero());
+        return card;
+    }
+};
+
+TEST_F(HeroCardTest, TheCardFollowsWoundsAndStealthOfItsHero)
+{
+    TheHero().HeroCardPrefabPath = HeroAssets::VAZIV_CARD_PREFAB;
+    HeroCardView& card = Card();
+    ASSERT_NE(card.HeroAnimation.Get(), nullptr);
+    EXPECT_FALSE(ViewArt::IsShown(card.WoundedBandaid.Get()));
+
+    TheHero().ApplyBuff(std::make_shared<Flag>("Wounded"));
+    ASSERT_TRUE(ViewArt::IsShown(card.WoundedBandaid.Get()));
+    EXPECT_FLOAT_EQ(card.WoundedBandaid->GetTransform().LocalScale().x, 4.0f) << "it pops in";
+    _scene->Step(0.5);
+    EXPECT_FLOAT_EQ(card.WoundedBandaid->GetTransform().LocalScale().x, 2.0f);
+    card.Sync();
+    EXPECT_FLOAT_EQ(card.WoundedBandaid->GetTransform().LocalScale().x, 2.0f)
+        << "only the sync that wounds the hero pops the bandage";
+
+    EXPECT_EQ(card.HeroAnimation->GetColor().r, 1.0f);
+    TheHero().ApplyBuff(std::make_shared<Flag>("Hidden", true));
+    EXPECT_LT(card.HeroAnimation->GetColor().r, 1.0f) << "a stealthy hero is grey";
+    card.ShowSilhouette();
+    card.Sync();
+    card.Sync();
+    EXPECT_EQ(card.HeroAnimation->GetColor().r, 0.0f) << "a silhouette stays black";
+}
+
+TEST_F(HeroCardTest, AttachingTwiceSyncsOncePerChangeAndRefusesOtherModels)
+{
+    HeroCardView& card = Card();
+    card.Attach(&TheHero());
+    EXPECT_EQ(TheHero().Hp->Updated.SubscriberCount(), 2u) << "the card's and the heart's";
+    EXPECT_EQ(TheHero().SyncRequested.SubscriberCount(), 1u);
+    Monster monster;
+    EXPECT_THROW(card.Attach(&monster), std::invalid_argument);
+}
+
+TEST_F(HeroCardTest, AMissingFigureIsNamedAndTheCardDrawsWithoutIt)
+{
+    testing::ErrorLog log;
+    TheHero().HeroCardPrefabPath = "no-such-hero";
+    HeroCardView& card = Card();
+    EXPECT_TRUE(log.Names("no-such-hero"));
+    EXPECT_EQ(card.HeroAnimation.Get(), nullptr);
+    EXPECT_EQ(card.HeartView->HealthValue->Text(), "20");
+}
+
+} // namespace
+} // namespace game

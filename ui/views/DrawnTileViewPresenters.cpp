@@ -1,0 +1,179 @@
+#include "ui/views/DrawnTileViewPresenters.h"
+
+#include "core/View.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "model/Catalogue.h"
+#include "model/Hero.h"
+#include "model/Minion.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "presenters/ToastPresenter.h"
+#include "rules/TileUtil.h"
+#include "ui/views/MinionView.h"
+#include "ui/views/MonsterBehaviours.h"
+#include "ui/views/MonsterView.h"
+#include "ui/views/TileViews.h"
+
+#include <memory>
+
+namespace game
+{
+namespace
+{
+
+constexpr double MELT_SECONDS = 1.0;
+constexpr double TOAST_SECONDS = 2.0;
+
+engine::SceneObject* ViewObjectOf(const ViewModel& model)
+{
+    View* view = model.GetView();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
+void Melt(engine::SceneObject& object, float delaySeconds, std::function<void()> done)
+{
+    engine::ScaleTo(object.Manager().GetEngine().GetTweens(), object, 0.0f, MELT_SECONDS)
+        .SetDelay(delaySeconds)
+        .OnComplete(std::move(done));
+}
+
+} // namespace
+
+void DrawnActionViews::ShowFxOnTile(Tile& tile, const std::string& effectsAsset)
+{
+    if (engine::SceneObject* object = ViewObjectOf(tile))
+    {
+        TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+    }
+}
+
+void DrawnActionViews::ShowFxOnHero(Hero& hero, const std::string& effectsAsset)
+{
+    if (engine::SceneObject* object = ViewObjectOf(hero))
+    {
+        TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+    }
+}
+
+void DrawnActionViews::HideTileView(Tile& tile)
+{
+    if (engine::SceneObject* object = ViewObjectOf(tile))
+    {
+        object->SetActive(false);
+    }
+}
+
+void DrawnActionViews::MeltTileView(Tile& tile, float delaySeconds)
+{
+    if (engine::SceneObject* object = ViewObjectOf(tile))
+    {
+        Melt(*object, delaySeconds, {});
+    }
+}
+
+void DrawnActionViews::MeltGhostOver(Tile& tile, const std::string& tileId, float delaySeconds)
+{
+    engine::SceneObject* under = ViewObjectOf(tile);
+    std::shared_ptr<Tile> ghost = Catalogue::Get().TileById(tileId, tile.Provider);
+    if (under == nullptr || ghost == nullptr)
+    {
+        return;
+    }
+    TileView* view = TileViews::Bind(*ghost);
+    if (view == nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& object = view->Object();
+    object.SetParent(under->Parent(), false);
+    object.GetTransform().SetPosition(under->GetTransform().Position());
+    // The ghost is kept alive by its melt and released once it has melted.
+    Melt(object, delaySeconds, [ghost] { TileViews::Release(*ghost); });
+}
+
+void DrawnActionViews::ShowToast(const std::string& message)
+{
+    if (!message.empty())
+    {
+        ToastPresenter::Get().ShowError(message, TOAST_SECONDS);
+    }
+}
+
+void DrawnMinionViews::BindMinionCard(Tile& beltTile, Minion& fighter)
+{
+    if (auto* card = dynamic_cast<MinionView*>(beltTile.GetView()))
+    {
+        card->SyncWith(fighter);
+    }
+}
+
+void DrawnMinionViews::SetSkin(Minion& minion, const std::string& skin)
+{
+    auto* card = dynamic_cast<MinionView*>(minion.GetView());
+    MonsterView* embedded = card != nullptr ? card->MonsterView.Get() : nullptr;
+    if (embedded != nullptr && embedded->Figure() != nullptr)
+    {
+        embedded->Figure()->SetSkin(skin);
+    }
+}
+
+void DrawnMinionViews::ShowFxAtOrigin(const std::string& fx)
+{
+    TileUtil::ShowFx({0.0f, 0.0f, 0.0f}, fx);
+}
+
+void DrawnMonsterTraitViews::AddStealthPulse(Tile& tile)
+{
+    engine::SceneObject* object = ViewObjectOf(tile);
+    if (object != nullptr && object->GetComponent<StealthPulseBehavior>() == nullptr)
+    {
+        object->AddComponent<StealthPulseBehavior>();
+    }
+}
+
+void DrawnMonsterTraitViews::RemoveStealthPulse(Tile& tile)
+{
+    if (engine::SceneObject* object = ViewObjectOf(tile))
+    {
+        for (auto* pulse : object->GetComponents<StealthPulseBehavior>())
+        {
+            object->Manager().DestroyImmediate(*pulse);
+        }
+    }
+}
+
+void DrawnMonsterTraitViews::AddDefendedMarker(Tile& tile)
+{
+    engine::SceneObject* object = ViewObjectOf(tile);
+    if (object != nullptr && object->GetComponent<Defended>() == nullptr)
+    {
+        object->AddComponent<Defended>();
+    }
+}
+
+void DrawnMonsterTraitViews::RemoveDefendedMarker(Tile& tile)
+{
+    if (engine::SceneObject* object = ViewObjectOf(tile))
+    {
+        for (auto* marker : object->GetComponents<Defended>())
+        {
+            object->Manager().DestroyImmediate(*marker);
+        }
+    }
+}
+
+void DrawnMonsterTraitViews::ShowTriggerSpecial(Monster& monster)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowTriggerSpecial();
+    }
+}
+
+} // namespace game
