@@ -37,13 +37,13 @@ void LoadPacks(engine::Engine& engine)
     AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
     AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
     auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
-    const std::string packs[] = {Assets::ASSET_BUNDLE_CORE_UI,
-                                 std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
-                                 std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()),
-                                 Assets::ASSET_BUNDLE_EFFECTS};
+    const std::string packs[] = {
+        Assets::ASSET_BUNDLE_CORE_UI, std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+        std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()), Assets::ASSET_BUNDLE_EFFECTS};
     for (const std::string& pack : packs)
     {
-        const engine::RoutineHandle load = host.StartRoutine(AssetManager::Instance().Load(pack, pack));
+        const engine::RoutineHandle load =
+            host.StartRoutine(AssetManager::Instance().Load(pack, pack));
         for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
         {
             engine.Step(1.0 / 60.0);

@@ -17,7 +17,6 @@
 #include "ui/views/HeartView.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace game::testing

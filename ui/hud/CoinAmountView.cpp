@@ -42,7 +42,9 @@ void CoinAmountView::OnCoinsUpdated()
     {
         if (StylizedPing* ping = StylizedPing::Create())
         {
-            ping->SetColor(engine::Color::White()).SetScale(PING_SCALE).ShowOver(text->Object(), true);
+            ping->SetColor(engine::Color::White())
+                .SetScale(PING_SCALE)
+                .ShowOver(text->Object(), true);
         }
     }
     Sync();

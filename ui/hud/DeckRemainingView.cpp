@@ -122,9 +122,11 @@ void DeckRemainingView::OnDeckChanged()
 void DeckRemainingView::Sync()
 {
     Deck<Tile>* deck = ObservedDeck();
-    const auto& cards = deck != nullptr ? deck->CardsReadOnly() : std::vector<std::shared_ptr<Tile>>{};
-    const auto monsters = std::count_if(cards.begin(), cards.end(), [](const auto& tile)
-                                        { return tile != nullptr && tile->AsMonster() != nullptr; });
+    const auto& cards =
+        deck != nullptr ? deck->CardsReadOnly() : std::vector<std::shared_ptr<Tile>>{};
+    const auto monsters = std::count_if(
+        cards.begin(), cards.end(),
+        [](const auto& tile) { return tile != nullptr && tile->AsMonster() != nullptr; });
     if (engine::TextGraphic* text = NumCardsRemainingText.Get())
     {
         text->SetText(StringResource::Format(StringResource::Misc::CARDS_LEFT, cards.size()));
@@ -140,8 +142,8 @@ void DeckRemainingView::Sync()
 void DeckRemainingView::UpdateNextTileView()
 {
     Deck<Tile>* deck = ObservedDeck();
-    const Tile* top = deck != nullptr && deck->TotalCount() > 0 ? deck->CardsReadOnly().front().get()
-                                                                : nullptr;
+    const Tile* top =
+        deck != nullptr && deck->TotalCount() > 0 ? deck->CardsReadOnly().front().get() : nullptr;
     if (top == nullptr)
     {
         Release();

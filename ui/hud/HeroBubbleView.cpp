@@ -173,9 +173,8 @@ void HeroBubbleView::BuildFigure()
             root.SetActive(false);
             throw std::runtime_error("it carries no figure");
         }
-        engine::SceneObject& holder = graphic->Object().Parent() != nullptr
-                                          ? *graphic->Object().Parent()
-                                          : graphic->Object();
+        engine::SceneObject& holder =
+            graphic->Object().Parent() != nullptr ? *graphic->Object().Parent() : graphic->Object();
         engine::SceneObject* bubble = Bubble.Get() != nullptr ? &Bubble->Object() : &Object();
         holder.SetParent(bubble, false);
         holder.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});

@@ -159,7 +159,8 @@ public:
         cross->SetActive(true);
         cross->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
         const engine::Handle<engine::SceneObject> handle(cross);
-        engine::ScaleTo(tweens, *cross, engine::Vec3{CROSS_GROWTH, CROSS_GROWTH, 1.0f}, CROSS_SECONDS)
+        engine::ScaleTo(tweens, *cross, engine::Vec3{CROSS_GROWTH, CROSS_GROWTH, 1.0f},
+                        CROSS_SECONDS)
             .OnComplete(
                 [handle]
                 {

@@ -49,7 +49,8 @@ engine::Image& Face(SceneObject& object, std::string_view sprite, engine::Color 
 
 engine::TextLabel& Number(SceneManager& scenes, SceneObject& parent, Vec2 size)
 {
-    auto& label = Part(scenes, parent, "value", size, {0.0f, 2.0f}).AddComponent<engine::TextLabel>();
+    auto& label =
+        Part(scenes, parent, "value", size, {0.0f, 2.0f}).AddComponent<engine::TextLabel>();
     label.SetFontSize(BADGE_NUMBER_SIZE);
     label.SetColor(engine::Color::White());
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
@@ -65,8 +66,9 @@ HeartView& Heart(SceneManager& scenes, SceneObject& parent, Vec2 position)
     Face(glow, "glow", ArtPalette::HEALTH);
     glow.SetActive(false);
     heart.FullHealthGlow = glow;
-    heart.BackgroundHeart = Face(Part(scenes, object, "outline", {BADGE_SIZE, BADGE_SIZE}, {}),
-                                 CoreUiAssetsLoader::ICON_HEALTH, engine::Color{0.3f, 0.3f, 0.3f, 1.0f});
+    heart.BackgroundHeart =
+        Face(Part(scenes, object, "outline", {BADGE_SIZE, BADGE_SIZE}, {}),
+             CoreUiAssetsLoader::ICON_HEALTH, engine::Color{0.3f, 0.3f, 0.3f, 1.0f});
     engine::Image& fill = Face(Part(scenes, object, "fill", {BADGE_SIZE, BADGE_SIZE}, {}),
                                CoreUiAssetsLoader::ICON_HEALTH, engine::Color::White());
     fill.SetFillMethod(engine::FillMethod::Vertical);
@@ -86,11 +88,16 @@ SceneObject& HudTemplates::BuildHeroBubble(SceneManager& scenes)
     SceneObject& root = scenes.CreateObject(HeroAssets::HERO_BUBBLE);
     root.AddComponent<engine::RectTransform>().SetSize({BUBBLE_SIZE, BUBBLE_SIZE});
     SceneObject& frame = Part(scenes, root, "bubble", {BUBBLE_SIZE, BUBBLE_SIZE}, {});
-    engine::Image& bubble = Face(frame, "hero_frame", engine::Color::White());
-    SceneObject& attack = Part(scenes, root, "attack", {BADGE_SIZE, BADGE_SIZE},
-                               {-BUBBLE_SIZE / 2.0f + 8.0f, -BUBBLE_SIZE / 2.0f + 8.0f});
-    Face(attack, CoreUiAssetsLoader::ICON_ATTACK, engine::Color::White());
-    engine::TextLabel& attackText = Number(scenes, attack, {BADGE_SIZE, BADGE_SIZE});
+    engine::Image& bubble = Face(frame, "panel_dark", engine::Color::White());
+    // The attack badge: a small dark plate with the sword and the number side by side, so the
+    // number never sits on the thin blade.
+    SceneObject& attack = Part(scenes, root, "attack", {BADGE_SIZE * 1.3f, BADGE_SIZE * 0.8f},
+                               {-BUBBLE_SIZE / 2.0f + 4.0f, -BUBBLE_SIZE / 2.0f + 10.0f});
+    Face(attack, "panel_dark", engine::Color::White());
+    Face(Part(scenes, attack, "sword", {40.0f, 40.0f}, {-22.0f, 0.0f}),
+         CoreUiAssetsLoader::ICON_ATTACK, engine::Color::White());
+    engine::TextLabel& attackText = Number(scenes, attack, {50.0f, BADGE_SIZE * 0.8f});
+    attackText.GetRectTransform().SetAnchoredPosition({18.0f, 2.0f});
     HeartView& heart = Heart(scenes, root, {BUBBLE_SIZE / 2.0f - 8.0f, -BUBBLE_SIZE / 2.0f + 8.0f});
     auto& view = root.AddComponent<HeroBubbleView>();
     view.Bubble = bubble;

@@ -32,7 +32,7 @@ using engine::Vec2;
 
 // The bar is tall enough to slide fully out of sight; what it shows sits in a strip along its
 // top edge, clear of the board.
-constexpr float STRIP_Y = 60.0f;
+constexpr float STRIP_Y = 50.0f;
 constexpr float STRIP_HEIGHT = 150.0f;
 constexpr float NUMBER_SIZE = 64.0f;
 constexpr float SMALL_SIZE = 36.0f;
@@ -50,7 +50,8 @@ SceneObject& Child(SceneManager& scenes, SceneObject& parent, std::string name, 
 engine::Image& Picture(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                        Vec2 position, std::string_view sprite, engine::Color color)
 {
-    auto& image = Child(scenes, parent, std::move(name), size, position).AddComponent<engine::Image>();
+    auto& image =
+        Child(scenes, parent, std::move(name), size, position).AddComponent<engine::Image>();
     image.SetSprite(ChromeTemplates::CoreSprite(sprite));
     image.SetColor(color);
     image.SetRaycastTarget(false);
@@ -74,17 +75,18 @@ DeckRemainingView& BuildDeckCounter(SceneManager& scenes, SceneObject& parent, V
     SceneObject& root = Child(scenes, parent, "deck-remaining", {420.0f, STRIP_HEIGHT}, position);
     Picture(scenes, root, "ground", {420.0f, STRIP_HEIGHT}, {}, "panel_dark",
             engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
-    Picture(scenes, root, "deck-icon", {72.0f, 72.0f}, {-160.0f, 28.0f},
+    Picture(scenes, root, "deck-icon", {56.0f, 56.0f}, {-165.0f, 30.0f},
             CoreUiAssetsLoader::ICON_DECK, engine::Color::White());
-    engine::TextLabel& left = Label(scenes, root, "cards-left", {200.0f, 56.0f}, {-50.0f, 28.0f},
+    engine::TextLabel& left = Label(scenes, root, "cards-left", {190.0f, 56.0f}, {-30.0f, 30.0f},
                                     SMALL_SIZE, engine::HorizontalAlignment::Left);
-    Picture(scenes, root, "monster-icon", {64.0f, 64.0f}, {-160.0f, -36.0f}, "skull",
-            ArtPalette::KIND_MONSTER);
-    engine::TextLabel& monsters = Label(scenes, root, "monsters-left", {200.0f, 56.0f},
-                                        {-50.0f, -36.0f}, SMALL_SIZE, engine::HorizontalAlignment::Left);
+    Picture(scenes, root, "monster-icon", {52.0f, 52.0f}, {-165.0f, -32.0f},
+            CoreUiAssetsLoader::ICON_ATTACK, ArtPalette::KIND_MONSTER);
+    engine::TextLabel& monsters =
+        Label(scenes, root, "monsters-left", {190.0f, 56.0f}, {-30.0f, -32.0f}, SMALL_SIZE,
+              engine::HorizontalAlignment::Left);
     // The preview is a whole card, shown small beside the counts.
-    SceneObject& container = Child(scenes, root, "next-tile", {300.0f, 400.0f}, {140.0f, 0.0f});
-    container.GetTransform().SetLocalScale({0.33f, 0.33f, 1.0f});
+    SceneObject& container = Child(scenes, root, "next-tile", {300.0f, 400.0f}, {150.0f, 0.0f});
+    container.GetTransform().SetLocalScale({0.3f, 0.3f, 1.0f});
     auto& view = root.AddComponent<DeckRemainingView>();
     view.NumCardsRemainingText = left;
     view.MonstersRemainingText = monsters;
@@ -123,7 +125,7 @@ SceneObject& TopBarView::BuildTemplate(SceneManager& scenes)
     rect.SetSizeDelta({0.0f, HEIGHT});
     // Children sit about the bar's middle; the strip is near its top edge.
     SceneObject& strip = Child(scenes, root, "strip", {1800.0f, STRIP_HEIGHT},
-                               {0.0f, HEIGHT / 2.0f - STRIP_Y - STRIP_HEIGHT / 2.0f + 40.0f});
+                               {0.0f, HEIGHT / 2.0f - STRIP_Y - STRIP_HEIGHT / 2.0f});
     SceneObject& anchor = Child(scenes, strip, "hero-anchor", {160.0f, 160.0f}, {-780.0f, 0.0f});
     SceneObject& buffs = Child(scenes, strip, "buffs", {300.0f, 60.0f}, {-560.0f, -50.0f});
     SceneObject& gold = Child(scenes, strip, "gold", {240.0f, 100.0f}, {-560.0f, 20.0f});
@@ -172,7 +174,7 @@ TopBarView* TopBarView::Create()
         return nullptr;
     }
     auto* bar = ChromeTemplates::Take<TopBarView>(Assets::DungeonPrefabsLoader,
-                                                 DungeonPrefabAssets::TOP_BAR, "top bar");
+                                                  DungeonPrefabAssets::TOP_BAR, "top bar");
     if (bar == nullptr)
     {
         return nullptr;
