@@ -217,7 +217,7 @@ protected:
     {
         const auto [x, y] = WindowPoint(object.GetTransform().Position());
         Command("xdotool mousemove --window " + _window + " " + std::to_string(x) + " " +
-            std::to_string(y) + " click 1");
+                std::to_string(y) + " click 1");
         Frames(2);
     }
     // How much of a band of rows differs between two shots (0 to 765 per pixel, averaged).
@@ -274,7 +274,8 @@ TEST_F(TopBarScreenTest, TheBarHangsOverTheDungeonClearOfTheBoardAndSwapsInTheGo
         EXPECT_GE(box.top, edge) << part->Name();
         EXPECT_GE(box.left, shown->Width() * 3 / 100) << part->Name();
         EXPECT_LE(box.right, shown->Width() * 97 / 100) << part->Name();
-        EXPECT_TRUE(box.right < board.left || box.left > board.right) << part->Name() << " over the board";
+        EXPECT_TRUE(box.right < board.left || box.left > board.right)
+            << part->Name() << " over the board";
         EXPECT_GT(Difference(*bare, *shown, box), 8) << part->Name() << " is drawn";
     }
     EXPECT_LT(Difference(*bare, *shown, board), 10) << "the board is untouched";
