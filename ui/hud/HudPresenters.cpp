@@ -10,14 +10,18 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "model/Hero.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/DungeonRuleViews.h"
 #include "presenters/TopBarPresenter.h"
 #include "rules/TileUtil.h"
 #include "text/Colors.h"
+#include "text/KeywordUtil.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/SpinningCoin.h"
+#include "ui/common/KeywordTipDisplay.h"
 #include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
 #include "ui/views/HeartView.h"
 
@@ -108,7 +112,7 @@ public:
             !bar->IsSlidingOut())
         {
             // Already in place: asked again, it only reads the dungeon afresh.
-            bar->Attach(bar->Data());
+            bar->Attach(bar->GetHero());
             bar->Sync();
             return;
         }
@@ -116,6 +120,13 @@ public:
         if (bar != nullptr)
         {
             bar->Show();
+        }
+    }
+    void DismissTileToolTip(bool ignoreTimeScale) override
+    {
+        if (TileToolTip* tooltip = TileToolTip::Instance())
+        {
+            tooltip->Dismiss(ignoreTimeScale);
         }
     }
     void DismissTopBar() override
@@ -126,6 +137,48 @@ public:
             bar->Dismiss();
         }
     }
+};
+
+// The explanation of a keyword link under the pointer, on the tile tooltip. The linked text asks
+// again every frame it is hovered: the same tip for the same text only renews its time.
+class ToolTipKeywordTips final : public KeywordTipDisplay
+{
+public:
+    void Show(const KeywordInfo& tip, double seconds, engine::SceneObject& owner) override
+    {
+        TileToolTip* tooltip = TileToolTip::Instance();
+        if (tooltip == nullptr)
+        {
+            return;
+        }
+        auto* view = static_cast<TileToolTipView*>(tooltip);
+        const bool isShowing = _owner.Get() == &owner && _shown == tip &&
+                               view->Object().IsActiveSelf() && !view->IsFading();
+        if (!isShowing)
+        {
+            tooltip->Show(tip.title, tip.description, seconds, nullptr, false);
+            _owner = owner;
+            _shown = tip;
+            return;
+        }
+        view->RenewTimer(seconds, false);
+    }
+    void Dismiss(engine::SceneObject& owner) override
+    {
+        if (_owner.Get() != &owner)
+        {
+            return;
+        }
+        _owner = nullptr;
+        if (TileToolTip* tooltip = TileToolTip::Instance())
+        {
+            tooltip->Dismiss(false);
+        }
+    }
+
+private:
+    engine::Handle<engine::SceneObject> _owner;
+    KeywordInfo _shown;
 };
 
 class DrawnDungeonRuleViews final : public DungeonRuleViews
@@ -190,6 +243,9 @@ void HudPresenters::Install()
     TopBarPresenter::Slot::Install(std::make_unique<DrawnTopBarPresenter>());
     DungeonHud::Slot::Install(std::make_unique<DrawnDungeonHud>());
     DungeonRuleViews::Slot::Install(std::make_unique<DrawnDungeonRuleViews>());
+    TileToolTip::InstallMaker(&TileToolTipView::Make);
+    static ToolTipKeywordTips keywordTips;
+    KeywordTipDisplay::Install(&keywordTips);
 }
 
 } // namespace game

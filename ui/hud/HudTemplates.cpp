@@ -9,7 +9,10 @@
 #include "engine/text/TextLabel.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/common/KeywordHelper.h"
+#include "ui/common/KeywordHelperLook.h"
 #include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
 #include "ui/views/HeartView.h"
 
@@ -112,6 +115,12 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::TOP_BAR,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return TopBarView::BuildTemplate(scenes); });
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::TileTooltip,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return TileToolTipView::BuildTemplate(scenes); });
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::KeywordHelper,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return KeywordHelperLook::Build(scenes).Object(); });
     catalog.AddTemplate(Assets::HeroAssetsLoader.BUNDLE_KEY(), HeroAssets::HERO_BUBBLE,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return BuildHeroBubble(scenes); });

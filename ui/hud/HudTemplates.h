@@ -11,7 +11,7 @@ namespace game
 {
 
 // The templates of the dungeon screen's heads-up display: the top bar with its deck and gold
-// counters, and the hero's bubble.
+// counters, the hero's bubble, the tile tooltip and the keyword panel.
 struct HudTemplates
 {
     static void Register(engine::AssetCatalog& catalog);

@@ -218,7 +218,7 @@ void TopBarView::CreateHeroBubble()
 
 Hero* TopBarView::GetHero() const
 {
-    return Data() != nullptr && Data() == _hero ? _hero : nullptr;
+    return IsOfCurrentDungeon() && _hero == _dungeon->Hero.get() ? _hero : nullptr;
 }
 
 bool TopBarView::IsOfCurrentDungeon() const
@@ -233,9 +233,10 @@ void TopBarView::Attach(ViewModel* data)
     {
         return;
     }
-    // However often the bar is attached, each of its handlers is subscribed once.
+    // However often the bar is attached, each of its handlers is subscribed once. The bar only
+    // follows the hero: the hero's own view is its bubble (or its card in battle), so the bar
+    // does not bind itself as the hero's view.
     Unsubscribe();
-    View::Attach(data);
     _hero = dynamic_cast<Hero*>(data);
     _dungeon = dungeon;
     if (_hero != nullptr && _hero->Hp != nullptr)
@@ -248,6 +249,12 @@ void TopBarView::Attach(ViewModel* data)
     {
         bubble->Attach(data);
     }
+}
+
+void TopBarView::Detach()
+{
+    Unsubscribe();
+    _hero = nullptr;
 }
 
 void TopBarView::Unsubscribe()
@@ -292,9 +299,9 @@ void TopBarView::Sync()
 void TopBarView::Show()
 {
     ShowBar();
-    if (Data() != nullptr)
+    if (Hero* hero = GetHero())
     {
-        Attach(Data());
+        Attach(hero);
     }
     Object().SetActive(true);
     if (DeckRemainingView* deck = DeckRemaining.Get())

@@ -49,6 +49,7 @@ public:
     // Binds the bar to the hero: it follows the hero's hit points and the dungeon's gold, each
     // handler once however often it is attached. Nothing outside a dungeon.
     void Attach(ViewModel* data) override;
+    void Detach() override;
     void Sync() override;
     void OnDismissComplete() override;
 
@@ -59,6 +60,7 @@ public:
     engine::SceneObject* GoldIcon() const override { return XpIcon.Get(); }
     engine::SceneObject* DeckCounter() const override;
 
+    // The hero the bar follows, while its dungeon is the one being played.
     Hero* GetHero() const;
     // Made for the dungeon now being played.
     bool IsOfCurrentDungeon() const;
