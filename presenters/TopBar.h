@@ -20,6 +20,8 @@ public:
     virtual void Show() = 0;
     // Slides the bar out; a bar bound to no hero stays where it is.
     virtual void Dismiss() = 0;
+    // In place and not on its way out.
+    virtual bool IsShown() const = 0;
     // Refreshes the gold counter.
     virtual void Sync() = 0;
     // Swaps the deck counter for the gold counter while a tile is selected, and back.

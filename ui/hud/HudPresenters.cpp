@@ -11,6 +11,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "model/Hero.h"
+#include "model/Monster.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/DungeonRuleViews.h"
 #include "presenters/TopBarPresenter.h"
@@ -23,6 +24,7 @@
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/views/HeartView.h"
 
 #include <memory>
@@ -120,6 +122,13 @@ public:
         if (bar != nullptr)
         {
             bar->Show();
+        }
+    }
+    void ShowBossNotes(Monster& boss) override
+    {
+        if (VelkinsNotes* notes = VelkinsNotes::Create(boss.shared_from_this()))
+        {
+            notes->Show();
         }
     }
     void DismissTileToolTip(bool ignoreTimeScale) override

@@ -14,6 +14,7 @@
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/views/HeartView.h"
 
 #include <string>
@@ -121,6 +122,10 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::KeywordHelper,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return KeywordHelperLook::Build(scenes).Object(); });
+    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+                        DungeonPrefabAssets::VELKINS_NOTES,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return VelkinsNotes::BuildTemplate(scenes); });
     catalog.AddTemplate(Assets::HeroAssetsLoader.BUNDLE_KEY(), HeroAssets::HERO_BUBBLE,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return BuildHeroBubble(scenes); });

@@ -1,6 +1,8 @@
 #include "ui/hud/TopBarView.h"
 
+#include "core/EngineHost.h"
 #include "core/Stat.h"
+#include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -9,15 +11,21 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "model/Tile.h"
+#include "presenters/DeckBoxPresenter.h"
+#include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/hud/CoinAmountView.h"
 #include "ui/hud/DeckRemainingView.h"
 #include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/VelkinsNotes.h"
 
 #include <string>
 
@@ -36,6 +44,7 @@ constexpr float STRIP_Y = 50.0f;
 constexpr float STRIP_HEIGHT = 150.0f;
 constexpr float NUMBER_SIZE = 64.0f;
 constexpr float SMALL_SIZE = 36.0f;
+constexpr double DECK_COUNT_DELAY_SECONDS = 0.05;
 
 SceneObject& Child(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                    Vec2 position)
@@ -147,8 +156,88 @@ SceneObject& TopBarView::BuildTemplate(SceneManager& scenes)
     return root;
 }
 
+namespace
+{
+
+// The preview's notes, with a bar whose second button lists what is left in the dungeon deck.
+// The notes take the top bar down while they are open and it comes back when they close.
+void OpenDeckNotes(Tile& tile)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr)
+    {
+        return;
+    }
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create(
+        CoreUiAssetsLoader::CancelOrDeckBar,
+        [] { UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL); },
+        []
+        {
+            DungeonState* live = CurrentRun::Dungeon();
+            if (live == nullptr)
+            {
+                return;
+            }
+            DeckBoxPresenter::Request request;
+            request.deck = live->DungeonDeck.Cards();
+            request.title = StringResource::Misc::TilesLeftTitle;
+            request.shouldSort = true;
+            request.subtitleOverrideText = std::to_string(live->DungeonDeck.TotalCount());
+            request.onTileTapped = [](Tile& tapped)
+            {
+                if (VelkinsNotes* notes = VelkinsNotes::Create(tapped.shared_from_this()))
+                {
+                    notes->Show();
+                }
+            };
+            DeckBoxPresenter::Get().Show(request);
+        });
+    if (bar == nullptr)
+    {
+        return;
+    }
+    if (auto* counter = bar->Object().GetComponentInChildren<DeckButton>(true))
+    {
+        const engine::Handle<DeckButton> handle(counter);
+        const int left = dungeon->DungeonDeck.TotalCount();
+        EngineHost::Get()
+            .GetTweens()
+            .DelayedCall(DECK_COUNT_DELAY_SECONDS,
+                         [handle, left]
+                         {
+                             if (DeckButton* live = handle.Get();
+                                 live != nullptr && live->CardCountText.Get())
+                             {
+                                 live->CardCountText->SetText(std::to_string(left));
+                             }
+                         })
+            .SetIgnoreTimeScale(true);
+    }
+    VelkinsNotes* notes = VelkinsNotes::Create(tile.shared_from_this());
+    if (notes == nullptr)
+    {
+        bar->Object().SetActive(false);
+        return;
+    }
+    notes->Show(bar);
+    notes->Dismissed.Subscribe(
+        []
+        {
+            if (TopBar* top = TopBar::Instance())
+            {
+                top->Show();
+            }
+        });
+}
+
+} // namespace
+
 void TopBarView::SetUp()
 {
+    if (DeckRemainingView* deck = DeckRemaining.Get())
+    {
+        deck->OpenNotes = &OpenDeckNotes;
+    }
     TopBar::SetInstance(this);
     _defaultDeckRemainingScale = DeckRemaining->Object().GetTransform().LocalScale();
     if (CoinAmountView* counter = CoinCounter())
@@ -219,6 +308,11 @@ void TopBarView::CreateHeroBubble()
 Hero* TopBarView::GetHero() const
 {
     return IsOfCurrentDungeon() && _hero == _dungeon->Hero.get() ? _hero : nullptr;
+}
+
+bool TopBarView::IsShown() const
+{
+    return Object().IsActiveSelf() && !IsSlidingOut();
 }
 
 bool TopBarView::IsOfCurrentDungeon() const

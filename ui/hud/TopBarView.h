@@ -55,6 +55,7 @@ public:
 
     void Show() override;
     void Dismiss() override;
+    bool IsShown() const override;
     void ShowCoinView(bool show) override;
     void ShakeCoinIcon() override;
     engine::SceneObject* GoldIcon() const override { return XpIcon.Get(); }
