@@ -11,6 +11,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/common/KeywordHelperLook.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
@@ -126,6 +127,18 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
                         DungeonPrefabAssets::VELKINS_NOTES,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return VelkinsNotes::BuildTemplate(scenes); });
+    // One panel serves both layouts; it scales itself down on a portrait phone.
+    for (const char* pattern : {CoreUiAssetsLoader::MonsterAttackPatternView,
+                                CoreUiAssetsLoader::MobileMonsterAttackPatternView})
+    {
+        catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, pattern,
+                            [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                            { return MonsterAttackPatternView::BuildTemplate(scenes); });
+    }
+    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+                        DungeonPrefabAssets::MONSTER_ATTACK_BUBBLE,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return MonsterAttackBubbleView::BuildTemplate(scenes); });
     catalog.AddTemplate(Assets::HeroAssetsLoader.BUNDLE_KEY(), HeroAssets::HERO_BUBBLE,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return BuildHeroBubble(scenes); });

@@ -29,6 +29,7 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileView.h"
 
@@ -196,6 +197,10 @@ VelkinsNotes& VelkinsNotes::Show(UiSpaceBottomBar* bottomBarOverride)
     }
     ShowCopy();
     Sync();
+    if (Monster* monster = InspectedTile->AsMonster())
+    {
+        MonsterAttackPatternView::Show(monster, false);
+    }
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
     return *this;
 }
@@ -358,6 +363,7 @@ void VelkinsNotes::Dismiss()
     }
     OkBar = nullptr;
     InspectedTile = nullptr;
+    MonsterAttackPatternView::Dismiss();
     KeywordHelper::Dismiss(&Object(), false);
     Sounds::PlaySound(Sounds::NOTES_CLOSE);
     if (_shouldRestoreTopBar)
