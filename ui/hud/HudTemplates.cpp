@@ -13,6 +13,7 @@
 #include "ui/common/KeywordHelperLook.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/SmallWidgets.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
 #include "ui/hud/VelkinsNotes.h"
@@ -139,6 +140,9 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
                         DungeonPrefabAssets::MONSTER_ATTACK_BUBBLE,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return MonsterAttackBubbleView::BuildTemplate(scenes); });
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::ThreeLineText,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return ThreeLineText::BuildTemplate(scenes); });
     catalog.AddTemplate(Assets::HeroAssetsLoader.BUNDLE_KEY(), HeroAssets::HERO_BUBBLE,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return BuildHeroBubble(scenes); });
