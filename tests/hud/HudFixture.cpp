@@ -39,7 +39,8 @@ void LoadPacks(engine::Engine& engine)
     auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
     const std::string packs[] = {
         Assets::ASSET_BUNDLE_CORE_UI, std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
-        std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()), Assets::ASSET_BUNDLE_EFFECTS};
+        std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()), Assets::ASSET_BUNDLE_EFFECTS,
+        std::string(Assets::TraitAssetLoader.BUNDLE_KEY())};
     for (const std::string& pack : packs)
     {
         const engine::RoutineHandle load =

@@ -22,6 +22,7 @@
 #include "ui/chrome/SpinningCoin.h"
 #include "ui/common/KeywordTipDisplay.h"
 #include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
 #include "ui/hud/VelkinsNotes.h"
@@ -124,6 +125,8 @@ public:
             bar->Show();
         }
     }
+    void ShowPerkBar() override { PerkBar::Show(); }
+    void HidePerkBar() override { PerkBar::Hide(); }
     void ShowBossNotes(Monster& boss) override
     {
         if (VelkinsNotes* notes = VelkinsNotes::Create(boss.shared_from_this()))

@@ -13,6 +13,7 @@
 #include "ui/common/KeywordHelperLook.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/hud/SmallWidgets.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/hud/TopBarView.h"
@@ -143,6 +144,16 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::ThreeLineText,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return ThreeLineText::BuildTemplate(scenes); });
+    const std::string_view traits = Assets::TraitAssetLoader.BUNDLE_KEY();
+    catalog.AddTemplate(traits, TraitAssets::TraitStickerView,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return TraitStickerView::BuildTemplate(scenes); });
+    catalog.AddTemplate(traits, TraitAssets::PerkDetailRow,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return PerkDetailRow::BuildTemplate(scenes); });
+    catalog.AddTemplate(traits, TraitAssets::PerkDetailScreen,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return PerkDetailScreen::BuildTemplate(scenes); });
     catalog.AddTemplate(Assets::HeroAssetsLoader.BUNDLE_KEY(), HeroAssets::HERO_BUBBLE,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return BuildHeroBubble(scenes); });
