@@ -127,6 +127,9 @@ TEST_F(PerkViewsTest, TheBarShowsOnlyWithPerksAndComesBackAfterTheDetails)
     GivePerks({KNOWN});
     DungeonHud::Get().ShowPerkBar();
     ASSERT_TRUE(PerkBar::IsVisible());
+    EXPECT_EQ(PerkBar::Instance()->StickerCount(), 1u);
+    DungeonHud::Get().ShowPerkBar();
+    EXPECT_EQ(PerkBar::Instance()->StickerCount(), 1u) << "shown again, not doubled";
     const auto* rect = PerkBar::Instance()->Object().GetComponent<engine::RectTransform>();
     EXPECT_EQ(rect->AnchoredPosition().x, PerkBar::X);
     EXPECT_EQ(rect->AnchoredPosition().y, -PerkBar::BELOW_TOP_MARGIN);

@@ -27,6 +27,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/rigs/FigureRigs.h"
 
 #include <string>
 
@@ -42,6 +43,7 @@ using engine::Vec2;
 constexpr Vec2 ROW_SIZE{360.0f, 96.0f};
 constexpr Vec2 SLOT_SIZE{130.0f, 80.0f};
 constexpr float PANEL_PADDING = 24.0f;
+constexpr const char* RIG = "attack-bubble";
 
 SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                   Vec2 position)
@@ -426,8 +428,12 @@ SceneObject& MonsterAttackBubbleView::BuildTemplate(SceneManager& scenes)
 {
     SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::MONSTER_ATTACK_BUBBLE);
     root.AddComponent<engine::RectTransform>().SetSize({280.0f, 110.0f});
-    Face(root, "tooltip", ArtPalette::PARCHMENT);
+    // The bubble's own figure opens and closes it; the parts sit on top of it.
+    SceneObject& figure = Part(scenes, root, "bubble", {280.0f, 110.0f}, {});
+    engine::SkeletonGraphic& rig = FigureRigs::AttachFigure(figure, RIG);
+    rig.SetRaycastTarget(false);
     auto& view = root.AddComponent<MonsterAttackBubbleView>();
+    view.Bubble = rig;
     view.DetailViews[0] = DetailSlot(scenes, root, "detail-0", {-65.0f, 0.0f});
     view.DetailViews[1] = DetailSlot(scenes, root, "detail-1", {65.0f, 0.0f});
     if (root.GetComponent<ClickMonitorBehavior>() == nullptr)

@@ -38,6 +38,7 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/hud/UiSpaceTopBar.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -547,10 +548,53 @@ void PerkBar::Show()
         meta != nullptr && meta->Hero != nullptr && !meta->Hero->SafePerks().empty();
     SceneObject& object = bar->Object();
     object.SetActive(hasPerks);
+    if (hasPerks)
+    {
+        bar->FillStickers(meta->Hero->SafePerks());
+    }
     object.SetAsLastSibling();
     if (auto* rect = object.GetComponent<engine::RectTransform>())
     {
         rect->SetAnchoredPosition({X, UiSpaceTopBar::TopMargin() - BELOW_TOP_MARGIN});
+    }
+}
+
+void PerkBar::FillStickers(const std::vector<std::shared_ptr<Trait>>& perks)
+{
+    for (const auto& sticker : _stickers)
+    {
+        if (TraitStickerView* live = sticker.Get())
+        {
+            live->Detach();
+            live->Object().SetActive(false);
+            live->Object().SetParent(nullptr, false);
+        }
+    }
+    _stickers.clear();
+    float x = TraitStickerView::SIZE / 2.0f;
+    for (const auto& perk : perks)
+    {
+        TraitStickerView* sticker = perk != nullptr ? TraitStickerView::Create() : nullptr;
+        if (sticker == nullptr)
+        {
+            continue;
+        }
+        // The strip shows the perks; its taps are its own.
+        sticker->Object().SetParent(&Object(), false);
+        sticker->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        if (auto* rect = sticker->Object().GetComponent<engine::RectTransform>())
+        {
+            rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+            rect->SetAnchoredPosition({x, 0.0f});
+        }
+        sticker->Attach(perk.get());
+        _stickers.emplace_back(sticker);
+        x += TraitStickerView::SIZE + STICKER_GAP;
+    }
+    if (auto* rect = Object().GetComponent<engine::RectTransform>())
+    {
+        rect->SetSizeDelta(
+            {std::max(x - STICKER_GAP, TraitStickerView::SIZE), TraitStickerView::SIZE});
     }
 }
 

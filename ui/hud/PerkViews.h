@@ -119,6 +119,7 @@ class PerkBar final : public engine::Component, public engine::IPointerClickHand
 public:
     static constexpr float X = 33.0f;
     static constexpr float BELOW_TOP_MARGIN = 234.0f;
+    static constexpr float STICKER_GAP = 12.0f;
 
     static PerkBar* Instance();
     static engine::SceneObject& Build(engine::SceneManager& scenes);
@@ -128,12 +129,16 @@ public:
     static bool IsVisible();
 
     void OnPointerClick(const engine::PointerEventData& event) override;
+    std::size_t StickerCount() const { return _stickers.size(); }
 
 protected:
     void OnDestroy() override;
 
 private:
+    void FillStickers(const std::vector<std::shared_ptr<Trait>>& perks);
+
     static inline engine::Handle<PerkBar> _instance;
+    std::vector<engine::Handle<TraitStickerView>> _stickers;
 };
 
 // On a board sticker: a tap opens the perk details, unless the dungeon is over.
