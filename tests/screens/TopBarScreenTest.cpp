@@ -23,6 +23,7 @@
 #include "model/Journey.h"
 #include "model/Tile.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/TileToolTip.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -33,9 +34,11 @@
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/DeckRemainingView.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/TopBarView.h"
+#include "ui/hud/VelkinsNotes.h"
 
 #include <SDL2/SDL.h>
 #include <algorithm>
@@ -300,6 +303,51 @@ TEST_F(TopBarScreenTest, TheBarHangsOverTheDungeonClearOfTheBoardAndSwapsInTheGo
     EXPECT_LT(bar->DeckRemaining->Object().GetTransform().LocalScale().x, 0.01f);
     const auto selected = Shot("hud-3-selected");
     ASSERT_NE(selected, nullptr);
+}
+
+TEST_F(TopBarScreenTest, TheTooltipAndAMonstersNotesReadOverTheDungeonAndEscapeClosesTheNotes)
+{
+    DungeonHud::Get().ShowTopBar();
+    TopBarView* bar = TopBarView::Current();
+    ASSERT_NE(bar, nullptr);
+    Frames(40);
+    std::shared_ptr<Tile> monster;
+    std::shared_ptr<Tile> item;
+    for (const auto& tile : CurrentRun::Dungeon()->Board->Tiles)
+    {
+        if (tile != nullptr)
+        {
+            (tile->AsMonster() != nullptr ? monster : item) = tile;
+        }
+    }
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(item, nullptr);
+
+    TileToolTip* tooltip = TileToolTip::Instance();
+    ASSERT_NE(tooltip, nullptr);
+    tooltip->Show(*item, 10.0);
+    Frames(10);
+    const auto tip = Shot("hud-4-tooltip");
+    ASSERT_NE(tip, nullptr);
+    tooltip->Dismiss(false);
+    Frames(20);
+
+    VelkinsNotes* notes = VelkinsNotes::Create(monster);
+    ASSERT_NE(notes, nullptr);
+    notes->Show();
+    Frames(40);
+    EXPECT_FALSE(bar->IsShown()) << "the notes take the top of the screen";
+    EXPECT_TRUE(MonsterAttackPatternView::IsVisible())
+        << "a monster's pattern slides in beside them";
+    const auto open = Shot("hud-5-notes");
+    ASSERT_NE(open, nullptr);
+    Command("xdotool key --delay 30 Escape");
+    Frames(40);
+    EXPECT_FALSE(notes->IsOpen()) << "Escape closes the notes";
+    EXPECT_FALSE(MonsterAttackPatternView::IsVisible());
+    EXPECT_TRUE(bar->IsShown()) << "and the top bar comes back";
+    const auto closed = Shot("hud-6-closed");
+    ASSERT_NE(closed, nullptr);
 }
 
 } // namespace

@@ -199,7 +199,8 @@ SceneObject& MonsterAttackPatternView::BuildTemplate(SceneManager& scenes)
     rect.SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
     rect.SetPivot({0.0f, 0.5f});
     rect.SetSizeDelta({ROW_SIZE.x + PANEL_PADDING * 2.0f, height});
-    Face(root, "panel_dark", engine::Color{1.0f, 1.0f, 1.0f, 0.9f});
+    // Parchment, so that the dark numbers of damage and poison read on it.
+    Face(root, "parchment", ArtPalette::PARCHMENT);
     auto& panel = root.AddComponent<MonsterAttackPatternView>();
     for (std::size_t i = 0; i < ROW_COUNT; ++i)
     {

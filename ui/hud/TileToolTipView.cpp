@@ -49,8 +49,9 @@ engine::SceneObject& TileToolTipView::BuildTemplate(engine::SceneManager& scenes
     rect.SetSizeDelta({WIDTH, height});
     auto& group = root.AddComponent<engine::CanvasGroup>();
     auto& panel = root.AddComponent<engine::Image>();
-    panel.SetSprite(ChromeTemplates::CoreSprite("tooltip"));
-    panel.SetColor(ArtPalette::PARCHMENT);
+    // A dark, nearly opaque panel: the tooltip often lies over the board's cards.
+    panel.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
+    panel.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.97f});
 
     engine::SceneObject& titleObject = scenes.CreateObject("title", root);
     auto& title = titleObject.AddComponent<engine::TextLabel>();
@@ -58,7 +59,7 @@ engine::SceneObject& TileToolTipView::BuildTemplate(engine::SceneManager& scenes
     title.GetRectTransform().SetAnchoredPosition(
         {0.0f, height / 2.0f - PADDING - TITLE_HEIGHT / 2.0f});
     title.SetFontSize(TITLE_SIZE);
-    title.SetColor(Colors::Text::DarkBrownText);
+    title.SetColor(ArtPalette::GOLD);
     title.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     title.SetRaycastTarget(false);
 
@@ -68,7 +69,7 @@ engine::SceneObject& TileToolTipView::BuildTemplate(engine::SceneManager& scenes
     body.GetRectTransform().SetAnchoredPosition(
         {0.0f, height / 2.0f - PADDING - TITLE_HEIGHT - DESCRIPTION_HEIGHT / 2.0f});
     body.SetFontSize(DESCRIPTION_SIZE);
-    body.SetColor(Colors::Text::DarkBrownText);
+    body.SetColor(ArtPalette::BONE);
     body.SetWrapping(true);
     body.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
 

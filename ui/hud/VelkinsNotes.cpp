@@ -47,6 +47,8 @@ using engine::Vec2;
 constexpr Vec2 SHEET_SIZE{1500.0f, 1000.0f};
 constexpr float TEXT_X = 250.0f;
 constexpr float TEXT_WIDTH = 760.0f;
+// Large enough to read, small enough to leave the attack pattern and the keyword panel beside it.
+constexpr float SHEET_SCALE = 1.25f;
 
 SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                   Vec2 position)
@@ -87,11 +89,11 @@ SceneObject& VelkinsNotes::BuildTemplate(SceneManager& scenes)
     SceneObject& anchor = Part(scenes, container, "tile", {300.0f, 400.0f}, {-430.0f, -30.0f});
     anchor.GetTransform().SetLocalScale({TILE_SCALE, TILE_SCALE, 1.0f});
     auto& name = Text<engine::TextLabel>(scenes, container, "name", {TEXT_WIDTH, 80.0f},
-                                         {TEXT_X, 220.0f}, 56.0f, ArtPalette::BRASS_DARK);
+                                         {TEXT_X, 220.0f}, 64.0f, ArtPalette::BRASS_DARK);
     auto& description = Text<engine::RichTextLabel>(
-        scenes, container, "description", {TEXT_WIDTH, 360.0f}, {TEXT_X, -10.0f}, 40.0f, ink);
+        scenes, container, "description", {TEXT_WIDTH, 360.0f}, {TEXT_X, -10.0f}, 54.0f, ink);
     auto& flavor = Text<engine::RichTextLabel>(scenes, container, "flavor", {TEXT_WIDTH, 120.0f},
-                                               {TEXT_X, -280.0f}, 30.0f, ArtPalette::STEEL_DARK);
+                                               {TEXT_X, -280.0f}, 38.0f, ArtPalette::STEEL_DARK);
     SceneObject& boss =
         Part(scenes, container, "boss-warning", {120.0f, 120.0f}, {-640.0f, 330.0f});
     auto& badge = boss.AddComponent<engine::Image>();
@@ -187,6 +189,7 @@ VelkinsNotes& VelkinsNotes::Show(UiSpaceBottomBar* bottomBarOverride)
     }
     Sounds::PlaySound(Sounds::NOTES_OPEN);
     object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    object.GetTransform().SetLocalScale({SHEET_SCALE, SHEET_SCALE, 1.0f});
     if (SceneObject* container = Container.Get())
     {
         engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
