@@ -21,6 +21,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/SpinningCoin.h"
 #include "ui/common/KeywordTipDisplay.h"
+#include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/TileToolTipView.h"
@@ -125,6 +126,9 @@ public:
             bar->Show();
         }
     }
+    void ShowGameInfo(bool force) override { GameInfoWidget::Show(force); }
+    void HideGameInfo() override { GameInfoWidget::Hide(); }
+    void SyncGameInfo() override { GameInfoWidget::Sync(); }
     void ShowPerkBar() override { PerkBar::Show(); }
     void HidePerkBar() override { PerkBar::Hide(); }
     void ShowBossNotes(Monster& boss) override

@@ -12,6 +12,7 @@
 #include "ui/common/KeywordHelper.h"
 #include "ui/common/KeywordHelperLook.h"
 #include "ui/hud/AttackPatternViews.h"
+#include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/SmallWidgets.h"
@@ -144,6 +145,13 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::ThreeLineText,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return ThreeLineText::BuildTemplate(scenes); });
+    for (const char* info :
+         {DungeonPrefabAssets::GameInfoWidget, DungeonPrefabAssets::MobileGameInfoWidget})
+    {
+        catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(), info,
+                            [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                            { return GameInfoWidget::BuildTemplate(scenes); });
+    }
     const std::string_view traits = Assets::TraitAssetLoader.BUNDLE_KEY();
     catalog.AddTemplate(traits, TraitAssets::TraitStickerView,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
