@@ -47,6 +47,19 @@ TEST_F(ButtonWidgetsTest, AHoldButtonFiresOnceAfterASecondAndAShortHoldFiresNoth
     EXPECT_FALSE(button.IsInteractableSelf()) << "a plain click still does nothing";
 }
 
+TEST_F(ButtonWidgetsTest, AnIconWithTextShowsItsPictureAndCaptionAgainWhenReused)
+{
+    CoreIconWithText* first = CoreIconWithText::Create("coin", "3", engine::Color::White());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Text->Text(), "3");
+    EXPECT_NE(first->Icon->GetSprite(), nullptr);
+    first->Object().SetActive(false);
+    CoreIconWithText* again = CoreIconWithText::Create("health_icon", "7", engine::Color::Black());
+    ASSERT_EQ(again, first) << "the pool hands it out again";
+    EXPECT_EQ(again->Text->Text(), "7");
+    EXPECT_EQ(again->Text->GetColor(), engine::Color::Black());
+}
+
 TEST_F(ButtonWidgetsTest, TheGameInfoShowsThePrestigeOrTheRunsModifierAndTheScore)
 {
     StartDungeon();

@@ -183,6 +183,49 @@ void SetCanvasGroupAlphaBehavior::Recycle()
     }
 }
 
+engine::SceneObject& CoreIconWithText::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::CORE_ICON_WITH_TEXT);
+    root.AddComponent<engine::RectTransform>().SetSize({120.0f, 150.0f});
+    auto& view = root.AddComponent<CoreIconWithText>();
+    engine::SceneObject& icon = scenes.CreateObject("icon", root);
+    auto& image = icon.AddComponent<engine::Image>();
+    image.GetRectTransform().SetSizeDelta({96.0f, 96.0f});
+    image.GetRectTransform().SetAnchoredPosition({0.0f, 20.0f});
+    image.SetRaycastTarget(false);
+    view.Icon = image;
+    engine::SceneObject& caption = scenes.CreateObject("text", root);
+    auto& label = caption.AddComponent<engine::TextLabel>();
+    label.GetRectTransform().SetSizeDelta({120.0f, 48.0f});
+    label.GetRectTransform().SetAnchoredPosition({0.0f, -50.0f});
+    label.SetFontSize(40.0f);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    view.Text = label;
+    return root;
+}
+
+CoreIconWithText* CoreIconWithText::Create(std::string_view coreAssetName, const std::string& value,
+                                           engine::Color textColor)
+{
+    auto* view = ChromeTemplates::Take<CoreIconWithText>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::CORE_ICON_WITH_TEXT, "icon with text");
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    if (engine::Image* icon = view->Icon.Get())
+    {
+        icon->SetSprite(ChromeTemplates::CoreSprite(coreAssetName));
+    }
+    if (engine::TextGraphic* text = view->Text.Get())
+    {
+        text->SetText(value);
+        text->SetColor(textColor);
+    }
+    return view;
+}
+
 engine::SceneObject& GameInfoWidget::BuildTemplate(engine::SceneManager& scenes)
 {
     engine::SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::GameInfoWidget);

@@ -6,6 +6,8 @@
 #include "engine/ui/PointerEvents.h"
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace engine
 {
@@ -105,6 +107,19 @@ class SetCanvasGroupAlphaBehavior final : public engine::Component
 {
 public:
     void Recycle();
+};
+
+// An icon of the core interface pack with a caption under it.
+class CoreIconWithText final : public engine::Component
+{
+public:
+    // From the core interface pack's "core-icon-with-text", reused when one is free.
+    static CoreIconWithText* Create(std::string_view coreAssetName, const std::string& value,
+                                    engine::Color textColor);
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+
+    engine::Handle<engine::Image> Icon;
+    engine::Handle<engine::TextGraphic> Text;
 };
 
 // The small panel of a dungeon: its name, the prestige level or the run's modifier, and the

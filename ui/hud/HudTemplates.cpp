@@ -145,6 +145,9 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::ThreeLineText,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return ThreeLineText::BuildTemplate(scenes); });
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::CORE_ICON_WITH_TEXT,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return CoreIconWithText::BuildTemplate(scenes); });
     for (const char* info :
          {DungeonPrefabAssets::GameInfoWidget, DungeonPrefabAssets::MobileGameInfoWidget})
     {
