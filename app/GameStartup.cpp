@@ -27,6 +27,7 @@
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/hud/HudPresenters.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/views/DungeonViewPresenters.h"
 
@@ -97,6 +98,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     // The dungeon's screens draw what the tasks present from here on.
     ChromePresenters::Install();
     DungeonViewPresenters::Install();
+    HudPresenters::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

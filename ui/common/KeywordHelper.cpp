@@ -3,6 +3,8 @@
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -17,6 +19,7 @@
 #include "ui/common/KeywordHelperRow.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace game
 {
@@ -42,11 +45,25 @@ KeywordHelper& KeywordHelper::Create()
     {
         return *panel;
     }
-    // TODO: made from the "keyword-helper" template of the core interface pack, through the
-    // pooled loader, once asset packs exist; the look builder is what that template will hold.
-    KeywordHelper& panel = KeywordHelperLook::Build(EngineHost::Get().Scenes());
+    // From the core interface pack's template once the pack is loaded; before that (a boot that
+    // has not read the packs yet, a test without them) the panel is built straight from its look.
+    KeywordHelper* panel = nullptr;
+    try
+    {
+        engine::SceneObject& object =
+            Assets::CoreUiAssets.CreateGameObject(CoreUiAssetsLoader::KeywordHelper, true);
+        panel = object.GetComponent<KeywordHelper>();
+    }
+    catch (const std::exception&)
+    {
+        // No pack, or a pack without the panel: the look below is the same panel.
+    }
+    if (panel == nullptr)
+    {
+        panel = &KeywordHelperLook::Build(EngineHost::Get().Scenes());
+    }
     _instance = panel;
-    return panel;
+    return *panel;
 }
 
 KeywordHelper& KeywordHelper::Show(engine::SceneObject* creator)

@@ -15,8 +15,6 @@ struct KeywordInfo;
 // the explanation shows as the one row of the keyword panel, hidden again when its time is
 // up. The owner is the linked text that asks, so that one text leaving does not hide what
 // another has just shown.
-// TODO: the tile tooltip (its title, description, timer and fade) is built with the dungeon's
-// views and installs itself here.
 class KeywordTipDisplay
 {
 public:

@@ -1,0 +1,93 @@
+#include "tests/hud/HudFixture.h"
+
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "presenters/DungeonHud.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/RunFixture.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/hud/HudPresenters.h"
+#include "ui/hud/TopBarView.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing
+{
+namespace
+{
+
+class PackHost final : public engine::Component
+{
+};
+
+// The packs the bar and its bubble come from, read once for the whole program.
+void LoadPacks(engine::Engine& engine)
+{
+    static bool isLoaded = false;
+    if (isLoaded)
+    {
+        return;
+    }
+    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
+    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
+    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
+    const std::string packs[] = {
+        Assets::ASSET_BUNDLE_CORE_UI, std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+        std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()), Assets::ASSET_BUNDLE_EFFECTS,
+        std::string(Assets::TraitAssetLoader.BUNDLE_KEY())};
+    for (const std::string& pack : packs)
+    {
+        const engine::RoutineHandle load =
+            host.StartRoutine(AssetManager::Instance().Load(pack, pack));
+        for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
+        {
+            engine.Step(1.0 / 60.0);
+        }
+    }
+    isLoaded = true;
+}
+
+} // namespace
+
+void HudFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    ResetProcessState();
+    InstallHeadlessPresenters();
+    world.Install();
+    LoadPacks(GetEngine());
+    directory = &GameScene::Build(GetEngine().Scenes());
+    DungeonViews::Build(*directory);
+    HudPresenters::Install();
+}
+
+void HudFixture::TearDown()
+{
+    world.Uninstall();
+    DungeonViews::Uninstall();
+    InstallHeadlessPresenters();
+    ResetProcessState();
+    EngineFixture::TearDown();
+}
+
+void HudFixture::StartDungeon(std::int32_t seed)
+{
+    world.StartRun(seed);
+    flow::FlowWorld::Settle();
+}
+
+TopBarView& HudFixture::ShownBar()
+{
+    DungeonHud::Get().ShowTopBar();
+    TopBarView* bar = TopBarView::Current();
+    EXPECT_NE(bar, nullptr);
+    return *bar;
+}
+
+} // namespace game::testing

@@ -1,0 +1,383 @@
+#include "ui/hud/ButtonWidgets.h"
+
+#include "audio/Sounds.h"
+#include "core/MiscUtil.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/RichTextLabel.h"
+#include "engine/text/TextLabel.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/SubDungeon.h"
+#include "rules/ScoreUtil.h"
+#include "text/StringResource.h"
+#include "text/strings/Prestige.h"
+#include "text/strings/Scoring.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+constexpr float INSET = 40.0f;
+
+} // namespace
+
+void ScaleButtonBehavior::OnCreate()
+{
+    _startingScale = GetTransform().LocalScale();
+}
+
+void ScaleButtonBehavior::Swell(bool isSwollen)
+{
+    const float factor = isSwollen ? DEFAULT_SCALE : 1.0f;
+    const engine::Vec3 scale = GetTransform().LocalScale();
+    GetTransform().SetLocalScale({_startingScale.x * factor, _startingScale.y * factor, scale.z});
+}
+
+void ScaleButtonBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    Swell(true);
+}
+
+void ScaleButtonBehavior::OnPointerUp(const engine::PointerEventData& /*event*/)
+{
+    if (ShouldPlayDefaultClick)
+    {
+        Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    }
+    Swell(true);
+}
+
+void ScaleButtonBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    Swell(false);
+}
+
+void ScaleButtonBehavior::OnPointerDown(const engine::PointerEventData& /*event*/)
+{
+    Swell(false);
+}
+
+void BasicButton::OnCreate()
+{
+    if (auto* button = Object().GetComponent<engine::Button>())
+    {
+        button->OnClick().Clear();
+        button->OnClick().Subscribe([] { Sounds::PlaySound(Sounds::BUTTON_CLICK); });
+    }
+}
+
+void TextButton::OnCreate()
+{
+    _text = Object().GetComponent<engine::TextGraphic>();
+    if (engine::TextGraphic* text = _text.Get())
+    {
+        _textColor = text->GetColor();
+    }
+}
+
+void TextButton::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    if (onClick)
+    {
+        const std::function<void()> action = onClick;
+        action();
+    }
+}
+
+void TextButton::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    if (engine::TextGraphic* text = _text.Get())
+    {
+        text->SetColor(HOVER_COLOR);
+    }
+}
+
+void TextButton::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    if (engine::TextGraphic* text = _text.Get())
+    {
+        text->SetColor(_textColor);
+    }
+}
+
+void HoldButton::OnCreate()
+{
+    _image = Object().GetComponent<engine::Image>();
+    _button = Object().GetComponent<engine::Button>();
+    if (engine::Button* button = _button.Get())
+    {
+        button->SetInteractable(false);
+    }
+}
+
+void HoldButton::OnPointerDown(const engine::PointerEventData& /*event*/)
+{
+    _isDown = true;
+}
+
+void HoldButton::OnPointerUp(const engine::PointerEventData& /*event*/)
+{
+    _isDown = false;
+    _elapsedTime = 0.0;
+    if (engine::Image* image = _image.Get())
+    {
+        image->SetFillAmount(0.0f);
+    }
+}
+
+void HoldButton::OnUpdate()
+{
+    if (!_isDown)
+    {
+        return;
+    }
+    _elapsedTime += GetTime().DeltaTime();
+    engine::Image* image = _image.Get();
+    if (image != nullptr)
+    {
+        image->SetFillAmount(static_cast<float>(_elapsedTime / REQUIRED_HOLD_TIME_SECONDS));
+    }
+    if (_elapsedTime <= REQUIRED_HOLD_TIME_SECONDS)
+    {
+        return;
+    }
+    // Fires once per hold, even while the pointer stays down.
+    _isDown = false;
+    _elapsedTime = 0.0;
+    if (image != nullptr)
+    {
+        image->SetFillAmount(0.0f);
+    }
+    if (engine::Button* button = _button.Get())
+    {
+        button->SetInteractable(true);
+        button->Invoke();
+        button->SetInteractable(false);
+    }
+}
+
+void SetCanvasGroupAlphaBehavior::Recycle()
+{
+    if (auto* group = Object().GetComponent<engine::CanvasGroup>())
+    {
+        group->SetAlpha(1.0f);
+    }
+}
+
+engine::SceneObject& CoreIconWithText::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::CORE_ICON_WITH_TEXT);
+    root.AddComponent<engine::RectTransform>().SetSize({120.0f, 150.0f});
+    auto& view = root.AddComponent<CoreIconWithText>();
+    engine::SceneObject& icon = scenes.CreateObject("icon", root);
+    auto& image = icon.AddComponent<engine::Image>();
+    image.GetRectTransform().SetSizeDelta({96.0f, 96.0f});
+    image.GetRectTransform().SetAnchoredPosition({0.0f, 20.0f});
+    image.SetRaycastTarget(false);
+    view.Icon = image;
+    engine::SceneObject& caption = scenes.CreateObject("text", root);
+    auto& label = caption.AddComponent<engine::TextLabel>();
+    label.GetRectTransform().SetSizeDelta({120.0f, 48.0f});
+    label.GetRectTransform().SetAnchoredPosition({0.0f, -50.0f});
+    label.SetFontSize(40.0f);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    view.Text = label;
+    return root;
+}
+
+CoreIconWithText* CoreIconWithText::Create(std::string_view coreAssetName, const std::string& value,
+                                           engine::Color textColor)
+{
+    auto* view = ChromeTemplates::Take<CoreIconWithText>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::CORE_ICON_WITH_TEXT, "icon with text");
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    if (engine::Image* icon = view->Icon.Get())
+    {
+        icon->SetSprite(ChromeTemplates::CoreSprite(coreAssetName));
+    }
+    if (engine::TextGraphic* text = view->Text.Get())
+    {
+        text->SetText(value);
+        text->SetColor(textColor);
+    }
+    return view;
+}
+
+engine::SceneObject& GameInfoWidget::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::GameInfoWidget);
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    // Along the bottom left of the screen, clear of the top bar and the belt.
+    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetSizeDelta({500.0f, 190.0f});
+    auto& widget = root.AddComponent<GameInfoWidget>();
+    const auto line = [&scenes, &root](const char* name, float y,
+                                       float size) -> engine::TextGraphic&
+    {
+        engine::SceneObject& object = scenes.CreateObject(name, root);
+        engine::TextGraphic* label = nullptr;
+        if (std::string_view(name) == "score")
+        {
+            label = &object.AddComponent<engine::TextLabel>();
+        }
+        else
+        {
+            label = &object.AddComponent<engine::RichTextLabel>();
+        }
+        label->GetRectTransform().SetSizeDelta({420.0f, size * 1.3f});
+        // Inset from the screen's corner, where nothing the player reads may sit.
+        label->GetRectTransform().SetAnchoredPosition({INSET, y + INSET / 2.0f});
+        label->SetFontSize(size);
+        label->SetColor(ArtPalette::BONE);
+        label->SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+        return *label;
+    };
+    widget.DungeonName = static_cast<engine::RichTextLabel*>(&line("dungeon-name", 45.0f, 36.0f));
+    widget.PrestigeLevel = static_cast<engine::RichTextLabel*>(&line("prestige", 5.0f, 28.0f));
+    engine::TextGraphic& score = line("score", -40.0f, 32.0f);
+    score.SetColor(ArtPalette::GOLD);
+    score.Object().AddComponent<TextButton>();
+    widget.score = score;
+    return root;
+}
+
+GameInfoWidget* GameInfoWidget::Instance()
+{
+    GameInfoWidget* live = _instance.Get();
+    if (live != nullptr && !live->Object().IsBeingDestroyed())
+    {
+        return live;
+    }
+    // The shape of the screen when the widget is first made decides its template for good.
+    const char* path = MiscUtil::IsLandscape() ? DungeonPrefabAssets::GameInfoWidget
+                                               : DungeonPrefabAssets::MobileGameInfoWidget;
+    auto* made =
+        ChromeTemplates::Take<GameInfoWidget>(Assets::DungeonPrefabsLoader, path, "game info");
+    if (made == nullptr)
+    {
+        return nullptr;
+    }
+    engine::SceneObject& object = made->Object();
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::SceneObject* canvas = directory->UiSpaceCanvasObject())
+        {
+            object.SetParent(canvas, false);
+        }
+    }
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    // The score breakdown is drawn by the between-dungeon screens, which are not here yet: the
+    // score answers taps with its click only.
+    _instance = made;
+    return made;
+}
+
+void GameInfoWidget::Sync()
+{
+    if (GameInfoWidget* widget = _instance.Get())
+    {
+        widget->SyncTexts();
+    }
+}
+
+void GameInfoWidget::SyncTexts()
+{
+    const GameState* meta = CurrentRun::Meta();
+    if (CurrentRun::Dungeon() == nullptr || meta == nullptr)
+    {
+        return;
+    }
+    if (engine::RichTextLabel* name = DungeonName.Get())
+    {
+        const SubDungeon* dungeon = meta->CurrentDungeon();
+        name->SetText(dungeon != nullptr ? dungeon->Name : std::string());
+    }
+    if (engine::RichTextLabel* level = PrestigeLevel.Get())
+    {
+        level->Object().SetActive(meta->PrestigeLevel > 0);
+        level->SetText(
+            StringResource::Format(StringResource::Prestige::NEW_GAME_PLUS, meta->PrestigeLevel));
+        if (meta->CustomModifiers != nullptr)
+        {
+            level->Object().SetActive(true);
+            level->SetText(meta->CustomModifiers->Name);
+        }
+    }
+    if (engine::TextGraphic* text = score.Get())
+    {
+        text->SetText(StringResource::Scoring::Score + ": " +
+                      std::to_string(ScoreUtil::GetTotalScore(*meta)));
+    }
+}
+
+void GameInfoWidget::Show(bool force)
+{
+    if (!MiscUtil::IsLandscape() && !force)
+    {
+        return;
+    }
+    GameInfoWidget* widget = Instance();
+    if (widget == nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& object = widget->Object();
+    object.SetActive(true);
+    widget->SyncTexts();
+    if (!MiscUtil::IsLandscape())
+    {
+        if (auto* rect = object.GetComponent<engine::RectTransform>())
+        {
+            rect->SetAnchoredPosition({0.0f, 0.0f});
+        }
+        object.GetTransform().SetLocalScale({PORTRAIT_SCALE, PORTRAIT_SCALE, 1.0f});
+        object.SetAsLastSibling();
+    }
+    engine::Tweens& tweens = widget->Scenes().GetEngine().GetTweens();
+    for (engine::RichTextLabel* text : {widget->DungeonName.Get(), widget->PrestigeLevel.Get()})
+    {
+        if (text != nullptr)
+        {
+            text->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+            engine::FadeTo(tweens, *text, 1.0f, FADE_SECONDS);
+        }
+    }
+}
+
+void GameInfoWidget::Hide()
+{
+    if (GameInfoWidget* widget = _instance.Get())
+    {
+        widget->Object().SetActive(false);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,182 @@
+#include "ui/hud/InfoBehaviours.h"
+
+#include "core/DebounceHelper.h"
+#include "core/KeyboardManager.h"
+#include "core/MiscUtil.h"
+#include "core/Stat.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "presenters/DungeonHud.h"
+#include "presenters/TileToolTip.h"
+#include "text/TextCase.h"
+#include "ui/hud/VelkinsNotes.h"
+#include "ui/views/MonsterView.h"
+#include "ui/views/TileView.h"
+
+namespace game
+{
+namespace
+{
+
+Tile* TileOf(const engine::SceneObject& object)
+{
+    const auto* view = object.GetComponent<TileView>();
+    return view != nullptr ? view->GetTile() : nullptr;
+}
+
+} // namespace
+
+void ShowInfoInBeltBehavior::OnStart()
+{
+    _tileView = Object().GetComponent<TileView>();
+}
+
+void ShowInfoInBeltBehavior::ShowTile(double seconds)
+{
+    TileView* view = _tileView.Get();
+    Tile* tile = view != nullptr ? view->GetTile() : nullptr;
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (tile != nullptr && tooltip != nullptr)
+    {
+        tooltip->Show(*tile, seconds);
+    }
+}
+
+void ShowInfoInBeltBehavior::OnPointerDown(const engine::PointerEventData& /*event*/)
+{
+    _clicked = false;
+    _isPointerDown = true;
+    ShowTile(PRESS_SECONDS);
+}
+
+void ShowInfoInBeltBehavior::OnUpdate()
+{
+    if (!_isPointerDown)
+    {
+        return;
+    }
+    _pointerDownDuration += GetTime().DeltaTime();
+    if (_pointerDownDuration >= TRIGGER_DURATION && !_isTriggered)
+    {
+        _isTriggered = true;
+        ShowTile(TileToolTip::UNTIL_DISMISSED);
+    }
+}
+
+void ShowInfoInBeltBehavior::OnPointerUp(const engine::PointerEventData& /*event*/)
+{
+    _isPointerDown = false;
+    _isTriggered = false;
+    _pointerDownDuration = 0.0;
+}
+
+void ShowInfoInBeltBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    _clicked = false;
+    ShowTile(TileToolTip::UNTIL_DISMISSED);
+}
+
+void ShowInfoInBeltBehavior::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    _clicked = true;
+}
+
+void ShowInfoInBeltBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    if (_clicked)
+    {
+        return;
+    }
+    if (TileToolTip* tooltip = TileToolTip::Instance())
+    {
+        tooltip->Dismiss(true);
+    }
+}
+
+void ShowInfoOnHoverBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    Tile* tile = TileOf(Object());
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (InputManager::UsingMouse && tile != nullptr && tooltip != nullptr)
+    {
+        tooltip->Show(*tile, HOVER_SECONDS);
+    }
+}
+
+void ShowInfoOnHoverBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    Tile* tile = TileOf(Object());
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (!InputManager::UsingMouse || tile == nullptr || tooltip == nullptr)
+    {
+        return;
+    }
+    // A tooltip another source has taken over meanwhile is left alone.
+    if (tooltip->CurrentTitle() == TextCase::ToUpper(tile->Name))
+    {
+        tooltip->Dismiss(false);
+    }
+}
+
+void ShowTileInfoBehavior::OnStart()
+{
+    _tileView = Object().GetComponent<TileView>();
+}
+
+void ShowTileInfoBehavior::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    if (TileView* view = _tileView.Get())
+    {
+        Clicked.Raise(*view);
+    }
+}
+
+void ShowMonsterInfoOnTap::OnCreate()
+{
+    _monsterView = Object().GetComponentInParent<MonsterView>();
+}
+
+void ShowMonsterInfoOnTap::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    MonsterView* view = _monsterView.Get();
+    Tile* tile = view != nullptr ? view->GetTile() : nullptr;
+    const Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr;
+    if (monster == nullptr || monster->Hp == nullptr || monster->Hp->Current() <= 0)
+    {
+        return;
+    }
+    const engine::Handle<ShowMonsterInfoOnTap> self(this);
+    DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
+                                        [self]
+                                        {
+                                            if (ShowMonsterInfoOnTap* live = self.Get())
+                                            {
+                                                live->Inspect();
+                                            }
+                                        });
+}
+
+void ShowMonsterInfoOnTap::Inspect()
+{
+    MonsterView* view = _monsterView.Get();
+    Tile* tile = view != nullptr ? view->GetTile() : nullptr;
+    Monster* live = tile != nullptr ? tile->AsMonster() : nullptr;
+    if (live == nullptr)
+    {
+        return;
+    }
+    // The notes draw their own copy of the monster, which follows the live hit points, and the
+    // pattern beside them shows the live monster's attack to come.
+    if (!MiscUtil::IsLandscape())
+    {
+        DungeonHud::Get().HideSettingsBar();
+    }
+    if (VelkinsNotes* notes = VelkinsNotes::Create(live->shared_from_this()))
+    {
+        notes->Show();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,660 @@
+#include "ui/hud/PerkViews.h"
+
+#include "audio/Sounds.h"
+#include "content/TileFactory.h"
+#include "core/DebounceHelper.h"
+#include "core/KeyboardManager.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "effects/base/Effect.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/RichTextLabel.h"
+#include "engine/text/TextLabel.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Trait.h"
+#include "presenters/TileToolTip.h"
+#include "presenters/TopBar.h"
+#include "rules/DungeonUtil.h"
+#include "text/Colors.h"
+#include "text/TextCase.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/hud/UiSpaceTopBar.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+using engine::SceneManager;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr Vec2 SCREEN_SIZE{1100.0f, 820.0f};
+constexpr float ROW_WIDTH = 980.0f;
+
+SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
+                  Vec2 position)
+{
+    SceneObject& child = scenes.CreateObject(std::move(name), parent);
+    auto& rect = child.AddComponent<engine::RectTransform>();
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return child;
+}
+
+engine::Image& Face(SceneObject& object, const engine::Sprite* sprite, engine::Color color)
+{
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+const engine::Sprite* TraitSprite(const std::string& name)
+{
+    try
+    {
+        return AssetManager::Instance()
+            .Asset(Assets::TraitAssetLoader.BUNDLE_KEY())
+            .FindSprite(name);
+    }
+    catch (const std::exception&)
+    {
+        return nullptr;
+    }
+}
+
+Hero* ShownHero()
+{
+    if (DungeonState* dungeon = CurrentRun::Dungeon();
+        dungeon != nullptr && dungeon->Hero != nullptr)
+    {
+        return dungeon->Hero.get();
+    }
+    GameState* meta = CurrentRun::Meta();
+    return meta != nullptr ? meta->Hero.get() : nullptr;
+}
+
+void OpenDetails()
+{
+    if (PerkDetailScreen* screen = PerkDetailScreen::Create())
+    {
+        screen->Show();
+    }
+}
+
+} // namespace
+
+// ---- the sticker ----
+
+SceneObject& TraitStickerView::BuildTemplate(SceneManager& scenes)
+{
+    SceneObject& root = scenes.CreateObject(TraitAssets::TraitStickerView);
+    root.AddComponent<engine::RectTransform>().SetSize({SIZE, SIZE});
+    SceneObject& body = Part(scenes, root, "sticker", {SIZE, SIZE}, {});
+    auto& view = root.AddComponent<TraitStickerView>();
+    view.StickerFrame = Face(Part(scenes, body, "frame", {SIZE, SIZE}, {}),
+                             ChromeTemplates::CoreSprite("panel"), engine::Color::White());
+    view.TintableBackground = Face(Part(scenes, body, "ground", {SIZE * 0.84f, SIZE * 0.84f}, {}),
+                                   nullptr, engine::Color::White());
+    view.Icon = Face(Part(scenes, body, "icon", {SIZE * 0.7f, SIZE * 0.7f}, {}),
+                     ChromeTemplates::CoreSprite("perk_icon"), engine::Color::White());
+    return root;
+}
+
+TraitStickerView* TraitStickerView::Create()
+{
+    auto* sticker = ChromeTemplates::Take<TraitStickerView>(
+        Assets::TraitAssetLoader, TraitAssets::TraitStickerView, "perk sticker");
+    if (sticker != nullptr)
+    {
+        if (auto* rect = sticker->Object().GetComponent<engine::RectTransform>())
+        {
+            rect->SetSizeDelta({SIZE, SIZE});
+        }
+    }
+    return sticker;
+}
+
+Trait* TraitStickerView::GetTrait() const
+{
+    return dynamic_cast<Trait*>(Data());
+}
+
+void TraitStickerView::Attach(ViewModel* data)
+{
+    View::Attach(data);
+    Sync();
+}
+
+void TraitStickerView::Sync()
+{
+    const Trait* trait = GetTrait();
+    if (trait == nullptr)
+    {
+        return;
+    }
+    if (engine::Image* icon = Icon.Get())
+    {
+        if (const engine::Sprite* sprite = TraitSprite(trait->TraitAssetPath))
+        {
+            icon->SetSprite(sprite);
+        }
+        icon->SetColor(engine::Color::White());
+    }
+    const bool isSpent = trait->Effect != nullptr && !trait->Effect->CanThisTileActivate(nullptr);
+    if (engine::Image* ground = TintableBackground.Get())
+    {
+        ground->SetColor(isSpent ? engine::Color::Black() : trait->Color);
+    }
+    if (engine::Image* frame = StickerFrame.Get())
+    {
+        frame->SetColor(isSpent ? engine::Color::Black() : engine::Color::White());
+    }
+}
+
+void TraitStickerView::OnStart()
+{
+    GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+}
+
+void TraitStickerView::OnLateUpdate()
+{
+    if (GetTransform().LocalEulerAngles().z != 0.0f)
+    {
+        GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    }
+}
+
+// ---- the detail list ----
+
+SceneObject& PerkDetailRow::BuildTemplate(SceneManager& scenes)
+{
+    SceneObject& root = scenes.CreateObject(TraitAssets::PerkDetailRow);
+    root.AddComponent<engine::RectTransform>().SetSize({ROW_WIDTH, HEIGHT});
+    auto& row = root.AddComponent<PerkDetailRow>();
+    row.StampAnchor =
+        Part(scenes, root, "stamp", {HEIGHT, HEIGHT}, {-ROW_WIDTH / 2.0f + HEIGHT / 2.0f, 0.0f});
+    auto& name =
+        Part(scenes, root, "name", {ROW_WIDTH - HEIGHT - 20.0f, 50.0f}, {HEIGHT / 2.0f, 45.0f})
+            .AddComponent<engine::TextLabel>();
+    name.SetFontSize(40.0f);
+    name.SetColor(Colors::Text::DarkBrownText);
+    name.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+    row.Name = name;
+    auto& description = Part(scenes, root, "description", {ROW_WIDTH - HEIGHT - 20.0f, 90.0f},
+                             {HEIGHT / 2.0f, -25.0f})
+                            .AddComponent<engine::RichTextLabel>();
+    description.SetFontSize(30.0f);
+    description.SetColor(Colors::Text::DarkBrownText);
+    description.SetWrapping(true);
+    description.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    row.Description = description;
+    ChromeTemplates::RecycleOnReuse(root, row);
+    return root;
+}
+
+void PerkDetailRow::Recycle()
+{
+    if (SceneObject* anchor = StampAnchor.Get(); anchor != nullptr && anchor->ChildCount() > 0)
+    {
+        SceneObject& old = anchor->Child(0);
+        old.SetActive(false);
+        old.SetParent(nullptr, false);
+    }
+    _shown = nullptr;
+}
+
+void PerkDetailRow::Sync(const Trait& trait)
+{
+    if (engine::TextGraphic* name = Name.Get())
+    {
+        name->SetText(TextCase::ToUpper(trait.Name));
+    }
+    if (engine::RichTextLabel* description = Description.Get())
+    {
+        description->SetText(trait.GetDescription());
+    }
+    // The list shows each perk fresh, never spent. A perk no builder knows gets a row without
+    // a sticker.
+    _shown = TileFactory::PerkById(trait.Id);
+    if (_shown == nullptr)
+    {
+        engine::Log::Error("perk row without a sticker: no perk \"" + trait.Id + "\"");
+        return;
+    }
+    TraitStickerView* sticker = TraitStickerView::Create();
+    if (sticker == nullptr)
+    {
+        return;
+    }
+    sticker->Attach(_shown.get());
+    SceneObject& object = sticker->Object();
+    if (SceneObject* anchor = StampAnchor.Get())
+    {
+        object.SetParent(anchor, false);
+    }
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    sticker->Sync();
+    if (object.ChildCount() > 0)
+    {
+        object.Child(0).GetTransform().SetLocalScale({STICKER_SCALE, STICKER_SCALE, 1.0f});
+    }
+}
+
+SceneObject& PerkDetailScreen::BuildTemplate(SceneManager& scenes)
+{
+    SceneObject& root = scenes.CreateObject(TraitAssets::PerkDetailScreen);
+    root.AddComponent<engine::RectTransform>().SetSize(SCREEN_SIZE);
+    auto& group = root.AddComponent<engine::CanvasGroup>();
+    Face(root, ChromeTemplates::CoreSprite("parchment"), ArtPalette::PARCHMENT);
+    SceneObject& content = Part(scenes, root, "content", {ROW_WIDTH, 0.0f}, {0.0f, 0.0f});
+    auto& screen = root.AddComponent<PerkDetailScreen>();
+    screen.Group = group;
+    screen.Rows = content;
+    screen.Content = content;
+    return root;
+}
+
+PerkDetailScreen* PerkDetailScreen::Instance()
+{
+    PerkDetailScreen* live = _instance.Get();
+    return live != nullptr && !live->Object().IsBeingDestroyed() ? live : nullptr;
+}
+
+PerkDetailScreen* PerkDetailScreen::Create()
+{
+    PerkDetailScreen* screen = Instance();
+    if (screen == nullptr)
+    {
+        screen = ChromeTemplates::Take<PerkDetailScreen>(
+            Assets::TraitAssetLoader, TraitAssets::PerkDetailScreen, "perk details");
+        _instance = screen;
+    }
+    if (screen != nullptr)
+    {
+        screen->Object().SetActive(true);
+        screen->Recycle();
+    }
+    return screen;
+}
+
+void PerkDetailScreen::Recycle()
+{
+    if (engine::CanvasGroup* group = Group.Get())
+    {
+        group->SetAlpha(1.0f);
+    }
+}
+
+PerkDetailScreen& PerkDetailScreen::Show()
+{
+    if (_isOpen)
+    {
+        return *this;
+    }
+    _isOpen = true;
+    Sounds::PlaySound(Sounds::NOTES_OPEN);
+    _restoreTopBar = false;
+    if (TopBar* bar = TopBar::Instance())
+    {
+        _restoreTopBar = bar->IsShown();
+        bar->Dismiss();
+    }
+    _restorePerkBar = PerkBar::IsVisible();
+    PerkBar::Hide();
+    SceneObject& object = Object();
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
+        {
+            object.SetParent(canvas, false);
+        }
+    }
+    object.SetAsLastSibling();
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+    _shade = ShadeView::ShowBehind(object, nullptr);
+    float height = 0.0f;
+    if (const Hero* hero = ShownHero())
+    {
+        for (const auto& perk : hero->SafePerks())
+        {
+            if (perk == nullptr)
+            {
+                continue;
+            }
+            auto* row = ChromeTemplates::Take<PerkDetailRow>(
+                Assets::TraitAssetLoader, TraitAssets::PerkDetailRow, "perk row");
+            if (row == nullptr)
+            {
+                continue;
+            }
+            row->Object().SetParent(Rows.Get(), false);
+            row->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            if (auto* rect = row->Object().GetComponent<engine::RectTransform>())
+            {
+                rect->SetAnchoredPosition({0.0f, -height});
+            }
+            row->Sync(*perk);
+            height += PerkDetailRow::HEIGHT;
+        }
+    }
+    if (SceneObject* content = Content.Get())
+    {
+        if (auto* rect = content->GetComponent<engine::RectTransform>())
+        {
+            rect->SetSizeDelta({rect->SizeDelta().x, height * CONTENT_FACTOR});
+            rect->SetAnchoredPosition(
+                {0.0f, SCREEN_SIZE.y / 2.0f - 80.0f - PerkDetailRow::HEIGHT / 2.0f});
+        }
+    }
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create();
+    if (bar != nullptr)
+    {
+        bar->LeftAction = []
+        {
+            DebounceHelper::Instance().Debounce(
+                DISMISS_KEY, [] { UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL); });
+        };
+        bar->Show();
+        if (engine::Button* ok = bar->OkButton())
+        {
+            ok->Object().SetActive(false);
+        }
+    }
+    _okCancelBottomBar = bar;
+    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
+    return *this;
+}
+
+std::vector<PerkDetailRow*> PerkDetailScreen::ShownRows() const
+{
+    std::vector<PerkDetailRow*> rows;
+    if (SceneObject* parent = Rows.Get())
+    {
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i)
+        {
+            SceneObject& child = parent->Child(i);
+            if (auto* row = child.GetComponent<PerkDetailRow>();
+                row != nullptr && child.IsActiveSelf())
+            {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+void PerkDetailScreen::Dismiss()
+{
+    if (!_isOpen)
+    {
+        return;
+    }
+    _isOpen = false;
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    Sounds::PlaySound(Sounds::NOTES_CLOSE);
+    if (_restorePerkBar)
+    {
+        PerkBar::Show();
+    }
+    if (_restoreTopBar)
+    {
+        if (TopBar* bar = TopBar::Instance())
+        {
+            bar->Show();
+        }
+    }
+    const engine::Handle<PerkDetailScreen> self(this);
+    auto finish = [self]
+    {
+        PerkDetailScreen* live = self.Get();
+        if (live == nullptr || live->_isOpen)
+        {
+            return;
+        }
+        live->_shade = nullptr;
+        if (SceneObject* rows = live->Rows.Get())
+        {
+            for (std::size_t i = 0; i < rows->ChildCount(); ++i)
+            {
+                rows->Child(i).SetActive(false);
+            }
+        }
+        live->Object().SetActive(false);
+    };
+    if (engine::CanvasGroup* group = Group.Get())
+    {
+        engine::FadeTo(Scenes().GetEngine().GetTweens(), *group, 0.0f, FADE_SECONDS)
+            .OnComplete(finish);
+    }
+    else
+    {
+        finish();
+    }
+    if (OkCancelBottomBar* bar = _okCancelBottomBar.Get())
+    {
+        bar->Dismiss();
+    }
+    _okCancelBottomBar = nullptr;
+}
+
+void PerkDetailScreen::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = _okCancelBottomBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void PerkDetailScreen::OnLoseFocus()
+{
+    if (OkCancelBottomBar* bar = _okCancelBottomBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+void PerkDetailScreen::OnDestroy()
+{
+    if (_isOpen)
+    {
+        UiStackManager::Remove(UiStackManager::MAIN_UI_CHANNEL, this);
+    }
+    if (_instance.Get() == this)
+    {
+        _instance = nullptr;
+    }
+}
+
+// ---- the bar and the board stickers' behaviours ----
+
+SceneObject& PerkBar::Build(SceneManager& scenes)
+{
+    SceneObject& root = scenes.CreateObject("perk-bar");
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    rect.SetPivot({0.0f, 1.0f});
+    rect.SetSizeDelta({TraitStickerView::SIZE * 3.0f, TraitStickerView::SIZE});
+    auto& hit = root.AddComponent<engine::Image>();
+    hit.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    auto& bar = root.AddComponent<PerkBar>();
+    _instance = bar;
+    root.SetActive(false);
+    return root;
+}
+
+PerkBar* PerkBar::Instance()
+{
+    PerkBar* live = _instance.Get();
+    if (live != nullptr && !live->Object().IsBeingDestroyed())
+    {
+        return live;
+    }
+    const ViewLocator* directory = ViewLocator::Instance();
+    SceneObject* canvas = directory != nullptr ? directory->UiSpaceCanvasObject() : nullptr;
+    if (canvas == nullptr)
+    {
+        return nullptr;
+    }
+    SceneObject& made = Build(canvas->Manager());
+    made.SetParent(canvas, false);
+    return _instance.Get();
+}
+
+void PerkBar::Show()
+{
+    PerkBar* bar = Instance();
+    if (bar == nullptr)
+    {
+        return;
+    }
+    const GameState* meta = CurrentRun::Meta();
+    const bool hasPerks =
+        meta != nullptr && meta->Hero != nullptr && !meta->Hero->SafePerks().empty();
+    SceneObject& object = bar->Object();
+    object.SetActive(hasPerks);
+    if (hasPerks)
+    {
+        bar->FillStickers(meta->Hero->SafePerks());
+    }
+    object.SetAsLastSibling();
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetAnchoredPosition({X, UiSpaceTopBar::TopMargin() - BELOW_TOP_MARGIN});
+    }
+}
+
+void PerkBar::FillStickers(const std::vector<std::shared_ptr<Trait>>& perks)
+{
+    for (const auto& sticker : _stickers)
+    {
+        if (TraitStickerView* live = sticker.Get())
+        {
+            live->Detach();
+            live->Object().SetActive(false);
+            live->Object().SetParent(nullptr, false);
+        }
+    }
+    _stickers.clear();
+    float x = TraitStickerView::SIZE / 2.0f;
+    for (const auto& perk : perks)
+    {
+        TraitStickerView* sticker = perk != nullptr ? TraitStickerView::Create() : nullptr;
+        if (sticker == nullptr)
+        {
+            continue;
+        }
+        // The strip shows the perks; its taps are its own.
+        sticker->Object().SetParent(&Object(), false);
+        sticker->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        if (auto* rect = sticker->Object().GetComponent<engine::RectTransform>())
+        {
+            rect->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f});
+            rect->SetAnchoredPosition({x, 0.0f});
+        }
+        sticker->Attach(perk.get());
+        _stickers.emplace_back(sticker);
+        x += TraitStickerView::SIZE + STICKER_GAP;
+    }
+    if (auto* rect = Object().GetComponent<engine::RectTransform>())
+    {
+        rect->SetSizeDelta(
+            {std::max(x - STICKER_GAP, TraitStickerView::SIZE), TraitStickerView::SIZE});
+    }
+}
+
+void PerkBar::Hide()
+{
+    if (PerkBar* bar = _instance.Get())
+    {
+        bar->Object().SetActive(false);
+    }
+}
+
+bool PerkBar::IsVisible()
+{
+    const PerkBar* bar = _instance.Get();
+    return bar != nullptr && bar->Object().IsActiveSelf();
+}
+
+void PerkBar::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    OpenDetails();
+}
+
+void PerkBar::OnDestroy()
+{
+    if (_instance.Get() == this)
+    {
+        _instance = nullptr;
+    }
+}
+
+void ShowPerkListWhenTapped::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    if (!DungeonUtil::IsCurrentDungeonCompleted())
+    {
+        OpenDetails();
+    }
+}
+
+void PerkTooltipBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    const auto* sticker = Object().GetComponent<TraitStickerView>();
+    const Trait* trait = sticker != nullptr ? sticker->GetTrait() : nullptr;
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (InputManager::UsingMouse && trait != nullptr && tooltip != nullptr)
+    {
+        tooltip->Show(*trait, HOVER_SECONDS);
+    }
+}
+
+void PerkTooltipBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    const auto* sticker = Object().GetComponent<TraitStickerView>();
+    const Trait* trait = sticker != nullptr ? sticker->GetTrait() : nullptr;
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (InputManager::UsingMouse && trait != nullptr && tooltip != nullptr &&
+        tooltip->CurrentTitle() == TextCase::ToUpper(trait->Name))
+    {
+        tooltip->Dismiss(false);
+    }
+}
+
+} // namespace game
