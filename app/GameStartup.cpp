@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "app/BuildManifestResource.h"
 #include "audio/BootAudio.h"
 #include "content/CardPools.h"
 #include "content/ContentCatalogue.h"
@@ -16,6 +17,7 @@
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
+#include "profile/BuildInfo.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/Storage.h"
 #include "text/FontResources.h"
@@ -74,6 +76,14 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 
     // The profile, the sound banks, the texts and the fonts are needed by everything after this
     // point; the packs follow in the boot routine.
+    // Before the first save is stamped with the build.
+    std::string manifestError;
+    BuildInfo::SetManifest(BuildInfo::ParseManifest(BuildManifestResource(), &manifestError));
+    if (!BuildInfo::Manifest())
+    {
+        engine::Log::Warning("The build manifest cannot be read (" + manifestError +
+                             "); the build shows placeholders");
+    }
     CurrentPlatform::Install(PlatformSettings{folders.userData, {}, {}});
     CurrentPlatform::Init();
     Storage& storage = Storage::Instance();
