@@ -12,13 +12,17 @@
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/net/HttpClient.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
 #include "profile/BuildInfo.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/DailyChallengeApiClient.h"
+#include "profile/OnlineServices.h"
 #include "profile/Storage.h"
 #include "text/FontResources.h"
 #include "ui/GameWiring.h"
@@ -34,6 +38,9 @@ namespace game
 {
 namespace
 {
+
+// The web client of the online services; destroyed at exit, which cancels its transfers.
+std::unique_ptr<engine::HttpClient> _http;
 
 void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
@@ -84,6 +91,13 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
         engine::Log::Warning("The build manifest cannot be read (" + manifestError +
                              "); the build shows placeholders");
     }
+    _http = std::make_unique<engine::HttpClient>(engine.GetMainThreadQueue());
+    OnlineServices::Install(_http.get());
+    if (folders.preferences != nullptr)
+    {
+        DailyChallengeApiClient::Instance().BaseUrlOverride =
+            folders.preferences->GetString(OnlineServices::PREF_BASE_URL_OVERRIDE);
+    }
     CurrentPlatform::Install(PlatformSettings{folders.userData, {}, {}});
     CurrentPlatform::Init();
     Storage& storage = Storage::Instance();
@@ -123,6 +137,8 @@ void GameStartup::Shutdown()
     AutosaveManager::Stop();
     RunSave::StopBackgroundSaves();
     CurrentPlatform::Shutdown();
+    OnlineServices::Install(nullptr);
+    _http.reset();
     EngineHost::Install(nullptr);
 }
 

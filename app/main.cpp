@@ -42,7 +42,8 @@ int main(int argc, char** argv)
         {
             const engine::DataFolders& folders = application.Folders();
             game::GameStartup::Start(engine,
-                                     game::StartupFolders{folders.UserData(), folders.GameData()});
+                                     game::StartupFolders{folders.UserData(), folders.GameData(),
+                                                          &application.GetPreferences()});
         });
     game::GameStartup::Shutdown();
     game::AudioHost::Install(nullptr);

@@ -40,8 +40,7 @@ const char* AnalyticsResultName(AnalyticsResult result)
     return "Unknown";
 }
 
-AnalyticsResult LocalAnalyticsSink::SendCustomEvent(const std::string&,
-                                                    const AnalyticsParameters&)
+AnalyticsResult LocalAnalyticsSink::SendCustomEvent(const std::string&, const AnalyticsParameters&)
 {
     return AnalyticsResult::NotSent;
 }

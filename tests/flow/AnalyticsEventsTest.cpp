@@ -51,7 +51,8 @@ TEST_F(AnalyticsEventsTest, ATakenTileIsReportedByIdAndLoggedWithTheSinksAnswer)
     std::shared_ptr<Tile> takeable;
     for (const auto& tile : FlowWorld::TheBoard()->Tiles)
     {
-        if (tile != nullptr && tile->AsMonster() == nullptr && FlowWorld::CanTakeIntoFreeSlot(*tile))
+        if (tile != nullptr && tile->AsMonster() == nullptr &&
+            FlowWorld::CanTakeIntoFreeSlot(*tile))
         {
             takeable = tile;
             break;
