@@ -51,8 +51,8 @@ std::string PlainAndShort(const std::string& text, std::size_t maxChars)
 }
 
 template <class T>
-bool ReadKey(const nlohmann::json& row, const char* key, T& out, bool (nlohmann::json::*isType)() const,
-             std::string* error)
+bool ReadKey(const nlohmann::json& row, const char* key, T& out,
+             bool (nlohmann::json::*isType)() const, std::string* error)
 {
     const auto it = row.find(key);
     if (it == row.end() || it->is_null())
@@ -174,27 +174,28 @@ void DailyChallengeApiClient::Fetch(const std::string& uid, const std::string& b
         return;
     }
     engine::Log::Info("Getting TopScores: " + ScoresUrl(uid, build, date, true));
-    http->Send(engine::HttpRequest{engine::HttpRequest::Method::Get, ScoresUrl(uid, build, date), {}},
-               [this, date, onSuccess = std::move(onSuccess), fail](engine::HttpResponse response)
-               {
-                   if (!response.Succeeded())
-                   {
-                       fail(response.error);
-                       return;
-                   }
-                   std::string error;
-                   std::optional<std::vector<DailyScore>> rows = ParseScores(response.body, &error);
-                   if (!rows)
-                   {
-                       fail("unreadable reply: " + error);
-                       return;
-                   }
-                   DailyScoresForDate[date] = std::move(*rows);
-                   if (onSuccess)
-                   {
-                       onSuccess(ScoresWithLocalScoreAdded(date, DailyScoresForDate[date]));
-                   }
-               });
+    http->Send(
+        engine::HttpRequest{engine::HttpRequest::Method::Get, ScoresUrl(uid, build, date), {}},
+        [this, date, onSuccess = std::move(onSuccess), fail](engine::HttpResponse response)
+        {
+            if (!response.Succeeded())
+            {
+                fail(response.error);
+                return;
+            }
+            std::string error;
+            std::optional<std::vector<DailyScore>> rows = ParseScores(response.body, &error);
+            if (!rows)
+            {
+                fail("unreadable reply: " + error);
+                return;
+            }
+            DailyScoresForDate[date] = std::move(*rows);
+            if (onSuccess)
+            {
+                onSuccess(ScoresWithLocalScoreAdded(date, DailyScoresForDate[date]));
+            }
+        });
 }
 
 std::optional<std::vector<DailyScore>> DailyChallengeApiClient::ParseScores(std::string_view body,

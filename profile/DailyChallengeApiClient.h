@@ -38,18 +38,17 @@ public:
     static int SeedOverride();
 
     // Answers from the cache at once (before returning) or fetches; see the cache rules above.
-    static void GetScores(const std::string& uid, const std::string& build,
-                          const std::string& date, ScoresCallback onSuccess,
-                          ErrorCallback onError);
+    static void GetScores(const std::string& uid, const std::string& build, const std::string& date,
+                          ScoresCallback onSuccess, ErrorCallback onError);
     // The service's rows with the player's stored score of that date merged in.
     static std::vector<DailyScore> ScoresWithLocalScoreAdded(const std::string& date,
                                                              const std::vector<DailyScore>& scores);
     // Hands a finished daily score to the service. Nothing is sent and neither callback runs:
     // an upload keyed by the player's unauthenticated id would let anyone post as anyone.
-    static void PostScore(const std::string& uid, const std::string& name,
-                          const std::string& build, const std::string& date, int score,
-                          bool isVictory, const std::string& duration,
-                          std::function<void()> onSuccess, ErrorCallback onError);
+    static void PostScore(const std::string& uid, const std::string& name, const std::string& build,
+                          const std::string& date, int score, bool isVictory,
+                          const std::string& duration, std::function<void()> onSuccess,
+                          ErrorCallback onError);
 
     // Reads the service's reply: a JSON array of row objects. A missing key keeps the field's
     // default; a key of the wrong type, a row that is not an object, or too many rows make the

@@ -212,8 +212,8 @@ struct HttpClient::Worker
             if (transfer.oversized || code == CURLE_FILESIZE_EXCEEDED)
             {
                 response.networkError = true;
-                response.error = "the reply is larger than " +
-                                 std::to_string(settings.maxReplyBytes) + " bytes";
+                response.error =
+                    "the reply is larger than " + std::to_string(settings.maxReplyBytes) + " bytes";
             }
             else if (code != CURLE_OK)
             {
@@ -302,24 +302,22 @@ struct HttpClient::Worker
 };
 
 HttpClient::HttpClient(MainThreadQueue& mainThread, HttpClientSettings settings)
-    : _settings(settings), _mainThread(mainThread),
-      _self(std::make_shared<HttpClient*>(this))
+    : _settings(settings), _mainThread(mainThread), _self(std::make_shared<HttpClient*>(this))
 {
     InitCurlOnce();
     std::weak_ptr<HttpClient*> self = _self;
-    _worker = std::make_unique<Worker>(
-        settings,
-        [self, &mainThread](RequestId id, HttpResponse response)
-        {
-            mainThread.Post(
-                [self, id, response = std::move(response)]() mutable
-                {
-                    if (const auto client = self.lock())
-                    {
-                        (*client)->Deliver(id, std::move(response));
-                    }
-                });
-        });
+    _worker = std::make_unique<Worker>(settings,
+                                       [self, &mainThread](RequestId id, HttpResponse response)
+                                       {
+                                           mainThread.Post(
+                                               [self, id, response = std::move(response)]() mutable
+                                               {
+                                                   if (const auto client = self.lock())
+                                                   {
+                                                       (*client)->Deliver(id, std::move(response));
+                                                   }
+                                               });
+                                       });
 }
 
 HttpClient::~HttpClient()

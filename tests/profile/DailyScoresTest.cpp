@@ -168,8 +168,9 @@ TEST_F(DailyScoresTest, EveryFailureShowsTheRequestFailedTextCachesNothingAndFet
         SCOPED_TRACE(c.name);
         DailyChallengeApiClient::SetInstance(nullptr);
         DailyChallengeApiClient::Instance().Clock = [this] { return now; };
-        DailyChallengeApiClient::Instance().BaseUrlOverride =
-            c.baseUrl == "-" ? "" : c.baseUrl.empty() ? server.BaseUrl() : c.baseUrl;
+        DailyChallengeApiClient::Instance().BaseUrlOverride = c.baseUrl == "-"    ? ""
+                                                              : c.baseUrl.empty() ? server.BaseUrl()
+                                                                                  : c.baseUrl;
         SetReply(SCORES, c.reply);
 
         const Answer failed = Ask(TODAY);
@@ -208,16 +209,27 @@ TEST_F(DailyScoresTest, TheStoredScoreOfTheDateIsMergedByScoreUnlessTheServiceRa
         {"a stored score of another date", three, 20260313, 70, "Ada#0 Bo#1 Cy#2"},
         {"placed by score", three, 20260314, 70, "Ada#0 Me#1 Bo#2 Cy#3"},
         {"lower than every row", three, 20260314, 5, "Ada#0 Bo#1 Cy#2 Me#?"},
-        {"ties go after the service's rows", {Row(0, "Ada", 90), Row(1, "Bo", 50)}, 20260314, 90,
+        {"ties go after the service's rows",
+         {Row(0, "Ada", 90), Row(1, "Bo", 50)},
+         20260314,
+         90,
          "Ada#0 Me#1 Bo#2"},
         {"an empty list", {}, 20260314, 70, "Me#?"},
         {"the service ranked the player",
-         {Row(0, "Ada", 90), Row(7, "Me", 40, true)}, 20260314, 70, "Ada#0 Me#7"},
+         {Row(0, "Ada", 90), Row(7, "Me", 40, true)},
+         20260314,
+         70,
+         "Ada#0 Me#7"},
         {"rows without a place are dropped",
-         {Row(0, "Ada", 90), Row(-1, "Ghost", 80), Row(1, "Bo", 50)}, std::nullopt, 0,
+         {Row(0, "Ada", 90), Row(-1, "Ghost", 80), Row(1, "Bo", 50)},
+         std::nullopt,
+         0,
          "Ada#0 Bo#1"},
         {"an unranked player row does not count as ranked",
-         {Row(0, "Ada", 90), Row(-1, "Me", 40, true)}, 20260314, 70, "Ada#0 Me#?"},
+         {Row(0, "Ada", 90), Row(-1, "Me", 40, true)},
+         20260314,
+         70,
+         "Ada#0 Me#?"},
     };
     for (const Case& c : cases)
     {

@@ -95,7 +95,10 @@ protected:
     }
     bool Pump(const std::function<bool()>& done) { return PumpUntil(queue, done); }
     // Lets every reply in flight arrive.
-    void Settle() { Pump([this] { return http->PendingCount() == 0; }); }
+    void Settle()
+    {
+        Pump([this] { return http->PendingCount() == 0; });
+    }
 
     engine::DateTime now = *engine::DateTime::FromParts(2026, 3, 14, 10, 15);
     LocalServer server;

@@ -1,5 +1,6 @@
-#include "engine/MainThreadQueue.h"
 #include "engine/net/HttpClient.h"
+
+#include "engine/MainThreadQueue.h"
 #include "tests/support/LocalServer.h"
 
 #include <atomic>
@@ -53,8 +54,12 @@ protected:
                    { reply.set_redirect("/echo?id=after"); });
         routes.Get("/away", [](const httplib::Request&, httplib::Response& reply)
                    { reply.set_redirect("http://192.0.2.1/echo"); });
-        routes.Get("/broken", [](const httplib::Request&, httplib::Response& reply)
-                   { reply.status = 500; reply.set_content("oops", "text/plain"); });
+        routes.Get("/broken",
+                   [](const httplib::Request&, httplib::Response& reply)
+                   {
+                       reply.status = 500;
+                       reply.set_content("oops", "text/plain");
+                   });
         routes.Get("/slow",
                    [](const httplib::Request&, httplib::Response& reply)
                    {
@@ -96,14 +101,16 @@ protected:
 TEST_F(HttpClientTest, QueryAndFormValuesArriveWhole)
 {
     const std::string tricky = "a b&date=1999/é?#";
-    const auto got = Get(HttpClient::BuildUrl(server.BaseUrl(), "/echo",
-                                              {{"id", tricky}, {"date", "20260102"}}));
+    const auto got = Get(
+        HttpClient::BuildUrl(server.BaseUrl(), "/echo", {{"id", tricky}, {"date", "20260102"}}));
     ASSERT_TRUE(got);
     EXPECT_TRUE(got->Succeeded()) << got->error;
     EXPECT_EQ(got->body, "id=" + tricky + "|date=20260102");
 
-    const auto posted = Fetch(HttpRequest{HttpRequest::Method::PostForm, server.BaseUrl() + "/form",
-                                          {{"id", "AB12Z"}, {"saveData", "{\n  \"a\": \"&=+\"\n}"}}});
+    const auto posted =
+        Fetch(HttpRequest{HttpRequest::Method::PostForm,
+                          server.BaseUrl() + "/form",
+                          {{"id", "AB12Z"}, {"saveData", "{\n  \"a\": \"&=+\"\n}"}}});
     ASSERT_TRUE(posted);
     EXPECT_EQ(posted->status, 200);
     EXPECT_EQ(posted->body, "application/x-www-form-urlencoded|AB12Z|{\n  \"a\": \"&=+\"\n}");
@@ -178,8 +185,9 @@ TEST_F(HttpClientTest, EveryFailureIsReportedWithAReasonAndNoBody)
 TEST_F(HttpClientTest, ACancelledRequestOrADestroyedClientNeverCallsBack)
 {
     int calls = 0;
-    const auto id = client.Send(HttpRequest{HttpRequest::Method::Get, server.BaseUrl() + "/echo", {}},
-                                [&](HttpResponse) { ++calls; });
+    const auto id =
+        client.Send(HttpRequest{HttpRequest::Method::Get, server.BaseUrl() + "/echo", {}},
+                    [&](HttpResponse) { ++calls; });
     client.Cancel(id);
     {
         HttpClient shortLived(queue, TestSettings());
