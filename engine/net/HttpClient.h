@@ -86,6 +86,8 @@ public:
     std::size_t PendingCount() const { return _callbacks.size(); }
 
     const HttpClientSettings& Settings() const { return _settings; }
+    // The queue the callbacks run from.
+    MainThreadQueue& MainThread() const { return _mainThread; }
 
     // RFC 3986 percent-encoding: everything but letters, digits and "-._~" is written %XX.
     static std::string PercentEncode(std::string_view text);

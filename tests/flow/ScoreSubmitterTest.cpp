@@ -1,3 +1,5 @@
+#include "rules/ScoreSubmitter.h"
+
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "model/Board.h"
@@ -11,7 +13,6 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/DailyChallengeUtil.h"
-#include "rules/ScoreSubmitter.h"
 #include "rules/ScoreUtil.h"
 #include "tests/flow/DungeonFlowFixture.h"
 #include "tests/support/TempDataFolder.h"
@@ -53,8 +54,8 @@ protected:
         Storage::ClearInstance();
         Storage::Instance().ReplaceActiveSave(SaveData::CreateNewSave());
         Profile().PlayerName = "Zed";
-        _token = engine::Log::Received().Subscribe(
-            [this](engine::LogLevel, const std::string& line) { log.push_back(line); });
+        _token = engine::Log::Received().Subscribe([this](engine::LogLevel, const std::string& line)
+                                                   { log.push_back(line); });
     }
     void TearDown() override
     {
@@ -160,8 +161,12 @@ TEST_F(ScoreSubmitterTest, APlaceholderNameTakesThePlatformsUserNameAndARealOneS
         bool replaced;
     };
     const Case cases[] = {
-        {"", true},         {"Anonymous Player", true}, {"uninitialized", true},
-        {"UnInitialized", true}, {"Zed", false},         {"Anonymous", false},
+        {"", true},
+        {"Anonymous Player", true},
+        {"uninitialized", true},
+        {"UnInitialized", true},
+        {"Zed", false},
+        {"Anonymous", false},
     };
     const std::string platformName = CurrentPlatform::GetUsername();
     for (const Case& c : cases)
