@@ -150,7 +150,8 @@ void DataExportApiClient::ExportData(const DataExportFormat& data, std::function
         FailAtOnce(base.empty() ? "no service address is set" : "no web client", onError);
         return;
     }
-    http->Send(engine::HttpRequest{engine::HttpRequest::Method::PostForm, base + "/exportData",
+    http->Send(engine::HttpRequest{engine::HttpRequest::Method::PostForm,
+                                   base + "/exportData",
                                    {{"id", data.id}, {"saveData", data.saveData}}},
                [onSuccess = std::move(onSuccess),
                 onError = std::move(onError)](engine::HttpResponse response)
@@ -229,7 +230,8 @@ bool ProfileImport::Begin(std::string_view typedCode,
     auto failed = [this, generation, done](const std::string& message)
     {
         engine::Log::Error("Failed to download data: " + message);
-        Finish(generation, done, TransferOutcome{false, StringResource::Misc::InvalidCodeOrFailToImport});
+        Finish(generation, done,
+               TransferOutcome{false, StringResource::Misc::InvalidCodeOrFailToImport});
     };
     DataExportApiClient::Instance().GetData(
         *code,
@@ -267,24 +269,24 @@ bool ProfileImport::Begin(std::string_view typedCode,
                 return;
             }
             engine::HttpClient* http = OnlineServices::Http();
-            WhenWritten(http->MainThread(), write,
-                        [this, generation, done, profile](const FileWriteResult& result)
-                        {
-                            if (!result)
-                            {
-                                engine::Log::Error("The imported profile cannot be saved: " +
-                                                   result.file.error);
-                                Finish(generation, done,
-                                       TransferOutcome{false,
-                                                       StringResource::Errors::PROFILE_NOT_SAVED});
-                                return;
-                            }
-                            // Once on disk it is the profile, closed dialog or not: the next
-                            // start would load it anyway.
-                            Storage::Instance().ReplaceActiveSave(profile);
-                            Finish(generation, done,
-                                   TransferOutcome{true, StringResource::Misc::RestartAfterImport});
-                        });
+            WhenWritten(
+                http->MainThread(), write,
+                [this, generation, done, profile](const FileWriteResult& result)
+                {
+                    if (!result)
+                    {
+                        engine::Log::Error("The imported profile cannot be saved: " +
+                                           result.file.error);
+                        Finish(generation, done,
+                               TransferOutcome{false, StringResource::Errors::PROFILE_NOT_SAVED});
+                        return;
+                    }
+                    // Once on disk it is the profile, closed dialog or not: the next
+                    // start would load it anyway.
+                    Storage::Instance().ReplaceActiveSave(profile);
+                    Finish(generation, done,
+                           TransferOutcome{true, StringResource::Misc::RestartAfterImport});
+                });
         },
         failed);
     return true;

@@ -86,10 +86,19 @@ TEST_F(ProfileTransferTest, ATypedCodeIsTrimmedAndUpperCasedAndMustBeFiveLetters
         std::optional<std::string> code;
     };
     const Case cases[] = {
-        {"AB12Z", "AB12Z"},   {"ab12z", "AB12Z"},   {"  aB12z\t\n", "AB12Z"},
-        {"AB12", std::nullopt}, {"AB12ZX", std::nullopt}, {"AB 2Z", std::nullopt},
-        {"AB-2Z", std::nullopt}, {"AB%2Z", std::nullopt}, {"\xC3\x80""B12", std::nullopt},
-        {"", std::nullopt},     {"     ", std::nullopt},
+        {"AB12Z", "AB12Z"},
+        {"ab12z", "AB12Z"},
+        {"  aB12z\t\n", "AB12Z"},
+        {"AB12", std::nullopt},
+        {"AB12ZX", std::nullopt},
+        {"AB 2Z", std::nullopt},
+        {"AB-2Z", std::nullopt},
+        {"AB%2Z", std::nullopt},
+        {"\xC3\x80"
+         "B12",
+         std::nullopt},
+        {"", std::nullopt},
+        {"     ", std::nullopt},
     };
     for (const Case& c : cases)
     {
@@ -101,7 +110,8 @@ TEST_F(ProfileTransferTest, AnExportPostsOnlyTheCodeAndTheReadableProfile)
 {
     bool succeeded = false;
     const DataExportFormat record = DataExportFormat::FromCurrentSave("QW3RT");
-    DataExportApiClient::Instance().ExportData(record, [&] { succeeded = true; }, nullptr);
+    DataExportApiClient::Instance().ExportData(
+        record, [&] { succeeded = true; }, nullptr);
     ASSERT_TRUE(Pump([&] { return succeeded; }));
 
     const httplib::Request request = LastRequestTo(EXPORT);
@@ -115,7 +125,8 @@ TEST_F(ProfileTransferTest, AnExportPostsOnlyTheCodeAndTheReadableProfile)
 
     SetReply(EXPORT, {500, ""});
     std::optional<std::string> error;
-    DataExportApiClient::Instance().ExportData(record, [] {}, [&](const std::string& e) { error = e; });
+    DataExportApiClient::Instance().ExportData(
+        record, [] {}, [&](const std::string& e) { error = e; });
     ASSERT_TRUE(Pump([&] { return error.has_value(); }));
     EXPECT_EQ(*error, "Request failed - check internet connection?");
 }
@@ -164,22 +175,32 @@ TEST_F(ProfileTransferTest, EveryFailedImportShowsItsMessageAndChangesNothing)
         {"an empty body", "AB12Z", {200, ""}, "", true},
         {"a malformed body", "AB12Z", {200, "{\"saveData\": "}, "", true},
         {"a record without a profile", "AB12Z", {200, R"({"id": "AB12Z"})"}, "", true},
-        {"a profile that is not text", "AB12Z", {200, R"({"saveData": {"PlayerName": "x"}})"}, "",
+        {"a profile that is not text",
+         "AB12Z",
+         {200, R"({"saveData": {"PlayerName": "x"}})"},
+         "",
          true},
         {"a profile that is not a profile", "AB12Z", {200, Record("[1, 2, 3]")}, "", true},
         {"a profile of JSON null", "AB12Z", {200, Record("null")}, "", true},
-        {"a profile with a wrong type", "AB12Z", {200, Record(R"({"MusicVolume": "loud"})")}, "",
+        {"a profile with a wrong type",
+         "AB12Z",
+         {200, Record(R"({"MusicVolume": "loud"})")},
+         "",
          true},
-        {"time-out", "AB12Z",
-         {200, Record(ExportedProfile("Imported")), std::chrono::milliseconds(1200)}, "", true},
+        {"time-out",
+         "AB12Z",
+         {200, Record(ExportedProfile("Imported")), std::chrono::milliseconds(1200)},
+         "",
+         true},
         {"oversized reply", "AB12Z", {200, Record(std::string(70 * 1024, ' '))}, "", true},
     };
     const std::optional<std::string> before = ReadWholeFile(PathOf("save0.json"));
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        DailyChallengeApiClient::Instance().BaseUrlOverride =
-            c.baseUrl == "-" ? "" : c.baseUrl.empty() ? server.BaseUrl() : c.baseUrl;
+        DailyChallengeApiClient::Instance().BaseUrlOverride = c.baseUrl == "-"    ? ""
+                                                              : c.baseUrl.empty() ? server.BaseUrl()
+                                                                                  : c.baseUrl;
         SetReply(IMPORT, c.reply);
         const int requestsBefore = RequestsTo(IMPORT);
 
