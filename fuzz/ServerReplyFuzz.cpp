@@ -26,7 +26,8 @@ bool Setup()
     engine::Log::SetConsoleEnabled(false);
     // A stored score of the fuzzed date, so that the merge runs too.
     std::shared_ptr<game::SaveData> profile = game::SaveData::CreateNewSave();
-    profile->todaysScore.emplace(20260314, game::DailyScore{-1, "Me", 50, "00:10:00", "False", true});
+    profile->todaysScore.emplace(20260314,
+                                 game::DailyScore{-1, "Me", 50, "00:10:00", "False", true});
     game::Storage::Instance().ReplaceActiveSave(profile);
     return true;
 }
