@@ -22,8 +22,8 @@ std::string HundredRows()
     for (int i = 0; i < 100; ++i)
     {
         body += (i > 0 ? "," : "") + std::string(R"({"rank": )") + std::to_string(i) +
-                R"(, "name": "Player number )" + std::to_string(i) +
-                R"(", "score": )" + std::to_string(10000 - i * 50) +
+                R"(, "name": "Player number )" + std::to_string(i) + R"(", "score": )" +
+                std::to_string(10000 - i * 50) +
                 R"(, "duration": "00:42:17", "victory": "True", "isPlayer": false})";
     }
     return body + "]";
