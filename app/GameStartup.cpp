@@ -11,7 +11,9 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -20,9 +22,13 @@
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
 #include "profile/BuildInfo.h"
+#include "profile/CloudManager.h"
+#include "profile/CloudMirroringClient.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/DailyChallengeApiClient.h"
+#include "profile/FileCloudProvider.h"
 #include "profile/OnlineServices.h"
+#include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "text/FontResources.h"
 #include "ui/GameWiring.h"
@@ -38,6 +44,9 @@ namespace game
 {
 namespace
 {
+
+// The device preference naming the cloud store's folder.
+constexpr const char* PREF_CLOUD_FOLDER = "CloudFolder";
 
 // The web client of the online services; destroyed at exit, which cancels its transfers.
 std::unique_ptr<engine::HttpClient> _http;
@@ -98,7 +107,11 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
         DailyChallengeApiClient::Instance().BaseUrlOverride =
             folders.preferences->GetString(OnlineServices::PREF_BASE_URL_OVERRIDE);
     }
-    CurrentPlatform::Install(PlatformSettings{folders.userData, {}, {}});
+    // The desktop client mirrors the save files into the cloud folder while cloud sync is on.
+    PlatformSettings platform{folders.userData, {}, {}};
+    platform.preferredClient = [](const std::string& dataPath)
+    { return std::make_unique<CloudMirroringClient>(dataPath); };
+    CurrentPlatform::Install(std::move(platform));
     CurrentPlatform::Init();
     Storage& storage = Storage::Instance();
     storage.Load();
@@ -106,6 +119,19 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         storage.ActiveSave = storage.Saves.front();
     }
+    // The cloud store: a folder of the device's preferences (one a sync tool shares), else
+    // "cloud" in the data folder. Compared with the profile once, now that it is loaded.
+    std::string cloudFolder = folders.preferences != nullptr
+                                  ? folders.preferences->GetString(PREF_CLOUD_FOLDER)
+                                  : std::string();
+    if (cloudFolder.empty())
+    {
+        cloudFolder = engine::Files::Combine(folders.userData, "cloud");
+    }
+    CloudManager::InstallProvider(std::make_unique<FileCloudProvider>(cloudFolder));
+    CloudManager::SetMirroring(storage.ActiveSave != nullptr &&
+                               storage.ActiveSave->shouldUseCloudSave);
+    CloudManager::Init(folders.deviceName, engine::Platform::DeviceModel());
     // The bank choice reads the language before the loader moves NextLanguage into place.
     BootAudio::LoadBanks(storage.ActiveSave.get(), CurrentPlatform::GetSystemLanguage());
     BootAudio::Install();
@@ -137,6 +163,8 @@ void GameStartup::Shutdown()
     AutosaveManager::Stop();
     RunSave::StopBackgroundSaves();
     CurrentPlatform::Shutdown();
+    CloudManager::SetMirroring(false);
+    CloudManager::Cleanup();
     OnlineServices::Install(nullptr);
     _http.reset();
     EngineHost::Install(nullptr);

@@ -46,7 +46,10 @@ void CloudManager::Init(const std::string& deviceName, const std::string& device
 {
     _deviceName = deviceName;
     _deviceModel = deviceModel;
-    _deviceId = deviceName + ", " + deviceModel;
+    {
+        std::lock_guard lock(_providerMutex);
+        _deviceId = deviceName + ", " + deviceModel;
+    }
     engine::Log::Info("inside init method");
     const SaveData* profile = Storage::Instance().ActiveSave.get();
     if (profile == nullptr || !profile->shouldUseCloudSave)
@@ -57,9 +60,15 @@ void CloudManager::Init(const std::string& deviceName, const std::string& device
     Current()->Init();
 }
 
+std::string CloudManager::DeviceId()
+{
+    std::lock_guard lock(_providerMutex);
+    return _deviceId;
+}
+
 void CloudManager::Stamp()
 {
-    Current()->SetString(KEY_DEVICE_ID, _deviceId);
+    Current()->SetString(KEY_DEVICE_ID, DeviceId());
 }
 
 void CloudManager::WriteSave(SaveData& save)
@@ -151,9 +160,8 @@ void CloudManager::CloudServicesOnKeyValueStoreDidInitialiseEvent(bool success)
         {
             return;
         }
-        const bool sameDevice =
-            decision.cloudDeviceId.find(_deviceName) != std::string::npos &&
-            decision.cloudDeviceId.find(_deviceModel) != std::string::npos;
+        const bool sameDevice = decision.cloudDeviceId.find(_deviceName) != std::string::npos &&
+                                decision.cloudDeviceId.find(_deviceModel) != std::string::npos;
         if (sameDevice)
         {
             return;

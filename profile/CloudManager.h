@@ -2,6 +2,7 @@
 
 #include "profile/CloudProvider.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,9 +61,15 @@ public:
     static void InstallProvider(std::unique_ptr<CloudProvider> provider);
     // Main thread only: the reference lasts until the next InstallProvider.
     static CloudProvider& Provider();
-    static const std::string& DeviceId() { return _deviceId; }
+    static std::string DeviceId();
     static const std::string& DeviceName() { return _deviceName; }
     static const std::string& DeviceModel() { return _deviceModel; }
+
+    // Whether the platform client mirrors the save files into the store. Set on the main thread
+    // from the profile's cloud setting; read by the background writer, which never reads the
+    // profile itself.
+    static void SetMirroring(bool on) { _mirroring = on; }
+    static bool IsMirroring() { return _mirroring; }
 
     // Where a decision goes: the screens install the offer and the conflict dialog here.
     // Without one, the decision is logged and nothing changes.
@@ -71,6 +78,7 @@ public:
 private:
     static void Stamp();
 
+    static inline std::atomic<bool> _mirroring{false};
     static inline std::string _deviceId;
     static inline std::string _deviceName;
     static inline std::string _deviceModel;

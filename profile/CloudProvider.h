@@ -12,7 +12,10 @@ class CloudProvider
 {
 public:
     virtual ~CloudProvider() = default;
-    virtual std::optional<std::string> GetString(const std::string& /*key*/) { return std::nullopt; }
+    virtual std::optional<std::string> GetString(const std::string& /*key*/)
+    {
+        return std::nullopt;
+    }
     virtual void SetString(const std::string& /*key*/, const std::string& /*value*/) {}
     virtual void RemoveKey(const std::string& /*key*/) {}
     // Pushes local changes and fetches remote ones.

@@ -1,5 +1,7 @@
 #include "engine/Files.h"
 #include "profile/CloudManager.h"
+#include "profile/CloudMirroringClient.h"
+#include "profile/CurrentPlatform.h"
 #include "profile/FileCloudProvider.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -36,12 +38,14 @@ protected:
         folder = (_folder.Path() / "cloud").string();
         auto store = std::make_unique<FileCloudProvider>(folder);
         CloudManager::InstallProvider(std::move(store));
-        CloudManager::SetDecisionHandler([this](const CloudDecision& d) { decisions.push_back(d); });
+        CloudManager::SetDecisionHandler([this](const CloudDecision& d)
+                                         { decisions.push_back(d); });
         local = SaveData::CreateNewSave();
         Storage::Instance().ReplaceActiveSave(local);
     }
     void TearDown() override
     {
+        CloudManager::SetMirroring(false);
         CloudManager::SetDecisionHandler(nullptr);
         CloudManager::InstallProvider(nullptr);
         ProfileFixture::TearDown();
@@ -66,7 +70,7 @@ TEST_F(CloudSyncTest, TheFolderStoreKeepsOneFilePerKnownKeyAndRefusesOthers)
     EXPECT_EQ(store.GetString("save"), "{\"a\": 1}");
     EXPECT_EQ(store.GetString("other"), std::nullopt);
     EXPECT_EQ(FileNamesIn(folder), (std::vector<std::string>{"currentRun.json", "deviceId.txt",
-                                                         "runHistory.json", "save.json"}));
+                                                             "runHistory.json", "save.json"}));
     EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "escape"));
 
     store.RemoveKey("currentRun");
@@ -84,12 +88,14 @@ TEST_F(CloudSyncTest, WritesFromTwoThreadsNeverLeaveATornFile)
     FileCloudProvider store(folder);
     const std::string a(200'000, 'a');
     const std::string b(200'000, 'b');
-    std::thread writer([&] {
-        for (int i = 0; i < 20; ++i)
+    std::thread writer(
+        [&]
         {
-            store.SetString("save", a);
-        }
-    });
+            for (int i = 0; i < 20; ++i)
+            {
+                store.SetString("save", a);
+            }
+        });
     for (int i = 0; i < 20; ++i)
     {
         store.SetString("save", b);
@@ -181,6 +187,44 @@ TEST_F(CloudSyncTest, ACloudProfileNeverPicksItsSlotAndCloudSyncOffStartsNothing
     CloudManager::Init("box", "PC");
     EXPECT_TRUE(decisions.empty());
     EXPECT_EQ(seed.GetString("test"), std::nullopt) << "the store was not started";
+}
+
+TEST_F(CloudSyncTest, WithCloudSyncOnTheDesktopClientMirrorsTheThreeSaveFiles)
+{
+    PlatformSettings settings;
+    settings.dataPath = _folder.Path().string();
+    settings.preferredClient = [](const std::string& dataPath)
+    { return std::make_unique<CloudMirroringClient>(dataPath); };
+    CurrentPlatform::Install(std::move(settings));
+    CloudManager::Init("box", "PC");
+    FileCloudProvider cloud(folder);
+
+    CloudManager::SetMirroring(false);
+    ASSERT_TRUE(CurrentPlatform::WriteFile("save0.json", "{\"off\": 1}").get());
+    EXPECT_EQ(cloud.GetString("save"), std::nullopt) << "cloud sync off mirrors nothing";
+
+    CloudManager::SetMirroring(true);
+    struct Case
+    {
+        const char* file;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"save0.json", "save"}, {"current_run.json", "currentRun"}, {"runs.json", "runHistory"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const std::string text = std::string("{\"file\": \"") + c.file + "\"}";
+        ASSERT_TRUE(CurrentPlatform::WriteFile(c.file, text).get());
+        EXPECT_EQ(cloud.GetString(c.key), text);
+    }
+    ASSERT_TRUE(CurrentPlatform::WriteFile("other.json", "{}").get());
+    EXPECT_EQ(cloud.GetString("deviceId"), "box, PC");
+
+    EXPECT_TRUE(CurrentPlatform::DeleteFile("current_run.json"));
+    EXPECT_EQ(cloud.GetString("currentRun"), std::nullopt);
+    EXPECT_EQ(FileNamesIn(folder), (std::vector<std::string>{"deviceId.txt", "runHistory.json",
+                                                             "save.json", "test.txt"}));
 }
 
 } // namespace
