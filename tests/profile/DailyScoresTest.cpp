@@ -139,11 +139,7 @@ TEST_F(DailyScoresTest, TheRequestEncodesEveryValueAndItsLogLineLeavesOutThePlay
 
 TEST_F(DailyScoresTest, EveryFailureShowsTheRequestFailedTextCachesNothingAndFetchesAgain)
 {
-    std::string closed;
-    {
-        LocalServer gone;
-        closed = gone.BaseUrl();
-    }
+    const std::string closed = ClosedLoopbackUrl();
     struct Case
     {
         const char* name;

@@ -152,11 +152,7 @@ TEST_F(ProfileTransferTest, AnImportedProfileIsWrittenAsSlotZeroAndThenPutInUse)
 
 TEST_F(ProfileTransferTest, EveryFailedImportShowsItsMessageAndChangesNothing)
 {
-    std::string closed;
-    {
-        LocalServer gone;
-        closed = gone.BaseUrl();
-    }
+    const std::string closed = ClosedLoopbackUrl();
     struct Case
     {
         const char* name;

@@ -45,6 +45,13 @@ private:
     std::thread _thread;
 };
 
+// The address of a port on 127.0.0.1 that nobody listens on: a server's own, once it stopped.
+inline std::string ClosedLoopbackUrl()
+{
+    LocalServer gone;
+    return gone.BaseUrl();
+}
+
 // Runs the main thread's queue until done answers true or the time is up; answers done().
 inline bool PumpUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done,
                       std::chrono::milliseconds limit = std::chrono::seconds(10))

@@ -16,6 +16,7 @@ namespace
 using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
+using game::testing::ClosedLoopbackUrl;
 using game::testing::LocalServer;
 using game::testing::PumpUntil;
 
@@ -144,12 +145,7 @@ TEST_F(HttpClientTest, EveryFailureIsReportedWithAReasonAndNoBody)
         bool networkError;
         long status;
     };
-    // A port nobody listens on: the server's own, once it has stopped.
-    std::string closedPort;
-    {
-        LocalServer gone;
-        closedPort = gone.BaseUrl();
-    }
+    const std::string closedPort = ClosedLoopbackUrl();
     const Case cases[] = {
         {"refused connection", closedPort + "/echo", true, 0},
         {"server error", server.BaseUrl() + "/broken", false, 500},
