@@ -211,6 +211,30 @@ void DataExportApiClient::GetData(const std::string& token,
         });
 }
 
+std::string ProfileExport::Begin(std::function<void(const TransferOutcome&)> done)
+{
+    const std::uint64_t generation = ++_generation;
+    const std::string token = DataExportApiClient::GenerateToken();
+    DataExportApiClient::Instance().ExportData(
+        DataExportFormat::FromCurrentSave(token),
+        [this, generation, done, token]
+        {
+            if (generation == _generation)
+            {
+                done(TransferOutcome{true, token});
+            }
+        },
+        [this, generation, done](const std::string& error)
+        {
+            engine::Log::Error("Unable to export data! - " + error);
+            if (generation == _generation)
+            {
+                done(TransferOutcome{false, error});
+            }
+        });
+    return token;
+}
+
 bool ProfileImport::Begin(std::string_view typedCode,
                           std::function<void(const TransferOutcome&)> done)
 {

@@ -58,6 +58,21 @@ struct TransferOutcome
     std::string message;
 };
 
+// The export dialog's work: a new code and a new upload of the active profile under it for
+// each opening. done runs once the upload has ended, unless the attempt was cancelled (the
+// dialog closed) or replaced by a newer one; on failure its message is the request-failed text.
+class ProfileExport
+{
+public:
+    // Answers the new code, which the dialog shows once the upload has succeeded ("-" after a
+    // failure).
+    std::string Begin(std::function<void(const TransferOutcome&)> done);
+    void Cancel() { ++_generation; }
+
+private:
+    std::uint64_t _generation = 0;
+};
+
 // The import dialog's work: check the typed code, download the profile, write it as slot 0's
 // profile and only then put it in use. Each attempt has a generation: a reply for an attempt
 // that was cancelled (the dialog closed) or replaced is dropped, and a second attempt while

@@ -131,6 +131,36 @@ TEST_F(ProfileTransferTest, AnExportPostsOnlyTheCodeAndTheReadableProfile)
     EXPECT_EQ(*error, "Request failed - check internet connection?");
 }
 
+TEST_F(ProfileTransferTest, EachExportUploadsUnderANewCodeAndOnlyTheLatestIsAnswered)
+{
+    ProfileExport exporter;
+    std::vector<TransferOutcome> outcomes;
+    const auto record = [&](const TransferOutcome& o) { outcomes.push_back(o); };
+
+    const std::string first = exporter.Begin(record);
+    ASSERT_TRUE(Pump([&] { return outcomes.size() == 1; }));
+    EXPECT_TRUE(outcomes[0].succeeded);
+    EXPECT_EQ(outcomes[0].message, first);
+    EXPECT_EQ(LastRequestTo(EXPORT).get_param_value("id"), first);
+
+    // Closed before the upload ended: nothing is answered.
+    SetReply(EXPORT, {200, "", std::chrono::milliseconds(100)});
+    exporter.Begin(record);
+    exporter.Cancel();
+    Settle();
+    EXPECT_EQ(outcomes.size(), 1u);
+
+    SetReply(EXPORT, {500, ""});
+    const std::string failing = exporter.Begin(record);
+    EXPECT_NE(failing, first);
+    ASSERT_TRUE(Pump([&] { return outcomes.size() == 2; }));
+    EXPECT_FALSE(outcomes[1].succeeded);
+    EXPECT_EQ(outcomes[1].message, "Request failed - check internet connection?");
+    EXPECT_TRUE(
+        _log->Contains(engine::LogLevel::Error,
+                       "Unable to export data! - Request failed - check internet connection?"));
+}
+
 TEST_F(ProfileTransferTest, AnImportedProfileIsWrittenAsSlotZeroAndThenPutInUse)
 {
     SetReply(IMPORT, {200, Record(ExportedProfile("Imported", 3))});
