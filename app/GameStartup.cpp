@@ -30,6 +30,7 @@
 #include "profile/OnlineServices.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "profile/WebLinks.h"
 #include "text/FontResources.h"
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
@@ -106,6 +107,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         DailyChallengeApiClient::Instance().BaseUrlOverride =
             folders.preferences->GetString(OnlineServices::PREF_BASE_URL_OVERRIDE);
+        WebLinks::Install(WebLinks::FromPreferences(*folders.preferences));
     }
     // The desktop client mirrors the save files into the cloud folder while cloud sync is on.
     PlatformSettings platform{folders.userData, {}, {}};
