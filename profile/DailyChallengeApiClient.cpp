@@ -157,11 +157,11 @@ void DailyChallengeApiClient::Fetch(const std::string& uid, const std::string& b
                                     const std::string& date, ScoresCallback onSuccess,
                                     ErrorCallback onError)
 {
-    auto fail = [this, onError](const std::string& why)
+    auto fail = [onError](const std::string& why)
     {
         engine::Log::Error("Daily scores request failed: " + why);
         // The next request for today fetches again, even within the hour.
-        _lastGetScoresRequest.reset();
+        Instance()._lastGetScoresRequest.reset();
         if (onError)
         {
             onError(StringResource::Errors::CHALLENGE_API_ERROR);
@@ -176,7 +176,7 @@ void DailyChallengeApiClient::Fetch(const std::string& uid, const std::string& b
     engine::Log::Info("Getting TopScores: " + ScoresUrl(uid, build, date, true));
     http->Send(
         engine::HttpRequest{engine::HttpRequest::Method::Get, ScoresUrl(uid, build, date), {}},
-        [this, date, onSuccess = std::move(onSuccess), fail](engine::HttpResponse response)
+        [date, onSuccess = std::move(onSuccess), fail](engine::HttpResponse response)
         {
             if (!response.Succeeded())
             {
@@ -190,10 +190,11 @@ void DailyChallengeApiClient::Fetch(const std::string& uid, const std::string& b
                 fail("unreadable reply: " + error);
                 return;
             }
-            DailyScoresForDate[date] = std::move(*rows);
+            std::vector<DailyScore>& cached = Instance().DailyScoresForDate[date];
+            cached = std::move(*rows);
             if (onSuccess)
             {
-                onSuccess(ScoresWithLocalScoreAdded(date, DailyScoresForDate[date]));
+                onSuccess(ScoresWithLocalScoreAdded(date, cached));
             }
         });
 }

@@ -213,21 +213,22 @@ void DataExportApiClient::GetData(const std::string& token,
 
 std::string ProfileExport::Begin(std::function<void(const TransferOutcome&)> done)
 {
-    const std::uint64_t generation = ++_generation;
+    const std::shared_ptr<TransferAttempts> attempts = _attempts;
+    const std::uint64_t generation = ++attempts->generation;
     const std::string token = DataExportApiClient::GenerateToken();
     DataExportApiClient::Instance().ExportData(
         DataExportFormat::FromCurrentSave(token),
-        [this, generation, done, token]
+        [attempts, generation, done, token]
         {
-            if (generation == _generation)
+            if (generation == attempts->generation)
             {
                 done(TransferOutcome{true, token});
             }
         },
-        [this, generation, done](const std::string& error)
+        [attempts, generation, done](const std::string& error)
         {
             engine::Log::Error("Unable to export data! - " + error);
-            if (generation == _generation)
+            if (generation == attempts->generation)
             {
                 done(TransferOutcome{false, error});
             }
@@ -238,11 +239,12 @@ std::string ProfileExport::Begin(std::function<void(const TransferOutcome&)> don
 bool ProfileImport::Begin(std::string_view typedCode,
                           std::function<void(const TransferOutcome&)> done)
 {
-    if (_running)
+    const std::shared_ptr<TransferAttempts> attempts = _attempts;
+    if (attempts->running)
     {
         return false;
     }
-    const std::uint64_t generation = ++_generation;
+    const std::uint64_t generation = ++attempts->generation;
     const std::optional<std::string> code = DataExportApiClient::NormalizeCode(typedCode);
     if (!code)
     {
@@ -250,18 +252,27 @@ bool ProfileImport::Begin(std::string_view typedCode,
         done(TransferOutcome{false, StringResource::Misc::InvalidCodeOrFailToImport});
         return true;
     }
-    _running = true;
-    auto failed = [this, generation, done](const std::string& message)
+    attempts->running = true;
+    // Answers the attempt unless a newer one, a cancel or the dialog's end came first.
+    auto finish = [attempts, generation, done](TransferOutcome outcome)
+    {
+        if (generation != attempts->generation)
+        {
+            return;
+        }
+        attempts->running = false;
+        done(outcome);
+    };
+    auto failed = [finish](const std::string& message)
     {
         engine::Log::Error("Failed to download data: " + message);
-        Finish(generation, done,
-               TransferOutcome{false, StringResource::Misc::InvalidCodeOrFailToImport});
+        finish(TransferOutcome{false, StringResource::Misc::InvalidCodeOrFailToImport});
     };
     DataExportApiClient::Instance().GetData(
         *code,
-        [this, generation, done, failed](DataExportFormat data)
+        [attempts, generation, finish, failed](DataExportFormat data)
         {
-            if (generation != _generation)
+            if (generation != attempts->generation)
             {
                 return;
             }
@@ -295,21 +306,19 @@ bool ProfileImport::Begin(std::string_view typedCode,
             engine::HttpClient* http = OnlineServices::Http();
             WhenWritten(
                 http->MainThread(), write,
-                [this, generation, done, profile](const FileWriteResult& result)
+                [finish, profile](const FileWriteResult& result)
                 {
                     if (!result)
                     {
                         engine::Log::Error("The imported profile cannot be saved: " +
                                            result.file.error);
-                        Finish(generation, done,
-                               TransferOutcome{false, StringResource::Errors::PROFILE_NOT_SAVED});
+                        finish(TransferOutcome{false, StringResource::Errors::PROFILE_NOT_SAVED});
                         return;
                     }
                     // Once on disk it is the profile, closed dialog or not: the next
                     // start would load it anyway.
                     Storage::Instance().ReplaceActiveSave(profile);
-                    Finish(generation, done,
-                           TransferOutcome{true, StringResource::Misc::RestartAfterImport});
+                    finish(TransferOutcome{true, StringResource::Misc::RestartAfterImport});
                 });
         },
         failed);
@@ -318,20 +327,8 @@ bool ProfileImport::Begin(std::string_view typedCode,
 
 void ProfileImport::Cancel()
 {
-    ++_generation;
-    _running = false;
-}
-
-void ProfileImport::Finish(std::uint64_t generation,
-                           const std::function<void(const TransferOutcome&)>& done,
-                           TransferOutcome outcome)
-{
-    if (generation != _generation)
-    {
-        return;
-    }
-    _running = false;
-    done(outcome);
+    ++_attempts->generation;
+    _attempts->running = false;
 }
 
 } // namespace game

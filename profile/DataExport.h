@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +52,14 @@ public:
                  std::function<void(const std::string&)> onError);
 };
 
+// The attempts of one dialog, shared with the replies still in flight: a reply compares its
+// attempt with the latest, so nothing acts on a dialog that was closed, reused or destroyed.
+struct TransferAttempts
+{
+    std::uint64_t generation = 0;
+    bool running = false;
+};
+
 // What the player is told when a transfer ends: a notice or an error toast with its text.
 struct TransferOutcome
 {
@@ -67,10 +76,11 @@ public:
     // Answers the new code, which the dialog shows once the upload has succeeded ("-" after a
     // failure).
     std::string Begin(std::function<void(const TransferOutcome&)> done);
-    void Cancel() { ++_generation; }
+    void Cancel() { ++_attempts->generation; }
+    ~ProfileExport() { Cancel(); }
 
 private:
-    std::uint64_t _generation = 0;
+    std::shared_ptr<TransferAttempts> _attempts = std::make_shared<TransferAttempts>();
 };
 
 // The import dialog's work: check the typed code, download the profile, write it as slot 0's
@@ -84,14 +94,11 @@ public:
     // Answers false when the attempt was ignored (one is already running).
     bool Begin(std::string_view typedCode, std::function<void(const TransferOutcome&)> done);
     void Cancel();
-    bool IsRunning() const { return _running; }
+    bool IsRunning() const { return _attempts->running; }
+    ~ProfileImport() { Cancel(); }
 
 private:
-    void Finish(std::uint64_t generation, const std::function<void(const TransferOutcome&)>& done,
-                TransferOutcome outcome);
-
-    std::uint64_t _generation = 0;
-    bool _running = false;
+    std::shared_ptr<TransferAttempts> _attempts = std::make_shared<TransferAttempts>();
 };
 
 } // namespace game

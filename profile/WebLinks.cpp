@@ -108,7 +108,8 @@ std::string WebText::Plain(std::string_view body)
 
 void WebText::Get(const std::string& url, std::function<void(std::optional<std::string>)> done)
 {
-    const std::uint64_t generation = ++_generation;
+    const std::shared_ptr<std::uint64_t> latest = _generation;
+    const std::uint64_t generation = ++*latest;
     engine::HttpClient* http = OnlineServices::Http();
     if (url.empty() || http == nullptr)
     {
@@ -118,9 +119,9 @@ void WebText::Get(const std::string& url, std::function<void(std::optional<std::
         return;
     }
     http->Send(engine::HttpRequest{engine::HttpRequest::Method::Get, url, {}},
-               [this, generation, url, done = std::move(done)](engine::HttpResponse response)
+               [latest, generation, url, done = std::move(done)](engine::HttpResponse response)
                {
-                   if (generation != _generation)
+                   if (generation != *latest)
                    {
                        return;
                    }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,12 +53,14 @@ public:
     // plain: line ends become "\n" and other control characters are dropped.
     void Get(const std::string& url, std::function<void(std::optional<std::string>)> done);
     // The panel closed or shows something else now.
-    void Drop() { ++_generation; }
+    void Drop() { ++*_generation; }
+    ~WebText() { Drop(); }
 
     static std::string Plain(std::string_view body);
 
 private:
-    std::uint64_t _generation = 0;
+    // Shared with the replies in flight, which outlive a destroyed panel.
+    std::shared_ptr<std::uint64_t> _generation = std::make_shared<std::uint64_t>(0);
 };
 
 } // namespace game

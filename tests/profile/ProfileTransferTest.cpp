@@ -267,8 +267,15 @@ TEST_F(ProfileTransferTest, AClosedOrRepeatedImportNeverActsOnALateReply)
     importer.Cancel();
     Settle();
 
+    // A dialog destroyed while its download runs.
+    {
+        auto gone = std::make_unique<ProfileImport>();
+        gone->Begin("AB12Z", [&](const TransferOutcome&) { ++calls; });
+    }
+    Settle();
+
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(RequestsTo(IMPORT), 1);
+    EXPECT_EQ(RequestsTo(IMPORT), 2);
     EXPECT_EQ(Storage::Instance().ActiveSave, original);
     EXPECT_FALSE(ReadWholeFile(PathOf("save0.json")));
 }

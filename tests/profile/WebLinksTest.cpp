@@ -1,7 +1,8 @@
-#include "engine/Preferences.h"
 #include "profile/WebLinks.h"
-#include "text/Languages.h"
+
+#include "engine/Preferences.h"
 #include "tests/profile/OnlineFixture.h"
+#include "text/Languages.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -117,6 +118,11 @@ TEST_F(WebLinksTest, AReplyForAClosedOrReusedPanelIsDropped)
     panel.Get(server.BaseUrl() + "/roadmap.txt",
               [&](std::optional<std::string> body) { shown.push_back(body.value_or("-")); });
     panel.Drop();
+    {
+        WebText gone;
+        gone.Get(server.BaseUrl() + "/roadmap.txt",
+                 [&](std::optional<std::string> body) { shown.push_back(body.value_or("-")); });
+    }
     Settle();
     EXPECT_EQ(shown, std::vector<std::string>{"notes"});
 }
