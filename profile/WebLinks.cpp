@@ -1,12 +1,11 @@
 #include "profile/WebLinks.h"
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/net/HttpClient.h"
 #include "profile/OnlineServices.h"
 #include "text/Languages.h"
-
-#include <cctype>
 
 namespace game
 {
@@ -55,22 +54,7 @@ WebLinks WebLinks::FromPreferences(const engine::Preferences& preferences)
 
 bool WebLinks::IsOpenable(std::string_view url)
 {
-    for (const char c : url)
-    {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte <= 0x20 || byte == 0x7F)
-        {
-            return false;
-        }
-    }
-    std::string lower;
-    for (const char c : url.substr(0, 8))
-    {
-        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    }
-    const auto startsWith = [&](std::string_view prefix, std::size_t minimum)
-    { return lower.rfind(prefix, 0) == 0 && url.size() > minimum; };
-    return startsWith("http://", 7) || startsWith("https://", 8) || startsWith("mailto:", 7);
+    return engine::Platform::IsOpenableUrl(url);
 }
 
 std::string WebLinks::HelpLink(const std::string& base, std::string_view storedLanguage)
