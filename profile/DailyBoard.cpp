@@ -34,8 +34,7 @@ void DailyBoard::Request(const std::string& uid,
     const std::uint64_t generation = ++*latest;
     message(StringResource::Misc::Loading);
     const engine::DateTime date = ShownDate();
-    const std::string seed =
-        std::to_string(date.Year() * 10000 + date.Month() * 100 + date.Day());
+    const std::string seed = std::to_string(date.Year() * 10000 + date.Month() * 100 + date.Day());
     DailyChallengeApiClient::GetScores(
         uid, SaveData::COMPATABILITY_VERSION, seed,
         [latest, generation, show, message](const std::vector<DailyScore>& scores)

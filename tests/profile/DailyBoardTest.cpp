@@ -1,4 +1,5 @@
 #include "profile/DailyBoard.h"
+
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tests/profile/OnlineFixture.h"
@@ -73,16 +74,17 @@ TEST_F(DailyBoardTest, RowsWithoutANameOrRankedAboveTheirPlaceAreNotShown)
 {
     auto row = [](int rank, std::string name, bool isPlayer = false)
     { return DailyScore{rank, std::move(name), 10, "00:01:00", "False", isPlayer}; };
-    const std::vector<DailyScore> scores = {
-        row(0, "Ada"), row(1, ""), row(1, "Early"), row(3, "Bo", true), row(DailyScore::UnknownRank, "Me", true)};
+    const std::vector<DailyScore> scores = {row(0, "Ada"), row(1, ""), row(1, "Early"),
+                                            row(3, "Bo", true),
+                                            row(DailyScore::UnknownRank, "Me", true)};
     EXPECT_EQ(Ranks(DailyBoard::RowsToShow(scores)), "1:Ada 4:Bo* ?:Me*");
 }
 
 TEST_F(DailyBoardTest, AReplyForADateNoLongerShownIsDropped)
 {
     now = At(2026, 3, 14, 10);
-    SetReply(SCORES, {200, R"([{"rank": 0, "name": "Late", "score": 9}])",
-                      std::chrono::milliseconds(150)});
+    SetReply(SCORES,
+             {200, R"([{"rank": 0, "name": "Late", "score": 9}])", std::chrono::milliseconds(150)});
     std::vector<std::string> shown;
     auto board = std::make_unique<DailyBoard>(now);
     const auto show = [&](std::vector<DailyBoardRow> rows) { shown.push_back(Ranks(rows)); };
