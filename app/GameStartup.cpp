@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 
+#include "app/BuildManifestResource.h"
 #include "audio/BootAudio.h"
 #include "content/CardPools.h"
 #include "content/ContentCatalogue.h"
@@ -10,14 +11,26 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/net/HttpClient.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
+#include "profile/BuildInfo.h"
+#include "profile/CloudManager.h"
+#include "profile/CloudMirroringClient.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/DailyChallengeApiClient.h"
+#include "profile/FileCloudProvider.h"
+#include "profile/OnlineServices.h"
+#include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "profile/WebLinks.h"
 #include "text/FontResources.h"
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
@@ -35,6 +48,12 @@ namespace game
 {
 namespace
 {
+
+// The device preference naming the cloud store's folder.
+constexpr const char* PREF_CLOUD_FOLDER = "CloudFolder";
+
+// The web client of the online services; destroyed at exit, which cancels its transfers.
+std::unique_ptr<engine::HttpClient> _http;
 
 void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
@@ -77,7 +96,27 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
 
     // The profile, the sound banks, the texts and the fonts are needed by everything after this
     // point; the packs follow in the boot routine.
-    CurrentPlatform::Install(PlatformSettings{folders.userData, {}, {}});
+    // Before the first save is stamped with the build.
+    std::string manifestError;
+    BuildInfo::SetManifest(BuildInfo::ParseManifest(BuildManifestResource(), &manifestError));
+    if (!BuildInfo::Manifest())
+    {
+        engine::Log::Warning("The build manifest cannot be read (" + manifestError +
+                             "); the build shows placeholders");
+    }
+    _http = std::make_unique<engine::HttpClient>(engine.GetMainThreadQueue());
+    OnlineServices::Install(_http.get());
+    if (folders.preferences != nullptr)
+    {
+        DailyChallengeApiClient::Instance().BaseUrlOverride =
+            folders.preferences->GetString(OnlineServices::PREF_BASE_URL_OVERRIDE);
+        WebLinks::Install(WebLinks::FromPreferences(*folders.preferences));
+    }
+    // The desktop client mirrors the save files into the cloud folder while cloud sync is on.
+    PlatformSettings platform{folders.userData, {}, {}};
+    platform.preferredClient = [](const std::string& dataPath)
+    { return std::make_unique<CloudMirroringClient>(dataPath); };
+    CurrentPlatform::Install(std::move(platform));
     CurrentPlatform::Init();
     Storage& storage = Storage::Instance();
     storage.Load();
@@ -85,6 +124,19 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         storage.ActiveSave = storage.Saves.front();
     }
+    // The cloud store: a folder of the device's preferences (one a sync tool shares), else
+    // "cloud" in the data folder. Compared with the profile once, now that it is loaded.
+    std::string cloudFolder = folders.preferences != nullptr
+                                  ? folders.preferences->GetString(PREF_CLOUD_FOLDER)
+                                  : std::string();
+    if (cloudFolder.empty())
+    {
+        cloudFolder = engine::Files::Combine(folders.userData, "cloud");
+    }
+    CloudManager::InstallProvider(std::make_unique<FileCloudProvider>(cloudFolder));
+    CloudManager::SetMirroring(storage.ActiveSave != nullptr &&
+                               storage.ActiveSave->shouldUseCloudSave);
+    CloudManager::Init(folders.deviceName, engine::Platform::DeviceModel());
     // The bank choice reads the language before the loader moves NextLanguage into place.
     BootAudio::LoadBanks(storage.ActiveSave.get(), CurrentPlatform::GetSystemLanguage());
     BootAudio::Install();
@@ -118,6 +170,10 @@ void GameStartup::Shutdown()
     AutosaveManager::Stop();
     RunSave::StopBackgroundSaves();
     CurrentPlatform::Shutdown();
+    CloudManager::SetMirroring(false);
+    CloudManager::Cleanup();
+    OnlineServices::Install(nullptr);
+    _http.reset();
     EngineHost::Install(nullptr);
 }
 

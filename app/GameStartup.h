@@ -5,7 +5,8 @@
 namespace engine
 {
 class Engine;
-}
+class Preferences;
+} // namespace engine
 
 namespace game
 {
@@ -17,6 +18,10 @@ struct StartupFolders
     std::string userData;
     // The read-only game data: language files, packs.
     std::string gameData;
+    // The device's preferences (the online service's address); none in tests that boot without.
+    engine::Preferences* preferences = nullptr;
+    // The machine's name, for the cloud store's device id.
+    std::string deviceName;
 };
 
 // Hooks the game onto a started engine: installs it for the game's singletons, hands the

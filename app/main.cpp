@@ -2,6 +2,7 @@
 #include "audio/AudioHost.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
+#include "engine/Platform.h"
 
 #include <cstdio>
 #include <string>
@@ -42,7 +43,9 @@ int main(int argc, char** argv)
         {
             const engine::DataFolders& folders = application.Folders();
             game::GameStartup::Start(engine,
-                                     game::StartupFolders{folders.UserData(), folders.GameData()});
+                                     game::StartupFolders{folders.UserData(), folders.GameData(),
+                                                          &application.GetPreferences(),
+                                                          application.GetPlatform().DeviceName()});
         });
     game::GameStartup::Shutdown();
     game::AudioHost::Install(nullptr);

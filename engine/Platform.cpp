@@ -1,5 +1,6 @@
 #include "engine/Platform.h"
 
+#include "engine/Log.h"
 #include "engine/backend/Backend.h"
 
 #include <array>
@@ -138,9 +139,43 @@ std::string Platform::GetClipboardText() const
     return _backend.GetClipboardText();
 }
 
-void Platform::OpenUrl(const std::string& url)
+bool Platform::IsOpenableUrl(std::string_view url)
 {
+    for (const char c : url)
+    {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte == 0x7F)
+        {
+            return false;
+        }
+    }
+    const auto startsWith = [url](std::string_view scheme)
+    {
+        if (url.size() <= scheme.size())
+        {
+            return false;
+        }
+        for (std::size_t i = 0; i < scheme.size(); ++i)
+        {
+            if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i])
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://") || startsWith("mailto:");
+}
+
+bool Platform::OpenUrl(const std::string& url)
+{
+    if (!IsOpenableUrl(url))
+    {
+        Log::Warning("Refused to open an address that is not a web or mail address: " + url);
+        return false;
+    }
     _backend.OpenUrl(url);
+    return true;
 }
 
 } // namespace engine

@@ -55,8 +55,12 @@ public:
 
     void SetClipboardText(const std::string& text);
     std::string GetClipboardText() const;
-    // Opens a web or "mailto:" address in the system's browser.
-    void OpenUrl(const std::string& url);
+    // Opens a web or "mailto:" address in the system's browser. Any other address (another
+    // scheme, spaces or control characters) is refused and logged: false.
+    bool OpenUrl(const std::string& url);
+    // An http, https or mailto address with something after the scheme and no spaces or
+    // control characters.
+    static bool IsOpenableUrl(std::string_view url);
 
 private:
     backend::Backend& _backend;

@@ -10,6 +10,7 @@
 #include "model/SubDungeon.h"
 #include "rules/DailyChallengeUtil.h"
 #include "rules/RunModifiers.h"
+#include "rules/ScoreSubmitter.h"
 
 #include <algorithm>
 
@@ -42,7 +43,9 @@ DailyChallenge::DailyChallenge()
 std::vector<std::shared_ptr<Effect>> DailyChallenge::GetMods()
 {
     std::vector<std::shared_ptr<Effect>> mods;
-    // TODO: a new score submission effect first, once the score submitter exists.
+    // First among the run's effects: the score is taken before the modifier's own effects hear
+    // the death or the end of the last dungeon.
+    mods.push_back(std::make_shared<ScoreSubmitter>());
     mods.insert(mods.end(), AdditionalMods.begin(), AdditionalMods.end());
     return mods;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace game
@@ -22,6 +23,16 @@ public:
     static std::string BuildNumber();
     // The manifest's "scmCommitId", or "abc123" without a manifest.
     static std::string CommitId();
+
+    // Reads the manifest's JSON text. The manifest is outside input like any resource: text
+    // that is not a JSON object with "buildNumber" and "scmCommitId" as short texts gives
+    // none (the placeholders stand), with the reason in error when given.
+    static std::optional<BuildManifest> ParseManifest(std::string_view json,
+                                                      std::string* error = nullptr);
+
+    // The build label of the menus: "build #" with the build number and the revision when a
+    // manifest is installed, else "build #" with the application's version.
+    static std::string LabelText(std::string_view applicationVersion);
 
     static const std::optional<BuildManifest>& Manifest() { return _manifest; }
     // Installed once at start from the build's resources (tests install their own); none

@@ -9,6 +9,7 @@
 #include "model/DailyChallenge.h"
 #include "model/Tile.h"
 #include "presenters/DungeonHud.h"
+#include "profile/DailyChallengeApiClient.h"
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
 
@@ -31,9 +32,7 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 
 int SeedOverride()
 {
-    // TODO: the daily-challenge client's seed offset once the online client exists; it starts
-    // at 0 and nothing changes it.
-    return 0;
+    return DailyChallengeApiClient::SeedOverride();
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "presenters/BoardPresenter.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/NarratorStage.h"
+#include "profile/Analytics.h"
 #include "rules/BeltManager.h"
 #include "rules/Prestige.h"
 #include "rules/ProcessorPipeline.h"
@@ -120,8 +121,14 @@ void DungeonUtil::BeginTasks()
     timeline.QueueAction(std::make_shared<PopulateBoardTask>());
     timeline.QueueAction(NarratorShowsBoardTask());
     timeline.QueueAction(ShowBossNotesIfNecessaryTask());
-    // TODO: the analytics event of a dungeon start, with CurrentDungeonIndex, once the
-    // analytics calls exist.
+    Queue(
+        []
+        {
+            if (const GameState* meta = CurrentRun::Meta())
+            {
+                Analytics::LogDungeonStart(meta->CurrentDungeonIndex);
+            }
+        });
     Queue(
         []
         {

@@ -16,6 +16,7 @@
 #include "presenters/SelectionPresenter.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TopBarPresenter.h"
+#include "profile/Analytics.h"
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/DeselectSelectedTile.h"
@@ -180,8 +181,7 @@ engine::Routine AddTileToBeltFromBoardTask::StartExecute(std::shared_ptr<Tile> t
     {
         meta->TilesAcquired += 1;
     }
-    // TODO: the "tile_selected" analytics event with the tile's id goes here once the
-    // analytics service exists.
+    Analytics::LogTileAcquired(tile->Id);
     // A tile that was not on the board freed no column (and -1 would deal into every cell).
     if (cell >= 0)
     {

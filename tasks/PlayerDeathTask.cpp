@@ -16,6 +16,7 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/RunEndScreens.h"
+#include "profile/Analytics.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tasks/DeselectSelectedTile.h"
@@ -54,8 +55,7 @@ engine::Routine PlayerDeathTask::StartExecute(std::shared_ptr<Task> task)
         dungeon != nullptr && dungeon->Battle != nullptr ? dungeon->Battle->Monster : nullptr;
     if (killer != nullptr)
     {
-        // TODO: the player-killed-by-monster analytics event once the analytics client exists.
-        engine::Log::Info("player killed by " + killer->Id);
+        Analytics::LogPlayerKilledByEnemy(killer->Id);
     }
     RunEndScreens& screens = RunEndScreens::Get();
     screens.DissolveHeroCard();

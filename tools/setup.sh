@@ -8,6 +8,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libcairo2-dev libfontconfig-dev
   nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # The tests' local web server.
+  libcpp-httplib-dev
   xvfb xauth
   # The screen tests drive the real window with pointer and key events.
   xdotool

@@ -492,6 +492,7 @@
 #include "effects/perks/FormPerks.h"
 #include "engine/json/ObjectMapping.h"
 #include "rules/DungeonUtil.h"
+#include "rules/ScoreSubmitter.h"
 
 namespace game
 {
@@ -571,6 +572,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<RemoveThis>("RemoveThis"),
         Registry::Of<ReplaceTileWith>("ReplaceTileWith"),
         Registry::Of<SaveAfterTileAddedToBoard>("SaveAfterTileAddedToBoard"),
+        Registry::Of<ScoreSubmitter>("ScoreSubmitter"),
         Registry::Of<Shocking>("Shocking"),
         Registry::Of<ShuffleTargetIntoDeck>("ShuffleTargetIntoDeck"),
         Registry::Of<SleepMyChild>("SleepMyChild"),

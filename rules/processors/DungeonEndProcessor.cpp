@@ -22,6 +22,7 @@
 #include "model/SubDungeon.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/NarratorStage.h"
+#include "profile/Analytics.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/ActiveHeroManager.h"
@@ -135,8 +136,7 @@ bool DungeonEndProcessor::EndDungeon(DungeonState& dungeonState, GameState& game
     DungeonHud::Get().DismissTileToolTip(false);
     MusicManager::Instance().SetStateDungeonVictory();
     LoopingSoundManager::Release();
-    // TODO: the analytics event of a completed dungeon, with CurrentDungeonIndex, once the
-    // analytics calls exist.
+    Analytics::LogDungeonComplete(meta->CurrentDungeonIndex);
     if (meta->CustomModifiers != nullptr && subDungeon != nullptr)
     {
         meta->CustomModifiers->AfterDungeonCompleted(*subDungeon, meta->CurrentDungeonIndex);

@@ -40,6 +40,7 @@
 #include "rules/Victory.h"
 #include "tasks/SelectMinionInBelt.h"
 #include "tasks/SelectTileOnBoardTask.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Shielded.h"
@@ -559,6 +560,18 @@ TEST_F(BattleFlowTest, TheHerosDeathEndsTheRunInDefeat)
     EXPECT_TRUE(Meta().HasEnded) << "the dead hero's run is never saved again";
     EXPECT_TRUE(BattleIsOver());
     EXPECT_EQ(monster->CurrentHp(), 28);
+}
+
+TEST_F(BattleFlowTest, ADeathInBattleReportsTheMonsterThatKilledTheHero)
+{
+    testing::AnalyticsRecorder recorder;
+    TheHero().Hp = std::make_unique<Stat>(3, 20);
+    auto monster = AddMonster("Ogre", 30, Hits({5}), 4);
+    EnterBattle(*monster);
+    Fight(*monster);
+
+    ASSERT_EQ(TheHero().CurrentHp(), 0);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"player_killed_by_monster id='Ogre'"});
 }
 
 TEST_F(BattleFlowTest, KillingTheLastMonsterOfTheLastDungeonCompletesTheJourney)

@@ -96,6 +96,15 @@ TEST(PlatformTest, ClipboardAndBrowserGoThroughTheBackend)
     platform.OpenUrl("mailto:someone@example.com");
     EXPECT_EQ(platform.GetClipboardText(), "{\"run\": 1}");
     EXPECT_EQ(backend.OpenedUrls(), std::vector<std::string>{"mailto:someone@example.com"});
+
+    // Only web and mail addresses reach the browser.
+    for (const char* refused :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://a b", "", "https://"})
+    {
+        EXPECT_FALSE(platform.OpenUrl(refused)) << refused;
+    }
+    EXPECT_TRUE(platform.OpenUrl("HTTPS://example.org/chat"));
+    EXPECT_EQ(backend.OpenedUrls().size(), 2u);
 }
 
 } // namespace

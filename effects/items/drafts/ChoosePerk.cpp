@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "model/Trait.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "profile/Analytics.h"
 #include "rules/PerkUtil.h"
 
 #include <memory>
@@ -24,8 +25,7 @@ void ChoosePerk::TakePerk(const Trait& chosen)
     std::shared_ptr<Trait> perk = chosen.Copy();
     PerkUtil::AcquirePerkForCurrentHero(perk);
     Effect::NotifyPerkAcquired(perk.get());
-    // TODO: report "perk_selected" to the analytics service once there is one.
-    engine::Log::Info("perk_selected " + perk->Id);
+    Analytics::LogPerkSelected(perk->Id);
 }
 
 } // namespace game
