@@ -3,6 +3,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "presenters/TopBar.h"
 #include "ui/hud/UiSpaceTopBar.h"
 
