@@ -27,6 +27,7 @@
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/rigs/FigureRigs.h"
+#include "ui/screens/DungeonScreens.h"
 
 namespace game
 {
@@ -94,6 +95,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     InlineSpriteSheet::Install(engine.GetFonts());
     // The dungeon's screens draw what the tasks present from here on.
     ChromePresenters::Install();
+    DungeonScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -9,6 +9,7 @@
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/screens/DungeonScreens.h"
 #include "ui/templates/TemplateBuilders.h"
 
 #include <array>
@@ -191,6 +192,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     }
     // The views' own templates, in place of the generic shapes of the same names.
     ChromeTemplates::Register(catalog);
+    DungeonScreens::Register(catalog);
 }
 
 } // namespace game

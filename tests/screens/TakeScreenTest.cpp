@@ -1,0 +1,419 @@
+#include "app/GameStartup.h"
+#include "content/HeroFactory.h"
+#include "core/EngineHost.h"
+#include "core/GlobalProvider.h"
+#include "core/SceneIndex.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Keyboard.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/TextInput.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/Tile.h"
+#include "rules/LocationUtil.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/AddTileToBeltTask.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
+#include "tests/engine/PlatformTestHelpers.h"
+#include "tests/support/DesktopScreen.h"
+#include "tests/support/Sanitizers.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/dungeon/BeltItemTapListener.h"
+#include "ui/dungeon/DungeonBeltView.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/MainMenuScene.h"
+#include "ui/screens/AcquireTileBar.h"
+#include "ui/screens/DungeonScreens.h"
+#include "ui/screens/ReplaceTileScreen.h"
+#include "ui/screens/SelectItemScreen.h"
+#include "ui/screens/TakeRules.h"
+
+#include <SDL2/SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+constexpr std::int32_t SEED = 2024;
+constexpr int FRAME_LIMIT = 600;
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+std::string Command(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+        {
+            output += buffer;
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The game booted in its real window with the dungeon's board, belt and screens built, played
+// with the window system's own pointer and keys.
+class TakeScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (UNDER_SANITIZER || display == nullptr || *display == '\0' ||
+            Command("command -v xdotool").empty())
+        {
+            GTEST_SKIP() << "needs a display and xdotool, without the sanitizers";
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        _engine = std::make_unique<engine::Engine>();
+        _backend = std::make_unique<engine::backend::SdlBackend>();
+        std::string error;
+        ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
+        const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
+        _shots = keep != nullptr ? std::string(keep) : _folder.Path().string();
+
+        bool menuShown = false;
+        const engine::EventToken menu =
+            MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
+        GameStartup::Start(*_engine, {(_folder.Path() / "user").string(), NINECELL_SOURCE_ASSETS});
+        _engine->Scenes().RegisterScene(SceneIndex::GAME, "game",
+                                        [](engine::SceneManager& scenes, engine::Scene&)
+                                        {
+                                            DungeonViews::Build(GameScene::Build(scenes));
+                                            DungeonScreens::Build();
+                                        });
+        ASSERT_TRUE(PumpUntil([&] { return menuShown; })) << "the main menu never showed";
+        MainMenuScene::Shown().Unsubscribe(menu);
+        _window = Command("xdotool search --sync --name '^Ninecell$' | head -1");
+        ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
+        _window.erase(_window.find_last_not_of(" \n") + 1);
+        Command("xdotool windowfocus --sync " + _window + " 2>/dev/null");
+        StartSeededDungeon();
+    }
+
+    void TearDown() override
+    {
+        if (_engine == nullptr)
+        {
+            return;
+        }
+        Timeline::Instance().ClearQueue();
+        DungeonScreens::Uninstall();
+        DungeonViews::Uninstall();
+        GameStartup::Shutdown();
+        CurrentRun::ClearDungeonState();
+        _backend.reset();
+        _engine.reset();
+    }
+
+    void StartSeededDungeon()
+    {
+        CreateNewRunTask::Execute();
+        GameState& meta = *CurrentRun::Meta();
+        meta.Seed = SEED;
+        meta.Rng = engine::Random(SEED);
+        meta.Hero = HeroFactory::CreateHero(HeroClass::warrior);
+        meta.GameMode = std::make_unique<GameModeZozedirudu>();
+        meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
+        Timeline::Instance().QueueAction(
+            std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, nullptr));
+        LocationUtil::StartShowMap();
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const DungeonState* dungeon = CurrentRun::Dungeon();
+                return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
+                       Timeline::Instance().QueuedEventCount() == 0;
+            }))
+            << "the dungeon never finished dealing";
+        for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+        {
+            if (const auto tile = TheBelt().TileAt(slot))
+            {
+                TheBelt().SetTileAt(slot, nullptr);
+                if (tile->GetView() != nullptr)
+                {
+                    tile->GetView()->Object().SetActive(false);
+                }
+            }
+        }
+        // Enough gold that the board's prices never stand in the way.
+        CurrentRun::Dungeon()->Gold = 60;
+        Idle();
+    }
+
+    static Belt& TheBelt() { return *CurrentRun::Dungeon()->Belt; }
+    static Board& TheBoard() { return *CurrentRun::Dungeon()->Board; }
+    static int BeltCount() { return static_cast<int>(TheBelt().SafeNonNullTiles().size()); }
+
+    void Frame()
+    {
+        _engine->GetKeyboard().BeginFrame();
+        _engine->GetPointer().BeginFrame();
+        _engine->GetTextInput().BeginFrame();
+        _backend->PollEvents(*_engine);
+        _engine->Step(1.0 / 60.0);
+        _backend->RenderFrame("");
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < FRAME_LIMIT; ++frame)
+        {
+            if (done())
+            {
+                return true;
+            }
+            Frame();
+        }
+        return done();
+    }
+    // The queue empty and the slides over.
+    void Idle()
+    {
+        ASSERT_TRUE(PumpUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
+        Frames(40);
+    }
+
+    std::unique_ptr<Screenshot> Shot(const std::string& name)
+    {
+        const std::string path = _shots + "/take-" + name + ".png";
+        _engine->Step(1.0 / 60.0);
+        const engine::FileStatus written = _backend->RenderFrame(path);
+        if (!written)
+        {
+            ADD_FAILURE() << written.error;
+            return nullptr;
+        }
+        auto shot = std::make_unique<Screenshot>(path);
+        EXPECT_TRUE(shot->IsLoaded()) << path;
+        return shot;
+    }
+
+    // Where an object is in the window, in the window system's pixels from the top left: world
+    // objects through the camera, objects on the interface canvas as they are laid out there.
+    std::pair<int, int> WindowPoint(const engine::SceneObject& object) const
+    {
+        const engine::Camera* camera = ViewLocator::Instance()->MainCamera.Get();
+        const engine::Vec2 size = camera->PixelSize();
+        const engine::Vec3 world = object.GetTransform().Position();
+        if (object.GetComponentInParent<engine::Canvas>() ==
+            ViewLocator::Instance()->UiSpaceCanvas.Get())
+        {
+            return {static_cast<int>(world.x), static_cast<int>(size.y - world.y)};
+        }
+        const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+        return {static_cast<int>(screen.x), static_cast<int>(size.y - screen.y)};
+    }
+    void Key(const std::string& key)
+    {
+        Command("xdotool key --delay 30 " + key);
+        Frames(2);
+    }
+    void Click(const engine::SceneObject& object, int times = 1)
+    {
+        const auto [x, y] = WindowPoint(object);
+        Command("xdotool mousemove --window " + _window + " " + std::to_string(x) + " " +
+            std::to_string(y) + " click --repeat " + std::to_string(times) + " --delay 40 1");
+        Frames(2);
+    }
+
+    static engine::SceneObject* ViewOf(const Tile& tile)
+    {
+        return tile.GetView() != nullptr ? &tile.GetView()->Object() : nullptr;
+    }
+    // A tile on the board that is not a monster and that a press of the take button would take.
+    static std::shared_ptr<Tile> Takeable(const Tile* besides = nullptr)
+    {
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            if (tile.get() != besides && tile->AsMonster() == nullptr && tile->IsAcquireable &&
+                tile->IsDiscardable && !tile->SkipInventory &&
+                TakeRules::Next(*tile) != TakeRules::Step::WouldKill &&
+                TakeRules::Next(*tile) != TakeRules::Step::Refused &&
+                TakeRules::Next(*tile) != TakeRules::Step::ShortOfGold)
+            {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+    static SelectItemScreen* TopCloseUp()
+    {
+        return dynamic_cast<SelectItemScreen*>(UiStackManager::Peek(MAIN));
+    }
+    // Every belt tile's view answers with exactly one tap behaviour: its belt tap outside the
+    // replace screen, the replacement pick while it has the focus.
+    static void ExpectBeltTaps(bool replacing)
+    {
+        for (const auto& tile : TheBelt().SafeNonNullTiles())
+        {
+            engine::SceneObject* view = ViewOf(*tile);
+            ASSERT_NE(view, nullptr);
+            SCOPED_TRACE(tile->Id);
+            EXPECT_EQ(view->GetComponents<BeltItemTapListener>().size(), replacing ? 0u : 1u);
+            EXPECT_EQ(view->GetComponents<SelectThisItemToReplaceBehavior>().size(),
+                      replacing ? 1u : 0u);
+        }
+    }
+    void FillBeltWith(const char* id)
+    {
+        while (BeltCount() < Belt::SLOT_COUNT)
+        {
+            auto tile = Catalogue::Get().TileById(id, &GlobalProvider::Provider());
+            ASSERT_NE(tile, nullptr);
+            DungeonViews::CreateTileView(*tile);
+            AddTileToBeltTask::Execute(tile, true, false, nullptr);
+            Idle();
+        }
+    }
+    void OpenCloseUp(const Tile& tile)
+    {
+        Click(*ViewOf(tile));
+        ASSERT_TRUE(PumpUntil([] { return TopCloseUp() != nullptr; })) << "no close-up opened";
+        Frames(30);
+    }
+
+    enginetest::TempFolder _folder;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::backend::SdlBackend> _backend;
+    std::string _window;
+    std::string _shots;
+};
+
+TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)
+{
+    // A click on a tile opens its close-up with the take bar below it.
+    std::shared_ptr<Tile> first = Takeable();
+    ASSERT_NE(first, nullptr) << "the seeded board holds a tile to take";
+    OpenCloseUp(*first);
+    SelectItemScreen* closeUp = TopCloseUp();
+    ASSERT_NE(closeUp, nullptr);
+    EXPECT_EQ(closeUp->Data(), first.get());
+    EXPECT_EQ(ViewOf(*first)->Parent(), closeUp->TileAnchor()) << "the tile flew to the close-up";
+    AcquireTileBar* bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->TakeButton(), nullptr);
+    EXPECT_TRUE(bar->TakeButton()->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(closeUp->Glow()->Object().IsActiveInHierarchy()) << "the tile glows once there";
+    ASSERT_NE(Shot("1-close-up"), nullptr);
+
+    // A hammered take button takes the tile once; the board deals a new tile into its cell.
+    const int cell = TheBoard().IndexOfTile(first.get());
+    Click(bar->TakeButton()->Object(), 3);
+    Idle();
+    EXPECT_EQ(BeltCount(), 1);
+    EXPECT_TRUE(TheBelt().ContainsTile(first.get()));
+    EXPECT_EQ(ViewOf(*first)->Parent(), DungeonViews::HeroBeltView()->BeltSlot(0))
+        << "the taken tile's view went into its belt slot";
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "the close-up closed with the take";
+    EXPECT_NE(TheBoard().Tiles.at(static_cast<std::size_t>(cell)), nullptr) << "refilled";
+    ASSERT_NE(Shot("2-taken"), nullptr);
+
+    // The trash button gives the tile up for its reward.
+    std::shared_ptr<Tile> trashed = Takeable();
+    ASSERT_NE(trashed, nullptr);
+    OpenCloseUp(*trashed);
+    bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    Click(bar->TrashButton()->Object(), 2);
+    Idle();
+    EXPECT_LT(TheBoard().IndexOfTile(trashed.get()), 0) << "the trashed tile left the board";
+    EXPECT_EQ(BeltCount(), 1);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    ASSERT_NE(Shot("3-trashed"), nullptr);
+
+    // With a full belt the take asks which belt tile to give up; Escape puts the tile down.
+    FillBeltWith("Shuriken");
+    ExpectBeltTaps(false);
+    std::shared_ptr<Tile> wanted = Takeable();
+    ASSERT_NE(wanted, nullptr);
+    OpenCloseUp(*wanted);
+    Key("space");
+    ASSERT_TRUE(PumpUntil([] { return ReplaceTileScreen::Current() != nullptr; }));
+    Frames(20);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 3) << "close-up, its copy and the replace screen";
+    ExpectBeltTaps(true);
+    ASSERT_NE(Shot("4-replace"), nullptr);
+    Key("space");
+    Frames(10);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 3) << "the confirm key opens no second screen";
+    Key("Escape");
+    Frames(20);
+    EXPECT_EQ(ReplaceTileScreen::Current(), nullptr);
+    EXPECT_EQ(BeltCount(), Belt::SLOT_COUNT) << "a cancelled replacement changes nothing";
+    EXPECT_GE(TheBoard().IndexOfTile(wanted.get()), 0);
+    ASSERT_NE(TopCloseUp(), nullptr) << "the tile's close-up is back in front";
+    ExpectBeltTaps(false);
+
+    // Again with the button; this time a click on a belt tile makes the room and the take goes
+    // on at once.
+    Frames(70);
+    bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    Click(bar->TakeButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return ReplaceTileScreen::Current() != nullptr; }));
+    Frames(20);
+    const std::shared_ptr<Tile> givenUp = TheBelt().TileAt(2);
+    ASSERT_NE(givenUp, nullptr);
+    Click(*ViewOf(*givenUp), 2);
+    Idle();
+    EXPECT_EQ(ReplaceTileScreen::Current(), nullptr);
+    EXPECT_FALSE(TheBelt().ContainsTile(givenUp.get()));
+    EXPECT_TRUE(TheBelt().ContainsTile(wanted.get())) << "the take went on into the freed slot";
+    EXPECT_EQ(ViewOf(*wanted)->Parent(), DungeonViews::HeroBeltView()->BeltSlot(2));
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    ExpectBeltTaps(false);
+    ASSERT_NE(Shot("5-replaced"), nullptr);
+}
+
+TEST_F(TakeScreenTest, ATileThatLeavesTheBoardClosesItsCloseUp)
+{
+    std::shared_ptr<Tile> tile = Takeable();
+    ASSERT_NE(tile, nullptr);
+    OpenCloseUp(*tile);
+    const int cell = TheBoard().IndexOfTile(tile.get());
+    TheBoard().Tiles.at(static_cast<std::size_t>(cell)) = nullptr;
+    Frames(5);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "the close-up closed with its tile gone";
+    Idle();
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+}
+
+} // namespace
+} // namespace game::testing
