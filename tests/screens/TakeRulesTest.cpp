@@ -1,8 +1,9 @@
+#include "ui/screens/TakeRules.h"
+
 #include "model/Ability.h"
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "tests/support/RunFixture.h"
-#include "ui/screens/TakeRules.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -191,8 +192,8 @@ TEST_F(TakeRulesTest, TheChecksRunInOrderAndTheFirstThatAppliesDecides)
         SetUp();
         const std::shared_ptr<Tile> tile = c.arrange(*this);
         EXPECT_EQ(TakeRules::Next(*tile), c.expected);
-        EXPECT_EQ(TakeRules::IsProhibited(*tile), c.expected != Step::Take &&
-                                                      c.expected != Step::Replace);
+        EXPECT_EQ(TakeRules::IsProhibited(*tile),
+                  c.expected != Step::Take && c.expected != Step::Replace);
     }
 }
 

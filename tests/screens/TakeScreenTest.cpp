@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/TextInput.h"
+#include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
@@ -28,7 +29,9 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/BattleScene.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -43,10 +46,12 @@
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/screens/AcquireTileBar.h"
+#include "ui/screens/BattleScreen.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/screens/ReplaceTileScreen.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/screens/TakeRules.h"
+#include "ui/views/HeroCardView.h"
 
 #include <SDL2/SDL.h>
 #include <cstdio>
@@ -249,7 +254,7 @@ protected:
     {
         const auto [x, y] = WindowPoint(object);
         Command("xdotool mousemove --window " + _window + " " + std::to_string(x) + " " +
-            std::to_string(y) + " click --repeat " + std::to_string(times) + " --delay 40 1");
+                std::to_string(y) + " click --repeat " + std::to_string(times) + " --delay 40 1");
         Frames(2);
     }
 
@@ -413,6 +418,94 @@ TEST_F(TakeScreenTest, ATileThatLeavesTheBoardClosesItsCloseUp)
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "the close-up closed with its tile gone";
     Idle();
     EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+}
+
+std::shared_ptr<Tile> FirstMonster()
+{
+    for (const auto& tile : CurrentRun::Dungeon()->Board->SafeNonNullTiles())
+    {
+        if (tile->AsMonster() != nullptr)
+        {
+            return tile;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(TakeScreenTest, FightWithTheButtonAndWithSpaceBackingOutOnlyBeforeTheFirstBlow)
+{
+    std::shared_ptr<Tile> tile = FirstMonster();
+    ASSERT_NE(tile, nullptr) << "the seeded board holds a monster";
+    Monster& monster = *tile->AsMonster();
+    const int cell = TheBoard().IndexOfTile(tile.get());
+
+    // A click on the monster opens the battle with its fight and cancel buttons.
+    Click(*ViewOf(*tile));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr) << "the drawn battle screen is installed";
+    ASSERT_NE(screen->FightButtonObject(), nullptr);
+    EXPECT_TRUE(screen->FightButtonObject()->IsActiveInHierarchy());
+    ASSERT_NE(screen->CancelButtonObject(), nullptr);
+    EXPECT_TRUE(screen->CancelButtonObject()->IsActiveInHierarchy());
+    ASSERT_NE(screen->HeroCard(), nullptr);
+    EXPECT_TRUE(screen->HeroCard()->Object().IsActiveInHierarchy());
+    ASSERT_NE(Shot("6-battle"), nullptr);
+
+    // Escape before the first blow backs out: the monster goes back to its cell.
+    Key("Escape");
+    Idle();
+    EXPECT_EQ(BattleScene::Current(), nullptr);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    EXPECT_EQ(TheBoard().IndexOfTile(tile.get()), cell);
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+    ASSERT_NE(Shot("7-backed-out"), nullptr);
+
+    // Again, and a hammered fight button strikes one exchange, as one press of Space does.
+    Frames(70);
+    Click(*ViewOf(*tile));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    int hp = monster.CurrentHp();
+    Click(*screen->FightButtonObject(), 3);
+    Idle();
+    ASSERT_TRUE(CurrentRun::Dungeon()->Battle != nullptr) << "the monster outlived one blow";
+    EXPECT_TRUE(CurrentRun::Dungeon()->Battle->HasHeroAttackedAtLeastOnce);
+    const int buttonBlow = hp - monster.CurrentHp();
+    EXPECT_GT(buttonBlow, 0);
+    ASSERT_NE(Shot("8-struck"), nullptr);
+    ASSERT_NE(screen->FleeButtonObject(), nullptr);
+    EXPECT_TRUE(screen->FleeButtonObject()->IsActiveInHierarchy()) << "flee replaces cancel";
+
+    // After the first blow Escape leaves the battle screen where it is.
+    Key("Escape");
+    Idle();
+    EXPECT_EQ(BattleScene::Current(), screen);
+    EXPECT_EQ(UiStackManager::Peek(MAIN), screen);
+
+    // Space fights on, one exchange a press, until the monster dies.
+    hp = monster.CurrentHp();
+    Frames(70);
+    Key("space");
+    Idle();
+    if (CurrentRun::Dungeon()->Battle != nullptr)
+    {
+        EXPECT_EQ(hp - monster.CurrentHp(), buttonBlow) << "one press, one exchange";
+    }
+    for (int press = 0; press < 20 && BattleScene::Current() != nullptr; ++press)
+    {
+        Frames(70);
+        Key("space");
+        Idle();
+    }
+    EXPECT_EQ(BattleScene::Current(), nullptr) << "the battle ended";
+    EXPECT_LE(monster.CurrentHp(), 0);
+    EXPECT_LT(TheBoard().IndexOfTile(tile.get()), 0) << "the dead monster left the board";
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    ASSERT_NE(Shot("9-won"), nullptr);
 }
 
 } // namespace

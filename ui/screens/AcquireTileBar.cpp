@@ -122,8 +122,8 @@ AcquireTileBar* AcquireTileBar::Current()
 
 AcquireTileBar* AcquireTileBar::Create(std::shared_ptr<Tile> selectedTile)
 {
-    auto* bar = ChromeTemplates::Take<AcquireTileBar>(Assets::CoreUiAssets,
-                                                      CoreUiAssetsLoader::AcquireTileBar, "take bar");
+    auto* bar = ChromeTemplates::Take<AcquireTileBar>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::AcquireTileBar, "take bar");
     if (bar == nullptr || selectedTile == nullptr)
     {
         return bar;
@@ -146,12 +146,13 @@ engine::SceneObject& AcquireTileBar::BuildTemplate(engine::SceneManager& scenes)
     rect.SetSizeDelta({WIDTH, HEIGHT});
 
     // The trash on the left with what it brings above it.
-    engine::Button& trash = ChromeTemplates::AddButton(scenes, root, ChromeTemplates::ButtonWord::Trash,
-                                                       {-BUTTON_X, 0.0f});
+    engine::Button& trash = ChromeTemplates::AddButton(
+        scenes, root, ChromeTemplates::ButtonWord::Trash, {-BUTTON_X, 0.0f});
     engine::SceneObject& trashIcons = scenes.CreateObject("TrashIcons", root);
     trashIcons.AddComponent<engine::RectTransform>().SetAnchoredPosition({-BUTTON_X, ICONS_Y});
     AddImage(scenes, trashIcons, "CoinIcon", "coin", SMALL_ICON_SIZE, {-95.0f, 0.0f});
-    engine::TextGraphic& trashGold = AddReward(scenes, trashIcons, "TrashGoldRewardText", {-25.0f, 0.0f});
+    engine::TextGraphic& trashGold =
+        AddReward(scenes, trashIcons, "TrashGoldRewardText", {-25.0f, 0.0f});
     AddImage(scenes, trashIcons, "HealthIcon", "health_icon", SMALL_ICON_SIZE, {45.0f, 0.0f});
     engine::TextGraphic& trashHealth =
         AddReward(scenes, trashIcons, "TrashHealthRewardText", {115.0f, 0.0f});
@@ -164,10 +165,10 @@ engine::SceneObject& AcquireTileBar::BuildTemplate(engine::SceneManager& scenes)
     face.GetRectTransform().SetSizeDelta(ChromeTemplates::BUTTON_SIZE);
     face.GetRectTransform().SetAnchoredPosition({BUTTON_X, 0.0f});
     auto& take = takeObject.AddComponent<engine::Button>();
-    engine::Image& arrow = AddImage(scenes, takeObject, "acquireIcon", CoreUiAssetsLoader::DownArrow,
-                                    {64.0f, 64.0f}, {});
-    engine::Image& prohibited =
-        AddImage(scenes, takeObject, "ProhibitedIcon", "prohibited-icon", ICON_SIZE, {96.0f, 28.0f});
+    engine::Image& arrow = AddImage(scenes, takeObject, "acquireIcon",
+                                    CoreUiAssetsLoader::DownArrow, {64.0f, 64.0f}, {});
+    engine::Image& prohibited = AddImage(scenes, takeObject, "ProhibitedIcon", "prohibited-icon",
+                                         ICON_SIZE, {96.0f, 28.0f});
     engine::SceneObject& acquireIcons = scenes.CreateObject("AcquireIcons", root);
     acquireIcons.AddComponent<engine::RectTransform>().SetAnchoredPosition({BUTTON_X, ICONS_Y});
     engine::Image& goldIcon =

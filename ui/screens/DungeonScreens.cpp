@@ -17,6 +17,7 @@
 #include "text/strings/Misc.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/screens/AcquireTileBar.h"
+#include "ui/screens/BattleScreen.h"
 #include "ui/screens/ReplaceTileScreen.h"
 #include "ui/screens/SelectItemScreen.h"
 
@@ -73,11 +74,11 @@ public:
 void AddCancelButton(SelectItemScreen& screen)
 {
     engine::SceneObject* anchor = screen.TileAnchor();
-    engine::SceneObject* button = anchor != nullptr
-                                      ? ChromeTemplates::TakeObject(Assets::CoreUiAssets,
-                                                                    CoreUiAssetsLoader::CANCEL_BUTTON,
-                                                                    "cancel button")
-                                      : nullptr;
+    engine::SceneObject* button =
+        anchor != nullptr
+            ? ChromeTemplates::TakeObject(Assets::CoreUiAssets, CoreUiAssetsLoader::CANCEL_BUTTON,
+                                          "cancel button")
+            : nullptr;
     if (button == nullptr)
     {
         return;
@@ -213,6 +214,13 @@ private:
     SelectionPresenter _headless;
 };
 
+// The battle screen's seam points at a screen it does not own.
+BattleScreen& TheBattleScreen()
+{
+    static BattleScreen screen;
+    return screen;
+}
+
 } // namespace
 
 void DungeonScreens::Register(engine::AssetCatalog& catalog)
@@ -225,11 +233,14 @@ void DungeonScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&AcquireTileBar::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::REPLACE_TILE_SCREEN,
                         Builder<&ReplaceTileScreen::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::FIGHT_BUTTON,
+                        Builder<&FightButton::BuildTemplate>());
 }
 
 void DungeonScreens::Install()
 {
     ReplaceScreenPresenter::Slot::Install(std::make_unique<DrawnReplaceScreen>());
+    BattleScene::Install(&TheBattleScreen());
 }
 
 void DungeonScreens::Build()
@@ -241,6 +252,7 @@ void DungeonScreens::Build()
 void DungeonScreens::Uninstall()
 {
     ReplaceScreenPresenter::Slot::Install(nullptr);
+    BattleScene::Install(nullptr);
     SelectionPresenter::Slot::Install(nullptr);
 }
 

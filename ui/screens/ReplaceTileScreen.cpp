@@ -22,9 +22,9 @@
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
-#include "ui/dungeon/SelectTileOnBoardBehavior.h"
 
 #include <string>
 

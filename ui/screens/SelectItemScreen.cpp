@@ -59,10 +59,9 @@ engine::TextGraphic& AddText(engine::SceneManager& scenes, engine::SceneObject& 
                              float fontSize, bool isRich)
 {
     engine::SceneObject& object = scenes.CreateObject(name, parent);
-    engine::TextGraphic& text = isRich
-                                    ? static_cast<engine::TextGraphic&>(
-                                          object.AddComponent<engine::RichTextLabel>())
-                                    : object.AddComponent<engine::TextLabel>();
+    engine::TextGraphic& text =
+        isRich ? static_cast<engine::TextGraphic&>(object.AddComponent<engine::RichTextLabel>())
+               : object.AddComponent<engine::TextLabel>();
     text.GetRectTransform().SetSizeDelta(size);
     text.GetRectTransform().SetAnchoredPosition(position);
     text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
@@ -144,9 +143,9 @@ engine::SceneObject& SelectItemScreen::BuildTemplate(engine::SceneManager& scene
     panel.GetRectTransform().SetAnchoredPosition(PANEL_POSITION);
     panel.SetRaycastTarget(false);
 
-    engine::TextGraphic& description = AddText(scenes, panelObject, "TileDescription",
-                                               DESCRIPTION_SIZE, DESCRIPTION_POSITION,
-                                               DESCRIPTION_FONT_SIZE, true);
+    engine::TextGraphic& description =
+        AddText(scenes, panelObject, "TileDescription", DESCRIPTION_SIZE, DESCRIPTION_POSITION,
+                DESCRIPTION_FONT_SIZE, true);
     engine::TextGraphic& flavor = AddText(scenes, panelObject, "TileFlavor", FLAVOR_SIZE,
                                           FLAVOR_POSITION, FLAVOR_FONT_SIZE, false);
     flavor.SetColor(ArtPalette::INK.WithAlpha(0.7f));
