@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/TextInput.h"
@@ -32,6 +33,7 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
+#include "presenters/BossIntroScreen.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -47,6 +49,7 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
+#include "ui/screens/BossIntroScene.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/screens/ReplaceTileScreen.h"
 #include "ui/screens/SelectItemScreen.h"
@@ -506,6 +509,34 @@ TEST_F(TakeScreenTest, FightWithTheButtonAndWithSpaceBackingOutOnlyBeforeTheFirs
     EXPECT_LT(TheBoard().IndexOfTile(tile.get()), 0) << "the dead monster left the board";
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
     ASSERT_NE(Shot("9-won"), nullptr);
+}
+
+TEST_F(TakeScreenTest, TheBossCardWaitsForTheConfirmKeyAndNotForEscape)
+{
+    const std::shared_ptr<Monster> boss =
+        Catalogue::Get().MonsterById("Voduvavo", &GlobalProvider::Provider());
+    ASSERT_NE(boss, nullptr);
+    ASSERT_FALSE(boss->FancyBossName.empty());
+    int dismissed = 0;
+    BossIntroScreen::Get().Show(*boss, [&dismissed] { ++dismissed; });
+    Frames(40);
+    auto* card = dynamic_cast<BossIntroScene*>(UiStackManager::Peek(MAIN));
+    ASSERT_NE(card, nullptr) << "the boss's card is the screen in front";
+    ASSERT_NE(card->Name(), nullptr);
+    EXPECT_EQ(card->Name()->Text(), boss->FancyBossName);
+    EXPECT_EQ(card->Quote()->Text(), boss->Quote);
+    ASSERT_NE(Shot("10-boss"), nullptr);
+
+    Key("Escape");
+    Frames(10);
+    EXPECT_EQ(UiStackManager::Peek(MAIN), card) << "Escape leaves the card up";
+    EXPECT_EQ(dismissed, 0);
+    Key("Return");
+    Key("Return");
+    Frames(30);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    EXPECT_EQ(dismissed, 1) << "closed once, however often the key comes";
+    EXPECT_FALSE(card->Object().IsActiveSelf());
 }
 
 } // namespace

@@ -420,8 +420,8 @@ engine::SceneObject* BattleScreen::MakeButton(engine::Handle<engine::SceneObject
     engine::SceneObject* button =
         isFlee ? ChromeTemplates::TakeObject(Assets::DungeonPrefabsLoader,
                                              DungeonPrefabAssets::FLEE_BUTTON, "flee button")
-               : ChromeTemplates::TakeObject(Assets::CoreUiAssets, CoreUiAssetsLoader::CANCEL_BUTTON,
-                                             "cancel button");
+               : ChromeTemplates::TakeObject(Assets::CoreUiAssets,
+                                             CoreUiAssetsLoader::CANCEL_BUTTON, "cancel button");
     if (button == nullptr)
     {
         return nullptr;
@@ -456,8 +456,8 @@ void BattleScreen::OnDismiss()
                            : nullptr;
     BattleScene::OnDismiss();
     View* view = monster != nullptr ? monster->GetView() : nullptr;
-    if (auto* tap = view != nullptr ? view->Object().GetComponent<SelectTileOnBoardBehavior>()
-                                    : nullptr)
+    if (auto* tap =
+            view != nullptr ? view->Object().GetComponent<SelectTileOnBoardBehavior>() : nullptr)
     {
         tap->IsClickEnabled = true;
     }
@@ -479,8 +479,7 @@ void BattleScreen::OnKeyPress(engine::KeyCode keyCode)
         Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
             [screen]
             {
-                if (Current() == screen && !HasHeroStruck() &&
-                    UiStackManager::Peek(MAIN) == screen)
+                if (Current() == screen && !HasHeroStruck() && UiStackManager::Peek(MAIN) == screen)
                 {
                     UiStackManager::Pop(MAIN);
                 }
@@ -524,7 +523,8 @@ void BattleScreen::Fight()
 void BattleScreen::Reset()
 {
     BattleScene::Reset();
-    for (engine::SceneObject* button : {FightButtonObject(), CancelButtonObject(), FleeButtonObject()})
+    for (engine::SceneObject* button :
+         {FightButtonObject(), CancelButtonObject(), FleeButtonObject()})
     {
         if (button != nullptr)
         {

@@ -11,13 +11,18 @@
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/BossIntroScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/SelectionPresenter.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
+#include "ui/screens/BossIntroScene.h"
 #include "ui/screens/ReplaceTileScreen.h"
 #include "ui/screens/SelectItemScreen.h"
 
@@ -214,6 +219,66 @@ private:
     SelectionPresenter _headless;
 };
 
+// A boss's arrival: the board darkens around its view, then its title card with an OK bar.
+class DrawnBossIntro final : public BossIntroScreen
+{
+public:
+    engine::Routine FocusOn(Monster& boss) override
+    {
+        if (View* view = boss.GetView())
+        {
+            DungeonHighlightManager::Instance().HighlightObject(view->Object());
+        }
+        co_return;
+    }
+    void Show(Monster& boss, std::function<void()> dismissed) override
+    {
+        BossIntroScene* card = BossIntroScene::Create(boss);
+        if (card == nullptr)
+        {
+            DungeonHighlightManager::Instance().UnhighlightAllTiles();
+            if (dismissed)
+            {
+                dismissed();
+            }
+            return;
+        }
+        const engine::Handle<BossIntroScene> owner(card);
+        OkCancelBottomBar* bar = OkCancelBottomBar::Create();
+        if (bar != nullptr)
+        {
+            if (engine::Button* cancel = bar->CancelButton())
+            {
+                cancel->Object().SetActive(false);
+            }
+            bar->RightAction = [owner]
+            {
+                if (BossIntroScene* live = owner.Get();
+                    live != nullptr && UiStackManager::Peek(MAIN) == live)
+                {
+                    UiStackManager::Pop(MAIN);
+                }
+            };
+            bar->Show();
+        }
+        card->Bar = bar;
+        const engine::Handle<OkCancelBottomBar> keptBar(bar);
+        card->OnDismissAction = [keptBar, dismissed = std::move(dismissed)]
+        {
+            if (OkCancelBottomBar* live = keptBar.Get())
+            {
+                live->Dismiss();
+            }
+            DungeonHighlightManager::Instance().UnhighlightAllTiles();
+            if (dismissed)
+            {
+                dismissed();
+            }
+        };
+        card->Show();
+    }
+};
+
 // The battle screen's seam points at a screen it does not own.
 BattleScreen& TheBattleScreen()
 {
@@ -235,12 +300,15 @@ void DungeonScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&ReplaceTileScreen::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::FIGHT_BUTTON,
                         Builder<&FightButton::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::BossScene,
+                        Builder<&BossIntroScene::BuildTemplate>());
 }
 
 void DungeonScreens::Install()
 {
     ReplaceScreenPresenter::Slot::Install(std::make_unique<DrawnReplaceScreen>());
     BattleScene::Install(&TheBattleScreen());
+    BossIntroScreen::Slot::Install(std::make_unique<DrawnBossIntro>());
 }
 
 void DungeonScreens::Build()
@@ -253,6 +321,7 @@ void DungeonScreens::Uninstall()
 {
     ReplaceScreenPresenter::Slot::Install(nullptr);
     BattleScene::Install(nullptr);
+    BossIntroScreen::Slot::Install(nullptr);
     SelectionPresenter::Slot::Install(nullptr);
 }
 
