@@ -283,7 +283,11 @@ TEST_F(GamePacksTest, DialogsAndBarsCarryTheNamedPartsTheirViewsLookFor)
          {{"cancel-button"}, {"reroll-button", "gem-cost"}, {"deck-button"}}},
         {&Assets::CoreUiAssets,
          game::CoreUiAssetsLoader::ITEM_TILE,
-         {{"frame"}, {"art"}, {"cost", "cost-text"}, {"primary", "value"}, {"durability"}}},
+         {{"card", "frame"},
+          {"card", "art"},
+          {"card", "cost", "cost-text"},
+          {"card", "primary", "value"},
+          {"card", "durability"}}},
     };
     for (const Case& c : cases)
     {

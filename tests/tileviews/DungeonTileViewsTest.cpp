@@ -11,19 +11,27 @@
 #include "model/Board.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
+#include "model/Catalogue.h"
+#include "model/Companion.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Monster.h"
-#include "text/Colors.h"
+#include "model/TileExt.h"
+#include "presenters/ToastPresenter.h"
 #include "tests/support/RunFixture.h"
 #include "tests/tileviews/ViewPacks.h"
+#include "text/Colors.h"
+#include "text/strings/Errors.h"
 #include "ui/views/AbilityView.h"
+#include "ui/views/DungeonViewPresenters.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/ItemLevelRenderer.h"
 #include "ui/views/ItemView.h"
+#include "ui/views/MinionView.h"
+#include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/Prohibited.h"
 #include "ui/views/TileViews.h"
@@ -32,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game
 {
@@ -52,8 +61,11 @@ public:
         return tileToCheck != GetTile() ? cost + costChange : cost;
     }
 
+    int GetThornsAmount() const override { return thorns; }
+
     bool canActivate = true;
     int costChange = 0;
+    int thorns = 0;
     int recharge = 0;
     std::string number;
 };
@@ -271,6 +283,106 @@ TEST_F(DungeonTileViewsTest, AnUnidentifiedTileHidesItsPictureAndNumbers)
     EXPECT_TRUE(ViewArt::IsShown(beltView.DurabilityContainer.Get()));
 }
 
+TEST_F(DungeonTileViewsTest, ACopyOfAShownTileGetsAViewOfItsOwn)
+{
+    DungeonViewPresenters::Install();
+    std::shared_ptr<Tile> sword = Catalogue::Get().TileById("Sword", &testing::RunProvider());
+    ASSERT_NE(sword, nullptr);
+    TileView* view = TileViews::Bind(*sword);
+    ASSERT_NE(view, nullptr);
+    std::shared_ptr<Tile> copy = TileExt::Clone(sword.get());
+    DungeonViewPresenters::Uninstall();
+    ASSERT_NE(copy, nullptr);
+    auto* copyView = dynamic_cast<ItemView*>(copy->GetView());
+    ASSERT_NE(copyView, nullptr);
+    EXPECT_NE(copyView, view);
+    EXPECT_EQ(copyView->GetTile(), copy.get());
+    EXPECT_EQ(view->GetTile(), sword.get()) << "the source keeps its own view";
+}
+
+TEST_F(DungeonTileViewsTest, ABeltItemThatCannotBeUsedIsCoveredUntilItCan)
+{
+    auto gate = std::make_shared<Switch>();
+    gate->canActivate = false;
+    auto item = MakeItem(2);
+    item->AddEffect(gate);
+    Carry(item, 0);
+    auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+    EXPECT_TRUE(ViewArt::IsShown(view.ProhibitedOverlay.Get()));
+    gate->canActivate = true;
+    view.Sync();
+    EXPECT_FALSE(ViewArt::IsShown(view.ProhibitedOverlay.Get()));
+}
+
+// Remembers the refusals shown.
+class ToastRecorder final : public ToastPresenter
+{
+public:
+    explicit ToastRecorder(std::vector<std::string>& shown) : _shown(shown) {}
+    void ShowError(const std::string& message, double /*seconds*/) override
+    {
+        _shown.push_back(message);
+    }
+
+private:
+    std::vector<std::string>& _shown;
+};
+
+TEST_F(DungeonTileViewsTest, ATapOnAGuardedMonsterIsRefusedUnlessASpellIsPicking)
+{
+    std::vector<std::string> shown;
+    ToastPresenter::Slot::Install(std::make_unique<ToastRecorder>(shown));
+    static bool isTargeting = false;
+    Defended::SetBoardTaps(
+        {nullptr, nullptr, [](const engine::SceneObject&) { return isTargeting; }});
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(3, 3);
+    Place(monster, 1);
+    TileView* view = TileViews::Bind(*monster);
+    auto& marker = view->Object().AddComponent<Defended>();
+    EXPECT_NE(marker.DefendedIcon(), nullptr);
+    marker.OnTapped();
+    isTargeting = true;
+    marker.OnTapped();
+    isTargeting = false;
+    EXPECT_EQ(shown, std::vector<std::string>{StringResource::Errors::DEFENDED});
+    ToastPresenter::Slot::Install(nullptr);
+    Defended::SetBoardTaps({});
+}
+
+TEST_F(DungeonTileViewsTest, ACompanionInTheBeltShowsItsOwnAbilitiesFromItsSecondSlotOn)
+{
+    auto companion = std::make_shared<Companion>();
+    companion->Hp = std::make_unique<Stat>(6, 6);
+    companion->Provider = &testing::RunProvider();
+    companion->Belt = std::make_shared<Belt>();
+    auto first = MakeAbility(std::make_shared<Switch>());
+    first->Cost = 1;
+    auto swap = MakeAbility(std::make_shared<Switch>());
+    swap->Id = "SwapHeroes";
+    swap->Cost = 7;
+    auto third = MakeAbility(std::make_shared<Switch>());
+    third->Cost = 3;
+    companion->Belt->SetTileAt(0, MakeAbility(std::make_shared<Switch>()));
+    companion->Belt->SetTileAt(1, first);
+    companion->Belt->SetTileAt(2, swap);
+    companion->Belt->SetTileAt(3, third);
+    Carry(companion, 2);
+    auto& view = dynamic_cast<MinionView&>(*TileViews::Bind(*companion));
+    engine::SceneObject& root = *view.companionAbilityRoot;
+    ASSERT_TRUE(root.IsActiveSelf());
+    const auto costOf = [&](std::size_t child)
+    { return root.Child(child).GetComponent<AbilityView>()->CostText->Text(); };
+    EXPECT_EQ(costOf(0), "1");
+    EXPECT_NE(costOf(1), "7") << "the swap tile is never drawn";
+    EXPECT_EQ(costOf(2), "3");
+
+    companion->Belt = nullptr;
+    view.Sync();
+    EXPECT_EQ(view.MonsterView->HealthView->HealthValue->Text(), "6")
+        << "a companion without its own belt still shows its heart";
+}
+
 class HeroCardTest : public DungeonTileViewsTest
 {
 protected:
@@ -305,6 +417,20 @@ TEST_F(HeroCardTest, TheCardFollowsWoundsAndStealthOfItsHero)
     card.Sync();
     card.Sync();
     EXPECT_EQ(card.HeroAnimation->GetColor().r, 0.0f) << "a silhouette stays black";
+}
+
+TEST_F(HeroCardTest, TheThornsMarkShowsWhileTheHeroHasThorns)
+{
+    auto thorns = std::make_shared<Switch>();
+    GivePerk(thorns);
+    HeroCardView& card = Card();
+    EXPECT_FALSE(ViewArt::IsShown(card.Thorns.Get()));
+    thorns->thorns = 2;
+    TheHero().RequestSync();
+    EXPECT_TRUE(ViewArt::IsShown(card.Thorns.Get()));
+    thorns->thorns = 0;
+    TheHero().RequestSync();
+    EXPECT_FALSE(ViewArt::IsShown(card.Thorns.Get()));
 }
 
 TEST_F(HeroCardTest, AttachingTwiceSyncsOncePerChangeAndRefusesOtherModels)

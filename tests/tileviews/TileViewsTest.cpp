@@ -18,7 +18,9 @@
 #include "model/BuffMap.h"
 #include "model/Hero.h"
 #include "model/Item.h"
+#include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/Tile.h"
 #include "rules/Numbers.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/tileviews/ViewPacks.h"
@@ -363,6 +365,74 @@ TEST_F(TileViewsTest, AMonsterGetsItsOwnFigureOnEveryAttachAndLosesItOnRelease)
     TileViews::Release(*monster);
     EXPECT_EQ(view.Figure(), nullptr);
     EXPECT_EQ(view.GetMonster(), nullptr);
+}
+
+TEST_F(TileViewsTest, MonsterViewsBeyondTheFirstReturnToThePool)
+{
+    std::vector<std::shared_ptr<Monster>> monsters;
+    std::vector<engine::SceneObject*> objects;
+    for (int i = 0; i < 12; ++i)
+    {
+        auto monster = std::make_shared<Monster>();
+        monster->Hp = std::make_unique<Stat>(2, 2);
+        objects.push_back(&TileViews::Bind(*monster)->Object());
+        monsters.push_back(monster);
+    }
+    for (const auto& monster : monsters)
+    {
+        TileViews::Release(*monster);
+    }
+    for (const auto& monster : monsters)
+    {
+        engine::SceneObject& again = TileViews::Bind(*monster)->Object();
+        EXPECT_NE(std::find(objects.begin(), objects.end(), &again), objects.end())
+            << "a released view is handed out again rather than a new one made";
+    }
+}
+
+TEST_F(TileViewsTest, EachKindOfTileIsFramedByItsKind)
+{
+    struct Case
+    {
+        std::shared_ptr<Tile> tile;
+        const char* frame;
+    };
+    auto item = std::make_shared<Item>();
+    item->Durability = std::make_unique<Stat>(1);
+    auto ability = std::make_shared<Ability>();
+    ability->Durability = std::make_unique<Stat>(1);
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(1, 1);
+    auto minion = std::make_shared<Minion>();
+    minion->Hp = std::make_unique<Stat>(1, 1);
+    const Case cases[] = {{item, "frame_item"},
+                          {ability, "frame_ability"},
+                          {monster, "frame_monster"},
+                          {minion, "frame_minion"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.frame);
+        TileView* view = TileViews::Bind(*c.tile);
+        ASSERT_NE(view, nullptr);
+        const engine::Sprite* frame = ViewArt::FindSprite("coreui", c.frame);
+        ASSERT_NE(frame, nullptr);
+        bool isFramed = false;
+        std::vector<engine::SceneObject*> open{&view->Object()};
+        while (!open.empty() && !isFramed)
+        {
+            engine::SceneObject* at = open.back();
+            open.pop_back();
+            const auto* image = at->GetComponent<engine::Image>();
+            isFramed = image != nullptr && image->GetSprite() == frame;
+            for (engine::SceneObject* child : at->Children())
+            {
+                open.push_back(child);
+            }
+        }
+        EXPECT_TRUE(isFramed);
+    }
+    EXPECT_THROW(TileViews::Create(*std::make_shared<Tile>()), std::logic_error)
+        << "a tile of no kind has no view";
 }
 
 TEST_F(TileViewsTest, AMissingSpriteIsNamedAndTheViewDrawsWithoutIt)

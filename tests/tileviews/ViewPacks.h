@@ -40,7 +40,8 @@ inline void LoadViewPacks()
     for (const char* key :
          {"coreui", "items", "abilities", "dungeonprefabs", "spinemonsters", "effects", "heroes"})
     {
-        const engine::RoutineHandle load = host.StartRoutine(AssetManager::Instance().Load(key, key));
+        const engine::RoutineHandle load =
+            host.StartRoutine(AssetManager::Instance().Load(key, key));
         for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
         {
             engine.Step(1.0 / 60.0);
@@ -96,7 +97,8 @@ public:
 
     bool Names(const std::string& text) const
     {
-        return std::any_of(_errors.begin(), _errors.end(), [&](const std::string& line)
+        return std::any_of(_errors.begin(), _errors.end(),
+                           [&](const std::string& line)
                            { return line.find(text) != std::string::npos; });
     }
 

@@ -43,6 +43,10 @@ namespace
 {
 
 constexpr engine::Color DIMMED{0.3f, 0.3f, 0.3f, 1.0f};
+// The ability frame is blue; these tints turn it the colour of the card's kind.
+constexpr engine::Color CURSE_FRAME{1.0f, 0.55f, 0.85f, 1.0f};
+constexpr engine::Color BLESSING_FRAME{1.0f, 1.0f, 0.55f, 1.0f};
+constexpr engine::Color FIXED_FRAME{0.7f, 0.7f, 0.7f, 1.0f};
 
 std::shared_ptr<Tile> Shared(Tile* tile)
 {
@@ -158,6 +162,10 @@ void AbilityView::SyncWith(Tile* data, bool showProhibited)
     ViewArt::SetSprite(Background.Get(), Assets::ASSET_BUNDLE_CORE_UI,
                        isFixed ? CoreUiAssetsLoader::CurseTile
                                : CoreUiAssetsLoader::AbilityTileBackground);
+    ViewArt::SetColor(Frame.Get(), ability->IsCurse      ? CURSE_FRAME
+                                   : ability->IsBlessing ? BLESSING_FRAME
+                                   : isFixed             ? FIXED_FRAME
+                                                         : engine::Color::White());
     if (ability->IsAcquired)
     {
         ViewArt::Show(CostText.Get(), false);

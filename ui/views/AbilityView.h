@@ -63,6 +63,8 @@ public:
     engine::SceneObject* GetSelectionArrow() const override { return SelectionArrow.Get(); }
 
     engine::Handle<engine::Image> Background;
+    // The card's frame: it takes the colour of a curse, a blessing or a fixed tile.
+    engine::Handle<engine::Image> Frame;
     engine::Handle<engine::Image> AbilityTint;
     engine::Handle<engine::SceneObject> CostContainer;
     engine::Handle<engine::Image> CostIcon;

@@ -162,7 +162,8 @@ bool HeroCardView::IsShadowForm() const
         return false;
     }
     return std::any_of(_hero->Perks.begin(), _hero->Perks.end(),
-                       [](const auto& perk) { return perk != nullptr && perk->Id == SHADOW_FORM_PERK; });
+                       [](const auto& perk)
+                       { return perk != nullptr && perk->Id == SHADOW_FORM_PERK; });
 }
 
 void HeroCardView::BuildFigure()
@@ -242,8 +243,9 @@ void HeroCardView::Sync()
             figure->SetColor(engine::Color::White());
         }
         const auto buffs = hero->SafeBuffList();
-        const bool isHidden = std::any_of(buffs.begin(), buffs.end(), [](const auto& buff)
-                                          { return buff != nullptr && buff->HasStealth(); });
+        const bool isHidden =
+            std::any_of(buffs.begin(), buffs.end(),
+                        [](const auto& buff) { return buff != nullptr && buff->HasStealth(); });
         if (isHidden && !_isSilhouette)
         {
             figure->SetColor(STEALTH_GREY);
@@ -297,9 +299,8 @@ void HeroCardView::ShowArmorText()
                                            : CoreUiAssetsLoader::ICON_ARMOR);
     }
     badge->SetActive(true);
-    ViewArt::SetText(ArmorText.Get(),
-                     std::to_string(HeroUtil::CalculateArmorAfterBuffs(
-                         HeroUtil::EquippedArmorAmount(_hero->Provider), *_hero)));
+    ViewArt::SetText(ArmorText.Get(), std::to_string(HeroUtil::CalculateArmorAfterBuffs(
+                                          HeroUtil::EquippedArmorAmount(_hero->Provider), *_hero)));
     if (engine::SceneObject* mark = BlockProhibited.Get())
     {
         Monster* monster = BattleMonster();

@@ -106,9 +106,9 @@ void MonsterTakeDamageShakeBehavior::OnUpdate()
     const float sx = random.Next(2) == 0 ? -1.0f : 1.0f;
     const int b = random.Next(IntensityMin, IntensityMax);
     const float sy = random.Next(2) == 0 ? -1.0f : 1.0f;
-    Object().GetTransform().SetPosition(
-        {_startingPosition.x + sx * static_cast<float>(a),
-         _startingPosition.y + sy * static_cast<float>(b), _startingPosition.z});
+    Object().GetTransform().SetPosition({_startingPosition.x + sx * static_cast<float>(a),
+                                         _startingPosition.y + sy * static_cast<float>(b),
+                                         _startingPosition.z});
     if (Duration <= 0.0f)
     {
         Scenes().Destroy(*this);
@@ -130,9 +130,9 @@ void StealthPulseBehavior::OnStart()
         return;
     }
     _startingAlpha = figure->GetColor().a;
-    _tween = engine::FadeTo(Scenes().GetEngine().GetTweens(), *figure, STEALTH_ALPHA,
-                            STEALTH_SECONDS)
-                 .SetLoops(-1, engine::LoopType::Yoyo);
+    _tween =
+        engine::FadeTo(Scenes().GetEngine().GetTweens(), *figure, STEALTH_ALPHA, STEALTH_SECONDS)
+            .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void StealthPulseBehavior::OnDestroy()

@@ -62,8 +62,10 @@ bool IsBattleOn(const DungeonState* dungeon)
 
 MonsterView& MonsterView::Create()
 {
+    // Every monster view goes back to the pool when it is released, not only the preloaded
+    // ones: a long dungeon would otherwise leave a trail of dead views behind it.
     engine::SceneObject& object =
-        Assets::CoreUiAssets.CreateGameObject(CoreUiAssetsLoader::MONSTER_TILE, false);
+        Assets::CoreUiAssets.CreateGameObject(CoreUiAssetsLoader::MONSTER_TILE, true);
     auto* view = object.GetComponent<MonsterView>();
     if (view == nullptr)
     {

@@ -30,8 +30,7 @@ public:
         static constexpr const char* active_hit = "active_hit";
     };
 
-    // A view from "monster-tile" (fresh instances are not kept for reuse), recycled, with its
-    // tweens completed at once.
+    // A fresh or pooled view from "monster-tile", recycled, with its tweens completed at once.
     static MonsterView& Create();
 
     Monster* GetMonster() const;

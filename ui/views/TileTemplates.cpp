@@ -37,14 +37,38 @@ using engine::Vec2;
 constexpr float NUMBER_SIZE = 52.0f;
 constexpr float SMALL_NUMBER_SIZE = 36.0f;
 constexpr float SOCKET = 76.0f;
-constexpr Vec2 COST_AT{104.0f, 152.0f};
-constexpr Vec2 PRIMARY_AT{-96.0f, -146.0f};
-constexpr Vec2 HEART_AT{-96.0f, -146.0f};
-constexpr Vec2 SHIELD_AT{96.0f, -146.0f};
-constexpr Vec2 ARMOR_AT{96.0f, -60.0f};
-constexpr Vec2 BADGE_TOP_LEFT{-104.0f, 152.0f};
-constexpr Vec2 BADGE_TOP_RIGHT{104.0f, 152.0f};
+// Where the card frame's own parts are: the name plate across the top and the two number
+// sockets at the foot.
+constexpr float PLATE_Y = 159.0f;
+constexpr Vec2 LEFT_SOCKET{-94.0f, -140.0f};
+constexpr Vec2 RIGHT_SOCKET{94.0f, -140.0f};
+// The price sits on the plate's right end, the durability pips on its left.
+constexpr Vec2 ART_WINDOW{240.0f, 220.0f};
+constexpr Vec2 ART_AT{0.0f, 20.0f};
+constexpr Vec2 COST_AT{90.0f, PLATE_Y};
+constexpr Vec2 PIPS_AT{-84.0f, PLATE_Y};
+constexpr Vec2 PRIMARY_AT = LEFT_SOCKET;
+constexpr Vec2 HEART_AT = LEFT_SOCKET;
+constexpr Vec2 SHIELD_AT = RIGHT_SOCKET;
+// Status badges sit on the art window's edges, never over a number.
+constexpr Vec2 ARMOR_AT{100.0f, -58.0f};
+constexpr Vec2 BADGE_TOP_LEFT{-100.0f, 108.0f};
+constexpr Vec2 BADGE_TOP_RIGHT{100.0f, 108.0f};
+constexpr Vec2 BADGE_MIDDLE_LEFT{-100.0f, 30.0f};
+constexpr Vec2 BADGE_MIDDLE_RIGHT{100.0f, 30.0f};
 constexpr Color SHADOW_SHEET{0.0f, 0.0f, 0.0f, 0.55f};
+
+const engine::Sprite* PackSprite(std::string_view pack, std::string_view name)
+{
+    try
+    {
+        return AssetManager::Instance().Asset(pack).FindSprite(name);
+    }
+    catch (const AssetKeyNotFoundError&)
+    {
+        return nullptr;
+    }
+}
 
 const engine::Sprite* CoreSprite(std::string_view name)
 {
@@ -135,16 +159,24 @@ engine::Image& Sheet(SceneManager& scenes, SceneObject& parent, std::string name
     return image;
 }
 
-// The root of a card: a world-space canvas of the card's size, built inactive so that the
+// A card's root carries its view and nothing else the view could clear away; the drawing sits
+// on a world-space canvas child of the card's size. The root is built inactive so that the
 // view's own start-up runs once its parts are in place.
-SceneObject& CardRoot(SceneManager& scenes, std::string_view name)
+SceneObject& CardRoot(SceneManager& scenes, std::string_view name,
+                      Vec2 size = {TileTemplates::WIDTH, TileTemplates::HEIGHT})
 {
     SceneObject& root = scenes.CreateObject(std::string(name));
     root.SetActive(false);
-    auto& canvas = root.AddComponent<engine::Canvas>();
+    Rect(root, size);
+    SceneObject& card = Child(scenes, root, "card", size);
+    auto& canvas = card.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    Rect(root, {TileTemplates::WIDTH, TileTemplates::HEIGHT});
     return root;
+}
+
+SceneObject& CardOf(SceneObject& root)
+{
+    return *root.FindChild("card");
 }
 
 engine::Image& HighlightFrame(SceneManager& scenes, SceneObject& root)
@@ -167,19 +199,19 @@ SceneObject& SelectionArrow(SceneManager& scenes, SceneObject& root)
     return arrow.Object();
 }
 
-// The price: a coin and the number on a socket in the top right corner.
+// The price: a coin and the number on the plate's right end.
 SceneObject& Cost(SceneManager& scenes, SceneObject& root, engine::Handle<engine::Image>* coin,
                   engine::Handle<engine::TextGraphic>& text)
 {
-    SceneObject& cost = Socket(scenes, root, "cost", COST_AT);
-    engine::Image& icon = Picture(scenes, cost, "coin", {40.0f, 40.0f}, {-34.0f, 30.0f},
+    SceneObject& cost = Child(scenes, root, "cost", {96.0f, 46.0f}, COST_AT);
+    engine::Image& icon = Picture(scenes, cost, "coin", {40.0f, 40.0f}, {-26.0f, 0.0f},
                                   CoreUiAssetsLoader::ICON_COIN);
     if (coin != nullptr)
     {
         *coin = icon;
     }
-    text = Number(scenes, cost, "cost-text", {SOCKET, SOCKET}, {}, NUMBER_SIZE,
-                  Colors::Text::DarkBrownText);
+    text = Number(scenes, cost, "cost-text", {56.0f, 46.0f}, {20.0f, 0.0f},
+                  SMALL_NUMBER_SIZE + 4.0f, Colors::Text::DarkBrownText);
     return cost;
 }
 
@@ -197,10 +229,12 @@ SceneObject& Primary(SceneManager& scenes, SceneObject& root, engine::Handle<eng
 SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
 {
     SceneObject& root = CardRoot(scenes, name);
-    engine::Image& highlight = HighlightFrame(scenes, root);
-    engine::Image& frame = Sheet(scenes, root, "frame", Color::White(), "frame_item");
-    engine::Image& art = Picture(scenes, root, "art", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
-    engine::Image& prohibited = Sheet(scenes, root, "prohibited", SHADOW_SHEET);
+    SceneObject& card = CardOf(root);
+    engine::Image& highlight = HighlightFrame(scenes, card);
+    engine::Image& frame = Sheet(scenes, card, "frame", Color::White(), "frame_item");
+    engine::Image& art = Picture(scenes, card, "art", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
+    engine::Image& prohibited =
+        Picture(scenes, card, "prohibited", ART_WINDOW, ART_AT, {}, SHADOW_SHEET);
     Picture(scenes, prohibited.Object(), "mark", {140.0f, 140.0f}, {},
             CoreUiAssetsLoader::ICON_DISARM);
     prohibited.Object().SetActive(false);
@@ -209,13 +243,13 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
     view.Frame = frame;
     view.Sprite = art;
     view.ProhibitedOverlay = prohibited.Object();
-    view.CostContainer = Cost(scenes, root, nullptr, view.CostText);
+    view.CostContainer = Cost(scenes, card, nullptr, view.CostText);
     view.PrimaryAttributeContainer =
-        Primary(scenes, root, view.PrimaryAttributeImage, view.PrimaryAttributeText);
-    view.PiercingIcon = Picture(scenes, root, "piercing", {56.0f, 56.0f}, {-108.0f, 150.0f},
+        Primary(scenes, card, view.PrimaryAttributeImage, view.PrimaryAttributeText);
+    view.PiercingIcon = Picture(scenes, card, "piercing", {56.0f, 56.0f}, BADGE_TOP_LEFT,
                                 CoreUiAssetsLoader::ICON_PIERCE);
     view.PiercingIcon->Object().SetActive(false);
-    SceneObject& pips = Child(scenes, root, "durability", {120.0f, 32.0f}, {84.0f, -160.0f});
+    SceneObject& pips = Child(scenes, card, "durability", {120.0f, 32.0f}, PIPS_AT);
     for (int i = 0; i < ItemView::MAX_DURABILITY; ++i)
     {
         Picture(scenes, pips, "pip-rim-" + std::to_string(i), {30.0f, 30.0f},
@@ -225,7 +259,7 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
                      {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {}, ArtPalette::BRASS));
     }
     view.DurabilityContainer = pips;
-    view.SelectionArrow = SelectionArrow(scenes, root);
+    view.SelectionArrow = SelectionArrow(scenes, card);
     root.SetActive(true);
     return root;
 }
@@ -233,40 +267,43 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
 SceneObject& BuildAbility(SceneManager& scenes, std::string_view name)
 {
     SceneObject& root = CardRoot(scenes, name);
-    engine::Image& highlight = HighlightFrame(scenes, root);
+    SceneObject& card = CardOf(root);
+    engine::Image& highlight = HighlightFrame(scenes, card);
     engine::Image& bless =
-        Picture(scenes, root, "blessing-glow", {340.0f, 440.0f}, {}, "glow", ArtPalette::HOLY);
+        Picture(scenes, card, "blessing-glow", {340.0f, 440.0f}, {}, "glow", ArtPalette::HOLY);
     engine::Image& curse =
-        Picture(scenes, root, "curse-glow", {340.0f, 440.0f}, {}, "glow", ArtPalette::SHADOW);
-    engine::Image& background = Sheet(scenes, root, "background", Color::White(),
+        Picture(scenes, card, "curse-glow", {340.0f, 440.0f}, {}, "glow", ArtPalette::SHADOW);
+    engine::Image& background = Sheet(scenes, card, "background", Color::White(),
                                       CoreUiAssetsLoader::AbilityTileBackground);
     background.SetRaycastTarget(true);
-    engine::Image& tint = Sheet(scenes, root, "tint", Color::Clear());
-    Sheet(scenes, root, "frame", Color::White(), "frame_ability");
-    engine::Image& icon = Picture(scenes, root, "icon", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
+    engine::Image& tint = Sheet(scenes, card, "tint", Color::Clear());
+    engine::Image& frame = Sheet(scenes, card, "frame", Color::White(), "frame_ability");
+    engine::Image& icon = Picture(scenes, card, "icon", {200.0f, 200.0f}, {0.0f, 16.0f}, {});
     auto& view = root.AddComponent<AbilityView>();
     view.Highlight = highlight;
     view.blessingFx = bless;
     view.curseFx = curse;
     view.Background = background;
+    view.Frame = frame;
     view.AbilityTint = tint;
     view.Icon = icon;
-    view.CostContainer = Cost(scenes, root, &view.CostIcon, view.CostText);
+    view.CostContainer = Cost(scenes, card, &view.CostIcon, view.CostText);
     view.PrimaryAttributeContainer =
-        Primary(scenes, root, view.PrimaryAttributeImage, view.PrimaryAttributeText);
-    SceneObject& infinity = Socket(scenes, root, "infinity", {96.0f, -146.0f});
+        Primary(scenes, card, view.PrimaryAttributeImage, view.PrimaryAttributeText);
+    SceneObject& infinity = Socket(scenes, card, "infinity", {96.0f, -146.0f});
     Number(scenes, infinity, "sign", {SOCKET, SOCKET}, {0.0f, 4.0f}, NUMBER_SIZE,
            Colors::Text::DarkBrownText)
         .SetText("\xE2\x88\x9E");
     view.InfinitySymbol = infinity;
-    engine::Image& recharge = Sheet(scenes, root, "recharge", SHADOW_SHEET);
+    engine::Image& recharge =
+        Picture(scenes, card, "recharge", ART_WINDOW, ART_AT, {}, SHADOW_SHEET);
     Picture(scenes, recharge.Object(), "hourglass", {120.0f, 120.0f}, {0.0f, 40.0f},
             CoreUiAssetsLoader::ICON_SLEEP, Color{1.0f, 1.0f, 1.0f, 0.5f});
     view.RechargeText = Number(scenes, recharge.Object(), "turns", {200.0f, 120.0f}, {0.0f, -40.0f},
                                96.0f, ArtPalette::BONE);
     recharge.Object().SetActive(false);
     view.RechargeOverlay = recharge.Object();
-    view.SelectionArrow = SelectionArrow(scenes, root);
+    view.SelectionArrow = SelectionArrow(scenes, card);
     // A reused ability view strips what code added to it during its last use.
     auto& reusable = root.AddComponent<ReusableAsset>();
     reusable.DoReuse().Subscribe([&reusable] { reusable.TriggerReuseAction(); });
@@ -304,12 +341,14 @@ BuffListView& Buffs(SceneManager& scenes, SceneObject& parent, Vec2 position)
     SceneObject& slots = Child(scenes, container, "list", {240.0f, 56.0f});
     for (int i = 0; i < BuffListView::MAX_SHOWN; ++i)
     {
-        SceneObject& slot = Child(scenes, slots, "slot-" + std::to_string(i), {52.0f, 52.0f},
-                                  {-90.0f + 60.0f * static_cast<float>(i), 0.0f});
+        SceneObject& slot = Child(scenes, slots, "slot-" + std::to_string(i), {44.0f, 44.0f},
+                                  {-84.0f + 56.0f * static_cast<float>(i), 0.0f});
         slot.AddComponent<engine::Image>().SetRaycastTarget(false);
         auto& info = slot.AddComponent<BuffInfoView>();
+        Picture(scenes, slot, "number-ground", {26.0f, 26.0f}, {16.0f, -14.0f}, {},
+                ArtPalette::INK);
         info.NumericRepresentationText =
-            Number(scenes, slot, "number", {40.0f, 30.0f}, {16.0f, -18.0f}, 28.0f, Color::White());
+            Number(scenes, slot, "number", {26.0f, 26.0f}, {16.0f, -14.0f}, 24.0f, Color::White());
         slot.SetActive(false);
     }
     list.BuffList = slots;
@@ -320,7 +359,8 @@ SceneObject& Badge(SceneManager& scenes, SceneObject& parent, std::string name, 
                    std::string_view icon, engine::Handle<engine::TextGraphic>* text)
 {
     SceneObject& badge = Child(scenes, parent, std::move(name), {88.0f, 88.0f}, position);
-    Picture(scenes, badge, "icon", {88.0f, 88.0f}, {}, icon);
+    // The picture is darkened a little so that the white number on it reads.
+    Picture(scenes, badge, "icon", {88.0f, 88.0f}, {}, icon, Color{0.75f, 0.75f, 0.75f, 1.0f});
     if (text != nullptr)
     {
         *text = Number(scenes, badge, "value", {88.0f, 88.0f}, {0.0f, -2.0f}, NUMBER_SIZE,
@@ -331,21 +371,24 @@ SceneObject& Badge(SceneManager& scenes, SceneObject& parent, std::string name, 
 }
 
 // The parts of a unit card shared by monsters and minions; the frame says which.
-MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, std::string_view frame)
+MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, SceneObject& card,
+                             std::string_view frame)
 {
-    engine::Image& highlight = HighlightFrame(scenes, root);
+    engine::Image& highlight = HighlightFrame(scenes, card);
     SceneObject& container =
-        Child(scenes, root, "container", {TileTemplates::WIDTH, TileTemplates::HEIGHT});
+        Child(scenes, card, "container", {TileTemplates::WIDTH, TileTemplates::HEIGHT});
     engine::Image& background = Sheet(scenes, container, "background", Color::White(), frame);
     background.SetRaycastTarget(true);
     engine::Image& sprite = Picture(scenes, background.Object(), "ground", {236.0f, 240.0f},
                                     {0.0f, 14.0f}, {}, Color{0.0f, 0.0f, 0.0f, 0.18f});
-    engine::Image& burn = Sheet(scenes, container, "burn", ArtPalette::BURN.WithAlpha(0.28f));
-    engine::Image& corruption =
-        Sheet(scenes, container, "corruption", ArtPalette::SHADOW.WithAlpha(0.35f));
-    engine::Image& freeze = Sheet(scenes, container, "freeze", ArtPalette::ICE.WithAlpha(0.4f));
-    engine::Image& death =
-        Sheet(scenes, container, "death-overlay", ArtPalette::BLOOD.WithAlpha(0.4f));
+    engine::Image& burn = Picture(scenes, container, "burn", ART_WINDOW, ART_AT, {},
+                                  ArtPalette::BURN.WithAlpha(0.3f));
+    engine::Image& corruption = Picture(scenes, container, "corruption", ART_WINDOW, ART_AT, {},
+                                        ArtPalette::SHADOW.WithAlpha(0.35f));
+    engine::Image& freeze = Picture(scenes, container, "freeze", ART_WINDOW, ART_AT, {},
+                                    ArtPalette::ICE.WithAlpha(0.4f));
+    engine::Image& death = Picture(scenes, container, "death-overlay", ART_WINDOW, ART_AT, {},
+                                   ArtPalette::BLOOD.WithAlpha(0.4f));
     for (engine::Image* sheet : {&burn, &corruption, &freeze, &death})
     {
         sheet->Object().SetActive(false);
@@ -370,14 +413,15 @@ MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, std::strin
     view.AttackIcon = Badge(scenes, container, "attack", BADGE_TOP_RIGHT,
                             CoreUiAssetsLoader::ICON_ATTACK, nullptr);
     engine::Image& elite = Picture(scenes, container, "boss", {72.0f, 72.0f}, BADGE_TOP_LEFT,
-                                   CoreUiAssetsLoader::DOOM, ArtPalette::GOLD);
+                                   "perk_icon", ArtPalette::GOLD);
     elite.Object().SetActive(false);
     view.EliteIcon = elite;
-    view.SpecialIcon = Badge(scenes, container, "special", {0.0f, 160.0f}, "perk_icon", nullptr);
-    view.WarningIcon = Badge(scenes, container, "warning", {-104.0f, 60.0f},
+    view.SpecialIcon = Badge(scenes, container, "special", {0.0f, 108.0f}, "perk_icon", nullptr);
+    view.WarningIcon = Badge(scenes, container, "warning", BADGE_MIDDLE_LEFT,
                              CoreUiAssetsLoader::ICON_WOUNDED, nullptr);
-    view.markedGraphic = Badge(scenes, container, "marked", {104.0f, 60.0f}, "ping_icon", nullptr);
-    BuffListView& buffs = Buffs(scenes, container, {0.0f, -84.0f});
+    view.markedGraphic =
+        Badge(scenes, container, "marked", BADGE_MIDDLE_RIGHT, "ping_icon", nullptr);
+    BuffListView& buffs = Buffs(scenes, container, {0.0f, PLATE_Y});
     view.BuffContainer = buffs.Object();
     view.BuffListView = buffs;
     return view;
@@ -386,7 +430,7 @@ MonsterView& AddMonsterParts(SceneManager& scenes, SceneObject& root, std::strin
 SceneObject& BuildMonster(SceneManager& scenes, std::string_view name)
 {
     SceneObject& root = CardRoot(scenes, name);
-    AddMonsterParts(scenes, root, "frame_monster");
+    AddMonsterParts(scenes, root, CardOf(root), "frame_monster");
     root.SetActive(true);
     return root;
 }
@@ -394,14 +438,16 @@ SceneObject& BuildMonster(SceneManager& scenes, std::string_view name)
 SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
 {
     SceneObject& root = CardRoot(scenes, name);
-    SceneObject& unit = Child(scenes, root, "unit", {TileTemplates::WIDTH, TileTemplates::HEIGHT});
-    MonsterView& embedded = AddMonsterParts(scenes, unit, "frame_minion");
-    SceneObject& attack = Child(scenes, root, "attack", {88.0f, 88.0f}, BADGE_TOP_LEFT);
+    SceneObject& card = CardOf(root);
+    SceneObject& unit = Child(scenes, card, "unit", {TileTemplates::WIDTH, TileTemplates::HEIGHT});
+    MonsterView& embedded = AddMonsterParts(scenes, unit, unit, "frame_minion");
+    Rect(*embedded.ShieldIcon, {88.0f, 88.0f}, ARMOR_AT);
+    SceneObject& attack = Child(scenes, card, "attack", {88.0f, 88.0f}, RIGHT_SOCKET);
     Picture(scenes, attack, "icon", {88.0f, 88.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
     engine::TextLabel& attackValue =
         Number(scenes, attack, "value", {88.0f, 88.0f}, {0.0f, -2.0f}, NUMBER_SIZE, Color::White());
     SceneObject& abilities =
-        Child(scenes, root, "companion-abilities", {300.0f, 110.0f}, {0.0f, -250.0f});
+        Child(scenes, card, "companion-abilities", {300.0f, 110.0f}, {0.0f, -250.0f});
     for (int i = 0; i < 3; ++i)
     {
         SceneObject& small = BuildAbility(scenes, CoreUiAssetsLoader::ABILITY_TILE);
@@ -416,7 +462,7 @@ SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
     view.AttackIcon = attack;
     view.AttackValue = attackValue;
     view.companionAbilityRoot = abilities;
-    view.SelectionArrow = SelectionArrow(scenes, root);
+    view.SelectionArrow = SelectionArrow(scenes, card);
     root.SetActive(true);
     return root;
 }
@@ -426,18 +472,15 @@ SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
 SceneObject& BuildHeroCard(SceneManager& scenes, std::string_view name)
 {
     constexpr Vec2 SIZE{360.0f, 480.0f};
-    SceneObject& root = scenes.CreateObject(std::string(name));
-    root.SetActive(false);
-    auto& canvas = root.AddComponent<engine::Canvas>();
-    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    Rect(root, SIZE);
-    SceneObject& outline = Child(scenes, root, "outline", SIZE + Vec2{16.0f, 16.0f});
-    outline.AddComponent<engine::Image>().SetColor(ArtPalette::BRASS_DARK);
-    SceneObject& card = Child(scenes, root, "card", SIZE);
-    Sheet(scenes, card, "frame", Color::White(), "hero_frame");
+    SceneObject& root = CardRoot(scenes, name, SIZE);
+    SceneObject& face = CardOf(root);
+    SceneObject& outline = Child(scenes, face, "outline", SIZE);
+    outline.AddComponent<engine::Image>().SetColor(Color::Clear());
+    SceneObject& card = Child(scenes, face, "body", SIZE);
+    Sheet(scenes, card, "frame", Color::White()).SetSprite(PackSprite("heroes", "hero_frame"));
     SceneObject& bottom =
-        Child(scenes, root, "bottom-edge", {SIZE.x, 24.0f}, {0.0f, -SIZE.y / 2.0f});
-    bottom.AddComponent<engine::Image>().SetColor(ArtPalette::BRASS);
+        Child(scenes, face, "bottom-edge", {SIZE.x, 24.0f}, {0.0f, -SIZE.y / 2.0f});
+    bottom.AddComponent<engine::Image>().SetColor(Color::Clear());
     engine::Image& corruption =
         Sheet(scenes, card, "shadow-form", ArtPalette::SHADOW.WithAlpha(0.4f));
     corruption.Object().SetActive(false);
@@ -449,24 +492,25 @@ SceneObject& BuildHeroCard(SceneManager& scenes, std::string_view name)
     view.BottomEdge = bottom;
     view.corruptionShader = corruption.Object();
     view.DeathOverlay = death.Object();
-    view.HeartView = &Heart(scenes, root, {-120.0f, -190.0f});
-    SceneObject& attack = Child(scenes, root, "attack", {96.0f, 96.0f}, {120.0f, -190.0f});
+    view.HeartView = &Heart(scenes, face, {-120.0f, -190.0f});
+    SceneObject& attack = Child(scenes, face, "attack", {96.0f, 96.0f}, {120.0f, -190.0f});
+    Picture(scenes, attack, "socket", {120.0f, 120.0f}, {}, "glow", ArtPalette::INK);
     Picture(scenes, attack, "icon", {96.0f, 96.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
     view.AttackText =
         Number(scenes, attack, "value", {96.0f, 96.0f}, {0.0f, -2.0f}, NUMBER_SIZE, Color::White());
     view.AttackIcon = attack;
-    view.ArmorIcon = Badge(scenes, root, "armor", {120.0f, -90.0f}, CoreUiAssetsLoader::ICON_ARMOR,
+    view.ArmorIcon = Badge(scenes, face, "armor", {120.0f, -90.0f}, CoreUiAssetsLoader::ICON_ARMOR,
                            &view.ArmorText);
     engine::Image& pierced = Picture(scenes, *view.ArmorIcon, "pierced", {48.0f, 48.0f},
                                      {30.0f, 30.0f}, CoreUiAssetsLoader::ICON_PIERCE);
     view.BlockProhibited = pierced.Object();
-    view.Thorns = Badge(scenes, root, "thorns", {-140.0f, 200.0f}, "icon_resilient", nullptr);
-    engine::Image& bandage = Picture(scenes, root, "wounded", {40.0f, 40.0f}, {130.0f, 190.0f},
+    view.Thorns = Badge(scenes, face, "thorns", {-140.0f, 200.0f}, "icon_resilient", nullptr);
+    engine::Image& bandage = Picture(scenes, face, "wounded", {40.0f, 40.0f}, {130.0f, 190.0f},
                                      CoreUiAssetsLoader::ICON_WOUNDED);
     bandage.Object().GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
     bandage.Object().SetActive(false);
     view.WoundedBandaid = bandage.Object();
-    BuffListView& buffs = Buffs(scenes, root, {0.0f, -110.0f});
+    BuffListView& buffs = Buffs(scenes, face, {0.0f, -110.0f});
     view.BuffContainer = buffs.Object();
     view.BuffListView = buffs;
     root.SetActive(true);
