@@ -5,6 +5,7 @@
 #include "engine/SceneManager.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/tween/Tweens.h"
+#include "presenters/BoardPresenter.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -119,7 +120,14 @@ TEST_F(BoardViewTest, CleanupTakesEveryViewOutOfTheSlots)
     StartDungeon();
     FinishMotion();
     const auto tile = TheBoard().Tiles[4];
-    Board().CleanupTiles();
+    DungeonHighlightManager::Instance().HighlightObject(*ViewOf(*TheBoard().Tiles[0]));
+    const engine::Handle<engine::SceneObject> shade = DungeonHighlightManager::Instance().Shade();
+    ASSERT_TRUE(shade);
+    // What the run's clean-up asks of the board's views.
+    BoardPresenter::Get().CleanupTiles();
+    EXPECT_EQ(DungeonHighlightManager::Instance().HighlightedCount(), 0u);
+    FinishMotion();
+    EXPECT_TRUE(!shade || !shade->IsActiveInHierarchy()) << "the shade went with the run";
     for (int cell = 0; cell < BoardView::CELL_COUNT; ++cell)
     {
         EXPECT_EQ(Board().FloorTile(cell)->ChildCount(), 0u) << "cell " << cell;

@@ -236,12 +236,15 @@ public:
             view->SettleGravity();
         }
     }
+    // The run's clean-up: the board's views go, and the highlights are forgotten with them.
     void CleanupTiles() override
     {
         if (BoardView* view = DungeonViews::Board())
         {
             view->CleanupTiles();
         }
+        DungeonHighlightManager::Instance().HideShade();
+        DungeonHighlightManager::Release();
     }
     void CreateTileView(Tile& tile) override
     {
