@@ -29,11 +29,13 @@
 #include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/Item.h"
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BossIntroScreen.h"
+#include "presenters/ToastPresenter.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -63,6 +65,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -72,6 +75,26 @@ namespace
 constexpr std::int32_t SEED = 2024;
 constexpr int FRAME_LIMIT = 600;
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+// Writes down every refusal toast and still shows it.
+class ToastLog final : public ToastPresenter
+{
+public:
+    explicit ToastLog(std::unique_ptr<ToastPresenter> shown) : _shown(std::move(shown)) {}
+    void ShowError(const std::string& message, double seconds) override
+    {
+        messages.push_back(message);
+        if (_shown != nullptr)
+        {
+            _shown->ShowError(message, seconds);
+        }
+    }
+    std::unique_ptr<ToastPresenter> TakeShown() { return std::move(_shown); }
+    std::vector<std::string> messages;
+
+private:
+    std::unique_ptr<ToastPresenter> _shown;
+};
 
 std::string Command(const std::string& command)
 {
@@ -397,6 +420,22 @@ TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)
     Click(bar->TakeButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return ReplaceTileScreen::Current() != nullptr; }));
     Frames(20);
+    // A belt tile that may not be given up says so once, however often it is clicked, and the
+    // screen stays.
+    const std::shared_ptr<Tile> fixed = TheBelt().TileAt(1);
+    ASSERT_NE(fixed, nullptr);
+    fixed->IsReplaceable = false;
+    auto log = std::make_unique<ToastLog>(ToastPresenter::Slot::Release());
+    ToastLog& toasts = *log;
+    ToastPresenter::Slot::Install(std::move(log));
+    Click(*ViewOf(*fixed));
+    Frames(70);
+    Click(*ViewOf(*fixed));
+    Frames(10);
+    EXPECT_NE(ReplaceTileScreen::Current(), nullptr);
+    EXPECT_TRUE(TheBelt().ContainsTile(fixed.get()));
+    EXPECT_EQ(toasts.messages, std::vector<std::string>{"This tile can't be replaced"});
+    ToastPresenter::Slot::Install(toasts.TakeShown());
     const std::shared_ptr<Tile> givenUp = TheBelt().TileAt(2);
     ASSERT_NE(givenUp, nullptr);
     Click(*ViewOf(*givenUp), 2);
@@ -421,6 +460,38 @@ TEST_F(TakeScreenTest, ATileThatLeavesTheBoardClosesItsCloseUp)
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "the close-up closed with its tile gone";
     Idle();
     EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+}
+
+TEST_F(TakeScreenTest, ATakeShortOfGoldIsRefusedWithItsReasonAndTheCloseUpStays)
+{
+    std::shared_ptr<Tile> tile;
+    for (const auto& onBoard : TheBoard().SafeNonNullTiles())
+    {
+        tile = onBoard->AsItem() != nullptr && onBoard->IsAcquireable ? onBoard : tile;
+    }
+    ASSERT_NE(tile, nullptr) << "the seeded board holds an item";
+    tile->AsItem()->Cost = 9;
+    CurrentRun::Dungeon()->Gold = 2;
+    OpenCloseUp(*tile);
+    AcquireTileBar* bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ProhibitedIcon()->IsActiveInHierarchy()) << "the bar says so before a press";
+    auto log = std::make_unique<ToastLog>(ToastPresenter::Slot::Release());
+    ToastLog& toasts = *log;
+    ToastPresenter::Slot::Install(std::move(log));
+    Click(bar->TakeButton()->Object(), 2);
+    Idle();
+    EXPECT_EQ(toasts.messages.size(), 1u);
+    EXPECT_GE(TheBoard().IndexOfTile(tile.get()), 0);
+    EXPECT_EQ(BeltCount(), 0);
+    EXPECT_EQ(CurrentRun::Dungeon()->Gold, 2);
+    EXPECT_EQ(TopCloseUp(), bar->Screen()) << "the close-up and its bar stay up";
+    ToastPresenter::Slot::Install(toasts.TakeShown());
+
+    // Gold earned while the bar is up clears the sign.
+    CurrentRun::Dungeon()->UpdateGold(20);
+    Frames(2);
+    EXPECT_FALSE(bar->ProhibitedIcon()->IsActiveInHierarchy());
 }
 
 std::shared_ptr<Tile> FirstMonster()
