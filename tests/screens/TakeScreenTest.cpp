@@ -158,6 +158,8 @@ protected:
             return;
         }
         Timeline::Instance().ClearQueue();
+        // The stacks point at screens of this engine's scene: the next test's must not see them.
+        UiStackManager::Initialize();
         DungeonScreens::Uninstall();
         DungeonViews::Uninstall();
         GameStartup::Shutdown();
@@ -492,6 +494,10 @@ TEST_F(TakeScreenTest, ATakeShortOfGoldIsRefusedWithItsReasonAndTheCloseUpStays)
     CurrentRun::Dungeon()->UpdateGold(20);
     Frames(2);
     EXPECT_FALSE(bar->ProhibitedIcon()->IsActiveInHierarchy());
+    Key("Escape");
+    Idle();
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "Escape puts the tile back";
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
 }
 
 std::shared_ptr<Tile> FirstMonster()
