@@ -1,5 +1,6 @@
 #include "ui/screens/BattleScreen.h"
 
+#include "audio/CombatSnapshot.h"
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
 #include "core/DebounceHelper.h"
@@ -461,6 +462,32 @@ void BattleScreen::OnDismiss()
     {
         tap->IsClickEnabled = true;
     }
+}
+
+void BattleScreen::OnGainFocus()
+{
+    if (Dungeon() == nullptr || Battle() == nullptr)
+    {
+        if (UiStackManager::Peek(MAIN) == this)
+        {
+            UiStackManager::Pop(MAIN);
+        }
+        return;
+    }
+    if (HeroCardView* card = HeroCard(); card != nullptr && HasHeroStruck())
+    {
+        card->PlayThreatenVo();
+    }
+    CombatSnapshot::Start();
+}
+
+void BattleScreen::OnLoseFocus()
+{
+    if (HeroCardView* card = HeroCard())
+    {
+        card->StopThreatenVo();
+    }
+    CombatSnapshot::Stop();
 }
 
 void BattleScreen::OnKeyPress(engine::KeyCode keyCode)

@@ -76,6 +76,10 @@ public:
 
     // Before the first blow, the monster goes back to its cell and answers taps again.
     void OnDismiss() override;
+    // A screen left on the stack after its battle pops itself; otherwise the battle's mix and,
+    // after the first blow, the hero's threats play while it is in front.
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
     bool IsDismissable() override { return false; }
     bool PopAutomaticallyOnDismiss() override { return false; }
     void OnKeyPress(engine::KeyCode keyCode) override;

@@ -1,5 +1,6 @@
 #include "ui/screens/SelectItemScreen.h"
 
+#include "audio/CombatSnapshot.h"
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
@@ -202,6 +203,7 @@ SelectItemScreen& SelectItemScreen::Show()
         }
     }
     object.SetActive(true);
+    CombatSnapshot::Start();
     if (_data != nullptr && _data->GetView() == nullptr)
     {
         BoardPresenter::Get().CreateTileView(*_data);
@@ -289,6 +291,10 @@ void SelectItemScreen::Dismiss()
     {
         DismissAction = nullptr;
         action();
+    }
+    if (_isOpen)
+    {
+        CombatSnapshot::Stop();
     }
     if (UiSpaceBottomBar* bar = BottomBar())
     {
