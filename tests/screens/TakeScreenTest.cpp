@@ -449,6 +449,30 @@ TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
     ExpectBeltTaps(false);
     ASSERT_NE(Shot("5-replaced"), nullptr);
+
+    // On the replace screen a number key picks its slot's tile rather than selecting it.
+    std::shared_ptr<Tile> another = Takeable();
+    ASSERT_NE(another, nullptr);
+    Frames(70);
+    OpenCloseUp(*another);
+    Key("space");
+    ASSERT_TRUE(PumpUntil([] { return ReplaceTileScreen::Current() != nullptr; }));
+    Frames(20);
+    const std::shared_ptr<Tile> lastSlot = TheBelt().TileAt(3);
+    ASSERT_NE(lastSlot, nullptr);
+    Key("4");
+    Idle();
+    EXPECT_FALSE(TheBelt().ContainsTile(lastSlot.get()));
+    EXPECT_TRUE(TheBelt().ContainsTile(another.get()));
+    for (const auto& held : TheBelt().SafeNonNullTiles())
+    {
+        EXPECT_FALSE(TheBelt().IsTileSelected(held.get())) << held->Id << " was selected";
+    }
+    ExpectBeltTaps(false);
+    Key("1");
+    Idle();
+    EXPECT_TRUE(TheBelt().IsTileSelected(TheBelt().TileAt(0).get()))
+        << "the belt's keys are its own again";
 }
 
 TEST_F(TakeScreenTest, ATileThatLeavesTheBoardClosesItsCloseUp)

@@ -246,6 +246,7 @@ void ReplaceTileScreen::Dismiss()
         belt->SetParent(_beltParent.Get(), true);
     }
     RemoveReplaceTileBehavior();
+    SetBeltKeys(true);
     if (engine::SceneObject* button = CancelButton())
     {
         button->SetParent(nullptr, true);
@@ -321,6 +322,7 @@ void ReplaceTileScreen::OnGainFocus()
     if (_hasFocus)
     {
         AddReplaceTileBehavior();
+        SetBeltKeys(false);
     }
 }
 
@@ -328,6 +330,35 @@ void ReplaceTileScreen::OnLoseFocus()
 {
     _hasFocus = false;
     RemoveReplaceTileBehavior();
+    SetBeltKeys(true);
+}
+
+void ReplaceTileScreen::SetBeltKeys(bool isOn)
+{
+    if (DungeonBeltView* belt = DungeonViews::HeroBeltView())
+    {
+        belt->SetEnabled(isOn);
+    }
+}
+
+void ReplaceTileScreen::PickByKey()
+{
+    const KeyboardManager& keys = KeyboardManager::Instance();
+    const bool released[] = {keys.IsActivateTile1ButtonDown(), keys.IsActivateTile2ButtonDown(),
+                             keys.IsActivateTile3ButtonDown(), keys.IsActivateTile4ButtonDown()};
+    Belt* belt = TheBelt();
+    for (int slot = 0; slot < Belt::SLOT_COUNT && belt != nullptr; ++slot)
+    {
+        const std::shared_ptr<Tile> tile = released[slot] ? belt->TileAt(slot) : nullptr;
+        View* view = tile != nullptr ? tile->GetView() : nullptr;
+        if (auto* pick = view != nullptr
+                             ? view->Object().GetComponent<SelectThisItemToReplaceBehavior>()
+                             : nullptr)
+        {
+            pick->Tap();
+            return;
+        }
+    }
 }
 
 void ReplaceTileScreen::OnKeyPress(engine::KeyCode keyCode)
@@ -358,6 +389,7 @@ void ReplaceTileScreen::OnUpdate()
         AddReplaceTileBehavior();
     }
     belt->SetAsLastSibling();
+    PickByKey();
 }
 
 SelectItemScreen* ReplaceTileScreen::CloseUp() const

@@ -24,9 +24,9 @@ class Tile;
 
 // The screen that asks which belt tile to give up for a tile taken while the belt is full: the
 // taken tile shows large on a close-up without a bar, the belt is lifted above the shade, and a
-// tap on a belt tile throws that tile away and closes the screen. A taken tile that may be put
-// back can also be cancelled (the cancel button, the cancel key or a tap on the shade), which
-// changes nothing. Only one is open at a time.
+// tap on a belt tile (or its number key) throws that tile away and closes the screen. A taken tile
+// that may be put back can also be cancelled (the cancel button, the cancel key or a tap on the
+// shade), which changes nothing. Only one is open at a time.
 class ReplaceTileScreen : public engine::Component, public StackableUi
 {
 public:
@@ -66,6 +66,10 @@ protected:
 
 private:
     void PutDown();
+    // The belt's own number keys select its tiles; while this screen has the focus they pick
+    // the tile to give up instead.
+    static void SetBeltKeys(bool isOn);
+    void PickByKey();
 
     std::shared_ptr<Tile> _acquiredTile;
     engine::Handle<engine::TextGraphic> _instructions;
