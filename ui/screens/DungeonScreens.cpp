@@ -313,6 +313,11 @@ void DungeonScreens::Install()
 
 void DungeonScreens::Build()
 {
+    // Built twice, the take bar must still open once.
+    if (dynamic_cast<TakingSelection*>(&SelectionPresenter::Get()) != nullptr)
+    {
+        return;
+    }
     SelectionPresenter::Slot::Install(
         std::make_unique<TakingSelection>(SelectionPresenter::Slot::Release()));
 }
