@@ -42,6 +42,7 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/hud/HudPresenters.h"
 #include "ui/rigs/FigureRigs.h"
+#include "ui/screens/DungeonScreens.h"
 #include "ui/views/DungeonViewPresenters.h"
 
 namespace game
@@ -60,6 +61,8 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     // The directory object (reused views live under it and scene-bound routines run on it) with
     // the camera, the layers and the canvas it names; the board and belt on its box.
     DungeonViews::Build(GameScene::Build(scenes));
+    // The take bar joins the board's selection once the board is there.
+    DungeonScreens::Build();
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)
@@ -151,6 +154,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     ChromePresenters::Install();
     DungeonViewPresenters::Install();
     HudPresenters::Install();
+    DungeonScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -16,6 +16,9 @@ public:
     static Interface& Get() { return _installed != nullptr ? *_installed : Headless(); }
     // None goes back to the headless base.
     static void Install(std::unique_ptr<Interface> presenter) { _installed = std::move(presenter); }
+    // Hands the installed presenter over and leaves the headless base answering: a presenter
+    // that adds to another's work takes it this way and forwards to it.
+    static std::unique_ptr<Interface> Release() { return std::move(_installed); }
 
 private:
     static Interface& Headless()

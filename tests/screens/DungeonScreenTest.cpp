@@ -108,7 +108,8 @@ protected:
         bool menuShown = false;
         const engine::EventToken menu =
             MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
-        GameStartup::Start(*_engine, {(_folder.Path() / "user").string(), NINECELL_SOURCE_ASSETS});
+        GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
+                                      .gameData = NINECELL_SOURCE_ASSETS});
         // The game scene with the dungeon's board and belt views in it.
         _engine->Scenes().RegisterScene(SceneIndex::GAME, "game",
                                         [](engine::SceneManager& scenes, engine::Scene&)

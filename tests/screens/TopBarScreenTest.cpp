@@ -103,7 +103,8 @@ protected:
         bool menuShown = false;
         const engine::EventToken menu =
             MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
-        GameStartup::Start(*_engine, {(_folder.Path() / "user").string(), NINECELL_SOURCE_ASSETS});
+        GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
+                                      .gameData = NINECELL_SOURCE_ASSETS});
         _engine->Scenes().RegisterScene(SceneIndex::GAME, "game",
                                         [](engine::SceneManager& scenes, engine::Scene&)
                                         { DungeonViews::Build(GameScene::Build(scenes)); });

@@ -10,6 +10,7 @@
 #include "ui/art/InterfaceArt.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/screens/DungeonScreens.h"
 #include "ui/templates/TemplateBuilders.h"
 
 #include <array>
@@ -193,6 +194,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     // The views' own templates, in place of the generic shapes of the same names.
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
+    DungeonScreens::Register(catalog);
 }
 
 } // namespace game

@@ -1,0 +1,645 @@
+#include "app/GameStartup.h"
+#include "content/HeroFactory.h"
+#include "core/EngineHost.h"
+#include "core/GlobalProvider.h"
+#include "core/SceneIndex.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Keyboard.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/TextInput.h"
+#include "model/BattleState.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Item.h"
+#include "model/Journey.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "presenters/BattleScene.h"
+#include "presenters/BossIntroScreen.h"
+#include "presenters/ToastPresenter.h"
+#include "rules/LocationUtil.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/AddTileToBeltTask.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
+#include "tests/engine/PlatformTestHelpers.h"
+#include "tests/support/DesktopScreen.h"
+#include "tests/support/Sanitizers.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/dungeon/BeltItemTapListener.h"
+#include "ui/dungeon/DungeonBeltView.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/MainMenuScene.h"
+#include "ui/screens/AcquireTileBar.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/screens/BossIntroScene.h"
+#include "ui/screens/DungeonScreens.h"
+#include "ui/screens/ReplaceTileScreen.h"
+#include "ui/screens/SelectItemScreen.h"
+#include "ui/screens/TakeRules.h"
+#include "ui/views/HeroCardView.h"
+
+#include <SDL2/SDL.h>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+constexpr std::int32_t SEED = 2024;
+constexpr int FRAME_LIMIT = 600;
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+// Writes down every refusal toast and still shows it.
+class ToastLog final : public ToastPresenter
+{
+public:
+    explicit ToastLog(std::unique_ptr<ToastPresenter> shown) : _shown(std::move(shown)) {}
+    void ShowError(const std::string& message, double seconds) override
+    {
+        messages.push_back(message);
+        if (_shown != nullptr)
+        {
+            _shown->ShowError(message, seconds);
+        }
+    }
+    std::unique_ptr<ToastPresenter> TakeShown() { return std::move(_shown); }
+    std::vector<std::string> messages;
+
+private:
+    std::unique_ptr<ToastPresenter> _shown;
+};
+
+std::string Command(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+        {
+            output += buffer;
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+// The game booted in its real window with the dungeon's board, belt and screens built, played
+// with the window system's own pointer and keys.
+class TakeScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (UNDER_SANITIZER || display == nullptr || *display == '\0' ||
+            Command("command -v xdotool").empty())
+        {
+            GTEST_SKIP() << "needs a display and xdotool, without the sanitizers";
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        _engine = std::make_unique<engine::Engine>();
+        _backend = std::make_unique<engine::backend::SdlBackend>();
+        std::string error;
+        ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
+        const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
+        _shots = keep != nullptr ? std::string(keep) : _folder.Path().string();
+
+        bool menuShown = false;
+        const engine::EventToken menu =
+            MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
+        GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
+                                      .gameData = NINECELL_SOURCE_ASSETS});
+        _engine->Scenes().RegisterScene(SceneIndex::GAME, "game",
+                                        [](engine::SceneManager& scenes, engine::Scene&)
+                                        {
+                                            DungeonViews::Build(GameScene::Build(scenes));
+                                            DungeonScreens::Build();
+                                        });
+        ASSERT_TRUE(PumpUntil([&] { return menuShown; })) << "the main menu never showed";
+        MainMenuScene::Shown().Unsubscribe(menu);
+        _window = Command("xdotool search --sync --name '^Ninecell$' | head -1");
+        ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
+        _window.erase(_window.find_last_not_of(" \n") + 1);
+        Command("xdotool windowfocus --sync " + _window + " 2>/dev/null");
+        StartSeededDungeon();
+    }
+
+    void TearDown() override
+    {
+        if (_engine == nullptr)
+        {
+            return;
+        }
+        Timeline::Instance().ClearQueue();
+        // The stacks point at screens of this engine's scene: the next test's must not see them.
+        UiStackManager::Initialize();
+        DungeonScreens::Uninstall();
+        DungeonViews::Uninstall();
+        GameStartup::Shutdown();
+        CurrentRun::ClearDungeonState();
+        _backend.reset();
+        _engine.reset();
+    }
+
+    void StartSeededDungeon()
+    {
+        CreateNewRunTask::Execute();
+        GameState& meta = *CurrentRun::Meta();
+        meta.Seed = SEED;
+        meta.Rng = engine::Random(SEED);
+        meta.Hero = HeroFactory::CreateHero(HeroClass::warrior);
+        meta.GameMode = std::make_unique<GameModeZozedirudu>();
+        meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
+        Timeline::Instance().QueueAction(
+            std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, nullptr));
+        LocationUtil::StartShowMap();
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const DungeonState* dungeon = CurrentRun::Dungeon();
+                return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
+                       Timeline::Instance().QueuedEventCount() == 0;
+            }))
+            << "the dungeon never finished dealing";
+        for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+        {
+            if (const auto tile = TheBelt().TileAt(slot))
+            {
+                TheBelt().SetTileAt(slot, nullptr);
+                if (tile->GetView() != nullptr)
+                {
+                    tile->GetView()->Object().SetActive(false);
+                }
+            }
+        }
+        // Enough gold that the board's prices never stand in the way.
+        CurrentRun::Dungeon()->Gold = 60;
+        Idle();
+    }
+
+    static Belt& TheBelt() { return *CurrentRun::Dungeon()->Belt; }
+    static Board& TheBoard() { return *CurrentRun::Dungeon()->Board; }
+    static int BeltCount() { return static_cast<int>(TheBelt().SafeNonNullTiles().size()); }
+
+    void Frame()
+    {
+        _engine->GetKeyboard().BeginFrame();
+        _engine->GetPointer().BeginFrame();
+        _engine->GetTextInput().BeginFrame();
+        _backend->PollEvents(*_engine);
+        _engine->Step(1.0 / 60.0);
+        _backend->RenderFrame("");
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            Frame();
+        }
+    }
+    bool PumpUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < FRAME_LIMIT; ++frame)
+        {
+            if (done())
+            {
+                return true;
+            }
+            Frame();
+        }
+        return done();
+    }
+    // The queue empty and the slides over.
+    void Idle()
+    {
+        ASSERT_TRUE(PumpUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
+        Frames(40);
+    }
+
+    std::unique_ptr<Screenshot> Shot(const std::string& name)
+    {
+        const std::string path = _shots + "/take-" + name + ".png";
+        _engine->Step(1.0 / 60.0);
+        const engine::FileStatus written = _backend->RenderFrame(path);
+        if (!written)
+        {
+            ADD_FAILURE() << written.error;
+            return nullptr;
+        }
+        auto shot = std::make_unique<Screenshot>(path);
+        EXPECT_TRUE(shot->IsLoaded()) << path;
+        return shot;
+    }
+
+    // Where an object is in the window, in the window system's pixels from the top left: world
+    // objects through the camera, objects on the interface canvas as they are laid out there.
+    std::pair<int, int> WindowPoint(const engine::SceneObject& object) const
+    {
+        const engine::Camera* camera = ViewLocator::Instance()->MainCamera.Get();
+        const engine::Vec2 size = camera->PixelSize();
+        const engine::Vec3 world = object.GetTransform().Position();
+        if (object.GetComponentInParent<engine::Canvas>() ==
+            ViewLocator::Instance()->UiSpaceCanvas.Get())
+        {
+            return {static_cast<int>(world.x), static_cast<int>(size.y - world.y)};
+        }
+        const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+        return {static_cast<int>(screen.x), static_cast<int>(size.y - screen.y)};
+    }
+    void Key(const std::string& key)
+    {
+        Command("xdotool key --delay 30 " + key);
+        Frames(2);
+    }
+    void Click(const engine::SceneObject& object, int times = 1)
+    {
+        const auto [x, y] = WindowPoint(object);
+        Command("xdotool mousemove --window " + _window + " " + std::to_string(x) + " " +
+                std::to_string(y) + " click --repeat " + std::to_string(times) + " --delay 40 1");
+        Frames(2);
+    }
+
+    static engine::SceneObject* ViewOf(const Tile& tile)
+    {
+        return tile.GetView() != nullptr ? &tile.GetView()->Object() : nullptr;
+    }
+    // A tile on the board that is not a monster and that a press of the take button would take.
+    static std::shared_ptr<Tile> Takeable(const Tile* besides = nullptr)
+    {
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            if (tile.get() != besides && tile->AsMonster() == nullptr && tile->IsAcquireable &&
+                tile->IsDiscardable && !tile->SkipInventory &&
+                TakeRules::Next(*tile) != TakeRules::Step::WouldKill &&
+                TakeRules::Next(*tile) != TakeRules::Step::Refused &&
+                TakeRules::Next(*tile) != TakeRules::Step::ShortOfGold)
+            {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+    static SelectItemScreen* TopCloseUp()
+    {
+        return dynamic_cast<SelectItemScreen*>(UiStackManager::Peek(MAIN));
+    }
+    // Every belt tile's view answers with exactly one tap behaviour: its belt tap outside the
+    // replace screen, the replacement pick while it has the focus.
+    static void ExpectBeltTaps(bool replacing)
+    {
+        for (const auto& tile : TheBelt().SafeNonNullTiles())
+        {
+            engine::SceneObject* view = ViewOf(*tile);
+            ASSERT_NE(view, nullptr);
+            SCOPED_TRACE(tile->Id);
+            EXPECT_EQ(view->GetComponents<BeltItemTapListener>().size(), replacing ? 0u : 1u);
+            EXPECT_EQ(view->GetComponents<SelectThisItemToReplaceBehavior>().size(),
+                      replacing ? 1u : 0u);
+        }
+    }
+    void FillBeltWith(const char* id)
+    {
+        while (BeltCount() < Belt::SLOT_COUNT)
+        {
+            auto tile = Catalogue::Get().TileById(id, &GlobalProvider::Provider());
+            ASSERT_NE(tile, nullptr);
+            DungeonViews::CreateTileView(*tile);
+            AddTileToBeltTask::Execute(tile, true, false, nullptr);
+            Idle();
+        }
+    }
+    void OpenCloseUp(const Tile& tile)
+    {
+        Click(*ViewOf(tile));
+        ASSERT_TRUE(PumpUntil([] { return TopCloseUp() != nullptr; })) << "no close-up opened";
+        Frames(30);
+    }
+
+    enginetest::TempFolder _folder;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::backend::SdlBackend> _backend;
+    std::string _window;
+    std::string _shots;
+};
+
+TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)
+{
+    // A click on a tile opens its close-up with the take bar below it.
+    std::shared_ptr<Tile> first = Takeable();
+    ASSERT_NE(first, nullptr) << "the seeded board holds a tile to take";
+    OpenCloseUp(*first);
+    SelectItemScreen* closeUp = TopCloseUp();
+    ASSERT_NE(closeUp, nullptr);
+    EXPECT_EQ(closeUp->Data(), first.get());
+    EXPECT_EQ(ViewOf(*first)->Parent(), closeUp->TileAnchor()) << "the tile flew to the close-up";
+    AcquireTileBar* bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->TakeButton(), nullptr);
+    EXPECT_TRUE(bar->TakeButton()->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(closeUp->Glow()->Object().IsActiveInHierarchy()) << "the tile glows once there";
+    ASSERT_NE(Shot("1-close-up"), nullptr);
+
+    // A hammered take button takes the tile once; the board deals a new tile into its cell.
+    const int cell = TheBoard().IndexOfTile(first.get());
+    Click(bar->TakeButton()->Object(), 3);
+    Idle();
+    EXPECT_EQ(BeltCount(), 1);
+    EXPECT_TRUE(TheBelt().ContainsTile(first.get()));
+    EXPECT_EQ(ViewOf(*first)->Parent(), DungeonViews::HeroBeltView()->BeltSlot(0))
+        << "the taken tile's view went into its belt slot";
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "the close-up closed with the take";
+    EXPECT_NE(TheBoard().Tiles.at(static_cast<std::size_t>(cell)), nullptr) << "refilled";
+    ASSERT_NE(Shot("2-taken"), nullptr);
+
+    // The trash button gives the tile up for its reward.
+    std::shared_ptr<Tile> trashed = Takeable();
+    ASSERT_NE(trashed, nullptr);
+    OpenCloseUp(*trashed);
+    bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    Click(bar->TrashButton()->Object(), 2);
+    Idle();
+    EXPECT_LT(TheBoard().IndexOfTile(trashed.get()), 0) << "the trashed tile left the board";
+    EXPECT_EQ(BeltCount(), 1);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    ASSERT_NE(Shot("3-trashed"), nullptr);
+
+    // With a full belt the take asks which belt tile to give up; Escape puts the tile down.
+    FillBeltWith("Shuriken");
+    ExpectBeltTaps(false);
+    std::shared_ptr<Tile> wanted = Takeable();
+    ASSERT_NE(wanted, nullptr);
+    OpenCloseUp(*wanted);
+    Key("space");
+    ASSERT_TRUE(PumpUntil([] { return ReplaceTileScreen::Current() != nullptr; }));
+    Frames(20);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 3) << "close-up, its copy and the replace screen";
+    ExpectBeltTaps(true);
+    ASSERT_NE(Shot("4-replace"), nullptr);
+    Key("space");
+    Frames(10);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 3) << "the confirm key opens no second screen";
+    Key("Escape");
+    Frames(20);
+    EXPECT_EQ(ReplaceTileScreen::Current(), nullptr);
+    EXPECT_EQ(BeltCount(), Belt::SLOT_COUNT) << "a cancelled replacement changes nothing";
+    EXPECT_GE(TheBoard().IndexOfTile(wanted.get()), 0);
+    ASSERT_NE(TopCloseUp(), nullptr) << "the tile's close-up is back in front";
+    ExpectBeltTaps(false);
+
+    // Again with the button; this time a click on a belt tile makes the room and the take goes
+    // on at once.
+    Frames(70);
+    bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    Click(bar->TakeButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return ReplaceTileScreen::Current() != nullptr; }));
+    Frames(20);
+    // A belt tile that may not be given up says so once, however often it is clicked, and the
+    // screen stays.
+    const std::shared_ptr<Tile> fixed = TheBelt().TileAt(1);
+    ASSERT_NE(fixed, nullptr);
+    fixed->IsReplaceable = false;
+    auto log = std::make_unique<ToastLog>(ToastPresenter::Slot::Release());
+    ToastLog& toasts = *log;
+    ToastPresenter::Slot::Install(std::move(log));
+    Click(*ViewOf(*fixed));
+    Frames(70);
+    Click(*ViewOf(*fixed));
+    Frames(10);
+    EXPECT_NE(ReplaceTileScreen::Current(), nullptr);
+    EXPECT_TRUE(TheBelt().ContainsTile(fixed.get()));
+    EXPECT_EQ(toasts.messages, std::vector<std::string>{"This tile can't be replaced"});
+    ToastPresenter::Slot::Install(toasts.TakeShown());
+    const std::shared_ptr<Tile> givenUp = TheBelt().TileAt(2);
+    ASSERT_NE(givenUp, nullptr);
+    Click(*ViewOf(*givenUp), 2);
+    Idle();
+    EXPECT_EQ(ReplaceTileScreen::Current(), nullptr);
+    EXPECT_FALSE(TheBelt().ContainsTile(givenUp.get()));
+    EXPECT_TRUE(TheBelt().ContainsTile(wanted.get())) << "the take went on into the freed slot";
+    EXPECT_EQ(ViewOf(*wanted)->Parent(), DungeonViews::HeroBeltView()->BeltSlot(2));
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    ExpectBeltTaps(false);
+    ASSERT_NE(Shot("5-replaced"), nullptr);
+
+    // On the replace screen a number key picks its slot's tile rather than selecting it.
+    std::shared_ptr<Tile> another = Takeable();
+    ASSERT_NE(another, nullptr);
+    Frames(70);
+    OpenCloseUp(*another);
+    Key("space");
+    ASSERT_TRUE(PumpUntil([] { return ReplaceTileScreen::Current() != nullptr; }));
+    Frames(20);
+    const std::shared_ptr<Tile> lastSlot = TheBelt().TileAt(3);
+    ASSERT_NE(lastSlot, nullptr);
+    Key("4");
+    Idle();
+    EXPECT_FALSE(TheBelt().ContainsTile(lastSlot.get()));
+    EXPECT_TRUE(TheBelt().ContainsTile(another.get()));
+    for (const auto& held : TheBelt().SafeNonNullTiles())
+    {
+        EXPECT_FALSE(TheBelt().IsTileSelected(held.get())) << held->Id << " was selected";
+    }
+    ExpectBeltTaps(false);
+    Key("1");
+    Idle();
+    EXPECT_TRUE(TheBelt().IsTileSelected(TheBelt().TileAt(0).get()))
+        << "the belt's keys are its own again";
+}
+
+TEST_F(TakeScreenTest, ATileThatLeavesTheBoardClosesItsCloseUp)
+{
+    std::shared_ptr<Tile> tile = Takeable();
+    ASSERT_NE(tile, nullptr);
+    OpenCloseUp(*tile);
+    const int cell = TheBoard().IndexOfTile(tile.get());
+    TheBoard().Tiles.at(static_cast<std::size_t>(cell)) = nullptr;
+    Frames(5);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "the close-up closed with its tile gone";
+    Idle();
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+}
+
+TEST_F(TakeScreenTest, ATakeShortOfGoldIsRefusedWithItsReasonAndTheCloseUpStays)
+{
+    std::shared_ptr<Tile> tile;
+    for (const auto& onBoard : TheBoard().SafeNonNullTiles())
+    {
+        tile = onBoard->AsItem() != nullptr && onBoard->IsAcquireable ? onBoard : tile;
+    }
+    ASSERT_NE(tile, nullptr) << "the seeded board holds an item";
+    tile->AsItem()->Cost = 9;
+    CurrentRun::Dungeon()->Gold = 2;
+    OpenCloseUp(*tile);
+    AcquireTileBar* bar = AcquireTileBar::Current();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->ProhibitedIcon()->IsActiveInHierarchy()) << "the bar says so before a press";
+    auto log = std::make_unique<ToastLog>(ToastPresenter::Slot::Release());
+    ToastLog& toasts = *log;
+    ToastPresenter::Slot::Install(std::move(log));
+    Click(bar->TakeButton()->Object(), 2);
+    Idle();
+    EXPECT_EQ(toasts.messages.size(), 1u);
+    EXPECT_GE(TheBoard().IndexOfTile(tile.get()), 0);
+    EXPECT_EQ(BeltCount(), 0);
+    EXPECT_EQ(CurrentRun::Dungeon()->Gold, 2);
+    EXPECT_EQ(TopCloseUp(), bar->Screen()) << "the close-up and its bar stay up";
+    ToastPresenter::Slot::Install(toasts.TakeShown());
+
+    // Gold earned while the bar is up clears the sign.
+    CurrentRun::Dungeon()->UpdateGold(20);
+    Frames(2);
+    EXPECT_FALSE(bar->ProhibitedIcon()->IsActiveInHierarchy());
+    Key("Escape");
+    Idle();
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "Escape puts the tile back";
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+}
+
+std::shared_ptr<Tile> FirstMonster()
+{
+    for (const auto& tile : CurrentRun::Dungeon()->Board->SafeNonNullTiles())
+    {
+        if (tile->AsMonster() != nullptr)
+        {
+            return tile;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(TakeScreenTest, FightWithTheButtonAndWithSpaceBackingOutOnlyBeforeTheFirstBlow)
+{
+    std::shared_ptr<Tile> tile = FirstMonster();
+    ASSERT_NE(tile, nullptr) << "the seeded board holds a monster";
+    Monster& monster = *tile->AsMonster();
+    const int cell = TheBoard().IndexOfTile(tile.get());
+
+    // A click on the monster opens the battle with its fight and cancel buttons.
+    Click(*ViewOf(*tile));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr) << "the drawn battle screen is installed";
+    ASSERT_NE(screen->FightButtonObject(), nullptr);
+    EXPECT_TRUE(screen->FightButtonObject()->IsActiveInHierarchy());
+    ASSERT_NE(screen->CancelButtonObject(), nullptr);
+    EXPECT_TRUE(screen->CancelButtonObject()->IsActiveInHierarchy());
+    ASSERT_NE(screen->HeroCard(), nullptr);
+    EXPECT_TRUE(screen->HeroCard()->Object().IsActiveInHierarchy());
+    ASSERT_NE(Shot("6-battle"), nullptr);
+
+    // Escape before the first blow backs out: the monster goes back to its cell.
+    Key("Escape");
+    Idle();
+    EXPECT_EQ(BattleScene::Current(), nullptr);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    EXPECT_EQ(TheBoard().IndexOfTile(tile.get()), cell);
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+    ASSERT_NE(Shot("7-backed-out"), nullptr);
+
+    // Again, and a hammered fight button strikes one exchange, as one press of Space does.
+    Frames(70);
+    Click(*ViewOf(*tile));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    int hp = monster.CurrentHp();
+    Click(*screen->FightButtonObject(), 3);
+    Idle();
+    ASSERT_TRUE(CurrentRun::Dungeon()->Battle != nullptr) << "the monster outlived one blow";
+    EXPECT_TRUE(CurrentRun::Dungeon()->Battle->HasHeroAttackedAtLeastOnce);
+    const int buttonBlow = hp - monster.CurrentHp();
+    EXPECT_GT(buttonBlow, 0);
+    ASSERT_NE(Shot("8-struck"), nullptr);
+    ASSERT_NE(screen->FleeButtonObject(), nullptr);
+    EXPECT_TRUE(screen->FleeButtonObject()->IsActiveInHierarchy()) << "flee replaces cancel";
+
+    // After the first blow Escape leaves the battle screen where it is.
+    Key("Escape");
+    Idle();
+    EXPECT_EQ(BattleScene::Current(), screen);
+    EXPECT_EQ(UiStackManager::Peek(MAIN), screen);
+
+    // Space fights on, one exchange a press, until the monster dies.
+    hp = monster.CurrentHp();
+    Frames(70);
+    Key("space");
+    Idle();
+    if (CurrentRun::Dungeon()->Battle != nullptr)
+    {
+        EXPECT_EQ(hp - monster.CurrentHp(), buttonBlow) << "one press, one exchange";
+    }
+    for (int press = 0; press < 20 && BattleScene::Current() != nullptr; ++press)
+    {
+        Frames(70);
+        Key("space");
+        Idle();
+    }
+    EXPECT_EQ(BattleScene::Current(), nullptr) << "the battle ended";
+    EXPECT_LE(monster.CurrentHp(), 0);
+    EXPECT_LT(TheBoard().IndexOfTile(tile.get()), 0) << "the dead monster left the board";
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    ASSERT_NE(Shot("9-won"), nullptr);
+}
+
+TEST_F(TakeScreenTest, TheBossCardWaitsForTheConfirmKeyAndNotForEscape)
+{
+    const std::shared_ptr<Monster> boss =
+        Catalogue::Get().MonsterById("Voduvavo", &GlobalProvider::Provider());
+    ASSERT_NE(boss, nullptr);
+    ASSERT_FALSE(boss->FancyBossName.empty());
+    int dismissed = 0;
+    BossIntroScreen::Get().Show(*boss, [&dismissed] { ++dismissed; });
+    Frames(40);
+    auto* card = dynamic_cast<BossIntroScene*>(UiStackManager::Peek(MAIN));
+    ASSERT_NE(card, nullptr) << "the boss's card is the screen in front";
+    ASSERT_NE(card->Name(), nullptr);
+    EXPECT_EQ(card->Name()->Text(), boss->FancyBossName);
+    EXPECT_EQ(card->Quote()->Text(), boss->Quote);
+    ASSERT_NE(Shot("10-boss"), nullptr);
+
+    Key("Escape");
+    Frames(10);
+    EXPECT_EQ(UiStackManager::Peek(MAIN), card) << "Escape leaves the card up";
+    EXPECT_EQ(dismissed, 0);
+    Key("Return");
+    Key("Return");
+    Frames(30);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    EXPECT_EQ(dismissed, 1) << "closed once, however often the key comes";
+    EXPECT_FALSE(card->Object().IsActiveSelf());
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,587 @@
+#include "ui/screens/BattleScreen.h"
+
+#include "audio/CombatSnapshot.h"
+#include "audio/Sounds.h"
+#include "core/ActionTask.h"
+#include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
+#include "core/GlobalProvider.h"
+#include "core/KeyboardManager.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "model/BattleState.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Monster.h"
+#include "rules/ActiveHeroManager.h"
+#include "rules/HeroUtil.h"
+#include "tasks/AttackEnemyTask.h"
+#include "tasks/FleeBattleTask.h"
+#include "tasks/MonsterViewActions.h"
+#include "text/strings/Battle.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/UiConstants.h"
+#include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/views/HeroCardView.h"
+#include "ui/views/TileView.h"
+
+#include <exception>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+constexpr engine::Vec2 FACE_SIZE{300.0f, 120.0f};
+constexpr engine::Vec2 SWORD_SIZE{84.0f, 84.0f};
+constexpr engine::Vec2 BADGE_SIZE{56.0f, 56.0f};
+constexpr double BADGE_SECONDS = 0.2;
+constexpr float BADGE_SCALE = 2.0f;
+constexpr float BUTTON_SCALE = 1.5f;
+constexpr double POP_SECONDS = 0.1;
+constexpr float POP_SCALE = 1.3f;
+constexpr double HERO_CARD_SECONDS = 0.3;
+constexpr float HERO_CARD_ENTRY = 900.0f;
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+engine::Handle<FightButton>& LastFightButton()
+{
+    static engine::Handle<FightButton> button;
+    return button;
+}
+
+engine::Tweens& Tweens()
+{
+    return EngineHost::Get().GetTweens();
+}
+
+DungeonState* Dungeon()
+{
+    return CurrentRun::Dungeon();
+}
+
+BattleState* Battle()
+{
+    DungeonState* dungeon = Dungeon();
+    return dungeon != nullptr ? dungeon->Battle.get() : nullptr;
+}
+
+bool HasHeroStruck()
+{
+    const BattleState* battle = Battle();
+    return battle != nullptr && battle->HasHeroAttackedAtLeastOnce;
+}
+
+engine::SceneObject* AboveDungeon()
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    return directory != nullptr ? directory->AboveDungeon.Get() : nullptr;
+}
+
+// Where the battle's monster stands (lifted above the board's centre).
+engine::Vec3 MonsterPosition()
+{
+    const BattleState* battle = Battle();
+    Monster* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
+    if (monster != nullptr && monster->GetView() != nullptr)
+    {
+        return monster->GetView()->Object().GetTransform().Position();
+    }
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* centre = directory != nullptr ? directory->BoxCell(4) : nullptr;
+    return centre != nullptr ? centre->GetTransform().Position() : engine::Vec3{};
+}
+
+void Place(engine::SceneObject& button, engine::Vec3 position)
+{
+    if (engine::SceneObject* above = AboveDungeon())
+    {
+        button.SetParent(above, false);
+    }
+    button.GetTransform().SetPosition(position);
+    button.GetTransform().SetLocalScale({BUTTON_SCALE, BUTTON_SCALE, 1.0f});
+    button.SetAsLastSibling();
+}
+
+} // namespace
+
+FightButton* FightButton::Instance()
+{
+    return LastFightButton().Get();
+}
+
+FightButton* FightButton::Create()
+{
+    auto* button = ChromeTemplates::Take<FightButton>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::FIGHT_BUTTON, "fight button");
+    if (button == nullptr)
+    {
+        return nullptr;
+    }
+    button->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    button->Unsubscribe();
+    const DungeonState* dungeon = Dungeon();
+    if (dungeon != nullptr && dungeon->Hero != nullptr)
+    {
+        const engine::Handle<FightButton> self(button);
+        const auto changed = [self](Buff*)
+        {
+            if (FightButton* live = self.Get())
+            {
+                live->Sync();
+                live->Pop();
+            }
+        };
+        button->_applied = dungeon->Hero->BuffApplied.Subscribe(changed);
+        button->_removed = dungeon->Hero->BuffRemoved.Subscribe(changed);
+    }
+    if (engine::Image* badge = button->SpecialAttackIcon())
+    {
+        badge->Object().SetActive(false);
+    }
+    if (auto* press = button->Object().GetComponentInChildren<engine::Button>())
+    {
+        press->OnClick().Clear();
+    }
+    LastFightButton() = button;
+    return button;
+}
+
+engine::SceneObject& FightButton::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::FIGHT_BUTTON);
+    // Drawn in the world above the board, beneath the monster.
+    root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    auto& face = root.AddComponent<engine::Image>();
+    face.SetSprite(ChromeTemplates::CoreSprite("button_red"));
+    face.GetRectTransform().SetSizeDelta(FACE_SIZE);
+    root.AddComponent<engine::Button>();
+    engine::SceneObject& sword = scenes.CreateObject("Sword", root);
+    auto& swordImage = sword.AddComponent<engine::Image>();
+    swordImage.SetSprite(ChromeTemplates::CoreSprite("sword"));
+    swordImage.GetRectTransform().SetSizeDelta(SWORD_SIZE);
+    swordImage.SetRaycastTarget(false);
+    engine::SceneObject& badge = scenes.CreateObject("SpecialAttackIcon", root);
+    auto& badgeImage = badge.AddComponent<engine::Image>();
+    badgeImage.SetSprite(ChromeTemplates::CoreSprite("bolt"));
+    badgeImage.GetRectTransform().SetSizeDelta(BADGE_SIZE);
+    badgeImage.GetRectTransform().SetAnchoredPosition({FACE_SIZE.x / 2.0f, FACE_SIZE.y / 2.0f});
+    badgeImage.SetRaycastTarget(false);
+    badge.SetActive(false);
+    auto& button = root.AddComponent<FightButton>();
+    button._specialAttackIcon = &badgeImage;
+    return root;
+}
+
+void FightButton::Sync()
+{
+    engine::Image* badge = SpecialAttackIcon();
+    const DungeonState* dungeon = Dungeon();
+    if (badge == nullptr || dungeon == nullptr || dungeon->Board == nullptr ||
+        dungeon->Board->SelectedTile == nullptr)
+    {
+        return;
+    }
+    const Unit* active = ActiveHeroManager::Instance().ActiveUnit.Chosen();
+    if (HeroUtil::HasStealth(active) || HeroUtil::IsQuick(&GlobalProvider::Provider()))
+    {
+        engine::SceneObject& object = badge->Object();
+        object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        object.SetActive(true);
+        engine::ScaleTo(Tweens(), object, BADGE_SCALE, BADGE_SECONDS).SetEase(engine::Ease::InCirc);
+    }
+    else
+    {
+        badge->Object().SetActive(false);
+    }
+}
+
+void FightButton::ListenToMonster(Monster* monster)
+{
+    _monster = monster;
+    Sync();
+}
+
+void FightButton::PlaySounds() const
+{
+    if (HasHeroStruck())
+    {
+        Sounds::PlaySound(Sounds::COMBAT_INITIATE_NEXT_ROUND);
+        return;
+    }
+    if (_monster != nullptr && _monster->IsBoss)
+    {
+        Sounds::PlaySound(Sounds::BOSS_BATTLE_BEGIN);
+        if (_monster->Id == "Voduvavo")
+        {
+            Sounds::PlaySound(Sounds::VODUVAVO_VO_FIGHTSTART);
+        }
+        return;
+    }
+    Sounds::PlaySound(Sounds::COMBAT_INITIATE_FIRST_ROUND);
+}
+
+void FightButton::Pop()
+{
+    engine::SceneObject& object = Object();
+    const engine::Vec3 rest = object.GetTransform().LocalScale();
+    const engine::Handle<FightButton> self(this);
+    engine::ScaleTo(Tweens(), object, rest * POP_SCALE, POP_SECONDS)
+        .SetEase(engine::Ease::OutBounce)
+        .OnComplete(
+            [self, rest]
+            {
+                if (FightButton* live = self.Get())
+                {
+                    engine::ScaleTo(Tweens(), live->Object(), rest, POP_SECONDS)
+                        .SetEase(engine::Ease::OutBounce);
+                }
+            });
+}
+
+engine::Image* FightButton::SpecialAttackIcon() const
+{
+    return _specialAttackIcon.Get();
+}
+
+void FightButton::Unsubscribe()
+{
+    DungeonState* dungeon = Dungeon();
+    if (dungeon != nullptr && dungeon->Hero != nullptr)
+    {
+        if (_applied.has_value())
+        {
+            dungeon->Hero->BuffApplied.Unsubscribe(*_applied);
+        }
+        if (_removed.has_value())
+        {
+            dungeon->Hero->BuffRemoved.Unsubscribe(*_removed);
+        }
+    }
+    _applied.reset();
+    _removed.reset();
+}
+
+void FightButton::OnDestroy()
+{
+    Unsubscribe();
+}
+
+void BattleScreen::ShowHeroCard(Hero& hero)
+{
+    BattleScene::ShowHeroCard(hero);
+    if (HeroCard() == nullptr)
+    {
+        try
+        {
+            _heroCard = &HeroCardView::Create();
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error(std::string("hero card: ") + error.what());
+            return;
+        }
+    }
+    HeroCardView* card = HeroCard();
+    engine::SceneObject& object = card->Object();
+    if (engine::SceneObject* above = AboveDungeon())
+    {
+        object.SetParent(above, false);
+    }
+    card->Attach(&hero);
+    card->Sync();
+    object.SetActive(true);
+    object.GetTransform().SetLocalScale({HERO_CARD_SCALE, HERO_CARD_SCALE, 1.0f});
+    object.GetTransform().SetPosition(HERO_CARD_POSITION -
+                                      engine::Vec3{HERO_CARD_ENTRY, 0.0f, 0.0f});
+    engine::MoveTo(Tweens(), object, HERO_CARD_POSITION, HERO_CARD_SECONDS)
+        .SetEase(engine::Ease::OutQuad);
+}
+
+engine::Routine BattleScreen::HeroCardLeaves()
+{
+    HideHeroCard();
+    co_return;
+}
+
+void BattleScreen::HideHeroCard()
+{
+    BattleScene::HideHeroCard();
+    if (HeroCardView* card = HeroCard())
+    {
+        Tweens().Kill(card->Object());
+        card->Object().SetActive(false);
+    }
+}
+
+void BattleScreen::HideFightButton()
+{
+    BattleScene::HideFightButton();
+    if (engine::SceneObject* button = FightButtonObject())
+    {
+        Tweens().Complete(*button);
+        button->SetActive(false);
+    }
+}
+
+void BattleScreen::ShowFightButton()
+{
+    BattleScene::ShowFightButton();
+    if (Current() != this)
+    {
+        return;
+    }
+    if (FightButtonObject() == nullptr)
+    {
+        FightButton* made = FightButton::Create();
+        if (made == nullptr)
+        {
+            return;
+        }
+        engine::SceneObject& object = made->Object();
+        object.SetName(FightButton::OBJECT_NAME);
+        if (auto* press = object.GetComponentInChildren<engine::Button>())
+        {
+            press->OnClick().Subscribe(
+                [] { DebounceHelper::Instance().Debounce(FightButton::DEBOUNCE_KEY, &Fight); });
+        }
+        const BattleState* battle = Battle();
+        made->ListenToMonster(battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr);
+        _fightButton = &object;
+    }
+    engine::SceneObject& object = *FightButtonObject();
+    Tweens().Complete(object);
+    Place(object, MonsterPosition() + engine::Vec3{0.0f, BUTTON_DROP, 0.0f});
+    object.SetActive(true);
+    UiConstants::ActionButtons::AnimateButtonIn(object, nullptr);
+}
+
+void BattleScreen::HideCancelButton()
+{
+    BattleScene::HideCancelButton();
+    for (engine::SceneObject* button : {CancelButtonObject(), FleeButtonObject()})
+    {
+        if (button != nullptr)
+        {
+            button->SetActive(false);
+        }
+    }
+}
+
+void BattleScreen::ShowCancelButton()
+{
+    BattleScene::ShowCancelButton();
+    if (Current() != this)
+    {
+        return;
+    }
+    for (engine::SceneObject* button : {CancelButtonObject(), FleeButtonObject()})
+    {
+        if (button != nullptr)
+        {
+            button->SetActive(false);
+        }
+    }
+    const bool isFlee = IsFleeButtonShown();
+    engine::SceneObject* button =
+        isFlee ? MakeButton(_fleeButton, true) : MakeButton(_cancelButton, false);
+    if (button == nullptr)
+    {
+        return;
+    }
+    const engine::Vec3 monster = MonsterPosition();
+    Place(*button, {CANCEL_X, monster.y + BUTTON_DROP, monster.z});
+    button->SetActive(true);
+}
+
+engine::SceneObject* BattleScreen::MakeButton(engine::Handle<engine::SceneObject>& kept,
+                                              bool isFlee)
+{
+    if (kept.Get() != nullptr)
+    {
+        return kept.Get();
+    }
+    engine::SceneObject* button =
+        isFlee ? ChromeTemplates::TakeObject(Assets::DungeonPrefabsLoader,
+                                             DungeonPrefabAssets::FLEE_BUTTON, "flee button")
+               : ChromeTemplates::TakeObject(Assets::CoreUiAssets,
+                                             CoreUiAssetsLoader::CANCEL_BUTTON, "cancel button");
+    if (button == nullptr)
+    {
+        return nullptr;
+    }
+    auto* caption = button->GetComponentInChildren<engine::TextGraphic>(true);
+    if (isFlee && caption != nullptr)
+    {
+        caption->SetText(StringResource::Battle::Run);
+    }
+    if (auto* press = button->GetComponentInChildren<engine::Button>())
+    {
+        press->OnClick().Clear();
+        press->OnClick().Subscribe(
+            [this, isFlee]
+            {
+                if (Current() != this)
+                {
+                    return;
+                }
+                isFlee ? ClickFlee() : ClickCancel();
+            });
+    }
+    kept = button;
+    return button;
+}
+
+void BattleScreen::OnDismiss()
+{
+    const BattleState* battle = Battle();
+    Monster* monster = battle != nullptr && !battle->HasHeroAttackedAtLeastOnce
+                           ? static_cast<Monster*>(battle->Monster)
+                           : nullptr;
+    BattleScene::OnDismiss();
+    View* view = monster != nullptr ? monster->GetView() : nullptr;
+    if (auto* tap =
+            view != nullptr ? view->Object().GetComponent<SelectTileOnBoardBehavior>() : nullptr)
+    {
+        tap->IsClickEnabled = true;
+    }
+}
+
+void BattleScreen::OnGainFocus()
+{
+    if (Dungeon() == nullptr || Battle() == nullptr)
+    {
+        if (UiStackManager::Peek(MAIN) == this)
+        {
+            UiStackManager::Pop(MAIN);
+        }
+        return;
+    }
+    if (HeroCardView* card = HeroCard(); card != nullptr && HasHeroStruck())
+    {
+        card->PlayThreatenVo();
+    }
+    CombatSnapshot::Start();
+}
+
+void BattleScreen::OnLoseFocus()
+{
+    if (HeroCardView* card = HeroCard())
+    {
+        card->StopThreatenVo();
+    }
+    CombatSnapshot::Stop();
+}
+
+void BattleScreen::OnKeyPress(engine::KeyCode keyCode)
+{
+    if (keyCode == engine::KeyCode::Space || keyCode == engine::KeyCode::Return)
+    {
+        Fight();
+        return;
+    }
+    // Escape backs out of a battle the hero has not struck in yet; after the first blow the
+    // screen stays and the flee button is the way out.
+    if (KeyboardManager::IsCancelButton(keyCode) && KeyboardManager::Instance().IsCancelEnabled &&
+        !HasHeroStruck() && IsCancelButtonShown())
+    {
+        BattleScene* screen = this;
+        Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+            [screen]
+            {
+                if (Current() == screen && !HasHeroStruck() && UiStackManager::Peek(MAIN) == screen)
+                {
+                    UiStackManager::Pop(MAIN);
+                }
+            }));
+    }
+}
+
+void BattleScreen::Fight()
+{
+    const BattleState* battle = Battle();
+    if (battle == nullptr || battle->IsFleeing)
+    {
+        return;
+    }
+    const Timeline& timeline = Timeline::Instance();
+    if (timeline.QueuedEventCount<AttackEnemyTask>(Timeline::MAIN_CHANNEL) > 0 ||
+        timeline.QueuedEventCount<FleeBattleTask>(Timeline::MAIN_CHANNEL) > 0)
+    {
+        return;
+    }
+    auto* monster = static_cast<Monster*>(battle->Monster);
+    if (monster == nullptr)
+    {
+        return;
+    }
+    if (FightButton* button = FightButton::Instance())
+    {
+        button->ListenToMonster(monster);
+        button->PlaySounds();
+    }
+    if (auto* view = dynamic_cast<TileView*>(monster->GetView()))
+    {
+        view->RightActionSelected();
+    }
+    else
+    {
+        MonsterViewActions::RightActionSelected(*monster);
+    }
+}
+
+void BattleScreen::Reset()
+{
+    BattleScene::Reset();
+    for (engine::SceneObject* button :
+         {FightButtonObject(), CancelButtonObject(), FleeButtonObject()})
+    {
+        if (button != nullptr)
+        {
+            button->SetActive(false);
+        }
+    }
+    if (HeroCardView* card = HeroCard())
+    {
+        card->Object().SetActive(false);
+    }
+}
+
+engine::SceneObject* BattleScreen::FightButtonObject() const
+{
+    return _fightButton.Get();
+}
+
+engine::SceneObject* BattleScreen::CancelButtonObject() const
+{
+    return _cancelButton.Get();
+}
+
+engine::SceneObject* BattleScreen::FleeButtonObject() const
+{
+    return _fleeButton.Get();
+}
+
+HeroCardView* BattleScreen::HeroCard() const
+{
+    return _heroCard.Get();
+}
+
+} // namespace game
