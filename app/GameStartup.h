@@ -21,7 +21,7 @@ struct StartupFolders
     // The device's preferences (the online service's address); none in tests that boot without.
     engine::Preferences* preferences = nullptr;
     // The machine's name, for the cloud store's device id.
-    std::string deviceName;
+    std::string deviceName = {};
 };
 
 // Hooks the game onto a started engine: installs it for the game's singletons, hands the

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "presenters/BattleScene.h"
 
 #include <optional>
