@@ -28,6 +28,7 @@
 #include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/SelectionPresenter.h"
+#include "presenters/TileToolTip.h"
 #include "tasks/AttackEnemyTask.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
@@ -40,6 +41,7 @@
 #include "ui/dungeon/PetBeltView.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/dungeon/TileTargetBehavior.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/views/AbilityBoardRenderer.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/MonsterBehaviours.h"
@@ -157,6 +159,7 @@ void AddBoardTapTo(engine::SceneObject& view)
 {
     EnsureTapArea(view);
     RemoveComponent<BeltItemTapListener>(view);
+    RemoveComponent<ShowInfoInBeltBehavior>(view);
     auto& tap = EnsureComponent<SelectTileOnBoardBehavior>(view);
     // A view that is a target while it lands stays untappable until the targeting ends.
     tap.IsClickEnabled = view.GetComponent<TileTargetBehavior>() == nullptr;
@@ -167,6 +170,7 @@ void AddBeltTapTo(engine::SceneObject& view)
     EnsureTapArea(view);
     RemoveComponent<SelectTileOnBoardBehavior>(view);
     EnsureComponent<BeltItemTapListener>(view);
+    EnsureComponent<ShowInfoInBeltBehavior>(view);
 }
 
 // An ability lying on the board shows its price; the renderer leaves by itself once the
@@ -383,6 +387,20 @@ public:
 class DrawnBeltPresenter final : public BeltPresenter
 {
 public:
+    void ShowTooltip(Tile& tile, double seconds) override
+    {
+        if (TileToolTip* tooltip = TileToolTip::Instance())
+        {
+            tooltip->Show(tile, seconds);
+        }
+    }
+    void DismissTooltip() override
+    {
+        if (TileToolTip* tooltip = TileToolTip::Instance())
+        {
+            tooltip->Dismiss(false);
+        }
+    }
     void HideHeroBelt() override
     {
         if (DungeonBeltView* belt = DungeonViews::HeroBeltView())

@@ -34,7 +34,7 @@ constexpr float PADDING = 28.0f;
 constexpr float TITLE_SIZE = 40.0f;
 constexpr float DESCRIPTION_SIZE = 32.0f;
 constexpr float TITLE_HEIGHT = 52.0f;
-constexpr float DESCRIPTION_HEIGHT = 150.0f;
+constexpr float DESCRIPTION_HEIGHT = 210.0f;
 
 } // namespace
 
@@ -42,9 +42,9 @@ engine::SceneObject& TileToolTipView::BuildTemplate(engine::SceneManager& scenes
 {
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::TileTooltip);
     auto& rect = root.AddComponent<engine::RectTransform>();
-    // Hangs from the top of the canvas: its y counts down from the screen's upper edge.
-    rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
+    // Hangs from the canvas's upper right corner: its y counts down from the screen's upper edge.
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({1.0f, 1.0f});
     const float height = PADDING * 2.0f + TITLE_HEIGHT + DESCRIPTION_HEIGHT;
     rect.SetSizeDelta({WIDTH, height});
     auto& group = root.AddComponent<engine::CanvasGroup>();
@@ -105,13 +105,11 @@ TileToolTipView* TileToolTipView::Instance()
     object.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     object.SetActive(false);
-    if (InputManager::UsingMouse)
+    // The panel only tells: it must never swallow the hover or the click meant for the card or
+    // target under it (a belt tile's tooltip often lies over the monsters it may hit).
+    if (engine::CanvasGroup* group = made->Group.Get())
     {
-        // With a mouse the panel must never swallow the hover of what lies under it.
-        if (engine::CanvasGroup* group = made->Group.Get())
-        {
-            group->SetBlocksRaycasts(false);
-        }
+        group->SetBlocksRaycasts(false);
     }
     _instance = made;
     return made;
@@ -170,7 +168,7 @@ TileToolTip& TileToolTipView::Show(const std::string& title, const std::string& 
     const bool inBattle = dungeon != nullptr && dungeon->Battle != nullptr;
     if (rect != nullptr)
     {
-        rect->SetAnchoredPosition({0.0f, inBattle ? BATTLE_Y : SHOWN_Y});
+        rect->SetAnchoredPosition({SIDE_X, inBattle ? BATTLE_Y : SHOWN_Y});
     }
     object.SetAsLastSibling();
     if (engine::TextGraphic* text = Title.Get())

@@ -29,9 +29,12 @@ class TileToolTipView final : public engine::Component, public TileToolTip
 public:
     static constexpr double KEYWORD_DELAY_IN_SECONDS = 0.6;
     static constexpr double FADE_SECONDS = 0.2;
-    static constexpr float SHOWN_Y = -50.0f;
-    static constexpr float BATTLE_Y = -658.0f;
-    static constexpr float WIDTH = 820.0f;
+    // The panel hangs at the screen's right edge, beside the box and below the deck counter, so
+    // that it never hides a card of the board or the belt; lower during a battle.
+    static constexpr float SIDE_X = -30.0f;
+    static constexpr float SHOWN_Y = -250.0f;
+    static constexpr float BATTLE_Y = -520.0f;
+    static constexpr float WIDTH = 600.0f;
 
     // The live tooltip, made from the core interface pack's "tile-tool-tip" when there is none;
     // none when the pack cannot give one.

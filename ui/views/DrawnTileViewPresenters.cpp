@@ -13,6 +13,8 @@
 #include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/DungeonHud.h"
+#include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/TileUtil.h"
 #include "ui/views/MinionView.h"
@@ -103,6 +105,24 @@ void DrawnActionViews::ShowToast(const std::string& message)
     {
         ToastPresenter::Get().ShowError(message, TOAST_SECONDS);
     }
+}
+
+void DrawnActionViews::ShowTooltip(Tile& tile, float seconds)
+{
+    if (TileToolTip* tooltip = TileToolTip::Instance())
+    {
+        tooltip->Show(tile, seconds);
+    }
+}
+
+void DrawnMinionViews::HideTopBar()
+{
+    DungeonHud::Get().DismissTopBar();
+}
+
+void DrawnMinionViews::ShowTopBar()
+{
+    DungeonHud::Get().ShowTopBar();
 }
 
 void DrawnMinionViews::BindMinionCard(Tile& beltTile, Minion& fighter)

@@ -17,12 +17,15 @@ public:
     void MeltTileView(Tile& tile, float delaySeconds) override;
     void MeltGhostOver(Tile& tile, const std::string& tileId, float delaySeconds) override;
     void ShowToast(const std::string& message) override;
+    void ShowTooltip(Tile& tile, float seconds) override;
 };
 
 // A minion's belt card bound to its fighting copy, and companion skins.
 class DrawnMinionViews final : public MinionViews
 {
 public:
+    void HideTopBar() override;
+    void ShowTopBar() override;
     void BindMinionCard(Tile& beltTile, Minion& fighter) override;
     void SetSkin(Minion& minion, const std::string& skin) override;
     void ShowFxAtOrigin(const std::string& fx) override;
