@@ -13,18 +13,8 @@ namespace
 
 constexpr std::size_t BLOCK_SIZE = 1024;
 
-// Set when the store is destroyed at exit. Handles held by statics that outlive it (a library
-// of figures made before the first handle was cut) then have nowhere to return their slots,
-// and must not touch the freed blocks.
-bool isStoreGone = false;
-
 struct SlotStore
 {
-    SlotStore() = default;
-    SlotStore(const SlotStore&) = delete;
-    SlotStore& operator=(const SlotStore&) = delete;
-    ~SlotStore() { isStoreGone = true; }
-
     std::mutex mutex;
     std::vector<std::unique_ptr<HandleSlot[]>> blocks;
     std::size_t usedInLastBlock = BLOCK_SIZE;
@@ -32,10 +22,20 @@ struct SlotStore
     std::deque<HandleSlot*> released;
 };
 
+// The store is never destroyed: handles held by statics (a library of figures, a run's autosave
+// routine) are read and released at exit, after this library's statics, in an order the
+// libraries do not choose. Its blocks stay reachable from here, so nothing counts as leaked.
+union ImmortalStore
+{
+    ImmortalStore() : store() {}
+    ~ImmortalStore() {}
+    SlotStore store;
+};
+
 SlotStore& Store()
 {
-    static SlotStore store;
-    return store;
+    static ImmortalStore immortal;
+    return immortal.store;
 }
 
 // Below this many retired slots a fresh one is cut instead of reusing, so the slot of a routine
@@ -70,10 +70,6 @@ HandleSlot* HandleTable::Acquire(void* target)
 
 void HandleTable::Release(HandleSlot* slot, std::uint8_t endState)
 {
-    if (isStoreGone)
-    {
-        return;
-    }
     SlotStore& store = Store();
     std::lock_guard lock(store.mutex);
     slot->target = nullptr;

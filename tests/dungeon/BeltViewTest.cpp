@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -44,6 +45,9 @@ protected:
     }
 
     static DungeonBeltView& BeltView() { return *DungeonViews::HeroBeltView(); }
+
+    // Tiles a test makes outside the run: kept until the scene that holds their views is gone.
+    std::vector<std::shared_ptr<Tile>> _kept;
     static Belt& TheBelt() { return *Dungeon().Belt; }
 
     // An armour piece the hero may equip, in the belt slot.
@@ -238,6 +242,7 @@ TEST_F(BeltViewTest, ACompanionsBeltShowsItsTilesAndTakesTheKeysOnlyWhileInUse)
     Belt& own = companion->OwnBelt();
     auto piece = flow::BuildItem("Fang", ItemType::Armor, 0);
     piece->Id = "Fang";
+    _kept = {companion, piece};
     own.SetTileAt(1, piece);
 
     View* shown = BeltPresenter::Get().ShowCompanionBelt(*companion, own);
