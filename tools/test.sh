@@ -10,6 +10,8 @@ cd "$here"
 # System libraries that SDL starts (D-Bus, X11, Mesa) leak on their own; LeakSanitizer must not
 # blame our tests for them.
 export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The local HTTP servers of the online tests run on a library built without ThreadSanitizer.
+export TSAN_OPTIONS="suppressions=$here/tools/tsan.supp${TSAN_OPTIONS:+:$TSAN_OPTIONS}"
 if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" ctest --preset "$preset"
 fi

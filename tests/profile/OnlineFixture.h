@@ -42,7 +42,7 @@ protected:
         ProfileFixture::SetUp();
         engine::HttpClientSettings settings;
         settings.loopbackOnly = true;
-        settings.totalTimeoutMs = 400;
+        settings.totalTimeoutMs = 1500;
         settings.maxReplyBytes = 64 * 1024;
         http = std::make_unique<engine::HttpClient>(queue, settings);
         OnlineServices::Install(http.get());

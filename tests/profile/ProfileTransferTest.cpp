@@ -215,7 +215,7 @@ TEST_F(ProfileTransferTest, EveryFailedImportShowsItsMessageAndChangesNothing)
          true},
         {"time-out",
          "AB12Z",
-         {200, Record(ExportedProfile("Imported")), std::chrono::milliseconds(1200)},
+         {200, Record(ExportedProfile("Imported")), std::chrono::milliseconds(3000)},
          "",
          true},
         {"oversized reply", "AB12Z", {200, Record(std::string(70 * 1024, ' '))}, "", true},

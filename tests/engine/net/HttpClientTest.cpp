@@ -25,7 +25,7 @@ engine::HttpClientSettings TestSettings()
     engine::HttpClientSettings settings;
     settings.loopbackOnly = true;
     settings.connectTimeoutMs = 2000;
-    settings.totalTimeoutMs = 500;
+    settings.totalTimeoutMs = 1500;
     settings.maxReplyBytes = 1000;
     return settings;
 }
@@ -64,7 +64,7 @@ protected:
         routes.Get("/slow",
                    [](const httplib::Request&, httplib::Response& reply)
                    {
-                       std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+                       std::this_thread::sleep_for(std::chrono::milliseconds(3500));
                        reply.set_content("late", "text/plain");
                    });
         routes.Get("/huge", [](const httplib::Request&, httplib::Response& reply)
