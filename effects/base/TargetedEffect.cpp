@@ -2,12 +2,14 @@
 
 #include "core/ActionTask.h"
 #include "core/DelayedAction.h"
+#include "core/Provider.h"
 #include "core/Timeline.h"
 #include "effects/base/EffectContext.h"
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
 #include "engine/Log.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
+#include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
@@ -134,9 +136,43 @@ void TargetedEffect::Finish()
     }
 }
 
+namespace
+{
+
+struct UseTarget
+{
+    const Tile* target = nullptr;
+    int cell = -1;
+};
+
+UseTarget& CurrentUseTarget()
+{
+    static UseTarget current;
+    return current;
+}
+
+} // namespace
+
+int TargetedEffect::CellAtUse(const Tile* target)
+{
+    const UseTarget& current = CurrentUseTarget();
+    return target != nullptr && current.target == target ? current.cell : -1;
+}
+
 bool TargetedEffect::Apply(Tile* target)
 {
     Tile* tile = GetTile();
+    // Where the target stands now, for the effects applied after the one that may remove it;
+    // the outer use's target comes back when a nested use ends.
+    const Provider* provider = ProviderOf(tile);
+    const Board* board = provider != nullptr ? provider->GetBoard() : nullptr;
+    const UseTarget outer = CurrentUseTarget();
+    CurrentUseTarget() = {target, board != nullptr ? board->IndexOfTile(target) : -1};
+    struct Restore
+    {
+        UseTarget outer;
+        ~Restore() { CurrentUseTarget() = outer; }
+    } restore{outer};
     if (tile != nullptr)
     {
         for (const auto& effect : std::vector(tile->EffectsReadOnly()))

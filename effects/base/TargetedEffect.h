@@ -84,6 +84,11 @@ public:
     // other belt tiles and announces an ability, then ends the picking.
     virtual void AfterApply();
 
+    // The board cell the target of the use being applied stood in when it was picked, or -1
+    // for another tile or outside a use: a blow that slays the target takes it off the board
+    // before the effects after the blow ask where it was.
+    static int CellAtUse(const game::Tile* target);
+
 protected:
     static Support* GetSupport();
 

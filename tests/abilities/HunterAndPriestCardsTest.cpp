@@ -824,6 +824,45 @@ TEST_F(HunterAndPriestCardsTest, InstantAbilitiesRefuseToBeTakenWithNothingToAct
     }
 }
 
+// An aimed shot that slays its target shuffles a copy of itself into the deck only when that
+// target stood in the top row; a monster it does not kill gives nothing. The slain monster's
+// cell may be dealt the copy at once, so the board counts too.
+TEST_F(HunterAndPriestCardsTest, AnAimedShotThatSlaysInTheTopRowShufflesACopyIntoTheDeck)
+{
+    struct Case
+    {
+        int cell;
+        int health;
+        int copies;
+    };
+    const auto copies = [this]
+    {
+        int count = 0;
+        for (const auto& card : Dungeon().DungeonDeck.CardsReadOnly())
+        {
+            count += card->Id == "AimedShot" ? 1 : 0;
+        }
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            count += tile->Id == "AimedShot" ? 1 : 0;
+        }
+        return count;
+    };
+    for (const Case c : {Case{1, 4, 1}, Case{4, 4, 0}, Case{1, 9, 0}})
+    {
+        SCOPED_TRACE("cell " + std::to_string(c.cell) + ", health " + std::to_string(c.health));
+        ClearBelt();
+        // Another monster keeps the dungeon going once the target falls.
+        MonsterAt("Rat", 8);
+        const int before = copies();
+        Monster& target = *MonsterAt("Rat", c.cell);
+        target.Hp->SetMax(c.health);
+        target.Hp->Set(c.health);
+        Use(*CarryNew("AimedShot", 0), target);
+        EXPECT_EQ(copies() - before, c.copies);
+    }
+}
+
 TEST_F(HunterAndPriestCardsTest, LionsRoarDestroysOnlyTheWeakEnemies)
 {
     auto rat = MonsterAt("Rat", 0);

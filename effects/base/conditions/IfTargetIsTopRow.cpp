@@ -2,6 +2,7 @@
 
 #include "core/Provider.h"
 #include "effects/base/EffectContext.h"
+#include "effects/base/TargetedEffect.h"
 #include "model/Board.h"
 
 #include <algorithm>
@@ -28,9 +29,18 @@ bool IfTargetIsTopRow::IsInTopRow(const game::Tile* target) const
         return false;
     }
     const auto top = board->TopRow();
-    return std::any_of(top.begin(), top.end(),
-                       [target](const auto& tile)
-                       { return tile != nullptr && tile.get() == target; });
+    if (std::any_of(top.begin(), top.end(),
+                    [target](const auto& tile) { return tile != nullptr && tile.get() == target; }))
+    {
+        return true;
+    }
+    // A target the use has just slain is off the board: where it stood when it was picked.
+    if (board->IndexOfTile(target) < 0)
+    {
+        const int cell = TargetedEffect::CellAtUse(target);
+        return cell >= 0 && cell < static_cast<int>(top.size());
+    }
+    return false;
 }
 
 bool IfTargetIsTopRow::Apply(game::Tile* target)
