@@ -44,7 +44,7 @@ std::span<const TileBuilderEntry> CurseTable();
 std::span<const TileBuilderEntry> SpellAbilityTable();
 std::span<const TileBuilderEntry> MinionTable();
 std::span<const TileBuilderEntry> SecondItemTable();
-std::span<const TileBuilderEntry> SpecialTileTable();
+std::span<const TileBuilderEntry> ModeTileTable();
 std::span<const TileBuilderEntry> HunterTileTable();
 std::span<const TileBuilderEntry> PriestTileTable();
 

@@ -173,7 +173,7 @@ std::vector<std::span<const TileBuilderEntry>> AllTileTables()
             CompanionTileTable(), CommonMonsterTable(), BaseOtherItemTable(),
             BaseWeaponTable(),    BaseArmorTable(),     NecromancerAbilityTable(),
             BaseAbilityTable(),   CurseTable(),         SpellAbilityTable(),
-            MinionTable(),        SecondItemTable(),    SpecialTileTable(),
+            MinionTable(),        SecondItemTable(),    ModeTileTable(),
             HunterTileTable(),    PriestTileTable()};
 }
 

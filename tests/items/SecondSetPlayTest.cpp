@@ -33,7 +33,7 @@ namespace
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-// The second set and the special tiles from the catalogue, the tombstones beside them, and
+// The second set and the modes' own tiles from the catalogue, the tombstones beside them, and
 // stand-ins for everything else.
 class SecondSetPlayTest : public ItemFixture
 {
@@ -54,7 +54,7 @@ protected:
 
     TileFactory::Builder CatalogueBuilder(const std::string& id) const override
     {
-        for (const auto& table : {SecondItemTable(), SpecialTileTable(), BaseOtherItemTable()})
+        for (const auto& table : {SecondItemTable(), ModeTileTable(), BaseOtherItemTable()})
         {
             for (const TileBuilderEntry& entry : table)
             {

@@ -97,7 +97,7 @@ void GiveZevevuzSounds(Minion& minion)
     minion.BodyTypeForSfx = BodyType::Flesh;
 }
 
-struct SpecialTileBuilders
+struct ModeTileBuilders
 {
     static std::shared_ptr<Tile> HolyHammer()
     {
@@ -244,9 +244,9 @@ struct SpecialTileBuilders
 
 } // namespace
 
-std::span<const TileBuilderEntry> SpecialTileTable()
+std::span<const TileBuilderEntry> ModeTileTable()
 {
-    using B = SpecialTileBuilders;
+    using B = ModeTileBuilders;
     static constexpr std::array<TileBuilderEntry, 9> TABLE{{
         {"HolyHammer", &B::HolyHammer},
         {"ArchmagesOpus", &B::ArchmagesOpus},

@@ -195,11 +195,11 @@ std::vector<std::string> EffectClasses(const Tile& tile)
     return names;
 }
 
-class SecondSetAndSpecialTilesTest : public RunFixture
+class SecondSetAndModeTilesTest : public RunFixture
 {
 };
 
-TEST_F(SecondSetAndSpecialTilesTest, EveryEntryBuildsWithItsColumnsTextsAndEffectsInOrder)
+TEST_F(SecondSetAndModeTilesTest, EveryEntryBuildsWithItsColumnsTextsAndEffectsInOrder)
 {
     for (const Row& row : Rows())
     {
@@ -249,7 +249,7 @@ TEST_F(SecondSetAndSpecialTilesTest, EveryEntryBuildsWithItsColumnsTextsAndEffec
     }
 }
 
-TEST_F(SecondSetAndSpecialTilesTest, TheEntriesKeepTheirCataloguePlacesAndEveryEffectIsSaved)
+TEST_F(SecondSetAndModeTilesTest, TheEntriesKeepTheirCataloguePlacesAndEveryEffectIsSaved)
 {
     const auto order = CatalogueOrder::Tiles();
     const auto& saved = SavedTypes(static_cast<const Effect*>(nullptr));
@@ -273,7 +273,7 @@ TEST_F(SecondSetAndSpecialTilesTest, TheEntriesKeepTheirCataloguePlacesAndEveryE
 
 // The two Zevevuz tiles, the reaper's mark's tint and the sounds: the columns the table above
 // leaves out.
-TEST_F(SecondSetAndSpecialTilesTest, TheExileTheMinionAndTheMarkCarryTheirOwnColumns)
+TEST_F(SecondSetAndModeTilesTest, TheExileTheMinionAndTheMarkCarryTheirOwnColumns)
 {
     const auto exile = TileFactory::MonsterById("Zevevuz", &RunProvider());
     ASSERT_NE(exile, nullptr);
@@ -301,7 +301,7 @@ TEST_F(SecondSetAndSpecialTilesTest, TheExileTheMinionAndTheMarkCarryTheirOwnCol
 }
 
 // Texts that read the run show the run's numbers, and nothing shows a bare placeholder.
-TEST_F(SecondSetAndSpecialTilesTest, TheDynamicTextsFollowTheHero)
+TEST_F(SecondSetAndModeTilesTest, TheDynamicTextsFollowTheHero)
 {
     TheHero().Hp->SetMax(20);
     TheHero().Hp->Set(13);
