@@ -41,6 +41,7 @@
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/hud/HudPresenters.h"
+#include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/views/DungeonViewPresenters.h"
@@ -155,6 +156,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    OnlineScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

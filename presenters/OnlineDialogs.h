@@ -1,0 +1,20 @@
+#pragma once
+
+#include "presenters/PresenterSlot.h"
+
+namespace game
+{
+
+// The dialogs of the online services that other screens open: the main menu's daily-challenge
+// button opens the leaderboard. Headless, nothing opens.
+class OnlineDialogs
+{
+public:
+    using Slot = PresenterSlot<OnlineDialogs>;
+    static OnlineDialogs& Get() { return Slot::Get(); }
+
+    virtual ~OnlineDialogs() = default;
+    virtual void OpenDailyChallenge() {}
+};
+
+} // namespace game

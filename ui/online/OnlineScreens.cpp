@@ -1,0 +1,54 @@
+#include "ui/online/OnlineScreens.h"
+
+#include "core/assets/Assets.h"
+#include "engine/assets/AssetCatalog.h"
+#include "presenters/OnlineDialogs.h"
+#include "ui/online/DailyChallengeDialog.h"
+
+#include <memory>
+
+namespace game
+{
+namespace
+{
+
+template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::TemplateBuilder Builder()
+{
+    return [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+    { return Build(scenes); };
+}
+
+class DrawnOnlineDialogs final : public OnlineDialogs
+{
+public:
+    void OpenDailyChallenge() override
+    {
+        if (DailyChallengeDialog* dialog = DailyChallengeDialog::Create())
+        {
+            dialog->Show();
+        }
+    }
+};
+
+} // namespace
+
+void OnlineScreens::Register(engine::AssetCatalog& catalog)
+{
+    const std::string_view pack = Assets::PreDungeonAssetsLoader.BUNDLE_KEY();
+    catalog.AddTemplate(pack, PreDungeonAssets::DailyChallengeDialog,
+                        Builder<&DailyChallengeDialog::BuildTemplate>());
+    catalog.AddTemplate(pack, PreDungeonAssets::DailyScoreRow,
+                        Builder<&DailyScoreRow::BuildTemplate>());
+}
+
+void OnlineScreens::Install()
+{
+    OnlineDialogs::Slot::Install(std::make_unique<DrawnOnlineDialogs>());
+}
+
+void OnlineScreens::Uninstall()
+{
+    OnlineDialogs::Slot::Install(nullptr);
+}
+
+} // namespace game
