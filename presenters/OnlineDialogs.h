@@ -6,7 +6,8 @@ namespace game
 {
 
 // The dialogs of the online services that other screens open: the main menu's daily-challenge
-// button opens the leaderboard. Headless, nothing opens.
+// button opens the leaderboard, the settings' tools the profile's export and import. Headless,
+// nothing opens.
 class OnlineDialogs
 {
 public:
@@ -15,6 +16,8 @@ public:
 
     virtual ~OnlineDialogs() = default;
     virtual void OpenDailyChallenge() {}
+    virtual void OpenExportData() {}
+    virtual void OpenImportData() {}
 };
 
 } // namespace game

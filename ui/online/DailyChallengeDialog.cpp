@@ -31,6 +31,7 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
+#include "ui/online/OnlineDialogParts.h"
 
 namespace game
 {
@@ -53,7 +54,6 @@ constexpr float SCORE_X = 450.0f;
 constexpr float SCORE_WIDTH = 300.0f;
 constexpr float DURATION_X = 830.0f;
 constexpr float DURATION_WIDTH = 360.0f;
-constexpr engine::Vec2 ARROW_SIZE{150.0f, 130.0f};
 constexpr float DATE_Y = 620.0f;
 constexpr int SHOWN_ROWS = 9;
 // The player's own rows.
@@ -61,39 +61,10 @@ constexpr engine::Color OWN_ROW{1.0f, 0.92f, 0.016f, 1.0f};
 constexpr double KEYWORD_DELAY_SECONDS = 0.1;
 constexpr double SHRINK_SECONDS = 0.3;
 
-engine::TextLabel& AddLabel(engine::SceneManager& scenes, engine::SceneObject& parent,
-                            const char* name, engine::Vec2 size, engine::Vec2 position,
-                            float fontSize, engine::Color color,
-                            engine::HorizontalAlignment align = engine::HorizontalAlignment::Center)
-{
-    engine::SceneObject& object = scenes.CreateObject(name, parent);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.GetRectTransform().SetSizeDelta(size);
-    label.GetRectTransform().SetAnchoredPosition(position);
-    label.SetAlignment(align, engine::VerticalAlignment::Middle);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-engine::Button& AddArrow(engine::SceneManager& scenes, engine::SceneObject& parent,
-                         const char* name, const char* sign, engine::Vec2 position)
-{
-    engine::SceneObject& object = scenes.CreateObject(name, parent);
-    auto& face = object.AddComponent<engine::Image>();
-    face.SetColor(ArtPalette::BRASS_DARK);
-    face.GetRectTransform().SetSizeDelta(ARROW_SIZE);
-    face.GetRectTransform().SetAnchoredPosition(position);
-    auto& button = object.AddComponent<engine::Button>();
-    AddLabel(scenes, object, "sign", ARROW_SIZE, {}, 90.0f, ArtPalette::BONE).SetText(sign);
-    return button;
-}
-
 void SetRowColor(DailyScoreRow& row, engine::Color color)
 {
-    for (engine::TextGraphic* text : {row.Rank.Get(), row.Name.Get(), row.Score.Get(),
-                                      row.Duration.Get()})
+    for (engine::TextGraphic* text :
+         {row.Rank.Get(), row.Name.Get(), row.Score.Get(), row.Duration.Get()})
     {
         if (text != nullptr)
         {
@@ -140,19 +111,20 @@ engine::SceneObject& DailyScoreRow::BuildTemplate(engine::SceneManager& scenes)
     engine::SceneObject& root = scenes.CreateObject(PreDungeonAssets::DailyScoreRow);
     root.AddComponent<engine::RectTransform>().SetSizeDelta({TEXT_WIDTH, ROW_HEIGHT});
     auto& row = root.AddComponent<DailyScoreRow>();
-    row.Rank = AddLabel(scenes, root, "Rank", {RANK_WIDTH, ROW_HEIGHT}, {RANK_X, 0.0f},
-                        ROW_FONT_SIZE, ArtPalette::BONE);
+    row.Rank = OnlineDialogParts::AddLabel(scenes, root, "Rank", {RANK_WIDTH, ROW_HEIGHT},
+                                           {RANK_X, 0.0f}, ROW_FONT_SIZE, ArtPalette::BONE);
     // Names come from the service: one line, cut where the column ends.
-    engine::TextLabel& name =
-        AddLabel(scenes, root, "Name", {NAME_WIDTH, ROW_HEIGHT}, {NAME_X, 0.0f}, ROW_FONT_SIZE,
-                 ArtPalette::BONE, engine::HorizontalAlignment::Left);
+    engine::TextLabel& name = OnlineDialogParts::AddLabel(
+        scenes, root, "Name", {NAME_WIDTH, ROW_HEIGHT}, {NAME_X, 0.0f}, ROW_FONT_SIZE,
+        ArtPalette::BONE, engine::HorizontalAlignment::Left);
     name.SetWrapping(false);
     row.Name = name;
-    row.Score = AddLabel(scenes, root, "Score", {SCORE_WIDTH, ROW_HEIGHT}, {SCORE_X, 0.0f},
-                         ROW_FONT_SIZE, ArtPalette::BONE, engine::HorizontalAlignment::Right);
-    row.Duration = AddLabel(scenes, root, "Duration", {DURATION_WIDTH, ROW_HEIGHT},
-                            {DURATION_X, 0.0f}, ROW_FONT_SIZE, ArtPalette::BONE,
-                            engine::HorizontalAlignment::Right);
+    row.Score = OnlineDialogParts::AddLabel(scenes, root, "Score", {SCORE_WIDTH, ROW_HEIGHT},
+                                            {SCORE_X, 0.0f}, ROW_FONT_SIZE, ArtPalette::BONE,
+                                            engine::HorizontalAlignment::Right);
+    row.Duration = OnlineDialogParts::AddLabel(
+        scenes, root, "Duration", {DURATION_WIDTH, ROW_HEIGHT}, {DURATION_X, 0.0f}, ROW_FONT_SIZE,
+        ArtPalette::BONE, engine::HorizontalAlignment::Right);
     return root;
 }
 
@@ -196,14 +168,11 @@ DailyChallengeDialog* DailyChallengeDialog::Create()
 engine::SceneObject& DailyChallengeDialog::BuildTemplate(engine::SceneManager& scenes)
 {
     engine::SceneObject& root = scenes.CreateObject(PreDungeonAssets::DailyChallengeDialog);
-    auto& panel = root.AddComponent<engine::Image>();
-    panel.SetColor(ArtPalette::SLATE);
-    panel.GetRectTransform().SetSizeDelta(PANEL_SIZE);
-    panel.GetRectTransform().SetAnchoredPosition(PANEL_POSITION);
+    OnlineDialogParts::AddPanel(root, PANEL_SIZE, PANEL_POSITION);
     auto& dialog = root.AddComponent<DailyChallengeDialog>();
     const float top = PANEL_SIZE.y / 2.0f;
-    dialog.Title = AddLabel(scenes, root, "Title", {TEXT_WIDTH, 150.0f}, {0.0f, top - 130.0f},
-                            110.0f, ArtPalette::GOLD);
+    dialog.Title = OnlineDialogParts::AddLabel(scenes, root, "Title", {TEXT_WIDTH, 150.0f},
+                                               {0.0f, top - 130.0f}, 110.0f, ArtPalette::GOLD);
     engine::SceneObject& modifiersObject = scenes.CreateObject("Modifiers", root);
     auto& modifiers = modifiersObject.AddComponent<engine::RichTextLabel>();
     modifiers.GetRectTransform().SetSizeDelta({TEXT_WIDTH, 260.0f});
@@ -213,12 +182,13 @@ engine::SceneObject& DailyChallengeDialog::BuildTemplate(engine::SceneManager& s
     modifiers.SetWrapping(true);
     modifiers.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     dialog.Modifiers = modifiers;
-    dialog.CurrentDate = AddLabel(scenes, root, "CurrentDate", {900.0f, 130.0f},
-                                  {0.0f, DATE_Y - 100.0f}, 80.0f, ArtPalette::PARCHMENT);
-    dialog.PreviousDateButton =
-        AddArrow(scenes, root, "PreviousDateButton", "<", {-560.0f, DATE_Y - 100.0f});
-    dialog.NextDateButton =
-        AddArrow(scenes, root, "NextDateButton", ">", {560.0f, DATE_Y - 100.0f});
+    dialog.CurrentDate =
+        OnlineDialogParts::AddLabel(scenes, root, "CurrentDate", {900.0f, 130.0f},
+                                    {0.0f, DATE_Y - 100.0f}, 80.0f, ArtPalette::PARCHMENT);
+    dialog.PreviousDateButton = OnlineDialogParts::AddSignButton(scenes, root, "PreviousDateButton",
+                                                                 "<", {-560.0f, DATE_Y - 100.0f});
+    dialog.NextDateButton = OnlineDialogParts::AddSignButton(scenes, root, "NextDateButton", ">",
+                                                             {560.0f, DATE_Y - 100.0f});
     // The leaderboard: rows stacked from the top of a dark well.
     engine::SceneObject& well = scenes.CreateObject("Well", root);
     auto& wellImage = well.AddComponent<engine::Image>();
@@ -231,13 +201,15 @@ engine::SceneObject& DailyChallengeDialog::BuildTemplate(engine::SceneManager& s
     scores.AddComponent<engine::RectTransform>().SetAnchoredPosition(
         {0.0f, wellHeight / 2.0f - 20.0f - ROW_HEIGHT / 2.0f});
     dialog.Scores = &scores;
-    dialog.Message = AddLabel(scenes, well, "Message", {TEXT_WIDTH, wellHeight}, {}, 64.0f,
-                              ArtPalette::PARCHMENT);
+    dialog.Message = OnlineDialogParts::AddLabel(scenes, well, "Message", {TEXT_WIDTH, wellHeight},
+                                                 {}, 64.0f, ArtPalette::PARCHMENT);
     dialog.Message->SetWrapping(true);
-    dialog.TimeRemaining = AddLabel(scenes, root, "TimeRemaining", {TEXT_WIDTH, 90.0f},
+    dialog.TimeRemaining =
+        OnlineDialogParts::AddLabel(scenes, root, "TimeRemaining", {TEXT_WIDTH, 90.0f},
                                     {0.0f, -top + 170.0f}, 60.0f, ArtPalette::BRASS);
-    dialog.UpdateFrequencyText = AddLabel(scenes, root, "UpdateFrequencyText", {TEXT_WIDTH, 70.0f},
-                                          {0.0f, -top + 80.0f}, 44.0f, ArtPalette::STEEL);
+    dialog.UpdateFrequencyText =
+        OnlineDialogParts::AddLabel(scenes, root, "UpdateFrequencyText", {TEXT_WIDTH, 70.0f},
+                                    {0.0f, -top + 80.0f}, 44.0f, ArtPalette::STEEL);
     return root;
 }
 
@@ -250,16 +222,7 @@ DailyChallengeDialog& DailyChallengeDialog::Show()
 {
     ClearRows();
     engine::SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (engine::SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.GetTransform().SetLocalPosition({});
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    object.SetActive(true);
+    OnlineDialogParts::ShowOnCanvas(object);
     _isOpen = true;
     if (ShadeView* shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this)))
     {
@@ -376,20 +339,23 @@ void DailyChallengeDialog::SyncForDate()
     }
     if (!MiscUtil::IsMobile())
     {
-        Scenes().GetEngine().GetTweens().DelayedCall(
-            KEYWORD_DELAY_SECONDS,
-            [self]
-            {
-                DailyChallengeDialog* live = self.Get();
-                if (live == nullptr || !live->_isOpen || live->Modifiers.Get() == nullptr)
-                {
-                    return;
-                }
-                if (!live->Modifiers->Links().empty())
-                {
-                    KeywordHelper::Show(*live->Modifiers, &live->Object(), false);
-                }
-            })
+        Scenes()
+            .GetEngine()
+            .GetTweens()
+            .DelayedCall(KEYWORD_DELAY_SECONDS,
+                         [self]
+                         {
+                             DailyChallengeDialog* live = self.Get();
+                             if (live == nullptr || !live->_isOpen ||
+                                 live->Modifiers.Get() == nullptr)
+                             {
+                                 return;
+                             }
+                             if (!live->Modifiers->Links().empty())
+                             {
+                                 KeywordHelper::Show(*live->Modifiers, &live->Object(), false);
+                             }
+                         })
             .SetIgnoreTimeScale();
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "presenters/OnlineDialogs.h"
 #include "ui/online/DailyChallengeDialog.h"
+#include "ui/online/ProfileTransferDialogs.h"
 
 #include <memory>
 
@@ -28,6 +29,20 @@ public:
             dialog->Show();
         }
     }
+    void OpenExportData() override
+    {
+        if (ExportDataDialog* dialog = ExportDataDialog::Create())
+        {
+            dialog->Show();
+        }
+    }
+    void OpenImportData() override
+    {
+        if (ImportDataDialog* dialog = ImportDataDialog::Create())
+        {
+            dialog->Show();
+        }
+    }
 };
 
 } // namespace
@@ -39,6 +54,10 @@ void OnlineScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&DailyChallengeDialog::BuildTemplate>());
     catalog.AddTemplate(pack, PreDungeonAssets::DailyScoreRow,
                         Builder<&DailyScoreRow::BuildTemplate>());
+    catalog.AddTemplate(pack, PreDungeonAssets::ExportDataDialog,
+                        Builder<&ExportDataDialog::BuildTemplate>());
+    catalog.AddTemplate(pack, PreDungeonAssets::ImportDataDialog,
+                        Builder<&ImportDataDialog::BuildTemplate>());
 }
 
 void OnlineScreens::Install()

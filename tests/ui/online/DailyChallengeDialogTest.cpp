@@ -4,7 +4,6 @@
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
-#include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Keyboard.h"
@@ -17,13 +16,13 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/RunModifiers.h"
-#include "text/TextCase.h"
-#include "text/strings/Errors.h"
-#include "text/strings/Misc.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
-#include "ui/art/GameAssetCatalog.h"
+#include "tests/support/SourcePacks.h"
+#include "text/TextCase.h"
+#include "text/strings/Errors.h"
+#include "text/strings/Misc.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 
@@ -35,10 +34,6 @@ namespace game::testing
 {
 namespace
 {
-
-class PackHost final : public engine::Component
-{
-};
 
 engine::DateTime At(int year, int month, int day, int hour = 12)
 {
@@ -76,19 +71,8 @@ protected:
         EngineFixture::SetUp();
         ResetProcessState();
         InstallHeadlessPresenters();
-        AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
-        AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
-        auto& host = GetEngine().Scenes().CreateObject("boot").AddComponent<PackHost>();
-        for (const std::string& pack : {std::string(Assets::ASSET_BUNDLE_CORE_UI),
-                                       std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())})
-        {
-            const engine::RoutineHandle load =
-                host.StartRoutine(AssetManager::Instance().Load(pack, pack));
-            for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
-            {
-                Step();
-            }
-        }
+        LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
+                                      std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
         GameScene::Build(GetEngine().Scenes());
         Storage::Instance().ReplaceActiveSave(SaveData::CreateNewSave());
         SetToday(At(2026, 12, 28));
