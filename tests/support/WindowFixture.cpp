@@ -3,8 +3,8 @@
 #include "app/GameStartup.h"
 #include "content/HeroFactory.h"
 #include "core/Timeline.h"
-#include "core/View.h"
 #include "core/UiStackManager.h"
+#include "core/View.h"
 #include "core/ViewLocator.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -59,7 +59,10 @@ std::string Shell(const std::string& command)
     return output;
 }
 
-std::string Number(int value) { return std::to_string(value); }
+std::string Number(int value)
+{
+    return std::to_string(value);
+}
 
 } // namespace
 
@@ -218,7 +221,10 @@ void WindowFixture::Click(WindowPoint point, int times)
     Frames(2);
 }
 
-void WindowFixture::PointAt(const engine::SceneObject& object) { PointAt(Where(object)); }
+void WindowFixture::PointAt(const engine::SceneObject& object)
+{
+    PointAt(Where(object));
+}
 
 void WindowFixture::PointAt(WindowPoint point)
 {
@@ -337,8 +343,7 @@ int WindowFixture::Difference(const Screenshot& a, const Screenshot& b, WindowBo
     const int width = std::min(a.Width(), b.Width());
     for (int row = std::max(0, box.top); row < std::min(height, box.bottom); row += 2)
     {
-        for (int column = std::max(0, box.left); column < std::min(width, box.right);
-             column += 4)
+        for (int column = std::max(0, box.left); column < std::min(width, box.right); column += 4)
         {
             const Rgb x = a.At(column, a.Height() - 1 - row);
             const Rgb y = b.At(column, b.Height() - 1 - row);
@@ -349,9 +354,15 @@ int WindowFixture::Difference(const Screenshot& a, const Screenshot& b, WindowBo
     return count > 0 ? static_cast<int>(total / count) : 0;
 }
 
-Belt& WindowFixture::TheBelt() { return *CurrentRun::Dungeon()->Belt; }
+Belt& WindowFixture::TheBelt()
+{
+    return *CurrentRun::Dungeon()->Belt;
+}
 
-Board& WindowFixture::TheBoard() { return *CurrentRun::Dungeon()->Board; }
+Board& WindowFixture::TheBoard()
+{
+    return *CurrentRun::Dungeon()->Board;
+}
 
 engine::SceneObject* WindowFixture::ViewOf(const Tile& tile)
 {
