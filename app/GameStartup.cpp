@@ -8,6 +8,7 @@
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -61,9 +62,11 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
     // The directory object (reused views live under it and scene-bound routines run on it) with
     // the camera, the layers and the canvas it names; the board and belt on its box.
-    DungeonViews::Build(GameScene::Build(scenes));
+    ViewLocator& directory = GameScene::Build(scenes);
+    DungeonViews::Build(directory);
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
+    OnlineScreens::Build(scenes, directory);
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)

@@ -63,9 +63,8 @@ engine::Button& OnlineDialogParts::AddSignButton(engine::SceneManager& scenes,
 }
 
 engine::InputField& OnlineDialogParts::AddCodeField(engine::SceneManager& scenes,
-                                                    engine::SceneObject& parent,
-                                                    const char* name, engine::Vec2 size,
-                                                    engine::Vec2 position)
+                                                    engine::SceneObject& parent, const char* name,
+                                                    engine::Vec2 size, engine::Vec2 position)
 {
     engine::SceneObject& object = scenes.CreateObject(name, parent);
     auto& well = object.AddComponent<engine::Image>();

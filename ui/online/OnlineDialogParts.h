@@ -21,14 +21,13 @@ struct OnlineDialogParts
 {
     static engine::Image& AddPanel(engine::SceneObject& root, engine::Vec2 size,
                                    engine::Vec2 position = {});
-    static engine::TextLabel& AddLabel(
-        engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
-        engine::Vec2 size, engine::Vec2 position, float fontSize, engine::Color color,
-        engine::HorizontalAlignment align = engine::HorizontalAlignment::Center);
+    static engine::TextLabel&
+    AddLabel(engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
+             engine::Vec2 size, engine::Vec2 position, float fontSize, engine::Color color,
+             engine::HorizontalAlignment align = engine::HorizontalAlignment::Center);
     // A small square button showing a sign ("<", ">").
     static engine::Button& AddSignButton(engine::SceneManager& scenes, engine::SceneObject& parent,
-                                         const char* name, const char* sign,
-                                         engine::Vec2 position);
+                                         const char* name, const char* sign, engine::Vec2 position);
     // A one-line field on a dark well; its label shows what is typed.
     static engine::InputField& AddCodeField(engine::SceneManager& scenes,
                                             engine::SceneObject& parent, const char* name,

@@ -1,10 +1,13 @@
 #include "ui/online/OnlineScreens.h"
 
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/assets/AssetCatalog.h"
 #include "presenters/OnlineDialogs.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/ProfileTransferDialogs.h"
+#include "ui/online/SocialOverlay.h"
+#include "ui/online/WebView.h"
 
 #include <memory>
 
@@ -58,6 +61,16 @@ void OnlineScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&ExportDataDialog::BuildTemplate>());
     catalog.AddTemplate(pack, PreDungeonAssets::ImportDataDialog,
                         Builder<&ImportDataDialog::BuildTemplate>());
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::WebView,
+                        Builder<&WebView::BuildTemplate>());
+}
+
+void OnlineScreens::Build(engine::SceneManager& scenes, ViewLocator& directory)
+{
+    if (engine::SceneObject* canvas = directory.UiSpaceCanvasObject())
+    {
+        SocialOverlay::Build(scenes, *canvas);
+    }
 }
 
 void OnlineScreens::Install()

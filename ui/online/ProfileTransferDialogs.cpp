@@ -46,15 +46,15 @@ engine::SceneObject& NewRoot(engine::SceneManager& scenes, const char* name)
 
 engine::TextLabel& AddTitle(engine::SceneManager& scenes, engine::SceneObject& root)
 {
-    return OnlineDialogParts::AddLabel(scenes, root, "title", {TEXT_WIDTH, 150.0f},
-                                       {0.0f, TITLE_Y}, TITLE_SIZE, ArtPalette::GOLD);
+    return OnlineDialogParts::AddLabel(scenes, root, "title", {TEXT_WIDTH, 150.0f}, {0.0f, TITLE_Y},
+                                       TITLE_SIZE, ArtPalette::GOLD);
 }
 
 engine::TextLabel& AddBody(engine::SceneManager& scenes, engine::SceneObject& root,
                            const char* name, float y, float height, engine::Color color)
 {
-    engine::TextLabel& label = OnlineDialogParts::AddLabel(
-        scenes, root, name, {TEXT_WIDTH, height}, {0.0f, y}, BODY_SIZE, color);
+    engine::TextLabel& label = OnlineDialogParts::AddLabel(scenes, root, name, {TEXT_WIDTH, height},
+                                                           {0.0f, y}, BODY_SIZE, color);
     label.SetWrapping(true);
     return label;
 }
@@ -159,8 +159,7 @@ engine::SceneObject& ExportDataDialog::BuildTemplate(engine::SceneManager& scene
     dialog.Title = AddTitle(scenes, root);
     dialog.Code = OnlineDialogParts::AddLabel(scenes, root, "code", {TEXT_WIDTH, 220.0f},
                                               {0.0f, 180.0f}, 180.0f, ArtPalette::GOLD);
-    dialog.Description =
-        AddBody(scenes, root, "description", -260.0f, 420.0f, ArtPalette::BONE);
+    dialog.Description = AddBody(scenes, root, "description", -260.0f, 420.0f, ArtPalette::BONE);
     return root;
 }
 
@@ -214,10 +213,9 @@ engine::SceneObject& ImportDataDialog::BuildTemplate(engine::SceneManager& scene
     engine::SceneObject& root = NewRoot(scenes, PreDungeonAssets::ImportDataDialog);
     auto& dialog = root.AddComponent<ImportDataDialog>();
     dialog.Title = AddTitle(scenes, root);
-    dialog.Instructions =
-        AddBody(scenes, root, "instructions", 300.0f, 160.0f, ArtPalette::BONE);
-    engine::InputField& field = OnlineDialogParts::AddCodeField(scenes, root, "codeInput",
-                                                                {900.0f, 200.0f}, {0.0f, 60.0f});
+    dialog.Instructions = AddBody(scenes, root, "instructions", 300.0f, 160.0f, ArtPalette::BONE);
+    engine::InputField& field =
+        OnlineDialogParts::AddCodeField(scenes, root, "codeInput", {900.0f, 200.0f}, {0.0f, 60.0f});
     field.SetCharacterLimit(CODE_FIELD_LIMIT);
     dialog.CodeInput = field;
     dialog.Warning = AddBody(scenes, root, "warning", -230.0f, 200.0f, ArtPalette::ATTACK);

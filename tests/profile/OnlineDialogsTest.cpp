@@ -1,7 +1,7 @@
-#include "ui/online/ProfileTransferDialogs.h"
-
+#include "core/Browser.h"
 #include "core/EngineHost.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/text/TextGraphic.h"
@@ -10,11 +10,15 @@
 #include "presenters/ToastPresenter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "profile/WebLinks.h"
 #include "tests/profile/OnlineFixture.h"
 #include "tests/support/SourcePacks.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/online/ProfileTransferDialogs.h"
+#include "ui/online/SocialOverlay.h"
+#include "ui/online/WebView.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -39,8 +43,9 @@ private:
     std::vector<std::string>& _shown;
 };
 
-// The two dialogs on a headless engine with the game scene, talking to the test's own service.
-class TransferDialogsTest : public OnlineFixture
+// The online dialogs on a headless engine with the game scene, talking to the test's own
+// service; the browser only records what it is asked to open.
+class OnlineDialogsTest : public OnlineFixture
 {
 protected:
     void SetUp() override
@@ -52,7 +57,13 @@ protected:
         EngineHost::Install(_engine.get());
         LoadSourcePacks(*_engine, {Assets::ASSET_BUNDLE_CORE_UI,
                                    std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
-        GameScene::Build(_engine->Scenes());
+        directory = &GameScene::Build(_engine->Scenes());
+        Browser::Install(
+            [this](const std::string& url)
+            {
+                opened.push_back(url);
+                return true;
+            });
         ToastPresenter::Slot::Install(std::make_unique<ToastLog>(toasts));
         std::shared_ptr<SaveData> current = SaveData::CreateNewSave();
         current->PlayerName = "Here";
@@ -62,6 +73,8 @@ protected:
     void TearDown() override
     {
         ToastPresenter::Slot::Install(nullptr);
+        Browser::Install(nullptr);
+        WebLinks::Install({});
         UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
         EngineHost::Install(nullptr);
         _engine.reset();
@@ -89,10 +102,12 @@ protected:
     }
 
     std::vector<std::string> toasts;
+    std::vector<std::string> opened;
+    ViewLocator* directory = nullptr;
     std::unique_ptr<engine::Engine> _engine;
 };
 
-TEST_F(TransferDialogsTest, TheExportShowsItsCodeOnceUploadedAndADashWhenTheUploadFails)
+TEST_F(OnlineDialogsTest, TheExportShowsItsCodeOnceUploadedAndADashWhenTheUploadFails)
 {
     struct Case
     {
@@ -100,8 +115,8 @@ TEST_F(TransferDialogsTest, TheExportShowsItsCodeOnceUploadedAndADashWhenTheUplo
         int status;
         bool succeeds;
     };
-    for (const Case& c : {Case{"the service takes it", 200, true},
-                          Case{"the service refuses it", 500, false}})
+    for (const Case& c :
+         {Case{"the service takes it", 200, true}, Case{"the service refuses it", 500, false}})
     {
         SCOPED_TRACE(c.name);
         toasts.clear();
@@ -124,7 +139,7 @@ TEST_F(TransferDialogsTest, TheExportShowsItsCodeOnceUploadedAndADashWhenTheUplo
     }
 }
 
-TEST_F(TransferDialogsTest, AnImportByTypedCodePutsTheProfileInUseAndABadOneChangesNothing)
+TEST_F(OnlineDialogsTest, AnImportByTypedCodePutsTheProfileInUseAndABadOneChangesNothing)
 {
     SetReply(IMPORT, {200, ProfileNamed("There")});
     ImportDataDialog* dialog = ImportDataDialog::Create();
@@ -152,7 +167,7 @@ TEST_F(TransferDialogsTest, AnImportByTypedCodePutsTheProfileInUseAndABadOneChan
     EXPECT_TRUE(dialog->IsOpen());
 }
 
-TEST_F(TransferDialogsTest, AnImportClosedBeforeItsReplyNeverReplacesTheProfile)
+TEST_F(OnlineDialogsTest, AnImportClosedBeforeItsReplyNeverReplacesTheProfile)
 {
     SetReply(IMPORT, {200, ProfileNamed("There"), std::chrono::milliseconds(200)});
     ImportDataDialog* dialog = ImportDataDialog::Create();
@@ -166,6 +181,72 @@ TEST_F(TransferDialogsTest, AnImportClosedBeforeItsReplyNeverReplacesTheProfile)
     EXPECT_EQ(RequestsTo(IMPORT), 1);
     EXPECT_EQ(Storage::Instance().ActiveSave->PlayerName, "Here");
     EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(OnlineDialogsTest, ThePatchNotesOpenAtOnceAndFillWithPlainTextOrTheFailure)
+{
+    Serve("/notes.txt");
+    struct Case
+    {
+        const char* name;
+        ScriptedReply reply;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"downloaded",
+         {200, "v1.2\r\n<b>Fixed</b> the \x1b[31mbelt"},
+         "v1.2\n<b>Fixed</b> the [31mbelt"},
+        {"refused", {500, "oops"}, StringResource::Errors::CHALLENGE_API_ERROR},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetReply("/notes.txt", c.reply);
+        WebView* panel = WebView::ShowDownloaded("Patch Notes", server.BaseUrl() + "/notes.txt");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(Text(panel->Title), "PATCH NOTES");
+        EXPECT_EQ(Text(panel->Content), std::string(WebView::TRAILING_NEWLINES, '\n'));
+        Finish();
+        EXPECT_EQ(Text(panel->Content), c.shown + std::string(WebView::TRAILING_NEWLINES, '\n'));
+        EXPECT_FALSE(panel->Content->IsRichText());
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+        EXPECT_FALSE(panel->IsOpen());
+    }
+
+    // A panel closed before its text arrives keeps what it had.
+    SetReply("/notes.txt", {200, "late", std::chrono::milliseconds(150)});
+    WebView* panel = WebView::ShowDownloaded("Patch Notes", server.BaseUrl() + "/notes.txt");
+    ASSERT_NE(panel, nullptr);
+    UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+    Finish();
+    EXPECT_EQ(Text(panel->Content).find("late"), std::string::npos);
+}
+
+TEST_F(OnlineDialogsTest, TheOverlayShowsOnlyConfiguredLinksAndTheChatFollowsTheLanguage)
+{
+    ASSERT_NE(directory->UiSpaceCanvasObject(), nullptr);
+    SocialOverlay& overlay =
+        SocialOverlay::Build(_engine->Scenes(), *directory->UiSpaceCanvasObject());
+    WebLinks links;
+    links.DISCORD_URL = "https://chat.example/invite";
+    links.QQ_URL = "https://qq.example/group";
+    links.ROAD_MAP = "file:///etc/passwd";
+    WebLinks::Install(links);
+    SocialOverlay::Show();
+    EXPECT_TRUE(overlay.Object().IsActiveInHierarchy());
+    EXPECT_TRUE(overlay.DiscordButton->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(overlay.PatchNotesButton->Object().IsActiveInHierarchy()) << "no address";
+    EXPECT_FALSE(overlay.RoadmapButton->Object().IsActiveInHierarchy()) << "not a web address";
+    overlay.DiscordButton->Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{"https://chat.example/invite"});
+
+    Storage::Instance().ActiveSave->Language = "zh-CN";
+    SocialOverlay::Sync();
+    EXPECT_EQ(Text(overlay.DiscordText), StringResource::Misc::QQ);
+    overlay.DiscordButton->Invoke();
+    EXPECT_EQ(opened.back(), "https://qq.example/group");
+    SocialOverlay::Hide();
+    EXPECT_FALSE(overlay.Object().IsActiveInHierarchy());
 }
 
 } // namespace
