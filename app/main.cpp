@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 #include "engine/Platform.h"
+#include "ui/online/BuildInfoView.h"
 
 #include <cstdio>
 #include <string>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
 
     engine::Application application(commandLine.options, NINECELL_VERSION, sources);
     game::AudioHost::Install(&application.GetAudio());
+    game::BuildInfoView::ApplicationVersion = NINECELL_VERSION;
     game::Browser::Install([&application](const std::string& url)
                            { return application.GetPlatform().OpenUrl(url); });
     const int result = application.Run(

@@ -4,6 +4,7 @@
 #include "core/assets/Assets.h"
 #include "engine/assets/AssetCatalog.h"
 #include "presenters/OnlineDialogs.h"
+#include "ui/online/BuildInfoView.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/ProfileTransferDialogs.h"
 #include "ui/online/SocialOverlay.h"
@@ -70,6 +71,7 @@ void OnlineScreens::Build(engine::SceneManager& scenes, ViewLocator& directory)
     if (engine::SceneObject* canvas = directory.UiSpaceCanvasObject())
     {
         SocialOverlay::Build(scenes, *canvas);
+        BuildInfoView::Build(scenes, *canvas);
     }
 }
 

@@ -17,7 +17,7 @@ struct OnlineScreens
 {
     static void Register(engine::AssetCatalog& catalog);
     static void Install();
-    // The overlay of web links on the game scene's interface canvas.
+    // The overlay of web links and the build label on the game scene's interface canvas.
     static void Build(engine::SceneManager& scenes, ViewLocator& directory);
     static void Uninstall();
 };
