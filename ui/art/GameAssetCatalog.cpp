@@ -3,6 +3,7 @@
 #include "core/assets/Assets.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCatalog.h"
+#include "narration/tutorial/TutorialTemplates.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/art/CardArt.h"
 #include "ui/art/DeckBoxArt.h"
@@ -195,6 +196,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    TutorialTemplates::Register(catalog);
 }
 
 } // namespace game
