@@ -3,6 +3,7 @@
 #include "core/assets/Assets.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCatalog.h"
+#include "narration/tutorial/TutorialTemplates.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/art/CardArt.h"
 #include "ui/art/DeckBoxArt.h"
@@ -197,6 +198,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
     OnlineScreens::Register(catalog);
+    TutorialTemplates::Register(catalog);
 }
 
 } // namespace game
