@@ -11,6 +11,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/templates/TemplateBuilders.h"
 
@@ -196,6 +197,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    OnlineScreens::Register(catalog);
     FrontendScreens::Register(catalog);
 }
 

@@ -3,6 +3,7 @@
 #include "audio/AudioHost.h"
 #include "audio/AudioSettings.h"
 #include "audio/Sounds.h"
+#include "core/Browser.h"
 #include "core/CoroutineHandler.h"
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
@@ -603,10 +604,7 @@ void SettingsDialog::Bind()
             Rebind(button,
                    [url]
                    {
-                       if (engine::Platform* platform = FrontendScreens::Platform())
-                       {
-                           platform->OpenUrl(url);
-                       }
+                       Browser::Open(url);
                    });
             _feedbackAddresses.push_back(url);
         }
