@@ -47,10 +47,10 @@ int main(int argc, char** argv)
         [&application](engine::Engine& engine)
         {
             const engine::DataFolders& folders = application.Folders();
-            game::GameStartup::Start(engine,
-                                     game::StartupFolders{folders.UserData(), folders.GameData(),
-                                                          &application.GetPreferences(),
-                                                          application.GetPlatform().DeviceName()});
+            game::GameStartup::Start(
+                engine, game::StartupFolders{
+                            folders.UserData(), folders.GameData(), &application.GetPreferences(),
+                            application.GetPlatform().DeviceName(), &application.GetPlatform()});
         });
     game::GameStartup::Shutdown();
     game::Browser::Install(nullptr);

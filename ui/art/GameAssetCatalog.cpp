@@ -10,6 +10,7 @@
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/frontend/FrontendScreens.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
@@ -199,6 +200,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     DungeonScreens::Register(catalog);
     OnlineScreens::Register(catalog);
     TutorialTemplates::Register(catalog);
+    FrontendScreens::Register(catalog);
 }
 
 } // namespace game
