@@ -1,6 +1,7 @@
+#include "profile/RunHistory.h"
+
 #include "engine/Log.h"
 #include "profile/CurrentPlatform.h"
-#include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "tests/support/TempDataFolder.h"
 
@@ -40,7 +41,8 @@ void WriteText(const fs::path& path, const std::string& text)
 
 std::string Replaced(std::string text, const std::string& from, const std::string& to)
 {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
     {
         text.replace(at, from.size(), to);
     }
@@ -223,7 +225,8 @@ TEST_F(RunHistoryTest, AnUnreadableRecordIsSkippedAndTheFileKeptAside)
 
 TEST_F(RunHistoryTest, AFileThatIsNoHistoryIsMovedAsideNeverOverwritten)
 {
-    for (const std::string text : {"{\"Score\":1}", "[{\"Score\":1}", "\x01\x02 not json", "\"runs\""})
+    for (const std::string text :
+         {"{\"Score\":1}", "[{\"Score\":1}", "\x01\x02 not json", "\"runs\""})
     {
         fs::remove_all(_folder.Path());
         fs::create_directories(_folder.Path());
@@ -319,19 +322,20 @@ TEST(FilterRunsTest, VersionsCompareAsNumbersAndTiesListTheLaterRecordedFirst)
         bool listed;
     };
     const std::vector<Case> cases = {
-        {"2.2", true}, {"1", true}, {"2.10", true}, {"2.19", true},  {"2.21", false},
-        {"2.3", false}, {"10", false}, {"", false}, {std::nullopt, false}, {"two", false},
-        {"2.2.1", false}, {"-1", false},
+        {"2.2", true},         {"1", true},    {"2.10", true},   {"2.19", true},
+        {"2.21", false},       {"2.3", false}, {"10", false},    {"", false},
+        {std::nullopt, false}, {"two", false}, {"2.2.1", false}, {"-1", false},
     };
     for (const Case& c : cases)
     {
         RunDetail run = At(1);
         run.Version = c.version;
-        EXPECT_EQ(RunManager::FilterRuns({run}).size(), c.listed ? 1u : 0u) << c.version.value_or("(none)");
+        EXPECT_EQ(RunManager::FilterRuns({run}).size(), c.listed ? 1u : 0u)
+            << c.version.value_or("(none)");
     }
 
-    const std::vector<RunDetail> listed =
-        RunManager::FilterRuns({At(5, "2.2", 1), At(9, "2.2", 2), At(5, "2.2", 3), At(5, "2.3", 4)});
+    const std::vector<RunDetail> listed = RunManager::FilterRuns(
+        {At(5, "2.2", 1), At(9, "2.2", 2), At(5, "2.2", 3), At(5, "2.3", 4)});
     std::vector<int> scores;
     for (const RunDetail& run : listed)
     {
@@ -352,7 +356,8 @@ struct UpgradeCase
     bool startsEmptyHistory;
 };
 
-class HistoryAcrossUpgradeTest : public RunHistoryTest, public ::testing::WithParamInterface<UpgradeCase>
+class HistoryAcrossUpgradeTest : public RunHistoryTest,
+                                 public ::testing::WithParamInterface<UpgradeCase>
 {
 protected:
     void Upgrade()
@@ -387,7 +392,8 @@ TEST_P(HistoryAcrossUpgradeTest, StartsOrKeepsTheHistory)
 }
 
 INSTANTIATE_TEST_SUITE_P(FromEveryOldProfile, HistoryAcrossUpgradeTest,
-                         ::testing::Values(UpgradeCase{"profile-missing-version.json", "none", true},
+                         ::testing::Values(UpgradeCase{"profile-missing-version.json", "none",
+                                                       true},
                                            UpgradeCase{"profile-1.json", "v1", true},
                                            UpgradeCase{"profile-1.31.json", "v1_31", false},
                                            UpgradeCase{"profile-1.6.json", "v1_6", false},
