@@ -1,9 +1,10 @@
+#include "ui/runend/RunRecord.h"
+
 #include "content/HeroFactory.h"
 #include "engine/DateTime.h"
 #include "model/Catalogue.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
-#include "ui/runend/RunRecord.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -68,7 +69,8 @@ TEST(RunRecordTest, IdsTheCatalogueLacksAreLeftOutAndTheDeckIsInNameOrder)
     const auto& all = game::Catalogue::Get().AllTiles();
     ASSERT_GE(all.size(), 2u);
     std::vector<std::shared_ptr<game::Tile>> sorted = all;
-    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a->Name < b->Name; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const auto& a, const auto& b) { return a->Name < b->Name; });
     const std::string first = sorted.front()->Id;
     const std::string last = sorted.back()->Id;
 

@@ -1,8 +1,9 @@
+#include "ui/heroes/XpBar.h"
+
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "tests/support/EngineFixture.h"
-#include "ui/heroes/XpBar.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -24,7 +25,10 @@ TEST(XpBarPlanTest, FillsBarByBarFromThePresentFill)
         std::vector<XpBar::Step> steps;
     };
     const std::vector<Case> cases = {
-        {"within the level", 0.25f, 0.75f, {{Kind::Wait, 0.25f, 1.5, 0}, {Kind::Fill, 0.75f, 1.5, 0}}},
+        {"within the level",
+         0.25f,
+         0.75f,
+         {{Kind::Wait, 0.25f, 1.5, 0}, {Kind::Fill, 0.75f, 1.5, 0}}},
         {"one level and a half",
          0.25f,
          1.5f,
@@ -71,13 +75,15 @@ protected:
         EngineFixture::SetUp();
         engine::SceneObject& root = GetEngine().Scenes().CreateObject("Screen");
         _bar = &XpBar::Build(GetEngine().Scenes(), root);
-        _bar->XpBarFilled.Subscribe([this] { _events.push_back("filled " + std::to_string(_bar->Fill())); });
+        _bar->XpBarFilled.Subscribe(
+            [this] { _events.push_back("filled " + std::to_string(_bar->Fill())); });
         _bar->XpBarAnimationCompleted.Subscribe([this] { _events.push_back("completed"); });
-        _bar->LevelTextSyncRequested.Subscribe([this](engine::TextGraphic* label, int bars)
-                                               {
-                                                   EXPECT_EQ(label, _bar->LevelText());
-                                                   _events.push_back("level " + std::to_string(bars));
-                                               });
+        _bar->LevelTextSyncRequested.Subscribe(
+            [this](engine::TextGraphic* label, int bars)
+            {
+                EXPECT_EQ(label, _bar->LevelText());
+                _events.push_back("level " + std::to_string(bars));
+            });
         _bar->XpBarAnimatedStarted.Subscribe([this](float seconds)
                                              { _started.push_back(seconds); });
     }
@@ -104,14 +110,16 @@ TEST_F(XpBarTest, AnimatesAQuarterToOneAndAHalf)
     EXPECT_LT(_bar->Fill(), 0.5f) << "the bar dropped to empty and fills again";
     Run(1.0, 0.05);
     EXPECT_FLOAT_EQ(_bar->Fill(), 0.5f);
-    EXPECT_EQ(_events, (std::vector<std::string>{"level 0", "level 1", "filled 1.000000", "completed"}));
+    EXPECT_EQ(_events,
+              (std::vector<std::string>{"level 0", "level 1", "filled 1.000000", "completed"}));
     EXPECT_EQ(_started, (std::vector<float>{1.5f, 1.0f}));
 }
 
 TEST_F(XpBarTest, SetImmediateRaisesEveryBarOnTheWay)
 {
     _bar->SetImmediate(1.0f, true);
-    EXPECT_EQ(_events, (std::vector<std::string>{"level 0", "level 1", "filled 1.000000", "completed"}));
+    EXPECT_EQ(_events,
+              (std::vector<std::string>{"level 0", "level 1", "filled 1.000000", "completed"}));
     EXPECT_FLOAT_EQ(_bar->Fill(), 0.0f);
 
     _events.clear();

@@ -64,7 +64,8 @@ RunDetail RunRecord::FromMetaState(const GameState& metaState)
 
 std::string RunRecord::DurationText(std::int64_t elapsedTicks)
 {
-    const std::int64_t seconds = std::max<std::int64_t>(elapsedTicks, 0) / engine::TimeSpan::TICKS_PER_SECOND;
+    const std::int64_t seconds =
+        std::max<std::int64_t>(elapsedTicks, 0) / engine::TimeSpan::TICKS_PER_SECOND;
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                   static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
@@ -110,7 +111,8 @@ std::vector<std::shared_ptr<Trait>> RunRecord::Perks(const RunDetail& record)
         }
         else
         {
-            engine::Log::Warning("The run summary leaves out the perk " + id + ", which no longer exists");
+            engine::Log::Warning("The run summary leaves out the perk " + id +
+                                 ", which no longer exists");
         }
     }
     return perks;
@@ -127,11 +129,13 @@ std::vector<std::shared_ptr<Tile>> RunRecord::DeckTiles(const RunDetail& record)
         }
         else
         {
-            engine::Log::Warning("The run summary leaves out the tile " + id + ", which no longer exists");
+            engine::Log::Warning("The run summary leaves out the tile " + id +
+                                 ", which no longer exists");
         }
     }
     std::stable_sort(tiles.begin(), tiles.end(),
-                     [](const std::shared_ptr<Tile>& a, const std::shared_ptr<Tile>& b) { return a->Name < b->Name; });
+                     [](const std::shared_ptr<Tile>& a, const std::shared_ptr<Tile>& b)
+                     { return a->Name < b->Name; });
     return tiles;
 }
 
