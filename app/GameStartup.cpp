@@ -35,6 +35,7 @@
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/art/InlineSpriteSheet.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -155,6 +156,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    BetweenScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

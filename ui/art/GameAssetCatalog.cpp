@@ -8,6 +8,7 @@
 #include "ui/art/DeckBoxArt.h"
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/screens/DungeonScreens.h"
@@ -195,6 +196,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    BetweenScreens::Register(catalog);
 }
 
 } // namespace game
