@@ -8,6 +8,7 @@
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -42,6 +43,7 @@
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/hud/HudPresenters.h"
+#include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/views/DungeonViewPresenters.h"
@@ -61,9 +63,11 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
     // The directory object (reused views live under it and scene-bound routines run on it) with
     // the camera, the layers and the canvas it names; the board and belt on its box.
-    DungeonViews::Build(GameScene::Build(scenes));
+    ViewLocator& directory = GameScene::Build(scenes);
+    DungeonViews::Build(directory);
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
+    OnlineScreens::Build(scenes, directory);
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)
@@ -157,6 +161,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     HudPresenters::Install();
     DungeonScreens::Install();
     BetweenScreens::Install();
+    OnlineScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

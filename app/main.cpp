@@ -1,5 +1,6 @@
 #include "app/GameStartup.h"
 #include "audio/AudioHost.h"
+#include "core/Browser.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 #include "engine/Platform.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
 
     engine::Application application(commandLine.options, NINECELL_VERSION, sources);
     game::AudioHost::Install(&application.GetAudio());
+    game::Browser::Install([&application](const std::string& url)
+                           { return application.GetPlatform().OpenUrl(url); });
     const int result = application.Run(
         [&application](engine::Engine& engine)
         {
@@ -48,6 +51,7 @@ int main(int argc, char** argv)
                                                           application.GetPlatform().DeviceName()});
         });
     game::GameStartup::Shutdown();
+    game::Browser::Install(nullptr);
     game::AudioHost::Install(nullptr);
     return result;
 }

@@ -11,6 +11,7 @@
 #include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/templates/TemplateBuilders.h"
 
@@ -197,6 +198,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
     BetweenScreens::Register(catalog);
+    OnlineScreens::Register(catalog);
 }
 
 } // namespace game
