@@ -36,6 +36,7 @@
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/art/InlineSpriteSheet.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -173,6 +174,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    BetweenScreens::Install();
     OnlineScreens::Install();
     engine::Log::Info("Language: " + language);
 

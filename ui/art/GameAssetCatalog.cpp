@@ -9,6 +9,7 @@
 #include "ui/art/DeckBoxArt.h"
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/hud/HudTemplates.h"
@@ -198,6 +199,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    BetweenScreens::Register(catalog);
     OnlineScreens::Register(catalog);
     TutorialTemplates::Register(catalog);
     FrontendScreens::Register(catalog);
