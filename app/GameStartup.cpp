@@ -43,6 +43,7 @@
 #include "ui/hud/HudPresenters.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/views/DungeonViewPresenters.h"
 
 namespace game
@@ -155,6 +156,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    ShopScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

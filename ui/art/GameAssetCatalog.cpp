@@ -11,6 +11,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/screens/DungeonScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/templates/TemplateBuilders.h"
 
 #include <array>
@@ -195,6 +196,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    ShopScreens::Register(catalog);
 }
 
 } // namespace game
