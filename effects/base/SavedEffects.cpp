@@ -491,6 +491,7 @@
 #include "effects/perks/DeckPerks.h"
 #include "effects/perks/FormPerks.h"
 #include "engine/json/ObjectMapping.h"
+#include "narration/narrator/VelkinSoundBoard.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ScoreSubmitter.h"
 
@@ -779,6 +780,33 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<ReviveCompanion>("ReviveCompanion"),
         Registry::Of<ScreenShake>("ScreenShake"),
         Registry::Of<SilenceVelkin1Second>("SilenceVelkin1Second"),
+        Registry::Of<VelkinSoundBoard::VelkinVoMonsterDefeated>(
+            "VelkinSoundBoard.VelkinVoMonsterDefeated"),
+        Registry::Of<VelkinSoundBoard::VelkinVoTileAcquired>(
+            "VelkinSoundBoard.VelkinVoTileAcquired"),
+        Registry::Of<VelkinSoundBoard::VelkinVoFlee>("VelkinSoundBoard.VelkinVoFlee"),
+        Registry::Of<VelkinSoundBoard::VelkinVoInitiateBattle>(
+            "VelkinSoundBoard.VelkinVoInitiateBattle"),
+        Registry::Of<VelkinSoundBoard::VelkinVoHealed>("VelkinSoundBoard.VelkinVoHealed"),
+        Registry::Of<VelkinSoundBoard::VelkinVoPlayerDefeated>(
+            "VelkinSoundBoard.VelkinVoPlayerDefeated"),
+        Registry::Of<VelkinSoundBoard::VelkinVoDungeonStarted>(
+            "VelkinSoundBoard.VelkinVoDungeonStarted"),
+        Registry::Of<VelkinSoundBoard::VelkinVoQuestContinued>(
+            "VelkinSoundBoard.VelkinVoQuestContinued"),
+        Registry::Of<VelkinSoundBoard::VelkinVoEnteredShop>("VelkinSoundBoard.VelkinVoEnteredShop"),
+        Registry::Of<VelkinSoundBoard::VelkinVoBuyTileInShop>(
+            "VelkinSoundBoard.VelkinVoBuyTileInShop"),
+        Registry::Of<VelkinSoundBoard::VelkinVoVisitChooseHero>(
+            "VelkinSoundBoard.VelkinVoVisitChooseHero"),
+        Registry::Of<VelkinSoundBoard::VelkinVoChooseHero>("VelkinSoundBoard.VelkinVoChooseHero"),
+        Registry::Of<VelkinSoundBoard::VelkinVoErrorUiShown>(
+            "VelkinSoundBoard.VelkinVoErrorUiShown"),
+        Registry::Of<VelkinSoundBoard::VelkinVoChooseTreasure>(
+            "VelkinSoundBoard.VelkinVoChooseTreasure"),
+        Registry::Of<VelkinSoundBoard::VelkinVoChoosePerk>("VelkinSoundBoard.VelkinVoChoosePerk"),
+        Registry::Of<VelkinSoundBoard::VelkinVoDungeonVictorious>(
+            "VelkinSoundBoard.VelkinVoDungeonVictorious"),
         Registry::Of<Select>("Select"),
         Registry::Of<SelfDamage>("SelfDamage"),
         Registry::Of<SetCurrentEnemyAttackDamage>("SetCurrentEnemyAttackDamage"),
