@@ -48,6 +48,7 @@
 #include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/views/DungeonViewPresenters.h"
 
 namespace game
@@ -175,7 +176,9 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     HudPresenters::Install();
     DungeonScreens::Install();
     BetweenScreens::Install();
+    ShopScreens::Install();
     OnlineScreens::Install();
+>>>>>>> main
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

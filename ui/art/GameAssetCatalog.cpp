@@ -15,6 +15,7 @@
 #include "ui/hud/HudTemplates.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/templates/TemplateBuilders.h"
 
 #include <array>
@@ -200,6 +201,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
     BetweenScreens::Register(catalog);
+    ShopScreens::Register(catalog);
     OnlineScreens::Register(catalog);
     TutorialTemplates::Register(catalog);
     FrontendScreens::Register(catalog);
