@@ -178,7 +178,6 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     BetweenScreens::Install();
     ShopScreens::Install();
     OnlineScreens::Install();
->>>>>>> main
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();
