@@ -31,6 +31,7 @@
 #include "tasks/CreateNewRunTask.h"
 #include "tests/support/Sanitizers.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/screens/DungeonScreens.h"
 
@@ -126,6 +127,11 @@ void WindowFixture::TearDown()
 
 void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t seed)
 {
+    // The menu's column goes away as its start button would take it away.
+    if (MainMenuButtons* column = MainMenuButtons::Instance())
+    {
+        column->Dismiss();
+    }
     CreateNewRunTask::Execute();
     GameState& meta = *CurrentRun::Meta();
     meta.Seed = seed;

@@ -92,9 +92,9 @@ SceneObject& TraitSelectionRow::BuildTemplate(SceneManager& scenes)
     title.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
     title.SetRaycastTarget(false);
     row.Title = title;
-    auto& description = Part(scenes, root, "description", {WIDTH - HEIGHT - 30.0f, 96.0f},
-                             {HEIGHT / 2.0f, -28.0f})
-                            .AddComponent<engine::RichTextLabel>();
+    auto& description =
+        Part(scenes, root, "description", {WIDTH - HEIGHT - 30.0f, 96.0f}, {HEIGHT / 2.0f, -28.0f})
+            .AddComponent<engine::RichTextLabel>();
     description.SetFontSize(30.0f);
     description.SetWrapping(true);
     description.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
@@ -106,9 +106,8 @@ SceneObject& TraitSelectionRow::BuildTemplate(SceneManager& scenes)
 
 TraitSelectionRow* TraitSelectionRow::Create(std::shared_ptr<Trait> trait)
 {
-    auto* row =
-        ChromeTemplates::Take<TraitSelectionRow>(Assets::TraitAssetLoader, TraitAssets::TraitRow,
-                                                 "perk choice row");
+    auto* row = ChromeTemplates::Take<TraitSelectionRow>(Assets::TraitAssetLoader,
+                                                         TraitAssets::TraitRow, "perk choice row");
     if (row == nullptr)
     {
         return nullptr;

@@ -126,9 +126,8 @@ engine::TextLabel& AddLabel(engine::SceneManager& scenes, engine::SceneObject& p
     return label;
 }
 
-engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& parent,
-                        const char* name, const char* sprite, engine::Vec2 size,
-                        engine::Color color)
+engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
+                        const char* sprite, engine::Vec2 size, engine::Color color)
 {
     engine::SceneObject& object = scenes.CreateObject(name, parent);
     object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
@@ -326,8 +325,7 @@ void ShopBox::Attach()
         engine::Tweens& tweens = TweensOf(card);
         tweens.Kill(card);
         card.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-        engine::ScaleTo(tweens, card, engine::Vec3{CARD_SCALE, CARD_SCALE, 1.0f},
-                        CARD_GROW_SECONDS)
+        engine::ScaleTo(tweens, card, engine::Vec3{CARD_SCALE, CARD_SCALE, 1.0f}, CARD_GROW_SECONDS)
             .SetEase(engine::Ease::OutBack);
         if (engine::SceneObject* bubble = _bubbles[static_cast<std::size_t>(i)].Get())
         {
@@ -762,17 +760,17 @@ BuyItemView& BuyItemView::Show(ShopBox& shop, int slot)
     {
         bar->LeftAction = [self]
         {
-            DebounceHelper::Instance().Debounce(
-                CLOSE_DEBOUNCE_KEY,
-                [self]
-                {
-                    if (BuyItemView* live = self.Get();
-                        live != nullptr && UiStackManager::Peek(MAIN) == live)
-                    {
-                        Sounds::PlaySound(Sounds::BUTTON_CLICK);
-                        UiStackManager::Pop(MAIN);
-                    }
-                });
+            DebounceHelper::Instance().Debounce(CLOSE_DEBOUNCE_KEY,
+                                                [self]
+                                                {
+                                                    if (BuyItemView* live = self.Get();
+                                                        live != nullptr &&
+                                                        UiStackManager::Peek(MAIN) == live)
+                                                    {
+                                                        Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                                        UiStackManager::Pop(MAIN);
+                                                    }
+                                                });
         };
         bar->RightAction = [self]
         {
@@ -923,29 +921,29 @@ void BuyItemView::Sync()
 void BuyItemView::TryBuyCurrentItem()
 {
     const engine::Handle<BuyItemView> self(this);
-    DebounceHelper::Instance().Debounce(
-        BUY_DEBOUNCE_KEY,
-        [self]
-        {
-            BuyItemView* live = self.Get();
-            if (live == nullptr || !live->_isOpen || UiStackManager::Peek(MAIN) != live)
-            {
-                return;
-            }
-            switch (ShopUtil::TryBuy(live->_slot))
-            {
-            case ShopOutcome::NotEnoughGems:
-                Toast(StringResource::Errors::NOT_ENOUGH_GEMS);
-                return;
-            case ShopOutcome::Refused:
-                return;
-            case ShopOutcome::Done:
-                break;
-            }
-            Sounds::PlaySound(Sounds::BUY_ITEM_IN_SHOP);
-            Sounds::PlaySound(Sounds::BUTTON_CLICK);
-            UiStackManager::Pop(MAIN);
-        });
+    DebounceHelper::Instance().Debounce(BUY_DEBOUNCE_KEY,
+                                        [self]
+                                        {
+                                            BuyItemView* live = self.Get();
+                                            if (live == nullptr || !live->_isOpen ||
+                                                UiStackManager::Peek(MAIN) != live)
+                                            {
+                                                return;
+                                            }
+                                            switch (ShopUtil::TryBuy(live->_slot))
+                                            {
+                                            case ShopOutcome::NotEnoughGems:
+                                                Toast(StringResource::Errors::NOT_ENOUGH_GEMS);
+                                                return;
+                                            case ShopOutcome::Refused:
+                                                return;
+                                            case ShopOutcome::Done:
+                                                break;
+                                            }
+                                            Sounds::PlaySound(Sounds::BUY_ITEM_IN_SHOP);
+                                            Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                            UiStackManager::Pop(MAIN);
+                                        });
 }
 
 void BuyItemView::Finish()

@@ -136,7 +136,8 @@ std::shared_ptr<Monster> EndlessModeCore::ChooseMonsterToAdd(int level)
     const auto& ids = MonsterTiers().at(tier);
     const std::string& id =
         ids[static_cast<std::size_t>(generator.Next(static_cast<int>(ids.size())))];
-    std::shared_ptr<Monster> monster = Catalogue::Get().MonsterById(id, &GlobalProvider::Provider());
+    std::shared_ptr<Monster> monster =
+        Catalogue::Get().MonsterById(id, &GlobalProvider::Provider());
     if (monster == nullptr)
     {
         return nullptr;
@@ -149,8 +150,9 @@ std::shared_ptr<Monster> EndlessModeCore::ChooseMonsterToAdd(int level)
     {
         // Without his collector's rule he can be picked and fought whatever else is on the board.
         const auto& effects = monster->EffectsReadOnly();
-        const auto rule = std::find_if(effects.begin(), effects.end(), [](const auto& effect)
-                                       { return dynamic_cast<Collector*>(effect.get()) != nullptr; });
+        const auto rule = std::find_if(
+            effects.begin(), effects.end(),
+            [](const auto& effect) { return dynamic_cast<Collector*>(effect.get()) != nullptr; });
         if (rule != effects.end())
         {
             monster->RemoveEffect(rule->get());
@@ -206,9 +208,9 @@ void EndlessModeCore::OnDungeonStarted()
     BuildStartingDeck();
     for (int i = 0; i < STARTING_MONSTERS; ++i)
     {
-        Timeline::Instance().QueueAction(std::make_shared<SpawnNextTileTask>(
-            &dungeon->DungeonDeck, dungeon->Board.get(), SpawnNextTileTask::EVERY_EMPTY_CELL,
-            true));
+        Timeline::Instance().QueueAction(
+            std::make_shared<SpawnNextTileTask>(&dungeon->DungeonDeck, dungeon->Board.get(),
+                                                SpawnNextTileTask::EVERY_EMPTY_CELL, true));
     }
 }
 
