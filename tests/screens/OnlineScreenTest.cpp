@@ -29,7 +29,8 @@ protected:
 
 DailyChallengeDialog* OpenDialog()
 {
-    return dynamic_cast<DailyChallengeDialog*>(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
+    return dynamic_cast<DailyChallengeDialog*>(
+        UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
 }
 
 // The daily challenge from the menu by the pointer: the dialog reads over the menu, an earlier
