@@ -8,6 +8,7 @@
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
+#include "narration/narrator/NarratorView.h"
 #include "profile/BuildInfo.h"
 #include "profile/CloudManager.h"
 #include "profile/CloudMirroringClient.h"
@@ -60,7 +62,9 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
     // The directory object (reused views live under it and scene-bound routines run on it) with
     // the camera, the layers and the canvas it names; the board and belt on its box.
-    DungeonViews::Build(GameScene::Build(scenes));
+    ViewLocator& directory = GameScene::Build(scenes);
+    DungeonViews::Build(directory);
+    NarratorView::Build(directory);
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
 }
@@ -155,6 +159,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    NarratorView::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();
