@@ -26,11 +26,12 @@
 #include "presenters/NarratorStage.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/dungeon/BoardView.h"
+#include "ui/heroes/SelectHeroScene.h"
 #include "ui/rigs/FigureRigs.h"
 
 #include <memory>
-#include <typeinfo>
 #include <string>
+#include <typeinfo>
 
 namespace game
 {
@@ -117,12 +118,14 @@ engine::Color Blurred(engine::Color colour)
 // The room: a wall with a photo on it, each with a softer twin shown while the board is out.
 void BuildRoom(SceneManager& scenes, Velkin& velkin)
 {
-    SceneObject& room = WorldCanvas(scenes, "NarratorRoom", NarratorView::ROOM_ORDER, 200.0f).Object();
-    velkin.BlurredBackground =
-        &Panel(scenes, "BackgroundBlurred", room, {ROOM_WIDTH, ROOM_HEIGHT}, {}, Blurred(ROOM_COLOUR));
-    velkin.Background = &Panel(scenes, "Background", room, {ROOM_WIDTH, ROOM_HEIGHT}, {}, ROOM_COLOUR);
-    velkin.UnlockablePhotoBlurred = &Panel(scenes, "PhotoBlurred", room, PHOTO_SIZE, PHOTO_POSITION,
-                                           Blurred(PHOTO_COLOUR));
+    SceneObject& room =
+        WorldCanvas(scenes, "NarratorRoom", NarratorView::ROOM_ORDER, 200.0f).Object();
+    velkin.BlurredBackground = &Panel(scenes, "BackgroundBlurred", room, {ROOM_WIDTH, ROOM_HEIGHT},
+                                      {}, Blurred(ROOM_COLOUR));
+    velkin.Background =
+        &Panel(scenes, "Background", room, {ROOM_WIDTH, ROOM_HEIGHT}, {}, ROOM_COLOUR);
+    velkin.UnlockablePhotoBlurred =
+        &Panel(scenes, "PhotoBlurred", room, PHOTO_SIZE, PHOTO_POSITION, Blurred(PHOTO_COLOUR));
     velkin.UnlockablePhoto =
         &Panel(scenes, "Photo", room, PHOTO_SIZE, PHOTO_POSITION, PHOTO_COLOUR);
     velkin.BlurredBackground->Object().SetActive(false);
@@ -324,6 +327,11 @@ Velkin& NarratorView::Build(ViewLocator& directory)
 void NarratorView::Install()
 {
     VelkinSoundBoard::Install();
+    // The hero selection opens on the open coat and hangs its cards on the sleeves.
+    NarratorStage::SetHeroSelectionOpener([](const DailyChallenge* customMods)
+                                          { SelectHeroScene::Open(customMods); });
+    SelectHeroScene::SetSleeveAnchors([](std::size_t sleeve)
+                                      { return NarratorStage::Get().SleeveAnchor(sleeve); });
     const BoardActionViews& current = BoardActionViews::Get();
     if (typeid(current) == typeid(BoardActionViews))
     {

@@ -135,9 +135,10 @@ void Velkin::OnCreate()
     {
         label->SetActive(false);
     }
-    _keptLineToken = Sounds::VelkinVoStarted().Subscribe(
-        [this](engine::EventInstance line) { PlayFacialHappy(line); });
-    _unheldLineToken = VelkinSoundBoard::UnheldLineStarted().Subscribe([this] { PlayFacialAngry(); });
+    _keptLineToken = Sounds::VelkinVoStarted().Subscribe([this](engine::EventInstance line)
+                                                         { PlayFacialHappy(line); });
+    _unheldLineToken =
+        VelkinSoundBoard::UnheldLineStarted().Subscribe([this] { PlayFacialAngry(); });
 }
 
 void Velkin::OnDestroy()
@@ -168,7 +169,8 @@ void Velkin::QueueBody(Animations clip, bool loop)
 void Velkin::SetTimeScale(float scale)
 {
     engine::SkeletonGraphic* skeleton = _skeleton.Get();
-    if (engine::AnimationState* state = skeleton != nullptr ? skeleton->GetAnimationState() : nullptr)
+    if (engine::AnimationState* state =
+            skeleton != nullptr ? skeleton->GetAnimationState() : nullptr)
     {
         state->SetTimeScale(scale);
     }
@@ -177,7 +179,8 @@ void Velkin::SetTimeScale(float scale)
 void Velkin::ClearFace(float mixSeconds)
 {
     engine::SkeletonGraphic* skeleton = _skeleton.Get();
-    if (engine::AnimationState* state = skeleton != nullptr ? skeleton->GetAnimationState() : nullptr)
+    if (engine::AnimationState* state =
+            skeleton != nullptr ? skeleton->GetAnimationState() : nullptr)
     {
         state->SetEmptyAnimation(FACE_TRACK, mixSeconds);
     }
@@ -311,7 +314,8 @@ engine::Routine Velkin::StartShowBox()
         skeleton->SetSkin(LidFor(meta != nullptr ? meta->CurrentDungeonIndex : 0));
     }
     SetTimeScale(BOX_TIME_SCALE);
-    if (engine::AnimationState* state = skeleton != nullptr ? skeleton->GetAnimationState() : nullptr)
+    if (engine::AnimationState* state =
+            skeleton != nullptr ? skeleton->GetAnimationState() : nullptr)
     {
         state->SetDefaultMix(0.0f);
     }

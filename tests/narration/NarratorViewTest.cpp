@@ -1,6 +1,8 @@
+#include "narration/narrator/NarratorView.h"
+
+#include "core/ActionTask.h"
 #include "core/MiscUtil.h"
 #include "core/Timeline.h"
-#include "core/ActionTask.h"
 #include "core/ViewLocator.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -17,7 +19,6 @@
 #include "model/GameState.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
-#include "narration/narrator/NarratorView.h"
 #include "narration/narrator/Velkin.h"
 #include "narration/narrator/VoiceMeter.h"
 #include "presenters/BeltView.h"
@@ -118,7 +119,7 @@ protected:
         }
         const auto& faces = FigureAnimations::NarratorFace();
         return std::find(faces.begin(), faces.end(), entry->Name()) != faces.end() ? entry->Name()
-                                                                                    : "";
+                                                                                   : "";
     }
     float FaceTimeScale()
     {
@@ -148,15 +149,14 @@ TEST_F(NarratorViewTest, TheMeteredFaceSpeaksWhileTheLineSoundsAndStopsWithIt)
         // By then the face is still again and the routine has ended.
         double endsBy;
     };
-    const auto playingUntil = [](double end)
-    {
-        return [end](double t) { return t < end ? PlaybackState::Playing : PlaybackState::Stopped; };
+    const auto playingUntil = [](double end) {
+        return [end](double t)
+        { return t < end ? PlaybackState::Playing : PlaybackState::Stopped; };
     };
     const Case cases[] = {
         {"never above silence", [](double) { return 0.0f; }, playingUntil(1.0), false, 1.1},
         {"sounds, then reads exactly 0 while still playing",
-         [](double t) { return t > 0.2 && t < 1.0 ? 0.5f : 0.0f; }, playingUntil(100.0), true,
-         1.1},
+         [](double t) { return t > 0.2 && t < 1.0 ? 0.5f : 0.0f; }, playingUntil(100.0), true, 1.1},
         {"sounds until the line stops", [](double t) { return t > 0.2 ? 0.5f : 0.0f; },
          playingUntil(1.0), true, 1.1},
     };
@@ -313,9 +313,9 @@ TEST_F(NarratorViewTest, TheCoatOpensHangsTheCardsThenSwingsTheCameraBeforeRepor
         {
             EXPECT_EQ(customMods, mods);
             const engine::TrackEntry* body = State().GetCurrent(Velkin::BODY_TRACK).Get();
-            const bool isOpen = body != nullptr && (body->Name() == "heroes_choise_idle" ||
-                                                    (body->Name() == "heroes_choise_start" &&
-                                                     body->IsComplete()));
+            const bool isOpen =
+                body != nullptr && (body->Name() == "heroes_choise_idle" ||
+                                    (body->Name() == "heroes_choise_start" && body->IsComplete()));
             journal.push_back(std::string("cards on the sleeves, coat ") +
                               (isOpen ? "open" : "opening"));
             for (std::size_t i = 0; i < NarratorStage::SLEEVE_COUNT; ++i)
