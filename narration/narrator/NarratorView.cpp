@@ -110,6 +110,7 @@ engine::Image& Panel(SceneManager& scenes, const char* name, SceneObject& parent
     return image;
 }
 
+// The blurred twins are tinted 152 of 255, which dims them a little against the sharp ones.
 engine::Color Blurred(engine::Color colour)
 {
     return {colour.r * BLURRED_SHADE, colour.g * BLURRED_SHADE, colour.b * BLURRED_SHADE, 1.0f};

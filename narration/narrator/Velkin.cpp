@@ -47,7 +47,6 @@ constexpr double BELT_RETURN_REAL_SECONDS = 0.2;
 constexpr double BLUR_FADE_SECONDS = 2.0;
 constexpr int LABEL_ORDER_WHILE_ARRIVING = 30;
 constexpr int LABEL_ORDER_ON_THE_BOX = 27;
-const engine::Color BLURRED_TINT{152.0f / 255.0f, 152.0f / 255.0f, 152.0f / 255.0f, 1.0f};
 
 engine::Random& FaceDraws()
 {
@@ -445,8 +444,9 @@ void Velkin::BlurBackground()
     {
         if (blurred != nullptr)
         {
+            // The blurred twin carries the dimmer tint of its own; it shows at full opacity.
             blurred->Object().SetActive(true);
-            blurred->SetColor(BLURRED_TINT);
+            SetAlpha(blurred, 1.0f);
         }
         if (sharp != nullptr && tweens != nullptr)
         {
