@@ -23,6 +23,7 @@
 #include "narration/narrator/VoiceMeter.h"
 #include "presenters/BeltView.h"
 #include "presenters/NarratorStage.h"
+#include "presenters/RunEndScreens.h"
 #include "rules/StandardMode.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
@@ -283,11 +284,12 @@ TEST_F(NarratorViewTest, TheBoxBringsTheBoardWithTheLidOfTheJourneysDepth)
             EXPECT_TRUE(belt->Object().IsActiveSelf());
         }
 
-        // Without its clip the box goes at once: the board scaled away, the narrator idle.
+        // Without its clip the box goes at once: the board scaled away, the narrator idle. The
+        // end of a run puts it away this way.
         bool hidden = false;
         const auto hide = [&]() -> engine::Routine
         {
-            co_await NarratorStage::Get().HideBox(false);
+            co_await RunEndScreens::Get().HideBox(false);
             hidden = true;
         };
         directory->StartRoutine(hide());
