@@ -22,6 +22,7 @@
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
+#include "narration/narrator/NarratorView.h"
 #include "profile/BuildInfo.h"
 #include "profile/CloudManager.h"
 #include "profile/CloudMirroringClient.h"
@@ -68,6 +69,7 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     // the camera, the layers and the canvas it names; the board and belt on its box.
     ViewLocator& directory = GameScene::Build(scenes);
     DungeonViews::Build(directory);
+    NarratorView::Build(directory);
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
     OnlineScreens::Build(scenes, directory);
@@ -178,6 +180,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     BetweenScreens::Install();
     ShopScreens::Install();
     OnlineScreens::Install();
+    NarratorView::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

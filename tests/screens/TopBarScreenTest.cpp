@@ -40,6 +40,9 @@ protected:
 
 TEST_F(TopBarScreenTest, TheBarHangsOverTheDungeonClearOfTheBoardAndSwapsInTheGold)
 {
+    // The narrator's box shows the bar as it opens; the bare dungeon is without it.
+    DungeonHud::Get().DismissTopBar();
+    Frames(40);
     const auto bare = Shot("1-bare");
     ASSERT_NE(bare, nullptr);
     DungeonHud::Get().ShowTopBar();
