@@ -47,6 +47,7 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/hud/HudPresenters.h"
 #include "ui/online/OnlineScreens.h"
+#include "ui/hud/UiSpaceTopBar.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -134,6 +135,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
         DailyChallengeApiClient::Instance().BaseUrlOverride =
             folders.preferences->GetString(OnlineServices::PREF_BASE_URL_OVERRIDE);
         WebLinks::Install(WebLinks::FromPreferences(*folders.preferences));
+        UiSpaceTopBar::SetTopMargin(
+            folders.preferences->GetFloat(UiSpaceTopBar::PREF_TOP_MARGIN, 0.0f));
     }
     // The desktop client mirrors the save files into the cloud folder while cloud sync is on.
     PlatformSettings platform{folders.userData, {}, {}};

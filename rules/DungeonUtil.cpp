@@ -182,6 +182,8 @@ void DungeonUtil::DoCommonDungeonSetup()
     SetupDefaultProcessors();
     AutosaveManager::Start();
     DungeonHud::Get().ShowGameInfo(false);
+    // Health, gold and the deck are read from the top bar from the first move on.
+    DungeonHud::Get().ShowTopBar();
 }
 
 std::shared_ptr<Task> DungeonUtil::ShowBossNotesIfNecessaryTask()

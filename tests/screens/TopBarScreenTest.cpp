@@ -40,7 +40,9 @@ protected:
 
 TEST_F(TopBarScreenTest, TheBarHangsOverTheDungeonClearOfTheBoardAndSwapsInTheGold)
 {
-    // The narrator's box shows the bar as it opens; the bare dungeon is without it.
+    // The dungeon's start showed the bar; the battle takes it away and its end brings it back.
+    ASSERT_NE(TopBarView::Current(), nullptr);
+    EXPECT_TRUE(TopBarView::Current()->IsShown()) << "the dungeon's start shows the bar";
     DungeonHud::Get().DismissTopBar();
     Frames(40);
     const auto bare = Shot("1-bare");

@@ -25,6 +25,7 @@
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/Tile.h"
+#include "presenters/DungeonHud.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -160,7 +161,9 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
             }
         }
     }
-    CurrentRun::Dungeon()->Gold = gold;
+    CurrentRun::Dungeon()->UpdateGold(gold - CurrentRun::Dungeon()->Gold);
+    // The bar's gold is written by the gold tasks, which the gift above does not go through.
+    DungeonHud::Get().ShowTopBar();
     Idle();
 }
 
@@ -258,8 +261,14 @@ WindowPoint WindowFixture::Where(engine::Vec3 world) const
 WindowPoint WindowFixture::Where(const engine::SceneObject& object) const
 {
     const engine::Vec3 world = object.GetTransform().Position();
-    if (object.GetComponentInParent<engine::Canvas>() ==
-        ViewLocator::Instance()->UiSpaceCanvas.Get())
+    // Under the interface canvas, however deep (a card shown there has a canvas of its own).
+    const engine::SceneObject* canvas = ViewLocator::Instance()->UiSpaceCanvasObject();
+    const engine::SceneObject* above = &object;
+    while (above != nullptr && above != canvas)
+    {
+        above = above->Parent();
+    }
+    if (above != nullptr)
     {
         const engine::Vec2 size = ViewLocator::Instance()->MainCamera.Get()->PixelSize();
         return {static_cast<int>(world.x), static_cast<int>(size.y - world.y)};

@@ -80,7 +80,8 @@ protected:
     void TearDown() override;
 
     // A run of the hero on a fixed seed, its first dungeon dealt and the timeline idle, with
-    // an empty belt and the gold given (the board's prices then never stand in the way).
+    // an empty belt and the gold given (the board's prices then never stand in the way), the
+    // top bar up as the dungeon's start shows it.
     void StartSeededDungeon(HeroClass hero = HeroClass::warrior, int gold = 60,
                             std::int32_t seed = SEED);
 
