@@ -12,6 +12,7 @@
 #include "model/SubDungeon.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/TutorialStarter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 
@@ -91,9 +92,7 @@ void PostDungeon::SetupBottomBar()
     const auto& save = Storage::Instance().ActiveSave;
     if (save != nullptr && !save->HasSeenShopTutorial)
     {
-        // TODO: the shop tutorial also becomes the run's current tutorial once the tutorials
-        // exist.
-        screens.ShowShopTutorial();
+        TutorialStarter::Get().ShowShopTip();
         save->HasSeenShopTutorial = true;
         save->Save(false);
     }
