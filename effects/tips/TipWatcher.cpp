@@ -109,7 +109,8 @@ bool IsHero(HeroClass heroClass)
 template <class E> bool HasEffectOf(const Tile& tile)
 {
     const auto& effects = tile.EffectsReadOnly();
-    return std::any_of(effects.begin(), effects.end(), [](const auto& effect)
+    return std::any_of(effects.begin(), effects.end(),
+                       [](const auto& effect)
                        { return dynamic_cast<const E*>(effect.get()) != nullptr; });
 }
 
@@ -392,8 +393,7 @@ void TipWatcher::Acquired(game::Tile* tile)
     const std::vector<std::shared_ptr<Tile>> carried = dungeon->Belt->SafeNonNullTiles();
     if (_tip == OneTimeTip::ReplaceTile)
     {
-        if (dungeon->Battle == nullptr &&
-            static_cast<int>(carried.size()) == Belt::SLOT_COUNT)
+        if (dungeon->Battle == nullptr && static_cast<int>(carried.size()) == Belt::SLOT_COUNT)
         {
             Begin(_tip, nullptr);
         }

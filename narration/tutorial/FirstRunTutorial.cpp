@@ -305,14 +305,14 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
     auto step = Explain(Text::Intro, MessageSlot::Middle);
     step->Next = [] { return Explain(Text::Intro2, MessageSlot::Middle); }();
     // Tap a monster: only a board selection of a monster gets through.
-    auto tapMonster = Step(Text::Intro3, MessageSlot::Middle, false,
-                           [](const Task& task)
-                           {
-                               const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
-                               return select != nullptr &&
-                                      dynamic_cast<const Monster*>(select->SelectedTile.get()) !=
-                                          nullptr;
-                           });
+    auto tapMonster =
+        Step(Text::Intro3, MessageSlot::Middle, false,
+             [](const Task& task)
+             {
+                 const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
+                 return select != nullptr &&
+                        dynamic_cast<const Monster*>(select->SelectedTile.get()) != nullptr;
+             });
     tapMonster->OnBegin = []
     {
         DungeonState* dungeon = Dungeon();
@@ -411,15 +411,15 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
     };
     battle2->Next = discard;
 
-    auto tapSword = Step(Text::DiscardToEarnGold, MessageSlot::Middle, false,
-                         [](const Task& task)
-                         {
-                             const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
-                             return select != nullptr &&
-                                    dynamic_cast<const Item*>(select->SelectedTile.get()) !=
-                                        nullptr &&
-                                    select->SelectedTile->Id == SHORT_SWORD;
-                         });
+    auto tapSword =
+        Step(Text::DiscardToEarnGold, MessageSlot::Middle, false,
+             [](const Task& task)
+             {
+                 const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
+                 return select != nullptr &&
+                        dynamic_cast<const Item*>(select->SelectedTile.get()) != nullptr &&
+                        select->SelectedTile->Id == SHORT_SWORD;
+             });
     tapSword->OnBegin = []
     {
         DungeonState* dungeon = Dungeon();
@@ -499,10 +499,9 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
     auto explainCost = Explain(Text::ExplainCost, MessageSlot::MiddleLow);
     {
         auto watcher = std::make_shared<engine::RoutineHandle>();
-        explainCost->OnBegin = [watcher]
-        {
-            *watcher = CoroutineHandler::Instance().StartRoutine(
-                Tutorials::AcquireTileBarWatcher(false));
+        explainCost->OnBegin = [watcher] {
+            *watcher =
+                CoroutineHandler::Instance().StartRoutine(Tutorials::AcquireTileBarWatcher(false));
         };
         explainCost->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
         {
@@ -514,8 +513,9 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
             const Tile* selected = dungeon != nullptr && dungeon->Board != nullptr
                                        ? dungeon->Board->SelectedTile
                                        : nullptr;
-            auto* view = selected != nullptr ? dynamic_cast<AcquirableTileView*>(selected->GetView())
-                                             : nullptr;
+            auto* view = selected != nullptr
+                             ? dynamic_cast<AcquirableTileView*>(selected->GetView())
+                             : nullptr;
             PingAt(view != nullptr ? view->GetCostContainer() : nullptr, 0.8f);
         };
         explainCost->OnTaskAdded = [watcher](const std::shared_ptr<Task>& task)
@@ -617,8 +617,8 @@ std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
 {
     auto step = Explain(Text::PowerfulMonster, MessageSlot::Middle);
 
-    auto tapBear = Step(Text::PowerfulMonster2, MessageSlot::Middle, false,
-                        Only<SelectTileOnBoardTask>());
+    auto tapBear =
+        Step(Text::PowerfulMonster2, MessageSlot::Middle, false, Only<SelectTileOnBoardTask>());
     tapBear->OnBegin = []
     {
         Spawn(BEAR, 0);
@@ -646,7 +646,8 @@ std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
     const auto onlyBelt = [](const char* id)
     { return [id](const Task& task) { return SelectsBeltTile(task, id); }; };
 
-    auto equipSword = Step(Text::PowerfulMonster4, MessageSlot::Middle, false, onlyBelt(SHORT_SWORD));
+    auto equipSword =
+        Step(Text::PowerfulMonster4, MessageSlot::Middle, false, onlyBelt(SHORT_SWORD));
     equipSword->OnBegin = [] { PingBeltTile(SHORT_SWORD); };
     ContinueOnAdded(equipSword);
     stronger->Next = equipSword;
@@ -665,8 +666,8 @@ std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
     noBlock->OnBegin = &PingBattleAttack;
     swordAttack->Next = noBlock;
 
-    auto attackBear = Step(Text::PowerfulMonster7, MessageSlot::MiddleLow, false,
-                           Only<AttackEnemyTask>());
+    auto attackBear =
+        Step(Text::PowerfulMonster7, MessageSlot::MiddleLow, false, Only<AttackEnemyTask>());
     attackBear->OnBegin = &PingFightButton;
     ContinueOnAdded(attackBear);
     noBlock->Next = attackBear;
@@ -699,14 +700,28 @@ std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
     // This one ends when the selection has finished, not when it is added.
     auto chainmail = Step(Text::EquipChainmail, MessageSlot::Middle, false, onlyBelt(CHAIN_MAIL));
     chainmail->OnBegin = [] { PingBeltTile(CHAIN_MAIL); };
-    ContinueOnCompleted<SelectTileInBeltTask>(chainmail);
+    {
+        // The sword's own deselection completes after this step has begun; only the chain
+        // mail's selection ends it.
+        const std::weak_ptr<Tutorial> weakStep = chainmail;
+        chainmail->OnTaskCompleted = [weakStep](const std::shared_ptr<Task>& task)
+        {
+            if (SelectsBeltTile(*task, CHAIN_MAIL))
+            {
+                if (const auto live = weakStep.lock())
+                {
+                    live->Continue();
+                }
+            }
+        };
+    }
     unequip->Next = chainmail;
 
     auto block = Explain(Text::BlockExplanation, MessageSlot::Middle);
     chainmail->Next = block;
 
-    auto attackAgain = Step(Text::AttackBearSecondTime, MessageSlot::MiddleLow, false,
-                            Only<AttackEnemyTask>());
+    auto attackAgain =
+        Step(Text::AttackBearSecondTime, MessageSlot::MiddleLow, false, Only<AttackEnemyTask>());
     attackAgain->OnBegin = &PingFightButton;
     ContinueOnAdded(attackAgain);
     block->Next = attackAgain;
@@ -718,8 +733,9 @@ std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
     auto ouch = Step(Text::BeginFinishBearBattle, MessageSlot::Middle, true, nullptr);
     waitAgain->Next = ouch;
 
-    auto swordAgain = Step(Text::EquipSword, MessageSlot::Middle, false,
-                           [](const Task& task) { return SelectsBeltTileOfKind<Item>(task, SHORT_SWORD); });
+    auto swordAgain =
+        Step(Text::EquipSword, MessageSlot::Middle, false,
+             [](const Task& task) { return SelectsBeltTileOfKind<Item>(task, SHORT_SWORD); });
     swordAgain->OnBegin = [] { PingBeltTile(SHORT_SWORD); };
     ContinueOnAdded(swordAgain);
     ouch->Next = swordAgain;
@@ -785,7 +801,7 @@ std::shared_ptr<Tutorial> Tutorials::HomeStretch()
     {
         DungeonHud::Get().ShowTopBar();
         const std::pair<const char*, int> tiles[] = {
-            {SHORT_SWORD, 0}, {SKELETON, 0}, {CHAIN_MAIL, 0}, {SKELETON, 1},   {SKELETON, 1},
+            {SHORT_SWORD, 0}, {SKELETON, 0},   {CHAIN_MAIL, 0},  {SKELETON, 1}, {SKELETON, 1},
             {SLASH, 1},       {CHAIN_MAIL, 2}, {SHORT_SWORD, 2}, {SKELETON, 2},
         };
         for (const auto& [id, position] : tiles)

@@ -371,8 +371,7 @@ public:
         }
         SaveData& save = *Storage::Instance().ActiveSave;
         const SubDungeon* current = meta != nullptr ? meta->CurrentDungeon() : nullptr;
-        if (!save.HasCompletedMainTutorial && current != nullptr &&
-            current->Tier == FIRST_RUN_TIER)
+        if (!save.HasCompletedMainTutorial && current != nullptr && current->Tier == FIRST_RUN_TIER)
         {
             // The dungeon holds one chain until the task below begins a second, fresh one.
             dungeon->CurrentTutorial = Tutorials::Intro();

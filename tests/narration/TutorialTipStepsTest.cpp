@@ -1,9 +1,9 @@
 #include "core/KeyboardManager.h"
-#include "core/Stat.h"
-#include "core/View.h"
 #include "core/StackableUi.h"
+#include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "core/View.h"
 #include "core/ViewLocator.h"
 #include "effects/tips/TipWatcher.h"
 #include "engine/Engine.h"
@@ -91,16 +91,26 @@ TEST_F(TutorialTipStepsTest, EachTipMarksItselfSeenWhenTheStepThatCarriesItIsClo
         int seenAfter;
     };
     const Case cases[] = {
-        {OneTimeTip::ReplaceTile, 2, 2},  {OneTimeTip::VavivoviFlee, 2, 2},
-        {OneTimeTip::Regeneration, 2, 2}, {OneTimeTip::Corrupted, 2, 2},
-        {OneTimeTip::Poisoned, 2, 2},     {OneTimeTip::Marked, 1, 1},
-        {OneTimeTip::Bleed, 1, 1},        {OneTimeTip::TagTeam, 1, 1},
-        {OneTimeTip::CompanionLeveling, 1, 1}, {OneTimeTip::Traps, 3, 1},
-        {OneTimeTip::Push, 2, 1},         {OneTimeTip::BasicCompanion, 1, 1},
-        {OneTimeTip::Burned, 1, 1},       {OneTimeTip::Frozen, 1, 1},
-        {OneTimeTip::Piercing, 1, 1},     {OneTimeTip::Quick, 1, 1},
-        {OneTimeTip::Parry, 2, 2},        {OneTimeTip::Stunned, 1, 1},
-        {OneTimeTip::ArmoredUnit, 1, 1},  {OneTimeTip::FirstDeath, 2, 1},
+        {OneTimeTip::ReplaceTile, 2, 2},
+        {OneTimeTip::VavivoviFlee, 2, 2},
+        {OneTimeTip::Regeneration, 2, 2},
+        {OneTimeTip::Corrupted, 2, 2},
+        {OneTimeTip::Poisoned, 2, 2},
+        {OneTimeTip::Marked, 1, 1},
+        {OneTimeTip::Bleed, 1, 1},
+        {OneTimeTip::TagTeam, 1, 1},
+        {OneTimeTip::CompanionLeveling, 1, 1},
+        {OneTimeTip::Traps, 3, 1},
+        {OneTimeTip::Push, 2, 1},
+        {OneTimeTip::BasicCompanion, 1, 1},
+        {OneTimeTip::Burned, 1, 1},
+        {OneTimeTip::Frozen, 1, 1},
+        {OneTimeTip::Piercing, 1, 1},
+        {OneTimeTip::Quick, 1, 1},
+        {OneTimeTip::Parry, 2, 2},
+        {OneTimeTip::Stunned, 1, 1},
+        {OneTimeTip::ArmoredUnit, 1, 1},
+        {OneTimeTip::FirstDeath, 2, 1},
         {OneTimeTip::Prestige, 3, 0},
     };
     auto subject = MakeTile<Monster>("Goblin");
@@ -181,8 +191,8 @@ TEST_F(TutorialTipStepsTest, ThePrestigeTipHidesTheConfirmationBarOnlyOverTheHer
         const char* screenName;
         bool pointsAtConfirmation;
     };
-    for (const Case& c : {Case{Tutorials::HERO_CONFIRMATION_OBJECT, true},
-                          Case{"reward-notes", false}})
+    for (const Case& c :
+         {Case{Tutorials::HERO_CONFIRMATION_OBJECT, true}, Case{"reward-notes", false}})
     {
         SCOPED_TRACE(c.screenName);
         engine::SceneManager& scenes = GetEngine().Scenes();

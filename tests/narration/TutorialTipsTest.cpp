@@ -26,9 +26,9 @@
 #include "narration/tutorial/Tutorials.h"
 #include "presenters/TutorialStarter.h"
 #include "profile/SaveData.h"
-#include "text/strings/Tutorial.h"
 #include "tests/narration/TutorialFixture.h"
 #include "tests/support/RunFixture.h"
+#include "text/strings/Tutorial.h"
 
 #include <algorithm>
 #include <functional>
@@ -197,7 +197,8 @@ std::vector<WatcherCase> WatcherRows()
              Regenerate regenerate;
              Effect::NotifyBuffAppliedToHero(f.Dungeon().Hero.get(), &regenerate);
          }},
-        {"corruption", OneTimeTip::Corrupted, [](TutorialTipsTest& f) { f.BuffMonster<Corrupted>(3); },
+        {"corruption", OneTimeTip::Corrupted,
+         [](TutorialTipsTest& f) { f.BuffMonster<Corrupted>(3); },
          [](TutorialTipsTest& f) { f.BuffMonster<Corrupted>(0); }},
         {"poisoned hero in battle", OneTimeTip::Poisoned,
          [](TutorialTipsTest& f)
@@ -282,8 +283,8 @@ std::vector<WatcherCase> WatcherRows()
          },
          [](TutorialTipsTest& f)
          { Effect::NotifyOnAddedToDungeon(f.MonsterOf("Knight", 3).get()); }},
-        {"first death", OneTimeTip::FirstDeath, [](TutorialTipsTest&) { Effect::NotifyPlayerDeath(); },
-         nullptr},
+        {"first death", OneTimeTip::FirstDeath,
+         [](TutorialTipsTest&) { Effect::NotifyPlayerDeath(); }, nullptr},
         {"stunned monster", OneTimeTip::Stunned,
          [](TutorialTipsTest& f)
          {
