@@ -105,7 +105,8 @@ protected:
     }
     static bool Discard(const std::shared_ptr<Tile>& tile)
     {
-        return Queue(std::make_shared<DiscardItemFromBoardTask>(&TheBoard(), tile, nullptr, nullptr));
+        return Queue(
+            std::make_shared<DiscardItemFromBoardTask>(&TheBoard(), tile, nullptr, nullptr));
     }
     static bool TapBelt(const std::string& id)
     {

@@ -1,0 +1,809 @@
+#include "ui/heroes/ConfirmHeroScreen.h"
+
+#include "audio/Sounds.h"
+#include "content/Campaign.h"
+#include "content/Campaigns.h"
+#include "content/Dungeons.h"
+#include "content/HeroFactory.h"
+#include "core/ActionTask.h"
+#include "core/CoroutineHandler.h"
+#include "core/DebounceHelper.h"
+#include "core/KeyboardManager.h"
+#include "core/MiscUtil.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "effects/base/Effect.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/json/ObjectMapping.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
+#include "model/Tile.h"
+#include "model/Trait.h"
+#include "presenters/ToastPresenter.h"
+#include "profile/Analytics.h"
+#include "profile/HeroClassNames.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/DungeonUtil.h"
+#include "rules/HeroUtil.h"
+#include "rules/LocationUtil.h"
+#include "rules/Prestige.h"
+#include "rules/StartCustomRun.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "text/StringResource.h"
+#include "text/TextCase.h"
+#include "text/strings/Challenge.h"
+#include "text/strings/Errors.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Prestige.h"
+#include "text/strings/Rewards.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/heroes/HeroWidgets.h"
+#include "ui/heroes/SelectHeroScene.h"
+#include "ui/heroes/XpBar.h"
+#include "ui/views/HeroCardView.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+constexpr engine::Vec2 PANEL_SIZE{1640.0f, 860.0f};
+constexpr engine::Vec2 CARD_ANCHOR{-520.0f, 40.0f};
+constexpr engine::Vec2 NAME_SIZE{620.0f, 90.0f};
+constexpr engine::Vec2 NAME_POSITION{-520.0f, 370.0f};
+constexpr engine::Vec2 MODE_SIZE{520.0f, 100.0f};
+constexpr float MODE_X = 420.0f;
+constexpr float MODE_TOP = 300.0f;
+constexpr float MODE_STEP = 130.0f;
+constexpr engine::Vec2 PERK_SLOT{-520.0f, -330.0f};
+constexpr engine::Vec2 REWARD_POSITION{60.0f, 230.0f};
+constexpr engine::Vec2 PICKER_POSITION{120.0f, -180.0f};
+constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
+constexpr engine::Vec2 XP_POSITION{120.0f, -360.0f};
+constexpr float SELECTED_SCALE = 1.1f;
+constexpr double REFUSAL_SECONDS = 2.0;
+
+ConfirmHeroScreen::PerkRowBuilder& PerkRow()
+{
+    static ConfirmHeroScreen::PerkRowBuilder builder;
+    return builder;
+}
+
+engine::Handle<ConfirmHeroScreen>& OpenScreen()
+{
+    static engine::Handle<ConfirmHeroScreen> screen;
+    return screen;
+}
+
+std::shared_ptr<SaveData> ActiveSave()
+{
+    return Storage::Instance().ActiveSave;
+}
+
+int CurrentPrestige(HeroClass heroClass)
+{
+    const auto save = ActiveSave();
+    if (save == nullptr)
+    {
+        return 0;
+    }
+    const auto found = save->HeroToCurrentPrestigeMap.find(heroClass);
+    return found != save->HeroToCurrentPrestigeMap.end() ? found->second : 0;
+}
+
+int LastChosenPrestige(HeroClass heroClass)
+{
+    const auto save = ActiveSave();
+    if (save == nullptr)
+    {
+        return 0;
+    }
+    const auto found = save->HeroToLastPrestigeLevelMap.find(heroClass);
+    return found != save->HeroToLastPrestigeLevelMap.end() ? found->second : 0;
+}
+
+bool HasCompletedMainTutorial()
+{
+    const auto save = ActiveSave();
+    return save != nullptr && save->HasCompletedMainTutorial;
+}
+
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+    {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return text;
+}
+
+// The run works on a copy of its own (its set-up changes the modifier), read back from the
+// modifier's saved form; the one that came with the selection stays as it was.
+std::unique_ptr<DailyChallenge> CopyOf(const DailyChallenge& customMods)
+{
+    // A pointer that owns nothing, so the saved form names the modifier's own class; writing
+    // only reads the object.
+    std::shared_ptr<DailyChallenge> view(std::shared_ptr<DailyChallenge>(),
+                                         const_cast<DailyChallenge*>(&customMods));
+    std::unique_ptr<DailyChallenge> copy;
+    try
+    {
+        engine::FromJsonValue(engine::ParseJson(engine::DumpJson(engine::ToJsonTree(view),
+                                                                 engine::JsonLayout::Compact)),
+                              copy);
+    }
+    catch (const std::exception& error)
+    {
+        engine::Log::Error(std::string("The run modifier cannot be copied for the run: ") +
+                           error.what());
+    }
+    return copy;
+}
+
+void SetScale(engine::SceneObject* object, float scale)
+{
+    if (object != nullptr)
+    {
+        object->GetTransform().SetLocalScale({scale, scale, 1.0f});
+    }
+}
+
+} // namespace
+
+void ConfirmHeroScreen::SetStartingPerkRow(PerkRowBuilder builder)
+{
+    PerkRow() = std::move(builder);
+}
+
+ConfirmHeroScreen* ConfirmHeroScreen::Current()
+{
+    ConfirmHeroScreen* screen = OpenScreen().Get();
+    return screen != nullptr && screen->Object().IsActiveInHierarchy() ? screen : nullptr;
+}
+
+ConfirmHeroScreen* ConfirmHeroScreen::Show(const DailyChallenge* customMods)
+{
+    auto* screen = ChromeTemplates::Take<ConfirmHeroScreen>(
+        Assets::ChooseHeroScreenLoader, ChooseHeroScreen::CONFIRM_HERO_SCREEN, "hero confirmation");
+    if (screen == nullptr)
+    {
+        return nullptr;
+    }
+    engine::SceneObject& object = screen->Object();
+    if (const ViewLocator* directory = ViewLocator::Instance();
+        directory != nullptr && directory->MainUi.Get())
+    {
+        object.SetParent(directory->MainUi.Get(), false);
+    }
+    ChromeTemplates::CentreOnCanvas(object);
+    object.SetActive(true);
+    object.SetAsLastSibling();
+    screen->_shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(screen));
+    screen->CustomMods = customMods;
+    screen->_isStarting = false;
+    OpenScreen() = screen;
+    return screen;
+}
+
+engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scenes)
+{
+    using namespace HeroWidgets;
+    engine::SceneObject& root = scenes.CreateObject(ChooseHeroScreen::CONFIRM_HERO_SCREEN);
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::RectTransform>().SetSizeDelta(PANEL_SIZE);
+    Panel(scenes, root, "Panel", PANEL_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
+
+    auto& screen = root.AddComponent<ConfirmHeroScreen>();
+    screen._heroName =
+        &Label(scenes, root, "HeroName", NAME_SIZE, NAME_POSITION, 64.0f, ArtPalette::GOLD);
+    engine::SceneObject& anchor = scenes.CreateObject("HeroCardCardAnchor", root);
+    anchor.GetTransform().SetLocalPosition({CARD_ANCHOR.x, CARD_ANCHOR.y, 0.0f});
+    screen._cardAnchor = &anchor;
+
+    const std::array<const std::string*, MODE_COUNT> captions = {
+        &StringResource::Misc::ZOZEDIRUDU_RUN, &StringResource::Misc::CAMPAIGN,
+        &StringResource::Misc::DailyChallengeButton};
+    const std::array<const char*, MODE_COUNT> names = {"ZozediruduButton", "CampaignButton",
+                                                       "DailyChallengeButton"};
+    for (int i = 0; i < MODE_COUNT; ++i)
+    {
+        engine::Button& button =
+            TextButton(scenes, root, names[static_cast<std::size_t>(i)], MODE_SIZE,
+                       {MODE_X, MODE_TOP - MODE_STEP * static_cast<float>(i)}, 44.0f);
+        if (engine::TextGraphic* caption = CaptionOf(button))
+        {
+            caption->SetText(TextCase::ToUpper(*captions[static_cast<std::size_t>(i)]));
+        }
+        screen._modeButtons[static_cast<std::size_t>(i)] = &button;
+    }
+
+    engine::SceneObject& perkSlot = scenes.CreateObject("StartingPerk", root);
+    perkSlot.GetTransform().SetLocalPosition({PERK_SLOT.x, PERK_SLOT.y, 0.0f});
+    screen._perkSlot = &perkSlot;
+
+    engine::Image& reward = Panel(scenes, root, "RewardWidget", {380.0f, 150.0f}, REWARD_POSITION,
+                                  ArtPalette::PARCHMENT);
+    Label(scenes, reward.Object(), "NextRewardText", {360.0f, 50.0f}, {0.0f, 40.0f}, 34.0f,
+          ArtPalette::INK)
+        .SetText(StringResource::Rewards::NEXT_REWARD);
+    screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {360.0f, 70.0f},
+                                {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
+    screen._reward = &reward.Object();
+
+    engine::Image& badge = Panel(scenes, root, "NewGamePlusMedal", {110.0f, 110.0f}, BADGE_POSITION,
+                                 ArtPalette::BRASS);
+    screen._badgeLevel =
+        &Label(scenes, badge.Object(), "Level", {100.0f, 100.0f}, {}, 56.0f, ArtPalette::INK);
+    screen._badge = &badge.Object();
+
+    engine::Image& picker = Panel(scenes, root, "AscensionWidget", {700.0f, 230.0f},
+                                  PICKER_POSITION, ArtPalette::SLATE_LIGHT);
+    screen._pickerTitle = &Label(scenes, picker.Object(), "NewGameTitle", {460.0f, 70.0f},
+                                 {0.0f, 70.0f}, 46.0f, ArtPalette::GOLD);
+    screen._pickerDescription =
+        &Label(scenes, picker.Object(), "NewGameDescription", {560.0f, 110.0f}, {0.0f, -40.0f},
+               32.0f, ArtPalette::BONE, true);
+    engine::Button& left =
+        TextButton(scenes, picker.Object(), "LeftButton", {80.0f, 80.0f}, {-300.0f, 70.0f}, 48.0f);
+    engine::Button& right =
+        TextButton(scenes, picker.Object(), "RightButton", {80.0f, 80.0f}, {300.0f, 70.0f}, 48.0f);
+    CaptionOf(left)->SetText("<");
+    CaptionOf(right)->SetText(">");
+    screen._pickerLeft = &left;
+    screen._pickerRight = &right;
+    screen._picker = &picker.Object();
+
+    engine::SceneObject& xpParent = scenes.CreateObject("XpBarSlot", root);
+    xpParent.GetTransform().SetLocalPosition({XP_POSITION.x, XP_POSITION.y, 0.0f});
+    screen._xpBar = &XpBar::Build(scenes, xpParent);
+    return root;
+}
+
+void ConfirmHeroScreen::OnCreate()
+{
+    const engine::Handle<ConfirmHeroScreen> self(this);
+    const std::array<std::function<void()>, MODE_COUNT> selectors = {
+        [self]
+        {
+            if (ConfirmHeroScreen* live = self.Get())
+            {
+                live->SelectMode(0);
+            }
+        },
+        [self]
+        {
+            if (ConfirmHeroScreen* live = self.Get())
+            {
+                live->SelectMode(1);
+            }
+        },
+        [self]
+        {
+            if (ConfirmHeroScreen* live = self.Get())
+            {
+                live->SelectMode(2);
+            }
+        }};
+    for (int i = 0; i < MODE_COUNT; ++i)
+    {
+        if (engine::Button* button = _modeButtons[static_cast<std::size_t>(i)].Get())
+        {
+            button->OnClick().Clear();
+            button->OnClick().Subscribe(selectors[static_cast<std::size_t>(i)]);
+        }
+    }
+    for (auto [button, direction] :
+         {std::pair{_pickerLeft.Get(), -1}, std::pair{_pickerRight.Get(), 1}})
+    {
+        if (button != nullptr)
+        {
+            button->OnClick().Clear();
+            button->OnClick().Subscribe(
+                [self, direction = direction]
+                {
+                    if (ConfirmHeroScreen* live = self.Get())
+                    {
+                        live->StepPrestigeLevel(direction);
+                    }
+                });
+        }
+    }
+}
+
+void ConfirmHeroScreen::SetupAndShowBottomBar()
+{
+    const engine::Handle<ConfirmHeroScreen> self(this);
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create(
+        {}, [] { UiStackManager::Pop(MAIN); },
+        [self]
+        {
+            if (ConfirmHeroScreen* live = self.Get())
+            {
+                live->FinishModeSelection();
+            }
+        });
+    _bottomBar = bar;
+    if (bar != nullptr)
+    {
+        bar->Show();
+    }
+}
+
+void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroClass)
+{
+    if (auto* tap = cardView.GetComponent<SelectHeroBehavior>())
+    {
+        tap->SetEnabled(false);
+    }
+    SetupAndShowBottomBar();
+    _selectedHeroClass = heroClass;
+    _isStarting = false;
+    _cardViewOriginalScale = cardView.GetTransform().LocalScale();
+    _cardViewOriginalPosition = cardView.GetTransform().LocalPosition();
+    _cardViewOriginalParent = cardView.Parent();
+    _heroCardView = &cardView;
+    auto* view = cardView.GetComponent<HeroCardView>();
+    _currentHero = view != nullptr ? view->GetHero() : nullptr;
+    if (engine::SceneObject* anchor = _cardAnchor.Get())
+    {
+        cardView.SetParent(anchor, false);
+        cardView.GetTransform().SetLocalPosition({});
+        cardView.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+    if (view != nullptr)
+    {
+        view->ShowActiveAnimation();
+    }
+
+    if (engine::TextGraphic* name = HeroName())
+    {
+        const std::string heroName =
+            _currentHero != nullptr ? _currentHero->Name : HeroClassName(heroClass);
+        const auto save = ActiveSave();
+        name->SetText(save != nullptr && MiscUtil::IsRussian(*save) ? TextCase::ToUpper(heroName)
+                                                                    : LowerAscii(heroName));
+    }
+
+    const bool isMaxLevel = HeroUtil::IsMaxLevel(heroClass);
+    const std::shared_ptr<Tile> reward =
+        isMaxLevel
+            ? nullptr
+            : HeroUtil::GetRewardForLevel(heroClass, HeroUtil::GetLevelForHero(heroClass) + 1);
+    if (engine::SceneObject* widget = RewardWidget())
+    {
+        widget->SetActive(reward != nullptr);
+        if (engine::TextGraphic* label = _rewardName.Get(); label != nullptr && reward != nullptr)
+        {
+            label->SetText(reward->GetName());
+        }
+    }
+
+    const int prestige = CurrentPrestige(heroClass);
+    if (engine::SceneObject* badge = Badge())
+    {
+        badge->SetActive(prestige > 0);
+        if (engine::TextGraphic* level = _badgeLevel.Get())
+        {
+            level->SetText(std::to_string(prestige));
+        }
+    }
+    _selectedPrestigeLevel = std::clamp(LastChosenPrestige(heroClass), 0, prestige);
+    if (engine::SceneObject* picker = PrestigePicker())
+    {
+        picker->SetActive(prestige > 0 && CustomMods == nullptr);
+    }
+    SyncPrestigePicker();
+
+    if (engine::SceneObject* slot = _perkSlot.Get())
+    {
+        while (slot->ChildCount() > 0)
+        {
+            engine::SceneObject& row = slot->Child(0);
+            row.SetParent(nullptr, false);
+            slot->Manager().Destroy(row);
+        }
+        std::shared_ptr<Trait> perk = _currentHero != nullptr && !_currentHero->Perks.empty()
+                                          ? _currentHero->Perks.front()
+                                          : nullptr;
+        if (perk != nullptr)
+        {
+            if (PerkRow())
+            {
+                PerkRow()(*slot, perk);
+            }
+            else
+            {
+                HeroWidgets::Label(slot->Manager(), *slot, "PerkName", {620.0f, 80.0f}, {}, 40.0f,
+                                   ArtPalette::BONE)
+                    .SetText(perk->Name);
+            }
+        }
+    }
+    Effect::NotifyHeroChosen(_currentHero);
+    SelectMode(0);
+
+    if (XpBar* bar = ExperienceBar())
+    {
+        bar->SetImmediate(HeroUtil::GetCompletionPercentageAfterAddingXp(heroClass, 0), true);
+        bar->Object().SetActive(!isMaxLevel);
+        if (engine::TextGraphic* level = bar->LevelText())
+        {
+            level->SetText(StringResource::Format(StringResource::Misc::LEVEL_X,
+                                                  HeroUtil::GetLevelForHero(heroClass) + 1));
+        }
+    }
+    UiStackManager::Push(MAIN, this);
+    // TODO: the prestige tip is queued here, once, for a hero with a prestige level, when the
+    // tips that begin outside a dungeon exist.
+}
+
+void ConfirmHeroScreen::SelectMode(int index)
+{
+    _selectedGameModeIndex = std::clamp(index, 0, MODE_COUNT - 1);
+    for (int i = 0; i < MODE_COUNT; ++i)
+    {
+        if (engine::Button* button = _modeButtons[static_cast<std::size_t>(i)].Get())
+        {
+            SetScale(&button->Object(), i == _selectedGameModeIndex ? SELECTED_SCALE : 1.0f);
+        }
+    }
+}
+
+void ConfirmHeroScreen::StepPrestigeLevel(int direction)
+{
+    _selectedPrestigeLevel =
+        std::clamp(_selectedPrestigeLevel + direction, 0, CurrentPrestige(_selectedHeroClass));
+    Sounds::PlaySound(Sounds::SHOP_ITEM_SCROLL);
+    SyncPrestigePicker();
+}
+
+void ConfirmHeroScreen::SyncPrestigePicker()
+{
+    const PrestigeLevel record = Prestige::GetLevel(_selectedHeroClass, _selectedPrestigeLevel);
+    if (engine::Button* left = _pickerLeft.Get())
+    {
+        left->Object().SetActive(_selectedPrestigeLevel != 0);
+    }
+    if (engine::Button* right = _pickerRight.Get())
+    {
+        right->Object().SetActive(_selectedPrestigeLevel < CurrentPrestige(_selectedHeroClass));
+    }
+    if (engine::TextGraphic* title = _pickerTitle.Get())
+    {
+        title->SetText(_selectedPrestigeLevel == 0
+                           ? StringResource::Prestige::BASE_LEVEL
+                           : StringResource::Format(StringResource::Prestige::NEW_GAME_PLUS,
+                                                    _selectedPrestigeLevel));
+    }
+    if (engine::TextGraphic* description = _pickerDescription.Get())
+    {
+        description->SetText(record.Description);
+    }
+}
+
+void ConfirmHeroScreen::FinishModeSelection()
+{
+    if (_isStarting || _selectedHeroClass == HeroClass::unknown)
+    {
+        return;
+    }
+    const engine::Handle<ConfirmHeroScreen> self(this);
+    switch (SelectedMode())
+    {
+    case Mode::Journey:
+        DebounceHelper::Instance().Debounce(START_DEBOUNCE_KEY,
+                                            [self]
+                                            {
+                                                if (ConfirmHeroScreen* live = self.Get())
+                                                {
+                                                    Sounds::PlaySound(
+                                                        Sounds::Velkin::VO_CHOOSE_HERO);
+                                                    live->StartJourney();
+                                                }
+                                            });
+        break;
+    case Mode::Campaign:
+        Sounds::PlaySound(Sounds::Velkin::VO_CHOOSE_HERO);
+        StartCampaign();
+        break;
+    case Mode::DailyChallenge:
+        StartDailyChallenge();
+        break;
+    }
+}
+
+void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
+{
+    _isStarting = true;
+    Sounds::PlaySound(Sounds::HERO_SELECT_CHOOSE);
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    const std::array<engine::SceneObject*, SHRINKING_ELEMENTS> shrinking = {
+        _perkSlot.Get(),   PrestigePicker(),
+        Badge(),           RewardWidget(),
+        _cardAnchor.Get(), HeroName() != nullptr ? &HeroName()->Object() : nullptr};
+    for (std::size_t i = 0; i < shrinking.size(); ++i)
+    {
+        if (shrinking[i] != nullptr)
+        {
+            engine::ScaleTo(tweens, *shrinking[i], engine::Vec3{0.0f, 0.0f, 0.0f}, SHRINK_SECONDS)
+                .SetDelay(static_cast<double>(i) * SHRINK_STAGGER_SECONDS)
+                .SetEase(engine::Ease::OutExpo);
+        }
+    }
+    if (SelectHeroScene* selection = SelectHeroScene::Instance())
+    {
+        selection->End();
+    }
+    const engine::Handle<ConfirmHeroScreen> self(this);
+    const double wait = SHRINKING_ELEMENTS * SHRINK_STAGGER_SECONDS + SHRINK_SECONDS;
+    tweens
+        .DelayedCall(wait,
+                     [self, then = std::move(then)]
+                     {
+                         ConfirmHeroScreen* live = self.Get();
+                         if (live == nullptr)
+                         {
+                             return;
+                         }
+                         if (ShadeView* shade = live->_shade.Get())
+                         {
+                             shade->Dismiss();
+                         }
+                         live->_shade = nullptr;
+                         if (engine::SceneObject* card = live->_heroCardView.Get())
+                         {
+                             card->SetActive(false);
+                         }
+                         const HeroClass heroClass = live->_selectedHeroClass;
+                         if (GameState* meta = CurrentRun::Meta())
+                         {
+                             meta->Hero = HeroFactory::CreateHero(heroClass);
+                         }
+                         UiStackManager::DismissAll(MAIN);
+                         live->Object().SetActive(false);
+                         then();
+                     })
+        .SetIgnoreTimeScale();
+}
+
+void ConfirmHeroScreen::StartJourney()
+{
+    const HeroClass heroClass = _selectedHeroClass;
+    const int prestigeLevel = _selectedPrestigeLevel;
+    const DailyChallenge* customMods = CustomMods;
+    if (!HasCompletedMainTutorial())
+    {
+        LeaveToPlay(
+            []
+            {
+                if (GameState* meta = CurrentRun::Meta())
+                {
+                    auto journey = std::make_unique<Journey>();
+                    journey->Dungeons.push_back(Dungeons::VazivTutorial());
+                    meta->CurrentJourney = std::move(journey);
+                    meta->GameMode = std::make_unique<GameModeZozedirudu>();
+                }
+                KeyboardManager::Instance().IsCancelEnabled = true;
+                // The tutorial is always played with the warrior, whichever card was chosen.
+                Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(
+                    HeroClass::warrior, std::make_shared<Deck<Tile>>()));
+                Timeline::Instance().QueueAction(
+                    std::make_shared<ActionTask>([] { DungeonUtil::BeginTasks(); }));
+            });
+        return;
+    }
+    LeaveToPlay(
+        [heroClass, prestigeLevel, customMods]
+        {
+            GameState* meta = CurrentRun::Meta();
+            if (customMods == nullptr && meta != nullptr)
+            {
+                meta->GameMode = std::make_unique<GameModeZozedirudu>();
+                meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(meta->Rng);
+                meta->PrestigeLevel = prestigeLevel;
+                if (const auto save = ActiveSave())
+                {
+                    save->HeroToLastPrestigeLevelMap[heroClass] = prestigeLevel;
+                }
+            }
+            KeyboardManager::Instance().IsCancelEnabled = true;
+            Analytics::LogHeroChosen(HeroClassName(heroClass));
+            if (customMods != nullptr)
+            {
+                StartCustomRun::Go(CopyOf(*customMods), heroClass, StartCustomRun::RANDOM_SEED);
+                return;
+            }
+            Timeline::Instance().QueueAction(
+                std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+            LocationUtil::StartShowMap();
+        });
+}
+
+void ConfirmHeroScreen::StartCampaign()
+{
+    const HeroClass heroClass = _selectedHeroClass;
+    LeaveToPlay(
+        [heroClass]
+        {
+            if (GameState* meta = CurrentRun::Meta())
+            {
+                meta->GameMode = std::make_unique<GameModeCampaign>();
+                meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
+            }
+            KeyboardManager::Instance().IsCancelEnabled = true;
+            // TODO: the campaign map opens here once it is drawn.
+        });
+}
+
+void ConfirmHeroScreen::StartDailyChallenge()
+{
+    ToastPresenter::Get().ShowError(StringResource::Errors::DAILY_CHALLENGE_NOT_UNLOCKED,
+                                    REFUSAL_SECONDS);
+}
+
+void ConfirmHeroScreen::Cancel()
+{
+    const engine::Handle<ConfirmHeroScreen> self(this);
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+        [self]
+        {
+            ConfirmHeroScreen* live = self.Get();
+            if (live == nullptr)
+            {
+                return;
+            }
+            Sounds::PlaySound(Sounds::HERO_SELECT_PUT_DOWN);
+            if (ShadeView* shade = live->_shade.Get())
+            {
+                shade->Dismiss();
+            }
+            live->_shade = nullptr;
+            if (engine::SceneObject* card = live->_heroCardView.Get())
+            {
+                if (engine::SceneObject* parent = live->_cardViewOriginalParent.Get())
+                {
+                    card->SetParent(parent, false);
+                }
+                card->GetTransform().SetLocalPosition(live->_cardViewOriginalPosition);
+                card->GetTransform().SetLocalScale(
+                    {SelectHeroScene::HERO_CARD_SCALE, SelectHeroScene::HERO_CARD_SCALE, 1.0f});
+                if (auto* view = card->GetComponent<HeroCardView>())
+                {
+                    view->ShowIdleAnimation();
+                }
+                if (auto* tap = card->GetComponent<SelectHeroBehavior>())
+                {
+                    tap->SetEnabled(true);
+                }
+            }
+            live->_heroCardView = nullptr;
+            live->Object().SetActive(false);
+            live->_selectedHeroClass = HeroClass::unknown;
+            if (OkCancelBottomBar* bar = live->BottomBar())
+            {
+                bar->Dismiss();
+            }
+            live->_bottomBar = nullptr;
+            for (engine::SceneObject* part :
+                 {live->_perkSlot.Get(), live->PrestigePicker(), live->Badge(),
+                  live->RewardWidget(), live->_cardAnchor.Get()})
+            {
+                SetScale(part, 1.0f);
+            }
+            if (live->HeroName() != nullptr)
+            {
+                SetScale(&live->HeroName()->Object(), 1.0f);
+            }
+        }));
+}
+
+void ConfirmHeroScreen::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void ConfirmHeroScreen::OnLoseFocus()
+{
+    if (engine::SceneObject* card = _heroCardView.Get())
+    {
+        if (auto* view = card->GetComponent<HeroCardView>())
+        {
+            view->ShowIdleAnimation();
+        }
+    }
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+void ConfirmHeroScreen::OnKeyPress(engine::KeyCode keyCode)
+{
+    if (KeyboardManager::IsConfirmButton(keyCode) || keyCode == engine::KeyCode::KeypadEnter)
+    {
+        FinishModeSelection();
+    }
+    else if (keyCode == engine::KeyCode::UpArrow)
+    {
+        SelectMode(_selectedGameModeIndex - 1);
+    }
+    else if (keyCode == engine::KeyCode::DownArrow)
+    {
+        SelectMode(_selectedGameModeIndex + 1);
+    }
+}
+
+engine::Button* ConfirmHeroScreen::ModeButton(Mode mode) const
+{
+    return _modeButtons[static_cast<std::size_t>(mode)].Get();
+}
+
+engine::TextGraphic* ConfirmHeroScreen::HeroName() const
+{
+    return _heroName.Get();
+}
+
+engine::SceneObject* ConfirmHeroScreen::PrestigePicker() const
+{
+    return _picker.Get();
+}
+
+engine::SceneObject* ConfirmHeroScreen::RewardWidget() const
+{
+    return _reward.Get();
+}
+
+engine::SceneObject* ConfirmHeroScreen::Badge() const
+{
+    return _badge.Get();
+}
+
+XpBar* ConfirmHeroScreen::ExperienceBar() const
+{
+    return _xpBar.Get();
+}
+
+OkCancelBottomBar* ConfirmHeroScreen::BottomBar() const
+{
+    return _bottomBar.Get();
+}
+
+} // namespace game

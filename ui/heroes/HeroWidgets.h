@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Math.h"
+
+#include <string_view>
+
+namespace engine
+{
+class Button;
+class Image;
+class SceneManager;
+class SceneObject;
+class TextGraphic;
+} // namespace engine
+
+namespace game
+{
+
+// The small pieces the hero and end-of-run screens are built of, drawn in the game's palette.
+namespace HeroWidgets
+{
+
+// A panel of the colour with a darker rim, as the last child of parent.
+engine::Image& Panel(engine::SceneManager& scenes, engine::SceneObject& parent,
+                     std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                     engine::Color colour);
+// A one-line or wrapping centred label.
+engine::TextGraphic& Label(engine::SceneManager& scenes, engine::SceneObject& parent,
+                           std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                           float fontSize, engine::Color colour, bool wraps = false);
+// A button with a caption on a panel; the caption is the face's only child label.
+engine::Button& TextButton(engine::SceneManager& scenes, engine::SceneObject& parent,
+                           std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                           float fontSize);
+engine::TextGraphic* CaptionOf(engine::Button& button);
+
+} // namespace HeroWidgets
+
+} // namespace game

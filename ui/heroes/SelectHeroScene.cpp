@@ -1,0 +1,374 @@
+#include "ui/heroes/SelectHeroScene.h"
+
+#include "audio/Sounds.h"
+#include "content/HeroFactory.h"
+#include "core/ActionTask.h"
+#include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
+#include "core/KeyboardManager.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "model/DailyChallenge.h"
+#include "model/Hero.h"
+#include "presenters/ToastPresenter.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "text/strings/Errors.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/views/HeroCardView.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+constexpr double REFUSAL_SECONDS = 2.0;
+
+std::unique_ptr<SelectHeroScene>& TheScene()
+{
+    static std::unique_ptr<SelectHeroScene> scene;
+    return scene;
+}
+
+SelectHeroScene::SleeveAnchors& Anchors()
+{
+    static SelectHeroScene::SleeveAnchors anchors;
+    return anchors;
+}
+
+std::function<void()>& BackToMenu()
+{
+    static std::function<void()> backToMenu;
+    return backToMenu;
+}
+
+bool HasCompletedMainTutorial()
+{
+    const auto& save = Storage::Instance().ActiveSave;
+    return save != nullptr && save->HasCompletedMainTutorial;
+}
+
+bool Excludes(const DailyChallenge* customMods, HeroClass heroClass)
+{
+    return customMods != nullptr &&
+           std::find(customMods->AvailableClasses.begin(), customMods->AvailableClasses.end(),
+                     heroClass) == customMods->AvailableClasses.end();
+}
+
+} // namespace
+
+void SelectHeroScene::SetSleeveAnchors(SleeveAnchors anchors)
+{
+    Anchors() = std::move(anchors);
+}
+
+void SelectHeroScene::SetBackToMenu(std::function<void()> backToMenu)
+{
+    BackToMenu() = std::move(backToMenu);
+}
+
+SelectHeroScene* SelectHeroScene::Instance()
+{
+    return TheScene().get();
+}
+
+SelectHeroScene& SelectHeroScene::Create()
+{
+    if (TheScene() != nullptr)
+    {
+        TheScene()->End();
+    }
+    TheScene() = std::make_unique<SelectHeroScene>();
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    return *TheScene();
+}
+
+SelectHeroScene& SelectHeroScene::Open(const DailyChallenge* customMods)
+{
+    SelectHeroScene& scene = Create();
+    scene.Begin();
+    scene.SetMods(customMods);
+    return scene;
+}
+
+const std::string* SelectHeroScene::RefusalFor(HeroClass heroClass,
+                                               const DailyChallenge* customMods,
+                                               bool hasCompletedMainTutorial)
+{
+    if (Excludes(customMods, heroClass))
+    {
+        return &StringResource::Errors::HeroNotAvailableForMutation;
+    }
+    if (heroClass == HeroClass::mage && !hasCompletedMainTutorial)
+    {
+        return &StringResource::Errors::CompleteTheTutorialToPlayAsRevaderiv;
+    }
+    return nullptr;
+}
+
+engine::SceneObject* SelectHeroScene::PlaceFor(std::size_t index)
+{
+    if (Anchors())
+    {
+        if (engine::SceneObject* sleeve = Anchors()(index))
+        {
+            return sleeve;
+        }
+    }
+    // No coat to hang on: a row of the selection's own across the middle of the screen.
+    if (_row.Get() == nullptr)
+    {
+        const ViewLocator* directory = ViewLocator::Instance();
+        engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
+        if (mainUi == nullptr)
+        {
+            return nullptr;
+        }
+        engine::SceneObject& row = mainUi->Manager().CreateObject("HeroRow", *mainUi);
+        _row = &row;
+    }
+    return _row.Get();
+}
+
+void SelectHeroScene::Begin()
+{
+    const std::vector<HeroClass> roster = HeroFactory::AllHeroes();
+    _cards.assign(roster.size(), nullptr);
+    _heroes.clear();
+    const bool tutorialDone = HasCompletedMainTutorial();
+    for (std::size_t i = 0; i < roster.size(); ++i)
+    {
+        engine::SceneObject* place = PlaceFor(i);
+        if (place == nullptr)
+        {
+            continue;
+        }
+        try
+        {
+            HeroCardView& card = HeroCardView::Create();
+            std::unique_ptr<Hero> hero = HeroFactory::CreateHero(roster[i]);
+            card.Attach(hero.get());
+            _heroes.push_back(std::move(hero));
+            engine::SceneObject& object = card.Object();
+            object.SetParent(place, false);
+            const bool inRow = place == _row.Get();
+            const float x =
+                inRow
+                    ? (static_cast<float>(i) - (static_cast<float>(roster.size()) - 1.0f) / 2.0f) *
+                          ROW_SPACING
+                    : 300.0f;
+            object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+            object.GetTransform().SetLocalScale({HERO_CARD_SCALE, HERO_CARD_SCALE, 1.0f});
+            for (const char* child : {"HeartView", "AttackIcon"})
+            {
+                if (engine::SceneObject* found = object.FindChild(child))
+                {
+                    found->SetActive(false);
+                }
+            }
+            auto* tap = object.GetComponent<SelectHeroBehavior>();
+            if (tap == nullptr)
+            {
+                tap = &object.AddComponent<SelectHeroBehavior>();
+            }
+            tap->Class = roster[i];
+            tap->CustomMods = nullptr;
+            tap->SetEnabled(true);
+            if (roster[i] == HeroClass::mage && !tutorialDone)
+            {
+                card.ShowSilhouette();
+            }
+            object.SetActive(true);
+            _cards[i] = &object;
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error(std::string("A hero card cannot be made for the hero selection: ") +
+                               error.what());
+        }
+    }
+
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create();
+    _cancelBar = bar;
+    if (bar != nullptr)
+    {
+        bar->LeftAction = []
+        {
+            if (SelectHeroScene* scene = Instance())
+            {
+                scene->DoExit();
+            }
+        };
+        bar->Show();
+        if (engine::Button* ok = bar->OkButton())
+        {
+            ok->Object().SetActive(false);
+        }
+    }
+    UiStackManager::Push(MAIN, this);
+}
+
+void SelectHeroScene::SetMods(const DailyChallenge* customMods)
+{
+    for (std::size_t i = 0; i < _cards.size(); ++i)
+    {
+        engine::SceneObject* card = _cards[i].Get();
+        auto* tap = card != nullptr ? card->GetComponent<SelectHeroBehavior>() : nullptr;
+        if (tap == nullptr)
+        {
+            continue;
+        }
+        tap->CustomMods = customMods;
+        if (Excludes(customMods, tap->Class))
+        {
+            if (auto* view = card->GetComponent<HeroCardView>())
+            {
+                view->ShowSilhouette();
+            }
+        }
+    }
+}
+
+void SelectHeroScene::End()
+{
+    for (const auto& card : _cards)
+    {
+        if (engine::SceneObject* object = card.Get())
+        {
+            if (auto* view = object->GetComponent<HeroCardView>())
+            {
+                view->Detach();
+            }
+            object->SetActive(false);
+        }
+    }
+    _cards.clear();
+    _heroes.clear();
+    if (engine::SceneObject* row = _row.Get())
+    {
+        row->Manager().Destroy(*row);
+    }
+    _row = nullptr;
+    if (TheScene().get() == this)
+    {
+        // The scene is released once the frame is over; nothing of it runs after End.
+        Timeline::Instance().QueueAction([] { TheScene().reset(); });
+    }
+}
+
+void SelectHeroScene::DoExit()
+{
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+        [this]
+        {
+            if (Instance() != this || UiStackManager::Peek(MAIN) != this)
+            {
+                return;
+            }
+            UiStackManager::Pop(MAIN);
+            if (BackToMenu())
+            {
+                BackToMenu()();
+            }
+        }));
+}
+
+void SelectHeroScene::OnDismiss()
+{
+    engine::Handle<OkCancelBottomBar> bar = _cancelBar;
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+        [this, bar]
+        {
+            if (OkCancelBottomBar* live = bar.Get())
+            {
+                live->Dismiss();
+            }
+            if (Instance() == this)
+            {
+                End();
+            }
+        }));
+}
+
+void SelectHeroScene::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = CancelBar())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void SelectHeroScene::OnLoseFocus()
+{
+    if (OkCancelBottomBar* bar = CancelBar())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+void SelectHeroScene::OnKeyPress(engine::KeyCode keyCode)
+{
+    if (KeyboardManager::IsCancelButton(keyCode))
+    {
+        engine::Log::Info("---------- ESC pressed - top UI is the hero selection");
+        DoExit();
+    }
+}
+
+OkCancelBottomBar* SelectHeroScene::CancelBar() const
+{
+    return _cancelBar.Get();
+}
+
+void SelectHeroBehavior::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    if (!IsEnabled())
+    {
+        return;
+    }
+    const engine::Handle<SelectHeroBehavior> self(this);
+    DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
+                                        [self]
+                                        {
+                                            Timeline::Instance().QueueAction(
+                                                std::make_shared<ActionTask>(
+                                                    [self]
+                                                    {
+                                                        if (SelectHeroBehavior* live = self.Get())
+                                                        {
+                                                            live->HandleTap();
+                                                        }
+                                                    }));
+                                        });
+}
+
+bool SelectHeroBehavior::HandleTap()
+{
+    if (const std::string* refusal =
+            SelectHeroScene::RefusalFor(Class, CustomMods, HasCompletedMainTutorial()))
+    {
+        ToastPresenter::Get().ShowError(*refusal, REFUSAL_SECONDS);
+        return false;
+    }
+    Sounds::PlaySound(Sounds::HERO_SELECT_TAP);
+    ConfirmHeroScreen* screen = ConfirmHeroScreen::Show(CustomMods);
+    if (screen == nullptr)
+    {
+        return false;
+    }
+    screen->WithCard(Object(), Class);
+    return true;
+}
+
+} // namespace game
