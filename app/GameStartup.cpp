@@ -23,6 +23,7 @@
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
 #include "narration/narrator/NarratorView.h"
+#include "narration/tutorial/Tutorials.h"
 #include "profile/BuildInfo.h"
 #include "profile/CloudManager.h"
 #include "profile/CloudMirroringClient.h"
@@ -184,6 +185,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     ShopScreens::Install();
     OnlineScreens::Install();
     NarratorView::Install();
+    TutorialInstaller::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

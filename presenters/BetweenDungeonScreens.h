@@ -69,7 +69,6 @@ public:
     virtual void ShowUpgradeBar(const std::function<void()>& go) { go(); }
     // Go was accepted: the preview lets go of its monsters and the preview and the bar leave.
     virtual void LeaveForNextLocation() {}
-    virtual void ShowShopTutorial() {}
     // Opens the perk choice; finished runs once a perk has been chosen (or, headless, at once).
     // A screen may report its end more than once.
     virtual void ShowPerkSelection(const std::function<void()>& finished) { finished(); }

@@ -6,6 +6,7 @@
 #include "core/UiStackManager.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
+#include "effects/tips/TipWatcher.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Keyboard.h"
@@ -26,6 +27,8 @@
 #include "model/Journey.h"
 #include "model/Tile.h"
 #include "presenters/DungeonHud.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -132,6 +135,11 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
     if (MainMenuButtons* column = MainMenuButtons::Instance())
     {
         column->Dismiss();
+    }
+    // The seeded dungeons try the screens, not the one-time tips: the player has seen them all.
+    for (OneTimeTip tip : TipWatcher::WatchedTips())
+    {
+        *TipWatcher::SeenFlag(*Storage::Instance().ActiveSave, tip) = true;
     }
     CreateNewRunTask::Execute();
     GameState& meta = *CurrentRun::Meta();
