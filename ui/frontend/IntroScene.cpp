@@ -90,7 +90,7 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
         .SetRaycastTarget(false);
     engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", {1400.0f, 240.0f},
                                                      {0.0f, 160.0f}, 180.0f, ArtPalette::GOLD);
-    logo.SetText("NINECELL");
+    FrontendLook::FitText(logo, "NINECELL", 180.0f);
 
     auto& intro = root.AddComponent<IntroScene>();
     intro._logo = &logo.Object();
