@@ -25,15 +25,20 @@ TEST(EnterNameDialogNameTest, TheStoredNameIsTrimmedWithoutControlsAndAtMostTwen
         {"", ""},
         {"   ", ""},
         {"Ad\ta\n\r\x1b[31m", "Ada[31m"},
-        {"A\x7f" "da\xc2\x85", "Ada"},
+        {"A\x7f"
+         "da\xc2\x85",
+         "Ada"},
         // Twenty-four characters stay, the rest go; a blank left at the cut goes too.
         {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx"},
         {"abcdefghijklmnopqrstuvw yz", "abcdefghijklmnopqrstuvw"},
         // Letters of other scripts count as one character each, whatever their bytes.
         {"Жанна Ёжикова-Сидоренко-Пётр", "Жанна Ёжикова-Сидоренко-"},
-        {"名前名前名前名前名前名前名前名前名前名前名前名前名前", "名前名前名前名前名前名前名前名前名前名前名前名前"},
+        {"名前名前名前名前名前名前名前名前名前名前名前名前名前",
+         "名前名前名前名前名前名前名前名前名前名前名前名前"},
         // Broken bytes are dropped, never passed on.
-        {"Ad\xff\xc3" "a", "Ada"},
+        {"Ad\xff\xc3"
+         "a",
+         "Ada"},
     };
     for (const Case& c : cases)
     {

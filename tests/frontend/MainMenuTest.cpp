@@ -1,7 +1,6 @@
-#include "ui/frontend/MainMenuButtons.h"
-
 #include "core/UiStackManager.h"
 #include "engine/Random.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"
@@ -9,7 +8,6 @@
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/RunSave.h"
-#include "model/Catalogue.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 #include "rules/Zozedirudu.h"
@@ -19,6 +17,7 @@
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/FrontendRoutes.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/frontend/SettingsDialog.h"
 

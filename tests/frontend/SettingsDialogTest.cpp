@@ -48,7 +48,7 @@ TEST_F(SettingsDialogTest, EachVolumeIsWrittenToTheProfileAndReachesItsVolumeGro
     {
         const char* name;
         std::function<engine::Slider*(SettingsDialog&)> slider;
-        float SaveData::* field;
+        float SaveData::*field;
         const std::string* group;
     };
     const Case cases[] = {
@@ -198,14 +198,14 @@ TEST_F(SettingsDialogTest, TheDataToolsExistOnlyWhileTheDeveloperPreferenceIsOne
         bool shown;
     };
     const Case cases[] = {
-        {"absent", [](engine::Preferences& p) { p.DeleteKey(FrontendScreens::PREF_DEVELOPER_TOOLS); },
-         false},
+        {"absent",
+         [](engine::Preferences& p) { p.DeleteKey(FrontendScreens::PREF_DEVELOPER_TOOLS); }, false},
         {"0", [](engine::Preferences& p) { p.SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 0); },
          false},
         {"2", [](engine::Preferences& p) { p.SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 2); },
          false},
-        {"text", [](engine::Preferences& p)
-         { p.SetString(FrontendScreens::PREF_DEVELOPER_TOOLS, "yes"); },
+        {"text",
+         [](engine::Preferences& p) { p.SetString(FrontendScreens::PREF_DEVELOPER_TOOLS, "yes"); },
          false},
         {"1", [](engine::Preferences& p) { p.SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 1); },
          true},

@@ -115,7 +115,7 @@ void Notice(const std::string& text)
 {
     if (ErrorMessageView* toast = ErrorMessageView::Create())
     {
-        toast->Show(text, std::string(), NOTICE_SECONDS, false);
+        toast->Color(ArtPalette::BONE).Show(text, std::string(), NOTICE_SECONDS, false);
     }
 }
 
