@@ -137,11 +137,14 @@ TEST_F(MainMenuTest, ArrowsMoveTheSelectionStoppingAtTheEndsAndConfirmPressesIt)
     EXPECT_EQ(menu.Selected(), Entry::Start);
     Tap(engine::KeyCode::UpArrow);
     EXPECT_EQ(menu.Selected(), Entry::Start);
-    // Only start and quit are shown without the other menus' screens.
+    // The menus without a screen yet are hidden, and skipped.
+    Tap(engine::KeyCode::DownArrow);
+    EXPECT_EQ(menu.Selected(), Entry::DailyChallenge);
     Tap(engine::KeyCode::DownArrow);
     EXPECT_EQ(menu.Selected(), Entry::Quit);
     Tap(engine::KeyCode::DownArrow);
     EXPECT_EQ(menu.Selected(), Entry::Quit);
+    Tap(engine::KeyCode::UpArrow);
     Tap(engine::KeyCode::UpArrow);
     EXPECT_EQ(menu.Selected(), Entry::Start);
     Tap(engine::KeyCode::Return);

@@ -14,8 +14,8 @@
 #include "ui/frontend/SettingsBar.h"
 #include "ui/frontend/SettingsDialog.h"
 
-#include <gtest/gtest.h>
 #include <chrono>
+#include <gtest/gtest.h>
 #include <string>
 #include <thread>
 
@@ -88,8 +88,8 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
     Frames(10);
     const auto settings = Shot("3-settings");
     ASSERT_NE(settings, nullptr);
-    EXPECT_GT(Difference(*menu, *settings, {startAt.x - 300, startAt.y - 200, startAt.x + 300,
-                                            startAt.y + 200}),
+    EXPECT_GT(Difference(*menu, *settings,
+                         {startAt.x - 300, startAt.y - 200, startAt.x + 300, startAt.y + 200}),
               40);
     Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
@@ -111,8 +111,8 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
     EXPECT_TRUE(PumpUntil([&] { return profile->MusicVolume > 0.95f; }, 30))
         << profile->MusicVolume;
     Drag({track.right - 4, y}, {(track.left + track.right) / 2, y});
-    EXPECT_TRUE(PumpUntil([&] { return profile->MusicVolume < 0.6f && profile->MusicVolume > 0.4f; },
-                          30))
+    EXPECT_TRUE(
+        PumpUntil([&] { return profile->MusicVolume < 0.6f && profile->MusicVolume > 0.4f; }, 30))
         << profile->MusicVolume;
     const auto dragged = Shot("4-music-slider");
     ASSERT_NE(dragged, nullptr);

@@ -195,10 +195,13 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
                                ArtPalette::WOOD)
             .SetRaycastTarget(false);
     }
-    engine::Image& glow =
-        FrontendLook::AddPanel(scenes, root, "CandleGlow", {260.0f, 260.0f}, {640.0f, -260.0f},
-                               {ArtPalette::BURN.r, ArtPalette::BURN.g, ArtPalette::BURN.b, 0.18f});
-    glow.SetRaycastTarget(false);
+    // The glow falls off in rings, brightest at the flame.
+    for (const float size : {300.0f, 210.0f, 130.0f})
+    {
+        FrontendLook::AddPanel(scenes, root, "CandleGlow", {size, size}, {640.0f, -236.0f},
+                               {ArtPalette::BURN.r, ArtPalette::BURN.g, ArtPalette::BURN.b, 0.07f})
+            .SetRaycastTarget(false);
+    }
     FrontendLook::AddPanel(scenes, root, "Candle", {44.0f, 140.0f}, {640.0f, -330.0f},
                            ArtPalette::PARCHMENT)
         .SetRaycastTarget(false);

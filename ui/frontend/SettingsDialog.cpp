@@ -5,6 +5,7 @@
 #include "audio/Sounds.h"
 #include "core/Browser.h"
 #include "core/CoroutineHandler.h"
+#include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/TimerObject.h"
@@ -31,6 +32,7 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/RunSave.h"
+#include "presenters/OnlineDialogs.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/FileWriteResult.h"
 #include "profile/HeroClass.h"
@@ -346,11 +348,11 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
                                      {-200.0f, RowY(2)}, SMALL_BUTTON_FONT_SIZE);
     engine::SceneObject& tools = scenes.CreateObject("debugSection", misc);
     FrontendLook::RectOf(tools).SetSizeDelta({PANEL_SIZE.x, 100.0f});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
     {
         dialog._developerButtons.emplace_back(&FrontendLook::AddTextButton(
-            scenes, tools, "DeveloperTool", SMALL_BUTTON_SIZE,
-            {-470.0f + 470.0f * static_cast<float>(i), RowY(3)}, SMALL_BUTTON_FONT_SIZE));
+            scenes, tools, "DeveloperTool", {260.0f, 80.0f},
+            {-560.0f + 280.0f * static_cast<float>(i), RowY(3)}, LANGUAGE_FONT_SIZE));
     }
     dialog._developerTools = &tools;
     for (int i = 0; i < 5; ++i)
@@ -697,6 +699,10 @@ void SettingsDialog::BindDeveloperTools()
                  platform->SetClipboardText(RunSave::AsJson(CurrentRun::Instance()));
              }
          }},
+        {&StringResource::Misc::ExportData, []
+         { DebounceHelper::Dedupe("exportData", [] { OnlineDialogs::Get().OpenExportData(); }); }},
+        {&StringResource::Misc::ImportData, []
+         { DebounceHelper::Dedupe("importData", [] { OnlineDialogs::Get().OpenImportData(); }); }},
     };
     for (std::size_t i = 0; i < _developerButtons.size() && i < std::size(actions); ++i)
     {
@@ -707,7 +713,7 @@ void SettingsDialog::BindDeveloperTools()
         }
         if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
         {
-            FrontendLook::FitText(*label, Upper(*actions[i].first), SMALL_BUTTON_FONT_SIZE);
+            FrontendLook::FitText(*label, Upper(*actions[i].first), LANGUAGE_FONT_SIZE);
         }
         button->OnClick().Clear();
         if (on)
