@@ -3,10 +3,17 @@
 #include "audio/Sounds.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/text/TextLabel.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Journey.h"
 #include "profile/SaveData.h"
 #include "profile/WebLinks.h"
+#include "rules/Zozedirudu.h"
 #include "tests/frontend/FrontendFixture.h"
 #include "text/Languages.h"
 #include "ui/frontend/FrontendLook.h"
@@ -130,6 +137,30 @@ TEST_F(SettingsDialogTest, AtTheMenuItOpensOnSoundWithoutQuitOrInfoAndPausesTheG
     EXPECT_EQ(GetEngine().GetTime().TimeScale(), 1.0);
     EXPECT_EQ(SettingsDialog::Open(), nullptr);
     EXPECT_FALSE(dialog.Object().IsActiveSelf());
+}
+
+TEST_F(SettingsDialogTest, DuringARunWithRulesOfItsOwnTheInfoOpensFirstWithTheWayToTheMenu)
+{
+    CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
+    GameState& meta = *CurrentRun::Meta();
+    engine::Random generator(3);
+    meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(generator);
+    meta.CustomModifiers = std::make_unique<DailyChallenge>();
+    meta.CustomModifiers->Description = "Every monster bites twice.";
+    SettingsDialog& dialog = Opened();
+    EXPECT_EQ(dialog.VisibleSection(), SettingsDialog::Section::Info);
+    EXPECT_TRUE(dialog.TabButton(SettingsDialog::Section::Info)->Object().IsActiveSelf());
+    EXPECT_TRUE(dialog.QuitButton()->Object().IsActiveSelf());
+    bool shown = false;
+    for (engine::TextLabel* label : dialog.Labels())
+    {
+        shown = shown || label->Text().find("Every monster bites twice.") != std::string::npos;
+    }
+    EXPECT_TRUE(shown);
+    Close();
+    // Without rules of its own the run's settings open on the sound.
+    meta.CustomModifiers.reset();
+    EXPECT_EQ(Opened().VisibleSection(), SettingsDialog::Section::Audio);
 }
 
 TEST_F(SettingsDialogTest, FiveOpeningsLeaveOneHandlerOnEachControl)

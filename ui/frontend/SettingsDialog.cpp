@@ -30,8 +30,11 @@
 #include "engine/ui/Toggle.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
 #include "model/GameState.h"
+#include "model/Monster.h"
 #include "model/RunSave.h"
+#include "model/SubDungeon.h"
 #include "presenters/OnlineDialogs.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/FileWriteResult.h"
@@ -452,7 +455,23 @@ void SettingsDialog::Bind()
                });
 
     // Info: the boss's and the run modifier's rules, during a run.
-    setText(_info.Get(), S::SIMPLE_DUNGEON, ROW_FONT_SIZE);
+    std::string info;
+    if (const GameState* meta = CurrentRun::Meta(); meta != nullptr && runActive)
+    {
+        if (const SubDungeon* dungeon = meta->CurrentDungeon(); dungeon != nullptr)
+        {
+            if (const Monster* boss = dungeon->Boss())
+            {
+                info += boss->SpecialDescription + "\n";
+            }
+        }
+        if (meta->CustomModifiers != nullptr && !meta->CustomModifiers->Description.empty())
+        {
+            info += "\n" + meta->CustomModifiers->Description;
+        }
+    }
+    const bool hasInfo = info.find_first_not_of(" \n") != std::string::npos;
+    setText(_info.Get(), hasInfo ? info : S::SIMPLE_DUNGEON, ROW_FONT_SIZE);
 
     // Display and language.
     engine::SceneObject* video = _sections[2].Get();
