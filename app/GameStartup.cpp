@@ -151,6 +151,12 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         storage.ActiveSave = storage.Saves.front();
     }
+    // A profile an older version wrote is brought up to date (and written) before anything
+    // reads its settings; the language step among them picks the texts loaded below.
+    if (storage.ActiveSave != nullptr)
+    {
+        SaveData::Upgrade(*storage.ActiveSave);
+    }
     // The cloud store: a folder of the device's preferences (one a sync tool shares), else
     // "cloud" in the data folder. Compared with the profile once, now that it is loaded.
     std::string cloudFolder = folders.preferences != nullptr

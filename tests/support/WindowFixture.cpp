@@ -35,6 +35,7 @@
 #include "tasks/CreateNewRunTask.h"
 #include "tests/support/Sanitizers.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/IntroScene.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/screens/DungeonScreens.h"
@@ -72,6 +73,7 @@ std::string Number(int value)
 } // namespace
 
 WindowFixture::WindowFixture() = default;
+WindowFixture::WindowFixture(BootTo bootTo) : _bootTo(bootTo) {}
 WindowFixture::~WindowFixture() = default;
 
 void WindowFixture::SetUp()
@@ -90,19 +92,26 @@ void WindowFixture::SetUp()
         GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
+    _shots = keep != nullptr && *keep != '\0' ? std::string(keep) : _folder.Path().string();
+    Boot();
+}
+
+void WindowFixture::Boot()
+{
     _engine = std::make_unique<engine::Engine>();
     _backend = std::make_unique<engine::backend::SdlBackend>();
     std::string error;
     ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
-    const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
-    _shots = keep != nullptr && *keep != '\0' ? std::string(keep) : _folder.Path().string();
 
     bool menuShown = false;
     const engine::EventToken menu =
         MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
     GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
                                   .gameData = NINECELL_SOURCE_ASSETS});
-    const bool booted = PumpUntil([&] { return menuShown; });
+    const bool booted = PumpUntil(
+        [&]
+        { return menuShown || (_bootTo == BootTo::Intro && IntroScene::Current() != nullptr); });
     MainMenuScene::Shown().Unsubscribe(menu);
     ASSERT_TRUE(booted) << "the main menu never showed";
     _window = Shell("xdotool search --sync --name '^Ninecell$' | head -1");
@@ -111,7 +120,18 @@ void WindowFixture::SetUp()
     Xdotool("windowfocus --sync " + _window);
 }
 
+void WindowFixture::Restart()
+{
+    Close();
+    Boot();
+}
+
 void WindowFixture::TearDown()
+{
+    Close();
+}
+
+void WindowFixture::Close()
 {
     if (_engine == nullptr)
     {
@@ -255,6 +275,23 @@ void WindowFixture::Hold(const engine::SceneObject& object, int frames)
     Xdotool("mousemove --window " + _window + " " + Number(point.x) + " " + Number(point.y) +
             " mousedown 1");
     Frames(frames);
+    Xdotool("mouseup 1");
+    Frames(2);
+}
+
+void WindowFixture::Drag(WindowPoint from, WindowPoint to)
+{
+    Xdotool("mousemove --window " + _window + " " + Number(from.x) + " " + Number(from.y) +
+            " mousedown 1");
+    Frames(2);
+    constexpr int STEPS = 6;
+    for (int step = 1; step <= STEPS; ++step)
+    {
+        const int x = from.x + (to.x - from.x) * step / STEPS;
+        const int y = from.y + (to.y - from.y) * step / STEPS;
+        Xdotool("mousemove --window " + _window + " " + Number(x) + " " + Number(y));
+        Frames(2);
+    }
     Xdotool("mouseup 1");
     Frames(2);
 }

@@ -66,14 +66,11 @@ TEST_F(LoadingScreenTest, UnknownOrMissingLanguagesFallBackToEnglish)
         const char* name;
         std::string language;
         std::optional<std::string> next;
-        std::string expected;
     };
-    // An unknown pending language is dropped and the language in force stays.
     const Case cases[] = {
-        {"unknown pending language", "ru-RU", "xx-XX", "ru-RU"},
-        {"unknown pending language over English", "EN", "xx-XX", "EN"},
-        {"hidden Traditional Chinese", "zh-TW", std::nullopt, "EN"},
-        {"no language at all", "", std::nullopt, "EN"},
+        {"unknown pending language over an unknown one", "xx-YY", "xx-XX"},
+        {"hidden Traditional Chinese", "zh-TW", std::nullopt},
+        {"no language at all", "", std::nullopt},
     };
     for (const Case& c : cases)
     {
@@ -81,11 +78,21 @@ TEST_F(LoadingScreenTest, UnknownOrMissingLanguagesFallBackToEnglish)
         SaveData profile;
         profile.Language = c.language;
         profile.NextLanguage = c.next;
-        EXPECT_EQ(LoadingScreen::ApplyLocalization(&profile, GameData()), c.expected);
-        EXPECT_FALSE(profile.NextLanguage.has_value());
-        StringResource::Battle::Run = _englishRun;
+        EXPECT_EQ(LoadingScreen::ApplyLocalization(&profile, GameData()), "EN");
+        EXPECT_EQ(StringResource::Battle::Run, _englishRun);
     }
     EXPECT_EQ(LoadingScreen::ApplyLocalization(nullptr, GameData()), "EN");
+}
+
+TEST_F(LoadingScreenTest, AnUnknownPendingLanguageIsDroppedAndTheLanguageInForceStays)
+{
+    SaveData profile;
+    profile.Language = "ru-RU";
+    profile.NextLanguage = "xx-XX";
+    EXPECT_EQ(LoadingScreen::ApplyLocalization(&profile, GameData()), "ru-RU");
+    EXPECT_EQ(profile.Language, "ru-RU");
+    EXPECT_FALSE(profile.NextLanguage.has_value());
+    EXPECT_EQ(StringResource::Battle::Run, "БЕГИ!");
 }
 
 } // namespace
