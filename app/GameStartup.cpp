@@ -28,6 +28,7 @@
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/FileCloudProvider.h"
 #include "profile/OnlineServices.h"
+#include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
@@ -40,6 +41,7 @@
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudPresenters.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
@@ -127,6 +129,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         storage.ActiveSave = storage.Saves.front();
     }
+    RunManager::Load();
     // The cloud store: a folder of the device's preferences (one a sync tool shares), else
     // "cloud" in the data folder. Compared with the profile once, now that it is loaded.
     std::string cloudFolder = folders.preferences != nullptr
@@ -155,6 +158,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    HeroScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

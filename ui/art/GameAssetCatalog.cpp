@@ -9,6 +9,7 @@
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/templates/TemplateBuilders.h"
@@ -195,6 +196,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    HeroScreens::Register(catalog);
 }
 
 } // namespace game
