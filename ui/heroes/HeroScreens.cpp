@@ -18,7 +18,8 @@ namespace
 
 template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::TemplateBuilder Builder()
 {
-    return [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject& { return Build(scenes); };
+    return [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+    { return Build(scenes); };
 }
 
 // The end of a run on screen; the narrator's page dialog, the tea and the television keep the
@@ -41,14 +42,19 @@ void HeroScreens::Register(engine::AssetCatalog& catalog)
 {
     const std::string_view dungeon = Assets::DungeonPrefabsLoader.BUNDLE_KEY();
     const std::string_view preDungeon = Assets::PreDungeonAssetsLoader.BUNDLE_KEY();
-    catalog.AddTemplate(Assets::ChooseHeroScreenLoader.BUNDLE_KEY(), ChooseHeroScreen::CONFIRM_HERO_SCREEN,
+    catalog.AddTemplate(Assets::ChooseHeroScreenLoader.BUNDLE_KEY(),
+                        ChooseHeroScreen::CONFIRM_HERO_SCREEN,
                         Builder<&ConfirmHeroScreen::BuildTemplate>());
-    catalog.AddTemplate(dungeon, DungeonPrefabAssets::DEFEAT_SCREEN, Builder<&DefeatScreen::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::DEFEAT_SCREEN,
+                        Builder<&DefeatScreen::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::NewPrestigeLevelDialog,
                         Builder<&NewPrestigeLevelDialog::BuildTemplate>());
-    catalog.AddTemplate(dungeon, DungeonPrefabAssets::SummaryScreen, Builder<&SummaryScreen::BuildTemplate>());
-    catalog.AddTemplate(preDungeon, PreDungeonAssets::RunHistoryScreen, Builder<&RunHistoryScreen::BuildTemplate>());
-    catalog.AddTemplate(preDungeon, PreDungeonAssets::RunDetailRow, Builder<&RunDetailRow::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::SummaryScreen,
+                        Builder<&SummaryScreen::BuildTemplate>());
+    catalog.AddTemplate(preDungeon, PreDungeonAssets::RunHistoryScreen,
+                        Builder<&RunHistoryScreen::BuildTemplate>());
+    catalog.AddTemplate(preDungeon, PreDungeonAssets::RunDetailRow,
+                        Builder<&RunDetailRow::BuildTemplate>());
 }
 
 void HeroScreens::Install()

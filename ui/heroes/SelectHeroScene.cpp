@@ -80,16 +80,22 @@ void SelectHeroScene::SetBackToMenu(std::function<void()> backToMenu)
 
 SelectHeroScene* SelectHeroScene::Instance()
 {
-    return TheScene().get();
+    SelectHeroScene* scene = TheScene().get();
+    return scene != nullptr && scene->_isOpen ? scene : nullptr;
 }
 
 SelectHeroScene& SelectHeroScene::Create()
 {
-    if (TheScene() != nullptr)
+    if (SelectHeroScene* old = TheScene().get())
     {
-        TheScene()->End();
+        if (old->_isOpen)
+        {
+            old->End();
+        }
+        UiStackManager::Remove(MAIN, old);
     }
     TheScene() = std::make_unique<SelectHeroScene>();
+    TheScene()->_isOpen = true;
     KeyboardManager::Instance().IsCancelEnabled = true;
     return *TheScene();
 }
@@ -260,11 +266,9 @@ void SelectHeroScene::End()
         row->Manager().Destroy(*row);
     }
     _row = nullptr;
-    if (TheScene().get() == this)
-    {
-        // The scene is released once the frame is over; nothing of it runs after End.
-        Timeline::Instance().QueueAction([] { TheScene().reset(); });
-    }
+    // The object itself stays until the next selection replaces it: the stack may still be
+    // walking over it (End runs from its own dismissal).
+    _isOpen = false;
 }
 
 void SelectHeroScene::DoExit()

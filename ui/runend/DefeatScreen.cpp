@@ -71,7 +71,8 @@ HeroClass ClassOf(const GameState* meta)
 
 void PlaceOnMainUi(engine::SceneObject& object)
 {
-    if (const ViewLocator* directory = ViewLocator::Instance(); directory != nullptr && directory->MainUi.Get())
+    if (const ViewLocator* directory = ViewLocator::Instance();
+        directory != nullptr && directory->MainUi.Get())
     {
         object.SetParent(directory->MainUi.Get(), false);
     }
@@ -87,7 +88,8 @@ std::shared_ptr<Task> ShowUnlockedTile(std::shared_ptr<Tile> tile)
     task->SetAction(
         [tile](Task& self)
         {
-            VelkinsNotes* notes = VelkinsNotes::Create(tile, StringResource::Rewards::UNLOCKED_NOTES_TITLE);
+            VelkinsNotes* notes =
+                VelkinsNotes::Create(tile, StringResource::Rewards::UNLOCKED_NOTES_TITLE);
             if (notes == nullptr)
             {
                 self.NotifyCompletion();
@@ -103,8 +105,8 @@ std::shared_ptr<Task> ShowUnlockedTile(std::shared_ptr<Tile> tile)
 
 DefeatScreen* DefeatScreen::Create()
 {
-    auto* screen = ChromeTemplates::Take<DefeatScreen>(Assets::DungeonPrefabsLoader, DungeonPrefabAssets::DEFEAT_SCREEN,
-                                                       "end-of-run screen");
+    auto* screen = ChromeTemplates::Take<DefeatScreen>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::DEFEAT_SCREEN, "end-of-run screen");
     if (screen != nullptr)
     {
         screen->_showPrestigeUnlocked = false;
@@ -122,18 +124,24 @@ engine::SceneObject& DefeatScreen::BuildTemplate(engine::SceneManager& scenes)
     Panel(scenes, root, "Panel", PANEL_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
     auto& screen = root.AddComponent<DefeatScreen>();
     // The emblems: a laurel-gold disc for a victory, a blood-red shield for a defeat.
-    screen._winEagle = &Panel(scenes, root, "WinEagle", {220.0f, 220.0f}, {0.0f, 220.0f}, ArtPalette::GOLD).Object();
+    screen._winEagle =
+        &Panel(scenes, root, "WinEagle", {220.0f, 220.0f}, {0.0f, 220.0f}, ArtPalette::GOLD)
+             .Object();
     screen._defeatShield =
-        &Panel(scenes, root, "DefeatShield", {200.0f, 240.0f}, {0.0f, 220.0f}, ArtPalette::BLOOD).Object();
-    screen._header = &Label(scenes, root, "Header", {1200.0f, 120.0f}, {0.0f, 40.0f}, 84.0f, ArtPalette::BONE);
+        &Panel(scenes, root, "DefeatShield", {200.0f, 240.0f}, {0.0f, 220.0f}, ArtPalette::BLOOD)
+             .Object();
+    screen._header =
+        &Label(scenes, root, "Header", {1200.0f, 120.0f}, {0.0f, 40.0f}, 84.0f, ArtPalette::BONE);
     engine::SceneObject& slot = scenes.CreateObject("XpBarSlot", root);
     slot.GetTransform().SetLocalPosition({0.0f, -140.0f, 0.0f});
     screen._xpBar = &XpBar::Build(scenes, slot);
-    engine::Image& reward = Panel(scenes, root, "RewardWidget", {460.0f, 150.0f}, {0.0f, -300.0f}, ArtPalette::PARCHMENT);
-    Label(scenes, reward.Object(), "NextRewardText", {440.0f, 50.0f}, {0.0f, 40.0f}, 34.0f, ArtPalette::INK)
+    engine::Image& reward = Panel(scenes, root, "RewardWidget", {460.0f, 150.0f}, {0.0f, -300.0f},
+                                  ArtPalette::PARCHMENT);
+    Label(scenes, reward.Object(), "NextRewardText", {440.0f, 50.0f}, {0.0f, 40.0f}, 34.0f,
+          ArtPalette::INK)
         .SetText(StringResource::Rewards::NEXT_REWARD);
-    screen._rewardName =
-        &Label(scenes, reward.Object(), "RewardNameText", {440.0f, 70.0f}, {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
+    screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {440.0f, 70.0f},
+                                {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
     screen._reward = &reward.Object();
     return root;
 }
@@ -173,7 +181,8 @@ DefeatScreen& DefeatScreen::Show(GameState& metaState)
 
 void DefeatScreen::SyncReward(int addLevels)
 {
-    const std::shared_ptr<Tile> reward = HeroUtil::GetRewardForLevel(_heroClass, _heroStartingLevel + addLevels + 1);
+    const std::shared_ptr<Tile> reward =
+        HeroUtil::GetRewardForLevel(_heroClass, _heroStartingLevel + addLevels + 1);
     if (engine::SceneObject* widget = _reward.Get())
     {
         widget->SetActive(reward != nullptr);
@@ -244,7 +253,8 @@ engine::Routine DefeatScreen::ShowRoutine()
     }
     if (engine::TextGraphic* header = Header())
     {
-        header->SetText(isVictory ? StringResource::Scoring::QuestComplete : StringResource::Scoring::GameOver);
+        header->SetText(isVictory ? StringResource::Scoring::QuestComplete
+                                  : StringResource::Scoring::GameOver);
     }
     const int score = _metaState != nullptr ? ScoreUtil::GetTotalScore(*_metaState) : 0;
     if (bar != nullptr)
@@ -290,7 +300,8 @@ void DefeatScreen::OnXpBarFilled()
 {
     Sounds::PlaySound(Sounds::LEVEL_UP);
     ++_numXpBarCompletions;
-    const std::shared_ptr<Tile> reward = HeroUtil::GetRewardForLevel(_heroClass, _heroStartingLevel + _numXpBarCompletions);
+    const std::shared_ptr<Tile> reward =
+        HeroUtil::GetRewardForLevel(_heroClass, _heroStartingLevel + _numXpBarCompletions);
     if (reward == nullptr)
     {
         return;
@@ -397,8 +408,8 @@ void DefeatScreen::Dismiss()
         if (NewPrestigeLevelDialog* dialog = NewPrestigeLevelDialog::Create(_heroClass, level))
         {
             dialog->Show();
-            Timeline::Instance().QueueAction(
-                std::make_shared<WaitForCoroutineTask>(CoroutineHandler::Instance(), dialog->BlockUntilComplete()));
+            Timeline::Instance().QueueAction(std::make_shared<WaitForCoroutineTask>(
+                CoroutineHandler::Instance(), dialog->BlockUntilComplete()));
         }
     }
     GameState* meta = _metaState;
@@ -413,7 +424,8 @@ void DefeatScreen::Dismiss()
                 }
                 const RunDetail record = RunRecord::FromMetaState(*meta);
                 RunManager::RecordRun(record);
-                const bool useNewSeed = meta->CustomModifiers == nullptr || !meta->CustomModifiers->IsExplicitSeed;
+                const bool useNewSeed =
+                    meta->CustomModifiers == nullptr || !meta->CustomModifiers->IsExplicitSeed;
                 if (SummaryScreen* summary = SummaryScreen::Create(record, true, nullptr))
                 {
                     summary->Show(useNewSeed);
@@ -425,7 +437,9 @@ void DefeatScreen::Dismiss()
             }
             catch (const std::exception& error)
             {
-                engine::Log::Error(std::string("The end of the run could not go on to the summary: ") + error.what());
+                engine::Log::Error(
+                    std::string("The end of the run could not go on to the summary: ") +
+                    error.what());
                 SceneNavigator::GoToMainMenu();
             }
         }));
@@ -456,7 +470,8 @@ engine::TextGraphic* DefeatScreen::RewardName() const
 NewPrestigeLevelDialog* NewPrestigeLevelDialog::Create(HeroClass heroClass, int level)
 {
     auto* dialog = ChromeTemplates::Take<NewPrestigeLevelDialog>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::NewPrestigeLevelDialog, "new prestige level dialog");
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::NewPrestigeLevelDialog,
+        "new prestige level dialog");
     if (dialog == nullptr)
     {
         return nullptr;
@@ -491,13 +506,16 @@ engine::SceneObject& NewPrestigeLevelDialog::BuildTemplate(engine::SceneManager&
     root.AddComponent<engine::RectTransform>().SetSizeDelta(size);
     Panel(scenes, root, "Card", size, {}, ArtPalette::PARCHMENT).SetRaycastTarget(true);
     auto& dialog = root.AddComponent<NewPrestigeLevelDialog>();
-    dialog._title = &Label(scenes, root, "NewUnlockTitle", {940.0f, 90.0f}, {0.0f, 240.0f}, 56.0f, ArtPalette::INK);
-    engine::Image& medal = Panel(scenes, root, "Medal", {150.0f, 150.0f}, {0.0f, 90.0f}, ArtPalette::BRASS);
-    dialog._medalLevel = &Label(scenes, medal.Object(), "Level", {140.0f, 140.0f}, {}, 72.0f, ArtPalette::INK);
-    dialog._unlockLevel =
-        &Label(scenes, root, "UnlockLevel", {900.0f, 80.0f}, {0.0f, -50.0f}, 52.0f, ArtPalette::BRASS_DARK);
-    dialog._description =
-        &Label(scenes, root, "Description", {900.0f, 160.0f}, {0.0f, -190.0f}, 40.0f, ArtPalette::INK, true);
+    dialog._title = &Label(scenes, root, "NewUnlockTitle", {940.0f, 110.0f}, {0.0f, 235.0f}, 48.0f,
+                           ArtPalette::INK, true);
+    engine::Image& medal =
+        Panel(scenes, root, "Medal", {150.0f, 150.0f}, {0.0f, 90.0f}, ArtPalette::BRASS);
+    dialog._medalLevel =
+        &Label(scenes, medal.Object(), "Level", {140.0f, 140.0f}, {}, 72.0f, ArtPalette::INK);
+    dialog._unlockLevel = &Label(scenes, root, "UnlockLevel", {900.0f, 80.0f}, {0.0f, -50.0f},
+                                 52.0f, ArtPalette::BRASS_DARK);
+    dialog._description = &Label(scenes, root, "Description", {900.0f, 160.0f}, {0.0f, -190.0f},
+                                 40.0f, ArtPalette::INK, true);
     return root;
 }
 
@@ -519,7 +537,8 @@ NewPrestigeLevelDialog& NewPrestigeLevelDialog::Show()
                 {
                     return;
                 }
-                OkCancelBottomBar* bar = OkCancelBottomBar::Create({}, [] { UiStackManager::Pop(MAIN); }, nullptr);
+                OkCancelBottomBar* bar = OkCancelBottomBar::Create(
+                    {}, [] { UiStackManager::Pop(MAIN); }, nullptr);
                 live->_bottomBar = bar;
                 if (bar != nullptr)
                 {

@@ -46,7 +46,7 @@ constexpr engine::Color DEFEAT_RED{0.90f, 0.26f, 0.22f, 1.0f};
 constexpr engine::Vec2 SUMMARY_SIZE{1700.0f, 900.0f};
 constexpr float CAPTION_FONT = 34.0f;
 constexpr float VALUE_FONT = 44.0f;
-constexpr engine::Vec2 CHIP_SIZE{250.0f, 56.0f};
+constexpr engine::Vec2 CHIP_SIZE{250.0f, 76.0f};
 constexpr int DECK_COLUMNS = 4;
 
 constexpr engine::Vec2 HISTORY_SIZE{1500.0f, 960.0f};
@@ -108,12 +108,13 @@ void ClearChildren(engine::SceneObject* parent)
     }
 }
 
-void Chip(engine::SceneObject& parent, const std::string& text, engine::Vec2 position, engine::Color colour)
+void Chip(engine::SceneObject& parent, const std::string& text, engine::Vec2 position,
+          engine::Color colour)
 {
     engine::SceneManager& scenes = parent.Manager();
     engine::Image& face = HeroWidgets::Panel(scenes, parent, "Chip", CHIP_SIZE, position, colour);
-    HeroWidgets::Label(scenes, face.Object(), "Name", {CHIP_SIZE.x - 16.0f, CHIP_SIZE.y - 8.0f}, {}, 26.0f,
-                       ArtPalette::INK)
+    HeroWidgets::Label(scenes, face.Object(), "Name", {CHIP_SIZE.x - 16.0f, CHIP_SIZE.y - 8.0f}, {},
+                       24.0f, ArtPalette::INK, true)
         .SetText(text);
 }
 
@@ -133,7 +134,8 @@ void SetResult(engine::TextGraphic* label, bool isVictory)
 {
     if (label != nullptr)
     {
-        label->SetText(isVictory ? StringResource::Scoring::Victory : StringResource::Scoring::Defeat);
+        label->SetText(isVictory ? StringResource::Scoring::Victory
+                                 : StringResource::Scoring::Defeat);
         label->SetColor(isVictory ? VICTORY_GREEN : DEFEAT_RED);
     }
 }
@@ -143,10 +145,11 @@ void SetResult(engine::TextGraphic* label, bool isVictory)
 // ---------------------------------------------------------------------------------------------
 // The run summary
 
-SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry, std::function<void()> onDismissAction)
+SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
+                                     std::function<void()> onDismissAction)
 {
-    auto* screen = ChromeTemplates::Take<SummaryScreen>(Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SummaryScreen,
-                                                        "run summary");
+    auto* screen = ChromeTemplates::Take<SummaryScreen>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SummaryScreen, "run summary");
     if (screen == nullptr)
     {
         return nullptr;
@@ -188,7 +191,8 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
         const auto list = RunRecord::Perks(runDetail);
         for (std::size_t i = 0; i < list.size(); ++i)
         {
-            Chip(*perks, list[i]->Name, {0.0f, -static_cast<float>(i) * (CHIP_SIZE.y + 14.0f)}, ArtPalette::BRASS);
+            Chip(*perks, list[i]->Name, {0.0f, -static_cast<float>(i) * (CHIP_SIZE.y + 14.0f)},
+                 ArtPalette::BRASS);
         }
     }
     return screen;
@@ -203,20 +207,25 @@ engine::SceneObject& SummaryScreen::BuildTemplate(engine::SceneManager& scenes)
     Panel(scenes, root, "Panel", SUMMARY_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
     auto& screen = root.AddComponent<SummaryScreen>();
 
-    Panel(scenes, root, "HeroCardContainer", {220.0f, 220.0f}, {-640.0f, 250.0f}, ArtPalette::STEEL);
+    Panel(scenes, root, "HeroCardContainer", {220.0f, 220.0f}, {-640.0f, 250.0f},
+          ArtPalette::STEEL);
     Label(scenes, root, "HeroName", {360.0f, 60.0f}, {-640.0f, 100.0f}, 40.0f, ArtPalette::BONE);
     Label(scenes, root, "ResultValue", {520.0f, 90.0f}, {-640.0f, 10.0f}, 64.0f, ArtPalette::BONE);
     Label(scenes, root, "Difficulty", {520.0f, 60.0f}, {-640.0f, -70.0f}, 36.0f, ArtPalette::GOLD);
-    Label(scenes, root, "SeedNumber", {520.0f, 50.0f}, {-640.0f, -130.0f}, 30.0f, ArtPalette::STEEL);
+    Label(scenes, root, "SeedNumber", {520.0f, 50.0f}, {-640.0f, -130.0f}, 30.0f,
+          ArtPalette::STEEL);
 
     const float captionX = -640.0f;
-    float y = -200.0f;
-    for (auto [caption, value] : {std::pair{"SCORE_LABEL", "ScoreValue"}, std::pair{"COMPLETED_ON_LABEL", "CompletedOnValue"},
+    float y = -180.0f;
+    for (auto [caption, value] : {std::pair{"SCORE_LABEL", "ScoreValue"},
+                                  std::pair{"COMPLETED_ON_LABEL", "CompletedOnValue"},
                                   std::pair{"RUN_DURATION", "RunDurationValue"}})
     {
-        Label(scenes, root, caption, {520.0f, 44.0f}, {captionX, y}, CAPTION_FONT, ArtPalette::STEEL);
-        Label(scenes, root, value, {520.0f, 54.0f}, {captionX, y - 46.0f}, VALUE_FONT, ArtPalette::BONE);
-        y -= 108.0f;
+        Label(scenes, root, caption, {520.0f, 52.0f}, {captionX, y}, CAPTION_FONT,
+              ArtPalette::STEEL);
+        Label(scenes, root, value, {520.0f, 66.0f}, {captionX, y - 54.0f}, VALUE_FONT,
+              ArtPalette::BONE);
+        y -= 122.0f;
     }
     // The score label opens the score breakdown where there is one.
     root.FindChild("SCORE_LABEL")->AddComponent<engine::Button>();
@@ -242,7 +251,8 @@ SummaryScreen& SummaryScreen::Show(bool useNewSeed)
     _bottomBar = bar;
     if (bar != nullptr)
     {
-        bar->LeftAction = [] { DebounceHelper::Instance().Debounce(DEBOUNCE_KEY, [] { UiStackManager::Pop(MAIN); }); };
+        bar->LeftAction = []
+        { DebounceHelper::Instance().Debounce(DEBOUNCE_KEY, [] { UiStackManager::Pop(MAIN); }); };
         bar->RightAction = [self, useNewSeed]
         {
             DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
@@ -275,7 +285,8 @@ void SummaryScreen::Sync()
     const auto tiles = RunRecord::DeckTiles(_runDetail);
     for (std::size_t i = 0; i < tiles.size(); ++i)
     {
-        const float x = (static_cast<float>(i % DECK_COLUMNS) - (DECK_COLUMNS - 1) / 2.0f) * (CHIP_SIZE.x + 12.0f);
+        const float x = (static_cast<float>(i % DECK_COLUMNS) - (DECK_COLUMNS - 1) / 2.0f) *
+                        (CHIP_SIZE.x + 12.0f);
         const float y = -static_cast<float>(i / DECK_COLUMNS) * (CHIP_SIZE.y + 12.0f);
         Chip(*deck, tiles[i]->GetName(), {x, y}, ArtPalette::PARCHMENT);
     }
@@ -299,7 +310,8 @@ void SummaryScreen::Retry(bool useNewSeed)
     if (useNewSeed)
     {
         std::random_device device;
-        seed = static_cast<std::int32_t>(device() % static_cast<unsigned>(std::numeric_limits<std::int32_t>::max()));
+        seed = static_cast<std::int32_t>(
+            device() % static_cast<unsigned>(std::numeric_limits<std::int32_t>::max()));
     }
     Retry::Do(seed);
 }
@@ -386,8 +398,8 @@ engine::TextGraphic* SummaryScreen::Value(const char* name) const
 
 RunDetailRow* RunDetailRow::Create(const RunDetail& detail)
 {
-    auto* row = ChromeTemplates::Take<RunDetailRow>(Assets::PreDungeonAssetsLoader, PreDungeonAssets::RunDetailRow,
-                                                    "run history row");
+    auto* row = ChromeTemplates::Take<RunDetailRow>(
+        Assets::PreDungeonAssetsLoader, PreDungeonAssets::RunDetailRow, "run history row");
     if (row != nullptr)
     {
         row->Data = detail;
@@ -405,15 +417,22 @@ engine::SceneObject& RunDetailRow::BuildTemplate(engine::SceneManager& scenes)
     back.GetRectTransform().SetSizeDelta(ROW_SIZE);
     back.SetColor(ArtPalette::SLATE_LIGHT);
     auto& row = root.AddComponent<RunDetailRow>();
-    row._bookmark = &Panel(scenes, root, "Bookmark", {24.0f, ROW_SIZE.y - 8.0f}, {-ROW_SIZE.x / 2.0f + 16.0f, 0.0f},
-                           ArtPalette::GOLD)
+    row._bookmark = &Panel(scenes, root, "Bookmark", {24.0f, ROW_SIZE.y - 8.0f},
+                           {-ROW_SIZE.x / 2.0f + 16.0f, 0.0f}, ArtPalette::GOLD)
                          .Object();
-    row._portrait = &Panel(scenes, root, "HeroPortrait", {36.0f, 36.0f}, {-760.0f, 0.0f}, ArtPalette::STEEL).Object();
-    row._victory = &Label(scenes, root, "VictoryText", {250.0f, 48.0f}, {-590.0f, 0.0f}, 32.0f, ArtPalette::BONE);
-    row._date = &Label(scenes, root, "Date", {360.0f, 48.0f}, {-280.0f, 0.0f}, 30.0f, ArtPalette::BONE);
-    row._score = &Label(scenes, root, "Score", {200.0f, 48.0f}, {0.0f, 0.0f}, 32.0f, ArtPalette::GOLD);
-    row._duration = &Label(scenes, root, "Duration", {220.0f, 48.0f}, {220.0f, 0.0f}, 30.0f, ArtPalette::BONE);
-    row._difficulty = &Label(scenes, root, "Difficulty", {480.0f, 48.0f}, {580.0f, 0.0f}, 30.0f, ArtPalette::BONE);
+    row._portrait =
+        &Panel(scenes, root, "HeroPortrait", {36.0f, 36.0f}, {-760.0f, 0.0f}, ArtPalette::STEEL)
+             .Object();
+    row._victory = &Label(scenes, root, "VictoryText", {250.0f, 48.0f}, {-590.0f, 0.0f}, 32.0f,
+                          ArtPalette::BONE);
+    row._date =
+        &Label(scenes, root, "Date", {360.0f, 48.0f}, {-280.0f, 0.0f}, 30.0f, ArtPalette::BONE);
+    row._score =
+        &Label(scenes, root, "Score", {200.0f, 48.0f}, {0.0f, 0.0f}, 32.0f, ArtPalette::GOLD);
+    row._duration =
+        &Label(scenes, root, "Duration", {220.0f, 48.0f}, {220.0f, 0.0f}, 30.0f, ArtPalette::BONE);
+    row._difficulty = &Label(scenes, root, "Difficulty", {480.0f, 48.0f}, {580.0f, 0.0f}, 30.0f,
+                             ArtPalette::BONE);
     return root;
 }
 
@@ -458,7 +477,8 @@ void RunDetailRow::OnPointerClick(const engine::PointerEventData& /*event*/)
                                         [record]
                                         {
                                             Sounds::PlaySound(Sounds::BUTTON_CLICK);
-                                            if (SummaryScreen* summary = SummaryScreen::Create(record, false, [] {}))
+                                            if (SummaryScreen* summary =
+                                                    SummaryScreen::Create(record, false, [] {}))
                                             {
                                                 summary->Show(false);
                                             }
@@ -489,8 +509,8 @@ std::vector<engine::TextGraphic*> RunDetailRow::Labels() const
 
 RunHistoryScreen* RunHistoryScreen::Create(const std::vector<RunDetail>& runs)
 {
-    auto* screen = ChromeTemplates::Take<RunHistoryScreen>(Assets::PreDungeonAssetsLoader,
-                                                           PreDungeonAssets::RunHistoryScreen, "run history");
+    auto* screen = ChromeTemplates::Take<RunHistoryScreen>(
+        Assets::PreDungeonAssetsLoader, PreDungeonAssets::RunHistoryScreen, "run history");
     if (screen == nullptr)
     {
         return nullptr;
@@ -519,10 +539,12 @@ engine::SceneObject& RunHistoryScreen::BuildTemplate(engine::SceneManager& scene
     root.AddComponent<engine::RectTransform>().SetSizeDelta(HISTORY_SIZE);
     Panel(scenes, root, "Panel", HISTORY_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
     auto& screen = root.AddComponent<RunHistoryScreen>();
-    screen._title = &Label(scenes, root, "Title", {1200.0f, 90.0f}, {0.0f, 420.0f}, 64.0f, ArtPalette::GOLD);
-    engine::Image& empty = Panel(scenes, root, "NoRunSection", {1100.0f, 300.0f}, {0.0f, 0.0f}, ArtPalette::PARCHMENT);
-    screen._noRunData =
-        &Label(scenes, empty.Object(), "NoRunData", {1040.0f, 260.0f}, {}, 48.0f, ArtPalette::INK, true);
+    screen._title =
+        &Label(scenes, root, "Title", {1200.0f, 90.0f}, {0.0f, 420.0f}, 64.0f, ArtPalette::GOLD);
+    engine::Image& empty =
+        Panel(scenes, root, "NoRunSection", {1100.0f, 300.0f}, {0.0f, 0.0f}, ArtPalette::PARCHMENT);
+    screen._noRunData = &Label(scenes, empty.Object(), "NoRunData", {1040.0f, 260.0f}, {}, 48.0f,
+                               ArtPalette::INK, true);
     screen._noRunSection = &empty.Object();
     engine::SceneObject& scroll = scenes.CreateObject("ScrollSection", root);
     engine::SceneObject& content = scenes.CreateObject("Content", scroll);
@@ -574,12 +596,14 @@ RunHistoryScreen& RunHistoryScreen::Show()
     Place(Object(), true);
     _shade = ShadeView::ShowBehind(Object(), MiscUtil::DismissUi(this));
     const engine::Handle<RunHistoryScreen> self(this);
-    OkCancelBottomBar* bar = OkCancelBottomBar::Create({}, [self] {
-        if (RunHistoryScreen* live = self.Get())
-        {
-            live->Dismiss();
-        }
-    });
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create({},
+                                                       [self]
+                                                       {
+                                                           if (RunHistoryScreen* live = self.Get())
+                                                           {
+                                                               live->Dismiss();
+                                                           }
+                                                       });
     _cancelBar = bar;
     if (bar != nullptr)
     {
@@ -589,7 +613,8 @@ RunHistoryScreen& RunHistoryScreen::Show()
             ok->Object().SetActive(false);
         }
     }
-    Sounds::PlaySound(_runs.empty() ? Sounds::Velkin::VO_RUN_HISTORY_EMPTY : Sounds::Velkin::VO_RUN_HISTORY);
+    Sounds::PlaySound(_runs.empty() ? Sounds::Velkin::VO_RUN_HISTORY_EMPTY
+                                    : Sounds::Velkin::VO_RUN_HISTORY);
     UiStackManager::Push(MAIN, this);
     return *this;
 }

@@ -32,7 +32,8 @@ class SummaryScreen final : public engine::Component, public StackableUi
 public:
     static constexpr const char* DEBOUNCE_KEY = "SummaryScreen";
 
-    static SummaryScreen* Create(const RunDetail& runDetail, bool showRetry, std::function<void()> onDismissAction);
+    static SummaryScreen* Create(const RunDetail& runDetail, bool showRetry,
+                                 std::function<void()> onDismissAction);
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 
     SummaryScreen& Show(bool useNewSeed);
@@ -106,7 +107,10 @@ public:
 
     static RunHistoryScreen* Create(const std::vector<RunDetail>& runs);
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
-    static std::vector<RunDetail> FilterRuns(const std::vector<RunDetail>& runs) { return RunManager::FilterRuns(runs); }
+    static std::vector<RunDetail> FilterRuns(const std::vector<RunDetail>& runs)
+    {
+        return RunManager::FilterRuns(runs);
+    }
 
     RunHistoryScreen& Show();
     // What closing the screen runs, after it has gone.
