@@ -8,6 +8,7 @@
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -36,15 +37,20 @@
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/art/InlineSpriteSheet.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/FrontendScreens.h"
+#include "ui/frontend/IntroScene.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudPresenters.h"
+#include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/views/DungeonViewPresenters.h"
 
 namespace game
@@ -62,25 +68,37 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
 {
     // The directory object (reused views live under it and scene-bound routines run on it) with
     // the camera, the layers and the canvas it names; the board and belt on its box.
-    DungeonViews::Build(GameScene::Build(scenes));
+    ViewLocator& directory = GameScene::Build(scenes);
+    DungeonViews::Build(directory);
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
+    OnlineScreens::Build(scenes, directory);
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)
 {
-    // The packs are read one after another: "coreui" first, then the content packs. A pack
-    // that cannot be read is logged and the game goes on without it.
-    for (const char* key : Assets::PackKeys())
+    // The packs are read one after another: "coreui" first, then the content packs, the
+    // loading bar filling as they come. A pack that cannot be read is logged and the game goes
+    // on without it.
+    const auto keys = Assets::PackKeys();
+    std::size_t loaded = 0;
+    for (const char* key : keys)
     {
         co_await AssetManager::Instance().Load(key, key);
+        LoadingScreen::Sync(++loaded, keys.size());
     }
     // Before any draw: shops, rewards and drafts all read the pools.
     CardPools::Load();
-    // TODO: the loading screen and the intro come with the front-end screens; for now the game
-    // scene opens straight on the main menu.
     co_await scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
-    MainMenuScene::Show();
+    // The intro ends in the main menu; without its template the menu opens at once.
+    if (IntroScene* intro = IntroScene::Create())
+    {
+        intro->Show();
+    }
+    else
+    {
+        MainMenuScene::Show();
+    }
     engine::Log::Info("Ninecell started");
 }
 
@@ -153,16 +171,23 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
     AssetManager::Instance().SetDataFolder(folders.gameData);
     InlineSpriteSheet::Install(engine.GetFonts());
+    // The settings, reached by Escape, and the menu's device preferences.
+    FrontendScreens::Install(folders.preferences, folders.platform);
     // The dungeon's screens draw what the tasks present from here on.
     ChromePresenters::Install();
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    BetweenScreens::Install();
+    ShopScreens::Install();
+    OnlineScreens::Install();
     HeroScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();
-    scenes.RegisterScene(SceneIndex::BOOT, "boot", [](engine::SceneManager&, engine::Scene&) {});
+    scenes.RegisterScene(SceneIndex::BOOT, "boot",
+                         [](engine::SceneManager& boot, engine::Scene&)
+                         { LoadingScreen::BuildBootScene(boot); });
     scenes.RegisterScene(SceneIndex::GAME, "game", &BuildGameScene);
     scenes.RegisterScene(SceneIndex::TRANSIT, "transit",
                          [](engine::SceneManager&, engine::Scene&) {});

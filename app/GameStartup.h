@@ -5,6 +5,7 @@
 namespace engine
 {
 class Engine;
+class Platform;
 class Preferences;
 } // namespace engine
 
@@ -22,6 +23,8 @@ struct StartupFolders
     engine::Preferences* preferences = nullptr;
     // The machine's name, for the cloud store's device id.
     std::string deviceName = {};
+    // The desktop's clipboard and browser; none in tests.
+    engine::Platform* platform = nullptr;
 };
 
 // Hooks the game onto a started engine: installs it for the game's singletons, hands the

@@ -1,8 +1,10 @@
 #include "app/GameStartup.h"
 #include "audio/AudioHost.h"
+#include "core/Browser.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 #include "engine/Platform.h"
+#include "ui/online/BuildInfoView.h"
 
 #include <cstdio>
 #include <string>
@@ -38,16 +40,20 @@ int main(int argc, char** argv)
 
     engine::Application application(commandLine.options, NINECELL_VERSION, sources);
     game::AudioHost::Install(&application.GetAudio());
+    game::BuildInfoView::ApplicationVersion = NINECELL_VERSION;
+    game::Browser::Install([&application](const std::string& url)
+                           { return application.GetPlatform().OpenUrl(url); });
     const int result = application.Run(
         [&application](engine::Engine& engine)
         {
             const engine::DataFolders& folders = application.Folders();
-            game::GameStartup::Start(engine,
-                                     game::StartupFolders{folders.UserData(), folders.GameData(),
-                                                          &application.GetPreferences(),
-                                                          application.GetPlatform().DeviceName()});
+            game::GameStartup::Start(
+                engine, game::StartupFolders{
+                            folders.UserData(), folders.GameData(), &application.GetPreferences(),
+                            application.GetPlatform().DeviceName(), &application.GetPlatform()});
         });
     game::GameStartup::Shutdown();
+    game::Browser::Install(nullptr);
     game::AudioHost::Install(nullptr);
     return result;
 }

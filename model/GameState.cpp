@@ -148,6 +148,7 @@ void GameState::Describe(engine::ObjectMapper& mapper)
     mapper.Field("PackCost", PackCost);
     DeckField(mapper, "HeroDeck", HeroDeck);
     mapper.Field("CurrentMapNodeIndex", CurrentMapNodeIndex);
+    mapper.Field("CampaignLocation", CampaignLocation);
 }
 
 void GameState::OnBeforeSerialize()

@@ -109,6 +109,9 @@ public:
     int PackCost = 0;
     Deck<Tile> HeroDeck;
     int CurrentMapNodeIndex = 0;
+    // The campaign map location (1 for a campaign's first journey) whose journey the run plays;
+    // 0 outside a campaign.
+    int CampaignLocation = 0;
     // The run is over and its save deleted: nothing may write it again. Not saved.
     bool HasEnded = false;
 

@@ -12,8 +12,9 @@ namespace game
 
 class Tile;
 
-// The box that lists a deck's tiles (the dungeon deck, the hero's deck), drawn by the
-// between-dungeon screens once they exist; until then, and headless, nothing opens.
+// The box that lists a deck's tiles (the dungeon deck, the hero's deck) and the gem shop whose
+// deck button opens it: what the between-dungeon bar's Shop and Deck buttons open. Headless,
+// nothing opens and each closes at once.
 class DeckBoxPresenter
 {
 public:
@@ -34,6 +35,10 @@ public:
     virtual ~DeckBoxPresenter() = default;
 
     virtual void Show(const Request& /*request*/) {}
+    // The run's hero deck, with trashing; dismissed runs once the box has closed.
+    virtual void ShowHeroDeck(const std::function<void()>& dismissed) { dismissed(); }
+    // The gem shop over the run's stock; closed runs once the shop has closed.
+    virtual void ShowShop(const std::function<void()>& closed) { closed(); }
 };
 
 } // namespace game

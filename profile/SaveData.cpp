@@ -389,6 +389,7 @@ void SaveData::Describe(engine::ObjectMapper& m)
     m.Field("hasSeenTrapsTutorial", hasSeenTrapsTutorial);
     m.Field("hasSeenTagTeamTutorial", hasSeenTagTeamTutorial);
     m.Field("hasSeenPushTutorial", hasSeenPushTutorial);
+    m.Field("CampaignLevelLookUp", CampaignLevelLookUp);
 }
 
 void SaveData::OnBeforeSerialize() {}

@@ -155,7 +155,8 @@ public:
     bool hasSeenTagTeamTutorial = false;
     bool hasSeenPushTutorial = false;
 
-    // Not saved: the campaign dungeon reached per hero class.
+    // The last campaign location reached per hero class; a class without an entry has reached
+    // none (0).
     std::map<HeroClass, int> CampaignLevelLookUp;
 
 private:

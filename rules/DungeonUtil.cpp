@@ -285,7 +285,7 @@ void DungeonUtil::AddDungeonWideEffects()
     effects.push_back(std::make_shared<TrapperAchievement>());
     effects.push_back(std::make_shared<TheMightyVido>());
     effects.push_back(std::make_shared<LoyalCompanion>());
-    // TODO: the narrator's dungeon-level voice lines follow here, once the narrator exists.
+    NarratorStage::AddDungeonVoiceLines(*dungeon);
 }
 
 void DungeonUtil::ResumeDungeon()

@@ -6,8 +6,11 @@
 #include "model/CurrentRun.h"
 #include "model/GameMode.h"
 #include "model/GameState.h"
+#include "model/Hero.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/JourneyMapScreen.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/ShowNextMapDestinationTask.h"
 
@@ -56,6 +59,40 @@ void LocationUtil::StartShowMap()
     Sounds::PlaySound(Sounds::MAP_SLIDE);
     JourneyMapScreen::Get().Show(*meta->CurrentJourney, meta->CurrentDungeonIndex,
                                  [] { DebounceHelper::Dedupe(DEPARTURE_KEY, &Depart); });
+}
+
+int LocationUtil::CampaignLevel(HeroClass heroClass)
+{
+    const auto& save = Storage::Instance().ActiveSave;
+    if (save == nullptr)
+    {
+        return 0;
+    }
+    const auto found = save->CampaignLevelLookUp.find(heroClass);
+    return found != save->CampaignLevelLookUp.end() ? found->second : 0;
+}
+
+bool LocationUtil::IsCampaignLocationOpen(HeroClass heroClass, int location)
+{
+    return location >= 1 && location <= CampaignLevel(heroClass) + 1;
+}
+
+void LocationUtil::RecordCampaignVictory(const GameState& meta)
+{
+    const auto& save = Storage::Instance().ActiveSave;
+    if (save == nullptr || meta.GameMode == nullptr || meta.GameMode->Id != GameModeCampaign::ID ||
+        meta.Hero == nullptr)
+    {
+        return;
+    }
+    const HeroClass heroClass = meta.Hero->HeroClass;
+    const int level = CampaignLevel(heroClass);
+    if (meta.CampaignLocation != level + 1)
+    {
+        return;
+    }
+    save->CampaignLevelLookUp[heroClass] = level + 1;
+    save->Save(false);
 }
 
 } // namespace game

@@ -3,14 +3,20 @@
 #include "effects/base/Effect.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/ShopViewModel.h"
 #include "model/Tile.h"
 #include "profile/HeroClass.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/Prestige.h"
 #include "rules/PrestigeLevel.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 namespace game
 {
@@ -79,6 +85,101 @@ int ShopUtil::RerollCost()
     const GameState* meta = CurrentRun::Meta();
     const int rerolls = meta != nullptr ? meta->ShopRerolls : 0;
     return std::min(MAX_REROLL_COST, REROLL_STEP * rerolls + REROLL_STEP);
+}
+
+ShopOutcome ShopUtil::TryBuy(int stockIndex)
+{
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr || meta->CurrentShopViewModel == nullptr || stockIndex < 0)
+    {
+        return ShopOutcome::Refused;
+    }
+    auto& items = meta->CurrentShopViewModel->Items;
+    const auto slot = static_cast<std::size_t>(stockIndex);
+    if (slot >= items.size() || items[slot] == nullptr)
+    {
+        return ShopOutcome::Refused;
+    }
+    const int price = CostForTile(*items[slot]);
+    if (meta->Gems() < price)
+    {
+        return ShopOutcome::NotEnoughGems;
+    }
+    std::shared_ptr<Tile> bought = std::move(items[slot]);
+    items[slot] = nullptr;
+    meta->HeroDeck.AddCard(bought);
+    meta->UpdateGems(-price);
+    Effect::NotifyTilePurchasedInShop(bought.get());
+    SaveBetweenDungeons();
+    return ShopOutcome::Done;
+}
+
+ShopOutcome ShopUtil::TryReroll()
+{
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        return ShopOutcome::Refused;
+    }
+    const int cost = RerollCost();
+    if (meta->Gems() < cost)
+    {
+        return ShopOutcome::NotEnoughGems;
+    }
+    ++meta->ShopRerolls;
+    meta->CurrentShopViewModel =
+        ShopViewModel::CreateTileShop(meta->ShopRerolls + ShopViewModel::REROLL_SEED_OFFSET);
+    meta->UpdateGems(-cost);
+    SaveBetweenDungeons();
+    return ShopOutcome::Done;
+}
+
+int ShopUtil::TrashGemChange(const Tile& tile)
+{
+    return tile.IsCurse ? -CurseRemovalCost() : BaseGemsFromTrash();
+}
+
+bool ShopUtil::CanTrash()
+{
+    const GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        return false;
+    }
+    return meta->CustomModifiers == nullptr || meta->CustomModifiers->IsDeckModifiable;
+}
+
+ShopOutcome ShopUtil::TryTrash(const std::shared_ptr<Tile>& tile)
+{
+    GameState* meta = CurrentRun::Meta();
+    if (tile == nullptr || !CanTrash())
+    {
+        return ShopOutcome::Refused;
+    }
+    const auto cards = meta->HeroDeck.Cards();
+    if (std::find(cards.begin(), cards.end(), tile) == cards.end())
+    {
+        return ShopOutcome::Refused;
+    }
+    const int change = TrashGemChange(*tile);
+    if (meta->Gems() + change < 0)
+    {
+        return ShopOutcome::NotEnoughGems;
+    }
+    meta->UpdateGems(change);
+    meta->HeroDeck.RemoveCard(tile);
+    SaveBetweenDungeons();
+    return ShopOutcome::Done;
+}
+
+void ShopUtil::SaveBetweenDungeons()
+{
+    if (const auto& save = Storage::Instance().ActiveSave)
+    {
+        save->Save(false);
+        return;
+    }
+    CurrentRun::Instance().SaveToFile(false);
 }
 
 } // namespace game

@@ -1,9 +1,20 @@
 #pragma once
 
+#include <memory>
+
 namespace game
 {
 
 class Tile;
+
+// How a purchase, a reroll or a trash between dungeons ended.
+enum class ShopOutcome
+{
+    Done,
+    NotEnoughGems,
+    // No run, an empty or missing slot, a tile not in the deck, or a deck the run may not change.
+    Refused,
+};
 
 // The gem prices of the between-dungeon shop.
 class ShopUtil
@@ -22,6 +33,25 @@ public:
     static int BaseGemsFromTrash() { return BASE_GEMS_FROM_TRASH; }
     // The price of a card-pool rarity: 0 common, 1 rare, 2 epic, anything else the fallback.
     static int CostForRarity(int rarity);
+
+    // Buys entry stockIndex of the run's shop: the tile joins the hero deck, its slot stays
+    // empty for the rest of this stop, the price leaves the gems, the purchase is announced and
+    // the profile and the run are saved. Nothing changes unless it is Done.
+    static ShopOutcome TryBuy(int stockIndex);
+    // Pays RerollCost for a whole new stock (also refilling bought slots) drawn for the new
+    // reroll count, and saves.
+    static ShopOutcome TryReroll();
+    // What trashing the tile does to the gems: a curse costs CurseRemovalCost, anything else
+    // gives BaseGemsFromTrash.
+    static int TrashGemChange(const Tile& tile);
+    // Whether the run lets the player trash from the hero deck: a run exists and its modifiers
+    // allow deck changes.
+    static bool CanTrash();
+    // Takes the tile out of the run's hero deck for its gem change, and saves.
+    static ShopOutcome TryTrash(const std::shared_ptr<Tile>& tile);
+    // Every change of the gems or the hero deck between dungeons is written at once: the profile
+    // and then the run (the run alone when no profile is loaded).
+    static void SaveBetweenDungeons();
 };
 
 } // namespace game

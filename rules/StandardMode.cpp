@@ -17,8 +17,10 @@ void StandardMode::Begin(const DailyChallenge* customMods)
     openCoat->SetAction(
         [customMods](Task& self)
         {
-            NarratorStage::Get().OpenCoatOnHeroSelection(customMods);
-            self.NotifyCompletion();
+            // The tasks behind this one wait until the coat is open and the camera has arrived.
+            const std::shared_ptr<Task> keep = self.shared_from_this();
+            NarratorStage::Get().OpenCoatOnHeroSelection(customMods,
+                                                         [keep] { keep->NotifyCompletion(); });
         });
     timeline.QueueAction(openCoat);
 }

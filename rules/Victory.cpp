@@ -14,6 +14,7 @@
 #include "presenters/RunEndScreens.h"
 #include "profile/CurrentPlatform.h"
 #include "rules/AchievementUtil.h"
+#include "rules/LocationUtil.h"
 #include "rules/Prestige.h"
 #include "text/strings/Victory.h"
 
@@ -73,6 +74,7 @@ engine::Routine Victory::Start()
     AutosaveManager::Stop();
     MusicManager::Instance().SetStateDungeonVictory();
     meta->IsVictory = true;
+    LocationUtil::RecordCampaignVictory(*meta);
     const HeroClass heroClass = meta->Hero != nullptr ? meta->Hero->HeroClass : HeroClass::unknown;
     const bool prestigeUnlocked =
         Prestige::NotifyAscensionCompletion(heroClass, meta->PrestigeLevel);

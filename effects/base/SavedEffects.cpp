@@ -77,12 +77,14 @@
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/BossRushDeckSize.h"
 #include "effects/abilities/modifiers/CarryGoldBetweenRounds.h"
+#include "effects/abilities/modifiers/EndlessModeCore.h"
 #include "effects/abilities/modifiers/EvenTheOdds.h"
 #include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
 #include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
 #include "effects/abilities/modifiers/ModifyGoldFromDefeatingEnemies.h"
 #include "effects/abilities/modifiers/OverrideHero.h"
+#include "effects/abilities/modifiers/ReapersCurseEffect.h"
 #include "effects/abilities/modifiers/ReduceBossHp.h"
 #include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
 #include "effects/abilities/modifiers/SetStartingDeck.h"
@@ -491,6 +493,7 @@
 #include "effects/perks/DeckPerks.h"
 #include "effects/perks/FormPerks.h"
 #include "engine/json/ObjectMapping.h"
+#include "narration/narrator/VelkinSoundBoard.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ScoreSubmitter.h"
 
@@ -524,6 +527,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<DragonsGold>("DragonsGold"),
         Registry::Of<Drum>("Drum"),
         Registry::Of<DualGreatAxe>("DualGreatAxe"),
+        Registry::Of<EndlessModeCore>("EndlessModeCore"),
         Registry::Of<EvenTheOdds>("EvenTheOdds"),
         Registry::Of<EveryDayImHustling>("EveryDayImHustling"),
         Registry::Of<FilterRandomGeneratedTiles>("FilterRandomGeneratedTiles"),
@@ -549,6 +553,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<PlateArmor>("PlateArmor"),
         Registry::Of<PoisonPotion>("PoisonPotion"),
         Registry::Of<PrisonShank>("PrisonShank"),
+        Registry::Of<ReapersCurseEffect>("ReapersCurseEffect"),
         Registry::Of<ReduceBossHp>("ReduceBossHp"),
         Registry::Of<ReduceEnemyNumberInDeck>("ReduceEnemyNumberInDeck"),
         Registry::Of<RubyRing>("RubyRing"),
@@ -779,6 +784,33 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<ReviveCompanion>("ReviveCompanion"),
         Registry::Of<ScreenShake>("ScreenShake"),
         Registry::Of<SilenceVelkin1Second>("SilenceVelkin1Second"),
+        Registry::Of<VelkinSoundBoard::VelkinVoMonsterDefeated>(
+            "VelkinSoundBoard.VelkinVoMonsterDefeated"),
+        Registry::Of<VelkinSoundBoard::VelkinVoTileAcquired>(
+            "VelkinSoundBoard.VelkinVoTileAcquired"),
+        Registry::Of<VelkinSoundBoard::VelkinVoFlee>("VelkinSoundBoard.VelkinVoFlee"),
+        Registry::Of<VelkinSoundBoard::VelkinVoInitiateBattle>(
+            "VelkinSoundBoard.VelkinVoInitiateBattle"),
+        Registry::Of<VelkinSoundBoard::VelkinVoHealed>("VelkinSoundBoard.VelkinVoHealed"),
+        Registry::Of<VelkinSoundBoard::VelkinVoPlayerDefeated>(
+            "VelkinSoundBoard.VelkinVoPlayerDefeated"),
+        Registry::Of<VelkinSoundBoard::VelkinVoDungeonStarted>(
+            "VelkinSoundBoard.VelkinVoDungeonStarted"),
+        Registry::Of<VelkinSoundBoard::VelkinVoQuestContinued>(
+            "VelkinSoundBoard.VelkinVoQuestContinued"),
+        Registry::Of<VelkinSoundBoard::VelkinVoEnteredShop>("VelkinSoundBoard.VelkinVoEnteredShop"),
+        Registry::Of<VelkinSoundBoard::VelkinVoBuyTileInShop>(
+            "VelkinSoundBoard.VelkinVoBuyTileInShop"),
+        Registry::Of<VelkinSoundBoard::VelkinVoVisitChooseHero>(
+            "VelkinSoundBoard.VelkinVoVisitChooseHero"),
+        Registry::Of<VelkinSoundBoard::VelkinVoChooseHero>("VelkinSoundBoard.VelkinVoChooseHero"),
+        Registry::Of<VelkinSoundBoard::VelkinVoErrorUiShown>(
+            "VelkinSoundBoard.VelkinVoErrorUiShown"),
+        Registry::Of<VelkinSoundBoard::VelkinVoChooseTreasure>(
+            "VelkinSoundBoard.VelkinVoChooseTreasure"),
+        Registry::Of<VelkinSoundBoard::VelkinVoChoosePerk>("VelkinSoundBoard.VelkinVoChoosePerk"),
+        Registry::Of<VelkinSoundBoard::VelkinVoDungeonVictorious>(
+            "VelkinSoundBoard.VelkinVoDungeonVictorious"),
         Registry::Of<Select>("Select"),
         Registry::Of<SelfDamage>("SelfDamage"),
         Registry::Of<SetCurrentEnemyAttackDamage>("SetCurrentEnemyAttackDamage"),

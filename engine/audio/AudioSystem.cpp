@@ -13,6 +13,8 @@
 #include <atomic>
 #include <cmath>
 #include <mutex>
+#include <stop_token>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -66,7 +68,9 @@ struct AudioSystem::State
         int bus = 0;
         // (bus index, level) for a snapshot.
         std::vector<std::pair<int, float>> snapshotLevels;
-        // Rendered on the main thread when first needed; read only there.
+        // Rendered once, by the preloading worker or by the first start, whichever comes
+        // first (the other waits for it); read only after that.
+        std::once_flag prepared;
         std::shared_ptr<const std::vector<float>> samples;
         std::unique_ptr<PreparedMusic> music;
 
@@ -204,26 +208,25 @@ struct AudioSystem::State
         return added;
     }
 
-    // Renders what the event needs before it can sound. Main thread, outside the lock: the
-    // mixer never reads these fields.
+    // Renders what the event needs before it can sound, once. Outside the lock: the mixer
+    // never reads these fields, and the definition does not change after loading.
     void Prepare(LoadedEvent& event) const
     {
-        if (const auto* sound = std::get_if<SoundRecipe>(&event.definition.content))
-        {
-            if (!event.samples)
+        std::call_once(
+            event.prepared,
+            [&]
             {
-                event.samples = std::make_shared<const std::vector<float>>(
-                    Synthesiser::Render(*sound, options.sampleRate));
-            }
-        }
-        else if (const auto* music = std::get_if<MusicRecipe>(&event.definition.content))
-        {
-            if (!event.music)
-            {
-                event.music = std::make_unique<PreparedMusic>(
-                    PreparedMusic::Prepare(*music, options.sampleRate));
-            }
-        }
+                if (const auto* sound = std::get_if<SoundRecipe>(&event.definition.content))
+                {
+                    event.samples = std::make_shared<const std::vector<float>>(
+                        Synthesiser::Render(*sound, options.sampleRate));
+                }
+                else if (const auto* music = std::get_if<MusicRecipe>(&event.definition.content))
+                {
+                    event.music = std::make_unique<PreparedMusic>(
+                        PreparedMusic::Prepare(*music, options.sampleRate));
+                }
+            });
     }
 
     std::unique_ptr<Voice> MakeVoice(Instance& instance) const
@@ -456,6 +459,9 @@ struct AudioSystem::State
     std::vector<float> updateBuffer;
     double pendingFrames = 0.0;
     SdlAudioDevice device;
+    // The workers that render loaded banks ahead of use. Last, so that they are stopped and
+    // joined before the events they render are freed.
+    std::vector<std::jthread> preloaders;
 };
 
 AudioSystem::AudioSystem() : AudioSystem(Options{}) {}
@@ -559,12 +565,21 @@ bool AudioSystem::LoadBank(const std::string& name, bool preloadSamples)
         added = s.AddEvents(source->second);
         s.loadedBanks.insert(name);
     }
-    if (preloadSamples)
+    if (preloadSamples && !added.empty())
     {
-        for (State::LoadedEvent* event : added)
-        {
-            s.Prepare(*event);
-        }
+        // Events are never unloaded, so the pointers stay good for the worker's life.
+        s.preloaders.emplace_back(
+            [&s, added = std::move(added)](const std::stop_token& stop)
+            {
+                for (State::LoadedEvent* event : added)
+                {
+                    if (stop.stop_requested())
+                    {
+                        return;
+                    }
+                    s.Prepare(*event);
+                }
+            });
     }
     return true;
 }

@@ -25,7 +25,8 @@ struct BankDefinition;
 //
 // An unknown path is silence, never an error: creating it yields the zero handle, and every
 // call with a zero, stale or freed handle does nothing. A released instance lives on until it
-// stops, then it is freed. Every call except Render belongs to the main thread.
+// stops, then it is freed. Every call except Render belongs to the main thread (the
+// preloading workers are the system's own).
 class AudioSystem
 {
 public:
@@ -64,9 +65,10 @@ public:
 
     // Makes a bank loadable under its name; a later source of the same name replaces it.
     void AddBankSource(BankDefinition bank);
-    // Loads the named bank's buses, volume groups and events; with preloadSamples every sound
-    // is rendered now rather than when first played. False, with a warning, for a bank that
-    // has no source. Loading a loaded bank again does nothing.
+    // Loads the named bank's buses, volume groups and events; with preloadSamples a worker
+    // thread renders every sound ahead of its first play (a start that comes first renders
+    // its own sound, or waits for the worker's render of it) rather than when first played. False,
+    // with a warning, for a bank that has no source. Loading a loaded bank again does nothing.
     bool LoadBank(const std::string& name, bool preloadSamples);
     bool IsBankLoaded(const std::string& name) const;
     bool HasEvent(const std::string& path) const;

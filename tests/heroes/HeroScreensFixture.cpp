@@ -47,7 +47,8 @@ void LoadPacks(engine::Engine& engine)
                                  std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())};
     for (const std::string& pack : packs)
     {
-        const engine::RoutineHandle load = host.StartRoutine(AssetManager::Instance().Load(pack, pack));
+        const engine::RoutineHandle load =
+            host.StartRoutine(AssetManager::Instance().Load(pack, pack));
         for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
         {
             engine.Step(1.0 / 60.0);
@@ -95,7 +96,8 @@ void HeroScreensFixture::UseLanguage(const std::string& id)
     FontResources::Install(GetEngine().GetFonts(), id);
 }
 
-std::vector<std::string> HeroScreensFixture::Overflowing(const std::vector<engine::TextGraphic*>& labels)
+std::vector<std::string>
+HeroScreensFixture::Overflowing(const std::vector<engine::TextGraphic*>& labels)
 {
     std::vector<std::string> overflowing;
     for (engine::TextGraphic* label : labels)

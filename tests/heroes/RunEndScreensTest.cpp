@@ -136,8 +136,10 @@ TEST_F(RunEndScreensTest, TheHistoryListsTheTwentyNewestAndARowOpensItsSummary)
     rows[1]->OnPointerClick({});
     auto* summary = Top<game::SummaryScreen>();
     ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(summary->Record().TimeInMillis, 1'000'023) << "the second click within a second is dropped";
-    EXPECT_FALSE(summary->BottomBar()->OkButton()->Object().IsActiveSelf()) << "no retry from the history";
+    EXPECT_EQ(summary->Record().TimeInMillis, 1'000'023)
+        << "the second click within a second is dropped";
+    EXPECT_FALSE(summary->BottomBar()->OkButton()->Object().IsActiveSelf())
+        << "no retry from the history";
     EXPECT_EQ(summary->Value("Difficulty")->Text(), "NEW GAME+ 2");
     UiStackManager::Pop(MAIN);
     EXPECT_EQ(Top<game::RunHistoryScreen>(), history);
@@ -153,7 +155,8 @@ TEST_F(RunEndScreensTest, TheNoRunsPanelAnswersTheWholeHistory)
         bool panel;
         std::size_t rows;
     };
-    for (const Case& c : {Case{{}, true, 0}, Case{{Recorded(5, "2.3")}, false, 0}, Case{{Recorded(5)}, false, 1}})
+    for (const Case& c :
+         {Case{{}, true, 0}, Case{{Recorded(5, "2.3")}, false, 0}, Case{{Recorded(5)}, false, 1}})
     {
         game::RunHistoryScreen* history = game::RunHistoryScreen::Create(c.runs);
         ASSERT_NE(history, nullptr);
@@ -196,7 +199,8 @@ TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)
         empty->Show();
         EXPECT_EQ(Overflowing(LabelsUnder(empty->Object())), std::vector<std::string>{});
 
-        game::NewPrestigeLevelDialog* dialog = game::NewPrestigeLevelDialog::Create(HeroClass::warrior, 1);
+        game::NewPrestigeLevelDialog* dialog =
+            game::NewPrestigeLevelDialog::Create(HeroClass::warrior, 1);
         ASSERT_NE(dialog, nullptr);
         dialog->Show();
         EXPECT_EQ(Overflowing(LabelsUnder(dialog->Object())), std::vector<std::string>{});

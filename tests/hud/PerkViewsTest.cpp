@@ -5,6 +5,7 @@
 #include "effects/base/Effect.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/LayoutGroup.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextGraphic.h"
@@ -13,11 +14,14 @@
 #include "model/Trait.h"
 #include "presenters/DungeonHud.h"
 #include "tests/hud/HudFixture.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/TopBarView.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -143,6 +147,81 @@ TEST_F(PerkViewsTest, TheBarShowsOnlyWithPerksAndComesBackAfterTheDetails)
         Run(0.3);
         EXPECT_EQ(PerkBar::IsVisible(), barWasUp);
     }
+}
+
+TEST_F(PerkViewsTest, TheBoardsRowHasAStickerPerPerkThatTakesTapsOnlyThereAndFlashesOnAsk)
+{
+    GivePerks({KNOWN, "Second"});
+    Dungeon().Hero->Perks[0]->Effect = std::make_shared<Effect>();
+    BoardView* board = DungeonViews::Board();
+    ASSERT_NE(board, nullptr);
+    engine::SceneObject& row = *board->TraitStickerLayoutRoot();
+    const auto shown = [&row]
+    {
+        std::vector<TraitStickerView*> stickers;
+        for (engine::SceneObject* child : row.Children())
+        {
+            if (child->IsActiveSelf())
+            {
+                stickers.push_back(child->GetComponent<TraitStickerView>());
+            }
+        }
+        return stickers;
+    };
+    board->Sync();
+    board->Sync();
+    ASSERT_EQ(shown().size(), 2u) << "synced twice, not doubled";
+    EXPECT_EQ(shown()[0]->GetTrait(), Dungeon().Hero->Perks[0].get());
+    EXPECT_EQ(shown()[1]->GetTrait(), Dungeon().Hero->Perks[1].get());
+    for (TraitStickerView* sticker : shown())
+    {
+        EXPECT_TRUE(sticker->Object().GetComponent<ShowPerkListWhenTapped>()->IsEnabled());
+        EXPECT_TRUE(sticker->Object().GetComponent<PerkTooltipBehavior>()->IsEnabled());
+    }
+
+    // Only a perk with an effect is found by its id, as the perk effects look for it.
+    EXPECT_TRUE(BoardPerkStickers::Has(KNOWN));
+    EXPECT_FALSE(BoardPerkStickers::Has("Second")) << "a perk without an effect";
+    EXPECT_FALSE(BoardPerkStickers::Has("Missing"));
+    EXPECT_EQ(board->PerkStickerViewByEffectId(Dungeon().Hero->Perks[0]->Effect.get()),
+              &shown()[0]->Object());
+
+    // A perk spent while it waits is drawn black once the delay has passed in real time.
+    Dungeon().Hero->Perks[0]->Effect = std::make_shared<SpentEffect>();
+    TraitStickerView* first = shown()[0];
+    BoardPerkStickers::SyncAfter(KNOWN, 0.5f);
+    Run(0.2);
+    EXPECT_NE(first->TintableBackground->GetColor(), engine::Color::Black());
+    Run(0.5);
+    EXPECT_EQ(first->TintableBackground->GetColor(), engine::Color::Black());
+
+    // A new perk's sticker grows from nothing.
+    BoardPerkStickers::Grow(*Dungeon().Hero->Perks[1], 0.4f);
+    EXPECT_LT(shown()[1]->Object().GetTransform().LocalScale().x, 0.01f);
+    Run(0.6);
+    EXPECT_FLOAT_EQ(shown()[1]->Object().GetTransform().LocalScale().x, 1.0f);
+
+    // The hero losing a perk shrinks the row; the freed sticker, taken for the perk bar, leaves
+    // the bar's taps to the bar.
+    GivePerks({KNOWN});
+    board->Sync();
+    ASSERT_EQ(shown().size(), 1u);
+    DungeonHud::Get().ShowPerkBar();
+    GivePerks({KNOWN, "Second", "Third"});
+    DungeonHud::Get().ShowPerkBar();
+    const engine::SceneObject& bar = PerkBar::Instance()->Object();
+    bool reused = false;
+    for (std::size_t i = 0; i < bar.ChildCount(); ++i)
+    {
+        const engine::SceneObject& child = bar.Child(i);
+        if (const auto* tap = child.GetComponent<ShowPerkListWhenTapped>())
+        {
+            reused = true;
+            EXPECT_FALSE(tap->IsEnabled()) << "a sticker of the bar answers a tap as the bar";
+            EXPECT_FALSE(child.GetComponent<engine::Image>()->IsEnabled());
+        }
+    }
+    EXPECT_TRUE(reused) << "the bar took the sticker the board gave back";
 }
 
 } // namespace

@@ -1,56 +1,25 @@
-#include "app/GameStartup.h"
-#include "content/HeroFactory.h"
 #include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
-#include "core/SceneIndex.h"
-#include "core/Stat.h"
 #include "core/Timeline.h"
+#include "core/View.h"
 #include "core/ViewLocator.h"
 #include "effects/base/Effect.h"
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Keyboard.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Time.h"
-#include "engine/backend/SdlBackend.h"
-#include "engine/render/Camera.h"
 #include "engine/text/TextGraphic.h"
-#include "engine/ui/Pointer.h"
-#include "engine/ui/TextInput.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
-#include "model/GameMode.h"
-#include "model/GameState.h"
-#include "model/Hero.h"
-#include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "rules/LocationUtil.h"
-#include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltTask.h"
-#include "tasks/BeginDungeonRunTask.h"
-#include "tasks/CreateNewRunTask.h"
-#include "tests/engine/PlatformTestHelpers.h"
-#include "tests/support/DesktopScreen.h"
-#include "tests/support/Sanitizers.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/chrome/ErrorMessageView.h"
-#include "ui/chrome/GameScene.h"
-#include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
-#include "ui/frontend/MainMenuScene.h"
 
-#include <SDL2/SDL.h>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace game::testing
@@ -58,199 +27,25 @@ namespace game::testing
 namespace
 {
 
-constexpr std::int32_t SEED = 2024;
-constexpr int FRAME_LIMIT = 600;
-
-std::string Shell(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-        {
-            output += buffer;
-        }
-        pclose(pipe);
-    }
-    return output;
-}
-
-// The game in its real window, booted as the executable boots it, with the dungeon views built
-// into its game scene, and driven by the window system's own pointer and keys.
-class DungeonScreenTest : public ::testing::Test
+// The game in its real window over a warrior's first dungeon, a shuriken alone on the belt.
+class DungeonScreenTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        if (UNDER_SANITIZER)
-        {
-            GTEST_SKIP() << "the window system's own libraries are not sanitizer-clean";
-        }
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || *display == '\0')
-        {
-            GTEST_SKIP() << "No display; the screen test runs under xvfb-run";
-        }
-        if (Shell("command -v xdotool").empty())
-        {
-            GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
-        }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        _engine = std::make_unique<engine::Engine>();
-        _backend = std::make_unique<engine::backend::SdlBackend>();
-        std::string error;
-        ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
-        _shots = std::getenv("NINECELL_KEEP_SCREENSHOTS") != nullptr
-                     ? std::string(std::getenv("NINECELL_KEEP_SCREENSHOTS"))
-                     : _folder.Path().string();
-
-        bool menuShown = false;
-        const engine::EventToken menu =
-            MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
-        GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
-                                      .gameData = NINECELL_SOURCE_ASSETS});
-        // The game scene with the dungeon's board and belt views in it.
-        _engine->Scenes().RegisterScene(SceneIndex::GAME, "game",
-                                        [](engine::SceneManager& scenes, engine::Scene&)
-                                        { DungeonViews::Build(GameScene::Build(scenes)); });
-
-        ASSERT_TRUE(PumpUntil([&] { return menuShown; })) << "the main menu never showed";
-        MainMenuScene::Shown().Unsubscribe(menu);
-        _window = Shell("xdotool search --sync --name '^Ninecell$' | head -1");
-        ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
-        _window.erase(_window.find_last_not_of(" \n") + 1);
-        Shell("xdotool windowfocus --sync " + _window + " 2>/dev/null");
-        StartSeededDungeon();
-    }
-
-    void TearDown() override
-    {
-        if (_engine == nullptr)
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
         {
             return;
         }
-        Timeline::Instance().ClearQueue();
-        DungeonViews::SetTileViewFactory({});
-        DungeonViews::Uninstall();
-        GameStartup::Shutdown();
-        CurrentRun::ClearDungeonState();
-        _backend.reset();
-        _engine.reset();
-    }
-
-    // A warrior's run on a fixed seed, its first dungeon dealt, a shuriken in the first slot.
-    void StartSeededDungeon()
-    {
-        CreateNewRunTask::Execute();
-        GameState& meta = *CurrentRun::Meta();
-        meta.Seed = SEED;
-        meta.Rng = engine::Random(SEED);
-        meta.Hero = HeroFactory::CreateHero(HeroClass::warrior);
-        meta.GameMode = std::make_unique<GameModeZozedirudu>();
-        meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
-        Timeline::Instance().QueueAction(
-            std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, nullptr));
-        LocationUtil::StartShowMap();
-        ASSERT_TRUE(PumpUntil(
-            []
-            {
-                const DungeonState* dungeon = CurrentRun::Dungeon();
-                return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
-                       Timeline::Instance().QueuedEventCount() == 0;
-            }))
-            << "the dungeon never finished dealing";
-        for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
-        {
-            if (const auto tile = TheBelt().TileAt(slot))
-            {
-                TheBelt().SetTileAt(slot, nullptr);
-                tile->GetView() != nullptr ? tile->GetView()->Object().SetActive(false) : void();
-            }
-        }
+        StartSeededDungeon();
         _shuriken = Catalogue::Get().TileById("Shuriken", &GlobalProvider::Provider());
         ASSERT_NE(_shuriken, nullptr);
         DungeonViews::CreateTileView(*_shuriken);
         AddTileToBeltTask::Execute(_shuriken, true, false, nullptr);
-        ASSERT_TRUE(PumpUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
-        Frames(40);
+        Idle();
     }
 
-    static Belt& TheBelt() { return *CurrentRun::Dungeon()->Belt; }
-    static Board& TheBoard() { return *CurrentRun::Dungeon()->Board; }
-
-    void Frame()
-    {
-        _engine->GetKeyboard().BeginFrame();
-        _engine->GetPointer().BeginFrame();
-        _engine->GetTextInput().BeginFrame();
-        _backend->PollEvents(*_engine);
-        _engine->Step(1.0 / 60.0);
-        _backend->RenderFrame("");
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int frame = 0; frame < FRAME_LIMIT; ++frame)
-        {
-            if (done())
-            {
-                return true;
-            }
-            Frame();
-        }
-        return done();
-    }
-
-    std::unique_ptr<Screenshot> Shot(const std::string& name)
-    {
-        const std::string path = _shots + "/" + name + ".png";
-        _engine->Step(1.0 / 60.0);
-        const engine::FileStatus written = _backend->RenderFrame(path);
-        if (!written)
-        {
-            ADD_FAILURE() << written.error;
-            return nullptr;
-        }
-        auto shot = std::make_unique<Screenshot>(path);
-        EXPECT_TRUE(shot->IsLoaded()) << path;
-        return shot;
-    }
-
-    // Where a world point is in the window, in the window system's pixels from the top left.
-    std::pair<int, int> WindowPoint(const engine::SceneObject& object) const
-    {
-        const engine::Camera* camera = ViewLocator::Instance()->MainCamera.Get();
-        const engine::Vec3 screen = camera->WorldToScreenPoint(object.GetTransform().Position());
-        const engine::Vec2 size = camera->PixelSize();
-        return {static_cast<int>(screen.x), static_cast<int>(size.y - screen.y)};
-    }
-
-    void Key(const std::string& key)
-    {
-        // Keys go to the window that has the focus.
-        Shell("xdotool windowfocus --sync " + _window + " 2>/dev/null; xdotool key --delay 30 " +
-              key);
-        Frames(2);
-    }
-    void Click(const engine::SceneObject& object)
-    {
-        const auto [x, y] = WindowPoint(object);
-        Shell("xdotool mousemove --window " + _window + " " + std::to_string(x) + " " +
-              std::to_string(y) + " click 1");
-        Frames(2);
-    }
-
-    static engine::SceneObject* ViewOf(const Tile& tile)
-    {
-        return tile.GetView() != nullptr ? &tile.GetView()->Object() : nullptr;
-    }
     static std::shared_ptr<Tile> MonsterAt(int skip = 0)
     {
         for (const auto& tile : TheBoard().Tiles)
@@ -288,30 +83,11 @@ protected:
         }
         return nullptr;
     }
-
-    // The mean brightness (0 to 765) of a square of the screenshot around the object's centre.
     int Brightness(const Screenshot& shot, const engine::SceneObject& object) const
     {
-        const auto [x, y] = WindowPoint(object);
-        constexpr int HALF = 45;
-        const int bottom = shot.Height() - y - HALF;
-        long total = 0;
-        for (int row = bottom; row < bottom + 2 * HALF; ++row)
-        {
-            for (int column = x - HALF; column < x + HALF; ++column)
-            {
-                const Rgb pixel = shot.At(column, row);
-                total += pixel.r + pixel.g + pixel.b;
-            }
-        }
-        return static_cast<int>(total / (4 * HALF * HALF));
+        return WindowFixture::Brightness(shot, Where(object));
     }
 
-    enginetest::TempFolder _folder;
-    std::unique_ptr<engine::Engine> _engine;
-    std::unique_ptr<engine::backend::SdlBackend> _backend;
-    std::string _window;
-    std::string _shots;
     std::shared_ptr<Tile> _shuriken;
 };
 

@@ -1,67 +1,34 @@
-#include "app/GameStartup.h"
-#include "content/HeroFactory.h"
-#include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
-#include "core/SceneIndex.h"
-#include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
-#include "engine/Engine.h"
-#include "engine/Files.h"
-#include "engine/Keyboard.h"
-#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/Screen.h"
-#include "engine/backend/SdlBackend.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Pointer.h"
-#include "engine/ui/TextInput.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
-#include "model/GameMode.h"
-#include "model/GameState.h"
-#include "model/Hero.h"
 #include "model/Item.h"
-#include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BossIntroScreen.h"
 #include "presenters/ToastPresenter.h"
-#include "rules/LocationUtil.h"
-#include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltTask.h"
-#include "tasks/BeginDungeonRunTask.h"
-#include "tasks/CreateNewRunTask.h"
-#include "tests/engine/PlatformTestHelpers.h"
-#include "tests/support/DesktopScreen.h"
-#include "tests/support/Sanitizers.h"
-#include "ui/chrome/GameScene.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonViews.h"
-#include "ui/frontend/MainMenuScene.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BossIntroScene.h"
-#include "ui/screens/DungeonScreens.h"
 #include "ui/screens/ReplaceTileScreen.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/screens/TakeRules.h"
 #include "ui/views/HeroCardView.h"
 
-#include <SDL2/SDL.h>
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -72,8 +39,6 @@ namespace game::testing
 namespace
 {
 
-constexpr std::int32_t SEED = 2024;
-constexpr int FRAME_LIMIT = 600;
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
 // Writes down every refusal toast and still shows it.
@@ -96,201 +61,22 @@ private:
     std::unique_ptr<ToastPresenter> _shown;
 };
 
-std::string Command(const std::string& command)
-{
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r"))
-    {
-        char buffer[256];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-        {
-            output += buffer;
-        }
-        pclose(pipe);
-    }
-    return output;
-}
-
 // The game booted in its real window with the dungeon's board, belt and screens built, played
 // with the window system's own pointer and keys.
-class TakeScreenTest : public ::testing::Test
+class TakeScreenTest : public WindowFixture
 {
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (UNDER_SANITIZER || display == nullptr || *display == '\0' ||
-            Command("command -v xdotool").empty())
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
         {
-            GTEST_SKIP() << "needs a display and xdotool, without the sanitizers";
+            StartSeededDungeon();
         }
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        _engine = std::make_unique<engine::Engine>();
-        _backend = std::make_unique<engine::backend::SdlBackend>();
-        std::string error;
-        ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
-        const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
-        _shots = keep != nullptr ? std::string(keep) : _folder.Path().string();
-
-        bool menuShown = false;
-        const engine::EventToken menu =
-            MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
-        GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
-                                      .gameData = NINECELL_SOURCE_ASSETS});
-        _engine->Scenes().RegisterScene(SceneIndex::GAME, "game",
-                                        [](engine::SceneManager& scenes, engine::Scene&)
-                                        {
-                                            DungeonViews::Build(GameScene::Build(scenes));
-                                            DungeonScreens::Build();
-                                        });
-        ASSERT_TRUE(PumpUntil([&] { return menuShown; })) << "the main menu never showed";
-        MainMenuScene::Shown().Unsubscribe(menu);
-        _window = Command("xdotool search --sync --name '^Ninecell$' | head -1");
-        ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
-        _window.erase(_window.find_last_not_of(" \n") + 1);
-        Command("xdotool windowfocus --sync " + _window + " 2>/dev/null");
-        StartSeededDungeon();
     }
 
-    void TearDown() override
-    {
-        if (_engine == nullptr)
-        {
-            return;
-        }
-        Timeline::Instance().ClearQueue();
-        // The stacks point at screens of this engine's scene: the next test's must not see them.
-        UiStackManager::Initialize();
-        DungeonScreens::Uninstall();
-        DungeonViews::Uninstall();
-        GameStartup::Shutdown();
-        CurrentRun::ClearDungeonState();
-        _backend.reset();
-        _engine.reset();
-    }
-
-    void StartSeededDungeon()
-    {
-        CreateNewRunTask::Execute();
-        GameState& meta = *CurrentRun::Meta();
-        meta.Seed = SEED;
-        meta.Rng = engine::Random(SEED);
-        meta.Hero = HeroFactory::CreateHero(HeroClass::warrior);
-        meta.GameMode = std::make_unique<GameModeZozedirudu>();
-        meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
-        Timeline::Instance().QueueAction(
-            std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, nullptr));
-        LocationUtil::StartShowMap();
-        ASSERT_TRUE(PumpUntil(
-            []
-            {
-                const DungeonState* dungeon = CurrentRun::Dungeon();
-                return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
-                       Timeline::Instance().QueuedEventCount() == 0;
-            }))
-            << "the dungeon never finished dealing";
-        for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
-        {
-            if (const auto tile = TheBelt().TileAt(slot))
-            {
-                TheBelt().SetTileAt(slot, nullptr);
-                if (tile->GetView() != nullptr)
-                {
-                    tile->GetView()->Object().SetActive(false);
-                }
-            }
-        }
-        // Enough gold that the board's prices never stand in the way.
-        CurrentRun::Dungeon()->Gold = 60;
-        Idle();
-    }
-
-    static Belt& TheBelt() { return *CurrentRun::Dungeon()->Belt; }
-    static Board& TheBoard() { return *CurrentRun::Dungeon()->Board; }
     static int BeltCount() { return static_cast<int>(TheBelt().SafeNonNullTiles().size()); }
 
-    void Frame()
-    {
-        _engine->GetKeyboard().BeginFrame();
-        _engine->GetPointer().BeginFrame();
-        _engine->GetTextInput().BeginFrame();
-        _backend->PollEvents(*_engine);
-        _engine->Step(1.0 / 60.0);
-        _backend->RenderFrame("");
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Frame();
-        }
-    }
-    bool PumpUntil(const std::function<bool()>& done)
-    {
-        for (int frame = 0; frame < FRAME_LIMIT; ++frame)
-        {
-            if (done())
-            {
-                return true;
-            }
-            Frame();
-        }
-        return done();
-    }
-    // The queue empty and the slides over.
-    void Idle()
-    {
-        ASSERT_TRUE(PumpUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
-        Frames(40);
-    }
-
-    std::unique_ptr<Screenshot> Shot(const std::string& name)
-    {
-        const std::string path = _shots + "/take-" + name + ".png";
-        _engine->Step(1.0 / 60.0);
-        const engine::FileStatus written = _backend->RenderFrame(path);
-        if (!written)
-        {
-            ADD_FAILURE() << written.error;
-            return nullptr;
-        }
-        auto shot = std::make_unique<Screenshot>(path);
-        EXPECT_TRUE(shot->IsLoaded()) << path;
-        return shot;
-    }
-
-    // Where an object is in the window, in the window system's pixels from the top left: world
-    // objects through the camera, objects on the interface canvas as they are laid out there.
-    std::pair<int, int> WindowPoint(const engine::SceneObject& object) const
-    {
-        const engine::Camera* camera = ViewLocator::Instance()->MainCamera.Get();
-        const engine::Vec2 size = camera->PixelSize();
-        const engine::Vec3 world = object.GetTransform().Position();
-        if (object.GetComponentInParent<engine::Canvas>() ==
-            ViewLocator::Instance()->UiSpaceCanvas.Get())
-        {
-            return {static_cast<int>(world.x), static_cast<int>(size.y - world.y)};
-        }
-        const engine::Vec3 screen = camera->WorldToScreenPoint(world);
-        return {static_cast<int>(screen.x), static_cast<int>(size.y - screen.y)};
-    }
-    void Key(const std::string& key)
-    {
-        Command("xdotool key --delay 30 " + key);
-        Frames(2);
-    }
-    void Click(const engine::SceneObject& object, int times = 1)
-    {
-        const auto [x, y] = WindowPoint(object);
-        Command("xdotool mousemove --window " + _window + " " + std::to_string(x) + " " +
-                std::to_string(y) + " click --repeat " + std::to_string(times) + " --delay 40 1");
-        Frames(2);
-    }
-
-    static engine::SceneObject* ViewOf(const Tile& tile)
-    {
-        return tile.GetView() != nullptr ? &tile.GetView()->Object() : nullptr;
-    }
     // A tile on the board that is not a monster and that a press of the take button would take.
     static std::shared_ptr<Tile> Takeable(const Tile* besides = nullptr)
     {
@@ -342,12 +128,6 @@ protected:
         ASSERT_TRUE(PumpUntil([] { return TopCloseUp() != nullptr; })) << "no close-up opened";
         Frames(30);
     }
-
-    enginetest::TempFolder _folder;
-    std::unique_ptr<engine::Engine> _engine;
-    std::unique_ptr<engine::backend::SdlBackend> _backend;
-    std::string _window;
-    std::string _shots;
 };
 
 TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)

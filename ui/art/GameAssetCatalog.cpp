@@ -3,15 +3,20 @@
 #include "core/assets/Assets.h"
 #include "engine/Log.h"
 #include "engine/assets/AssetCatalog.h"
+#include "narration/tutorial/TutorialTemplates.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/art/CardArt.h"
 #include "ui/art/DeckBoxArt.h"
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/frontend/FrontendScreens.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
+#include "ui/shop/ShopScreens.h"
 #include "ui/templates/TemplateBuilders.h"
 
 #include <array>
@@ -196,6 +201,11 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    BetweenScreens::Register(catalog);
+    ShopScreens::Register(catalog);
+    OnlineScreens::Register(catalog);
+    TutorialTemplates::Register(catalog);
+    FrontendScreens::Register(catalog);
     HeroScreens::Register(catalog);
 }
 

@@ -13,9 +13,13 @@
 #include "engine/tween/Tween.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/GameState.h"
+#include "model/Hero.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "rules/DungeonUtil.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/views/TileView.h"
 
 #include <algorithm>
@@ -245,13 +249,12 @@ void BoardView::FitSides()
 void BoardView::Sync()
 {
     ApplyBoxArt();
-    // The sticker row is filled by the perk views; nothing of it is shown yet.
+    const DungeonState* dungeon = CurrentRun::Dungeon();
     if (engine::SceneObject* stickers = _traitStickerLayoutRoot.Get())
     {
-        for (engine::SceneObject* child : stickers->Children())
-        {
-            child->SetActive(false);
-        }
+        BoardPerkStickers::Fill(*stickers, dungeon != nullptr && dungeon->Hero != nullptr
+                                               ? dungeon->Hero->SafePerks()
+                                               : std::vector<std::shared_ptr<Trait>>{});
     }
     const Board* board = GetBoard();
     if (board == nullptr)
@@ -360,19 +363,32 @@ void BoardView::DimAllTiles(bool shouldDim)
     }
 }
 
-engine::SceneObject* BoardView::PerkStickerById(std::string_view /*id*/) const
+namespace
 {
-    return nullptr;
+
+engine::SceneObject* ObjectOf(TraitStickerView* sticker)
+{
+    return sticker != nullptr ? &sticker->Object() : nullptr;
 }
 
-engine::SceneObject* BoardView::PerkStickerViewByEffectId(const Effect* /*effect*/) const
+} // namespace
+
+engine::SceneObject* BoardView::PerkStickerById(std::string_view id) const
 {
-    return nullptr;
+    const engine::SceneObject* row = _traitStickerLayoutRoot.Get();
+    return row != nullptr ? ObjectOf(BoardPerkStickers::ById(*row, id)) : nullptr;
 }
 
-engine::SceneObject* BoardView::TraitStickerViewByProcessor(const Processor* /*processor*/) const
+engine::SceneObject* BoardView::PerkStickerViewByEffectId(const Effect* effect) const
 {
-    return nullptr;
+    const engine::SceneObject* row = _traitStickerLayoutRoot.Get();
+    return row != nullptr ? ObjectOf(BoardPerkStickers::ByEffect(*row, effect)) : nullptr;
+}
+
+engine::SceneObject* BoardView::TraitStickerViewByProcessor(const Processor* processor) const
+{
+    const engine::SceneObject* row = _traitStickerLayoutRoot.Get();
+    return row != nullptr ? ObjectOf(BoardPerkStickers::ByProcessor(*row, processor)) : nullptr;
 }
 
 } // namespace game

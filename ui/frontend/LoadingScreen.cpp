@@ -2,18 +2,82 @@
 
 #include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
+#include "core/MiscUtil.h"
+#include "engine/Handle.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
 #include "model/Tile.h"
 #include "profile/SaveData.h"
 #include "text/Colorizer.h"
 #include "text/Languages.h"
 #include "text/Localizer.h"
 #include "text/StringResource.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/frontend/FrontendLook.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 namespace game
 {
+namespace
+{
+
+constexpr engine::Vec2 BAR_SIZE{900.0f, 28.0f};
+constexpr engine::Vec2 BAR_POSITION{0.0f, -260.0f};
+
+engine::Handle<engine::RectTransform> _fill;
+float _progress = 0.0f;
+
+} // namespace
+
+void LoadingScreen::BuildBootScene(engine::SceneManager& scenes)
+{
+    engine::SceneObject& canvasObject = scenes.CreateObject("LoadingScreen");
+    auto& canvas = canvasObject.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::ScreenSpace);
+    canvas.SetReferenceResolution({MiscUtil::UI_REFERENCE_WIDTH, MiscUtil::UiReferenceHeight()});
+    FrontendLook::AddPanel(scenes, canvasObject, "Background", {5000.0f, 3500.0f}, {},
+                           ArtPalette::INK)
+        .SetRaycastTarget(false);
+    FrontendLook::AddLabel(scenes, canvasObject, "Caption", {1200.0f, 200.0f}, {0.0f, 60.0f},
+                           150.0f, ArtPalette::GOLD)
+        .SetText("NINECELL");
+    engine::Image& track = FrontendLook::AddPanel(scenes, canvasObject, "LoadingBar", BAR_SIZE,
+                                                  BAR_POSITION, ArtPalette::SLATE);
+    track.SetRaycastTarget(false);
+    engine::Image& fill =
+        FrontendLook::AddPanel(scenes, track.Object(), "Fill", {}, {}, ArtPalette::BRASS);
+    fill.SetRaycastTarget(false);
+    engine::RectTransform& rect = fill.GetRectTransform();
+    rect.SetPivot({0.0f, 0.5f});
+    _fill = &rect;
+    Sync(0, 1);
+}
+
+void LoadingScreen::Sync(std::size_t loaded, std::size_t total)
+{
+    _progress =
+        total == 0 ? 1.0f : static_cast<float>(std::min(loaded, total)) / static_cast<float>(total);
+    if (engine::RectTransform* rect = _fill.Get())
+    {
+        // The fill stretches from the bar's left end to the loaded share of its length.
+        rect->SetAnchors({0.0f, 0.0f}, {_progress, 1.0f});
+        rect->SetSizeDelta({0.0f, 0.0f});
+        rect->SetAnchoredPosition({0.0f, 0.0f});
+    }
+}
+
+float LoadingScreen::Progress()
+{
+    return _fill.Get() != nullptr ? _progress : 0.0f;
+}
 
 std::string LoadingScreen::ApplyLocalization(SaveData* profile, const std::string& gameDataFolder)
 {
@@ -23,14 +87,25 @@ std::string LoadingScreen::ApplyLocalization(SaveData* profile, const std::strin
         language = Languages::LanguageById(profile->Language);
         if (profile->NextLanguage.has_value())
         {
-            language = Languages::LanguageById(*profile->NextLanguage);
-            if (language == nullptr)
+            // A choice the table does not know (an edited or newer profile) is dropped; the
+            // language in force stays.
+            if (const Languages::Language* next = Languages::LanguageById(*profile->NextLanguage))
             {
-                language = &Languages::English();
+                language = next;
+                profile->Language = next->Id;
             }
-            profile->Language = language->Id;
+            else
+            {
+                engine::Log::Warning("The next language \"" + *profile->NextLanguage +
+                                     "\" is not one of the game's; the language stays");
+            }
             profile->NextLanguage.reset();
             profile->SaveImmediately();
+        }
+        if (language == nullptr && !profile->Language.empty())
+        {
+            engine::Log::Warning("The profile's language \"" + profile->Language +
+                                 "\" is not one of the game's; the game shows English");
         }
     }
     if (language == nullptr)

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+namespace engine
+{
+class SceneManager;
+} // namespace engine
 
 namespace game
 {
@@ -15,6 +21,13 @@ struct LoadingScreen
     // else English; then loads that language's texts from the game data folder and expands
     // their markup. Returns the id of the language in force.
     static std::string ApplyLocalization(SaveData* profile, const std::string& gameDataFolder);
+
+    // The boot scene's picture: the game's name and a bar that fills as the packs load.
+    static void BuildBootScene(engine::SceneManager& scenes);
+    // The bar shows loaded of total packs (full when there are none).
+    static void Sync(std::size_t loaded, std::size_t total);
+    // The bar's fill, 0 to 1; 0 without a boot scene.
+    static float Progress();
 };
 
 } // namespace game

@@ -1,15 +1,70 @@
 #include "ui/frontend/MainMenuScene.h"
 
+#include "engine/Log.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Journey.h"
+#include "presenters/ToastPresenter.h"
+#include "profile/CurrentPlatform.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/Cleanup.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/frontend/SettingsBar.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
 
 namespace game
 {
+namespace
+{
+
+// Taken when the game's code is loaded, right at the start of the process.
+const std::chrono::steady_clock::time_point PROCESS_START = std::chrono::steady_clock::now();
+
+constexpr double LOAD_MESSAGE_SECONDS = 4.0;
+
+} // namespace
 
 void MainMenuScene::Show()
 {
     Cleanup::Reset(true);
-    // TODO: the settings bar, the resume offer from the run save, the menu buttons and the
-    // narrator come with the front-end screens.
+    // The run save decides what the start button offers. At the menu the loaded run has no
+    // journey, so it does not count as running (no info tab, no quit button in the
+    // settings); resuming reads the file again.
+    CurrentRun::Load();
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        meta->CurrentJourney.reset();
+    }
+    if (MainMenuButtons* column = MainMenuButtons::Create())
+    {
+        column->Show();
+    }
+    // Over the menu's backdrop.
+    SettingsBar::Show();
+    // A profile that could not be read was replaced by a fresh one: the player hears why.
+    if (std::optional<std::string> message = Storage::Instance().LoadMessage())
+    {
+        ToastPresenter::Get().ShowError(*message, LOAD_MESSAGE_SECONDS);
+        Storage::Instance().ClearLoadMessage();
+    }
+    const SaveData* profile = Storage::Instance().ActiveSave.get();
+    if (profile != nullptr && profile->HasCompletedMainTutorial)
+    {
+        CurrentPlatform::ReportAchievement("complete_tutorial", false);
+    }
+    static bool isFirstShow = true;
+    if (isFirstShow)
+    {
+        isFirstShow = false;
+        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - PROCESS_START);
+        engine::Log::Info("Main menu ready " + std::to_string(elapsed.count()) +
+                          " ms after the start");
+    }
     Shown().Raise();
 }
 

@@ -2,14 +2,20 @@
 
 #include "core/assets/Assets.h"
 #include "engine/assets/AssetCatalog.h"
+#include "presenters/NarratorStage.h"
 #include "presenters/RunEndScreens.h"
-#include "ui/frontend/MainMenuScene.h"
+#include "profile/RunHistory.h"
+#include "rules/StandardMode.h"
+#include "ui/frontend/FrontendRoutes.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace game
 {
@@ -36,6 +42,34 @@ public:
     }
 };
 
+// The menu's start button leads to the hero selection and its history button to the list of
+// runs; its other entries keep their answers until their screens come.
+class HeroRoutes final : public FrontendRoutes
+{
+public:
+    void BeginStandardRun() override { StandardMode::Begin(nullptr); }
+    bool HasRunHistory() const override { return true; }
+    void ShowRunHistory(std::function<void()> onClosed) override
+    {
+        if (RunHistoryScreen* history = RunHistoryScreen::Create(RunManager::AllRuns()))
+        {
+            history->Show().WithDismissAction(std::move(onClosed));
+        }
+        else if (onClosed)
+        {
+            onClosed();
+        }
+    }
+};
+
+void ShowMenuButtons()
+{
+    if (MainMenuButtons* column = MainMenuButtons::Create())
+    {
+        column->Show();
+    }
+}
+
 } // namespace
 
 void HeroScreens::Register(engine::AssetCatalog& catalog)
@@ -60,13 +94,21 @@ void HeroScreens::Register(engine::AssetCatalog& catalog)
 void HeroScreens::Install()
 {
     RunEndScreens::Slot::Install(std::make_unique<DrawnRunEndScreens>());
-    SelectHeroScene::SetBackToMenu([] { MainMenuScene::Show(); });
+    FrontendRoutes::Slot::Install(std::make_unique<HeroRoutes>());
+    SelectHeroScene::SetBackToMenu(&ShowMenuButtons);
+    SelectHeroScene::SetSleeveAnchors([](std::size_t sleeve)
+                                      { return NarratorStage::Get().SleeveAnchor(sleeve); });
+    NarratorStage::SetHeroSelectionOpener([](const DailyChallenge* customMods)
+                                          { SelectHeroScene::Open(customMods); });
 }
 
 void HeroScreens::Uninstall()
 {
     RunEndScreens::Slot::Install(nullptr);
+    FrontendRoutes::Slot::Install(nullptr);
     SelectHeroScene::SetBackToMenu(nullptr);
+    SelectHeroScene::SetSleeveAnchors(nullptr);
+    NarratorStage::SetHeroSelectionOpener(nullptr);
 }
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "model/DailyChallenge.h"
 #include "model/Hero.h"
+#include "presenters/NarratorStage.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -302,6 +303,7 @@ void SelectHeroScene::OnDismiss()
             {
                 End();
             }
+            NarratorStage::Get().CloseCoat();
         }));
 }
 
@@ -366,6 +368,7 @@ bool SelectHeroBehavior::HandleTap()
         return false;
     }
     Sounds::PlaySound(Sounds::HERO_SELECT_TAP);
+    NarratorStage::Get().ResetCameraZoom();
     ConfirmHeroScreen* screen = ConfirmHeroScreen::Show(CustomMods);
     if (screen == nullptr)
     {

@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "content/TileFactory.h"
 #include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
@@ -14,12 +15,16 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/render/LayoutGroup.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
@@ -30,12 +35,15 @@
 #include "presenters/TileToolTip.h"
 #include "presenters/TopBar.h"
 #include "rules/DungeonUtil.h"
+#include "rules/TileUtil.h"
 #include "text/Colors.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/UiSpaceTopBar.h"
 
 #include <algorithm>
@@ -96,6 +104,38 @@ Hero* ShownHero()
     }
     GameState* meta = CurrentRun::Meta();
     return meta != nullptr ? meta->Hero.get() : nullptr;
+}
+
+// A sticker comes from one pool for the board, the perk bar and the perk list: only on the
+// board does it take taps and pointing of its own.
+void SetOnBoard(TraitStickerView& sticker, bool onBoard)
+{
+    SceneObject& object = sticker.Object();
+    auto* hit = object.GetComponent<engine::Image>();
+    if (hit == nullptr && onBoard)
+    {
+        hit = &object.AddComponent<engine::Image>();
+        hit->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    }
+    auto* tap = object.GetComponent<ShowPerkListWhenTapped>();
+    tap = tap == nullptr && onBoard ? &object.AddComponent<ShowPerkListWhenTapped>() : tap;
+    auto* point = object.GetComponent<PerkTooltipBehavior>();
+    point = point == nullptr && onBoard ? &object.AddComponent<PerkTooltipBehavior>() : point;
+    for (engine::Component* part :
+         {static_cast<engine::Component*>(hit), static_cast<engine::Component*>(tap),
+          static_cast<engine::Component*>(point)})
+    {
+        if (part != nullptr)
+        {
+            part->SetEnabled(onBoard);
+        }
+    }
+}
+
+SceneObject* BoardStickerRow()
+{
+    const BoardView* board = DungeonViews::Board();
+    return board != nullptr ? board->TraitStickerLayoutRoot() : nullptr;
 }
 
 void OpenDetails()
@@ -251,6 +291,7 @@ void PerkDetailRow::Sync(const Trait& trait)
     {
         return;
     }
+    SetOnBoard(*sticker, false);
     sticker->Attach(_shown.get());
     SceneObject& object = sticker->Object();
     if (SceneObject* anchor = StampAnchor.Get())
@@ -580,6 +621,7 @@ void PerkBar::FillStickers(const std::vector<std::shared_ptr<Trait>>& perks)
             continue;
         }
         // The strip shows the perks; its taps are its own.
+        SetOnBoard(*sticker, false);
         sticker->Object().SetParent(&Object(), false);
         sticker->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         if (auto* rect = sticker->Object().GetComponent<engine::RectTransform>())
@@ -655,6 +697,139 @@ void PerkTooltipBehavior::OnPointerExit(const engine::PointerEventData& /*event*
     {
         tooltip->Dismiss(false);
     }
+}
+
+// ---- the board's row ----
+
+void BoardPerkStickers::Fill(SceneObject& root, const std::vector<std::shared_ptr<Trait>>& perks)
+{
+    if (root.GetComponent<engine::Canvas>() == nullptr)
+    {
+        root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+        auto& row = root.AddComponent<engine::HorizontalLayoutGroup>();
+        row.SetSpacing(SPACING);
+        row.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
+        root.GetTransform().SetLocalScale({SCALE, SCALE, 1.0f});
+    }
+    // The old stickers go back to the pool.
+    for (SceneObject* child : root.Children())
+    {
+        if (auto* old = child->GetComponent<TraitStickerView>();
+            old != nullptr && child->IsActiveSelf())
+        {
+            old->Detach();
+        }
+        child->SetActive(false);
+    }
+    for (const auto& perk : perks)
+    {
+        TraitStickerView* sticker = perk != nullptr ? TraitStickerView::Create() : nullptr;
+        if (sticker == nullptr)
+        {
+            continue;
+        }
+        SceneObject& object = sticker->Object();
+        SetOnBoard(*sticker, true);
+        object.SetParent(&root, false);
+        object.SetAsLastSibling();
+        object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        sticker->Attach(perk.get());
+    }
+    for (SceneObject* child : root.Children())
+    {
+        child->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+    }
+    if (auto* row = root.GetComponent<engine::HorizontalLayoutGroup>())
+    {
+        row->Arrange();
+    }
+}
+
+namespace
+{
+
+template <class Matches> TraitStickerView* FindSticker(const SceneObject& root, Matches matches)
+{
+    for (const SceneObject* child : root.Children())
+    {
+        auto* sticker = child->IsActiveSelf() ? child->GetComponent<TraitStickerView>() : nullptr;
+        const Trait* trait = sticker != nullptr ? sticker->GetTrait() : nullptr;
+        if (trait != nullptr && matches(*trait))
+        {
+            return sticker;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TraitStickerView* BoardPerkStickers::ById(const SceneObject& root, std::string_view id)
+{
+    return FindSticker(root, [id](const Trait& trait)
+                       { return trait.Effect != nullptr && trait.Id == id; });
+}
+
+TraitStickerView* BoardPerkStickers::ByEffect(const SceneObject& root, const Effect* effect)
+{
+    return FindSticker(root, [effect](const Trait& trait)
+                       { return effect != nullptr && trait.Effect.get() == effect; });
+}
+
+TraitStickerView* BoardPerkStickers::ByProcessor(const SceneObject& root,
+                                                 const Processor* processor)
+{
+    return FindSticker(root, [processor](const Trait& trait)
+                       { return processor != nullptr && trait.Processor.get() == processor; });
+}
+
+bool BoardPerkStickers::Has(std::string_view id)
+{
+    const SceneObject* row = BoardStickerRow();
+    return row != nullptr && ById(*row, id) != nullptr;
+}
+
+void BoardPerkStickers::ShowFxAt(std::string_view id, const std::string& fx)
+{
+    const SceneObject* row = BoardStickerRow();
+    if (const TraitStickerView* sticker = row != nullptr ? ById(*row, id) : nullptr)
+    {
+        TileUtil::ShowFx(sticker->GetTransform().Position(), fx);
+    }
+}
+
+void BoardPerkStickers::SyncAfter(const std::string& id, float realSeconds)
+{
+    // The sticker is looked up again when the time comes: the row may have been rebuilt.
+    EngineHost::Get()
+        .GetTweens()
+        .DelayedCall(realSeconds,
+                     [id]
+                     {
+                         const SceneObject* row = BoardStickerRow();
+                         if (TraitStickerView* sticker = row != nullptr ? ById(*row, id) : nullptr)
+                         {
+                             sticker->Sync();
+                         }
+                     })
+        .SetIgnoreTimeScale();
+}
+
+void BoardPerkStickers::Grow(const Trait& perk, float seconds)
+{
+    const SceneObject* row = BoardStickerRow();
+    TraitStickerView* sticker =
+        row != nullptr ? FindSticker(*row, [&perk](const Trait& trait) { return &trait == &perk; })
+                       : nullptr;
+    if (sticker == nullptr)
+    {
+        return;
+    }
+    SceneObject& object = sticker->Object();
+    object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::ScaleTo(EngineHost::Get().GetTweens(), object, engine::Vec3{1.0f, 1.0f, 1.0f}, seconds)
+        .SetEase(engine::Ease::OutBack, GROW_OVERSHOOT);
 }
 
 } // namespace game

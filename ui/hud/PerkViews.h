@@ -7,6 +7,8 @@
 #include "engine/ui/PointerEvents.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine
@@ -22,7 +24,9 @@ class TextGraphic;
 namespace game
 {
 
+class Effect;
 class OkCancelBottomBar;
+class Processor;
 class ShadeView;
 class Trait;
 
@@ -158,6 +162,30 @@ public:
 
     void OnPointerEnter(const engine::PointerEventData& event) override;
     void OnPointerExit(const engine::PointerEventData& event) override;
+};
+
+// The board's row of perk stickers, one per perk of the dungeon's hero, lined up above the box:
+// a tap opens the perk list, pointing at one shows its perk in the tooltip. The row is rebuilt
+// on every board sync; the perk effects find their sticker here to flash it.
+struct BoardPerkStickers
+{
+    // A board sticker beside the tiles, in world units.
+    static constexpr float SCALE = 1.5f;
+    static constexpr float SPACING = 24.0f;
+    static constexpr float GROW_OVERSHOOT = 1.7f;
+
+    static void Fill(engine::SceneObject& root, const std::vector<std::shared_ptr<Trait>>& perks);
+    // The first sticker, in row order, whose perk has an effect and the id; none if no perk has.
+    static TraitStickerView* ById(const engine::SceneObject& root, std::string_view id);
+    static TraitStickerView* ByEffect(const engine::SceneObject& root, const Effect* effect);
+    static TraitStickerView* ByProcessor(const engine::SceneObject& root,
+                                         const Processor* processor);
+
+    // What the perk effects ask of the board's row; nothing happens without a board.
+    static bool Has(std::string_view id);
+    static void ShowFxAt(std::string_view id, const std::string& fx);
+    static void SyncAfter(const std::string& id, float realSeconds);
+    static void Grow(const Trait& perk, float seconds);
 };
 
 } // namespace game

@@ -17,6 +17,7 @@
 #include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/TileUtil.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
@@ -146,6 +147,26 @@ void DrawnMinionViews::SetSkin(Minion& minion, const std::string& skin)
 void DrawnMinionViews::ShowFxAtOrigin(const std::string& fx)
 {
     TileUtil::ShowFx({0.0f, 0.0f, 0.0f}, fx);
+}
+
+bool DrawnMinionViews::HasPerkSticker(const std::string& perkId)
+{
+    return BoardPerkStickers::Has(perkId);
+}
+
+void DrawnMinionViews::ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx)
+{
+    BoardPerkStickers::ShowFxAt(perkId, fx);
+}
+
+void DrawnMinionViews::SyncPerkStickerAfter(const std::string& perkId, float realSeconds)
+{
+    BoardPerkStickers::SyncAfter(perkId, realSeconds);
+}
+
+void DrawnMinionViews::GrowPerkSticker(Trait& perk, float seconds)
+{
+    BoardPerkStickers::Grow(perk, seconds);
 }
 
 void DrawnMonsterTraitViews::AddStealthPulse(Tile& tile)

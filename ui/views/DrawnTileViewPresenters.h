@@ -29,6 +29,10 @@ public:
     void BindMinionCard(Tile& beltTile, Minion& fighter) override;
     void SetSkin(Minion& minion, const std::string& skin) override;
     void ShowFxAtOrigin(const std::string& fx) override;
+    bool HasPerkSticker(const std::string& perkId) override;
+    void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) override;
+    void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) override;
+    void GrowPerkSticker(Trait& perk, float seconds) override;
 };
 
 // The stealth pulse, the defended mark and the special flash on monster cards.

@@ -227,6 +227,32 @@ TEST_F(AudioSystemTest, ABankLoadsByItsNameOnlyOnce)
     EXPECT_TRUE(fresh.CreateInstance(BEEP));
 }
 
+TEST_F(AudioSystemTest, APreloadedBankSoundsTheSameWhetherTheWorkerOrTheFirstStartRendersIt)
+{
+    // The reference: rendered by the start itself.
+    const std::vector<float> expected = [&]
+    {
+        Started(BEEP);
+        return Mix(audio, 0.05);
+    }();
+    for (int round = 0; round < 4; ++round)
+    {
+        SCOPED_TRACE(round);
+        // The start races the worker for the same sound; whichever renders it, once, the
+        // other waits and the mix is the same.
+        AudioSystem preloaded{AudioSystem::Options{48000, 7}};
+        preloaded.AddBankSource(TestBank());
+        ASSERT_TRUE(preloaded.LoadBank(TEST_BANK, true));
+        const EventInstance beep = preloaded.CreateInstance(BEEP);
+        preloaded.Start(beep);
+        EXPECT_EQ(Mix(preloaded, 0.05), expected);
+    }
+    // Destroyed while its worker may still be rendering: the worker stops first.
+    AudioSystem dropped;
+    dropped.AddBankSource(TestBank());
+    ASSERT_TRUE(dropped.LoadBank(TEST_BANK, true));
+}
+
 TEST_F(AudioSystemTest, VolumeGroupsScaleTheirBusesAndEverythingUnderThem)
 {
     const EventInstance loop = Started(LOOP);

@@ -1,0 +1,113 @@
+#include "narration/tutorial/TutorialMessageView.h"
+
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/RichTextLabel.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+
+#include <utility>
+
+namespace game
+{
+
+TutorialMessageView* TutorialMessageView::Create(std::shared_ptr<Tutorial> tutorial)
+{
+    auto* box = ChromeTemplates::Take<TutorialMessageView>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::TUTORIAL_MESSAGE_UI, "tutorial message", true);
+    if (box == nullptr)
+    {
+        return nullptr;
+    }
+    box->_tutorial = std::move(tutorial);
+    if (engine::RichTextLabel* body = box->_body.Get())
+    {
+        body->SetText(box->_tutorial != nullptr ? box->_tutorial->Text : std::string());
+    }
+    return box;
+}
+
+engine::SceneObject& TutorialMessageView::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::TUTORIAL_MESSAGE_UI);
+    auto& panel = root.AddComponent<engine::Image>();
+    panel.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
+    panel.SetRaycastTarget(false);
+    engine::RectTransform& rect = panel.GetRectTransform();
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({-2.0f * SIDE_INSET, BOX_HEIGHT});
+
+    engine::SceneObject& text = scenes.CreateObject("Body", root);
+    auto& body = text.AddComponent<engine::RichTextLabel>();
+    engine::RectTransform& bodyRect = body.GetRectTransform();
+    bodyRect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    bodyRect.SetOffsetMin({TEXT_INSET_X, TEXT_INSET_Y});
+    bodyRect.SetOffsetMax({-TEXT_INSET_X, -TEXT_INSET_Y});
+    body.SetFontSize(FONT_SIZE);
+    body.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    body.SetColor(engine::Color::White());
+    body.SetRaycastTarget(false);
+
+    auto& box = root.AddComponent<TutorialMessageView>();
+    box._body = &body;
+    return root;
+}
+
+engine::RichTextLabel* TutorialMessageView::Body() const
+{
+    return _body.Get();
+}
+
+void TutorialMessageView::OnCreate()
+{
+    _instance = this;
+}
+
+float TutorialMessageView::GetYPositionForSlot(MessageSlot slot)
+{
+    switch (slot)
+    {
+    case MessageSlot::MiddleLow:
+        return MIDDLE_LOW_Y;
+    case MessageSlot::Middle:
+        return MIDDLE_Y;
+    default:
+        return TOP_Y;
+    }
+}
+
+void TutorialMessageView::Show()
+{
+    const float y = GetYPositionForSlot(_tutorial != nullptr ? _tutorial->Slot : MessageSlot::Top);
+    engine::SceneObject& object = Object();
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::SceneObject* canvas = directory->UiSpaceCanvasObject())
+        {
+            object.SetParent(canvas, false);
+        }
+    }
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+        rect->SetOffsetMin({SIDE_INSET, 0.0f});
+        rect->SetOffsetMax({-SIDE_INSET, 0.0f});
+        rect->SetSizeDelta({-2.0f * SIDE_INSET, BOX_HEIGHT});
+        rect->SetAnchoredPosition({0.0f, y});
+    }
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    object.SetAsLastSibling();
+}
+
+void TutorialMessageView::Dismiss()
+{
+    Object().SetActive(false);
+}
+
+} // namespace game

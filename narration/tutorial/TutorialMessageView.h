@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "narration/Tutorial.h"
+
+#include <memory>
+
+namespace engine
+{
+class RichTextLabel;
+class SceneManager;
+class SceneObject;
+} // namespace engine
+
+namespace game
+{
+
+// The box that carries a tutorial step's text, stretched across the screen-space canvas with a
+// margin on both sides, at one of three fixed heights. Boxes come from the "tutorial-message-ui"
+// template of the core interface pack and go back to its pool when dismissed, so in practice
+// one box exists and is reused.
+class TutorialMessageView : public engine::Component
+{
+public:
+    static constexpr float SIDE_INSET = 270.0f;
+    static constexpr float TOP_Y = -165.0f;
+    static constexpr float MIDDLE_Y = -515.0f;
+    static constexpr float MIDDLE_LOW_Y = -820.0f;
+    // The box's height and the room its text has inside it, in canvas units.
+    static constexpr float BOX_HEIGHT = 260.0f;
+    static constexpr float TEXT_INSET_X = 40.0f;
+    static constexpr float TEXT_INSET_Y = 24.0f;
+    static constexpr float FONT_SIZE = 40.0f;
+
+    // A box from the pool holding the step's text, not yet placed; none, with the error logged,
+    // when the template cannot give one.
+    static TutorialMessageView* Create(std::shared_ptr<Tutorial> tutorial);
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+    // The box most recently made (the one in use), or none.
+    static TutorialMessageView* Instance() { return _instance.Get(); }
+    // Every value but MiddleLow and Middle sits at the top.
+    static float GetYPositionForSlot(MessageSlot slot);
+
+    // Parents the box under the screen-space canvas at its slot's height, above the canvas's
+    // other children.
+    void Show();
+    // Turns the box off, which hands it back to the pool.
+    void Dismiss();
+
+    engine::RichTextLabel* Body() const;
+    const std::shared_ptr<Tutorial>& GetTutorial() const { return _tutorial; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    static inline engine::Handle<TutorialMessageView> _instance;
+    engine::Handle<engine::RichTextLabel> _body;
+    std::shared_ptr<Tutorial> _tutorial;
+};
+
+} // namespace game

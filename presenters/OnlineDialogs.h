@@ -1,0 +1,23 @@
+#pragma once
+
+#include "presenters/PresenterSlot.h"
+
+namespace game
+{
+
+// The dialogs of the online services that other screens open: the main menu's daily-challenge
+// button opens the leaderboard, the settings' tools the profile's export and import. Headless,
+// nothing opens.
+class OnlineDialogs
+{
+public:
+    using Slot = PresenterSlot<OnlineDialogs>;
+    static OnlineDialogs& Get() { return Slot::Get(); }
+
+    virtual ~OnlineDialogs() = default;
+    virtual void OpenDailyChallenge() {}
+    virtual void OpenExportData() {}
+    virtual void OpenImportData() {}
+};
+
+} // namespace game

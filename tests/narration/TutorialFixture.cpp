@@ -1,0 +1,97 @@
+#include "tests/narration/TutorialFixture.h"
+
+#include "core/DebounceHelper.h"
+#include "core/KeyboardManager.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "model/GameState.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/RunFixture.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+
+namespace game::testing
+{
+namespace
+{
+
+class PackHost final : public engine::Component
+{
+};
+
+void LoadCorePack(engine::Engine& engine)
+{
+    static bool isLoaded = false;
+    if (isLoaded)
+    {
+        return;
+    }
+    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
+    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
+    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
+    const engine::RoutineHandle load = host.StartRoutine(
+        AssetManager::Instance().Load(Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_CORE_UI));
+    for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
+    {
+        engine.Step(1.0 / 60.0);
+    }
+    isLoaded = true;
+}
+
+} // namespace
+
+void TutorialFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    ResetProcessState();
+    InstallHeadlessPresenters();
+    LoadCorePack(GetEngine());
+    directory = &GameScene::Build(GetEngine().Scenes());
+    RunProvider();
+    CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
+    KeyboardManager::Instance().AttachKeyboard(&keyboard);
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
+}
+
+void TutorialFixture::TearDown()
+{
+    KeyboardManager::Instance().AttachKeyboard(nullptr);
+    KeyboardManager::Instance().IsCancelEnabled = false;
+    ResetProcessState();
+    UiStackManager::DismissAll(UiStackManager::TUTORIAL_CHANNEL);
+    UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
+    EngineFixture::TearDown();
+}
+
+void TutorialFixture::PressKey(engine::KeyCode key)
+{
+    keyboard.BeginFrame();
+    keyboard.Press(key);
+    keyboard.Release(key);
+    ViewLocator::DispatchKeys();
+    keyboard.BeginFrame();
+}
+
+bool TutorialFixture::ClickOk(const Tutorial& step)
+{
+    OkCancelBottomBar* bar = step.BottomBar();
+    if (bar == nullptr || bar->OkButton() == nullptr)
+    {
+        return false;
+    }
+    // Each click is a fresh press, however soon after the last one the test makes it.
+    DebounceHelper::Instance().Forget();
+    bar->OkButton()->Invoke();
+    return true;
+}
+
+} // namespace game::testing

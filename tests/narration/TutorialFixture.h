@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Keyboard.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "narration/Tutorial.h"
+#include "tests/support/EngineFixture.h"
+
+#include <memory>
+
+namespace game
+{
+class ViewLocator;
+}
+
+namespace game::testing
+{
+
+// A dungeon in progress on a headless engine with the game scene and the core interface pack,
+// so that tutorial steps show their real bars, shades, pings, boxes and spotlights. Keys are
+// pressed on a keyboard of the fixture's own.
+class TutorialFixture : public EngineFixture
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static DungeonState& Dungeon() { return *CurrentRun::Dungeon(); }
+    // Releases the key this frame and hands it to the focused channel, as a frame of play does.
+    void PressKey(engine::KeyCode key);
+    // Lets the bars slide in and the tweens finish.
+    void Settle(double seconds = 1.0) { Run(seconds, 0.05); }
+    // Clicks the OK button of the step's bar, if it shows one.
+    static bool ClickOk(const Tutorial& step);
+
+    ViewLocator* directory = nullptr;
+    engine::Keyboard keyboard;
+};
+
+} // namespace game::testing

@@ -1,0 +1,36 @@
+#include "tests/support/SourcePacks.h"
+
+#include "core/assets/AssetManager.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "ui/art/GameAssetCatalog.h"
+
+namespace game::testing
+{
+namespace
+{
+
+class PackHost final : public engine::Component
+{
+};
+
+} // namespace
+
+void LoadSourcePacks(engine::Engine& engine, std::initializer_list<std::string> packs)
+{
+    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
+    AssetManager& assets = AssetManager::Instance();
+    assets.SetDataFolder(NINECELL_SOURCE_ASSETS);
+    auto& host = engine.Scenes().CreateObject("pack loader").AddComponent<PackHost>();
+    for (const std::string& pack : packs)
+    {
+        const engine::RoutineHandle load = host.StartRoutine(assets.Load(pack, pack));
+        for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
+        {
+            engine.Step(1.0 / 60.0);
+        }
+    }
+}
+
+} // namespace game::testing

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace engine
+{
+class Engine;
+}
+
+namespace game::testing
+{
+
+// Loads the named packs of the game's own asset folder, with the game's template catalogue, on
+// the test's engine: a screen built in a test is made from the templates the game ships.
+void LoadSourcePacks(engine::Engine& engine, std::initializer_list<std::string> packs);
+
+} // namespace game::testing

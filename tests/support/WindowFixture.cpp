@@ -1,0 +1,372 @@
+#include "tests/support/WindowFixture.h"
+
+#include "app/GameStartup.h"
+#include "content/HeroFactory.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/View.h"
+#include "core/ViewLocator.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Keyboard.h"
+#include "engine/SceneObject.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/TextInput.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/Tile.h"
+#include "rules/LocationUtil.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
+#include "tests/support/Sanitizers.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/MainMenuScene.h"
+#include "ui/screens/DungeonScreens.h"
+
+#include <SDL2/SDL.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace game::testing
+{
+namespace
+{
+
+std::string Shell(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+        {
+            output += buffer;
+        }
+        pclose(pipe);
+    }
+    return output;
+}
+
+std::string Number(int value)
+{
+    return std::to_string(value);
+}
+
+} // namespace
+
+WindowFixture::WindowFixture() = default;
+WindowFixture::~WindowFixture() = default;
+
+void WindowFixture::SetUp()
+{
+    if (UNDER_SANITIZER)
+    {
+        GTEST_SKIP() << "the window system's own libraries are not sanitizer-clean";
+    }
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0')
+    {
+        GTEST_SKIP() << "No display; the screen tests run under xvfb-run";
+    }
+    if (Shell("command -v xdotool").empty())
+    {
+        GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    _engine = std::make_unique<engine::Engine>();
+    _backend = std::make_unique<engine::backend::SdlBackend>();
+    std::string error;
+    ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
+    const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
+    _shots = keep != nullptr && *keep != '\0' ? std::string(keep) : _folder.Path().string();
+
+    bool menuShown = false;
+    const engine::EventToken menu =
+        MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
+    GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
+                                  .gameData = NINECELL_SOURCE_ASSETS});
+    const bool booted = PumpUntil([&] { return menuShown; });
+    MainMenuScene::Shown().Unsubscribe(menu);
+    ASSERT_TRUE(booted) << "the main menu never showed";
+    _window = Shell("xdotool search --sync --name '^Ninecell$' | head -1");
+    _window.erase(_window.find_last_not_of(" \n") + 1);
+    ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
+    Xdotool("windowfocus --sync " + _window);
+}
+
+void WindowFixture::TearDown()
+{
+    if (_engine == nullptr)
+    {
+        return;
+    }
+    Timeline::Instance().ClearQueue();
+    // The stacks point at screens of this engine's scene: the next test's must not see them.
+    UiStackManager::Initialize();
+    DungeonScreens::Uninstall();
+    DungeonViews::SetTileViewFactory({});
+    DungeonViews::Uninstall();
+    GameStartup::Shutdown();
+    CurrentRun::ClearDungeonState();
+    _backend.reset();
+    _engine.reset();
+}
+
+void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t seed)
+{
+    CreateNewRunTask::Execute();
+    GameState& meta = *CurrentRun::Meta();
+    meta.Seed = seed;
+    meta.Rng = engine::Random(seed);
+    meta.Hero = HeroFactory::CreateHero(hero);
+    meta.GameMode = std::make_unique<GameModeZozedirudu>();
+    meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
+    Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(hero, nullptr));
+    LocationUtil::StartShowMap();
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const DungeonState* dungeon = CurrentRun::Dungeon();
+            return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
+                   Timeline::Instance().QueuedEventCount() == 0;
+        }))
+        << "the dungeon never finished dealing";
+    for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+    {
+        if (const auto tile = TheBelt().TileAt(slot))
+        {
+            TheBelt().SetTileAt(slot, nullptr);
+            if (engine::SceneObject* view = ViewOf(*tile))
+            {
+                view->SetActive(false);
+            }
+        }
+    }
+    CurrentRun::Dungeon()->Gold = gold;
+    Idle();
+}
+
+void WindowFixture::Frame()
+{
+    _engine->GetKeyboard().BeginFrame();
+    _engine->GetPointer().BeginFrame();
+    _engine->GetTextInput().BeginFrame();
+    _backend->PollEvents(*_engine);
+    _engine->Step(1.0 / 60.0);
+    _backend->RenderFrame("");
+}
+
+void WindowFixture::Frames(int count)
+{
+    for (int i = 0; i < count; ++i)
+    {
+        Frame();
+    }
+}
+
+bool WindowFixture::PumpUntil(const std::function<bool()>& done, int limit)
+{
+    for (int frame = 0; frame < limit; ++frame)
+    {
+        if (done())
+        {
+            return true;
+        }
+        Frame();
+    }
+    return done();
+}
+
+void WindowFixture::Idle()
+{
+    ASSERT_TRUE(PumpUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }))
+        << "the timeline never emptied";
+    Frames(40);
+}
+
+void WindowFixture::Xdotool(const std::string& arguments)
+{
+    Shell("xdotool " + arguments + " 2>/dev/null");
+}
+
+void WindowFixture::Key(const std::string& keys)
+{
+    // Keys go to the window that has the focus, which another program may have taken.
+    Xdotool("windowfocus --sync " + _window);
+    Xdotool("key --delay 30 " + keys);
+    Frames(2);
+}
+
+void WindowFixture::Click(const engine::SceneObject& object, int times)
+{
+    Click(Where(object), times);
+}
+
+void WindowFixture::Click(WindowPoint point, int times)
+{
+    Xdotool("mousemove --window " + _window + " " + Number(point.x) + " " + Number(point.y) +
+            " click --repeat " + Number(times) + " --delay 40 1");
+    Frames(2);
+}
+
+void WindowFixture::PointAt(const engine::SceneObject& object)
+{
+    PointAt(Where(object));
+}
+
+void WindowFixture::PointAt(WindowPoint point)
+{
+    Xdotool("mousemove --window " + _window + " " + Number(point.x) + " " + Number(point.y));
+    Frames(2);
+}
+
+void WindowFixture::Hold(const engine::SceneObject& object, int frames)
+{
+    const WindowPoint point = Where(object);
+    Xdotool("mousemove --window " + _window + " " + Number(point.x) + " " + Number(point.y) +
+            " mousedown 1");
+    Frames(frames);
+    Xdotool("mouseup 1");
+    Frames(2);
+}
+
+WindowPoint WindowFixture::Where(engine::Vec3 world) const
+{
+    const engine::Camera* camera = ViewLocator::Instance()->MainCamera.Get();
+    const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+    return {static_cast<int>(screen.x), static_cast<int>(camera->PixelSize().y - screen.y)};
+}
+
+WindowPoint WindowFixture::Where(const engine::SceneObject& object) const
+{
+    const engine::Vec3 world = object.GetTransform().Position();
+    if (object.GetComponentInParent<engine::Canvas>() ==
+        ViewLocator::Instance()->UiSpaceCanvas.Get())
+    {
+        const engine::Vec2 size = ViewLocator::Instance()->MainCamera.Get()->PixelSize();
+        return {static_cast<int>(world.x), static_cast<int>(size.y - world.y)};
+    }
+    return Where(world);
+}
+
+WindowBox WindowFixture::BoxOf(const engine::SceneObject& object) const
+{
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    if (rect == nullptr)
+    {
+        ADD_FAILURE() << object.Name() << " has no rectangle";
+        return {0, 0, 0, 0};
+    }
+    const int height = static_cast<int>(ViewLocator::Instance()->MainCamera.Get()->PixelSize().y);
+    WindowBox box{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    for (const engine::Vec3& corner : rect->WorldCorners())
+    {
+        const int x = static_cast<int>(corner.x);
+        const int y = height - static_cast<int>(corner.y);
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+    }
+    return box;
+}
+
+std::unique_ptr<Screenshot> WindowFixture::Shot(const std::string& name)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string suite = test != nullptr ? test->test_suite_name() : "screen";
+    const std::string path = engine::Files::Combine(_shots, suite + "-" + name + ".png");
+    _engine->Step(1.0 / 60.0);
+    const engine::FileStatus written = _backend->RenderFrame(path);
+    if (!written)
+    {
+        ADD_FAILURE() << written.error;
+        return nullptr;
+    }
+    auto shot = std::make_unique<Screenshot>(path);
+    if (!shot->IsLoaded())
+    {
+        ADD_FAILURE() << "cannot read back " << path << ": " << SDL_GetError();
+        return nullptr;
+    }
+    return shot;
+}
+
+int WindowFixture::Count(const Screenshot& shot, WindowBox box,
+                         const std::function<bool(Rgb pixel)>& matches)
+{
+    int count = 0;
+    for (int row = std::max(0, box.top); row < std::min(shot.Height(), box.bottom); ++row)
+    {
+        for (int column = std::max(0, box.left); column < std::min(shot.Width(), box.right);
+             ++column)
+        {
+            count += matches(shot.At(column, shot.Height() - 1 - row)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+int WindowFixture::Brightness(const Screenshot& shot, WindowPoint centre, int half)
+{
+    long total = 0;
+    long count = 0;
+    for (int row = std::max(0, centre.y - half); row < std::min(shot.Height(), centre.y + half);
+         ++row)
+    {
+        for (int column = std::max(0, centre.x - half);
+             column < std::min(shot.Width(), centre.x + half); ++column)
+        {
+            const Rgb pixel = shot.At(column, shot.Height() - 1 - row);
+            total += pixel.r + pixel.g + pixel.b;
+            ++count;
+        }
+    }
+    return count > 0 ? static_cast<int>(total / count) : 0;
+}
+
+int WindowFixture::Difference(const Screenshot& a, const Screenshot& b, WindowBox box)
+{
+    long total = 0;
+    long count = 0;
+    const int height = std::min(a.Height(), b.Height());
+    const int width = std::min(a.Width(), b.Width());
+    for (int row = std::max(0, box.top); row < std::min(height, box.bottom); row += 2)
+    {
+        for (int column = std::max(0, box.left); column < std::min(width, box.right); column += 4)
+        {
+            const Rgb x = a.At(column, a.Height() - 1 - row);
+            const Rgb y = b.At(column, b.Height() - 1 - row);
+            total += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
+            ++count;
+        }
+    }
+    return count > 0 ? static_cast<int>(total / count) : 0;
+}
+
+Belt& WindowFixture::TheBelt()
+{
+    return *CurrentRun::Dungeon()->Belt;
+}
+
+Board& WindowFixture::TheBoard()
+{
+    return *CurrentRun::Dungeon()->Board;
+}
+
+engine::SceneObject* WindowFixture::ViewOf(const Tile& tile)
+{
+    return tile.GetView() != nullptr ? &tile.GetView()->Object() : nullptr;
+}
+
+} // namespace game::testing

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "engine/Math.h"
+#include "profile/HeroClass.h"
+#include "tests/engine/PlatformTestHelpers.h"
+#include "tests/support/DesktopScreen.h"
+
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+class Engine;
+class SceneObject;
+namespace backend
+{
+class SdlBackend;
+}
+} // namespace engine
+
+namespace game
+{
+class Belt;
+class Board;
+class Tile;
+} // namespace game
+
+namespace game::testing
+{
+
+// A point of the game's window in the window system's pixels, from the top-left corner.
+struct WindowPoint
+{
+    int x;
+    int y;
+};
+
+// A rectangle of the window in the same pixels: left and top inclusive, right and bottom not.
+struct WindowBox
+{
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// The game booted in-process, as the executable boots it, in its real window on the desktop
+// backend, and played through the window system's own pointer and keys (xdotool).
+//
+// SetUp skips the test without a display, without xdotool or under a sanitizer (the window
+// system's libraries are not instrumented); otherwise it boots to the main menu and finds the
+// window. A test then usually calls StartSeededDungeon() and plays:
+//
+//   - frames: Frame(), Frames(n), PumpUntil(done) (false when `done` never came), Idle();
+//   - input: Key("space"), Click(object), PointAt(object), Hold(object, frames); every step
+//     pumps a couple of frames, but the window system delivers in its own time, so wait for
+//     what an event does with PumpUntil before checking it;
+//   - where: Where(object) finds a world or interface object in the window, BoxOf(object) the
+//     pixels an interface object covers;
+//   - pictures: Shot(name) draws a frame and reads it back; Brightness() and Difference()
+//     compare them. Set NINECELL_KEEP_SCREENSHOTS to a folder to keep the pictures there, named
+//     "<suite>-<name>.png", and look at them.
+//
+// The screen tests run one at a time: keys go to the window in front.
+class WindowFixture : public ::testing::Test
+{
+public:
+    // How many frames PumpUntil waits at most: ten seconds of play.
+    static constexpr int FRAME_LIMIT = 600;
+    static constexpr std::int32_t SEED = 2024;
+
+protected:
+    WindowFixture();
+    ~WindowFixture() override;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A run of the hero on a fixed seed, its first dungeon dealt and the timeline idle, with
+    // an empty belt and the gold given (the board's prices then never stand in the way).
+    void StartSeededDungeon(HeroClass hero = HeroClass::warrior, int gold = 60,
+                            std::int32_t seed = SEED);
+
+    void Frame();
+    void Frames(int count);
+    bool PumpUntil(const std::function<bool()>& done, int limit = FRAME_LIMIT);
+    // The timeline's queue empty, then the slides and fades over.
+    void Idle();
+
+    // Keys as xdotool names them ("space", "Escape", "1"), to the game's window.
+    void Key(const std::string& keys);
+    // The pointer moved onto an object, and its left button clicked there `times` times.
+    void Click(const engine::SceneObject& object, int times = 1);
+    void Click(WindowPoint point, int times = 1);
+    void PointAt(const engine::SceneObject& object);
+    void PointAt(WindowPoint point);
+    // The left button pressed on an object, held for the frames, and released.
+    void Hold(const engine::SceneObject& object, int frames);
+
+    // Where an object's pivot is in the window: world objects through the main camera, objects
+    // of the interface canvas as laid out there.
+    WindowPoint Where(const engine::SceneObject& object) const;
+    WindowPoint Where(engine::Vec3 world) const;
+    // The window pixels an interface object's rectangle covers.
+    WindowBox BoxOf(const engine::SceneObject& object) const;
+
+    // Draws the next frame and reads it back; none, with the failure reported, if that fails.
+    std::unique_ptr<Screenshot> Shot(const std::string& name);
+    // The mean brightness (0 to 765) of a square of the picture around a point.
+    static int Brightness(const Screenshot& shot, WindowPoint centre, int half = 45);
+    // How much two pictures differ inside a box (0 to 765 per pixel, averaged over a sample).
+    static int Difference(const Screenshot& a, const Screenshot& b, WindowBox box);
+    // How many pixels of a box match.
+    static int Count(const Screenshot& shot, WindowBox box,
+                     const std::function<bool(Rgb pixel)>& matches);
+
+    engine::Engine& TheEngine() { return *_engine; }
+    static Belt& TheBelt();
+    static Board& TheBoard();
+    static engine::SceneObject* ViewOf(const Tile& tile);
+
+private:
+    void Xdotool(const std::string& arguments);
+
+    enginetest::TempFolder _folder;
+    std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<engine::backend::SdlBackend> _backend;
+    std::string _window;
+    std::string _shots;
+};
+
+} // namespace game::testing

@@ -1,0 +1,53 @@
+#include "ui/frontend/FrontendRoutes.h"
+
+#include "core/Timeline.h"
+#include "engine/Random.h"
+#include "model/CurrentRun.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "rules/HeroUtil.h"
+#include "rules/LocationUtil.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
+
+#include <memory>
+
+namespace game
+{
+
+void FrontendRoutes::BeginStandardRun()
+{
+    // Without a selection screen to choose on (the selection is opened by StandardMode, which
+    // the installed routes call), the first hero the player has unlocked sets out.
+    HeroClass hero = HeroClass::warrior;
+    for (HeroClass candidate : {HeroClass::warrior, HeroClass::rogue, HeroClass::mage,
+                                HeroClass::priest, HeroClass::necromancer, HeroClass::hunter})
+    {
+        if (HeroUtil::IsUnlocked(candidate))
+        {
+            hero = candidate;
+            break;
+        }
+    }
+    Timeline& timeline = Timeline::Instance();
+    timeline.QueueAction(std::make_shared<CreateNewRunTask>());
+    timeline.QueueAction(
+        []
+        {
+            GameState* meta = CurrentRun::Meta();
+            if (meta == nullptr)
+            {
+                return;
+            }
+            engine::Random generator = engine::Random::Unseeded();
+            meta->GameMode = std::make_unique<GameModeZozedirudu>();
+            meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(generator);
+        });
+    timeline.QueueAction(std::make_shared<BeginDungeonRunTask>(hero, nullptr));
+    LocationUtil::StartShowMap();
+}
+
+} // namespace game

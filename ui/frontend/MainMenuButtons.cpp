@@ -1,0 +1,518 @@
+#include "ui/frontend/MainMenuButtons.h"
+
+#include "audio/Sounds.h"
+#include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
+#include "core/KeyboardManager.h"
+#include "core/MiscUtil.h"
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "model/AutosaveManager.h"
+#include "model/CurrentRun.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/DungeonUtil.h"
+#include "rules/ResumeGame.h"
+#include "text/StringResource.h"
+#include "text/TextCase.h"
+#include "text/strings/Misc.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/AreYouSureDialog.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/FrontendLook.h"
+#include "ui/frontend/FrontendRoutes.h"
+
+#include <cstdint>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+constexpr engine::Vec2 BUTTON_SIZE{520.0f, 120.0f};
+constexpr float COLUMN_TOP = 130.0f;
+constexpr float BUTTON_STEP = 132.0f;
+constexpr float BUTTON_FONT_SIZE = 46.0f;
+constexpr engine::Vec2 LOGO_SIZE{1200.0f, 200.0f};
+constexpr engine::Vec2 LOGO_POSITION{0.0f, 360.0f};
+constexpr float LOGO_FONT_SIZE = 150.0f;
+constexpr float SHADE_ALPHA = 0.55f;
+constexpr engine::Color SELECTED_FACE = ArtPalette::BRASS_DARK;
+constexpr engine::Color FACE = ArtPalette::SLATE_LIGHT;
+
+const char* const BUTTON_NAMES[MainMenuButtons::ENTRY_COUNT] = {
+    "StartButton",        "RunHistoryButton", "DailyChallengeButton",
+    "EncyclopediaButton", "CreditsButton",    "QuitButton"};
+
+// Lower case for the languages whose menu is written that way: ASCII, Latin-1, Latin
+// Extended-A (the pairs sit side by side) and Cyrillic; anything else is copied.
+char32_t LowerCodePoint(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+    {
+        return c + 0x20;
+    }
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+    {
+        return c + 0x20;
+    }
+    if ((c >= 0x100 && c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177))
+    {
+        return (c % 2 == 0) ? c + 1 : c;
+    }
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+    {
+        return (c % 2 == 1) ? c + 1 : c;
+    }
+    if (c >= 0x410 && c <= 0x42F)
+    {
+        return c + 0x20;
+    }
+    if (c >= 0x400 && c <= 0x40F)
+    {
+        return c + 0x50;
+    }
+    return c;
+}
+
+std::string ToLower(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size())
+    {
+        const auto lead = static_cast<std::uint8_t>(text[i]);
+        if (lead < 0x80)
+        {
+            out += static_cast<char>(LowerCodePoint(lead));
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0 && lead >= 0xC2 && i + 1 < text.size() &&
+            (static_cast<std::uint8_t>(text[i + 1]) & 0xC0) == 0x80)
+        {
+            const char32_t c = LowerCodePoint((static_cast<char32_t>(lead & 0x1F) << 6) |
+                                              (static_cast<std::uint8_t>(text[i + 1]) & 0x3F));
+            // Every code point this lowers to stays below 0x800: two bytes again.
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+            i += 2;
+            continue;
+        }
+        out += text[i];
+        ++i;
+    }
+    return out;
+}
+
+const std::string& LabelFor(MainMenuButtons::Entry entry)
+{
+    switch (entry)
+    {
+    case MainMenuButtons::Entry::RunHistory:
+        return StringResource::Misc::HistoryButton;
+    case MainMenuButtons::Entry::DailyChallenge:
+        return StringResource::Misc::DailyChallengeButton;
+    case MainMenuButtons::Entry::Encyclopedia:
+        return StringResource::Misc::IntroEncyclopediaButton;
+    case MainMenuButtons::Entry::Credits:
+        return StringResource::Misc::IntroCreditsButton;
+    case MainMenuButtons::Entry::Quit:
+        return StringResource::Misc::IntroQuitButton;
+    case MainMenuButtons::Entry::Start:
+        break;
+    }
+    return StringResource::Misc::StartQuest;
+}
+
+SaveData* Profile()
+{
+    return Storage::Instance().ActiveSave.get();
+}
+
+} // namespace
+
+std::string MainMenuButtons::StartLabel(bool runExists, bool isRussian)
+{
+    const std::string& text =
+        runExists ? StringResource::Misc::ResumeQuest : StringResource::Misc::StartQuest;
+    return isRussian ? TextCase::ToUpper(text) : ToLower(text);
+}
+
+MainMenuButtons* MainMenuButtons::Create()
+{
+    MainMenuButtons* column = Instance();
+    if (column == nullptr)
+    {
+        column = ChromeTemplates::Take<MainMenuButtons>(
+            Assets::PreDungeonAssetsLoader, PreDungeonAssets::MainMenuButtons, "main menu", false);
+        if (column == nullptr)
+        {
+            return nullptr;
+        }
+        column->Wire();
+    }
+    column->Object().SetActive(true);
+    column->SyncResumeButton();
+    return column;
+}
+
+engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(PreDungeonAssets::MainMenuButtons);
+    root.AddComponent<engine::Canvas>();
+    FrontendLook::RectOf(root).SetSizeDelta({MiscUtil::UI_REFERENCE_WIDTH, 1080.0f});
+    // The cabin at night behind the column: a dark wall, a window with the moon, a warm
+    // candle glow, all flat shapes of our palette.
+    engine::Color wall = ArtPalette::INK;
+    engine::Image& shade = FrontendLook::AddPanel(scenes, root, "Shade", {5000.0f, 3500.0f}, {},
+                                                  {wall.r, wall.g, wall.b, 1.0f});
+    shade.SetRaycastTarget(false);
+    engine::Image& window = FrontendLook::AddPanel(scenes, root, "Window", {300.0f, 360.0f},
+                                                   {-640.0f, 60.0f}, ArtPalette::SLATE);
+    window.SetRaycastTarget(false);
+    engine::Image& moon = FrontendLook::AddPanel(scenes, window.Object(), "Moon", {90.0f, 90.0f},
+                                                 {50.0f, 90.0f}, ArtPalette::BONE);
+    moon.SetRaycastTarget(false);
+    for (float x : {-75.0f, 75.0f})
+    {
+        FrontendLook::AddPanel(scenes, window.Object(), "Bar", {12.0f, 360.0f}, {x * 0.0f, 0.0f},
+                               ArtPalette::WOOD)
+            .SetRaycastTarget(false);
+        FrontendLook::AddPanel(scenes, window.Object(), "Bar", {300.0f, 12.0f}, {0.0f, x * 0.4f},
+                               ArtPalette::WOOD)
+            .SetRaycastTarget(false);
+    }
+    engine::Image& glow =
+        FrontendLook::AddPanel(scenes, root, "CandleGlow", {260.0f, 260.0f}, {640.0f, -260.0f},
+                               {ArtPalette::BURN.r, ArtPalette::BURN.g, ArtPalette::BURN.b, 0.18f});
+    glow.SetRaycastTarget(false);
+    FrontendLook::AddPanel(scenes, root, "Candle", {44.0f, 140.0f}, {640.0f, -330.0f},
+                           ArtPalette::PARCHMENT)
+        .SetRaycastTarget(false);
+    FrontendLook::AddPanel(scenes, root, "Flame", {26.0f, 44.0f}, {640.0f, -236.0f},
+                           ArtPalette::GOLD)
+        .SetRaycastTarget(false);
+
+    engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", LOGO_SIZE, LOGO_POSITION,
+                                                     LOGO_FONT_SIZE, ArtPalette::GOLD);
+    logo.SetText("NINECELL");
+
+    auto& column = root.AddComponent<MainMenuButtons>();
+    column._shade = &shade;
+    column._logo = &logo.Object();
+    for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
+    {
+        engine::Button& button = FrontendLook::AddTextButton(
+            scenes, root, BUTTON_NAMES[i], BUTTON_SIZE,
+            {0.0f, COLUMN_TOP - BUTTON_STEP * static_cast<float>(i)}, BUTTON_FONT_SIZE);
+        column._buttons[i] = &button;
+    }
+    return root;
+}
+
+void MainMenuButtons::OnCreate()
+{
+    _instance = this;
+}
+
+void MainMenuButtons::OnDestroy()
+{
+    if (_instance.Get() == this)
+    {
+        _instance = nullptr;
+    }
+}
+
+void MainMenuButtons::Wire()
+{
+    const auto on = [this](Entry entry, auto action)
+    {
+        if (engine::Button* button = ButtonOf(entry))
+        {
+            button->OnClick().Clear();
+            button->OnClick().Subscribe(action);
+        }
+    };
+    on(Entry::Start,
+       []
+       {
+           Sounds::PlaySound(Sounds::BUTTON_CLICK);
+           const SaveData* profile = Profile();
+           if (profile != nullptr && !profile->HasCompletedMainTutorial)
+           {
+               DebounceHelper::Dedupe("BeginMainTutorial",
+                                      []
+                                      {
+                                          if (MainMenuButtons* column = Instance())
+                                          {
+                                              column->Dismiss();
+                                          }
+                                          DungeonUtil::BeginMainTutorial();
+                                      });
+           }
+           else if (CurrentRun::Exists())
+           {
+               DebounceHelper::Dedupe("StartButton", &MainMenuButtons::GoContinue);
+           }
+           else
+           {
+               DebounceHelper::Dedupe("StartButton", &MainMenuButtons::GoStart);
+           }
+       });
+    on(Entry::RunHistory,
+       []
+       {
+           DebounceHelper::Dedupe("EncyclopediaButton",
+                                  []
+                                  {
+                                      if (MainMenuButtons* column = Instance())
+                                      {
+                                          column->Dismiss();
+                                      }
+                                      Sounds::PlaySound(Sounds::MAIN_MENU_ICONS_SLIDE_AWAY);
+                                      FrontendRoutes::Get().ShowRunHistory(&ReturnToMenu);
+                                  });
+       });
+    on(Entry::DailyChallenge,
+       []
+       {
+           DebounceHelper::Dedupe("DailyChallengeButton",
+                                  [] { FrontendRoutes::Get().ShowDailyChallenge(); });
+       });
+    on(Entry::Encyclopedia,
+       []
+       {
+           DebounceHelper::Dedupe("EncyclopediaButton",
+                                  []
+                                  {
+                                      if (MainMenuButtons* column = Instance())
+                                      {
+                                          column->Dismiss();
+                                      }
+                                      Sounds::PlaySound(Sounds::MAIN_MENU_ICONS_SLIDE_AWAY);
+                                      FrontendRoutes::Get().ShowEncyclopedia(&ReturnToMenu);
+                                  });
+       });
+    on(Entry::Credits, []
+       { DebounceHelper::Dedupe("CreditsButton", [] { FrontendRoutes::Get().ShowCredits(); }); });
+    on(Entry::Quit,
+       []
+       {
+           Sounds::PlaySound(Sounds::BUTTON_CLICK);
+           DebounceHelper::Dedupe("QuitButton", &MainMenuButtons::GoQuit);
+       });
+}
+
+MainMenuButtons& MainMenuButtons::Show()
+{
+    Sounds::PlaySound(Sounds::MAIN_MENU_ENTER);
+    engine::SceneObject& object = Object();
+    ChromeTemplates::CentreOnCanvas(object);
+    object.SetAsLastSibling();
+    object.SetActive(true);
+    const FrontendRoutes& routes = FrontendRoutes::Get();
+    const bool shown[ENTRY_COUNT] = {true,
+                                     routes.HasRunHistory(),
+                                     routes.HasDailyChallenge(),
+                                     routes.HasEncyclopedia(),
+                                     routes.HasCredits(),
+                                     !MiscUtil::IsMobile()};
+    // The shown buttons close up into one column from the top.
+    int row = 0;
+    for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
+    {
+        engine::Button* button = _buttons[i].Get();
+        if (button == nullptr)
+        {
+            continue;
+        }
+        button->Object().SetActive(shown[i]);
+        if (shown[i])
+        {
+            FrontendLook::RectOf(button->Object())
+                .SetAnchoredPosition({0.0f, COLUMN_TOP - BUTTON_STEP * static_cast<float>(row++)});
+        }
+    }
+    if (engine::Image* shade = _shade.Get())
+    {
+        shade->Object().SetActive(true);
+    }
+    if (engine::SceneObject* logo = _logo.Get())
+    {
+        logo->SetActive(MiscUtil::IsLandscape());
+    }
+    Select(Entry::Start);
+    return *this;
+}
+
+void MainMenuButtons::Dismiss()
+{
+    Object().SetActive(false);
+}
+
+void MainMenuButtons::SyncResumeButton()
+{
+    const SaveData* profile = Profile();
+    const bool isRussian = profile != nullptr && MiscUtil::IsRussian(*profile);
+    for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
+    {
+        const Entry entry = static_cast<Entry>(i);
+        engine::Button* button = ButtonOf(entry);
+        engine::TextLabel* label = button != nullptr ? FrontendLook::LabelOf(*button) : nullptr;
+        if (label == nullptr)
+        {
+            continue;
+        }
+        const std::string text =
+            entry == Entry::Start
+                ? StartLabel(CurrentRun::Exists(), isRussian)
+                : (isRussian ? TextCase::ToUpper(LabelFor(entry)) : ToLower(LabelFor(entry)));
+        FrontendLook::FitText(*label, text, BUTTON_FONT_SIZE);
+    }
+}
+
+engine::Button* MainMenuButtons::ButtonOf(Entry entry) const
+{
+    const auto index = static_cast<std::size_t>(entry);
+    return index < ENTRY_COUNT ? _buttons[index].Get() : nullptr;
+}
+
+void MainMenuButtons::Press(Entry entry)
+{
+    if (engine::Button* button = ButtonOf(entry); button != nullptr && IsShown(entry))
+    {
+        button->Invoke();
+    }
+}
+
+bool MainMenuButtons::IsShown(Entry entry) const
+{
+    const engine::Button* button = ButtonOf(entry);
+    return button != nullptr && button->Object().IsActiveSelf();
+}
+
+void MainMenuButtons::Select(Entry entry)
+{
+    _selected = entry;
+    for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
+    {
+        if (engine::Button* button = _buttons[i].Get())
+        {
+            if (auto* face = button->Object().GetComponent<engine::Image>())
+            {
+                face->SetColor(static_cast<Entry>(i) == entry ? SELECTED_FACE : FACE);
+            }
+        }
+    }
+}
+
+void MainMenuButtons::MoveSelection(int step)
+{
+    int index = static_cast<int>(_selected);
+    for (int next = index + step; next >= 0 && next < static_cast<int>(ENTRY_COUNT); next += step)
+    {
+        if (IsShown(static_cast<Entry>(next)))
+        {
+            Select(static_cast<Entry>(next));
+            return;
+        }
+    }
+}
+
+void MainMenuButtons::OnUpdate()
+{
+    // Keys belong to whatever is open above the menu.
+    if (UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL) > 0 ||
+        UiStackManager::GetDepth(UiStackManager::TUTORIAL_CHANNEL) > 0)
+    {
+        return;
+    }
+    const KeyboardManager& keys = KeyboardManager::Instance();
+    if (keys.IsReleased(KeyboardManager::GetUpButton()))
+    {
+        MoveSelection(-1);
+    }
+    else if (keys.IsReleased(KeyboardManager::GetDownButton()))
+    {
+        MoveSelection(1);
+    }
+    else if (keys.IsReleased(engine::KeyCode::Return) || keys.IsReleased(engine::KeyCode::Space) ||
+             keys.IsReleased(engine::KeyCode::KeypadEnter))
+    {
+        Press(_selected);
+    }
+}
+
+void MainMenuButtons::GoStart()
+{
+    if (MainMenuButtons* column = Instance())
+    {
+        column->Dismiss();
+    }
+    FrontendRoutes::Get().BeginStandardRun();
+}
+
+void MainMenuButtons::GoContinue()
+{
+    if (MainMenuButtons* column = Instance())
+    {
+        column->Dismiss();
+    }
+    Sounds::PlaySound(Sounds::MAIN_MENU_ICONS_SLIDE_AWAY);
+    Sounds::PlayVelkinVo(Sounds::Velkin::VO_RESUME_GAME);
+    // Every way out of the question but its cancel button keeps the saved run and the menu;
+    // the cancel button alone starts a new run, whose saves replace the old one.
+    AreYouSureDialog* dialog = AreYouSureDialog::Create(
+        StringResource::Misc::HoldOn, StringResource::Misc::ResumeDungeon,
+        [] { ResumeGame::Resume(); }, &MainMenuButtons::ReturnToMenu);
+    if (dialog == nullptr)
+    {
+        ReturnToMenu();
+        return;
+    }
+    dialog->Show();
+    if (OkCancelBottomBar* bar = dialog->BottomBar())
+    {
+        const engine::Handle<AreYouSureDialog> handle(dialog);
+        bar->LeftAction = [handle]
+        {
+            if (AreYouSureDialog* live = handle.Get())
+            {
+                live->LeftAction = nullptr;
+            }
+            UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+            GoStart();
+        };
+    }
+}
+
+void MainMenuButtons::GoQuit()
+{
+    AutosaveManager::Stop();
+    if (EngineHost::IsInstalled())
+    {
+        EngineHost::Get().RequestQuit();
+    }
+}
+
+void MainMenuButtons::ReturnToMenu()
+{
+    if (MainMenuButtons* column = Create())
+    {
+        column->Show();
+    }
+}
+
+} // namespace game

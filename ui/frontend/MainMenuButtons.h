@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace engine
+{
+class Image;
+class SceneManager;
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game
+{
+
+// The main menu's column of buttons over the narrator's cabin, with the game's name above it.
+// One column is made and reused for the whole program: Dismiss puts it away, Create and Show
+// bring it back. While nothing is open on the "main" stack the arrow keys move its selection
+// (stopping at the ends) and a confirm key presses the selected button.
+class MainMenuButtons final : public engine::Component
+{
+public:
+    enum class Entry : std::size_t
+    {
+        Start,
+        RunHistory,
+        DailyChallenge,
+        Encyclopedia,
+        Credits,
+        Quit,
+    };
+    static constexpr std::size_t ENTRY_COUNT = 6;
+
+    // The column, made from its template on first use; none when the template cannot be had.
+    static MainMenuButtons* Create();
+    // The column as it stands (none before the first Create or after its scene went).
+    static MainMenuButtons* Instance() { return _instance.Get(); }
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+
+    MainMenuButtons& Show();
+    void Dismiss();
+    // Relabels the start button for a run save that appeared or went.
+    void SyncResumeButton();
+
+    // What the start button says: resume with a run to go back to, begin otherwise; upper case
+    // in Russian and lower case in every other language.
+    static std::string StartLabel(bool runExists, bool isRussian);
+
+    engine::Button* ButtonOf(Entry entry) const;
+    // The selected entry, moved by the arrow keys.
+    Entry Selected() const { return _selected; }
+    void Press(Entry entry);
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnUpdate() override;
+
+private:
+    void Wire();
+    void Select(Entry entry);
+    void MoveSelection(int step);
+    bool IsShown(Entry entry) const;
+
+    static void GoStart();
+    static void GoContinue();
+    static void GoQuit();
+    static void ReturnToMenu();
+
+    static inline engine::Handle<MainMenuButtons> _instance;
+    std::array<engine::Handle<engine::Button>, ENTRY_COUNT> _buttons;
+    engine::Handle<engine::Image> _shade;
+    engine::Handle<engine::SceneObject> _logo;
+    Entry _selected = Entry::Start;
+};
+
+} // namespace game

@@ -1,0 +1,113 @@
+#include "ui/frontend/SettingsBar.h"
+
+#include "audio/Sounds.h"
+#include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
+#include "core/MiscUtil.h"
+#include "core/ViewLocator.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/ui/Button.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/frontend/FrontendLook.h"
+#include "ui/frontend/FrontendScreens.h"
+#include "ui/frontend/SettingsDialog.h"
+
+namespace game
+{
+namespace
+{
+
+constexpr engine::Vec2 BUTTON_SIZE{110.0f, 110.0f};
+// From the canvas's top-right corner to the button's centre.
+constexpr engine::Vec2 CORNER_OFFSET{-80.0f, -80.0f};
+constexpr engine::Vec2 STRIPE_SIZE{64.0f, 12.0f};
+constexpr float STRIPE_STEP = 22.0f;
+
+} // namespace
+
+void SettingsBar::OpenSettings()
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    DebounceHelper::Dedupe(DEBOUNCE_KEY,
+                           []
+                           {
+                               if (SettingsDialog* dialog = SettingsDialog::Create())
+                               {
+                                   dialog->Show();
+                               }
+                           });
+}
+
+SettingsBar* SettingsBar::Build()
+{
+    ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* canvas = directory != nullptr ? directory->UiSpaceCanvasObject() : nullptr;
+    if (canvas == nullptr || !EngineHost::IsInstalled())
+    {
+        return nullptr;
+    }
+    engine::SceneManager& scenes = EngineHost::Get().Scenes();
+    engine::SceneObject& root = scenes.CreateObject("SettingsBar", *canvas);
+    engine::RectTransform& rect = FrontendLook::RectOf(root);
+    rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetSizeDelta(BUTTON_SIZE);
+    engine::Image& face = FrontendLook::AddPanel(scenes, root, "SettingsButton", BUTTON_SIZE, {},
+                                                 ArtPalette::SLATE_LIGHT);
+    auto& button = face.Object().AddComponent<engine::Button>();
+    // Three stripes: the sign of a menu of settings, needing no words.
+    for (float y : {STRIPE_STEP, 0.0f, -STRIPE_STEP})
+    {
+        FrontendLook::AddPanel(scenes, face.Object(), "Stripe", STRIPE_SIZE, {0.0f, y},
+                               ArtPalette::BONE)
+            .SetRaycastTarget(false);
+    }
+    auto& bar = root.AddComponent<SettingsBar>();
+    bar._button = &button;
+    button.OnClick().Clear();
+    button.OnClick().Subscribe(&SettingsBar::OpenSettings);
+    _instance = &bar;
+    return &bar;
+}
+
+void SettingsBar::Show()
+{
+    SettingsBar* bar = Instance();
+    if (bar == nullptr)
+    {
+        bar = Build();
+    }
+    if (bar == nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& object = bar->Object();
+    object.SetActive(true);
+    object.SetAsLastSibling();
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetAnchoredPosition(
+            {CORNER_OFFSET.x, CORNER_OFFSET.y + FrontendScreens::TopMargin()});
+    }
+}
+
+void SettingsBar::Hide()
+{
+    if (SettingsBar* bar = Instance())
+    {
+        bar->Object().SetActive(false);
+    }
+}
+
+void SettingsBar::OnDestroy()
+{
+    if (_instance.Get() == this)
+    {
+        _instance = nullptr;
+    }
+}
+
+} // namespace game

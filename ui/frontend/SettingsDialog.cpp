@@ -1,0 +1,970 @@
+#include "ui/frontend/SettingsDialog.h"
+
+#include "audio/AudioHost.h"
+#include "audio/AudioSettings.h"
+#include "audio/Sounds.h"
+#include "core/Browser.h"
+#include "core/CoroutineHandler.h"
+#include "core/EngineHost.h"
+#include "core/MiscUtil.h"
+#include "core/TimerObject.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "effects/base/Effect.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/Preferences.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "model/AutosaveManager.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/RunSave.h"
+#include "presenters/ToastPresenter.h"
+#include "profile/FileWriteResult.h"
+#include "profile/HeroClass.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "profile/WebLinks.h"
+#include "text/Languages.h"
+#include "text/StringResource.h"
+#include "text/TextCase.h"
+#include "text/strings/Errors.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Settings.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/AreYouSureDialog.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/ErrorMessageView.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/frontend/EnterNameDialog.h"
+#include "ui/frontend/FrontendLook.h"
+#include "ui/frontend/FrontendScreens.h"
+#include "ui/frontend/SceneNavigator.h"
+
+#include <cstdio>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+constexpr engine::Vec2 PANEL_SIZE{1500.0f, 860.0f};
+constexpr engine::Vec2 TITLE_SIZE{900.0f, 90.0f};
+constexpr engine::Vec2 TITLE_POSITION{0.0f, 370.0f};
+constexpr float TITLE_FONT_SIZE = 64.0f;
+constexpr engine::Vec2 TAB_SIZE{300.0f, 80.0f};
+constexpr float TAB_Y = 270.0f;
+constexpr float TAB_STEP = 330.0f;
+constexpr float TAB_FONT_SIZE = 36.0f;
+constexpr engine::Vec2 ROW_LABEL_SIZE{600.0f, 80.0f};
+constexpr float ROW_LABEL_X = -340.0f;
+constexpr float CONTROL_X = 300.0f;
+constexpr float ROW_TOP = 160.0f;
+constexpr float ROW_STEP = 100.0f;
+constexpr float ROW_FONT_SIZE = 40.0f;
+constexpr engine::Vec2 SLIDER_SIZE{560.0f, 36.0f};
+constexpr engine::Vec2 HANDLE_SIZE{44.0f, 70.0f};
+constexpr engine::Vec2 TOGGLE_SIZE{70.0f, 70.0f};
+constexpr engine::Vec2 LANGUAGE_SIZE{300.0f, 70.0f};
+constexpr float LANGUAGE_FONT_SIZE = 32.0f;
+constexpr engine::Vec2 SMALL_BUTTON_SIZE{440.0f, 80.0f};
+constexpr float SMALL_BUTTON_FONT_SIZE = 34.0f;
+constexpr engine::Vec2 QUIT_SIZE{360.0f, 80.0f};
+constexpr engine::Vec2 QUIT_POSITION{-520.0f, -380.0f};
+constexpr engine::Vec2 TIMER_SIZE{300.0f, 60.0f};
+constexpr engine::Vec2 TIMER_POSITION{560.0f, 370.0f};
+constexpr engine::Vec2 INFO_SIZE{1300.0f, 460.0f};
+constexpr float FAST_ANIMATION_SPEED = 10.0f;
+constexpr double NOTICE_SECONDS = 2.0;
+constexpr int UNLOCK_XP = 9999;
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+engine::Handle<SettingsDialog> _open;
+
+SaveData* Profile()
+{
+    return Storage::Instance().ActiveSave.get();
+}
+
+bool IsRunActive()
+{
+    const GameState* meta = CurrentRun::Meta();
+    return meta != nullptr && meta->IsRunActive();
+}
+
+void Notice(const std::string& text)
+{
+    if (ErrorMessageView* toast = ErrorMessageView::Create())
+    {
+        toast->Show(text, std::string(), NOTICE_SECONDS, false);
+    }
+}
+
+float RowY(int row)
+{
+    return ROW_TOP - ROW_STEP * static_cast<float>(row);
+}
+
+engine::TextLabel& AddRowLabel(engine::SceneManager& scenes, engine::SceneObject& section,
+                               const char* name, int row)
+{
+    engine::TextLabel& label =
+        FrontendLook::AddLabel(scenes, section, name, ROW_LABEL_SIZE, {ROW_LABEL_X, RowY(row)},
+                               ROW_FONT_SIZE, ArtPalette::INK);
+    label.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+    return label;
+}
+
+engine::Slider& AddSlider(engine::SceneManager& scenes, engine::SceneObject& section,
+                          const char* name, int row)
+{
+    engine::Image& track = FrontendLook::AddPanel(scenes, section, name, SLIDER_SIZE,
+                                                  {CONTROL_X, RowY(row)}, ArtPalette::SLATE);
+    auto& slider = track.Object().AddComponent<engine::Slider>();
+    engine::Image& fill =
+        FrontendLook::AddPanel(scenes, track.Object(), "Fill", {}, {}, ArtPalette::BRASS);
+    fill.SetRaycastTarget(false);
+    fill.GetRectTransform().SetPivot({0.0f, 0.5f});
+    engine::Image& handle =
+        FrontendLook::AddPanel(scenes, track.Object(), "Handle", HANDLE_SIZE, {}, ArtPalette::BONE);
+    handle.SetRaycastTarget(false);
+    slider.SetFillRect(&fill.GetRectTransform());
+    slider.SetHandleRect(&handle.GetRectTransform());
+    slider.SetRange(0.0f, 1.0f);
+    return slider;
+}
+
+engine::Toggle& AddToggle(engine::SceneManager& scenes, engine::SceneObject& section,
+                          const char* name, int row)
+{
+    engine::Image& box = FrontendLook::AddPanel(scenes, section, name, TOGGLE_SIZE,
+                                                {CONTROL_X - 245.0f, RowY(row)}, ArtPalette::SLATE);
+    auto& toggle = box.Object().AddComponent<engine::Toggle>();
+    engine::Image& mark =
+        FrontendLook::AddPanel(scenes, box.Object(), "Check",
+                               TOGGLE_SIZE - engine::Vec2{24.0f, 24.0f}, {}, ArtPalette::GOLD);
+    mark.SetRaycastTarget(false);
+    toggle.SetGraphic(&mark);
+    return toggle;
+}
+
+// The volume rows: the profile field each writes and the volume group it sets at once.
+struct VolumeRow
+{
+    float SaveData::*field;
+    const std::string* group;
+};
+
+void BindVolume(engine::Slider* slider, VolumeRow row)
+{
+    if (slider == nullptr)
+    {
+        return;
+    }
+    const SaveData* profile = Profile();
+    slider->OnValueChanged().Clear();
+    slider->SetValueWithoutNotify(profile != nullptr ? profile->*row.field
+                                                     : AudioSettings::DEFAULT_VOLUME);
+    slider->OnValueChanged().Subscribe(
+        [row](float value)
+        {
+            if (SaveData* live = Profile())
+            {
+                live->*row.field = value;
+            }
+            AudioHost::Get().SetVcaVolume(*row.group, value);
+        });
+}
+
+void BindToggle(engine::Toggle* toggle, bool isOn, std::function<void(bool)> changed)
+{
+    if (toggle == nullptr)
+    {
+        return;
+    }
+    toggle->OnValueChanged().Clear();
+    toggle->SetIsOnWithoutNotify(isOn);
+    toggle->OnValueChanged().Subscribe(
+        [changed = std::move(changed)](bool on)
+        {
+            Sounds::PlaySound(Sounds::BUTTON_CLICK);
+            changed(on);
+        });
+}
+
+void Rebind(engine::Button* button, std::function<void()> action)
+{
+    if (button == nullptr)
+    {
+        return;
+    }
+    button->OnClick().Clear();
+    button->OnClick().Subscribe(std::move(action));
+}
+
+std::string Upper(const std::string& text)
+{
+    return TextCase::ToUpper(text);
+}
+
+// Feedback goes out only to a configured secure web or mail address.
+bool IsFeedbackAddress(const std::string& url)
+{
+    return (url.starts_with("https://") || url.starts_with("mailto:")) && WebLinks::IsOpenable(url);
+}
+
+// Leaves for the menu once the profile's write has ended well; else tells the player and
+// stays. The write is waited for on the main thread's frames, never blocking one.
+engine::Routine AwaitProfileThenLeave(std::shared_future<FileWriteResult> write)
+{
+    while (write.valid() && write.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    {
+        co_await engine::NextFrame{};
+    }
+    if (write.valid() && !write.get())
+    {
+        engine::Log::Error("The profile could not be written on the way to the main menu");
+        ToastPresenter::Get().ShowError(StringResource::Errors::PROFILE_NOT_SAVED, 2.0);
+        co_return;
+    }
+    SceneNavigator::GoToMainMenu();
+}
+
+} // namespace
+
+SettingsDialog* SettingsDialog::Open()
+{
+    return _open.Get();
+}
+
+SettingsDialog* SettingsDialog::Create()
+{
+    SettingsDialog* dialog = ChromeTemplates::Take<SettingsDialog>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::SETTINGS_DIALOG, "settings", true);
+    if (dialog == nullptr)
+    {
+        return nullptr;
+    }
+    dialog->Recycle();
+    dialog->Bind();
+    return dialog;
+}
+
+engine::Button* SettingsDialog::TabButton(Section section) const
+{
+    const auto index = static_cast<std::size_t>(section);
+    return index < SECTION_COUNT ? _tabs[index].Get() : nullptr;
+}
+
+engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::SETTINGS_DIALOG);
+    root.AddComponent<engine::Canvas>();
+    auto& panel = root.AddComponent<engine::Image>();
+    panel.SetSprite(ChromeTemplates::CoreSprite("panel"));
+    panel.SetColor(ArtPalette::PARCHMENT);
+    panel.GetRectTransform().SetSizeDelta(PANEL_SIZE);
+    auto& dialog = root.AddComponent<SettingsDialog>();
+
+    dialog._title = &FrontendLook::AddLabel(scenes, root, "sTitle", TITLE_SIZE, TITLE_POSITION,
+                                            TITLE_FONT_SIZE, ArtPalette::INK);
+    dialog._timer = &FrontendLook::AddLabel(scenes, root, "Timer", TIMER_SIZE, TIMER_POSITION,
+                                            ROW_FONT_SIZE, ArtPalette::SLATE_LIGHT);
+    const char* tabNames[SECTION_COUNT] = {"InfoTab", "AudioTab", "VideoTab", "MiscTab"};
+    const char* sectionNames[SECTION_COUNT] = {"InfoSection", "AudioSection", "VideoSection",
+                                               "MiscSection"};
+    for (std::size_t i = 0; i < SECTION_COUNT; ++i)
+    {
+        dialog._tabs[i] = &FrontendLook::AddTextButton(
+            scenes, root, tabNames[i], TAB_SIZE, {TAB_STEP * (static_cast<float>(i) - 1.5f), TAB_Y},
+            TAB_FONT_SIZE);
+        engine::SceneObject& section = scenes.CreateObject(sectionNames[i], root);
+        FrontendLook::RectOf(section).SetSizeDelta({PANEL_SIZE.x, 560.0f});
+        dialog._sections[i] = &section;
+    }
+
+    engine::SceneObject& info = *dialog._sections[0].Get();
+    engine::TextLabel& infoText = FrontendLook::AddLabel(
+        scenes, info, "InfoDescription", INFO_SIZE, {0.0f, -40.0f}, ROW_FONT_SIZE, ArtPalette::INK);
+    infoText.SetWrapping(true);
+    dialog._info = &infoText;
+
+    engine::SceneObject& audio = *dialog._sections[1].Get();
+    AddRowLabel(scenes, audio, "sMusic", 0);
+    dialog._musicSlider = &AddSlider(scenes, audio, "MusicSlider", 0);
+    AddRowLabel(scenes, audio, "sAudio", 1);
+    dialog._soundSlider = &AddSlider(scenes, audio, "AudioSlider", 1);
+    AddRowLabel(scenes, audio, "Voice", 2);
+    dialog._voiceSlider = &AddSlider(scenes, audio, "VoiceSlider", 2);
+    AddRowLabel(scenes, audio, "chattyVelkinLabel", 3);
+    dialog._chattyToggle = &AddToggle(scenes, audio, "chattyVelkinToggle", 3);
+
+    engine::SceneObject& video = *dialog._sections[2].Get();
+    AddRowLabel(scenes, video, "fasterAnimationsLabel", 0);
+    dialog._fastToggle = &AddToggle(scenes, video, "fastAnimationsToggle", 0);
+    AddRowLabel(scenes, video, "topMarginLabel", 1);
+    dialog._topMarginToggle = &AddToggle(scenes, video, "topMarginToggle", 1);
+    AddRowLabel(scenes, video, "LanguageLabel", 2);
+    const auto languages = Languages::AllLanguages();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+    {
+        const float x = -480.0f + 320.0f * static_cast<float>(i % 4);
+        const float y = RowY(3) - 85.0f * static_cast<float>(i / 4);
+        dialog._languageButtons.emplace_back(&FrontendLook::AddTextButton(
+            scenes, video, "Language", LANGUAGE_SIZE, {x, y}, LANGUAGE_FONT_SIZE));
+    }
+    dialog._confirmLanguage =
+        &FrontendLook::AddTextButton(scenes, video, "ConfirmLanguageButton", SMALL_BUTTON_SIZE,
+                                     {CONTROL_X, RowY(2)}, SMALL_BUTTON_FONT_SIZE);
+
+    engine::SceneObject& misc = *dialog._sections[3].Get();
+    AddRowLabel(scenes, misc, "isAutosaveEnabledText", 0);
+    dialog._autosaveToggle = &AddToggle(scenes, misc, "isAutosaveEnabledToggle", 0);
+    AddRowLabel(scenes, misc, "tutorialCompleteText", 1);
+    dialog._tutorialToggle = &AddToggle(scenes, misc, "tutorialCompleteToggle", 1);
+    dialog._userName =
+        &FrontendLook::AddTextButton(scenes, misc, "currentUsername", {900.0f, 80.0f},
+                                     {-200.0f, RowY(2)}, SMALL_BUTTON_FONT_SIZE);
+    engine::SceneObject& tools = scenes.CreateObject("debugSection", misc);
+    FrontendLook::RectOf(tools).SetSizeDelta({PANEL_SIZE.x, 100.0f});
+    for (int i = 0; i < 3; ++i)
+    {
+        dialog._developerButtons.emplace_back(&FrontendLook::AddTextButton(
+            scenes, tools, "DeveloperTool", SMALL_BUTTON_SIZE,
+            {-470.0f + 470.0f * static_cast<float>(i), RowY(3)}, SMALL_BUTTON_FONT_SIZE));
+    }
+    dialog._developerTools = &tools;
+    for (int i = 0; i < 5; ++i)
+    {
+        dialog._feedbackButtons.emplace_back(&FrontendLook::AddTextButton(
+            scenes, misc, "FeedbackLink", {260.0f, 70.0f},
+            {-560.0f + 280.0f * static_cast<float>(i), RowY(4) - 10.0f}, LANGUAGE_FONT_SIZE));
+    }
+    dialog._quitButton = &FrontendLook::AddTextButton(scenes, root, "QuitButton", QUIT_SIZE,
+                                                      QUIT_POSITION, SMALL_BUTTON_FONT_SIZE);
+    return root;
+}
+
+void SettingsDialog::Recycle()
+{
+    // Every control carries exactly the one handler the next Bind gives it.
+    for (engine::Button* button : {_quitButton.Get(), _confirmLanguage.Get(), _userName.Get()})
+    {
+        if (button != nullptr)
+        {
+            button->OnClick().Clear();
+        }
+    }
+    if (engine::TextLabel* timer = _timer.Get())
+    {
+        timer->Object().SetActive(true);
+    }
+}
+
+void SettingsDialog::Bind()
+{
+    ChromeTemplates::CentreOnCanvas(Object());
+    const auto setText = [](engine::TextLabel* label, const std::string& text, float size)
+    {
+        if (label != nullptr)
+        {
+            FrontendLook::FitText(*label, text, size);
+        }
+    };
+    const auto setButton = [&](engine::Button* button, const std::string& text, float size)
+    {
+        if (button != nullptr)
+        {
+            setText(FrontendLook::LabelOf(*button), text, size);
+        }
+    };
+    const auto labelIn = [](engine::SceneObject* parent, std::string_view name)
+    {
+        engine::SceneObject* child = parent != nullptr ? parent->FindChild(name) : nullptr;
+        return child != nullptr ? child->GetComponent<engine::TextLabel>() : nullptr;
+    };
+    using S = StringResource::Settings;
+    const bool runActive = IsRunActive();
+
+    // Tabs: the info tab only during a run.
+    const std::string* tabTitles[SECTION_COUNT] = {&S::INFO, &S::SOUND_TEXT, &S::VIDEO_BUTTON_TEXT,
+                                                   &S::MISC};
+    for (std::size_t i = 0; i < SECTION_COUNT; ++i)
+    {
+        engine::Button* tab = _tabs[i].Get();
+        if (tab == nullptr)
+        {
+            continue;
+        }
+        tab->Object().SetActive(i != 0 || runActive);
+        setButton(tab, Upper(*tabTitles[i]), TAB_FONT_SIZE);
+        const engine::Handle<SettingsDialog> self(this);
+        Rebind(tab,
+               [self, i]
+               {
+                   if (SettingsDialog* live = self.Get())
+                   {
+                       live->MakeTabSectionVisible(static_cast<Section>(i));
+                   }
+               });
+    }
+
+    // Sound.
+    engine::SceneObject* audio = _sections[1].Get();
+    setText(labelIn(audio, "sMusic"), Upper(S::MUSIC_TEXT), ROW_FONT_SIZE);
+    setText(labelIn(audio, "sAudio"), Upper(S::SOUND_TEXT), ROW_FONT_SIZE);
+    setText(labelIn(audio, "Voice"), Upper(S::VOICE_TEXT), ROW_FONT_SIZE);
+    setText(labelIn(audio, "chattyVelkinLabel"), S::ChattyVelkin, ROW_FONT_SIZE);
+    BindVolume(MusicSlider(), {&SaveData::MusicVolume, &Sounds::MUSIC_VCA});
+    BindVolume(SoundSlider(), {&SaveData::SoundVolume, &Sounds::SFX_VCA});
+    BindVolume(VoiceSlider(), {&SaveData::VoiceVolume, &Sounds::VO_VCA});
+    const SaveData* profile = Profile();
+    BindToggle(ChattyToggle(), profile == nullptr || profile->isChattyVelkin,
+               [](bool on)
+               {
+                   if (SaveData* live = Profile())
+                   {
+                       live->isChattyVelkin = on;
+                   }
+                   Sounds::PlaySound(on ? Sounds::Velkin::VO_SETTINGS_VELKIN_CHATTY
+                                        : Sounds::Velkin::VO_SETTINGS_VELKIN_QUIET);
+               });
+
+    // Info: the boss's and the run modifier's rules, during a run.
+    setText(_info.Get(), S::SIMPLE_DUNGEON, ROW_FONT_SIZE);
+
+    // Display and language.
+    engine::SceneObject* video = _sections[2].Get();
+    setText(labelIn(video, "fasterAnimationsLabel"), S::FasterAnimations, ROW_FONT_SIZE);
+    setText(labelIn(video, "topMarginLabel"), S::AddTopMargin, ROW_FONT_SIZE);
+    setText(labelIn(video, "LanguageLabel"), Upper(S::LANGUAGE), ROW_FONT_SIZE);
+    BindToggle(FastAnimationsToggle(), MiscUtil::IsFastAnimation(),
+               [](bool on)
+               {
+                   if (SaveData* live = Profile())
+                   {
+                       live->AnimationSpeed =
+                           on ? FAST_ANIMATION_SPEED : AudioSettings::DEFAULT_ANIMATION_SPEED;
+                   }
+                   Effect::NotifyFastAnimationToggled(on);
+               });
+    BindToggle(TopMarginToggle(), FrontendScreens::TopMargin() != 0.0f,
+               [](bool on)
+               {
+                   if (engine::Preferences* preferences = FrontendScreens::Preferences())
+                   {
+                       preferences->SetFloat(FrontendScreens::PREF_TOP_MARGIN,
+                                             on ? FrontendScreens::TOP_MARGIN_ON : 0.0f);
+                   }
+               });
+    const auto languages = Languages::AllLanguages();
+    _chosenLanguage = 0;
+    // The list starts on the language in force (a pending choice wins: it is what the next
+    // start shows).
+    if (profile != nullptr)
+    {
+        const std::string& inForce =
+            profile->NextLanguage.has_value() ? *profile->NextLanguage : profile->Language;
+        for (std::size_t i = 0; i < languages.size(); ++i)
+        {
+            if (languages[i]->Id == inForce)
+            {
+                _chosenLanguage = i;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < _languageButtons.size() && i < languages.size(); ++i)
+    {
+        engine::Button* button = _languageButtons[i].Get();
+        setButton(button, languages[i]->DisplayName, LANGUAGE_FONT_SIZE);
+        const engine::Handle<SettingsDialog> self(this);
+        Rebind(button,
+               [self, i]
+               {
+                   Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                   if (SettingsDialog* live = self.Get())
+                   {
+                       live->ChooseLanguage(i);
+                   }
+               });
+    }
+    ChooseLanguage(_chosenLanguage);
+    setButton(ConfirmLanguageButton(), Upper(StringResource::Misc::OK), SMALL_BUTTON_FONT_SIZE);
+    {
+        const engine::Handle<SettingsDialog> self(this);
+        Rebind(ConfirmLanguageButton(),
+               [self]
+               {
+                   SettingsDialog* live = self.Get();
+                   SaveData* save = Profile();
+                   const auto all = Languages::AllLanguages();
+                   if (live == nullptr || save == nullptr || live->_chosenLanguage >= all.size())
+                   {
+                       return;
+                   }
+                   Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                   const Languages::Language& language = *all[live->_chosenLanguage];
+                   save->NextLanguage = language.Id;
+                   save->SaveImmediately();
+                   engine::Log::Info("next language should be " + language.Id);
+                   Notice(language.RestartMessage);
+               });
+    }
+
+    // System and user.
+    engine::SceneObject* misc = _sections[3].Get();
+    setText(labelIn(misc, "isAutosaveEnabledText"), S::AutosaveEnabled, ROW_FONT_SIZE);
+    setText(labelIn(misc, "tutorialCompleteText"), S::TutorialComplete, ROW_FONT_SIZE);
+    BindToggle(AutosaveToggle(), profile != nullptr && profile->IsAutoSaveEnabled,
+               [](bool on)
+               {
+                   if (SaveData* live = Profile())
+                   {
+                       live->IsAutoSaveEnabled = on;
+                   }
+                   if (!on)
+                   {
+                       AutosaveManager::Stop();
+                   }
+                   else if (CurrentRun::Dungeon() != nullptr && IsRunActive())
+                   {
+                       AutosaveManager::Start();
+                   }
+               });
+    BindToggle(TutorialCompleteToggle(), profile != nullptr && profile->HasCompletedMainTutorial,
+               [](bool on)
+               {
+                   if (SaveData* live = Profile())
+                   {
+                       live->HasCompletedMainTutorial = on;
+                   }
+               });
+    SyncUserName();
+    {
+        const engine::Handle<SettingsDialog> self(this);
+        Rebind(UserNameButton(),
+               [self]
+               {
+                   Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                   EnterNameDialog* names = EnterNameDialog::Create();
+                   if (names == nullptr)
+                   {
+                       return;
+                   }
+                   names->Confirmed().Subscribe(
+                       [self](EnterNameDialog&, const std::string&)
+                       {
+                           if (SettingsDialog* live = self.Get())
+                           {
+                               live->SyncUserName();
+                           }
+                       });
+                   names->Show();
+               });
+    }
+    BindDeveloperTools();
+
+    // Feedback: only the configured secure addresses, each on its own button.
+    const WebLinks& links = WebLinks::Installed();
+    const std::pair<const char*, const std::string*> feedback[] = {{"Discord", &links.DISCORD_URL},
+                                                                   {"Reddit", &links.REDDIT},
+                                                                   {"Twitter", &links.TWITTER},
+                                                                   {"QQ", &links.QQ_URL},
+                                                                   {"E-mail", &links.Email}};
+    _feedbackAddresses.clear();
+    std::size_t shown = 0;
+    for (const auto& [name, address] : feedback)
+    {
+        if (shown < _feedbackButtons.size() && IsFeedbackAddress(*address))
+        {
+            engine::Button* button = _feedbackButtons[shown++].Get();
+            setButton(button, name, LANGUAGE_FONT_SIZE);
+            const std::string url = *address;
+            Rebind(button, [url] { Browser::Open(url); });
+            _feedbackAddresses.push_back(url);
+        }
+    }
+    for (std::size_t i = 0; i < _feedbackButtons.size(); ++i)
+    {
+        if (engine::Button* button = _feedbackButtons[i].Get())
+        {
+            button->Object().SetActive(i < shown);
+        }
+    }
+
+    // The way back to the menu, during a run.
+    setButton(QuitButton(), Upper(S::MAIN_MENU), SMALL_BUTTON_FONT_SIZE);
+    {
+        const engine::Handle<SettingsDialog> self(this);
+        Rebind(QuitButton(),
+               [self]
+               {
+                   if (SettingsDialog* live = self.Get())
+                   {
+                       live->Quit();
+                   }
+               });
+    }
+    if (engine::TextLabel* timer = _timer.Get())
+    {
+        timer->Object().SetActive(CurrentRun::Dungeon() != nullptr && runActive);
+    }
+    ShouldSaveOnExit = true;
+    MakeTabSectionVisible(runActive && _info.Get() != nullptr &&
+                                  _info.Get()->Text() != S::SIMPLE_DUNGEON
+                              ? Section::Info
+                              : Section::Audio);
+}
+
+void SettingsDialog::BindDeveloperTools()
+{
+    engine::SceneObject* tools = _developerTools.Get();
+    if (tools == nullptr)
+    {
+        return;
+    }
+    // The data tools are for the game's makers and testers only.
+    const bool on = FrontendScreens::AreDeveloperToolsOn();
+    tools->SetActive(on);
+    const std::pair<const std::string*, std::function<void()>> actions[] = {
+        {&StringResource::Settings::UnlockAllTiles,
+         []
+         {
+             Sounds::PlaySound(Sounds::BUTTON_CLICK);
+             AreYouSureDialog* sure = AreYouSureDialog::Create(
+                 StringResource::Misc::ARE_YOU_SURE, StringResource::Settings::UnlockAllWarning,
+                 []
+                 {
+                     SaveData* save = Profile();
+                     if (save == nullptr)
+                     {
+                         return;
+                     }
+                     Sounds::PlaySound(Sounds::LEVEL_UP);
+                     for (HeroClass hero :
+                          {HeroClass::warrior, HeroClass::mage, HeroClass::rogue,
+                           HeroClass::necromancer, HeroClass::priest, HeroClass::hunter})
+                     {
+                         save->AddXpForHero(hero, UNLOCK_XP);
+                     }
+                     save->HasCompletedMainTutorial = true;
+                     save->SaveImmediately();
+                     Notice(StringResource::Settings::UnlockComplete);
+                 },
+                 nullptr);
+             if (sure != nullptr)
+             {
+                 sure->Show();
+             }
+         }},
+        {&StringResource::Settings::COPY_SAVE_DATA_TEXT,
+         []
+         {
+             SaveData* save = Profile();
+             engine::Platform* platform = FrontendScreens::Platform();
+             if (save != nullptr && platform != nullptr)
+             {
+                 Sounds::PlaySound(Sounds::COIN_SPEND);
+                 platform->SetClipboardText(save->AsJson());
+             }
+         }},
+        {&StringResource::Settings::COPY_RUN_DATA_TEXT,
+         []
+         {
+             engine::Platform* platform = FrontendScreens::Platform();
+             if (CurrentRun::Meta() != nullptr && platform != nullptr)
+             {
+                 Sounds::PlaySound(Sounds::COIN_SPEND);
+                 platform->SetClipboardText(RunSave::AsJson(CurrentRun::Instance()));
+             }
+         }},
+    };
+    for (std::size_t i = 0; i < _developerButtons.size() && i < std::size(actions); ++i)
+    {
+        engine::Button* button = _developerButtons[i].Get();
+        if (button == nullptr)
+        {
+            continue;
+        }
+        if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
+        {
+            FrontendLook::FitText(*label, Upper(*actions[i].first), SMALL_BUTTON_FONT_SIZE);
+        }
+        button->OnClick().Clear();
+        if (on)
+        {
+            button->OnClick().Subscribe(actions[i].second);
+        }
+    }
+}
+
+void SettingsDialog::SyncUserName()
+{
+    engine::Button* button = UserNameButton();
+    engine::TextLabel* label = button != nullptr ? FrontendLook::LabelOf(*button) : nullptr;
+    if (label == nullptr)
+    {
+        return;
+    }
+    const SaveData* profile = Profile();
+    std::string text = StringResource::Settings::Username;
+    const std::string name = profile != nullptr ? profile->PlayerName : std::string();
+    if (const std::size_t at = text.find("{0}"); at != std::string::npos)
+    {
+        text.replace(at, 3, name);
+    }
+    FrontendLook::FitText(*label, text, SMALL_BUTTON_FONT_SIZE);
+}
+
+void SettingsDialog::ChooseLanguage(std::size_t index)
+{
+    _chosenLanguage = index;
+    for (std::size_t i = 0; i < _languageButtons.size(); ++i)
+    {
+        if (engine::Button* button = _languageButtons[i].Get())
+        {
+            if (auto* face = button->Object().GetComponent<engine::Image>())
+            {
+                face->SetColor(i == index ? ArtPalette::BRASS_DARK : ArtPalette::SLATE_LIGHT);
+            }
+        }
+    }
+}
+
+std::size_t SettingsDialog::FeedbackLinkCount() const
+{
+    return _feedbackAddresses.size();
+}
+
+std::vector<engine::TextLabel*> SettingsDialog::Labels() const
+{
+    std::vector<engine::TextLabel*> labels;
+    std::vector<engine::SceneObject*> pending{&Object()};
+    while (!pending.empty())
+    {
+        engine::SceneObject* object = pending.back();
+        pending.pop_back();
+        if (auto* label = object->GetComponent<engine::TextLabel>())
+        {
+            labels.push_back(label);
+        }
+        for (engine::SceneObject* child : object->Children())
+        {
+            pending.push_back(child);
+        }
+    }
+    return labels;
+}
+
+void SettingsDialog::MakeTabSectionVisible(Section section)
+{
+    _visible = section;
+    const std::string* titles[SECTION_COUNT] = {
+        &StringResource::Settings::INFO, &StringResource::Settings::SOUND_TEXT,
+        &StringResource::Settings::VIDEO_BUTTON_TEXT, &StringResource::Settings::MISC};
+    for (std::size_t i = 0; i < SECTION_COUNT; ++i)
+    {
+        const bool isIt = static_cast<Section>(i) == section;
+        if (engine::SceneObject* object = _sections[i].Get())
+        {
+            object->SetActive(isIt);
+        }
+        if (engine::Button* tab = _tabs[i].Get())
+        {
+            if (auto* face = tab->Object().GetComponent<engine::Image>())
+            {
+                face->SetColor(isIt ? ArtPalette::BRASS_DARK : ArtPalette::SLATE_LIGHT);
+            }
+        }
+    }
+    if (engine::TextLabel* title = _title.Get())
+    {
+        FrontendLook::FitText(*title, Upper(*titles[static_cast<std::size_t>(section)]),
+                              TITLE_FONT_SIZE);
+    }
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+}
+
+SettingsDialog& SettingsDialog::Show()
+{
+    engine::SceneObject& object = Object();
+    object.SetActive(true);
+    Sounds::PlaySound(Sounds::SETTINGS_OPEN);
+    _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create({},
+                                                       []
+                                                       {
+                                                           Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                                           UiStackManager::Pop(MAIN);
+                                                       });
+    _bar = bar;
+    if (bar != nullptr)
+    {
+        bar->Show();
+        if (engine::Button* ok = bar->OkButton())
+        {
+            ok->Object().SetActive(false);
+        }
+    }
+    if (engine::Button* quit = QuitButton())
+    {
+        quit->Object().SetActive(IsRunActive());
+    }
+    _open = this;
+    _isOpen = true;
+    UiStackManager::Push(MAIN, this);
+    // The game stands still while the settings are open.
+    if (EngineHost::IsInstalled())
+    {
+        EngineHost::Get().GetTime().SetTimeScale(0.0);
+    }
+    return *this;
+}
+
+void SettingsDialog::OnUpdate()
+{
+    engine::TextLabel* timer = _timer.Get();
+    if (timer == nullptr || !timer->Object().IsActiveSelf())
+    {
+        return;
+    }
+    const std::int64_t seconds = TimerObject::Instance().ElapsedTime() / 10'000'000;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    timer->SetText(text);
+}
+
+void SettingsDialog::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void SettingsDialog::OnDismiss()
+{
+    Sounds::PlaySound(Sounds::SETTINGS_CLOSE);
+    if (EngineHost::IsInstalled())
+    {
+        EngineHost::Get().GetTime().SetTimeScale(1.0);
+    }
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Dismiss();
+    }
+    _shade = nullptr;
+    _bar = nullptr;
+    _isOpen = false;
+    if (_open.Get() == this)
+    {
+        _open = nullptr;
+    }
+    Object().SetActive(false);
+    if (ShouldSaveOnExit)
+    {
+        if (SaveData* profile = Profile())
+        {
+            profile->Save(false);
+        }
+    }
+}
+
+void SettingsDialog::Quit()
+{
+    Sounds::PlayVelkinVo(Sounds::Velkin::VO_QUIT_TO_MAIN_MENU);
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    const engine::Handle<SettingsDialog> self(this);
+    AreYouSureDialog* sure = AreYouSureDialog::Create(
+        StringResource::Misc::ARE_YOU_SURE, StringResource::Settings::ARE_YOU_SURE_MAIN_MENU,
+        [self]
+        {
+            if (SettingsDialog* live = self.Get())
+            {
+                live->OnGotoMainMenu();
+            }
+        },
+        nullptr);
+    if (sure != nullptr)
+    {
+        sure->Show();
+    }
+}
+
+void SettingsDialog::OnGotoMainMenu()
+{
+    // The way to the menu writes the run and then the profile itself.
+    ShouldSaveOnExit = false;
+    if (UiStackManager::Peek(MAIN) == this)
+    {
+        UiStackManager::Pop(MAIN);
+    }
+    auto future = std::make_shared<std::shared_future<RunSaveResult>>();
+    auto arrived = std::make_shared<bool>(false);
+    const auto afterRunSave = [future, arrived]
+    {
+        if (!future->valid())
+        {
+            // The save ended within the call: the future is read once it is returned.
+            *arrived = true;
+            return;
+        }
+        const RunSaveResult result = future->get();
+        if (result.outcome == RunSaveOutcome::WriteFailed)
+        {
+            engine::Log::Error("The run could not be written on the way to the main menu: " +
+                               result.message);
+            ToastPresenter::Get().ShowError(StringResource::Errors::RUN_NOT_SAVED, 2.0);
+            return;
+        }
+        SaveData* profile = Profile();
+        if (profile == nullptr)
+        {
+            SceneNavigator::GoToMainMenu();
+            return;
+        }
+        std::shared_future<FileWriteResult> write;
+        try
+        {
+            write = profile->SaveImmediately();
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error(std::string("The profile could not be saved: ") + error.what());
+            ToastPresenter::Get().ShowError(StringResource::Errors::PROFILE_NOT_SAVED, 2.0);
+            return;
+        }
+        PersistentCoroutineHandler::Instance().StartRoutine(AwaitProfileThenLeave(write));
+    };
+    *future = RunSave::SaveAndThen(afterRunSave);
+    if (*arrived)
+    {
+        afterRunSave();
+    }
+}
+
+} // namespace game

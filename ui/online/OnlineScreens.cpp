@@ -1,0 +1,88 @@
+#include "ui/online/OnlineScreens.h"
+
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/assets/AssetCatalog.h"
+#include "presenters/OnlineDialogs.h"
+#include "ui/online/BuildInfoView.h"
+#include "ui/online/DailyChallengeDialog.h"
+#include "ui/online/ProfileTransferDialogs.h"
+#include "ui/online/SocialOverlay.h"
+#include "ui/online/WebView.h"
+
+#include <memory>
+
+namespace game
+{
+namespace
+{
+
+template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::TemplateBuilder Builder()
+{
+    return [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+    { return Build(scenes); };
+}
+
+class DrawnOnlineDialogs final : public OnlineDialogs
+{
+public:
+    void OpenDailyChallenge() override
+    {
+        if (DailyChallengeDialog* dialog = DailyChallengeDialog::Create())
+        {
+            dialog->Show();
+        }
+    }
+    void OpenExportData() override
+    {
+        if (ExportDataDialog* dialog = ExportDataDialog::Create())
+        {
+            dialog->Show();
+        }
+    }
+    void OpenImportData() override
+    {
+        if (ImportDataDialog* dialog = ImportDataDialog::Create())
+        {
+            dialog->Show();
+        }
+    }
+};
+
+} // namespace
+
+void OnlineScreens::Register(engine::AssetCatalog& catalog)
+{
+    const std::string_view pack = Assets::PreDungeonAssetsLoader.BUNDLE_KEY();
+    catalog.AddTemplate(pack, PreDungeonAssets::DailyChallengeDialog,
+                        Builder<&DailyChallengeDialog::BuildTemplate>());
+    catalog.AddTemplate(pack, PreDungeonAssets::DailyScoreRow,
+                        Builder<&DailyScoreRow::BuildTemplate>());
+    catalog.AddTemplate(pack, PreDungeonAssets::ExportDataDialog,
+                        Builder<&ExportDataDialog::BuildTemplate>());
+    catalog.AddTemplate(pack, PreDungeonAssets::ImportDataDialog,
+                        Builder<&ImportDataDialog::BuildTemplate>());
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::WebView,
+                        Builder<&WebView::BuildTemplate>());
+}
+
+void OnlineScreens::Build(engine::SceneManager& scenes, ViewLocator& directory)
+{
+    if (engine::SceneObject* canvas = directory.UiSpaceCanvasObject())
+    {
+        SocialOverlay::Build(scenes, *canvas);
+        BuildInfoView::Build(scenes, *canvas);
+    }
+}
+
+void OnlineScreens::Install()
+{
+    OnlineDialogs::Slot::Install(std::make_unique<DrawnOnlineDialogs>());
+}
+
+void OnlineScreens::Uninstall()
+{
+    OnlineDialogs::Slot::Install(nullptr);
+}
+
+} // namespace game

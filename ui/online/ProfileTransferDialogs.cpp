@@ -1,0 +1,284 @@
+#include "ui/online/ProfileTransferDialogs.h"
+
+#include "audio/Sounds.h"
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "presenters/ToastPresenter.h"
+#include "text/TextCase.h"
+#include "text/strings/Errors.h"
+#include "text/strings/Misc.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/ErrorMessageView.h"
+#include "ui/online/OnlineDialogParts.h"
+
+#include <optional>
+
+namespace game
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+constexpr engine::Vec2 PANEL_SIZE{2200.0f, 1300.0f};
+constexpr float TEXT_WIDTH = 1900.0f;
+constexpr float TITLE_Y = 500.0f;
+constexpr float TITLE_SIZE = 100.0f;
+constexpr float BODY_SIZE = 60.0f;
+constexpr double TOAST_SECONDS = 2.0;
+constexpr engine::Color NOTICE_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
+// A typed code is five characters; the field takes a few more so that stray spaces fit.
+constexpr std::size_t CODE_FIELD_LIMIT = 12;
+
+engine::SceneObject& NewRoot(engine::SceneManager& scenes, const char* name)
+{
+    engine::SceneObject& root = scenes.CreateObject(name);
+    OnlineDialogParts::AddPanel(root, PANEL_SIZE);
+    return root;
+}
+
+engine::TextLabel& AddTitle(engine::SceneManager& scenes, engine::SceneObject& root)
+{
+    return OnlineDialogParts::AddLabel(scenes, root, "title", {TEXT_WIDTH, 150.0f}, {0.0f, TITLE_Y},
+                                       TITLE_SIZE, ArtPalette::GOLD);
+}
+
+engine::TextLabel& AddBody(engine::SceneManager& scenes, engine::SceneObject& root,
+                           const char* name, float y, float height, engine::Color color)
+{
+    engine::TextLabel& label = OnlineDialogParts::AddLabel(scenes, root, name, {TEXT_WIDTH, height},
+                                                           {0.0f, y}, BODY_SIZE, color);
+    label.SetWrapping(true);
+    return label;
+}
+
+void SetText(const engine::Handle<engine::TextGraphic>& text, const std::string& value)
+{
+    if (engine::TextGraphic* live = text.Get())
+    {
+        live->SetText(value);
+    }
+}
+
+} // namespace
+
+void ProfileTransferDialog::Open(std::function<void()> onOk)
+{
+    OnlineDialogParts::ShowOnCanvas(Object());
+    _isOpen = true;
+    if (ShadeView* shade = ShadeView::ShowBehind(Object(), [] {}))
+    {
+        _shadeView = *shade;
+    }
+    const engine::Handle<ProfileTransferDialog> self(*this);
+    if (OkCancelBottomBar* bar = OkCancelBottomBar::Create())
+    {
+        _bottomBar = *bar;
+        bar->LeftAction = [self]
+        {
+            if (ProfileTransferDialog* live = self.Get(); live != nullptr && live->_isOpen)
+            {
+                UiStackManager::Pop(MAIN);
+            }
+        };
+        if (onOk)
+        {
+            bar->RightAction = [self, onOk]
+            {
+                if (ProfileTransferDialog* live = self.Get(); live != nullptr && live->_isOpen)
+                {
+                    onOk();
+                }
+            };
+        }
+        bar->Show();
+        if (engine::Button* ok = bar->OkButton(); ok != nullptr && !onOk)
+        {
+            ok->Object().SetActive(false);
+        }
+    }
+    UiStackManager::Push(MAIN, this);
+}
+
+void ProfileTransferDialog::Dismiss()
+{
+    if (!_isOpen)
+    {
+        return;
+    }
+    _isOpen = false;
+    // A reply still on its way is dropped: a closed import never replaces the profile.
+    OnClosed();
+    if (ShadeView* shade = _shadeView.Get())
+    {
+        shade->Dismiss();
+    }
+    _shadeView = nullptr;
+    if (OkCancelBottomBar* bar = _bottomBar.Get())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    Object().SetActive(false);
+}
+
+void ProfileTransferDialog::OnGainFocus()
+{
+    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+void ProfileTransferDialog::OnLoseFocus()
+{
+    Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+}
+
+ExportDataDialog* ExportDataDialog::Create()
+{
+    auto* dialog = ChromeTemplates::Take<ExportDataDialog>(
+        Assets::PreDungeonAssetsLoader, PreDungeonAssets::ExportDataDialog, "export dialog");
+    if (dialog == nullptr)
+    {
+        return nullptr;
+    }
+    SetText(dialog->Title, TextCase::ToUpper(StringResource::Misc::ExportData));
+    SetText(dialog->Description, StringResource::Misc::ExportDescription);
+    return dialog;
+}
+
+engine::SceneObject& ExportDataDialog::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = NewRoot(scenes, PreDungeonAssets::ExportDataDialog);
+    auto& dialog = root.AddComponent<ExportDataDialog>();
+    dialog.Title = AddTitle(scenes, root);
+    dialog.Code = OnlineDialogParts::AddLabel(scenes, root, "code", {TEXT_WIDTH, 220.0f},
+                                              {0.0f, 180.0f}, 180.0f, ArtPalette::GOLD);
+    dialog.Description = AddBody(scenes, root, "description", -260.0f, 420.0f, ArtPalette::BONE);
+    return root;
+}
+
+ExportDataDialog& ExportDataDialog::Show()
+{
+    Open(nullptr);
+    SetText(Code, StringResource::Misc::Loading);
+    const engine::Handle<ExportDataDialog> self(*this);
+    _token = _export.Begin(
+        [self](const TransferOutcome& outcome)
+        {
+            ExportDataDialog* live = self.Get();
+            if (live == nullptr || !live->IsOpen())
+            {
+                return;
+            }
+            SetText(live->Code, outcome.succeeded ? live->_token : std::string("-"));
+            if (!outcome.succeeded)
+            {
+                ToastPresenter::Get().ShowError(StringResource::Errors::CHALLENGE_API_ERROR,
+                                                TOAST_SECONDS);
+            }
+        });
+    return *this;
+}
+
+ImportDataDialog* ImportDataDialog::Create()
+{
+    auto* dialog = ChromeTemplates::Take<ImportDataDialog>(
+        Assets::PreDungeonAssetsLoader, PreDungeonAssets::ImportDataDialog, "import dialog");
+    if (dialog == nullptr)
+    {
+        return nullptr;
+    }
+    SetText(dialog->Title, TextCase::ToUpper(StringResource::Misc::ImportData));
+    SetText(dialog->Instructions, StringResource::Misc::ImportDescription);
+    SetText(dialog->Warning, StringResource::Misc::ImportWarning);
+    if (engine::InputField* field = dialog->CodeInput.Get())
+    {
+        field->SetText("");
+    }
+    if (engine::TextGraphic* loading = dialog->LoadingInfo.Get())
+    {
+        loading->Object().SetActive(false);
+    }
+    return dialog;
+}
+
+engine::SceneObject& ImportDataDialog::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = NewRoot(scenes, PreDungeonAssets::ImportDataDialog);
+    auto& dialog = root.AddComponent<ImportDataDialog>();
+    dialog.Title = AddTitle(scenes, root);
+    dialog.Instructions = AddBody(scenes, root, "instructions", 300.0f, 160.0f, ArtPalette::BONE);
+    engine::InputField& field =
+        OnlineDialogParts::AddCodeField(scenes, root, "codeInput", {900.0f, 200.0f}, {0.0f, 60.0f});
+    field.SetCharacterLimit(CODE_FIELD_LIMIT);
+    dialog.CodeInput = field;
+    dialog.Warning = AddBody(scenes, root, "warning", -230.0f, 200.0f, ArtPalette::ATTACK);
+    dialog.LoadingInfo = AddBody(scenes, root, "loadingInfo", -440.0f, 100.0f, ArtPalette::STEEL);
+    return root;
+}
+
+ImportDataDialog& ImportDataDialog::Show()
+{
+    const engine::Handle<ImportDataDialog> self(*this);
+    Open(
+        [self]
+        {
+            if (ImportDataDialog* live = self.Get())
+            {
+                live->BeginImport();
+            }
+        });
+    if (engine::InputField* field = CodeInput.Get())
+    {
+        field->ActivateInputField();
+    }
+    return *this;
+}
+
+void ImportDataDialog::BeginImport()
+{
+    if (!IsOpen() || _import.IsRunning())
+    {
+        return;
+    }
+    const std::string typed = CodeInput.Get() != nullptr ? CodeInput->Text() : std::string();
+    if (engine::TextGraphic* loading = LoadingInfo.Get())
+    {
+        loading->Object().SetActive(true);
+        loading->SetText(StringResource::Misc::Loading);
+    }
+    const engine::Handle<ImportDataDialog> self(*this);
+    _import.Begin(typed,
+                  [self](const TransferOutcome& outcome)
+                  {
+                      if (ImportDataDialog* live = self.Get(); live != nullptr && live->IsOpen())
+                      {
+                          live->Finished(outcome);
+                      }
+                  });
+}
+
+void ImportDataDialog::Finished(const TransferOutcome& outcome)
+{
+    if (!outcome.succeeded)
+    {
+        if (engine::TextGraphic* loading = LoadingInfo.Get())
+        {
+            loading->Object().SetActive(false);
+        }
+        ToastPresenter::Get().ShowError(outcome.message, TOAST_SECONDS);
+        return;
+    }
+    if (ErrorMessageView* toast = ErrorMessageView::Create())
+    {
+        toast->Color(NOTICE_COLOR).Show(outcome.message, Sounds::LEVEL_UP, TOAST_SECONDS, false);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <string>
+
+namespace engine
+{
+class Button;
+class Image;
+class SceneManager;
+class SceneObject;
+class TextGraphic;
+} // namespace engine
+
+namespace game
+{
+
+// Three buttons in the corner of the main menu and the settings: the patch notes and the
+// roadmap, downloaded into the web-text panel, and the players' chat (a QQ group for Chinese)
+// opened in the browser. A button whose address is not configured is hidden.
+class SocialOverlay final : public engine::Component
+{
+public:
+    // The overlay, hidden, on the game scene's interface canvas.
+    static SocialOverlay& Build(engine::SceneManager& scenes, engine::SceneObject& canvas);
+    static SocialOverlay* Instance() { return _instance; }
+
+    static void Show();
+    static void Hide();
+    // Adapts the chat button to the language in force.
+    static void Sync();
+
+    void GoDiscord();
+    void GoPatchNotes();
+    void GoRoadmap();
+
+    engine::Handle<engine::Button> DiscordButton;
+    engine::Handle<engine::TextGraphic> DiscordText;
+    engine::Handle<engine::Image> DiscordIcon;
+    engine::Handle<engine::Button> PatchNotesButton;
+    engine::Handle<engine::TextGraphic> PatchNotesText;
+    engine::Handle<engine::Button> RoadmapButton;
+    engine::Handle<engine::TextGraphic> RoadmapText;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static std::string ChatAddress();
+
+    static inline SocialOverlay* _instance = nullptr;
+};
+
+} // namespace game

@@ -1,0 +1,194 @@
+#include "ui/online/WebView.h"
+
+#include "core/MiscUtil.h"
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/RectMask.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "text/TextCase.h"
+#include "text/strings/Errors.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/online/OnlineDialogParts.h"
+
+#include <optional>
+
+namespace game
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+constexpr engine::Vec2 PANEL_SIZE{2600.0f, 2100.0f};
+constexpr float TEXT_WIDTH = 2300.0f;
+constexpr float TITLE_HEIGHT = 170.0f;
+constexpr float VIEWPORT_HEIGHT = 1750.0f;
+constexpr float CONTENT_FONT_SIZE = 56.0f;
+// Room for the longest notes; the text is laid out from the top of it.
+constexpr float CONTENT_HEIGHT = 12000.0f;
+
+} // namespace
+
+engine::SceneObject& WebView::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::WebView);
+    OnlineDialogParts::AddPanel(root, PANEL_SIZE);
+    auto& view = root.AddComponent<WebView>();
+    view.Title = OnlineDialogParts::AddLabel(
+        scenes, root, "Title", {TEXT_WIDTH, TITLE_HEIGHT},
+        {0.0f, PANEL_SIZE.y / 2.0f - TITLE_HEIGHT / 2.0f - 30.0f}, 100.0f, ArtPalette::GOLD);
+    engine::SceneObject& viewport = scenes.CreateObject("ScrollRect", root);
+    auto& viewportRect = viewport.AddComponent<engine::RectTransform>();
+    viewportRect.SetSizeDelta({TEXT_WIDTH, VIEWPORT_HEIGHT});
+    viewportRect.SetAnchoredPosition({0.0f, -TITLE_HEIGHT / 2.0f});
+    viewport.AddComponent<engine::RectMask>();
+    auto& scroll = viewport.AddComponent<engine::ScrollView>();
+    scroll.SetHorizontal(false);
+    engine::TextLabel& content = OnlineDialogParts::AddLabel(
+        scenes, viewport, "Content", {TEXT_WIDTH, CONTENT_HEIGHT}, {}, CONTENT_FONT_SIZE,
+        ArtPalette::BONE, engine::HorizontalAlignment::Left);
+    content.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
+    content.SetWrapping(true);
+    content.SetRichText(false);
+    scroll.SetContent(&content.GetRectTransform());
+    view.Content = content;
+    view.ScrollRect = scroll;
+    return root;
+}
+
+WebView* WebView::Show(const std::string& title, const std::string& content)
+{
+    auto* view = ChromeTemplates::Take<WebView>(Assets::CoreUiAssets, CoreUiAssetsLoader::WebView,
+                                                "web-text panel");
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    view->_download.Drop();
+    UiStackManager::Push(MAIN, view);
+    view->_isOpen = true;
+    OnlineDialogParts::ShowOnCanvas(view->Object());
+    if (ShadeView* shade = ShadeView::ShowBehind(view->Object(), MiscUtil::DismissUi(view)))
+    {
+        view->Shade = *shade;
+    }
+    if (OkCancelBottomBar* bar = OkCancelBottomBar::Create())
+    {
+        view->BottomBar = *bar;
+        const engine::Handle<WebView> self(*view);
+        bar->LeftAction = [self]
+        {
+            if (WebView* live = self.Get(); live != nullptr && live->_isOpen)
+            {
+                UiStackManager::Pop(MAIN);
+            }
+        };
+        bar->Show();
+        if (engine::Button* ok = bar->OkButton())
+        {
+            ok->Object().SetActive(false);
+        }
+    }
+    if (engine::TextGraphic* text = view->Title.Get())
+    {
+        text->SetText(TextCase::ToUpper(title));
+    }
+    view->SetContent(content);
+    return view;
+}
+
+WebView* WebView::ShowDownloaded(const std::string& title, const std::string& url)
+{
+    WebView* view = Show(title, "");
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    const engine::Handle<WebView> self(*view);
+    view->_download.Get(url,
+                        [self](std::optional<std::string> text)
+                        {
+                            if (WebView* live = self.Get(); live != nullptr && live->_isOpen)
+                            {
+                                live->SetContent(text.has_value()
+                                                     ? *text
+                                                     : StringResource::Errors::CHALLENGE_API_ERROR);
+                            }
+                        });
+    return view;
+}
+
+void WebView::SetContent(const std::string& content)
+{
+    engine::TextGraphic* text = Content.Get();
+    if (text == nullptr)
+    {
+        return;
+    }
+    // Downloaded text is shown as it is: no markup is read in it.
+    text->SetText(content + std::string(TRAILING_NEWLINES, '\n'));
+    text->Object().SetActive(false);
+    const engine::Handle<WebView> self(*this);
+    Scenes()
+        .GetEngine()
+        .GetTweens()
+        .DelayedCall(SETTLE_SECONDS,
+                     [self]
+                     {
+                         WebView* live = self.Get();
+                         if (live == nullptr || live->Content.Get() == nullptr)
+                         {
+                             return;
+                         }
+                         // The panel opens on the first lines.
+                         if (engine::ScrollView* scroll = live->ScrollRect.Get())
+                         {
+                             scroll->SetVerticalNormalizedPosition(1.0f);
+                         }
+                         live->Content->Object().SetActive(true);
+                     })
+        .SetIgnoreTimeScale();
+}
+
+void WebView::OnDismiss()
+{
+    _isOpen = false;
+    _download.Drop();
+    if (OkCancelBottomBar* bar = BottomBar.Get())
+    {
+        bar->Dismiss();
+    }
+    BottomBar = nullptr;
+    if (ShadeView* shade = Shade.Get())
+    {
+        shade->Dismiss();
+    }
+    Shade = nullptr;
+    Object().SetActive(false);
+}
+
+void WebView::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = BottomBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void WebView::OnLoseFocus()
+{
+    if (OkCancelBottomBar* bar = BottomBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+} // namespace game

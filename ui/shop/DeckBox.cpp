@@ -1,0 +1,718 @@
+#include "ui/shop/DeckBox.h"
+
+#include "audio/Sounds.h"
+#include "core/KeyboardManager.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Injector.h"
+#include "model/Tile.h"
+#include "presenters/ToastPresenter.h"
+#include "rules/HeroUtil.h"
+#include "rules/ShopUtil.h"
+#include "text/TextCase.h"
+#include "text/strings/Errors.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Shop.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/AreYouSureDialog.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/screens/SelectItemScreen.h"
+#include "ui/shop/ShopBox.h"
+#include "ui/views/TileView.h"
+#include "ui/views/TileViews.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+constexpr engine::Vec2 FRAME_SIZE{1240.0f, 1000.0f};
+constexpr engine::Vec2 VIEWPORT_SIZE{1140.0f, 720.0f};
+constexpr engine::Vec3 VIEWPORT_AT{0.0f, -90.0f, 0.0f};
+constexpr engine::Vec3 TITLE_AT{0.0f, 420.0f, 0.0f};
+constexpr engine::Vec3 SUBTITLE_AT{0.0f, 330.0f, 0.0f};
+constexpr float TITLE_FONT_SIZE = 84.0f;
+constexpr float SUBTITLE_FONT_SIZE = 48.0f;
+constexpr float CARD_SCALE = 0.92f;
+constexpr double RELAYOUT_SECONDS = 0.2;
+constexpr engine::Vec2 CURSOR_SIZE{290.0f, 360.0f};
+constexpr engine::Vec3 BUBBLE_AT{0.0f, 95.0f, 0.0f};
+constexpr const char* SPACER_ID = "spacer";
+constexpr engine::Color TOO_BIG = ArtPalette::HEALTH;
+
+engine::Handle<DeckBox>& OpenBox()
+{
+    static engine::Handle<DeckBox> box;
+    return box;
+}
+
+engine::SceneObject* MainUi()
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    return directory != nullptr ? directory->MainUi.Get() : nullptr;
+}
+
+std::string Formatted(std::string format, const std::string& first, const std::string& second)
+{
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"{0}", first},
+                                     std::pair<std::string, std::string>{"{1}", second}})
+    {
+        const auto at = format.find(key);
+        if (at != std::string::npos)
+        {
+            format.replace(at, key.size(), value);
+        }
+    }
+    return format;
+}
+
+engine::TextLabel& AddLabel(engine::SceneManager& scenes, engine::SceneObject& parent,
+                            const char* name, engine::Vec2 size, float fontSize)
+{
+    engine::SceneObject& object = scenes.CreateObject(name, parent);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.GetRectTransform().SetSizeDelta(size);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetFontSize(fontSize);
+    label.SetColor(ArtPalette::BONE);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
+                        const char* sprite, engine::Vec2 size, engine::Color color)
+{
+    engine::SceneObject& object = scenes.CreateObject(name, parent);
+    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(ChromeTemplates::CoreSprite(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// The price a trash shows on its button: what the gems do, signed.
+void AddTrashPrice(engine::SceneObject& button, int change)
+{
+    engine::SceneManager& scenes = button.Manager();
+    engine::SceneObject* bubble = button.FindChild("trash-price");
+    if (bubble == nullptr)
+    {
+        engine::Image& tab = AddSheet(scenes, button, "trash-price", "panel_dark", {170.0f, 70.0f},
+                                      ArtPalette::SLATE);
+        engine::Image& gem =
+            AddSheet(scenes, tab.Object(), "gem", "gem", {46.0f, 46.0f}, engine::Color::White());
+        gem.Object().GetTransform().SetLocalPosition({-48.0f, 0.0f, 0.0f});
+        engine::TextLabel& price = AddLabel(scenes, tab.Object(), "price", {110.0f, 64.0f}, 42.0f);
+        price.Object().GetTransform().SetLocalPosition({22.0f, 0.0f, 0.0f});
+        bubble = &tab.Object();
+    }
+    bubble->GetTransform().SetLocalPosition(BUBBLE_AT);
+    bubble->SetActive(true);
+    if (engine::SceneObject* text = bubble->FindChild("price"))
+    {
+        if (auto* label = text->GetComponent<engine::TextLabel>())
+        {
+            label->SetText(change > 0 ? "+" + std::to_string(change) : std::to_string(change));
+            label->SetColor(change < 0 ? TOO_BIG : ArtPalette::BONE);
+        }
+    }
+}
+
+} // namespace
+
+DeckBox* DeckBox::Current()
+{
+    DeckBox* box = OpenBox().Get();
+    return box != nullptr && box->_isOpen ? box : nullptr;
+}
+
+DeckBox* DeckBox::OpenHeroDeck(std::function<void()> dismissed)
+{
+    DeckBoxPresenter::Request request;
+    request.deck = Injector::HeroDeck().Cards();
+    request.title = StringResource::Misc::Deck;
+    request.shouldSort = true;
+    DeckBox* box = Open(request, std::move(dismissed));
+    if (box != nullptr)
+    {
+        box->_isHeroDeck = true;
+        box->Sync();
+    }
+    return box;
+}
+
+DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed)
+{
+    if (Current() != nullptr)
+    {
+        return nullptr;
+    }
+    auto* box =
+        ChromeTemplates::Take<DeckBox>(Assets::CoreUiAssets, CoreUiAssetsLoader::DECK_BOX, "deck");
+    if (box == nullptr)
+    {
+        if (dismissed)
+        {
+            dismissed();
+        }
+        return nullptr;
+    }
+    box->_cards = Ordered(request.deck, request.shouldSort);
+    box->_onTileTapped = request.onTileTapped;
+    box->_subtitleOverride = request.subtitleOverrideText;
+    box->_dismissed = std::move(dismissed);
+    box->_isHeroDeck = false;
+    box->_selected = nullptr;
+    box->_cursor = 0;
+    if (engine::TextGraphic* title = box->_title.Get())
+    {
+        title->SetText(request.title.empty() ? StringResource::Misc::Deck : request.title);
+    }
+    box->Show();
+    return box;
+}
+
+engine::SceneObject& DeckBox::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::DECK_BOX);
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    engine::Image& frame = AddSheet(scenes, root, "Frame", "panel", FRAME_SIZE, ArtPalette::WOOD);
+    (void)frame;
+    engine::Image& viewport =
+        AddSheet(scenes, root, "ScrollView", "panel_dark", VIEWPORT_SIZE, ArtPalette::INK);
+    viewport.SetRaycastTarget(true);
+    viewport.Object().GetTransform().SetLocalPosition(VIEWPORT_AT);
+    viewport.Object().AddComponent<engine::RectMask>();
+    auto& scroll = viewport.Object().AddComponent<engine::ScrollView>();
+    scroll.SetHorizontal(false);
+    engine::SceneObject& content = scenes.CreateObject("ContentRect", viewport.Object());
+    auto& contentRect = content.AddComponent<engine::RectTransform>();
+    contentRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetSizeDelta({VIEWPORT_SIZE.x, VIEWPORT_SIZE.y});
+    scroll.SetContent(&contentRect);
+    engine::Image& cursor = AddSheet(scenes, content, "Cursor", "panel", CURSOR_SIZE,
+                                     ArtPalette::BRASS.WithAlpha(0.85f));
+    cursor.Object().SetActive(false);
+    engine::SceneObject& grid = scenes.CreateObject("Box", content);
+    grid.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    engine::TextLabel& title =
+        AddLabel(scenes, root, "DeckTitle", {900.0f, 120.0f}, TITLE_FONT_SIZE);
+    title.SetColor(ArtPalette::GOLD);
+    title.Object().GetTransform().SetLocalPosition(TITLE_AT);
+    engine::TextLabel& subtitle =
+        AddLabel(scenes, root, "CardCountText", {900.0f, 70.0f}, SUBTITLE_FONT_SIZE);
+    subtitle.Object().GetTransform().SetLocalPosition(SUBTITLE_AT);
+    auto& box = root.AddComponent<DeckBox>();
+    box._grid = &grid;
+    box._cursorFrame = &cursor.Object();
+    box._scroll = &scroll;
+    box._title = &title;
+    box._subtitle = &subtitle;
+    return root;
+}
+
+engine::Vec3 DeckBox::CellPosition(int k)
+{
+    return {FIRST_CELL_X + TILE_SIZE * static_cast<float>(k % PER_ROW),
+            FIRST_CELL_Y - TILE_SIZE * static_cast<float>(k / PER_ROW), 0.0f};
+}
+
+float DeckBox::ContentHeight(int cardCount)
+{
+    return TILE_SIZE * static_cast<float>((cardCount + PER_ROW - 1) / PER_ROW) + 40.0f;
+}
+
+std::vector<std::shared_ptr<Tile>> DeckBox::Ordered(std::vector<std::shared_ptr<Tile>> cards,
+                                                    bool byName)
+{
+    cards.erase(std::remove(cards.begin(), cards.end(), nullptr), cards.end());
+    if (byName)
+    {
+        std::stable_sort(cards.begin(), cards.end(),
+                         [](const auto& a, const auto& b) { return a->GetName() < b->GetName(); });
+    }
+    return cards;
+}
+
+DeckBox& DeckBox::Show()
+{
+    Sounds::PlaySound(Sounds::DECK_OPEN);
+    Sounds::PlayVelkinVo(Sounds::Velkin::VO_DECK_OPEN);
+    OpenBox() = this;
+    _isOpen = true;
+    engine::SceneObject& object = Object();
+    if (engine::SceneObject* mainUi = MainUi())
+    {
+        object.SetParent(mainUi, false);
+        object.GetTransform().SetLocalPosition({});
+        object.GetTransform().SetLocalScale(engine::Vec3::One());
+    }
+    object.SetActive(true);
+    object.SetAsLastSibling();
+    Layout();
+    const engine::Handle<DeckBox> self(this);
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create();
+    _bottomBar = bar;
+    if (bar != nullptr)
+    {
+        if (engine::Button* ok = bar->OkButton())
+        {
+            ok->Object().SetActive(false);
+        }
+        bar->LeftAction = [self]
+        {
+            if (DeckBox* live = self.Get(); live != nullptr && UiStackManager::Peek(MAIN) == live)
+            {
+                UiStackManager::Pop(MAIN);
+            }
+        };
+        bar->Show();
+    }
+    Sync();
+    _shade = ShadeView::ShowBehind(object, {});
+    UiStackManager::Push(MAIN, this);
+    return *this;
+}
+
+void DeckBox::Layout()
+{
+    engine::SceneObject* grid = _grid.Get();
+    if (grid == nullptr)
+    {
+        return;
+    }
+    if (engine::ScrollView* scroll = _scroll.Get())
+    {
+        if (engine::RectTransform* content = scroll->Content())
+        {
+            content->SetSizeDelta(
+                {VIEWPORT_SIZE.x,
+                 std::max(VIEWPORT_SIZE.y, ContentHeight(static_cast<int>(_cards.size())))});
+            content->SetAnchoredPosition({0.0f, 0.0f});
+        }
+        scroll->SetVerticalNormalizedPosition(1.0f);
+    }
+    grid->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    const engine::Handle<DeckBox> self(this);
+    for (std::size_t k = 0; k < _cards.size(); ++k)
+    {
+        const std::shared_ptr<Tile>& card = _cards[k];
+        if (card->Id == SPACER_ID)
+        {
+            continue;
+        }
+        View* view = card->GetView();
+        if (view == nullptr)
+        {
+            view = TileViews::Bind(*card);
+            if (view == nullptr)
+            {
+                continue;
+            }
+            _madeViews.push_back(card);
+        }
+        engine::SceneObject& tile = view->Object();
+        tile.SetParent(grid, false);
+        tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
+        tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
+        tile.SetActive(true);
+        auto* tap = tile.GetComponent<CardTap>();
+        if (tap == nullptr)
+        {
+            tap = &tile.AddComponent<CardTap>();
+        }
+        tap->IsClickEnabled = true;
+        const std::weak_ptr<Tile> kept = card;
+        tap->Action = [self, kept]
+        {
+            DeckBox* live = self.Get();
+            const std::shared_ptr<Tile> tapped = kept.lock();
+            if (live == nullptr || tapped == nullptr || UiStackManager::Peek(MAIN) != live)
+            {
+                return;
+            }
+            const auto at = std::find(live->_cards.begin(), live->_cards.end(), tapped);
+            if (at != live->_cards.end())
+            {
+                live->_cursor = static_cast<int>(at - live->_cards.begin());
+                live->Inspect(live->_cursor);
+            }
+        };
+    }
+    SyncCursor();
+}
+
+void DeckBox::Sync()
+{
+    engine::TextGraphic* subtitle = _subtitle.Get();
+    if (subtitle == nullptr)
+    {
+        return;
+    }
+    if (!_subtitleOverride.empty())
+    {
+        subtitle->Object().SetActive(true);
+        subtitle->SetText(_subtitleOverride);
+        subtitle->SetColor(ArtPalette::BONE);
+        return;
+    }
+    GameState* meta = CurrentRun::Meta();
+    subtitle->Object().SetActive(meta != nullptr);
+    if (meta == nullptr)
+    {
+        return;
+    }
+    subtitle->SetText(Formatted(StringResource::Misc::DECK_SIZE,
+                                std::to_string(HeroUtil::NumCardsInDeck(meta->HeroDeck)),
+                                std::to_string(Injector::MaxHeroDeckSize())));
+    subtitle->SetColor(HeroUtil::IsDeckValid(meta->Hero.get(), meta->HeroDeck) ? ArtPalette::BONE
+                                                                               : TOO_BIG);
+}
+
+void DeckBox::Inspect(int index)
+{
+    if (!_isOpen || index < 0 || index >= static_cast<int>(_cards.size()))
+    {
+        return;
+    }
+    const std::shared_ptr<Tile> card = _cards[static_cast<std::size_t>(index)];
+    if (card->GetView() == nullptr)
+    {
+        return;
+    }
+    Sounds::PlaySound(Sounds::DECK_TILE_TAP);
+    if (_onTileTapped)
+    {
+        _onTileTapped(*card);
+        return;
+    }
+    const engine::Handle<DeckBox> self(this);
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create(CoreUiAssetsLoader::OK_TRASH_BOTTOM_BAR);
+    _inspectionBar = bar;
+    if (bar != nullptr)
+    {
+        // The button that reads "trash" trashes; the other puts the card back.
+        bar->LeftAction = [self]
+        {
+            if (DeckBox* live = self.Get())
+            {
+                live->TrashSelected();
+            }
+        };
+        bar->RightAction = [self]
+        {
+            DeckBox* live = self.Get();
+            if (live != nullptr && live->_inspection.Get() != nullptr &&
+                UiStackManager::Peek(MAIN) == live->_inspection.Get())
+            {
+                UiStackManager::Pop(MAIN);
+            }
+        };
+        if (engine::Button* trash = bar->CancelButton())
+        {
+            const bool mayTrash = _isHeroDeck && ShopUtil::CanTrash();
+            trash->Object().SetActive(mayTrash);
+            if (mayTrash)
+            {
+                AddTrashPrice(trash->Object(), ShopUtil::TrashGemChange(*card));
+            }
+        }
+    }
+    if (View* view = card->GetView())
+    {
+        if (auto* tap = view->Object().GetComponent<CardTap>())
+        {
+            tap->IsClickEnabled = false;
+        }
+    }
+    _selected = card;
+    SelectItemScreen* screen = SelectItemScreen::Create(card, bar, true);
+    _inspection = screen;
+    if (screen == nullptr)
+    {
+        PutBack();
+        return;
+    }
+    screen->Show().IncludeFlavor();
+    screen->DismissAction = [self]
+    {
+        if (DeckBox* live = self.Get())
+        {
+            live->PutBack();
+        }
+    };
+}
+
+void DeckBox::PutBack()
+{
+    _inspection = nullptr;
+    _inspectionBar = nullptr;
+    if (_selected != nullptr)
+    {
+        Sounds::PlaySound(Sounds::DECK_TILE_PUT_DOWN);
+        _selected = nullptr;
+    }
+    // Every card goes (back) to its cell: a trashed one has left the list already.
+    engine::SceneObject* grid = _grid.Get();
+    for (std::size_t k = 0; k < _cards.size() && grid != nullptr; ++k)
+    {
+        View* view = _cards[k]->GetView();
+        if (view == nullptr)
+        {
+            continue;
+        }
+        engine::SceneObject& tile = view->Object();
+        if (tile.Parent() != grid)
+        {
+            tile.SetParent(grid, true);
+        }
+        tile.SetActive(true);
+        tile.SetAsLastSibling();
+        engine::Tweens& tweens = tile.Manager().GetEngine().GetTweens();
+        tweens.Kill(tile);
+        engine::LocalMoveTo(tweens, tile, CellPosition(static_cast<int>(k)), RELAYOUT_SECONDS);
+        engine::ScaleTo(tweens, tile, engine::Vec3{CARD_SCALE, CARD_SCALE, 1.0f}, RELAYOUT_SECONDS);
+        if (auto* tap = tile.GetComponent<CardTap>())
+        {
+            tap->IsClickEnabled = true;
+        }
+    }
+    if (engine::ScrollView* scroll = _scroll.Get())
+    {
+        if (engine::RectTransform* content = scroll->Content())
+        {
+            content->SetSizeDelta(
+                {VIEWPORT_SIZE.x,
+                 std::max(VIEWPORT_SIZE.y, ContentHeight(static_cast<int>(_cards.size())))});
+        }
+    }
+    _cursor = std::min(_cursor, static_cast<int>(_cards.size()) - 1);
+    SyncCursor();
+}
+
+void DeckBox::TrashSelected()
+{
+    const std::shared_ptr<Tile> card = _selected;
+    GameState* meta = CurrentRun::Meta();
+    if (card == nullptr || meta == nullptr || !_isHeroDeck || !ShopUtil::CanTrash() ||
+        _inspection.Get() == nullptr || UiStackManager::Peek(MAIN) != _inspection.Get())
+    {
+        return;
+    }
+    if (meta->Gems() + ShopUtil::TrashGemChange(*card) < 0)
+    {
+        Sounds::PlaySound(Sounds::ERROR);
+        ToastPresenter::Get().ShowError(StringResource::Errors::NOT_ENOUGH_GEMS, 2.0);
+        return;
+    }
+    const engine::Handle<DeckBox> self(this);
+    AreYouSureDialog* dialog = AreYouSureDialog::Create(
+        TextCase::ToUpper(StringResource::Misc::ARE_YOU_SURE),
+        StringResource::Shop::REMOVE_TILE_FROM_DECK,
+        [self, card]
+        {
+            DeckBox* live = self.Get();
+            if (live == nullptr || ShopUtil::TryTrash(card) != ShopOutcome::Done)
+            {
+                return;
+            }
+            Sounds::PlaySound(Sounds::DECK_TILE_TRASH);
+            Sounds::PlayVelkinVo(Sounds::Velkin::VO_DISCARD_TILE);
+            Sounds::PlaySound(Sounds::BUY_ITEM_IN_SHOP);
+            live->_cards.erase(std::remove(live->_cards.begin(), live->_cards.end(), card),
+                               live->_cards.end());
+            if (card->GetView() != nullptr)
+            {
+                card->GetView()->Object().SetActive(false);
+            }
+            if (std::find(live->_madeViews.begin(), live->_madeViews.end(), card) !=
+                live->_madeViews.end())
+            {
+                TileViews::Release(*card);
+                live->_madeViews.erase(
+                    std::remove(live->_madeViews.begin(), live->_madeViews.end(), card),
+                    live->_madeViews.end());
+            }
+            live->_selected = nullptr;
+            // The inspection leaves; its dismissal lays the grid out again.
+            if (live->_inspection.Get() != nullptr &&
+                UiStackManager::Peek(MAIN) == live->_inspection.Get())
+            {
+                UiStackManager::Pop(MAIN);
+            }
+            live->Sync();
+            if (ShopBox* shop = ShopBox::Current())
+            {
+                shop->SyncGems();
+            }
+        },
+        nullptr);
+    if (dialog != nullptr)
+    {
+        dialog->Show();
+    }
+}
+
+void DeckBox::Close()
+{
+    if (!_isOpen)
+    {
+        return;
+    }
+    _isOpen = false;
+    Sounds::PlaySound(Sounds::DECK_CLOSE);
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    for (const auto& card : _madeViews)
+    {
+        if (card->GetView() != nullptr)
+        {
+            TileViews::Release(*card);
+        }
+    }
+    _madeViews.clear();
+    _cards.clear();
+    _selected = nullptr;
+    if (OkCancelBottomBar* bar = _bottomBar.Get())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    Object().SetActive(false);
+    std::function<void()> dismissed = std::move(_dismissed);
+    _dismissed = nullptr;
+    if (dismissed)
+    {
+        dismissed();
+    }
+}
+
+void DeckBox::MoveCursor(int step)
+{
+    const int count = static_cast<int>(_cards.size());
+    const int next = _cursor + step;
+    if (next >= 0 && next < count)
+    {
+        _cursor = next;
+    }
+    SyncCursor();
+}
+
+void DeckBox::SyncCursor()
+{
+    engine::SceneObject* frame = _cursorFrame.Get();
+    if (frame == nullptr)
+    {
+        return;
+    }
+    const bool shown = _cursor >= 0 && _cursor < static_cast<int>(_cards.size());
+    frame->SetActive(shown);
+    if (!shown)
+    {
+        return;
+    }
+    frame->GetTransform().SetLocalPosition(CellPosition(_cursor));
+    // The row of the selection stays in view.
+    engine::ScrollView* scroll = _scroll.Get();
+    engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
+    if (content == nullptr)
+    {
+        return;
+    }
+    const float top = -CellPosition(_cursor).y - TILE_SIZE / 2.0f - 20.0f;
+    const float bottom = top + TILE_SIZE + 40.0f;
+    engine::Vec2 at = content->AnchoredPosition();
+    if (top < at.y)
+    {
+        at.y = std::max(0.0f, top);
+    }
+    else if (bottom > at.y + VIEWPORT_SIZE.y)
+    {
+        at.y = bottom - VIEWPORT_SIZE.y;
+    }
+    content->SetAnchoredPosition(at);
+}
+
+SelectItemScreen* DeckBox::Inspection() const
+{
+    return _inspection.Get();
+}
+
+OkCancelBottomBar* DeckBox::InspectionBar() const
+{
+    return _inspectionBar.Get();
+}
+
+engine::TextGraphic* DeckBox::Subtitle() const
+{
+    return _subtitle.Get();
+}
+
+void DeckBox::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = _bottomBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale(engine::Vec3::One());
+    }
+}
+
+void DeckBox::OnLoseFocus()
+{
+    if (OkCancelBottomBar* bar = _bottomBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+void DeckBox::OnKeyPress(engine::KeyCode keyCode)
+{
+    if (KeyboardManager::IsConfirmButton(keyCode))
+    {
+        Inspect(_cursor);
+    }
+    else if (keyCode == KeyboardManager::GetLeftButton())
+    {
+        MoveCursor(-1);
+    }
+    else if (keyCode == KeyboardManager::GetRightButton())
+    {
+        MoveCursor(1);
+    }
+    else if (keyCode == KeyboardManager::GetUpButton())
+    {
+        MoveCursor(-PER_ROW);
+    }
+    else if (keyCode == KeyboardManager::GetDownButton())
+    {
+        MoveCursor(PER_ROW);
+    }
+}
+
+} // namespace game

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/StackableUi.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "presenters/DeckBoxPresenter.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class SceneManager;
+class SceneObject;
+class ScrollView;
+class TextGraphic;
+} // namespace engine
+
+namespace game
+{
+
+class OkCancelBottomBar;
+class SelectItemScreen;
+class ShadeView;
+class Tile;
+
+// A deck laid out three cards to a row in a scrolling box with a title and a subtitle. For the
+// hero deck between dungeons it reads the deck size against its maximum (red while too big) and
+// lets the player inspect a card and trash it: a curse costs gems, any other card gives some.
+// Other decks (the tiles left in the dungeon) come with a title and subtitle of their own and
+// their own tap. The arrow keys move a selection over the cards and confirm inspects it.
+class DeckBox final : public engine::Component, public StackableUi
+{
+public:
+    static constexpr float TILE_SIZE = 350.0f;
+    static constexpr int PER_ROW = 3;
+    static constexpr float FIRST_CELL_X = -TILE_SIZE;
+    static constexpr float FIRST_CELL_Y = -190.0f;
+
+    // The open box, or none.
+    static DeckBox* Current();
+    // The run's hero deck sorted by name; dismissed runs once when the box has closed.
+    static DeckBox* OpenHeroDeck(std::function<void()> dismissed);
+    static DeckBox* Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed);
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+    // Where card k of the grid sits in the box: three to a row, rows going down.
+    static engine::Vec3 CellPosition(int k);
+    // The height the box's content needs for this many cards.
+    static float ContentHeight(int cardCount);
+    // Sorted by name when asked, cards of the same name in deck order.
+    static std::vector<std::shared_ptr<Tile>> Ordered(std::vector<std::shared_ptr<Tile>> cards,
+                                                      bool byName);
+
+    // The subtitle: the hero deck's size against its maximum, or the override text.
+    void Sync();
+    void Inspect(int index);
+    void TrashSelected();
+    int Cursor() const { return _cursor; }
+    const std::vector<std::shared_ptr<Tile>>& Cards() const { return _cards; }
+    SelectItemScreen* Inspection() const;
+    OkCancelBottomBar* InspectionBar() const;
+    engine::TextGraphic* Subtitle() const;
+
+    void OnDismiss() override { Close(); }
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
+    bool IsDismissable() override { return true; }
+    bool PopAutomaticallyOnDismiss() override { return true; }
+    engine::SceneObject* GetGameObject() override { return &Object(); }
+    void OnKeyPress(engine::KeyCode keyCode) override;
+
+private:
+    DeckBox& Show();
+    void Layout();
+    void PutBack();
+    void Close();
+    void MoveCursor(int step);
+    void SyncCursor();
+
+    engine::Handle<engine::SceneObject> _grid;
+    engine::Handle<engine::SceneObject> _cursorFrame;
+    engine::Handle<engine::ScrollView> _scroll;
+    engine::Handle<engine::TextGraphic> _title;
+    engine::Handle<engine::TextGraphic> _subtitle;
+    engine::Handle<OkCancelBottomBar> _bottomBar;
+    engine::Handle<OkCancelBottomBar> _inspectionBar;
+    engine::Handle<SelectItemScreen> _inspection;
+    engine::Handle<ShadeView> _shade;
+    std::vector<std::shared_ptr<Tile>> _cards;
+    // The cards whose views the box made, released when it closes.
+    std::vector<std::shared_ptr<Tile>> _madeViews;
+    std::shared_ptr<Tile> _selected;
+    std::function<void(Tile&)> _onTileTapped;
+    std::function<void()> _dismissed;
+    std::string _subtitleOverride;
+    bool _isHeroDeck = false;
+    bool _isOpen = false;
+    int _cursor = 0;
+};
+
+} // namespace game

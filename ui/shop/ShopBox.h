@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/StackableUi.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/ui/PointerEvents.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+class Image;
+class SceneManager;
+class SceneObject;
+class TextGraphic;
+} // namespace engine
+
+namespace game
+{
+
+class CancelRerollDeckBar;
+class OkCancelBottomBar;
+class SelectItemScreen;
+class ShadeView;
+class Tile;
+
+// A tap on a card or a cell of the between-dungeon screens: the first click of a burst runs the
+// action, the rest are the same tap hammered.
+class CardTap final : public engine::Component, public engine::IPointerClickHandler
+{
+public:
+    void OnPointerClick(const engine::PointerEventData& event) override;
+
+    std::function<void()> Action;
+    bool IsClickEnabled = true;
+};
+
+// The gem shop between two dungeons: a crate drops in with the run's stock in six slots (two
+// rows of three), each card with its price in a bubble, the gems at the top and a bar with
+// cancel, reroll and deck. A card tapped, or chosen with the arrow keys and confirmed, opens
+// the buy view. Closing the shop runs the opener's action once.
+class ShopBox final : public engine::Component, public StackableUi
+{
+public:
+    static constexpr int SLOTS_PER_ROW = 3;
+    static constexpr double DROP_SECONDS = 0.4;
+    static constexpr float DROP_HEIGHT = 3000.0f;
+
+    // The open shop, or none.
+    static ShopBox* Current();
+    // Opens the shop over the run's stock; none (with nothing shown) without a run or when the
+    // template cannot give one. closed runs once the shop has closed.
+    static ShopBox* Open(std::function<void()> closed);
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+
+    // Fills the slots from the run's stock again and redraws the gems.
+    void Attach();
+    void Reroll();
+    void ShowDeck();
+    // Opens the buy view on the card of the slot; nothing for an empty slot.
+    void Inspect(int slot);
+    // The slot the arrow keys have reached (an empty one never), or -1.
+    int Cursor() const { return _cursor; }
+    void MoveCursor(int dx, int dy);
+    void SyncGems();
+    void ShowBottomBar();
+    // The card view of each slot, none for an empty one.
+    std::vector<engine::SceneObject*> CardViews() const;
+    engine::SceneObject* SlotObject(int slot) const;
+    CancelRerollDeckBar* BottomBar() const;
+
+    void OnDismiss() override;
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
+    bool IsDismissable() override { return true; }
+    bool PopAutomaticallyOnDismiss() override { return true; }
+    engine::SceneObject* GetGameObject() override { return &Object(); }
+    void OnKeyPress(engine::KeyCode keyCode) override;
+
+private:
+    void Close();
+    void ClearSlots();
+    void Drop();
+    void SyncCursor();
+
+    std::vector<engine::Handle<engine::SceneObject>> _slots;
+    std::vector<engine::Handle<engine::SceneObject>> _bubbles;
+    std::vector<std::shared_ptr<Tile>> _shown;
+    engine::Handle<engine::SceneObject> _box;
+    engine::Handle<engine::SceneObject> _cursorFrame;
+    engine::Handle<engine::TextGraphic> _title;
+    engine::Handle<engine::TextGraphic> _gems;
+    engine::Handle<CancelRerollDeckBar> _bottomBar;
+    engine::Handle<ShadeView> _shade;
+    std::function<void()> _closed;
+    int _cursor = -1;
+    bool _isOpen = false;
+};
+
+// The close-up of one card for sale: its description and price, a BUY bar and arrows (and the
+// left and right keys) that browse the other cards still for sale. A confirm key buys the card
+// shown.
+class BuyItemView final : public engine::Component, public StackableUi
+{
+public:
+    static BuyItemView* Create();
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+
+    BuyItemView& Show(ShopBox& shop, int slot);
+    void TryBuyCurrentItem();
+    // +1 or -1: the next card for sale that way, if any.
+    void Browse(int direction);
+    int Slot() const { return _slot; }
+    OkCancelBottomBar* BuyBar() const;
+    engine::SceneObject* LeftArrow() const;
+    engine::SceneObject* RightArrow() const;
+
+    void OnDismiss() override { Finish(); }
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
+    bool IsDismissable() override { return true; }
+    bool PopAutomaticallyOnDismiss() override { return true; }
+    engine::SceneObject* GetGameObject() override { return &Object(); }
+    void OnKeyPress(engine::KeyCode keyCode) override;
+
+private:
+    // The next slot with a card for sale from the current one in the direction, or -1.
+    int NextForSale(int direction) const;
+    void Select(int slot);
+    void PutBack();
+    void Sync();
+    void Finish();
+
+    engine::Handle<ShopBox> _shop;
+    engine::Handle<SelectItemScreen> _closeUp;
+    engine::Handle<OkCancelBottomBar> _buyBar;
+    engine::Handle<ShadeView> _shade;
+    engine::Handle<engine::TextGraphic> _cost;
+    engine::Handle<engine::SceneObject> _priceTag;
+    engine::Handle<engine::SceneObject> _left;
+    engine::Handle<engine::SceneObject> _right;
+    std::shared_ptr<Tile> _item;
+    int _slot = -1;
+    bool _isOpen = false;
+};
+
+} // namespace game
