@@ -137,12 +137,25 @@ engine::SceneObject* SelectHeroScene::PlaceFor(std::size_t index)
     if (_row.Get() == nullptr)
     {
         const ViewLocator* directory = ViewLocator::Instance();
-        engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
-        if (mainUi == nullptr)
+        engine::SceneObject* layer = nullptr;
+        if (directory != nullptr)
+        {
+            // Where the narrator would stand: in front of the scene, under the interface.
+            for (engine::SceneObject* candidate :
+                 {directory->SpriteForeground.Get(), directory->AboveDungeon.Get(),
+                  directory->MainUi.Get()})
+            {
+                if (layer == nullptr && candidate != nullptr)
+                {
+                    layer = candidate;
+                }
+            }
+        }
+        if (layer == nullptr)
         {
             return nullptr;
         }
-        engine::SceneObject& row = mainUi->Manager().CreateObject("HeroRow", *mainUi);
+        engine::SceneObject& row = layer->Manager().CreateObject("HeroRow", *layer);
         _row = &row;
     }
     return _row.Get();
@@ -166,6 +179,7 @@ void SelectHeroScene::Begin()
             HeroCardView& card = HeroCardView::Create();
             std::unique_ptr<Hero> hero = HeroFactory::CreateHero(roster[i]);
             card.Attach(hero.get());
+            card.Sync();
             _heroes.push_back(std::move(hero));
             engine::SceneObject& object = card.Object();
             object.SetParent(place, false);

@@ -101,7 +101,19 @@ std::shared_ptr<Task> ShowUnlockedTile(std::shared_ptr<Tile> tile)
     return task;
 }
 
+engine::Handle<DefeatScreen>& Shown()
+{
+    static engine::Handle<DefeatScreen> shown;
+    return shown;
+}
+
 } // namespace
+
+DefeatScreen* DefeatScreen::Current()
+{
+    DefeatScreen* screen = Shown().Get();
+    return screen != nullptr && screen->Object().IsActiveInHierarchy() ? screen : nullptr;
+}
 
 DefeatScreen* DefeatScreen::Create()
 {
@@ -155,6 +167,7 @@ DefeatScreen& DefeatScreen::ShowPrestigeUnlocked(bool show)
 DefeatScreen& DefeatScreen::Show(GameState& metaState)
 {
     _metaState = &metaState;
+    Shown() = this;
     _heroClass = ClassOf(&metaState);
     _numXpBarCompletions = 0;
     _isDismissed = false;
@@ -202,12 +215,23 @@ engine::Routine DefeatScreen::ShowRoutine()
     Unsubscribe();
     if (bar != nullptr)
     {
-        _barTokens.push_back(bar->XpBarFilled.Subscribe(
+        _filledToken = (bar->XpBarFilled.Subscribe(
             [self]
             {
                 if (DefeatScreen* live = self.Get())
                 {
                     live->OnXpBarFilled();
+                }
+            }));
+        // The label counts the levels as the bar fills: the hero's level before the award, one
+        // more for each full bar.
+        _levelToken = (bar->LevelTextSyncRequested.Subscribe(
+            [self](engine::TextGraphic* label, int bars)
+            {
+                if (DefeatScreen* live = self.Get(); live != nullptr && label != nullptr)
+                {
+                    label->SetText(StringResource::Format(StringResource::Misc::LEVEL_X,
+                                                          live->_heroStartingLevel + bars + 1));
                 }
             }));
         bar->SetImmediate(HeroUtil::GetCompletionPercentageAfterAddingXp(_heroClass, 0), false);
@@ -259,7 +283,7 @@ engine::Routine DefeatScreen::ShowRoutine()
     const int score = _metaState != nullptr ? ScoreUtil::GetTotalScore(*_metaState) : 0;
     if (bar != nullptr)
     {
-        _barTokens.push_back(bar->XpBarAnimationCompleted.Subscribe(
+        _completedToken = (bar->XpBarAnimationCompleted.Subscribe(
             [self]
             {
                 if (DefeatScreen* live = self.Get())
@@ -365,13 +389,14 @@ void DefeatScreen::Unsubscribe()
 {
     if (XpBar* bar = ExperienceBar())
     {
-        for (const engine::EventToken& token : _barTokens)
-        {
-            bar->XpBarFilled.Unsubscribe(token);
-            bar->XpBarAnimationCompleted.Unsubscribe(token);
-        }
+        // Each event numbers its own subscriptions, so each token goes back to its own event.
+        bar->XpBarFilled.Unsubscribe(_filledToken);
+        bar->XpBarAnimationCompleted.Unsubscribe(_completedToken);
+        bar->LevelTextSyncRequested.Unsubscribe(_levelToken);
     }
-    _barTokens.clear();
+    _filledToken = {};
+    _completedToken = {};
+    _levelToken = {};
 }
 
 void DefeatScreen::Dismiss()

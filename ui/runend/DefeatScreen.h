@@ -35,6 +35,8 @@ class DefeatScreen final : public engine::Component
 {
 public:
     static DefeatScreen* Create();
+    // The screen while it is shown, or none.
+    static DefeatScreen* Current();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 
     DefeatScreen& ShowPrestigeUnlocked(bool show);
@@ -63,7 +65,9 @@ private:
     bool _showPrestigeUnlocked = false;
     bool _isDismissed = false;
     std::vector<std::shared_ptr<Task>> _showUnlockedRewardTasks;
-    std::vector<engine::EventToken> _barTokens;
+    engine::EventToken _filledToken;
+    engine::EventToken _completedToken;
+    engine::EventToken _levelToken;
 
     engine::Handle<engine::TextGraphic> _header;
     engine::Handle<engine::SceneObject> _winEagle;

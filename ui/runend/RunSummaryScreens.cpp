@@ -43,10 +43,10 @@ const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 constexpr engine::Color VICTORY_GREEN{0.38f, 0.82f, 0.36f, 1.0f};
 constexpr engine::Color DEFEAT_RED{0.90f, 0.26f, 0.22f, 1.0f};
 
-constexpr engine::Vec2 SUMMARY_SIZE{1700.0f, 900.0f};
+constexpr engine::Vec2 SUMMARY_SIZE{1700.0f, 820.0f};
 constexpr float CAPTION_FONT = 34.0f;
 constexpr float VALUE_FONT = 44.0f;
-constexpr engine::Vec2 CHIP_SIZE{250.0f, 76.0f};
+constexpr engine::Vec2 CHIP_SIZE{220.0f, 76.0f};
 constexpr int DECK_COLUMNS = 4;
 
 constexpr engine::Vec2 HISTORY_SIZE{1500.0f, 960.0f};
@@ -207,35 +207,34 @@ engine::SceneObject& SummaryScreen::BuildTemplate(engine::SceneManager& scenes)
     Panel(scenes, root, "Panel", SUMMARY_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
     auto& screen = root.AddComponent<SummaryScreen>();
 
-    Panel(scenes, root, "HeroCardContainer", {220.0f, 220.0f}, {-640.0f, 250.0f},
+    Panel(scenes, root, "HeroCardContainer", {150.0f, 150.0f}, {-600.0f, 310.0f},
           ArtPalette::STEEL);
-    Label(scenes, root, "HeroName", {360.0f, 60.0f}, {-640.0f, 100.0f}, 40.0f, ArtPalette::BONE);
-    Label(scenes, root, "ResultValue", {520.0f, 90.0f}, {-640.0f, 10.0f}, 64.0f, ArtPalette::BONE);
-    Label(scenes, root, "Difficulty", {520.0f, 60.0f}, {-640.0f, -70.0f}, 36.0f, ArtPalette::GOLD);
-    Label(scenes, root, "SeedNumber", {520.0f, 50.0f}, {-640.0f, -130.0f}, 30.0f,
-          ArtPalette::STEEL);
+    Label(scenes, root, "HeroName", {440.0f, 56.0f}, {-600.0f, 200.0f}, 40.0f, ArtPalette::BONE);
+    Label(scenes, root, "ResultValue", {440.0f, 84.0f}, {-600.0f, 130.0f}, 54.0f, ArtPalette::BONE);
+    Label(scenes, root, "Difficulty", {440.0f, 56.0f}, {-600.0f, 70.0f}, 36.0f, ArtPalette::GOLD);
+    Label(scenes, root, "SeedNumber", {440.0f, 48.0f}, {-600.0f, 20.0f}, 30.0f, ArtPalette::STEEL);
 
-    const float captionX = -640.0f;
-    float y = -180.0f;
+    const float captionX = -600.0f;
+    float y = -40.0f;
     for (auto [caption, value] : {std::pair{"SCORE_LABEL", "ScoreValue"},
                                   std::pair{"COMPLETED_ON_LABEL", "CompletedOnValue"},
                                   std::pair{"RUN_DURATION", "RunDurationValue"}})
     {
-        Label(scenes, root, caption, {520.0f, 52.0f}, {captionX, y}, CAPTION_FONT,
+        Label(scenes, root, caption, {440.0f, 52.0f}, {captionX, y}, CAPTION_FONT,
               ArtPalette::STEEL);
-        Label(scenes, root, value, {520.0f, 66.0f}, {captionX, y - 54.0f}, VALUE_FONT,
+        Label(scenes, root, value, {440.0f, 66.0f}, {captionX, y - 54.0f}, VALUE_FONT,
               ArtPalette::BONE);
         y -= 122.0f;
     }
     // The score label opens the score breakdown where there is one.
     root.FindChild("SCORE_LABEL")->AddComponent<engine::Button>();
 
-    Label(scenes, root, "PERKS_LABEL", {360.0f, 60.0f}, {-190.0f, 380.0f}, 44.0f, ArtPalette::GOLD);
+    Label(scenes, root, "PERKS_LABEL", {240.0f, 60.0f}, {-250.0f, 340.0f}, 44.0f, ArtPalette::GOLD);
     engine::SceneObject& perks = scenes.CreateObject("PerkContainer", root);
-    perks.GetTransform().SetLocalPosition({-190.0f, 300.0f, 0.0f});
-    Label(scenes, root, "DECK_LABEL", {760.0f, 60.0f}, {420.0f, 380.0f}, 44.0f, ArtPalette::GOLD);
+    perks.GetTransform().SetLocalPosition({-250.0f, 260.0f, 0.0f});
+    Label(scenes, root, "DECK_LABEL", {760.0f, 60.0f}, {360.0f, 340.0f}, 44.0f, ArtPalette::GOLD);
     engine::SceneObject& deck = scenes.CreateObject("DeckContainer", root);
-    deck.GetTransform().SetLocalPosition({420.0f, 300.0f, 0.0f});
+    deck.GetTransform().SetLocalPosition({360.0f, 260.0f, 0.0f});
     screen._perks = &perks;
     screen._deck = &deck;
     return root;
