@@ -218,10 +218,8 @@ ConfirmHeroScreen* ConfirmHeroScreen::Show(const DailyChallenge* customMods)
 engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scenes)
 {
     using namespace HeroWidgets;
-    engine::SceneObject& root = scenes.CreateObject(ChooseHeroScreen::CONFIRM_HERO_SCREEN);
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(PANEL_SIZE);
-    Panel(scenes, root, "Panel", PANEL_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
+    engine::SceneObject& root =
+        ScreenRoot(scenes, ChooseHeroScreen::CONFIRM_HERO_SCREEN, PANEL_SIZE, ArtPalette::SLATE);
 
     auto& screen = root.AddComponent<ConfirmHeroScreen>();
     screen._heroName =

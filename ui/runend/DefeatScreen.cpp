@@ -130,10 +130,8 @@ DefeatScreen* DefeatScreen::Create()
 engine::SceneObject& DefeatScreen::BuildTemplate(engine::SceneManager& scenes)
 {
     using namespace HeroWidgets;
-    engine::SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::DEFEAT_SCREEN);
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(PANEL_SIZE);
-    Panel(scenes, root, "Panel", PANEL_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
+    engine::SceneObject& root =
+        ScreenRoot(scenes, DungeonPrefabAssets::DEFEAT_SCREEN, PANEL_SIZE, ArtPalette::SLATE);
     auto& screen = root.AddComponent<DefeatScreen>();
     // The emblems: a laurel-gold disc for a victory, a blood-red shield for a defeat.
     screen._winEagle =
@@ -526,10 +524,8 @@ engine::SceneObject& NewPrestigeLevelDialog::BuildTemplate(engine::SceneManager&
 {
     using namespace HeroWidgets;
     constexpr engine::Vec2 size{1000.0f, 640.0f};
-    engine::SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::NewPrestigeLevelDialog);
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(size);
-    Panel(scenes, root, "Card", size, {}, ArtPalette::PARCHMENT).SetRaycastTarget(true);
+    engine::SceneObject& root = ScreenRoot(scenes, DungeonPrefabAssets::NewPrestigeLevelDialog,
+                                           size, ArtPalette::PARCHMENT);
     auto& dialog = root.AddComponent<NewPrestigeLevelDialog>();
     dialog._title = &Label(scenes, root, "NewUnlockTitle", {940.0f, 110.0f}, {0.0f, 235.0f}, 48.0f,
                            ArtPalette::INK, true);

@@ -201,10 +201,8 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
 engine::SceneObject& SummaryScreen::BuildTemplate(engine::SceneManager& scenes)
 {
     using namespace HeroWidgets;
-    engine::SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::SummaryScreen);
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(SUMMARY_SIZE);
-    Panel(scenes, root, "Panel", SUMMARY_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
+    engine::SceneObject& root =
+        ScreenRoot(scenes, DungeonPrefabAssets::SummaryScreen, SUMMARY_SIZE, ArtPalette::SLATE);
     auto& screen = root.AddComponent<SummaryScreen>();
 
     Panel(scenes, root, "HeroCardContainer", {150.0f, 150.0f}, {-600.0f, 310.0f},
@@ -533,10 +531,8 @@ RunHistoryScreen* RunHistoryScreen::Create(const std::vector<RunDetail>& runs)
 engine::SceneObject& RunHistoryScreen::BuildTemplate(engine::SceneManager& scenes)
 {
     using namespace HeroWidgets;
-    engine::SceneObject& root = scenes.CreateObject(PreDungeonAssets::RunHistoryScreen);
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(HISTORY_SIZE);
-    Panel(scenes, root, "Panel", HISTORY_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
+    engine::SceneObject& root =
+        ScreenRoot(scenes, PreDungeonAssets::RunHistoryScreen, HISTORY_SIZE, ArtPalette::SLATE);
     auto& screen = root.AddComponent<RunHistoryScreen>();
     screen._title =
         &Label(scenes, root, "Title", {1200.0f, 90.0f}, {0.0f, 420.0f}, 64.0f, ArtPalette::GOLD);
