@@ -31,6 +31,7 @@
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/FileCloudProvider.h"
 #include "profile/OnlineServices.h"
+#include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
@@ -46,6 +47,7 @@
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudPresenters.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/hud/UiSpaceTopBar.h"
@@ -157,6 +159,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         SaveData::Upgrade(*storage.ActiveSave);
     }
+    RunManager::Load();
     // The cloud store: a folder of the device's preferences (one a sync tool shares), else
     // "cloud" in the data folder. Compared with the profile once, now that it is loaded.
     std::string cloudFolder = folders.preferences != nullptr
@@ -192,6 +195,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     OnlineScreens::Install();
     NarratorView::Install();
     TutorialInstaller::Install();
+    HeroScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

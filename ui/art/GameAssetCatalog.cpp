@@ -12,6 +12,7 @@
 #include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/FrontendScreens.h"
+#include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
@@ -205,6 +206,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     OnlineScreens::Register(catalog);
     TutorialTemplates::Register(catalog);
     FrontendScreens::Register(catalog);
+    HeroScreens::Register(catalog);
 }
 
 } // namespace game
