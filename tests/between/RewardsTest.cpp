@@ -156,11 +156,10 @@ protected:
         meta.CurrentDungeonIndex = 1;
         _previousProfile = Storage::Instance().ActiveSave;
         Storage::Instance().ActiveSave = SaveData::CreateNewSave();
-        RunInProgress::Install(
-            {[this](bool, const std::optional<std::string>&)
-             { saves.push_back(CurrentRun::Instance().AsJson()); },
-             {},
-             {}});
+        RunInProgress::Install({[this](bool, const std::optional<std::string>&)
+                                { saves.push_back(CurrentRun::Instance().AsJson()); },
+                                {},
+                                {}});
     }
     void TearDown() override
     {
@@ -200,8 +199,8 @@ TEST_F(RewardsTest, TheTreasureDrawIsSeededByTheRunTheDungeonsAndItsOffsetAndTou
         int offset;
         std::int32_t expected;
     };
-    for (const Case& c : {Case{1000, 2, 0, 1002}, Case{1000, 2, 5, 1007},
-                          Case{2147483647, 1, 0, -2147483647 - 1}})
+    for (const Case& c :
+         {Case{1000, 2, 0, 1002}, Case{1000, 2, 5, 1007}, Case{2147483647, 1, 0, -2147483647 - 1}})
     {
         SCOPED_TRACE(c.expected);
         Meta().Seed = c.seed;
@@ -209,8 +208,8 @@ TEST_F(RewardsTest, TheTreasureDrawIsSeededByTheRunTheDungeonsAndItsOffsetAndTou
         const LocationTreasure treasure(c.offset);
         EXPECT_EQ(treasure.Seed(), c.expected);
         engine::Random generator(c.expected);
-        const auto drawn = Catalogue::Get().RandomCardsForHero(HeroClass::warrior, 3, {}, 0,
-                                                               &generator);
+        const auto drawn =
+            Catalogue::Get().RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator);
         EXPECT_EQ(IdsOf(treasure.GenerateRewards()), IdsOf(drawn));
     }
 
@@ -310,7 +309,8 @@ TEST_F(RewardsTest, ATreasureWithNothingToOfferSaysSoAndCompletesWithoutABox)
     Treasure().WaitForCompletion([&] { ++waits; });
 
     EXPECT_TRUE(screens->treasures.empty());
-    EXPECT_EQ(screens->notices, std::vector<std::string>{StringResource::Errors::NOTHING_TO_CHOOSE});
+    EXPECT_EQ(screens->notices,
+              std::vector<std::string>{StringResource::Errors::NOTHING_TO_CHOOSE});
     EXPECT_TRUE(Treasure().IsCompleted);
     EXPECT_EQ(waits, 1);
     EXPECT_EQ(Meta().HeroDeck.CardsReadOnly().size(), deckBefore);

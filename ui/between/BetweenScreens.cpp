@@ -39,13 +39,14 @@ public:
 void BetweenScreens::Register(engine::AssetCatalog& catalog)
 {
     const std::string_view traits = Assets::TraitAssetLoader.BUNDLE_KEY();
-    catalog.AddTemplate(traits, TraitAssets::TraitRow,
-                        [](engine::SceneManager& scenes, const engine::AssetPack&)
-                            -> engine::SceneObject& { return TraitSelectionRow::BuildTemplate(scenes); });
-    catalog.AddTemplate(traits, TraitAssets::TraitScreen,
-                        [](engine::SceneManager& scenes, const engine::AssetPack&)
-                            -> engine::SceneObject&
-                        { return TraitSelectionScreen::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        traits, TraitAssets::TraitRow,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return TraitSelectionRow::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        traits, TraitAssets::TraitScreen,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return TraitSelectionScreen::BuildTemplate(scenes); });
 }
 
 void BetweenScreens::Install()

@@ -41,7 +41,7 @@ using engine::SceneManager;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float STICKER_SCALE = 0.4f;
+constexpr float STICKER_SCALE = 1.2f;
 constexpr float DIMMED = 0.5f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr const char* CONTINUE_KEY = "TraitSelectionScreen";
@@ -92,9 +92,9 @@ SceneObject& TraitSelectionRow::BuildTemplate(SceneManager& scenes)
     title.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
     title.SetRaycastTarget(false);
     row.Title = title;
-    auto& description = Part(scenes, root, "description", {WIDTH - HEIGHT - 30.0f, 96.0f},
-                             {HEIGHT / 2.0f, -28.0f})
-                            .AddComponent<engine::RichTextLabel>();
+    auto& description =
+        Part(scenes, root, "description", {WIDTH - HEIGHT - 30.0f, 96.0f}, {HEIGHT / 2.0f, -28.0f})
+            .AddComponent<engine::RichTextLabel>();
     description.SetFontSize(30.0f);
     description.SetWrapping(true);
     description.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
@@ -106,9 +106,8 @@ SceneObject& TraitSelectionRow::BuildTemplate(SceneManager& scenes)
 
 TraitSelectionRow* TraitSelectionRow::Create(std::shared_ptr<Trait> trait)
 {
-    auto* row =
-        ChromeTemplates::Take<TraitSelectionRow>(Assets::TraitAssetLoader, TraitAssets::TraitRow,
-                                                 "perk choice row");
+    auto* row = ChromeTemplates::Take<TraitSelectionRow>(Assets::TraitAssetLoader,
+                                                         TraitAssets::TraitRow, "perk choice row");
     if (row == nullptr)
     {
         return nullptr;
@@ -229,6 +228,17 @@ SceneObject& TraitSelectionScreen::BuildTemplate(SceneManager& scenes)
     return root;
 }
 
+OkCancelBottomBar* TraitSelectionScreen::Bar() const
+{
+    return _bar.Get();
+}
+
+TraitSelectionScreen* TraitSelectionScreen::Current()
+{
+    TraitSelectionScreen* screen = _current.Get();
+    return screen != nullptr && screen->_isOpen ? screen : nullptr;
+}
+
 TraitSelectionScreen* TraitSelectionScreen::Create(std::function<void()> taken)
 {
     auto* screen = ChromeTemplates::Take<TraitSelectionScreen>(
@@ -307,6 +317,7 @@ TraitSelectionScreen& TraitSelectionScreen::Show()
         return *this;
     }
     _isOpen = true;
+    _current = this;
     if (TopBar* bar = TopBar::Instance())
     {
         bar->Dismiss();
@@ -324,7 +335,7 @@ TraitSelectionScreen& TraitSelectionScreen::Show()
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (auto* rect = object.GetComponent<engine::RectTransform>())
     {
-        rect->SetAnchoredPosition({0.0f, -40.0f});
+        rect->SetAnchoredPosition({0.0f, 20.0f});
     }
     // On desktops a click on the shade does nothing: the choice is made with the bar.
     _shade = ShadeView::ShowBehind(object, nullptr);

@@ -42,9 +42,9 @@ engine::SceneObject& WebView::BuildTemplate(engine::SceneManager& scenes)
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::WebView);
     OnlineDialogParts::AddPanel(root, PANEL_SIZE);
     auto& view = root.AddComponent<WebView>();
-    view.Title = OnlineDialogParts::AddLabel(scenes, root, "Title", {TEXT_WIDTH, TITLE_HEIGHT},
-                                             {0.0f, PANEL_SIZE.y / 2.0f - TITLE_HEIGHT / 2.0f - 30.0f},
-                                             100.0f, ArtPalette::GOLD);
+    view.Title = OnlineDialogParts::AddLabel(
+        scenes, root, "Title", {TEXT_WIDTH, TITLE_HEIGHT},
+        {0.0f, PANEL_SIZE.y / 2.0f - TITLE_HEIGHT / 2.0f - 30.0f}, 100.0f, ArtPalette::GOLD);
     engine::SceneObject& viewport = scenes.CreateObject("ScrollRect", root);
     auto& viewportRect = viewport.AddComponent<engine::RectTransform>();
     viewportRect.SetSizeDelta({TEXT_WIDTH, VIEWPORT_HEIGHT});
