@@ -6,9 +6,14 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Reward.h"
+#include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/DungeonCompletePanel.h"
 #include "tests/support/WindowFixture.h"
+#include "text/TextCase.h"
+#include "ui/between/DungeonCompleteView.h"
 #include "ui/between/TraitSelection.h"
+#include "ui/between/TreasureScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +37,32 @@ protected:
         }
     }
 
+    static std::size_t DeckSize() { return CurrentRun::Meta()->HeroDeck.CardsReadOnly().size(); }
     static int HeldPerks() { return static_cast<int>(CurrentRun::Meta()->Hero->Perks.size()); }
 };
+
+TEST_F(BetweenScreenTest, TheVictoryPanelShowsTheDungeonsGemsAndItsOkConfirmsOnce)
+{
+    GameState& meta = *CurrentRun::Meta();
+    meta.DungeonsCompleted = 1;
+    meta.DungeonCompleteUnusedItemCount = 3;
+    int confirmations = 0;
+    DungeonCompletePanel::Get().Show([&] { ++confirmations; });
+    DungeonCompleteView* panel = DungeonCompleteView::Current();
+    ASSERT_NE(panel, nullptr) << "the panel is up";
+    EXPECT_EQ(panel->VictoryTitle->Text(), "VICTORY");
+    EXPECT_EQ(panel->UnusedItemBonusAmount->Text(), "+15");
+    EXPECT_EQ(panel->PlusDeckSizeAmount->Text(), "+2");
+    Frames(20);
+    ASSERT_NE(Shot("0-victory"), nullptr);
+    EXPECT_EQ(confirmations, 0);
+
+    ASSERT_NE(panel->Bar(), nullptr);
+    Click(panel->Bar()->OkButton()->Object(), 2);
+    ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current() == nullptr; }));
+    Idle();
+    EXPECT_EQ(confirmations, 1) << "a double click confirms once";
+}
 
 TEST_F(BetweenScreenTest, APerkChoiceIsMadeByClickingARowAndPressingOk)
 {
@@ -86,6 +115,52 @@ TEST_F(BetweenScreenTest, APerkChoiceIsMadeByClickingARowAndPressingOk)
     EXPECT_TRUE(academy.IsCompleted);
     EXPECT_EQ(waits, 1);
     ASSERT_NE(Shot("3-taken"), nullptr);
+}
+
+TEST_F(BetweenScreenTest, ATreasureShowsItsFirstCardSelectedAndOkTakesTheCardClicked)
+{
+    // Put back by Escape: nothing is added and the treasure stays to be opened again.
+    const std::size_t before = DeckSize();
+    LocationTreasure putBack(1);
+    putBack.Resolve();
+    ASSERT_NE(TreasureScene::Current(), nullptr);
+    Frames(20);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() == nullptr; }));
+    EXPECT_FALSE(putBack.IsCompleted);
+    EXPECT_EQ(DeckSize(), before);
+
+    LocationTreasure treasure;
+    const auto offered = treasure.GenerateRewards();
+    ASSERT_EQ(offered.size(), 3u);
+    treasure.Resolve();
+    TreasureScene* scene = TreasureScene::Current();
+    ASSERT_NE(scene, nullptr) << "the box is up";
+    EXPECT_EQ(scene->SelectedSlot(), 0) << "the first card is selected as the box shows it";
+    EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[0]->Name));
+    Frames(30);
+    const auto shown = Shot("4-treasure");
+    ASSERT_NE(shown, nullptr);
+
+    engine::SceneObject* second = scene->CardObject(1);
+    ASSERT_NE(second, nullptr);
+    Click(*second);
+    ASSERT_TRUE(PumpUntil([&] { return scene->SelectedSlot() == 1; }));
+    EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[1]->Name));
+    EXPECT_EQ(DeckSize(), before) << "a click only selects";
+    const auto selected = Shot("5-second-card");
+    ASSERT_NE(selected, nullptr);
+    EXPECT_GT(Difference(*shown, *selected, BoxOf(scene->Object())), 0)
+        << "the frame and the texts follow the selection";
+
+    ASSERT_NE(scene->Bar(), nullptr);
+    Click(scene->Bar()->OkButton()->Object(), 2);
+    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() == nullptr; }));
+    Idle();
+    EXPECT_TRUE(treasure.IsCompleted);
+    ASSERT_EQ(DeckSize(), before + 1) << "a double click on OK takes one card";
+    EXPECT_EQ(CurrentRun::Meta()->HeroDeck.CardsReadOnly().back()->Id, offered[1]->Id);
+    ASSERT_NE(Shot("6-card-taken"), nullptr);
 }
 
 } // namespace
