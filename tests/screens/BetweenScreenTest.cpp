@@ -8,12 +8,15 @@
 #include "model/Reward.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonCompletePanel.h"
+#include "rules/HeroUtil.h"
 #include "tests/support/WindowFixture.h"
 #include "text/TextCase.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
+#include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +164,33 @@ TEST_F(BetweenScreenTest, ATreasureShowsItsFirstCardSelectedAndOkTakesTheCardCli
     ASSERT_EQ(DeckSize(), before + 1) << "a double click on OK takes one card";
     EXPECT_EQ(CurrentRun::Meta()->HeroDeck.CardsReadOnly().back()->Id, offered[1]->Id);
     ASSERT_NE(Shot("6-card-taken"), nullptr);
+}
+
+TEST_F(BetweenScreenTest, TheBarCountsTheDeckAndItsGoAsksTheRulesOnce)
+{
+    int goes = 0;
+    BetweenDungeonScreens::Get().ShowUpgradeBar([&] { ++goes; });
+    UpgradeBottomBarView* bar = UpgradeBottomBarView::Current();
+    ASSERT_NE(bar, nullptr) << "the bar is up";
+    const GameState& meta = *CurrentRun::Meta();
+    EXPECT_EQ(bar->DeckSizeText->Text(),
+              std::to_string(HeroUtil::NumCardsInDeck(meta.HeroDeck)) + "/" +
+                  std::to_string(HeroUtil::MaxDeckSize(meta.Hero.get())));
+    EXPECT_EQ(bar->DeckTooBigExclamation->IsActiveSelf(),
+              !HeroUtil::IsDeckValid(meta.Hero.get(), meta.HeroDeck));
+    Frames(30);
+    ASSERT_NE(Shot("7-bar"), nullptr);
+
+    Click(bar->GoButton->Object(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return goes > 0; }));
+    Frames(10);
+    EXPECT_EQ(goes, 1) << "a double click on Go asks once";
+
+    // Leaving: the bar slides away and no longer follows the screen stack.
+    BetweenDungeonScreens::Get().LeaveForNextLocation();
+    EXPECT_FALSE(bar->IsListening());
+    Idle();
+    EXPECT_EQ(UpgradeBottomBarView::Current(), nullptr);
 }
 
 } // namespace

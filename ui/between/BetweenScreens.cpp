@@ -10,6 +10,7 @@
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
+#include "ui/between/UpgradeBottomBarView.h"
 
 #include <memory>
 #include <string_view>
@@ -23,6 +24,22 @@ namespace
 class DrawnBetweenDungeonScreens final : public BetweenDungeonScreens
 {
 public:
+    void ShowUpgradeBar(const std::function<void()>& go) override
+    {
+        if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Create(go))
+        {
+            bar->Show();
+            return;
+        }
+        go();
+    }
+    void LeaveForNextLocation() override
+    {
+        if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Current())
+        {
+            bar->Dismiss();
+        }
+    }
     void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
                       const std::function<void(int)>& closed) override
     {
@@ -66,6 +83,10 @@ public:
 
 void BetweenScreens::Register(engine::AssetCatalog& catalog)
 {
+    catalog.AddTemplate(
+        Assets::MapAssetLoader.BUNDLE_KEY(), MapAssets::UpgradeBottomBarView,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return UpgradeBottomBarView::BuildTemplate(scenes); });
     catalog.AddTemplate(
         Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::DUNGEON_COMPLETE,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&

@@ -49,8 +49,8 @@ SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, V
 engine::TextLabel& Label(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                          Vec2 position, float fontSize, engine::HorizontalAlignment alignment)
 {
-    auto& label = Part(scenes, parent, std::move(name), size, position)
-                      .AddComponent<engine::TextLabel>();
+    auto& label =
+        Part(scenes, parent, std::move(name), size, position).AddComponent<engine::TextLabel>();
     label.SetFontSize(fontSize);
     label.SetColor(ArtPalette::INK);
     label.SetAlignment(alignment, engine::VerticalAlignment::Middle);
@@ -98,18 +98,18 @@ SceneObject& DungeonCompleteView::BuildTemplate(SceneManager& scenes)
     view.VictoryTitle = Label(scenes, root, "title", {860.0f, 100.0f}, {0.0f, 130.0f}, 84.0f,
                               engine::HorizontalAlignment::Center);
     const float rows[] = {10.0f, -100.0f, -210.0f};
-    view.RewardLabel = Label(scenes, root, "reward", {560.0f, 80.0f}, {-120.0f, rows[0]}, 44.0f,
-                             left);
-    view.RewardAmount = Label(scenes, root, "reward-amount", {220.0f, 80.0f},
-                              {300.0f, rows[0]}, 48.0f, right);
-    view.UnusedItemBonusLabel = Label(scenes, root, "bonus", {560.0f, 80.0f},
-                                      {-120.0f, rows[1]}, 44.0f, left);
-    view.UnusedItemBonusAmount = Label(scenes, root, "bonus-amount", {220.0f, 80.0f},
-                                       {300.0f, rows[1]}, 48.0f, right);
-    view.MaxDeckSizeLabel = Label(scenes, root, "deck", {560.0f, 80.0f}, {-120.0f, rows[2]},
-                                  44.0f, left);
-    view.PlusDeckSizeAmount = Label(scenes, root, "deck-amount", {220.0f, 80.0f},
-                                    {300.0f, rows[2]}, 48.0f, right);
+    view.RewardLabel =
+        Label(scenes, root, "reward", {560.0f, 80.0f}, {-120.0f, rows[0]}, 44.0f, left);
+    view.RewardAmount =
+        Label(scenes, root, "reward-amount", {220.0f, 80.0f}, {300.0f, rows[0]}, 48.0f, right);
+    view.UnusedItemBonusLabel =
+        Label(scenes, root, "bonus", {560.0f, 80.0f}, {-120.0f, rows[1]}, 44.0f, left);
+    view.UnusedItemBonusAmount =
+        Label(scenes, root, "bonus-amount", {220.0f, 80.0f}, {300.0f, rows[1]}, 48.0f, right);
+    view.MaxDeckSizeLabel =
+        Label(scenes, root, "deck", {560.0f, 80.0f}, {-120.0f, rows[2]}, 44.0f, left);
+    view.PlusDeckSizeAmount =
+        Label(scenes, root, "deck-amount", {220.0f, 80.0f}, {300.0f, rows[2]}, 48.0f, right);
     return root;
 }
 
@@ -153,8 +153,7 @@ void DungeonCompleteView::Sync()
           TextCase::ToUpper(StringResource::VictoryScreen::UNUSED_ITEM_BONUS_LABEL));
     write(MaxDeckSizeLabel, TextCase::ToUpper(StringResource::VictoryScreen::MAX_DECK_SIZE_LABEL));
     write(RewardAmount, "+" + std::to_string(Numbers::Gems::GemsForDungeonCompletion()));
-    write(UnusedItemBonusAmount,
-          "+" + std::to_string(unused * Numbers::Gems::GEM_PER_UNUSED_ITEM));
+    write(UnusedItemBonusAmount, "+" + std::to_string(unused * Numbers::Gems::GEM_PER_UNUSED_ITEM));
     write(PlusDeckSizeAmount, "+" + std::to_string(DeckSizeIncrease()));
 }
 

@@ -76,8 +76,8 @@ SceneObject& TreasureScene::BuildTemplate(SceneManager& scenes)
         const float x = (static_cast<float>(slot) - 1.0f) * SLOT_SPACING;
         scene.Marks[slot] = Paint(
             Part(scenes, root, "mark" + std::to_string(slot), {330.0f, 450.0f}, {x, 40.0f}), MARK);
-        scene.Slots[slot] = Part(scenes, root, "slot" + std::to_string(slot), {250.0f, 350.0f},
-                                 {x, 40.0f});
+        scene.Slots[slot] =
+            Part(scenes, root, "slot" + std::to_string(slot), {250.0f, 350.0f}, {x, 40.0f});
     }
     auto& name = Part(scenes, root, "name", {1000.0f, 60.0f}, {0.0f, -240.0f})
                      .AddComponent<engine::TextLabel>();
