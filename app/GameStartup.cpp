@@ -174,11 +174,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
-<<<<<<< HEAD
     ShopScreens::Install();
-=======
     OnlineScreens::Install();
->>>>>>> main
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

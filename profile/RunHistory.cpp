@@ -76,7 +76,8 @@ std::optional<double> VersionNumber(const std::optional<std::string>& version)
     }
     const std::string& text = *version;
     const bool digitsAndOnePoint =
-        std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
+        std::all_of(text.begin(), text.end(),
+                    [](char c) { return (c >= '0' && c <= '9') || c == '.'; }) &&
         std::count(text.begin(), text.end(), '.') <= 1 && text.front() != '.' && text.back() != '.';
     if (!digitsAndOnePoint)
     {
@@ -192,7 +193,8 @@ void RunManager::Load()
     }
     for (const std::string& problem : read.skipped)
     {
-        engine::Log::Error(std::string("Skipped an unreadable record of the run history, ") + problem);
+        engine::Log::Error(std::string("Skipped an unreadable record of the run history, ") +
+                           problem);
     }
     runs = std::move(read.runs);
     if (!read.unreadable && read.skipped.empty())
@@ -223,7 +225,8 @@ std::shared_future<FileWriteResult> RunManager::Save()
     // The tree is the snapshot: later changes to the list do not reach this write.
     std::vector<RunDetail> copy = Runs();
     auto tree = std::make_shared<engine::JsonTree>(engine::ToJsonTree(copy));
-    return CurrentPlatform::WriteFile(FILE_NAME, std::function<std::string()>([tree] { return Print(*tree); }));
+    return CurrentPlatform::WriteFile(
+        FILE_NAME, std::function<std::string()>([tree] { return Print(*tree); }));
 }
 
 std::shared_future<FileWriteResult> RunManager::RecordRun(RunDetail runDetail)
@@ -279,7 +282,8 @@ std::vector<RunDetail> RunManager::FilterRuns(const std::vector<RunDetail>& runs
         }
     }
     std::stable_sort(listed.begin(), listed.end(),
-                     [](const RunDetail& a, const RunDetail& b) { return a.TimeInMillis < b.TimeInMillis; });
+                     [](const RunDetail& a, const RunDetail& b)
+                     { return a.TimeInMillis < b.TimeInMillis; });
     std::reverse(listed.begin(), listed.end());
     if (listed.size() > LISTED_RUNS)
     {

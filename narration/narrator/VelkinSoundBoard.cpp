@@ -56,8 +56,9 @@ bool IsQuiet()
 // swapped out of the belt, no tombstone.
 void CommentOnAcquiredTile(Tile* tile)
 {
-    if (tile == nullptr || IsQuiet() || (tile->AsItem() == nullptr && tile->AsAbility() == nullptr) ||
-        tile->IsCurse || !tile->IsReplaceable)
+    if (tile == nullptr || IsQuiet() ||
+        (tile->AsItem() == nullptr && tile->AsAbility() == nullptr) || tile->IsCurse ||
+        !tile->IsReplaceable)
     {
         return;
     }

@@ -37,7 +37,8 @@ void SetCancelKey(bool enabled)
 std::optional<bool> IsTutorialJourney()
 {
     const GameState* meta = CurrentRun::Meta();
-    if (meta == nullptr || meta->CurrentJourney == nullptr || meta->CurrentJourney->Dungeons.empty())
+    if (meta == nullptr || meta->CurrentJourney == nullptr ||
+        meta->CurrentJourney->Dungeons.empty())
     {
         return std::nullopt;
     }

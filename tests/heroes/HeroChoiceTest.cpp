@@ -1,3 +1,5 @@
+#include "content/Campaign.h"
+#include "content/Dungeons.h"
 #include "core/DebounceHelper.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
@@ -6,8 +8,6 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
-#include "content/Campaign.h"
-#include "content/Dungeons.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/GameMode.h"
@@ -19,13 +19,13 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/Prestige.h"
-#include "text/strings/Errors.h"
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Installed.h"
 #include "tests/support/TempDataFolder.h"
+#include "text/strings/Errors.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
 
@@ -64,7 +64,8 @@ TEST(HeroRefusalTest, TheModifierComesBeforeTheTutorial)
 {
     const game::DailyChallenge onlyWarrior = OnlyFor({HeroClass::warrior});
     const std::string& mutation = game::StringResource::Errors::HeroNotAvailableForMutation;
-    const std::string& tutorial = game::StringResource::Errors::CompleteTheTutorialToPlayAsRevaderiv;
+    const std::string& tutorial =
+        game::StringResource::Errors::CompleteTheTutorialToPlayAsRevaderiv;
     struct Case
     {
         HeroClass hero;
@@ -73,15 +74,19 @@ TEST(HeroRefusalTest, TheModifierComesBeforeTheTutorial)
         const std::string* refusal;
     };
     const std::vector<Case> cases = {
-        {HeroClass::warrior, nullptr, false, nullptr}, {HeroClass::hunter, nullptr, false, nullptr},
-        {HeroClass::mage, nullptr, false, &tutorial},  {HeroClass::mage, nullptr, true, nullptr},
-        {HeroClass::rogue, &onlyWarrior, true, &mutation}, {HeroClass::mage, &onlyWarrior, false, &mutation},
+        {HeroClass::warrior, nullptr, false, nullptr},
+        {HeroClass::hunter, nullptr, false, nullptr},
+        {HeroClass::mage, nullptr, false, &tutorial},
+        {HeroClass::mage, nullptr, true, nullptr},
+        {HeroClass::rogue, &onlyWarrior, true, &mutation},
+        {HeroClass::mage, &onlyWarrior, false, &mutation},
         {HeroClass::warrior, &onlyWarrior, false, nullptr},
     };
     for (const Case& c : cases)
     {
         const std::string* refusal = SelectHeroScene::RefusalFor(c.hero, c.mods, c.tutorialDone);
-        EXPECT_EQ(refusal == nullptr ? std::string("-") : *refusal, c.refusal == nullptr ? std::string("-") : *c.refusal)
+        EXPECT_EQ(refusal == nullptr ? std::string("-") : *refusal,
+                  c.refusal == nullptr ? std::string("-") : *c.refusal)
             << static_cast<int>(c.hero) << " " << c.tutorialDone;
     }
 }
@@ -125,7 +130,10 @@ protected:
 
     void Press(engine::KeyCode key) { _screen->OnKeyPress(key); }
     static game::GameState& Meta() { return *game::CurrentRun::Meta(); }
-    static int QueuedStarts() { return game::Timeline::Instance().QueuedEventCount<game::BeginDungeonRunTask>(); }
+    static int QueuedStarts()
+    {
+        return game::Timeline::Instance().QueuedEventCount<game::BeginDungeonRunTask>();
+    }
 
     game::testing::TempDataFolder _folder;
     std::shared_ptr<game::SaveData> _save;
@@ -145,7 +153,8 @@ TEST_F(HeroChoiceTest, TheJourneyStartsOnceAtThePickedPrestigeLevel)
     EXPECT_EQ(_screen->SelectedPrestigeLevel(), 1);
     _screen->StepPrestigeLevel(+1);
     _screen->StepPrestigeLevel(+1);
-    EXPECT_EQ(_screen->SelectedPrestigeLevel(), 2) << "the picker stops at the hero's highest level";
+    EXPECT_EQ(_screen->SelectedPrestigeLevel(), 2)
+        << "the picker stops at the hero's highest level";
 
     // Every confirm key, and OK, within the same moment: one run.
     Press(engine::KeyCode::Return);
@@ -161,7 +170,8 @@ TEST_F(HeroChoiceTest, TheJourneyStartsOnceAtThePickedPrestigeLevel)
     EXPECT_EQ(Meta().PrestigeLevel, 2);
     EXPECT_EQ(_save->HeroToLastPrestigeLevelMap[HeroClass::priest], 2);
     EXPECT_EQ(std::count_if(_analytics.lines.begin(), _analytics.lines.end(),
-                            [](const std::string& line) { return line.find("priest") != std::string::npos; }),
+                            [](const std::string& line)
+                            { return line.find("priest") != std::string::npos; }),
               1);
     EXPECT_TRUE(_toasts->shown.empty());
 }
@@ -182,7 +192,8 @@ TEST_F(HeroChoiceTest, ArrowsStopAtTheEndsAndEachModeDoesItsOwnThing)
     // The daily challenge only answers with its toast; the screen stays.
     Press(engine::KeyCode::Return);
     Run(1.5, 0.05);
-    EXPECT_EQ(_toasts->shown, std::vector<std::string>{game::StringResource::Errors::DAILY_CHALLENGE_NOT_UNLOCKED});
+    EXPECT_EQ(_toasts->shown,
+              std::vector<std::string>{game::StringResource::Errors::DAILY_CHALLENGE_NOT_UNLOCKED});
     EXPECT_FALSE(_screen->IsStarting());
     EXPECT_EQ(QueuedStarts(), 0);
 

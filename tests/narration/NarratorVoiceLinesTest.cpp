@@ -57,12 +57,24 @@ enum class Face
 // Every voice path a test may hear.
 std::vector<std::string> VoicePaths()
 {
-    return {Lines::VO_DEFEAT_BOSS,    Lines::VO_DEFEAT_ENEMY,      Lines::VO_OBTAIN_CARD,
-            Lines::VO_OBTAIN_INSTANT, Lines::VO_FLEE,              Lines::VO_INITIATE_FIGHT,
-            Lines::VO_HEAL,           Lines::VO_LOSS,              Lines::VO_DUNGEON_START,
-            Lines::VO_SHOP_EXIT,      Lines::VO_SHOP_ENTER,        Lines::VO_BUY_WEAPONS_ARMOR,
-            Lines::VO_BUY_OTHER,      Lines::VO_HERO_SELECT,       Lines::VO_SELECT_VAZIV,
-            Lines::VO_GEN_ERROR,      Lines::VO_MINT_CANDIES_OPEN, Lines::VO_CHOOSE_TRAIT,
+    return {Lines::VO_DEFEAT_BOSS,
+            Lines::VO_DEFEAT_ENEMY,
+            Lines::VO_OBTAIN_CARD,
+            Lines::VO_OBTAIN_INSTANT,
+            Lines::VO_FLEE,
+            Lines::VO_INITIATE_FIGHT,
+            Lines::VO_HEAL,
+            Lines::VO_LOSS,
+            Lines::VO_DUNGEON_START,
+            Lines::VO_SHOP_EXIT,
+            Lines::VO_SHOP_ENTER,
+            Lines::VO_BUY_WEAPONS_ARMOR,
+            Lines::VO_BUY_OTHER,
+            Lines::VO_HERO_SELECT,
+            Lines::VO_SELECT_VAZIV,
+            Lines::VO_GEN_ERROR,
+            Lines::VO_MINT_CANDIES_OPEN,
+            Lines::VO_CHOOSE_TRAIT,
             Lines::VO_DUNGEON_CLEAR};
 }
 
@@ -166,22 +178,26 @@ std::vector<LineCase> LineCases()
          Lines::VO_INITIATE_FIGHT, Way::Rated, Face::Metered, true},
         {"hero healed", [] { Effect::NotifyOnHealed(CurrentRun::Dungeon()->Hero.get(), 3); },
          Lines::VO_HEAL, Way::Rated, Face::Metered, true},
-        {"hero defeated", [] { Effect::NotifyPlayerDeath(); }, Lines::VO_LOSS, Way::OneShot, Face::Polled, true},
+        {"hero defeated", [] { Effect::NotifyPlayerDeath(); }, Lines::VO_LOSS, Way::OneShot,
+         Face::Polled, true},
         {"dungeon started", [] { Effect::NotifyOnDungeonStarted(); }, Lines::VO_DUNGEON_START,
          Way::Rated, Face::Both, false},
         {"on to the next dungeon", [] { Effect::NotifyContinueToNextDungeon(); },
          Lines::VO_SHOP_EXIT, Way::Plain, Face::Metered, false},
         {"shop entered", [] { Effect::NotifyEnteredShop(); }, Lines::VO_SHOP_ENTER, Way::Plain,
          Face::Metered, false},
-        {"weapon bought", bought(item(ItemType::Attack)), Lines::VO_BUY_WEAPONS_ARMOR, Way::Rated, Face::Metered,
-         false},
-        {"armour bought", bought(item(ItemType::Armor)), Lines::VO_BUY_WEAPONS_ARMOR, Way::Rated, Face::Metered,
-         false},
-        {"potion bought", bought(item(ItemType::Potion)), Lines::VO_BUY_OTHER, Way::Rated, Face::Metered, false},
-        {"bow bought", bought(item(ItemType::Ranged)), Lines::VO_BUY_OTHER, Way::Rated, Face::Metered, false},
-        {"trap bought", bought(item(ItemType::Trap)), Lines::VO_BUY_OTHER, Way::Rated, Face::Metered, false},
-        {"ability bought", bought(MakeTile<Ability>("Slash")), Lines::VO_BUY_OTHER, Way::Rated, Face::Metered,
-         false},
+        {"weapon bought", bought(item(ItemType::Attack)), Lines::VO_BUY_WEAPONS_ARMOR, Way::Rated,
+         Face::Metered, false},
+        {"armour bought", bought(item(ItemType::Armor)), Lines::VO_BUY_WEAPONS_ARMOR, Way::Rated,
+         Face::Metered, false},
+        {"potion bought", bought(item(ItemType::Potion)), Lines::VO_BUY_OTHER, Way::Rated,
+         Face::Metered, false},
+        {"bow bought", bought(item(ItemType::Ranged)), Lines::VO_BUY_OTHER, Way::Rated,
+         Face::Metered, false},
+        {"trap bought", bought(item(ItemType::Trap)), Lines::VO_BUY_OTHER, Way::Rated,
+         Face::Metered, false},
+        {"ability bought", bought(MakeTile<Ability>("Slash")), Lines::VO_BUY_OTHER, Way::Rated,
+         Face::Metered, false},
         {"hero selection visited", [] { Effect::NotifyVisitHeroSelection(); },
          Lines::VO_HERO_SELECT, Way::Plain, Face::Metered, false},
         {"hero chosen",
@@ -261,8 +277,7 @@ TEST_F(NarratorVoiceLinesTest, OnlyKeptItemsAndAbilitiesAreWorthAWordWhenTaken)
     };
     const Case cases[] = {
         {"item into the belt", [] { return MakeTile<Item>("Sword"); }, Lines::VO_OBTAIN_CARD},
-        {"ability into the belt", [] { return MakeTile<Ability>("Slash"); },
-         Lines::VO_OBTAIN_CARD},
+        {"ability into the belt", [] { return MakeTile<Ability>("Slash"); }, Lines::VO_OBTAIN_CARD},
         {"instant item",
          [=] { return with([](Tile& t) { t.SkipInventory = true; }, MakeTile<Item>("Coin")); },
          Lines::VO_OBTAIN_INSTANT},
@@ -273,8 +288,7 @@ TEST_F(NarratorVoiceLinesTest, OnlyKeptItemsAndAbilitiesAreWorthAWordWhenTaken)
         {"curse",
          [=] { return with([](Tile& t) { t.IsCurse = true; }, MakeTile<Ability>("Curse")); }, ""},
         {"unreplaceable",
-         [=] { return with([](Tile& t) { t.IsReplaceable = false; }, MakeTile<Item>("Key")); },
-         ""},
+         [=] { return with([](Tile& t) { t.IsReplaceable = false; }, MakeTile<Item>("Key")); }, ""},
         {"monster", [] { return MakeTile<Monster>("Goblin"); }, ""},
         {"no locator",
          [=] { return with([](Tile& t) { t.Provider = nullptr; }, MakeTile<Item>("Lost")); }, ""},
@@ -329,9 +343,9 @@ TEST_F(NarratorVoiceLinesTest, ARunHoldsItsSetOnceADungeonAddsItsOwnLastAndBothS
     dungeon.GlobalEffects.clear();
     DungeonUtil::AddDungeonWideEffects();
     ASSERT_GE(dungeon.GlobalEffects.size(), 7u);
-    EXPECT_NE(dynamic_cast<VelkinSoundBoard::VelkinVoDungeonStarted*>(
-                  dungeon.GlobalEffects.back().get()),
-              nullptr);
+    EXPECT_NE(
+        dynamic_cast<VelkinSoundBoard::VelkinVoDungeonStarted*>(dungeon.GlobalEffects.back().get()),
+        nullptr);
     EXPECT_NE(dynamic_cast<VelkinSoundBoard::VelkinVoMonsterDefeated*>(
                   dungeon.GlobalEffects[dungeon.GlobalEffects.size() - 7].get()),
               nullptr);

@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
+#include "engine/ui/Button.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
@@ -17,7 +18,6 @@
 #include "tests/narration/TutorialFixture.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
-#include "engine/ui/Button.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -113,7 +113,8 @@ TEST_F(TutorialStepTest, ATaskTheFilterRefusesIsDroppedAndNeverCompletes)
     step->AllowTaskFilter = [](const Task& task)
     { return dynamic_cast<const ContinueTutorialTask*>(&task) != nullptr; };
     std::vector<std::string> completed;
-    step->OnTaskCompleted = [&](const std::shared_ptr<Task>& task) { completed.push_back(task->Name()); };
+    step->OnTaskCompleted = [&](const std::shared_ptr<Task>& task)
+    { completed.push_back(task->Name()); };
     Start(step);
 
     auto refused = std::make_shared<CountedTask>();
@@ -272,9 +273,9 @@ TEST_F(TutorialStepTest, TheBoxShowsEachTextAtItsSlotAndAnEmptyTextShowsNone)
         MessageSlot slot;
         float y;
     };
-    for (const Case& c : {Case{MessageSlot::Top, -165.0f}, Case{MessageSlot::Middle, -515.0f},
-                          Case{MessageSlot::MiddleLow, -820.0f},
-                          Case{static_cast<MessageSlot>(7), -165.0f}})
+    for (const Case& c :
+         {Case{MessageSlot::Top, -165.0f}, Case{MessageSlot::Middle, -515.0f},
+          Case{MessageSlot::MiddleLow, -820.0f}, Case{static_cast<MessageSlot>(7), -165.0f}})
     {
         SCOPED_TRACE(static_cast<int>(c.slot));
         auto shown = MakeStep("Read me", true);
@@ -309,8 +310,8 @@ TEST_F(TutorialStepTest, ATipQueuedAfterAnOrdinaryDungeonWasClearedBeginsNothing
         bool isTutorialDungeon;
         bool expectBegun;
     };
-    for (const Case& c : {Case{"ordinary dungeon", false, false},
-                          Case{"first-run tutorial's dungeon", true, true}})
+    for (const Case& c :
+         {Case{"ordinary dungeon", false, false}, Case{"first-run tutorial's dungeon", true, true}})
     {
         SCOPED_TRACE(c.name);
         auto journey = std::make_unique<Journey>();

@@ -89,8 +89,8 @@ TEST(JourneyRouteTest, APieceDrawnFromTheFarEndIsWalkedTheOtherWay)
     };
     for (const Case& c : cases)
     {
-        JourneyGraph graph = Graph({{"home", {}}, {"A", {4, 0, 0}}, {"B", {8, 0, 0}}},
-                                   {{"home", "A"}, {"A", "B"}});
+        JourneyGraph graph =
+            Graph({{"home", {}}, {"A", {4, 0, 0}}, {"B", {8, 0, 0}}}, {{"home", "A"}, {"A", "B"}});
         // The second piece starts near where the first ended, or not.
         MapPathPiece& second = graph.Pieces[1];
         second.Points = {{4, c.firstPointOffset, 0}, {6, 1, 0}, {8, 0, 0}};

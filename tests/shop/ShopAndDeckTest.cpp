@@ -159,8 +159,8 @@ TEST_F(BetweenDungeonsTest, RerollsCostFiveTenThenFifteenAndEachStockIsTheOneIts
         spent += expected;
         EXPECT_EQ(Meta().Gems(), 100 - spent);
         // What the screen shows is what a preview drawn for the same reroll count shows.
-        const auto preview = ShopViewModel::CreateTileShop(Meta().ShopRerolls +
-                                                           ShopViewModel::REROLL_SEED_OFFSET);
+        const auto preview =
+            ShopViewModel::CreateTileShop(Meta().ShopRerolls + ShopViewModel::REROLL_SEED_OFFSET);
         ASSERT_EQ(preview->Items.size(), static_cast<std::size_t>(ShopViewModel::STOCK_SIZE));
         ASSERT_EQ(preview->Items.size(), Meta().CurrentShopViewModel->Items.size());
         for (std::size_t i = 0; i < preview->Items.size(); ++i)
@@ -308,7 +308,7 @@ TEST_F(BetweenDungeonsTest, WinningTheOpenCampaignJourneyRaisesTheLevelAndAResta
         {GameModeZozedirudu::ID, 1, 0}, // a standard run is no campaign journey
         {GameModeCampaign::ID, 2, 0},   // locked when it set out: no skipping ahead
         {GameModeCampaign::ID, 1, 1},
-        {GameModeCampaign::ID, 1, 1},   // a reached location played again raises nothing
+        {GameModeCampaign::ID, 1, 1}, // a reached location played again raises nothing
         {GameModeCampaign::ID, 2, 2},
     };
     for (const VictoryCase& c : cases)

@@ -83,9 +83,8 @@ std::string EnterNameDialog::CleanName(std::string_view typed)
             ++i;
             continue;
         }
-        const bool isControl =
-            lead < 0x20 || lead == 0x7F ||
-            (lead == 0xC2 && static_cast<std::uint8_t>(typed[i + 1]) < 0xA0);
+        const bool isControl = lead < 0x20 || lead == 0x7F ||
+                               (lead == 0xC2 && static_cast<std::uint8_t>(typed[i + 1]) < 0xA0);
         if (!isControl)
         {
             characters.emplace_back(typed.substr(i, length));
@@ -147,12 +146,11 @@ engine::SceneObject& EnterNameDialog::BuildTemplate(engine::SceneManager& scenes
     panel.SetSprite(ChromeTemplates::CoreSprite("panel"));
     panel.GetRectTransform().SetSizeDelta(PANEL_SIZE);
 
-    engine::TextLabel& title = FrontendLook::AddLabel(scenes, root, "title", TITLE_SIZE,
-                                                      TITLE_POSITION, TITLE_FONT_SIZE,
-                                                      ArtPalette::INK);
+    engine::TextLabel& title = FrontendLook::AddLabel(
+        scenes, root, "title", TITLE_SIZE, TITLE_POSITION, TITLE_FONT_SIZE, ArtPalette::INK);
     engine::TextLabel& description =
-        FrontendLook::AddLabel(scenes, root, "description", DESCRIPTION_SIZE,
-                               DESCRIPTION_POSITION, DESCRIPTION_FONT_SIZE, ArtPalette::INK);
+        FrontendLook::AddLabel(scenes, root, "description", DESCRIPTION_SIZE, DESCRIPTION_POSITION,
+                               DESCRIPTION_FONT_SIZE, ArtPalette::INK);
     description.SetWrapping(true);
     engine::Image& field = FrontendLook::AddPanel(scenes, root, "nameInput", FIELD_SIZE,
                                                   FIELD_POSITION, ArtPalette::PARCHMENT_DARK);

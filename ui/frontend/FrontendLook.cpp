@@ -36,10 +36,10 @@ engine::Image& FrontendLook::AddPanel(engine::SceneManager& scenes, engine::Scen
     return image;
 }
 
-engine::TextLabel& FrontendLook::AddLabel(engine::SceneManager& scenes,
-                                          engine::SceneObject& parent, std::string_view name,
-                                          engine::Vec2 size, engine::Vec2 position,
-                                          float fontSize, engine::Color color)
+engine::TextLabel& FrontendLook::AddLabel(engine::SceneManager& scenes, engine::SceneObject& parent,
+                                          std::string_view name, engine::Vec2 size,
+                                          engine::Vec2 position, float fontSize,
+                                          engine::Color color)
 {
     engine::SceneObject& object = scenes.CreateObject(std::string(name), parent);
     auto& label = object.AddComponent<engine::TextLabel>();

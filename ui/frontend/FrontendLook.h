@@ -22,13 +22,12 @@ namespace game
 struct FrontendLook
 {
     static engine::Image& AddPanel(engine::SceneManager& scenes, engine::SceneObject& parent,
-                                   std::string_view name, engine::Vec2 size,
-                                   engine::Vec2 position, engine::Color color);
+                                   std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                                   engine::Color color);
     // A centred label of one box; the text is set (and fitted) by FitText.
     static engine::TextLabel& AddLabel(engine::SceneManager& scenes, engine::SceneObject& parent,
                                        std::string_view name, engine::Vec2 size,
-                                       engine::Vec2 position, float fontSize,
-                                       engine::Color color);
+                                       engine::Vec2 position, float fontSize, engine::Color color);
     // A panel that takes clicks with a label on it (the label is the button object's child).
     static engine::Button& AddTextButton(engine::SceneManager& scenes, engine::SceneObject& parent,
                                          std::string_view name, engine::Vec2 size,

@@ -3,9 +3,9 @@
 #include "core/StackableUi.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
-#include "engine/assets/AssetCatalog.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "engine/assets/AssetCatalog.h"
 #include "ui/frontend/EnterNameDialog.h"
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -38,8 +38,8 @@ void FrontendScreens::Install(engine::Preferences* preferences, engine::Platform
     }
     // Escape with nothing open opens the settings, and closes them again.
     ViewLocator::InstallSettings(
-        {[] { SettingsBar::OpenSettings(); },
-         [](const StackableUi& ui) { return &ui == static_cast<const StackableUi*>(SettingsDialog::Open()); }});
+        {[] { SettingsBar::OpenSettings(); }, [](const StackableUi& ui)
+         { return &ui == static_cast<const StackableUi*>(SettingsDialog::Open()); }});
 }
 
 void FrontendScreens::Register(engine::AssetCatalog& catalog)

@@ -2,8 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/SceneObject.h"
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 
 namespace engine
 {

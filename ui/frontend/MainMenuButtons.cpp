@@ -51,8 +51,8 @@ constexpr engine::Color SELECTED_FACE = ArtPalette::BRASS_DARK;
 constexpr engine::Color FACE = ArtPalette::SLATE_LIGHT;
 
 const char* const BUTTON_NAMES[MainMenuButtons::ENTRY_COUNT] = {
-    "StartButton", "RunHistoryButton", "DailyChallengeButton",
-    "EncyclopediaButton", "CreditsButton", "QuitButton"};
+    "StartButton",        "RunHistoryButton", "DailyChallengeButton",
+    "EncyclopediaButton", "CreditsButton",    "QuitButton"};
 
 // Lower case for the languages whose menu is written that way: ASCII, Latin-1, Latin
 // Extended-A (the pairs sit side by side) and Cyrillic; anything else is copied.
@@ -194,10 +194,9 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
                                ArtPalette::WOOD)
             .SetRaycastTarget(false);
     }
-    engine::Image& glow = FrontendLook::AddPanel(scenes, root, "CandleGlow", {260.0f, 260.0f},
-                                                 {640.0f, -260.0f},
-                                                 {ArtPalette::BURN.r, ArtPalette::BURN.g,
-                                                  ArtPalette::BURN.b, 0.18f});
+    engine::Image& glow =
+        FrontendLook::AddPanel(scenes, root, "CandleGlow", {260.0f, 260.0f}, {640.0f, -260.0f},
+                               {ArtPalette::BURN.r, ArtPalette::BURN.g, ArtPalette::BURN.b, 0.18f});
     glow.SetRaycastTarget(false);
     FrontendLook::AddPanel(scenes, root, "Candle", {44.0f, 140.0f}, {640.0f, -330.0f},
                            ArtPalette::PARCHMENT)
@@ -206,9 +205,8 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
                            ArtPalette::GOLD)
         .SetRaycastTarget(false);
 
-    engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", LOGO_SIZE,
-                                                     LOGO_POSITION, LOGO_FONT_SIZE,
-                                                     ArtPalette::GOLD);
+    engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", LOGO_SIZE, LOGO_POSITION,
+                                                     LOGO_FONT_SIZE, ArtPalette::GOLD);
     logo.SetText("NINECELL");
 
     auto& column = root.AddComponent<MainMenuButtons>();
@@ -288,7 +286,8 @@ void MainMenuButtons::Wire()
                                   });
        });
     on(Entry::DailyChallenge,
-       [] {
+       []
+       {
            DebounceHelper::Dedupe("DailyChallengeButton",
                                   [] { FrontendRoutes::Get().ShowDailyChallenge(); });
        });
@@ -306,8 +305,8 @@ void MainMenuButtons::Wire()
                                       FrontendRoutes::Get().ShowEncyclopedia(&ReturnToMenu);
                                   });
        });
-    on(Entry::Credits,
-       [] { DebounceHelper::Dedupe("CreditsButton", [] { FrontendRoutes::Get().ShowCredits(); }); });
+    on(Entry::Credits, []
+       { DebounceHelper::Dedupe("CreditsButton", [] { FrontendRoutes::Get().ShowCredits(); }); });
     on(Entry::Quit,
        []
        {
@@ -342,8 +341,8 @@ MainMenuButtons& MainMenuButtons::Show()
         button->Object().SetActive(shown[i]);
         if (shown[i])
         {
-            FrontendLook::RectOf(button->Object()).SetAnchoredPosition(
-                {0.0f, COLUMN_TOP - BUTTON_STEP * static_cast<float>(row++)});
+            FrontendLook::RectOf(button->Object())
+                .SetAnchoredPosition({0.0f, COLUMN_TOP - BUTTON_STEP * static_cast<float>(row++)});
         }
     }
     if (engine::Image* shade = _shade.Get())
@@ -376,10 +375,10 @@ void MainMenuButtons::SyncResumeButton()
         {
             continue;
         }
-        const std::string text = entry == Entry::Start
-                                     ? StartLabel(CurrentRun::Exists(), isRussian)
-                                     : (isRussian ? TextCase::ToUpper(LabelFor(entry))
-                                                  : ToLower(LabelFor(entry)));
+        const std::string text =
+            entry == Entry::Start
+                ? StartLabel(CurrentRun::Exists(), isRussian)
+                : (isRussian ? TextCase::ToUpper(LabelFor(entry)) : ToLower(LabelFor(entry)));
         FrontendLook::FitText(*label, text, BUTTON_FONT_SIZE);
     }
 }
@@ -422,8 +421,7 @@ void MainMenuButtons::Select(Entry entry)
 void MainMenuButtons::MoveSelection(int step)
 {
     int index = static_cast<int>(_selected);
-    for (int next = index + step; next >= 0 && next < static_cast<int>(ENTRY_COUNT);
-         next += step)
+    for (int next = index + step; next >= 0 && next < static_cast<int>(ENTRY_COUNT); next += step)
     {
         if (IsShown(static_cast<Entry>(next)))
         {
@@ -476,9 +474,9 @@ void MainMenuButtons::GoContinue()
     Sounds::PlayVelkinVo(Sounds::Velkin::VO_RESUME_GAME);
     // Every way out of the question but its cancel button keeps the saved run and the menu;
     // the cancel button alone starts a new run, whose saves replace the old one.
-    AreYouSureDialog* dialog =
-        AreYouSureDialog::Create(StringResource::Misc::HoldOn, StringResource::Misc::ResumeDungeon,
-                                 [] { ResumeGame::Resume(); }, &MainMenuButtons::ReturnToMenu);
+    AreYouSureDialog* dialog = AreYouSureDialog::Create(
+        StringResource::Misc::HoldOn, StringResource::Misc::ResumeDungeon,
+        [] { ResumeGame::Resume(); }, &MainMenuButtons::ReturnToMenu);
     if (dialog == nullptr)
     {
         ReturnToMenu();

@@ -127,9 +127,9 @@ float RowY(int row)
 engine::TextLabel& AddRowLabel(engine::SceneManager& scenes, engine::SceneObject& section,
                                const char* name, int row)
 {
-    engine::TextLabel& label = FrontendLook::AddLabel(scenes, section, name, ROW_LABEL_SIZE,
-                                                      {ROW_LABEL_X, RowY(row)}, ROW_FONT_SIZE,
-                                                      ArtPalette::INK);
+    engine::TextLabel& label =
+        FrontendLook::AddLabel(scenes, section, name, ROW_LABEL_SIZE, {ROW_LABEL_X, RowY(row)},
+                               ROW_FONT_SIZE, ArtPalette::INK);
     label.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
     return label;
 }
@@ -140,12 +140,12 @@ engine::Slider& AddSlider(engine::SceneManager& scenes, engine::SceneObject& sec
     engine::Image& track = FrontendLook::AddPanel(scenes, section, name, SLIDER_SIZE,
                                                   {CONTROL_X, RowY(row)}, ArtPalette::SLATE);
     auto& slider = track.Object().AddComponent<engine::Slider>();
-    engine::Image& fill = FrontendLook::AddPanel(scenes, track.Object(), "Fill", {}, {},
-                                                 ArtPalette::BRASS);
+    engine::Image& fill =
+        FrontendLook::AddPanel(scenes, track.Object(), "Fill", {}, {}, ArtPalette::BRASS);
     fill.SetRaycastTarget(false);
     fill.GetRectTransform().SetPivot({0.0f, 0.5f});
-    engine::Image& handle = FrontendLook::AddPanel(scenes, track.Object(), "Handle", HANDLE_SIZE,
-                                                   {}, ArtPalette::BONE);
+    engine::Image& handle =
+        FrontendLook::AddPanel(scenes, track.Object(), "Handle", HANDLE_SIZE, {}, ArtPalette::BONE);
     handle.SetRaycastTarget(false);
     slider.SetFillRect(&fill.GetRectTransform());
     slider.SetHandleRect(&handle.GetRectTransform());
@@ -159,9 +159,9 @@ engine::Toggle& AddToggle(engine::SceneManager& scenes, engine::SceneObject& sec
     engine::Image& box = FrontendLook::AddPanel(scenes, section, name, TOGGLE_SIZE,
                                                 {CONTROL_X - 245.0f, RowY(row)}, ArtPalette::SLATE);
     auto& toggle = box.Object().AddComponent<engine::Toggle>();
-    engine::Image& mark = FrontendLook::AddPanel(scenes, box.Object(), "Check",
-                                                 TOGGLE_SIZE - engine::Vec2{24.0f, 24.0f}, {},
-                                                 ArtPalette::GOLD);
+    engine::Image& mark =
+        FrontendLook::AddPanel(scenes, box.Object(), "Check",
+                               TOGGLE_SIZE - engine::Vec2{24.0f, 24.0f}, {}, ArtPalette::GOLD);
     mark.SetRaycastTarget(false);
     toggle.SetGraphic(&mark);
     return toggle;
@@ -170,7 +170,7 @@ engine::Toggle& AddToggle(engine::SceneManager& scenes, engine::SceneObject& sec
 // The volume rows: the profile field each writes and the volume group it sets at once.
 struct VolumeRow
 {
-    float SaveData::* field;
+    float SaveData::*field;
     const std::string* group;
 };
 
@@ -229,16 +229,14 @@ std::string Upper(const std::string& text)
 // Feedback goes out only to a configured secure web or mail address.
 bool IsFeedbackAddress(const std::string& url)
 {
-    return (url.starts_with("https://") || url.starts_with("mailto:")) &&
-           WebLinks::IsOpenable(url);
+    return (url.starts_with("https://") || url.starts_with("mailto:")) && WebLinks::IsOpenable(url);
 }
 
 // Leaves for the menu once the profile's write has ended well; else tells the player and
 // stays. The write is waited for on the main thread's frames, never blocking one.
 engine::Routine AwaitProfileThenLeave(std::shared_future<FileWriteResult> write)
 {
-    while (write.valid() &&
-           write.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    while (write.valid() && write.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
     {
         co_await engine::NextFrame{};
     }
@@ -297,17 +295,16 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     for (std::size_t i = 0; i < SECTION_COUNT; ++i)
     {
         dialog._tabs[i] = &FrontendLook::AddTextButton(
-            scenes, root, tabNames[i], TAB_SIZE,
-            {TAB_STEP * (static_cast<float>(i) - 1.5f), TAB_Y}, TAB_FONT_SIZE);
+            scenes, root, tabNames[i], TAB_SIZE, {TAB_STEP * (static_cast<float>(i) - 1.5f), TAB_Y},
+            TAB_FONT_SIZE);
         engine::SceneObject& section = scenes.CreateObject(sectionNames[i], root);
         FrontendLook::RectOf(section).SetSizeDelta({PANEL_SIZE.x, 560.0f});
         dialog._sections[i] = &section;
     }
 
     engine::SceneObject& info = *dialog._sections[0].Get();
-    engine::TextLabel& infoText = FrontendLook::AddLabel(scenes, info, "InfoDescription",
-                                                         INFO_SIZE, {0.0f, -40.0f}, ROW_FONT_SIZE,
-                                                         ArtPalette::INK);
+    engine::TextLabel& infoText = FrontendLook::AddLabel(
+        scenes, info, "InfoDescription", INFO_SIZE, {0.0f, -40.0f}, ROW_FONT_SIZE, ArtPalette::INK);
     infoText.SetWrapping(true);
     dialog._info = &infoText;
 
@@ -344,9 +341,9 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     dialog._autosaveToggle = &AddToggle(scenes, misc, "isAutosaveEnabledToggle", 0);
     AddRowLabel(scenes, misc, "tutorialCompleteText", 1);
     dialog._tutorialToggle = &AddToggle(scenes, misc, "tutorialCompleteToggle", 1);
-    dialog._userName = &FrontendLook::AddTextButton(scenes, misc, "currentUsername",
-                                                    {900.0f, 80.0f}, {-200.0f, RowY(2)},
-                                                    SMALL_BUTTON_FONT_SIZE);
+    dialog._userName =
+        &FrontendLook::AddTextButton(scenes, misc, "currentUsername", {900.0f, 80.0f},
+                                     {-200.0f, RowY(2)}, SMALL_BUTTON_FONT_SIZE);
     engine::SceneObject& tools = scenes.CreateObject("debugSection", misc);
     FrontendLook::RectOf(tools).SetSizeDelta({PANEL_SIZE.x, 100.0f});
     for (int i = 0; i < 3; ++i)
@@ -511,8 +508,7 @@ void SettingsDialog::Bind()
                });
     }
     ChooseLanguage(_chosenLanguage);
-    setButton(ConfirmLanguageButton(), Upper(StringResource::Misc::OK),
-              SMALL_BUTTON_FONT_SIZE);
+    setButton(ConfirmLanguageButton(), Upper(StringResource::Misc::OK), SMALL_BUTTON_FONT_SIZE);
     {
         const engine::Handle<SettingsDialog> self(this);
         Rebind(ConfirmLanguageButton(),
@@ -589,9 +585,11 @@ void SettingsDialog::Bind()
 
     // Feedback: only the configured secure addresses, each on its own button.
     const WebLinks& links = WebLinks::Installed();
-    const std::pair<const char*, const std::string*> feedback[] = {
-        {"Discord", &links.DISCORD_URL}, {"Reddit", &links.REDDIT}, {"Twitter", &links.TWITTER},
-        {"QQ", &links.QQ_URL},           {"E-mail", &links.Email}};
+    const std::pair<const char*, const std::string*> feedback[] = {{"Discord", &links.DISCORD_URL},
+                                                                   {"Reddit", &links.REDDIT},
+                                                                   {"Twitter", &links.TWITTER},
+                                                                   {"QQ", &links.QQ_URL},
+                                                                   {"E-mail", &links.Email}};
     _feedbackAddresses.clear();
     std::size_t shown = 0;
     for (const auto& [name, address] : feedback)
@@ -601,11 +599,7 @@ void SettingsDialog::Bind()
             engine::Button* button = _feedbackButtons[shown++].Get();
             setButton(button, name, LANGUAGE_FONT_SIZE);
             const std::string url = *address;
-            Rebind(button,
-                   [url]
-                   {
-                       Browser::Open(url);
-                   });
+            Rebind(button, [url] { Browser::Open(url); });
             _feedbackAddresses.push_back(url);
         }
     }
@@ -666,9 +660,9 @@ void SettingsDialog::BindDeveloperTools()
                          return;
                      }
                      Sounds::PlaySound(Sounds::LEVEL_UP);
-                     for (HeroClass hero : {HeroClass::warrior, HeroClass::mage, HeroClass::rogue,
-                                            HeroClass::necromancer, HeroClass::priest,
-                                            HeroClass::hunter})
+                     for (HeroClass hero :
+                          {HeroClass::warrior, HeroClass::mage, HeroClass::rogue,
+                           HeroClass::necromancer, HeroClass::priest, HeroClass::hunter})
                      {
                          save->AddXpForHero(hero, UNLOCK_XP);
                      }
@@ -816,13 +810,12 @@ SettingsDialog& SettingsDialog::Show()
     object.SetActive(true);
     Sounds::PlaySound(Sounds::SETTINGS_OPEN);
     _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
-    OkCancelBottomBar* bar = OkCancelBottomBar::Create(
-        {},
-        []
-        {
-            Sounds::PlaySound(Sounds::BUTTON_CLICK);
-            UiStackManager::Pop(MAIN);
-        });
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create({},
+                                                       []
+                                                       {
+                                                           Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                                           UiStackManager::Pop(MAIN);
+                                                       });
     _bar = bar;
     if (bar != nullptr)
     {
@@ -856,9 +849,8 @@ void SettingsDialog::OnUpdate()
     }
     const std::int64_t seconds = TimerObject::Instance().ElapsedTime() / 10'000'000;
     char text[32];
-    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld",
-                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
-                  static_cast<long long>(seconds % 60));
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
     timer->SetText(text);
 }
 

@@ -17,9 +17,9 @@
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/json/ObjectMapping.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/json/ObjectMapping.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -37,14 +37,15 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/ToastPresenter.h"
 #include "profile/Analytics.h"
 #include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/DungeonUtil.h"
 #include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
 #include "rules/Prestige.h"
-#include "rules/DungeonUtil.h"
 #include "rules/StartCustomRun.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -55,7 +56,6 @@
 #include "text/strings/Misc.h"
 #include "text/strings/Prestige.h"
 #include "text/strings/Rewards.h"
-#include "presenters/ToastPresenter.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -153,16 +153,19 @@ std::unique_ptr<DailyChallenge> CopyOf(const DailyChallenge& customMods)
 {
     // A pointer that owns nothing, so the saved form names the modifier's own class; writing
     // only reads the object.
-    std::shared_ptr<DailyChallenge> view(std::shared_ptr<DailyChallenge>(), const_cast<DailyChallenge*>(&customMods));
+    std::shared_ptr<DailyChallenge> view(std::shared_ptr<DailyChallenge>(),
+                                         const_cast<DailyChallenge*>(&customMods));
     std::unique_ptr<DailyChallenge> copy;
     try
     {
-        engine::FromJsonValue(engine::ParseJson(engine::DumpJson(engine::ToJsonTree(view), engine::JsonLayout::Compact)),
+        engine::FromJsonValue(engine::ParseJson(engine::DumpJson(engine::ToJsonTree(view),
+                                                                 engine::JsonLayout::Compact)),
                               copy);
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error(std::string("The run modifier cannot be copied for the run: ") + error.what());
+        engine::Log::Error(std::string("The run modifier cannot be copied for the run: ") +
+                           error.what());
     }
     return copy;
 }
@@ -197,7 +200,8 @@ ConfirmHeroScreen* ConfirmHeroScreen::Show(const DailyChallenge* customMods)
         return nullptr;
     }
     engine::SceneObject& object = screen->Object();
-    if (const ViewLocator* directory = ViewLocator::Instance(); directory != nullptr && directory->MainUi.Get())
+    if (const ViewLocator* directory = ViewLocator::Instance();
+        directory != nullptr && directory->MainUi.Get())
     {
         object.SetParent(directory->MainUi.Get(), false);
     }
@@ -220,7 +224,8 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     Panel(scenes, root, "Panel", PANEL_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
 
     auto& screen = root.AddComponent<ConfirmHeroScreen>();
-    screen._heroName = &Label(scenes, root, "HeroName", NAME_SIZE, NAME_POSITION, 64.0f, ArtPalette::GOLD);
+    screen._heroName =
+        &Label(scenes, root, "HeroName", NAME_SIZE, NAME_POSITION, 64.0f, ArtPalette::GOLD);
     engine::SceneObject& anchor = scenes.CreateObject("HeroCardCardAnchor", root);
     anchor.GetTransform().SetLocalPosition({CARD_ANCHOR.x, CARD_ANCHOR.y, 0.0f});
     screen._cardAnchor = &anchor;
@@ -228,11 +233,13 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     const std::array<const std::string*, MODE_COUNT> captions = {
         &StringResource::Misc::ZOZEDIRUDU_RUN, &StringResource::Misc::CAMPAIGN,
         &StringResource::Misc::DailyChallengeButton};
-    const std::array<const char*, MODE_COUNT> names = {"ZozediruduButton", "CampaignButton", "DailyChallengeButton"};
+    const std::array<const char*, MODE_COUNT> names = {"ZozediruduButton", "CampaignButton",
+                                                       "DailyChallengeButton"};
     for (int i = 0; i < MODE_COUNT; ++i)
     {
-        engine::Button& button = TextButton(scenes, root, names[static_cast<std::size_t>(i)], MODE_SIZE,
-                                            {MODE_X, MODE_TOP - MODE_STEP * static_cast<float>(i)}, 44.0f);
+        engine::Button& button =
+            TextButton(scenes, root, names[static_cast<std::size_t>(i)], MODE_SIZE,
+                       {MODE_X, MODE_TOP - MODE_STEP * static_cast<float>(i)}, 44.0f);
         if (engine::TextGraphic* caption = CaptionOf(button))
         {
             caption->SetText(TextCase::ToUpper(*captions[static_cast<std::size_t>(i)]));
@@ -244,24 +251,32 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     perkSlot.GetTransform().SetLocalPosition({PERK_SLOT.x, PERK_SLOT.y, 0.0f});
     screen._perkSlot = &perkSlot;
 
-    engine::Image& reward = Panel(scenes, root, "RewardWidget", {380.0f, 150.0f}, REWARD_POSITION, ArtPalette::PARCHMENT);
-    Label(scenes, reward.Object(), "NextRewardText", {360.0f, 50.0f}, {0.0f, 40.0f}, 34.0f, ArtPalette::INK)
+    engine::Image& reward = Panel(scenes, root, "RewardWidget", {380.0f, 150.0f}, REWARD_POSITION,
+                                  ArtPalette::PARCHMENT);
+    Label(scenes, reward.Object(), "NextRewardText", {360.0f, 50.0f}, {0.0f, 40.0f}, 34.0f,
+          ArtPalette::INK)
         .SetText(StringResource::Rewards::NEXT_REWARD);
-    screen._rewardName =
-        &Label(scenes, reward.Object(), "RewardNameText", {360.0f, 70.0f}, {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
+    screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {360.0f, 70.0f},
+                                {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
     screen._reward = &reward.Object();
 
-    engine::Image& badge = Panel(scenes, root, "NewGamePlusMedal", {110.0f, 110.0f}, BADGE_POSITION, ArtPalette::BRASS);
-    screen._badgeLevel = &Label(scenes, badge.Object(), "Level", {100.0f, 100.0f}, {}, 56.0f, ArtPalette::INK);
+    engine::Image& badge = Panel(scenes, root, "NewGamePlusMedal", {110.0f, 110.0f}, BADGE_POSITION,
+                                 ArtPalette::BRASS);
+    screen._badgeLevel =
+        &Label(scenes, badge.Object(), "Level", {100.0f, 100.0f}, {}, 56.0f, ArtPalette::INK);
     screen._badge = &badge.Object();
 
-    engine::Image& picker = Panel(scenes, root, "AscensionWidget", {700.0f, 230.0f}, PICKER_POSITION, ArtPalette::SLATE_LIGHT);
-    screen._pickerTitle =
-        &Label(scenes, picker.Object(), "NewGameTitle", {460.0f, 70.0f}, {0.0f, 70.0f}, 46.0f, ArtPalette::GOLD);
-    screen._pickerDescription = &Label(scenes, picker.Object(), "NewGameDescription", {560.0f, 110.0f},
-                                       {0.0f, -40.0f}, 32.0f, ArtPalette::BONE, true);
-    engine::Button& left = TextButton(scenes, picker.Object(), "LeftButton", {80.0f, 80.0f}, {-300.0f, 70.0f}, 48.0f);
-    engine::Button& right = TextButton(scenes, picker.Object(), "RightButton", {80.0f, 80.0f}, {300.0f, 70.0f}, 48.0f);
+    engine::Image& picker = Panel(scenes, root, "AscensionWidget", {700.0f, 230.0f},
+                                  PICKER_POSITION, ArtPalette::SLATE_LIGHT);
+    screen._pickerTitle = &Label(scenes, picker.Object(), "NewGameTitle", {460.0f, 70.0f},
+                                 {0.0f, 70.0f}, 46.0f, ArtPalette::GOLD);
+    screen._pickerDescription =
+        &Label(scenes, picker.Object(), "NewGameDescription", {560.0f, 110.0f}, {0.0f, -40.0f},
+               32.0f, ArtPalette::BONE, true);
+    engine::Button& left =
+        TextButton(scenes, picker.Object(), "LeftButton", {80.0f, 80.0f}, {-300.0f, 70.0f}, 48.0f);
+    engine::Button& right =
+        TextButton(scenes, picker.Object(), "RightButton", {80.0f, 80.0f}, {300.0f, 70.0f}, 48.0f);
     CaptionOf(left)->SetText("<");
     CaptionOf(right)->SetText(">");
     screen._pickerLeft = &left;
@@ -307,7 +322,8 @@ void ConfirmHeroScreen::OnCreate()
             button->OnClick().Subscribe(selectors[static_cast<std::size_t>(i)]);
         }
     }
-    for (auto [button, direction] : {std::pair{_pickerLeft.Get(), -1}, std::pair{_pickerRight.Get(), 1}})
+    for (auto [button, direction] :
+         {std::pair{_pickerLeft.Get(), -1}, std::pair{_pickerRight.Get(), 1}})
     {
         if (button != nullptr)
         {
@@ -371,14 +387,18 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
 
     if (engine::TextGraphic* name = HeroName())
     {
-        const std::string heroName = _currentHero != nullptr ? _currentHero->Name : HeroClassName(heroClass);
+        const std::string heroName =
+            _currentHero != nullptr ? _currentHero->Name : HeroClassName(heroClass);
         const auto save = ActiveSave();
-        name->SetText(save != nullptr && MiscUtil::IsRussian(*save) ? TextCase::ToUpper(heroName) : LowerAscii(heroName));
+        name->SetText(save != nullptr && MiscUtil::IsRussian(*save) ? TextCase::ToUpper(heroName)
+                                                                    : LowerAscii(heroName));
     }
 
     const bool isMaxLevel = HeroUtil::IsMaxLevel(heroClass);
     const std::shared_ptr<Tile> reward =
-        isMaxLevel ? nullptr : HeroUtil::GetRewardForLevel(heroClass, HeroUtil::GetLevelForHero(heroClass) + 1);
+        isMaxLevel
+            ? nullptr
+            : HeroUtil::GetRewardForLevel(heroClass, HeroUtil::GetLevelForHero(heroClass) + 1);
     if (engine::SceneObject* widget = RewardWidget())
     {
         widget->SetActive(reward != nullptr);
@@ -412,8 +432,9 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
             row.SetParent(nullptr, false);
             slot->Manager().Destroy(row);
         }
-        std::shared_ptr<Trait> perk =
-            _currentHero != nullptr && !_currentHero->Perks.empty() ? _currentHero->Perks.front() : nullptr;
+        std::shared_ptr<Trait> perk = _currentHero != nullptr && !_currentHero->Perks.empty()
+                                          ? _currentHero->Perks.front()
+                                          : nullptr;
         if (perk != nullptr)
         {
             if (PerkRow())
@@ -422,7 +443,8 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
             }
             else
             {
-                HeroWidgets::Label(slot->Manager(), *slot, "PerkName", {620.0f, 80.0f}, {}, 40.0f, ArtPalette::BONE)
+                HeroWidgets::Label(slot->Manager(), *slot, "PerkName", {620.0f, 80.0f}, {}, 40.0f,
+                                   ArtPalette::BONE)
                     .SetText(perk->Name);
             }
         }
@@ -436,7 +458,8 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
         bar->Object().SetActive(!isMaxLevel);
         if (engine::TextGraphic* level = bar->LevelText())
         {
-            level->SetText(StringResource::Format(StringResource::Misc::LEVEL_X, HeroUtil::GetLevelForHero(heroClass) + 1));
+            level->SetText(StringResource::Format(StringResource::Misc::LEVEL_X,
+                                                  HeroUtil::GetLevelForHero(heroClass) + 1));
         }
     }
     UiStackManager::Push(MAIN, this);
@@ -458,7 +481,8 @@ void ConfirmHeroScreen::SelectMode(int index)
 
 void ConfirmHeroScreen::StepPrestigeLevel(int direction)
 {
-    _selectedPrestigeLevel = std::clamp(_selectedPrestigeLevel + direction, 0, CurrentPrestige(_selectedHeroClass));
+    _selectedPrestigeLevel =
+        std::clamp(_selectedPrestigeLevel + direction, 0, CurrentPrestige(_selectedHeroClass));
     Sounds::PlaySound(Sounds::SHOP_ITEM_SCROLL);
     SyncPrestigePicker();
 }
@@ -478,7 +502,8 @@ void ConfirmHeroScreen::SyncPrestigePicker()
     {
         title->SetText(_selectedPrestigeLevel == 0
                            ? StringResource::Prestige::BASE_LEVEL
-                           : StringResource::Format(StringResource::Prestige::NEW_GAME_PLUS, _selectedPrestigeLevel));
+                           : StringResource::Format(StringResource::Prestige::NEW_GAME_PLUS,
+                                                    _selectedPrestigeLevel));
     }
     if (engine::TextGraphic* description = _pickerDescription.Get())
     {
@@ -501,7 +526,8 @@ void ConfirmHeroScreen::FinishModeSelection()
                                             {
                                                 if (ConfirmHeroScreen* live = self.Get())
                                                 {
-                                                    Sounds::PlaySound(Sounds::Velkin::VO_CHOOSE_HERO);
+                                                    Sounds::PlaySound(
+                                                        Sounds::Velkin::VO_CHOOSE_HERO);
                                                     live->StartJourney();
                                                 }
                                             });
@@ -527,8 +553,9 @@ void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
     _bottomBar = nullptr;
     engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
     const std::array<engine::SceneObject*, SHRINKING_ELEMENTS> shrinking = {
-        _perkSlot.Get(), PrestigePicker(), Badge(), RewardWidget(), _cardAnchor.Get(),
-        HeroName() != nullptr ? &HeroName()->Object() : nullptr};
+        _perkSlot.Get(),   PrestigePicker(),
+        Badge(),           RewardWidget(),
+        _cardAnchor.Get(), HeroName() != nullptr ? &HeroName()->Object() : nullptr};
     for (std::size_t i = 0; i < shrinking.size(); ++i)
     {
         if (shrinking[i] != nullptr)
@@ -544,32 +571,33 @@ void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
     }
     const engine::Handle<ConfirmHeroScreen> self(this);
     const double wait = SHRINKING_ELEMENTS * SHRINK_STAGGER_SECONDS + SHRINK_SECONDS;
-    tweens.DelayedCall(wait,
-                       [self, then = std::move(then)]
-                       {
-                           ConfirmHeroScreen* live = self.Get();
-                           if (live == nullptr)
-                           {
-                               return;
-                           }
-                           if (ShadeView* shade = live->_shade.Get())
-                           {
-                               shade->Dismiss();
-                           }
-                           live->_shade = nullptr;
-                           if (engine::SceneObject* card = live->_heroCardView.Get())
-                           {
-                               card->SetActive(false);
-                           }
-                           const HeroClass heroClass = live->_selectedHeroClass;
-                           if (GameState* meta = CurrentRun::Meta())
-                           {
-                               meta->Hero = HeroFactory::CreateHero(heroClass);
-                           }
-                           UiStackManager::DismissAll(MAIN);
-                           live->Object().SetActive(false);
-                           then();
-                       })
+    tweens
+        .DelayedCall(wait,
+                     [self, then = std::move(then)]
+                     {
+                         ConfirmHeroScreen* live = self.Get();
+                         if (live == nullptr)
+                         {
+                             return;
+                         }
+                         if (ShadeView* shade = live->_shade.Get())
+                         {
+                             shade->Dismiss();
+                         }
+                         live->_shade = nullptr;
+                         if (engine::SceneObject* card = live->_heroCardView.Get())
+                         {
+                             card->SetActive(false);
+                         }
+                         const HeroClass heroClass = live->_selectedHeroClass;
+                         if (GameState* meta = CurrentRun::Meta())
+                         {
+                             meta->Hero = HeroFactory::CreateHero(heroClass);
+                         }
+                         UiStackManager::DismissAll(MAIN);
+                         live->Object().SetActive(false);
+                         then();
+                     })
         .SetIgnoreTimeScale();
 }
 
@@ -592,9 +620,10 @@ void ConfirmHeroScreen::StartJourney()
                 }
                 KeyboardManager::Instance().IsCancelEnabled = true;
                 // The tutorial is always played with the warrior, whichever card was chosen.
+                Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(
+                    HeroClass::warrior, std::make_shared<Deck<Tile>>()));
                 Timeline::Instance().QueueAction(
-                    std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, std::make_shared<Deck<Tile>>()));
-                Timeline::Instance().QueueAction(std::make_shared<ActionTask>([] { DungeonUtil::BeginTasks(); }));
+                    std::make_shared<ActionTask>([] { DungeonUtil::BeginTasks(); }));
             });
         return;
     }
@@ -619,7 +648,8 @@ void ConfirmHeroScreen::StartJourney()
                 StartCustomRun::Go(CopyOf(*customMods), heroClass, StartCustomRun::RANDOM_SEED);
                 return;
             }
-            Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+            Timeline::Instance().QueueAction(
+                std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
             LocationUtil::StartShowMap();
         });
 }
@@ -642,7 +672,8 @@ void ConfirmHeroScreen::StartCampaign()
 
 void ConfirmHeroScreen::StartDailyChallenge()
 {
-    ToastPresenter::Get().ShowError(StringResource::Errors::DAILY_CHALLENGE_NOT_UNLOCKED, REFUSAL_SECONDS);
+    ToastPresenter::Get().ShowError(StringResource::Errors::DAILY_CHALLENGE_NOT_UNLOCKED,
+                                    REFUSAL_SECONDS);
 }
 
 void ConfirmHeroScreen::Cancel()
@@ -688,8 +719,9 @@ void ConfirmHeroScreen::Cancel()
                 bar->Dismiss();
             }
             live->_bottomBar = nullptr;
-            for (engine::SceneObject* part : {live->_perkSlot.Get(), live->PrestigePicker(), live->Badge(),
-                                              live->RewardWidget(), live->_cardAnchor.Get()})
+            for (engine::SceneObject* part :
+                 {live->_perkSlot.Get(), live->PrestigePicker(), live->Badge(),
+                  live->RewardWidget(), live->_cardAnchor.Get()})
             {
                 SetScale(part, 1.0f);
             }

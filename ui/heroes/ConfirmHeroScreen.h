@@ -51,7 +51,8 @@ public:
 
     // Builds the row that shows a perk (the perk choice's row) into the slot; until one is
     // installed the slot shows the perk's name.
-    using PerkRowBuilder = std::function<void(engine::SceneObject& slot, const std::shared_ptr<Trait>& perk)>;
+    using PerkRowBuilder =
+        std::function<void(engine::SceneObject& slot, const std::shared_ptr<Trait>& perk)>;
     static void SetStartingPerkRow(PerkRowBuilder builder);
 
     // The open screen, or none.

@@ -24,8 +24,9 @@ engine::Color Darker(engine::Color colour)
 
 } // namespace
 
-engine::Image& HeroWidgets::Panel(engine::SceneManager& scenes, engine::SceneObject& parent, std::string_view name,
-                                  engine::Vec2 size, engine::Vec2 position, engine::Color colour)
+engine::Image& HeroWidgets::Panel(engine::SceneManager& scenes, engine::SceneObject& parent,
+                                  std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                                  engine::Color colour)
 {
     engine::SceneObject& rim = scenes.CreateObject(std::string(name), parent);
     auto& rimImage = rim.AddComponent<engine::Image>();
@@ -41,8 +42,9 @@ engine::Image& HeroWidgets::Panel(engine::SceneManager& scenes, engine::SceneObj
 }
 
 engine::TextGraphic& HeroWidgets::Label(engine::SceneManager& scenes, engine::SceneObject& parent,
-                                        std::string_view name, engine::Vec2 size, engine::Vec2 position,
-                                        float fontSize, engine::Color colour, bool wraps)
+                                        std::string_view name, engine::Vec2 size,
+                                        engine::Vec2 position, float fontSize, engine::Color colour,
+                                        bool wraps)
 {
     engine::SceneObject& object = scenes.CreateObject(std::string(name), parent);
     auto& label = object.AddComponent<engine::TextLabel>();
@@ -57,13 +59,14 @@ engine::TextGraphic& HeroWidgets::Label(engine::SceneManager& scenes, engine::Sc
 }
 
 engine::Button& HeroWidgets::TextButton(engine::SceneManager& scenes, engine::SceneObject& parent,
-                                        std::string_view name, engine::Vec2 size, engine::Vec2 position,
-                                        float fontSize)
+                                        std::string_view name, engine::Vec2 size,
+                                        engine::Vec2 position, float fontSize)
 {
     engine::Image& face = Panel(scenes, parent, name, size, position, ArtPalette::WOOD);
     face.SetRaycastTarget(true);
     auto& button = face.Object().AddComponent<engine::Button>();
-    Label(scenes, face.Object(), "Caption", {size.x - 24.0f, size.y - 12.0f}, {}, fontSize, ArtPalette::BONE);
+    Label(scenes, face.Object(), "Caption", {size.x - 24.0f, size.y - 12.0f}, {}, fontSize,
+          ArtPalette::BONE);
     return button;
 }
 

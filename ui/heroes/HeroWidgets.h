@@ -21,15 +21,17 @@ namespace HeroWidgets
 {
 
 // A panel of the colour with a darker rim, as the last child of parent.
-engine::Image& Panel(engine::SceneManager& scenes, engine::SceneObject& parent, std::string_view name,
-                     engine::Vec2 size, engine::Vec2 position, engine::Color colour);
+engine::Image& Panel(engine::SceneManager& scenes, engine::SceneObject& parent,
+                     std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                     engine::Color colour);
 // A one-line or wrapping centred label.
-engine::TextGraphic& Label(engine::SceneManager& scenes, engine::SceneObject& parent, std::string_view name,
-                           engine::Vec2 size, engine::Vec2 position, float fontSize, engine::Color colour,
-                           bool wraps = false);
+engine::TextGraphic& Label(engine::SceneManager& scenes, engine::SceneObject& parent,
+                           std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                           float fontSize, engine::Color colour, bool wraps = false);
 // A button with a caption on a panel; the caption is the face's only child label.
-engine::Button& TextButton(engine::SceneManager& scenes, engine::SceneObject& parent, std::string_view name,
-                           engine::Vec2 size, engine::Vec2 position, float fontSize);
+engine::Button& TextButton(engine::SceneManager& scenes, engine::SceneObject& parent,
+                           std::string_view name, engine::Vec2 size, engine::Vec2 position,
+                           float fontSize);
 engine::TextGraphic* CaptionOf(engine::Button& button);
 
 } // namespace HeroWidgets

@@ -102,7 +102,8 @@ SelectHeroScene& SelectHeroScene::Open(const DailyChallenge* customMods)
     return scene;
 }
 
-const std::string* SelectHeroScene::RefusalFor(HeroClass heroClass, const DailyChallenge* customMods,
+const std::string* SelectHeroScene::RefusalFor(HeroClass heroClass,
+                                               const DailyChallenge* customMods,
                                                bool hasCompletedMainTutorial)
 {
     if (Excludes(customMods, heroClass))
@@ -162,9 +163,11 @@ void SelectHeroScene::Begin()
             engine::SceneObject& object = card.Object();
             object.SetParent(place, false);
             const bool inRow = place == _row.Get();
-            const float x = inRow ? (static_cast<float>(i) - (static_cast<float>(roster.size()) - 1.0f) / 2.0f) *
-                                        ROW_SPACING
-                                  : 300.0f;
+            const float x =
+                inRow
+                    ? (static_cast<float>(i) - (static_cast<float>(roster.size()) - 1.0f) / 2.0f) *
+                          ROW_SPACING
+                    : 300.0f;
             object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
             object.GetTransform().SetLocalScale({HERO_CARD_SCALE, HERO_CARD_SCALE, 1.0f});
             for (const char* child : {"HeartView", "AttackIcon"})
@@ -191,7 +194,8 @@ void SelectHeroScene::Begin()
         }
         catch (const std::exception& error)
         {
-            engine::Log::Error(std::string("A hero card cannot be made for the hero selection: ") + error.what());
+            engine::Log::Error(std::string("A hero card cannot be made for the hero selection: ") +
+                               error.what());
         }
     }
 
@@ -199,7 +203,8 @@ void SelectHeroScene::Begin()
     _cancelBar = bar;
     if (bar != nullptr)
     {
-        bar->LeftAction = [] {
+        bar->LeftAction = []
+        {
             if (SelectHeroScene* scene = Instance())
             {
                 scene->DoExit();
@@ -336,20 +341,22 @@ void SelectHeroBehavior::OnPointerClick(const engine::PointerEventData& /*event*
     DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
                                         [self]
                                         {
-                                            Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
-                                                [self]
-                                                {
-                                                    if (SelectHeroBehavior* live = self.Get())
+                                            Timeline::Instance().QueueAction(
+                                                std::make_shared<ActionTask>(
+                                                    [self]
                                                     {
-                                                        live->HandleTap();
-                                                    }
-                                                }));
+                                                        if (SelectHeroBehavior* live = self.Get())
+                                                        {
+                                                            live->HandleTap();
+                                                        }
+                                                    }));
                                         });
 }
 
 bool SelectHeroBehavior::HandleTap()
 {
-    if (const std::string* refusal = SelectHeroScene::RefusalFor(Class, CustomMods, HasCompletedMainTutorial()))
+    if (const std::string* refusal =
+            SelectHeroScene::RefusalFor(Class, CustomMods, HasCompletedMainTutorial()))
     {
         ToastPresenter::Get().ShowError(*refusal, REFUSAL_SECONDS);
         return false;

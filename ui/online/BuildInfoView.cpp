@@ -28,9 +28,9 @@ BuildInfoView& BuildInfoView::Build(engine::SceneManager& scenes, engine::SceneO
     rect.SetAnchorMax({0.0f, 0.0f});
     rect.SetAnchoredPosition(CORNER);
     auto& view = root.AddComponent<BuildInfoView>();
-    engine::TextLabel& label =
-        OnlineDialogParts::AddLabel(scenes, root, "BuildInfoText", LABEL_SIZE, {}, FONT_SIZE,
-                                    ArtPalette::STEEL.WithAlpha(0.8f), engine::HorizontalAlignment::Left);
+    engine::TextLabel& label = OnlineDialogParts::AddLabel(
+        scenes, root, "BuildInfoText", LABEL_SIZE, {}, FONT_SIZE, ArtPalette::STEEL.WithAlpha(0.8f),
+        engine::HorizontalAlignment::Left);
     label.SetWrapping(false);
     view.BuildInfoText = label;
     _instance = &view;

@@ -48,6 +48,10 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
+// The panels are laid out at the design size of the interface; the main interface layer counts
+// in world units, about 2.2 to a design pixel.
+constexpr float PANEL_SCALE = 1.45f;
+
 constexpr engine::Vec2 FRAME_SIZE{1240.0f, 1000.0f};
 constexpr engine::Vec2 VIEWPORT_SIZE{1140.0f, 720.0f};
 constexpr engine::Vec3 VIEWPORT_AT{0.0f, -90.0f, 0.0f};
@@ -55,7 +59,7 @@ constexpr engine::Vec3 TITLE_AT{0.0f, 420.0f, 0.0f};
 constexpr engine::Vec3 SUBTITLE_AT{0.0f, 330.0f, 0.0f};
 constexpr float TITLE_FONT_SIZE = 84.0f;
 constexpr float SUBTITLE_FONT_SIZE = 48.0f;
-constexpr float CARD_SCALE = 0.92f;
+constexpr float CARD_SCALE = 1.0f;
 constexpr double RELAYOUT_SECONDS = 0.2;
 constexpr engine::Vec2 CURSOR_SIZE{290.0f, 360.0f};
 constexpr engine::Vec3 BUBBLE_AT{0.0f, 95.0f, 0.0f};
@@ -101,9 +105,8 @@ engine::TextLabel& AddLabel(engine::SceneManager& scenes, engine::SceneObject& p
     return label;
 }
 
-engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& parent,
-                        const char* name, const char* sprite, engine::Vec2 size,
-                        engine::Color color)
+engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
+                        const char* sprite, engine::Vec2 size, engine::Color color)
 {
     engine::SceneObject& object = scenes.CreateObject(name, parent);
     object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
@@ -121,9 +124,8 @@ void AddTrashPrice(engine::SceneObject& button, int change)
     engine::SceneObject* bubble = button.FindChild("trash-price");
     if (bubble == nullptr)
     {
-        engine::Image& tab =
-            AddSheet(scenes, button, "trash-price", "panel_dark", {170.0f, 70.0f},
-                     ArtPalette::SLATE);
+        engine::Image& tab = AddSheet(scenes, button, "trash-price", "panel_dark", {170.0f, 70.0f},
+                                      ArtPalette::SLATE);
         engine::Image& gem =
             AddSheet(scenes, tab.Object(), "gem", "gem", {46.0f, 46.0f}, engine::Color::White());
         gem.Object().GetTransform().SetLocalPosition({-48.0f, 0.0f, 0.0f});
@@ -203,8 +205,8 @@ engine::SceneObject& DeckBox::BuildTemplate(engine::SceneManager& scenes)
     root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
     engine::Image& frame = AddSheet(scenes, root, "Frame", "panel", FRAME_SIZE, ArtPalette::WOOD);
     (void)frame;
-    engine::Image& viewport = AddSheet(scenes, root, "ScrollView", "panel_dark", VIEWPORT_SIZE,
-                                       ArtPalette::INK);
+    engine::Image& viewport =
+        AddSheet(scenes, root, "ScrollView", "panel_dark", VIEWPORT_SIZE, ArtPalette::INK);
     viewport.SetRaycastTarget(true);
     viewport.Object().GetTransform().SetLocalPosition(VIEWPORT_AT);
     viewport.Object().AddComponent<engine::RectMask>();
@@ -221,8 +223,8 @@ engine::SceneObject& DeckBox::BuildTemplate(engine::SceneManager& scenes)
     cursor.Object().SetActive(false);
     engine::SceneObject& grid = scenes.CreateObject("Box", content);
     grid.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
-    engine::TextLabel& title = AddLabel(scenes, root, "DeckTitle", {900.0f, 120.0f},
-                                        TITLE_FONT_SIZE);
+    engine::TextLabel& title =
+        AddLabel(scenes, root, "DeckTitle", {900.0f, 120.0f}, TITLE_FONT_SIZE);
     title.SetColor(ArtPalette::GOLD);
     title.Object().GetTransform().SetLocalPosition(TITLE_AT);
     engine::TextLabel& subtitle =
@@ -271,7 +273,7 @@ DeckBox& DeckBox::Show()
     {
         object.SetParent(mainUi, false);
         object.GetTransform().SetLocalPosition({});
-        object.GetTransform().SetLocalScale(engine::Vec3::One());
+        object.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     }
     object.SetActive(true);
     object.SetAsLastSibling();
@@ -392,7 +394,7 @@ void DeckBox::Sync()
                                 std::to_string(HeroUtil::NumCardsInDeck(meta->HeroDeck)),
                                 std::to_string(Injector::MaxHeroDeckSize())));
     subtitle->SetColor(HeroUtil::IsDeckValid(meta->Hero.get(), meta->HeroDeck) ? ArtPalette::BONE
-                                                                                : TOO_BIG);
+                                                                               : TOO_BIG);
 }
 
 void DeckBox::Inspect(int index)
@@ -497,8 +499,7 @@ void DeckBox::PutBack()
         engine::Tweens& tweens = tile.Manager().GetEngine().GetTweens();
         tweens.Kill(tile);
         engine::LocalMoveTo(tweens, tile, CellPosition(static_cast<int>(k)), RELAYOUT_SECONDS);
-        engine::ScaleTo(tweens, tile, engine::Vec3{CARD_SCALE, CARD_SCALE, 1.0f},
-                        RELAYOUT_SECONDS);
+        engine::ScaleTo(tweens, tile, engine::Vec3{CARD_SCALE, CARD_SCALE, 1.0f}, RELAYOUT_SECONDS);
         if (auto* tap = tile.GetComponent<CardTap>())
         {
             tap->IsClickEnabled = true;

@@ -44,8 +44,7 @@ public:
     static DeckBox* Current();
     // The run's hero deck sorted by name; dismissed runs once when the box has closed.
     static DeckBox* OpenHeroDeck(std::function<void()> dismissed);
-    static DeckBox* Open(const DeckBoxPresenter::Request& request,
-                         std::function<void()> dismissed);
+    static DeckBox* Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed);
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
     // Where card k of the grid sits in the box: three to a row, rows going down.
     static engine::Vec3 CellPosition(int k);
