@@ -147,8 +147,8 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     ASSERT_NE(trashed, nullptr);
     const int gemsBefore = meta.Gems();
     const auto& cards = deck->Cards();
-    const int index = static_cast<int>(std::find(cards.begin(), cards.end(), trashed) -
-                                       cards.begin());
+    const int index =
+        static_cast<int>(std::find(cards.begin(), cards.end(), trashed) - cards.begin());
     for (int step = 0; step < index; ++step)
     {
         Press("Right");

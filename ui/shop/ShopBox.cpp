@@ -73,8 +73,8 @@ constexpr const char* BUY_DEBOUNCE_KEY = "TryBuyCurrentItem";
 constexpr const char* CARD_DEBOUNCE_KEY = "BuyItemBehavior";
 constexpr const char* CLOSE_DEBOUNCE_KEY = "BuyItemView";
 constexpr const char* REROLL_DEDUPE_KEY = "Reroll";
-constexpr engine::Vec3 COST_AT{0.0f, -330.0f * PANEL_SCALE, 0.0f};
-constexpr float ARROW_X = 640.0f * PANEL_SCALE;
+constexpr engine::Vec3 COST_AT{0.0f, -20.0f * PANEL_SCALE, 0.0f};
+constexpr float ARROW_X = 720.0f * PANEL_SCALE;
 constexpr engine::Vec2 ARROW_SIZE{130.0f * PANEL_SCALE, 130.0f * PANEL_SCALE};
 
 engine::Handle<ShopBox>& OpenShop()
