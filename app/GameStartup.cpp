@@ -44,6 +44,7 @@
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/hud/HudPresenters.h"
+#include "ui/map/MapScreens.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
@@ -175,6 +176,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     HudPresenters::Install();
     DungeonScreens::Install();
     ShopScreens::Install();
+    MapScreens::Install();
     OnlineScreens::Install();
     engine::Log::Info("Language: " + language);
 
