@@ -167,8 +167,7 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
           ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
     const JourneyGraph graph = JourneyGraph::Shipped();
     std::vector<std::string> shown = {JourneyGraph::HOME};
-    for (int i = 0; i <= currentDungeonIndex && i < static_cast<int>(journey.Dungeons.size());
-         ++i)
+    for (int i = 0; i <= currentDungeonIndex && i < static_cast<int>(journey.Dungeons.size()); ++i)
     {
         shown.push_back(journey.Dungeons[static_cast<std::size_t>(i)]->Id);
     }
@@ -182,9 +181,9 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         }
     }
     const std::string from =
-        currentDungeonIndex <= 0 ? JourneyGraph::HOME : shown[static_cast<std::size_t>(
-                                                            std::min<int>(currentDungeonIndex,
-                                                                          shown.size() - 1))];
+        currentDungeonIndex <= 0
+            ? JourneyGraph::HOME
+            : shown[static_cast<std::size_t>(std::min<int>(currentDungeonIndex, shown.size() - 1))];
     const std::string to = currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
                                ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)]->Id
                                : from;
@@ -212,8 +211,7 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         {
             continue;
         }
-        const SubDungeon* dungeon =
-            i == 0 ? nullptr : journey.Dungeons[i - 1].get();
+        const SubDungeon* dungeon = i == 0 ? nullptr : journey.Dungeons[i - 1].get();
         engine::Color colour = ArtPalette::BRASS_DARK;
         if (dungeon != nullptr && dungeon->HasBoss())
         {
@@ -230,8 +228,8 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
             Label(place.Object(), "X", {PLACE_SIZE, PLACE_SIZE}, 54.0f, ArtPalette::BLOOD);
         }
     }
-    engine::Image& token = Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE},
-                                 ArtPalette::STEEL);
+    engine::Image& token =
+        Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
     Sheet(token.Object(), "Face", "panel_dark", {TOKEN_SIZE * 0.55f, TOKEN_SIZE * 0.55f},
           ArtPalette::HEALTH);
     _token = &token.Object();
@@ -258,8 +256,8 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         {
             colour = ArtPalette::GOLD;
         }
-        engine::Image& face = Sheet(caps, "Bottlecap", "panel", {CAP_SIZE, CAP_SIZE}, colour,
-                                    {x, 0.0f, 0.0f});
+        engine::Image& face =
+            Sheet(caps, "Bottlecap", "panel", {CAP_SIZE, CAP_SIZE}, colour, {x, 0.0f, 0.0f});
         Label(face.Object(), "LevelNumber", {CAP_SIZE, CAP_SIZE}, 40.0f, digits)
             .SetText(cap.Number);
         if (cap.Crossed)
@@ -275,11 +273,10 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
     // The next dungeon's card: its name in up to three words above its description.
     engine::Image& card = Sheet(root, "VisitMapNodeView", "panel_dark", CARD_SIZE,
                                 ArtPalette::SLATE.WithAlpha(0.94f), CARD_AT);
-    const SubDungeon* next = currentDungeonIndex >= 0 &&
-                                     currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
-                                 ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)]
-                                       .get()
-                                 : nullptr;
+    const SubDungeon* next =
+        currentDungeonIndex >= 0 && currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
+            ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)].get()
+            : nullptr;
     const std::vector<std::string> words =
         next != nullptr ? LocationNameWords(next->Name) : std::vector<std::string>{};
     _cardWords.clear();
