@@ -113,8 +113,7 @@ public:
         const double frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] =
             static_cast<double>(bench::AllocationCount() - before) / frames;
-        state.counters["quads"] =
-            static_cast<double>(engine.GetRenderSystem().Frame().QuadCount());
+        state.counters["quads"] = static_cast<double>(engine.GetRenderSystem().Frame().QuadCount());
     }
 
     static constexpr int DUNGEON_INDEX = 4;
