@@ -49,8 +49,9 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudPresenters.h"
-#include "ui/online/OnlineScreens.h"
 #include "ui/hud/UiSpaceTopBar.h"
+#include "ui/map/MapScreens.h"
+#include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -196,6 +197,9 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     NarratorView::Install();
     TutorialInstaller::Install();
     HeroScreens::Install();
+    ShopScreens::Install();
+    MapScreens::Install();
+    OnlineScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

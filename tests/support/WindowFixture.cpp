@@ -27,6 +27,7 @@
 #include "model/Journey.h"
 #include "model/Tile.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/JourneyMapScreen.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/LocationUtil.h"
@@ -169,7 +170,10 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
     meta.GameMode = std::make_unique<GameModeZozedirudu>();
     meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
     Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(hero, nullptr));
+    // The seeded start sets out at once, past the journey map.
+    std::unique_ptr<JourneyMapScreen> drawnMap = JourneyMapScreen::Slot::Release();
     LocationUtil::StartShowMap();
+    JourneyMapScreen::Slot::Install(std::move(drawnMap));
     ASSERT_TRUE(PumpUntil(
         []
         {
