@@ -7,11 +7,11 @@
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/Timeline.h"
+#include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
 #include "effects/abilities/modifiers/ModifyGoldFromDefeatingEnemies.h"
 #include "effects/abilities/modifiers/ReduceBossHp.h"
 #include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
-#include "effects/abilities/modifiers/AddGems.h"
 #include "effects/base/Effect.h"
 #include "effects/base/TargetedEffect.h"
 #include "effects/base/triggers/WhenDungeonCompleted.h"
@@ -20,9 +20,9 @@
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/gold/GainGold.h"
 #include "effects/items/healing/IncreaseHeroMaxHp.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Engine.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -41,6 +41,7 @@
 #include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/Cleanup.h"
 #include "rules/DailyChallengeUtil.h"
 #include "rules/LocationUtil.h"
 #include "rules/ResumeGame.h"
@@ -73,6 +74,7 @@ constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-p
 constexpr HeroClass HEROES[] = {HeroClass::warrior, HeroClass::rogue,       HeroClass::priest,
                                 HeroClass::mage,    HeroClass::necromancer, HeroClass::hunter};
 constexpr int EXPLORER_OPTIONS = 8;
+constexpr const char* RESUME = "save, drop and resume";
 constexpr const char* NO_VIEW_DIRECTORY = "WaitForCoroutineTask: no view directory";
 // Daily challenges are drawn from the dates of these years.
 constexpr int FIRST_YEAR = 2024;
@@ -308,8 +310,8 @@ void SoakPlayer::Install()
     SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
     DebounceHelper::Instance().SetClock(_clock);
     DebounceHelper::Instance().Forget();
-    ReplaceScreenPresenter::Slot::Install(std::make_unique<SoakReplaceScreen>(
-        [this](int count) { return Pick(count); }));
+    ReplaceScreenPresenter::Slot::Install(
+        std::make_unique<SoakReplaceScreen>([this](int count) { return Pick(count); }));
     ActionViews::Install(_views.get());
     TargetedEffect::SetSupport(_targeting);
     BetweenDungeonScreens::Slot::Install(std::make_unique<SoakPerkChoice>(*this));
@@ -424,8 +426,8 @@ void SoakPlayer::ChoosePerk()
     {
         return;
     }
-    const auto& chosen = pack->Traits[static_cast<std::size_t>(Pick(
-        static_cast<int>(pack->Traits.size())))];
+    const auto& chosen =
+        pack->Traits[static_cast<std::size_t>(Pick(static_cast<int>(pack->Traits.size())))];
     if (chosen != nullptr)
     {
         game::ChoosePerk::TakePerk(*chosen);
@@ -434,10 +436,12 @@ void SoakPlayer::ChoosePerk()
 
 void SoakPlayer::SaveDropAndResume()
 {
-    _lastAction = "save, drop and resume";
+    _lastAction = RESUME;
     CurrentRun::Instance().SaveToFile(true);
     RunSave::Flush();
-    Timeline::Instance().ClearQueue();
+    // Dropped as a quit to the menu drops it, then continued from its save.
+    Effect::NotifyOnSceneNavigation();
+    Cleanup::Reset(true);
     _views->buttons.clear();
     _targeting->taps.clear();
     _targeting->battleButton = nullptr;
@@ -462,7 +466,8 @@ bool SoakPlayer::Act()
         {
             if (tile != nullptr)
             {
-                add("choose " + tile->Id, [this, screen, tile]
+                add("choose " + tile->Id,
+                    [this, screen, tile]
                     {
                         Pause();
                         screen->Confirm(tile.get());
@@ -472,7 +477,8 @@ bool SoakPlayer::Act()
     }
     else if (TheDungeon() == nullptr)
     {
-        add("travel on", [this]
+        add("travel on",
+            [this]
             {
                 Pause();
                 LocationUtil::ContinueToNextLocation();
@@ -493,8 +499,7 @@ bool SoakPlayer::Act()
                 }
                 if (tile->AsMonster() != nullptr)
                 {
-                    add("fight " + tile->Id,
-                        [tap, tile, board]
+                    add("fight " + tile->Id, [tap, tile, board]
                         { tap(std::make_shared<SelectTileOnBoardTask>(tile, board)); });
                     continue;
                 }
@@ -537,7 +542,8 @@ bool SoakPlayer::Act()
         {
             if (IsInBelt(button.tile) && button.press)
             {
-                add("press " + button.tile->Id, [this, press = button.press]
+                add("press " + button.tile->Id,
+                    [this, press = button.press]
                     {
                         Pause();
                         press();
@@ -573,7 +579,8 @@ bool SoakPlayer::Act()
         }
         if (_targeting->battleButton)
         {
-            add("confirm", [this]
+            add("confirm",
+                [this]
                 {
                     Pause();
                     const auto press = std::move(_targeting->battleButton);
@@ -584,7 +591,8 @@ bool SoakPlayer::Act()
         if (inBattle && dungeon.Battle->Monster != nullptr)
         {
             const std::shared_ptr<Tile> monster = dungeon.Battle->Monster->shared_from_this();
-            add("fight a round", [this, monster]
+            add("fight a round",
+                [this, monster]
                 {
                     Pause();
                     if (Monster* fought = monster->AsMonster())
@@ -597,15 +605,20 @@ bool SoakPlayer::Act()
         if (!inBattle && Pick(RESUME_ODDS) == 0)
         {
             actions.clear();
-            add("save, drop and resume", [this] { SaveDropAndResume(); });
+            add(RESUME, [this] { SaveDropAndResume(); });
         }
     }
     if (actions.empty())
     {
         return false;
     }
-    auto& [name, action] = actions[static_cast<std::size_t>(Pick(static_cast<int>(actions.size())))];
+    auto& [name, action] =
+        actions[static_cast<std::size_t>(Pick(static_cast<int>(actions.size())))];
     _lastAction = name;
+    if (beforeAction)
+    {
+        beforeAction(name);
+    }
     action();
     return true;
 }
@@ -614,6 +627,10 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
 {
     const RunSetup setup = SetupFor(runSeed);
     const std::string described = Describe(setup);
+    if (beforeRun)
+    {
+        beforeRun(runSeed, described);
+    }
     std::vector<Failure> failures;
     const auto fail = [&](const std::string& what)
     {
@@ -682,10 +699,10 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
                 break;
             }
             ++report.actions;
+            report.resumes += _lastAction == RESUME ? 1 : 0;
             if (!Settle())
             {
-                fail(std::to_string(Timeline::Instance().QueuedEventCount()) +
-                     " tasks still wait");
+                fail(std::to_string(Timeline::Instance().QueuedEventCount()) + " tasks still wait");
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "profile/HeroClass.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,7 @@ struct Report
     int runs = 0;
     int dungeons = 0;
     int actions = 0;
+    int resumes = 0;
     std::vector<Failure> failures;
 };
 
@@ -76,6 +78,12 @@ public:
     Report Soak(std::int32_t firstSeed, int dungeons);
     // Plays the run of the seed into the report.
     void PlayRun(std::int32_t runSeed, Report& report);
+
+    // Hears each run's seed and setup before it starts, when set: a soak that crashes the
+    // process still names the run to replay.
+    std::function<void(std::int32_t runSeed, const std::string& setup)> beforeRun;
+    // Hears each action's name before it is done, when set.
+    std::function<void(const std::string& action)> beforeAction;
 
     static RunSetup SetupFor(std::int32_t runSeed);
     static std::string Describe(const RunSetup& setup);

@@ -69,13 +69,23 @@ TEST_F(SoakTest, RandomPlayOverEveryHeroAndModeNeverBreaksTheGame)
 {
     const auto seed = static_cast<std::int32_t>(FromEnvironment("NINECELL_SOAK_SEED", 1));
     const int dungeons = static_cast<int>(FromEnvironment("NINECELL_SOAK_DUNGEONS", 200));
+    if (FromEnvironment("NINECELL_SOAK_VERBOSE", 0) != 0)
+    {
+        player.beforeRun = [](std::int32_t runSeed, const std::string& setup)
+        { std::cerr << "soak run " << runSeed << " (" << setup << ")" << std::endl; };
+    }
+    if (FromEnvironment("NINECELL_SOAK_VERBOSE", 0) > 1)
+    {
+        player.beforeAction = [](const std::string& action)
+        { std::cerr << "  " << action << std::endl; };
+    }
     const auto start = std::chrono::steady_clock::now();
     const soak::Report report = player.Soak(seed, dungeons);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "soak: " << report.runs << " runs, " << report.dungeons << " dungeons, "
-              << report.actions << " actions in " << seconds << " s, "
-              << report.failures.size() << " failures" << std::endl;
+              << report.actions << " actions (" << report.resumes << " resumes) in " << seconds
+              << " s, " << report.failures.size() << " failures" << std::endl;
     for (const auto& failure : report.failures)
     {
         ADD_FAILURE() << "seed " << failure.runSeed << " (" << failure.setup
