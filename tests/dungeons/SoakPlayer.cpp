@@ -489,11 +489,24 @@ bool SoakPlayer::Act()
         DungeonState& dungeon = *TheDungeon();
         Board* board = dungeon.Board.get();
         const bool inBattle = IsInBattle();
+        // A battle begun puts an end to an aim under way: the marks left from before it are
+        // no longer on the screen.
+        if (inBattle && !_wasInBattle)
+        {
+            _targeting->taps.clear();
+        }
+        _wasInBattle = inBattle;
         if (board != nullptr && !inBattle)
         {
             for (const auto& tile : board->Tiles)
             {
                 if (tile == nullptr)
+                {
+                    continue;
+                }
+                // A tap on a marked tile aims at it: the aim is offered below.
+                const auto mark = _targeting->taps.find(tile->Guid);
+                if (mark != _targeting->taps.end() && mark->second.target == tile.get())
                 {
                     continue;
                 }
@@ -529,10 +542,12 @@ bool SoakPlayer::Act()
             Belt* belt = dungeon.Belt.get();
             for (const auto& tile : belt->SafeNonNullTiles())
             {
+                // A new selection marks its own targets, if it has any.
                 add("select " + tile->Id,
                     [this, tile, belt]
                     {
                         Pause();
+                        _targeting->taps.clear();
                         SelectTileInBeltTask::Execute(tile.get(), belt, true);
                     });
             }
@@ -647,6 +662,7 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
     _views->buttons.clear();
     _targeting->taps.clear();
     _targeting->battleButton = nullptr;
+    _wasInBattle = false;
     _lastAction = "the start";
     const engine::EventToken token = engine::Log::Received().Subscribe(
         [&fail](engine::LogLevel level, const std::string& line)

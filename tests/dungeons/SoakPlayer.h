@@ -106,6 +106,7 @@ private:
     std::shared_ptr<SoakTargeting> _targeting;
     std::unique_ptr<class Chooser> _chooser;
     std::string _lastAction;
+    bool _wasInBattle = false;
 };
 
 } // namespace game::soak
