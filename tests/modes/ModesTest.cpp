@@ -8,6 +8,7 @@
 #include "effects/abilities/modifiers/ReapersCurseEffect.h"
 #include "effects/base/providers/TileByNameProvider.h"
 #include "effects/items/board/ReplaceDeadMonsterWithTile.h"
+#include "engine/Random.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Board.h"
@@ -16,12 +17,11 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Item.h"
-#include "model/Monster.h"
-#include "engine/Random.h"
 #include "model/Journey.h"
-#include "model/Trait.h"
+#include "model/Monster.h"
 #include "model/RunSave.h"
 #include "model/SubDungeon.h"
+#include "model/Trait.h"
 #include "presenters/ActionViews.h"
 #include "rules/DungeonUtil.h"
 #include "rules/RunModifiers.h"
@@ -153,8 +153,9 @@ protected:
     int MarksOnBoard() const
     {
         const auto& cells = CurrentRun::Dungeon()->Board->Tiles;
-        return static_cast<int>(std::count_if(cells.begin(), cells.end(), [](const auto& cell)
-                                              { return cell != nullptr && cell->Id == "ReapersCurse"; }));
+        return static_cast<int>(std::count_if(
+            cells.begin(), cells.end(),
+            [](const auto& cell) { return cell != nullptr && cell->Id == "ReapersCurse"; }));
     }
 
     std::string SpireName() const { return CurrentRun::Meta()->CurrentDungeon()->Name; }
@@ -219,7 +220,7 @@ TEST_F(ModesTest, TheSpireAndTheEndlessDungeonDealFromTheirTiers)
     EXPECT_EQ(endless.size(), 7U);
 
     // The kills that raise the tier, and those that bring a gift.
-    const std::pair<int, int> tiers[] = {{0, 1}, {4, 1},  {5, 2},  {9, 2},  {10, 3},
+    const std::pair<int, int> tiers[] = {{0, 1},  {4, 1},  {5, 2},  {9, 2},  {10, 3},
                                          {15, 4}, {20, 5}, {24, 5}, {25, 6}, {400, 6}};
     for (const auto& [kills, tier] : tiers)
     {
@@ -283,7 +284,8 @@ TEST_F(ModesTest, EachFloorOfTheSpireIsDealtAsItsTableSays)
                     }
                     for (const auto& effect : card->EffectsReadOnly())
                     {
-                        stairs += dynamic_cast<ReplaceDeadMonsterWithTile*>(effect.get()) != nullptr;
+                        stairs +=
+                            dynamic_cast<ReplaceDeadMonsterWithTile*>(effect.get()) != nullptr;
                     }
                 }
                 abilities += card->AsAbility() != nullptr;
@@ -404,7 +406,8 @@ TEST_F(ModesTest, TheSpireDealsStairsWhenNoLivingMonsterIsLeft)
     Settle();
     const auto& cells = TheBoard().Tiles;
     EXPECT_EQ(std::count_if(cells.begin(), cells.end(),
-                            [](const auto& cell) { return cell != nullptr && cell->Id == "Stairs"; }),
+                            [](const auto& cell)
+                            { return cell != nullptr && cell->Id == "Stairs"; }),
               1)
         << BoardIds();
     EXPECT_EQ(CountOf(Dungeon().DungeonDeck, "Stairs"), 0);
@@ -416,7 +419,8 @@ TEST_F(ModesTest, TheSpireDealsStairsWhenNoLivingMonsterIsLeft)
         &TheBoard(), TheBoard().Tiles[4], nullptr, nullptr));
     Settle();
     EXPECT_EQ(std::count_if(cells.begin(), cells.end(),
-                            [](const auto& cell) { return cell != nullptr && cell->Id == "Stairs"; }),
+                            [](const auto& cell)
+                            { return cell != nullptr && cell->Id == "Stairs"; }),
               0)
         << BoardIds();
 }
@@ -542,6 +546,7 @@ TEST_F(ModesTest, TheEndlessDungeonChoosesItsMonstersByTheSeedAndTheKillsAlone)
     Core wrapping;
     wrapping.SpawnCount = std::numeric_limits<std::int32_t>::max();
     EXPECT_NE(wrapping.ChooseMonsterToAdd(-1), nullptr);
+    EXPECT_EQ(wrapping.SpawnCount, 0) << "the count starts again, never negative";
 }
 
 // Kill after kill: the monster added comes from the tier of the new kill count, and a gift is
@@ -558,8 +563,8 @@ TEST_F(ModesTest, EndlessKillsRaiseTheTierAndBringGiftsAtTheListedCounts)
         DeckOf({"Gobloid", "Gobloid"});
         core->OnMonsterDeath(slain.get());
         const auto& cards = Dungeon().DungeonDeck.CardsReadOnly();
-        const bool isGiftKill = Contains({"2", "5", "10", "15", "25", "30", "35", "40"},
-                                         std::to_string(kill));
+        const bool isGiftKill =
+            Contains({"2", "5", "10", "15", "25", "30", "35", "40"}, std::to_string(kill));
         EXPECT_EQ(cards[1]->Id == "Gift", isGiftKill);
         EXPECT_EQ(CountOf(Dungeon().DungeonDeck, "Gift"), isGiftKill ? 1 : 0);
         const int tier = kill < 5 ? 1 : kill < 25 ? kill / 5 + 1 : 6;
@@ -661,10 +666,10 @@ TEST_F(ModesTest, TheEndlessDungeonIsOneEmptiedDungeonWithoutShopDeckChangesOrBo
     EXPECT_FALSE(endless.IsShopAvailable);
     EXPECT_FALSE(endless.SupportsBossMode);
     EXPECT_TRUE(endless.HasSpecialScoring);
-    EXPECT_EQ(endless.PerkIdBlacklist,
-              (std::vector<std::string>{"Miner", "Adventurer", "StreetRat", "Champion", "Acolyte",
-                                        "Alchemist", "Rich", "Privileged", "Devoted",
-                                        "Intelligent"}));
+    EXPECT_EQ(
+        endless.PerkIdBlacklist,
+        (std::vector<std::string>{"Miner", "Adventurer", "StreetRat", "Champion", "Acolyte",
+                                  "Alchemist", "Rich", "Privileged", "Devoted", "Intelligent"}));
     engine::Random generator(5);
     auto journey = Zozedirudu::GenerateZozedirudu(generator);
     ASSERT_GT(journey->Dungeons.size(), 1U);
@@ -717,11 +722,12 @@ TEST_F(ModesTest, ASaveWithAFloorOrKillCountOutOfRangeFailsToLoad)
         const char* bad;
         const char* message;
     };
-    for (const Case c : {Case{"\"CurrentLevel\": 0", "\"CurrentLevel\": 7", "floor 7"},
-                         Case{"\"CurrentLevel\": 0", "\"CurrentLevel\": -1", "floor -1"},
-                         Case{"\"AppliedPenalty\": 0", "\"AppliedPenalty\": 40", "penalty 40"},
-                         Case{"\"_monstersDefeated\": 0", "\"_monstersDefeated\": -3", "kill count -3"},
-                         Case{"\"SpawnCount\": 0", "\"SpawnCount\": -2", "monster count -2"}})
+    for (const Case c :
+         {Case{"\"CurrentLevel\": 0", "\"CurrentLevel\": 7", "floor 7"},
+          Case{"\"CurrentLevel\": 0", "\"CurrentLevel\": -1", "floor -1"},
+          Case{"\"AppliedPenalty\": 0", "\"AppliedPenalty\": 40", "penalty 40"},
+          Case{"\"_monstersDefeated\": 0", "\"_monstersDefeated\": -3", "kill count -3"},
+          Case{"\"SpawnCount\": 0", "\"SpawnCount\": -2", "monster count -2"}})
     {
         SCOPED_TRACE(c.bad);
         std::string text = saved;
@@ -736,8 +742,7 @@ TEST_F(ModesTest, ASaveWithAFloorOrKillCountOutOfRangeFailsToLoad)
         }
         catch (const engine::JsonMappingError& error)
         {
-            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-                << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
         }
     }
 }

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace game
@@ -130,13 +131,15 @@ std::shared_ptr<Monster> EndlessModeCore::ChooseMonsterToAdd(int level)
     // The sum wraps as the run's seed and the count do, without overflowing.
     const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(SpawnCount) +
                                                 static_cast<std::uint32_t>(runSeed));
-    ++SpawnCount;
+    // The count starts again from 0 rather than overflow.
+    SpawnCount = SpawnCount < std::numeric_limits<std::int32_t>::max() ? SpawnCount + 1 : 0;
     engine::Random generator(seed);
     const int tier = level < 0 ? CurrentTier() : std::clamp(level, 0, HIGHEST_TIER);
     const auto& ids = MonsterTiers().at(tier);
     const std::string& id =
         ids[static_cast<std::size_t>(generator.Next(static_cast<int>(ids.size())))];
-    std::shared_ptr<Monster> monster = Catalogue::Get().MonsterById(id, &GlobalProvider::Provider());
+    std::shared_ptr<Monster> monster =
+        Catalogue::Get().MonsterById(id, &GlobalProvider::Provider());
     if (monster == nullptr)
     {
         return nullptr;
@@ -149,8 +152,9 @@ std::shared_ptr<Monster> EndlessModeCore::ChooseMonsterToAdd(int level)
     {
         // Without his collector's rule he can be picked and fought whatever else is on the board.
         const auto& effects = monster->EffectsReadOnly();
-        const auto rule = std::find_if(effects.begin(), effects.end(), [](const auto& effect)
-                                       { return dynamic_cast<Collector*>(effect.get()) != nullptr; });
+        const auto rule = std::find_if(
+            effects.begin(), effects.end(),
+            [](const auto& effect) { return dynamic_cast<Collector*>(effect.get()) != nullptr; });
         if (rule != effects.end())
         {
             monster->RemoveEffect(rule->get());
@@ -206,9 +210,9 @@ void EndlessModeCore::OnDungeonStarted()
     BuildStartingDeck();
     for (int i = 0; i < STARTING_MONSTERS; ++i)
     {
-        Timeline::Instance().QueueAction(std::make_shared<SpawnNextTileTask>(
-            &dungeon->DungeonDeck, dungeon->Board.get(), SpawnNextTileTask::EVERY_EMPTY_CELL,
-            true));
+        Timeline::Instance().QueueAction(
+            std::make_shared<SpawnNextTileTask>(&dungeon->DungeonDeck, dungeon->Board.get(),
+                                                SpawnNextTileTask::EVERY_EMPTY_CELL, true));
     }
 }
 

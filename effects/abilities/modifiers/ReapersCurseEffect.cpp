@@ -164,8 +164,8 @@ int ReapersCurseEffect::MarksOnBoard()
         return 0;
     }
     const auto& cells = dungeon->Board->Tiles;
-    return static_cast<int>(
-        std::count_if(cells.begin(), cells.end(), [](const auto& t) { return IsId(t.get(), MARK); }));
+    return static_cast<int>(std::count_if(cells.begin(), cells.end(),
+                                          [](const auto& t) { return IsId(t.get(), MARK); }));
 }
 
 void ReapersCurseEffect::EmptyDungeonDeck()
@@ -232,8 +232,8 @@ void ReapersCurseEffect::GoToNextLevel()
     for (const int tier : DungeonMonsterComposition().at(CurrentLevel))
     {
         const auto& ids = tiers.at(tier);
-        if (auto monster = Fresh(ids[static_cast<std::size_t>(
-                meta->Rng.Next(static_cast<int>(ids.size())))]))
+        if (auto monster =
+                Fresh(ids[static_cast<std::size_t>(meta->Rng.Next(static_cast<int>(ids.size())))]))
         {
             deck.AddCard(std::move(monster));
         }
@@ -258,8 +258,7 @@ void ReapersCurseEffect::GoToNextLevel()
     const int abilities =
         static_cast<int>(std::ceil(AbilityRatio(heroClass) * static_cast<float>(heroCards)));
     deck.AddCards(Catalogue::Get().RandomCardsForHero(
-        heroClass, abilities, [](Tile* tile) { return tile->AsAbility() != nullptr; }, 0,
-        nullptr));
+        heroClass, abilities, [](Tile* tile) { return tile->AsAbility() != nullptr; }, 0, nullptr));
     deck.AddCards(Catalogue::Get().RandomCardsForHero(
         heroClass, std::max(0, heroCards - abilities),
         [](Tile* tile) { return tile->AsItem() != nullptr; }, 0, nullptr));
@@ -290,9 +289,8 @@ void ReapersCurseEffect::OnOtherTileAcquired(game::Tile* tile)
     ++CurrentLevel;
     GoToNextLevel();
     Sounds::PlayVelkinVo(Sounds::Velkin::VO_DUNGEON_START);
-    ActionViews::Get().ShowToast(
-        StringResource::Format(StringResource::Challenge::ReapersCurseStairsMessage,
-                               CurrentLevel + 1));
+    ActionViews::Get().ShowToast(StringResource::Format(
+        StringResource::Challenge::ReapersCurseStairsMessage, CurrentLevel + 1));
 }
 
 void ReapersCurseEffect::ApplyMarkPenalty(Hero& hero, int marks)
@@ -318,8 +316,8 @@ void ReapersCurseEffect::OnTileSpawned(game::Tile* tile)
     }
     const int marks = MarksOnBoard();
     const auto& cells = dungeon->Board->Tiles;
-    const bool hasEmptyFloor = std::any_of(cells.begin(), cells.end(), [](const auto& t)
-                                           { return IsId(t.get(), EMPTY_FLOOR); });
+    const bool hasEmptyFloor = std::any_of(
+        cells.begin(), cells.end(), [](const auto& t) { return IsId(t.get(), EMPTY_FLOOR); });
     // The card being dealt may still be in the deck while it falls: it is not left to come.
     const auto& deck = dungeon->DungeonDeck.CardsReadOnly();
     const bool isDealing = std::any_of(deck.begin(), deck.end(),
@@ -455,7 +453,8 @@ void ReapersCurseEffect::OnBeforeDeckEmptied(Provider* /*context*/)
         return;
     }
     const auto& cards = dungeon->DungeonDeck.CardsReadOnly();
-    if (std::any_of(cards.begin(), cards.end(), [](const auto& t) { return IsId(t.get(), GHOST_KING); }))
+    if (std::any_of(cards.begin(), cards.end(),
+                    [](const auto& t) { return IsId(t.get(), GHOST_KING); }))
     {
         FinishTheSpire();
     }
