@@ -1151,9 +1151,9 @@ TEST_F(HunterAndPriestCardsTest, APriestSavedInHerShadowFormResumesInIt)
 }
 
 // Two curses in one column and a blessing elsewhere: every curse turns, the blessing stays.
-// Still open: the column ends with one blessing, in its bottom cell, and no curse, whether or
-// not the rat of the first row survives the priestess's row damage; the second replacement is
-// lost on the way, after the first one's gravity has moved the column.
+// Still open: a blessing of magic drawn into the cell beside the grace hears the very taking of
+// the grace that made it (the other tiles hear of an instant tile's taking after its own rules
+// have run), so it copies the grace into the belt and leaves the board.
 TEST_F(HunterAndPriestCardsTest, DISABLED_HanasGraceTurnsEveryCurseOfAColumn)
 {
     TheHero().Perks.push_back(TileFactory::PerkById("Queen"));
