@@ -15,10 +15,12 @@
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/BattleScene.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "presenters/FlightPresenter.h"
 #include "rules/DungeonUtil.h"
+#include "tests/support/StopAtUpgradeBar.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -103,6 +105,9 @@ protected:
         auto panel = std::make_unique<CountedPanel>();
         _panel = panel.get();
         DungeonCompletePanel::Slot::Install(std::move(panel));
+        // Past the panel the between-dungeon road stays headless and stands at the bar.
+        _drawnBetween = BetweenDungeonScreens::Slot::Release();
+        BetweenDungeonScreens::Slot::Install(std::make_unique<StopAtUpgradeBar>());
         StartSeededDungeon();
     }
     void TearDown() override
@@ -111,6 +116,7 @@ protected:
         {
             FlightPresenter::Slot::Install(_flights->TakeDrawn());
             DungeonCompletePanel::Slot::Install(nullptr);
+            BetweenDungeonScreens::Slot::Install(std::move(_drawnBetween));
         }
         WindowFixture::TearDown();
     }
@@ -182,6 +188,7 @@ protected:
 
     CountedFlights* _flights = nullptr;
     CountedPanel* _panel = nullptr;
+    std::unique_ptr<BetweenDungeonScreens> _drawnBetween;
 };
 
 TEST_F(DungeonRoadScreenTest, ADungeonPlayedToItsEnd)
