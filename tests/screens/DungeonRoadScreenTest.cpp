@@ -5,9 +5,9 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/BattleState.h"
-#include "model/Catalogue.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -222,8 +222,7 @@ TEST_F(DungeonRoadScreenTest, ADungeonPlayedToItsEnd)
     const std::string nextId = deck.PreviewTile()->Id;
     const bool nextIsMonster = deck.PreviewTile()->AsMonster() != nullptr;
     Click(*deck.PreviewObject());
-    ASSERT_TRUE(PumpUntil([] { return OpenNotes() != nullptr; }))
-        << "the preview opened no notes";
+    ASSERT_TRUE(PumpUntil([] { return OpenNotes() != nullptr; })) << "the preview opened no notes";
     Frames(40);
     EXPECT_EQ(OpenNotes()->InspectedTile->Id, nextId);
     EXPECT_EQ(MonsterAttackPatternView::IsVisible(), nextIsMonster)
