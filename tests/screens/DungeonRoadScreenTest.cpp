@@ -195,7 +195,7 @@ TEST_F(DungeonRoadScreenTest, ADungeonPlayedToItsEnd)
 {
     // The dungeon's start puts the top bar up; a perk's sticker sits above the box.
     Hero& hero = *CurrentRun::Dungeon()->Hero;
-    hero.Perks.push_back(Catalogue::Get().PerkById("Sturdy"));
+    hero.Perks.push_back(Catalogue::Get().PerkById("Vampire"));
     ASSERT_NE(hero.Perks.back(), nullptr);
     BoardPresenter::Get().Sync();
     TopBarView* bar = TopBarView::Current();
@@ -207,7 +207,20 @@ TEST_F(DungeonRoadScreenTest, ADungeonPlayedToItsEnd)
     const WindowPoint topCell = Where(*ViewOf(*TheBoard().Tiles.at(1)));
     EXPECT_GT(sticker.y, 0) << "the sticker row is inside the window";
     EXPECT_LT(sticker.y, topCell.y) << "and above the board";
+    // A click on the new perk's sticker lists the perks (the game is played in its touch mode:
+    // pointing at a sticker shows nothing).
+    engine::SceneObject& newest = row.Child(row.ChildCount() - 1);
+    ASSERT_EQ(newest.GetComponent<TraitStickerView>()->GetTrait(), hero.Perks.back().get());
     ASSERT_NE(Shot("1-start"), nullptr);
+    Click(newest);
+    ASSERT_TRUE(
+        PumpUntil([] { return UiStackManager::Peek(MAIN) == PerkDetailScreen::Instance(); }))
+        << "a click on a sticker opens the perk list";
+    Frames(20);
+    ASSERT_NE(Shot("1-perks"), nullptr);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return UiStackManager::GetDepth(MAIN) == 0; }));
+    Frames(30);
 
     // Take a tile, then trash one: its reward shows in the top bar.
     const std::shared_ptr<Tile> taken = OnBoard(false, true);

@@ -68,6 +68,19 @@ protected:
         }
         return nullptr;
     }
+    // A tile that is not a monster, in the board's bottom row: in a battle nothing but the shade
+    // lies over it (the attack bubble floats over the top row).
+    static std::shared_ptr<Tile> BottomNonMonster()
+    {
+        for (const auto& tile : TheBoard().BottomRow())
+        {
+            if (tile != nullptr && tile->AsMonster() == nullptr)
+            {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
     static const ErrorMessageView* ShownToast()
     {
         engine::SceneManager& scenes = EngineHost::Get().Scenes();
@@ -115,7 +128,7 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     EXPECT_NE(DungeonHighlightManager::Instance().Shade(), nullptr);
     const auto targeting = Shot("2-targeting");
     ASSERT_NE(targeting, nullptr);
-    const std::shared_ptr<Tile> bystander = FirstNonMonster();
+    const std::shared_ptr<Tile> bystander = BottomNonMonster();
     ASSERT_NE(bystander, nullptr);
     EXPECT_LT(Brightness(*targeting, *ViewOf(*bystander)),
               Brightness(*dealt, *ViewOf(*bystander)) * 3 / 4)

@@ -1,6 +1,7 @@
 #include "core/GlobalProvider.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
@@ -355,8 +356,13 @@ TEST_F(TakeScreenTest, FightWithTheButtonAndWithSpaceBackingOutOnlyBeforeTheFirs
     screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
     ASSERT_NE(screen, nullptr);
     int hp = monster.CurrentHp();
+    const float buttonX = screen->FightButtonObject()->GetTransform().Position().x;
     Click(*screen->FightButtonObject(), 3);
     Idle();
+    // The button slid away for the exchange and is back where it was, opaque again.
+    EXPECT_NEAR(screen->FightButtonObject()->GetTransform().Position().x, buttonX, 1.0f);
+    EXPECT_FLOAT_EQ(screen->FightButtonObject()->GetComponent<engine::CanvasGroup>()->Alpha(),
+                    1.0f);
     ASSERT_TRUE(CurrentRun::Dungeon()->Battle != nullptr) << "the monster outlived one blow";
     EXPECT_TRUE(CurrentRun::Dungeon()->Battle->HasHeroAttackedAtLeastOnce);
     const int buttonBlow = hp - monster.CurrentHp();

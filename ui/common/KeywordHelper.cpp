@@ -176,10 +176,12 @@ void KeywordHelper::OnLateUpdate()
 {
     // Labels swap their fonts when they first start, a frame after the rows were filled, and
     // another face sets the same explanation in other lines.
+    // Every frame while shown: the rows are read where they are kept, without a list of them.
     bool isRefitted = false;
-    for (KeywordHelperRow* row : Rows())
+    for (const auto& handle : _rows)
     {
-        if (row->Object().IsActiveSelf())
+        KeywordHelperRow* row = handle.Get();
+        if (row != nullptr && row->Object().IsActiveSelf())
         {
             isRefitted = row->Refit() || isRefitted;
         }

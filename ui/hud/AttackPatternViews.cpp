@@ -45,6 +45,9 @@ constexpr Vec2 ROW_SIZE{360.0f, 96.0f};
 constexpr Vec2 SLOT_SIZE{130.0f, 80.0f};
 constexpr float PANEL_PADDING = 24.0f;
 constexpr const char* RIG = "attack-bubble";
+// The bubble as drawn, and the rig's body at its own scale.
+constexpr Vec2 BUBBLE_SIZE{300.0f, 130.0f};
+constexpr Vec2 RIG_BODY_SIZE{120.0f, 90.0f};
 
 SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                   Vec2 position)
@@ -462,6 +465,9 @@ SceneObject& MonsterAttackBubbleView::BuildTemplate(SceneManager& scenes)
     root.AddComponent<engine::RectTransform>().SetSize({280.0f, 110.0f});
     // The bubble's own figure opens and closes it; the parts sit on top of it.
     SceneObject& figure = Part(scenes, root, "bubble", {280.0f, 110.0f}, {});
+    // The rig's bubble stretched to hold both parts side by side.
+    figure.GetTransform().SetLocalScale(
+        {BUBBLE_SIZE.x / RIG_BODY_SIZE.x, BUBBLE_SIZE.y / RIG_BODY_SIZE.y, 1.0f});
     engine::SkeletonGraphic& rig = FigureRigs::AttachFigure(figure, RIG);
     rig.SetRaycastTarget(false);
     auto& view = root.AddComponent<MonsterAttackBubbleView>();

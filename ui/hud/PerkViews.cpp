@@ -60,6 +60,9 @@ using engine::SceneObject;
 using engine::Vec2;
 
 constexpr Vec2 SCREEN_SIZE{1100.0f, 820.0f};
+// Space kept above and below the rows, and the shortest sheet (a hero with one perk or none).
+constexpr float SHEET_MARGIN = 80.0f;
+constexpr float MIN_SHEET_HEIGHT = 400.0f;
 constexpr float ROW_WIDTH = 980.0f;
 
 SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
@@ -307,6 +310,9 @@ void PerkDetailRow::Sync(const Trait& trait)
     if (object.ChildCount() > 0)
     {
         object.Child(0).GetTransform().SetLocalScale({STICKER_SCALE, STICKER_SCALE, 1.0f});
+        // Our sticker is drawn small: the row grows it back to fill most of its stamp.
+        const float fill = STAMP_FILL * HEIGHT / (TraitStickerView::SIZE * STICKER_SCALE);
+        object.GetTransform().SetLocalScale({fill, fill, 1.0f});
     }
 }
 
@@ -411,13 +417,19 @@ PerkDetailScreen& PerkDetailScreen::Show()
             height += PerkDetailRow::HEIGHT;
         }
     }
+    // The parchment holds the hero's rows, and is no taller than a long list needs.
+    const float sheet = std::clamp(height + 2.0f * SHEET_MARGIN, MIN_SHEET_HEIGHT, SCREEN_SIZE.y);
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetSizeDelta({SCREEN_SIZE.x, sheet});
+    }
     if (SceneObject* content = Content.Get())
     {
         if (auto* rect = content->GetComponent<engine::RectTransform>())
         {
             rect->SetSizeDelta({rect->SizeDelta().x, height * CONTENT_FACTOR});
             rect->SetAnchoredPosition(
-                {0.0f, SCREEN_SIZE.y / 2.0f - 80.0f - PerkDetailRow::HEIGHT / 2.0f});
+                {0.0f, sheet / 2.0f - SHEET_MARGIN - PerkDetailRow::HEIGHT / 2.0f});
         }
     }
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();

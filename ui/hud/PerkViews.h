@@ -60,6 +60,8 @@ class PerkDetailRow final : public engine::Component
 public:
     static constexpr float HEIGHT = 160.0f;
     static constexpr float STICKER_SCALE = 0.35f;
+    // How much of the row's height the sticker's stamp fills.
+    static constexpr float STAMP_FILL = 0.7f;
 
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
     void Sync(const Trait& trait);

@@ -16,27 +16,33 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "model/Attack.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "presenters/TileToolTip.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/HeroUtil.h"
 #include "tasks/AttackEnemyTask.h"
 #include "tasks/FleeBattleTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "text/strings/Battle.h"
+#include "text/strings/Keywords.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/UiConstants.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/MonsterView.h"
@@ -51,6 +57,12 @@ namespace
 {
 
 constexpr engine::Vec2 FACE_SIZE{300.0f, 120.0f};
+// Where the attack bubble floats over the monster's card (clear of its name), and its size there.
+constexpr engine::Vec3 ATTACK_BUBBLE_POSITION{0.0f, 300.0f, 0.0f};
+constexpr float ATTACK_BUBBLE_SCALE = 1.5f;
+// How far and how fast the fight button slides out of sight between exchanges.
+constexpr float BUTTON_SLIDE = 2000.0f;
+constexpr double BUTTON_SLIDE_SECONDS = 0.2;
 constexpr engine::Vec2 SWORD_SIZE{84.0f, 84.0f};
 constexpr engine::Vec2 BADGE_SIZE{56.0f, 56.0f};
 constexpr double BADGE_SECONDS = 0.2;
@@ -171,6 +183,8 @@ engine::SceneObject& FightButton::BuildTemplate(engine::SceneManager& scenes)
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::FIGHT_BUTTON);
     // Drawn in the world above the board, beneath the monster.
     root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    // It fades as it slides out between exchanges.
+    root.AddComponent<engine::CanvasGroup>();
     auto& face = root.AddComponent<engine::Image>();
     face.SetSprite(ChromeTemplates::CoreSprite("button_red"));
     face.GetRectTransform().SetSizeDelta(FACE_SIZE);
@@ -335,13 +349,41 @@ void BattleScreen::HideHeroCard()
     }
 }
 
+void FightButton::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    const DungeonState* dungeon = Dungeon();
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (tooltip != nullptr && dungeon != nullptr && HeroUtil::HasStealth(dungeon->Hero.get()))
+    {
+        tooltip->Show(StringResource::Keywords::QUICK, StringResource::Keywords::QUICK_DESCRIPTION,
+                      QUICK_TIP_SECONDS, nullptr, false);
+    }
+}
+
+void FightButton::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    if (TileToolTip* tooltip = TileToolTip::Instance())
+    {
+        tooltip->Dismiss(false);
+    }
+}
+
 void BattleScreen::HideFightButton()
 {
     BattleScene::HideFightButton();
-    if (engine::SceneObject* button = FightButtonObject())
+    engine::SceneObject* button = FightButtonObject();
+    if (button == nullptr || !button->IsActiveSelf() || _isFightButtonAway)
     {
-        Tweens().Complete(*button);
-        button->SetActive(false);
+        return;
+    }
+    // Out to the left while the blows fall, fading as it goes.
+    Tweens().Complete(*button);
+    _isFightButtonAway = true;
+    engine::MoveXTo(Tweens(), *button, button->GetTransform().Position().x - BUTTON_SLIDE,
+                    BUTTON_SLIDE_SECONDS);
+    if (auto* group = button->GetComponent<engine::CanvasGroup>())
+    {
+        engine::FadeTo(Tweens(), *group, 0.0f, BUTTON_SLIDE_SECONDS);
     }
 }
 
@@ -371,8 +413,27 @@ void BattleScreen::ShowFightButton()
         _fightButton = &object;
     }
     SetMonsterInspectable(true);
+    ShowAttackBubble();
     engine::SceneObject& object = *FightButtonObject();
     Tweens().Complete(object);
+    auto* group = object.GetComponent<engine::CanvasGroup>();
+    if (_isFightButtonAway && object.IsActiveSelf())
+    {
+        // Back the way it left.
+        _isFightButtonAway = false;
+        engine::MoveXTo(Tweens(), object, object.GetTransform().Position().x + BUTTON_SLIDE,
+                        BUTTON_SLIDE_SECONDS);
+        if (group != nullptr)
+        {
+            engine::FadeTo(Tweens(), *group, 1.0f, BUTTON_SLIDE_SECONDS);
+        }
+        return;
+    }
+    _isFightButtonAway = false;
+    if (group != nullptr)
+    {
+        group->SetAlpha(1.0f);
+    }
     Place(object, MonsterPosition() + engine::Vec3{0.0f, BUTTON_DROP, 0.0f});
     object.SetActive(true);
     UiConstants::ActionButtons::AnimateButtonIn(object, nullptr);
@@ -569,6 +630,50 @@ void BattleScreen::Reset()
         card->Detach();
     }
     SetMonsterInspectable(false);
+    HideAttackBubble();
+    _isFightButtonAway = false;
+}
+
+void BattleScreen::ShowAttackBubble()
+{
+    const BattleState* battle = Battle();
+    Monster* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
+    View* view = monster != nullptr ? monster->GetView() : nullptr;
+    Attack* attack = monster != nullptr ? monster->CurrentAttack.get() : nullptr;
+    if (view == nullptr || attack == nullptr)
+    {
+        HideAttackBubble();
+        return;
+    }
+    MonsterAttackBubbleView* bubble = _attackBubble.Get();
+    if (bubble != nullptr && bubble->GetAttack() == attack && bubble->Object().IsActiveSelf())
+    {
+        bubble->Sync();
+        return;
+    }
+    HideAttackBubble();
+    bubble = MonsterAttackBubbleView::Create();
+    if (bubble == nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& object = bubble->Object();
+    object.SetParent(&view->Object(), false);
+    object.SetActive(true);
+    object.GetTransform().SetLocalPosition(ATTACK_BUBBLE_POSITION);
+    object.GetTransform().SetLocalScale({ATTACK_BUBBLE_SCALE, ATTACK_BUBBLE_SCALE, 1.0f});
+    bubble->Attach(attack);
+    bubble->ShowAppear();
+    _attackBubble = bubble;
+}
+
+void BattleScreen::HideAttackBubble()
+{
+    if (MonsterAttackBubbleView* bubble = _attackBubble.Get())
+    {
+        bubble->ShowDisappear();
+    }
+    _attackBubble = nullptr;
 }
 
 void BattleScreen::SetMonsterInspectable(bool isInspectable)

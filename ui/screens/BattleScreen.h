@@ -4,6 +4,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/ui/PointerEvents.h"
 #include "presenters/BattleScene.h"
 
 #include <optional>
@@ -20,14 +21,19 @@ namespace game
 
 class HeroCardView;
 class Monster;
+class MonsterAttackBubbleView;
 
 // The fight button beneath a monster in battle: it plays the sounds of a new exchange, shows a
 // badge while the hero will strike first, and bounces when the hero's buffs change.
-class FightButton final : public engine::Component
+class FightButton final : public engine::Component,
+                          public engine::IPointerEnterHandler,
+                          public engine::IPointerExitHandler
 {
 public:
     static constexpr const char* OBJECT_NAME = "fight_button";
     static constexpr const char* DEBOUNCE_KEY = "FightButton";
+    // How long pointing at the button explains the hero's blitz.
+    static constexpr double QUICK_TIP_SECONDS = 4.0;
 
     // The fight button made last.
     static FightButton* Instance();
@@ -42,6 +48,9 @@ public:
     void Pop();
     Monster* GetMonster() const { return _monster; }
     engine::Image* SpecialAttackIcon() const;
+    // With a stealthy hero, pointing at the button explains the blitz it will strike with.
+    void OnPointerEnter(const engine::PointerEventData& event) override;
+    void OnPointerExit(const engine::PointerEventData& event) override;
 
 protected:
     void OnDestroy() override;
@@ -101,12 +110,18 @@ private:
     engine::SceneObject* MakeButton(engine::Handle<engine::SceneObject>& kept, bool isFlee);
     // While the battle lasts a tap on the monster opens its notes.
     void SetMonsterInspectable(bool isInspectable);
+    // The bubble over the monster with the attack it will use next, renewed when it changes.
+    void ShowAttackBubble();
+    void HideAttackBubble();
 
     engine::Handle<engine::SceneObject> _fightButton;
     engine::Handle<engine::SceneObject> _cancelButton;
     engine::Handle<engine::SceneObject> _fleeButton;
     engine::Handle<HeroCardView> _heroCard;
     engine::Handle<engine::Component> _inspectTap;
+    engine::Handle<MonsterAttackBubbleView> _attackBubble;
+    // The fight button slid out of sight between exchanges, to slide back the same way.
+    bool _isFightButtonAway = false;
 };
 
 } // namespace game

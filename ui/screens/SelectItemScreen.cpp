@@ -10,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/RenderTweens.h"
@@ -22,6 +23,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/rigs/FigureRigs.h"
 #include "ui/views/TileView.h"
 
 #include <string>
@@ -36,6 +38,10 @@ namespace
 // words on a panel to its right, all above the bars that slide up from below.
 constexpr engine::Vec3 ANCHOR_POSITION{-480.0f, 420.0f, 0.0f};
 constexpr engine::Vec2 GLOW_SIZE{900.0f, 1150.0f};
+// The tile glow's figure and its size as drawn.
+constexpr const char* GLOW_RIG = "tile-glow";
+constexpr const char* GLOW_RIG_IDLE = "idle";
+constexpr float GLOW_RIG_SIZE = 260.0f;
 constexpr engine::Vec2 PANEL_SIZE{1200.0f, 860.0f};
 constexpr engine::Vec2 PANEL_POSITION{520.0f, 420.0f};
 constexpr engine::Vec2 DESCRIPTION_SIZE{1060.0f, 520.0f};
@@ -133,6 +139,12 @@ engine::SceneObject& SelectItemScreen::BuildTemplate(engine::SceneManager& scene
     glow.GetRectTransform().SetAnchoredPosition({ANCHOR_POSITION.x, ANCHOR_POSITION.y});
     glow.SetColor(ArtPalette::BRASS);
     glow.SetRaycastTarget(false);
+    // The glow's own figure breathes over the soft light, as large as it.
+    engine::SceneObject& pulse = scenes.CreateObject("GlowRig", glowObject);
+    pulse.AddComponent<engine::RectTransform>().SetSizeDelta(GLOW_SIZE);
+    pulse.GetTransform().SetLocalScale(
+        {GLOW_SIZE.x / GLOW_RIG_SIZE, GLOW_SIZE.y / GLOW_RIG_SIZE, 1.0f});
+    FigureRigs::AttachFigure(pulse, GLOW_RIG).SetRaycastTarget(false);
 
     engine::SceneObject& anchor = scenes.CreateObject("TileAnchor", root);
     anchor.GetTransform().SetLocalPosition(ANCHOR_POSITION);
@@ -259,6 +271,10 @@ void SelectItemScreen::StartGlow()
         return;
     }
     glow->Object().SetActive(true);
+    if (auto* rig = glow->Object().GetComponentInChildren<engine::SkeletonGraphic>())
+    {
+        rig->SetAnimation(0, GLOW_RIG_IDLE, true);
+    }
     glow->SetColor(glow->GetColor().WithAlpha(0.0f));
     engine::FadeTo(TweensOf(*this), *glow, 1.0f, GLOW_SECONDS);
 }

@@ -1,0 +1,171 @@
+#include "app/GameStartup.h"
+#include "bench/AllocationCounter.h"
+#include "content/HeroFactory.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Screen.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/Tile.h"
+#include "presenters/BattleScene.h"
+#include "presenters/DungeonHud.h"
+#include "presenters/TileToolTip.h"
+#include "rules/LocationUtil.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
+#include "tasks/SelectTileOnBoardTask.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/MainMenuScene.h"
+#include "ui/hud/PerkViews.h"
+#include "ui/hud/TopBarView.h"
+#include "ui/screens/DungeonScreens.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int FRAME_LIMIT = 3000;
+constexpr std::int32_t SEED = 2024;
+
+bool StepUntil(engine::Engine& engine, const std::function<bool()>& done)
+{
+    for (int frame = 0; frame < FRAME_LIMIT && !done(); ++frame)
+    {
+        engine.Step(1.0 / 60.0);
+    }
+    return done();
+}
+
+// One frame of the dungeon in battle with everything of the heads-up display up at once: the
+// game booted as the executable boots it (headless), a warrior's first dungeon dealt, a battle
+// with a monster (hero card, fight and cancel buttons, the monster's attack bubble), the top bar
+// with the hero's bubble and the deck counter, the perk bar, and a tooltip held open.
+void BM_DungeonHudFrame(benchmark::State& state)
+{
+    engine::Log::SetFilter(engine::LogLevel::Error);
+    const std::filesystem::path userData =
+        std::filesystem::temp_directory_path() / "ninecell-hud-frame-bench";
+    std::filesystem::remove_all(userData);
+    auto engine = std::make_unique<engine::Engine>();
+    // The desktop window's size: the landscape layout.
+    engine->GetScreen().SetSize(1280, 720);
+    bool menuShown = false;
+    const engine::EventToken menu =
+        game::MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
+    game::GameStartup::Start(*engine,
+                             {.userData = userData.string(), .gameData = NINECELL_SOURCE_ASSETS});
+    const bool booted = StepUntil(*engine, [&menuShown] { return menuShown; });
+    game::MainMenuScene::Shown().Unsubscribe(menu);
+    if (!booted)
+    {
+        state.SkipWithError("the game never reached its main menu");
+        return;
+    }
+
+    game::CreateNewRunTask::Execute();
+    game::GameState& meta = *game::CurrentRun::Meta();
+    meta.Seed = SEED;
+    meta.Rng = engine::Random(SEED);
+    meta.Hero = game::HeroFactory::CreateHero(game::HeroClass::warrior);
+    meta.GameMode = std::make_unique<game::GameModeZozedirudu>();
+    meta.CurrentJourney = game::Zozedirudu::GenerateZozedirudu(meta.Rng);
+    game::Timeline::Instance().QueueAction(
+        std::make_shared<game::BeginDungeonRunTask>(game::HeroClass::warrior, nullptr));
+    game::LocationUtil::StartShowMap();
+    const auto dealt = []
+    {
+        const game::DungeonState* dungeon = game::CurrentRun::Dungeon();
+        return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
+               game::Timeline::Instance().QueuedEventCount() == 0;
+    };
+    std::shared_ptr<game::Tile> monster;
+    std::shared_ptr<game::Tile> other;
+    if (StepUntil(*engine, dealt))
+    {
+        for (const auto& tile : game::CurrentRun::Dungeon()->Board->SafeNonNullTiles())
+        {
+            (tile->AsMonster() != nullptr ? monster : other) = tile;
+        }
+    }
+    if (monster == nullptr || other == nullptr)
+    {
+        state.SkipWithError("the dungeon was not dealt with a monster and another tile");
+        return;
+    }
+    game::Board* board = game::CurrentRun::Dungeon()->Board.get();
+    game::Timeline::Instance().QueueAction(
+        std::make_shared<game::SelectTileOnBoardTask>(monster, board));
+    if (!StepUntil(*engine, [] { return game::BattleScene::Current() != nullptr; }))
+    {
+        state.SkipWithError("the battle never began");
+        return;
+    }
+    StepUntil(*engine, [] { return game::Timeline::Instance().QueuedEventCount() == 0; });
+    for (int frame = 0; frame < 60; ++frame)
+    {
+        engine->Step(1.0 / 60.0);
+    }
+    // The battle put the dungeon's top bar away (none is made while it lasts); here it comes
+    // back, with everything else.
+    if (game::TopBarView* bar = game::TopBarView::Current())
+    {
+        bar->Show();
+    }
+    game::DungeonHud::Get().ShowPerkBar();
+    if (game::TileToolTip* tooltip = game::TileToolTip::Instance())
+    {
+        tooltip->Show(*other, 1.0e9);
+    }
+    for (int frame = 0; frame < 180; ++frame)
+    {
+        engine->Step(1.0 / 60.0);
+    }
+
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state)
+    {
+        engine->Step(1.0 / 60.0);
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(bench::AllocationCount() - before) / frames;
+    state.counters["quads"] = static_cast<double>(engine->GetRenderSystem().Frame().QuadCount());
+    // What the frame held, so that a number without them reads as what it is.
+    state.counters["perk_bar"] = game::PerkBar::IsVisible() ? 1.0 : 0.0;
+    const game::TopBarView* bar = game::TopBarView::Current();
+    state.counters["top_bar"] = bar != nullptr && bar->IsShown() ? 1.0 : 0.0;
+    const game::TileToolTip* tooltip = game::TileToolTip::Instance();
+    state.counters["tooltip"] = tooltip != nullptr && !tooltip->CurrentTitle().empty() ? 1.0 : 0.0;
+    state.counters["battle"] = game::BattleScene::Current() != nullptr ? 1.0 : 0.0;
+
+    game::Timeline::Instance().ClearQueue();
+    game::UiStackManager::Initialize();
+    game::DungeonScreens::Uninstall();
+    game::DungeonViews::Uninstall();
+    game::GameStartup::Shutdown();
+    game::CurrentRun::ClearDungeonState();
+    engine.reset();
+    std::filesystem::remove_all(userData);
+    engine::Log::SetFilter(engine::LogLevel::Info);
+}
+// Ten seconds of play in one run: the game boots once per process (a second boot would find the
+// singletons of the first).
+BENCHMARK(BM_DungeonHudFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+} // namespace
