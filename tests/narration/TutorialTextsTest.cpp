@@ -1,6 +1,6 @@
 #include "engine/Engine.h"
-#include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "narration/Tutorial.h"
