@@ -62,7 +62,8 @@ protected:
     // A key or a board tap repeated within a moment counts once, as a player's bounce would.
     static void ApartFromTheLastKey()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(DebounceHelper::ThresholdInMillis + 100));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(DebounceHelper::ThresholdInMillis + 100));
     }
     static bool BoxShows(const std::string& text)
     {
