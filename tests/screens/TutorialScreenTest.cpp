@@ -12,6 +12,7 @@
 #include "model/buffs/Poison.h"
 #include "narration/Tutorial.h"
 #include "narration/tutorial/TutorialMessageView.h"
+#include "narration/tutorial/UnmaskFocuser.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tests/support/WindowFixture.h"
@@ -124,6 +125,23 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     ApartFromTheLastKey();
     Key("space");
     ASSERT_TRUE(ReachStep(Text::Attack));
+    Idle();
+
+    // The spotlight the tips use: what it points at stays as it was, the rest of the board dims.
+    const auto before = Shot("before-spotlight");
+    UnmaskFocuser* spotlight = UnmaskFocuser::Create();
+    ASSERT_NE(spotlight, nullptr);
+    spotlight->ShowFocus(*ViewOf(*skeleton), 1.0f);
+    Frames(60);
+    const auto lit = Shot("spotlight");
+    if (before != nullptr && lit != nullptr)
+    {
+        EXPECT_GT(Brightness(*lit, Where(*ViewOf(*skeleton)), 20),
+                  Brightness(*before, Where(*ViewOf(*skeleton)), 20) * 9 / 10);
+        EXPECT_LT(Brightness(*lit, Where(*ViewOf(*sword)), 20),
+                  Brightness(*before, Where(*ViewOf(*sword)), 20) * 3 / 4);
+    }
+    spotlight->Dismiss();
 }
 
 TEST_F(TutorialScreenTest, ThePoisonTipShowsOnceAndThenNeverAgain)
