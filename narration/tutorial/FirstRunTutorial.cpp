@@ -311,7 +311,8 @@ std::shared_ptr<Tutorial> Explain(std::string text, MessageSlot slot)
 std::shared_ptr<Tutorial> Tutorials::Intro()
 {
     auto step = Explain(Text::Intro, MessageSlot::Middle);
-    step->Next = [] { return Explain(Text::Intro2, MessageSlot::Middle); }();
+    auto intro2 = Explain(Text::Intro2, MessageSlot::Middle);
+    step->Next = intro2;
     // Tap a monster: only a board selection of a monster gets through.
     auto tapMonster =
         Step(Text::Intro3, MessageSlot::Middle, false,
@@ -332,7 +333,7 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
         PingAt(monsters.empty() ? nullptr : ObjectOf(monsters.front().get()), 1.0f);
     };
     ContinueOnAdded(tapMonster);
-    step->Next->Next = tapMonster;
+    intro2->Next = tapMonster;
 
     auto health = Step(Text::Health, MessageSlot::MiddleLow, true, nullptr);
     health->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
