@@ -53,6 +53,7 @@
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -262,12 +263,18 @@ std::shared_ptr<Tutorial> Step(std::string text, MessageSlot slot, bool ok, Task
     return step;
 }
 
-// The step continues when a task its filter let through is added.
-void ContinueOnAdded(const std::shared_ptr<Tutorial>& step)
+using TaskTest = std::function<bool(const Task&)>;
+
+// A hook that continues the step for the tasks the test picks (every task without one).
+TaskHook ContinueFor(const std::shared_ptr<Tutorial>& step, TaskTest when)
 {
     const std::weak_ptr<Tutorial> weakStep = step;
-    step->OnTaskAdded = [weakStep](const std::shared_ptr<Task>&)
+    return [weakStep, when = std::move(when)](const std::shared_ptr<Task>& task)
     {
+        if (when && !when(*task))
+        {
+            return;
+        }
         if (const auto live = weakStep.lock())
         {
             live->Continue();
@@ -275,20 +282,21 @@ void ContinueOnAdded(const std::shared_ptr<Tutorial>& step)
     };
 }
 
+// The step continues when a task is added that its filter let through, or that the test picks.
+void ContinueOnAdded(const std::shared_ptr<Tutorial>& step, TaskTest when = nullptr)
+{
+    step->OnTaskAdded = ContinueFor(step, std::move(when));
+}
+
+void ContinueOnCompleted(const std::shared_ptr<Tutorial>& step, TaskTest when)
+{
+    step->OnTaskCompleted = ContinueFor(step, std::move(when));
+}
+
 // The step continues when a task of kind T completes.
 template <class T> void ContinueOnCompleted(const std::shared_ptr<Tutorial>& step)
 {
-    const std::weak_ptr<Tutorial> weakStep = step;
-    step->OnTaskCompleted = [weakStep](const std::shared_ptr<Task>& task)
-    {
-        if (Is<T>(task))
-        {
-            if (const auto live = weakStep.lock())
-            {
-                live->Continue();
-            }
-        }
-    };
+    ContinueOnCompleted(step, [](const Task& task) { return Is<T>(&task); });
 }
 
 std::shared_ptr<Tutorial> Explain(std::string text, MessageSlot slot)
@@ -303,7 +311,8 @@ std::shared_ptr<Tutorial> Explain(std::string text, MessageSlot slot)
 std::shared_ptr<Tutorial> Tutorials::Intro()
 {
     auto step = Explain(Text::Intro, MessageSlot::Middle);
-    step->Next = [] { return Explain(Text::Intro2, MessageSlot::Middle); }();
+    auto intro2 = Explain(Text::Intro2, MessageSlot::Middle);
+    step->Next = intro2;
     // Tap a monster: only a board selection of a monster gets through.
     auto tapMonster =
         Step(Text::Intro3, MessageSlot::Middle, false,
@@ -324,7 +333,7 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
         PingAt(monsters.empty() ? nullptr : ObjectOf(monsters.front().get()), 1.0f);
     };
     ContinueOnAdded(tapMonster);
-    step->Next->Next = tapMonster;
+    intro2->Next = tapMonster;
 
     auto health = Step(Text::Health, MessageSlot::MiddleLow, true, nullptr);
     health->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
@@ -378,19 +387,7 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
 
     // The board refills once the defeated monster has left it.
     auto battle2 = Step(Text::Battle2, MessageSlot::MiddleLow, false, AllBut<FleeBattleTask>());
-    {
-        const std::weak_ptr<Tutorial> weakStep = battle2;
-        battle2->OnTaskAdded = [weakStep](const std::shared_ptr<Task>& task)
-        {
-            if (Is<SpawnNextTileTask>(task))
-            {
-                if (const auto live = weakStep.lock())
-                {
-                    live->Continue();
-                }
-            }
-        };
-    }
+    ContinueOnAdded(battle2, [](const Task& task) { return Is<SpawnNextTileTask>(&task); });
     battle1->Next = battle2;
 
     // Phase 2, discarding for gold.
@@ -442,17 +439,7 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
     auto discard2 = Step(Text::Discard2, MessageSlot::Top, false,
                          Only<DiscardItemFromBoardTask, SpiderPickUpTileTask>());
     {
-        const std::weak_ptr<Tutorial> weakStep = discard2;
-        discard2->OnTaskAdded = [weakStep](const std::shared_ptr<Task>& task)
-        {
-            if (Is<SpiderPickUpTileTask>(task))
-            {
-                if (const auto live = weakStep.lock())
-                {
-                    live->Continue();
-                }
-            }
-        };
+        ContinueOnAdded(discard2, [](const Task& task) { return Is<SpiderPickUpTileTask>(&task); });
         discard2->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
         {
             if (!Is<SelectTileOnBoardTask>(task))
@@ -542,17 +529,8 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
             }
         }
     };
-    {
-        const std::weak_ptr<Tutorial> weakStep = acquire2;
-        acquire2->OnTaskAdded = [weakStep](const std::shared_ptr<Task>&)
-        {
-            if (const auto live = weakStep.lock())
-            {
-                live->Continue();
-                live->OnTaskAdded = nullptr;
-            }
-        };
-    }
+    // The first task let through ends it, normally the take; later reports find it handled.
+    ContinueOnAdded(acquire2);
     explainCost->Next = acquire2;
 
     auto acquire3 = Explain(Text::Acquire3, MessageSlot::Middle);
@@ -700,21 +678,10 @@ std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
     // This one ends when the selection has finished, not when it is added.
     auto chainmail = Step(Text::EquipChainmail, MessageSlot::Middle, false, onlyBelt(CHAIN_MAIL));
     chainmail->OnBegin = [] { PingBeltTile(CHAIN_MAIL); };
-    {
-        // The sword's own deselection completes after this step has begun; only the chain
-        // mail's selection ends it.
-        const std::weak_ptr<Tutorial> weakStep = chainmail;
-        chainmail->OnTaskCompleted = [weakStep](const std::shared_ptr<Task>& task)
-        {
-            if (SelectsBeltTile(*task, CHAIN_MAIL))
-            {
-                if (const auto live = weakStep.lock())
-                {
-                    live->Continue();
-                }
-            }
-        };
-    }
+    // The sword's own deselection completes after this step has begun; only the chain mail's
+    // selection ends it.
+    ContinueOnCompleted(chainmail,
+                        [](const Task& task) { return SelectsBeltTile(task, CHAIN_MAIL); });
     unequip->Next = chainmail;
 
     auto block = Explain(Text::BlockExplanation, MessageSlot::Middle);

@@ -27,6 +27,8 @@
 #include "profile/Storage.h"
 #include "text/strings/Tutorial.h"
 #include "text/strings/Yorwen.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/views/TileView.h"
 
@@ -221,21 +223,16 @@ engine::SceneObject* FindDescendant(engine::SceneObject& root, std::string_view 
 
 // The hero confirmation screen when it is the top screen of "main"; none otherwise (a reward
 // note may sit on top of it).
-engine::SceneObject* TopHeroConfirmation()
+ConfirmHeroScreen* TopHeroConfirmation()
 {
-    StackableUi* top = UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL);
-    engine::SceneObject* object = top != nullptr ? top->GetGameObject() : nullptr;
-    if (object == nullptr || object->Name() != Tutorials::HERO_CONFIRMATION_OBJECT)
-    {
-        return nullptr;
-    }
-    return object;
+    return dynamic_cast<ConfirmHeroScreen*>(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
 }
 
 engine::SceneObject* HeroConfirmationBottomBar()
 {
-    engine::SceneObject* screen = TopHeroConfirmation();
-    return screen != nullptr ? FindDescendant(*screen, Tutorials::BOTTOM_BAR_OBJECT) : nullptr;
+    ConfirmHeroScreen* screen = TopHeroConfirmation();
+    OkCancelBottomBar* bar = screen != nullptr ? screen->BottomBar() : nullptr;
+    return bar != nullptr ? &bar->Object() : nullptr;
 }
 
 // A single-step tip with a spotlight on its subject's view, marked seen when closed.
@@ -615,7 +612,7 @@ std::shared_ptr<Tutorial> Tutorials::Prestige()
     auto record = std::make_shared<TipRecord>();
     step->OnBegin = [record]
     {
-        engine::SceneObject* screen = TopHeroConfirmation();
+        ConfirmHeroScreen* screen = TopHeroConfirmation();
         MarkSeen(OneTimeTip::Prestige, true);
         Sounds::PlaySound(Sounds::SHOW_TUTORIAL_ELEMENT);
         // Over anything but the hero confirmation the text shows alone and no bar is hidden.
@@ -623,9 +620,10 @@ std::shared_ptr<Tutorial> Tutorials::Prestige()
         {
             return;
         }
-        record->spotlight = Spotlight(
-            FindDescendant(*screen, Tutorials::NEW_GAME_DESCRIPTION_OBJECT), NEW_GAME_SPOTLIGHT);
-        if (engine::SceneObject* bar = FindDescendant(*screen, Tutorials::BOTTOM_BAR_OBJECT))
+        record->spotlight =
+            Spotlight(FindDescendant(screen->Object(), Tutorials::NEW_GAME_DESCRIPTION_OBJECT),
+                      NEW_GAME_SPOTLIGHT);
+        if (engine::SceneObject* bar = HeroConfirmationBottomBar())
         {
             bar->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
         }

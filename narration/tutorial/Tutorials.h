@@ -64,9 +64,7 @@ struct Tutorials
     static std::shared_ptr<Tutorial> Shop();
 
     // The object templates' names the tips look for on screens built elsewhere.
-    static constexpr const char* HERO_CONFIRMATION_OBJECT = "confirm-hero-screen";
     static constexpr const char* NEW_GAME_DESCRIPTION_OBJECT = "NewGameDescription";
-    static constexpr const char* BOTTOM_BAR_OBJECT = "BottomBar";
     static constexpr const char* SHOP_BUTTON_OBJECT = "ShopButton";
     // Marked targets take this much extra damage, as the mark tip says.
     static constexpr int MARK_EXTRA_DAMAGE = 2;

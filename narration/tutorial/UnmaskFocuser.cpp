@@ -21,10 +21,24 @@ namespace game
 namespace
 {
 
-// The dark sheet is larger than any screen; the opening is a soft disc of this size at scale 1.
-constexpr engine::Vec2 SHEET_SIZE{5000.0f, 3500.0f};
-constexpr engine::Vec2 OPENING_SIZE{300.0f, 300.0f};
+// The opening at scale 1, ringed by a soft rim; the dark frame around it reaches this far out
+// from the opening's edge, so that it still covers the screen at the smallest scale in use.
+constexpr float OPENING = 300.0f;
+constexpr float FRAME_REACH = 12000.0f;
+constexpr engine::Vec2 ROOT_SIZE{5000.0f, 3500.0f};
 constexpr float SHEET_OPACITY = 0.6f;
+
+// One dark piece of the frame around the opening: its centre and size in the opening's units.
+void FramePiece(engine::SceneManager& scenes, engine::SceneObject& frame, const char* name,
+                engine::Vec2 centre, engine::Vec2 size)
+{
+    engine::SceneObject& piece = scenes.CreateObject(name, frame);
+    auto& image = piece.AddComponent<engine::Image>();
+    image.SetColor({0.0f, 0.0f, 0.0f, SHEET_OPACITY});
+    image.SetRaycastTarget(false);
+    image.GetRectTransform().SetSizeDelta(size);
+    piece.GetTransform().SetLocalPosition({centre.x, centre.y, 0.0f});
+}
 
 engine::SceneObject* MainUi()
 {
@@ -56,22 +70,25 @@ UnmaskFocuser* UnmaskFocuser::Create()
 engine::SceneObject& UnmaskFocuser::BuildTemplate(engine::SceneManager& scenes)
 {
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::UnmaskFocuser);
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(SHEET_SIZE);
+    root.AddComponent<engine::RectTransform>().SetSizeDelta(ROOT_SIZE);
     engine::SceneObject& mask = scenes.CreateObject("CircleMask", root);
-    auto& opening = mask.AddComponent<engine::Image>();
-    opening.SetSprite(ChromeTemplates::CoreSprite("ping_icon"));
-    opening.SetRaycastTarget(false);
-    opening.GetRectTransform().SetSizeDelta(OPENING_SIZE);
-    engine::SceneObject& sheet = scenes.CreateObject("Shade", mask);
-    auto& shade = sheet.AddComponent<engine::Image>();
-    shade.SetColor({0.0f, 0.0f, 0.0f, SHEET_OPACITY});
-    shade.SetRaycastTarget(false);
-    // The sheet scales with the opening, so it is sized to stay larger than the screen when
-    // the opening is at its smallest.
-    shade.GetRectTransform().SetSizeDelta(SHEET_SIZE);
+    auto& rim = mask.AddComponent<engine::Image>();
+    rim.SetSprite(ChromeTemplates::CoreSprite("ping_icon"));
+    rim.SetRaycastTarget(false);
+    rim.GetRectTransform().SetSizeDelta({OPENING, OPENING});
+    // The shade is four dark pieces around the opening, scaling with it: what the spotlight
+    // points at stays clear and everything else dims.
+    engine::SceneObject& frame = scenes.CreateObject("Shade", mask);
+    const float half = OPENING / 2.0f;
+    const float across = 2.0f * (FRAME_REACH + half);
+    const float away = half + FRAME_REACH / 2.0f;
+    FramePiece(scenes, frame, "Above", {0.0f, away}, {across, FRAME_REACH});
+    FramePiece(scenes, frame, "Below", {0.0f, -away}, {across, FRAME_REACH});
+    FramePiece(scenes, frame, "Left", {-away, 0.0f}, {FRAME_REACH, OPENING});
+    FramePiece(scenes, frame, "Right", {away, 0.0f}, {FRAME_REACH, OPENING});
     auto& spotlight = root.AddComponent<UnmaskFocuser>();
     spotlight._circleMask = &mask;
-    spotlight._shade = &shade;
+    spotlight._shade = &frame;
     return root;
 }
 
@@ -80,7 +97,7 @@ engine::SceneObject* UnmaskFocuser::CircleMask() const
     return _circleMask.Get();
 }
 
-engine::Image* UnmaskFocuser::Shade() const
+engine::SceneObject* UnmaskFocuser::Shade() const
 {
     return _shade.Get();
 }

@@ -47,11 +47,12 @@ public:
     void Dismiss();
 
     engine::SceneObject* CircleMask() const;
-    engine::Image* Shade() const;
+    // The dark frame around the opening.
+    engine::SceneObject* Shade() const;
 
 private:
     engine::Handle<engine::SceneObject> _circleMask;
-    engine::Handle<engine::Image> _shade;
+    engine::Handle<engine::SceneObject> _shade;
     engine::EventInstance _duckAmbiences{};
 };
 

@@ -20,6 +20,9 @@
 #include "tests/narration/TutorialFixture.h"
 #include "tests/support/RunFixture.h"
 #include "text/strings/Tutorial.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/SelectHeroScene.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -167,58 +170,71 @@ TEST_F(TutorialTipStepsTest, ATipWhoseSubjectIsDrawnPutsTheSpotlightOnItUntilClo
     view.Detach();
 }
 
-// A screen on "main" that only has a name, as the hero confirmation or a note over it.
-class NamedScreen final : public StackableUi
+TEST_F(TutorialTipStepsTest, ThePrestigeTipHidesTheConfirmationBarUntilItsLastStepIsClosed)
+{
+    engine::SceneManager& scenes = GetEngine().Scenes();
+    auto* screen = ConfirmHeroScreen::BuildTemplate(scenes).GetComponent<ConfirmHeroScreen>();
+    ASSERT_NE(screen, nullptr);
+    engine::SceneObject& card = scenes.CreateObject("Card");
+    card.AddComponent<SelectHeroBehavior>();
+    Profile().HasCompletedMainTutorial = true;
+    Profile().HeroToCurrentPrestigeMap[HeroClass::priest] = 1;
+
+    // The screen begins the tip itself for a hero with a prestige level.
+    screen->WithCard(card, HeroClass::priest);
+    Settle();
+    ASSERT_NE(Dungeon().CurrentTutorial, nullptr);
+    EXPECT_EQ(Dungeon().CurrentTutorial->Text, StringResource::Tutorial::Prestige);
+    EXPECT_TRUE(Profile().HasSeenPrestigeTutorial);
+    ASSERT_NE(screen->BottomBar(), nullptr);
+    const engine::SceneObject& bar = screen->BottomBar()->Object();
+    EXPECT_EQ(SpotlightsShown(), 1);
+    EXPECT_FLOAT_EQ(bar.GetTransform().LocalScale().x, 0.0f);
+    EXPECT_TRUE(CloseStep());
+    EXPECT_TRUE(CloseStep());
+    EXPECT_FLOAT_EQ(bar.GetTransform().LocalScale().x, 0.0f);
+    EXPECT_TRUE(CloseStep());
+    EXPECT_FLOAT_EQ(bar.GetTransform().LocalScale().x, 1.0f);
+    Settle();
+    EXPECT_EQ(SpotlightsShown(), 0);
+
+    // Seen once: the next visit begins nothing.
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+    screen->WithCard(card, HeroClass::priest);
+    Settle();
+    EXPECT_EQ(Dungeon().CurrentTutorial, nullptr);
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+}
+
+// A screen on "main" that is not the hero confirmation: a note over it, say.
+class NoteScreen final : public StackableUi
 {
 public:
-    explicit NamedScreen(engine::SceneObject& object) : _object(&object) {}
     void OnDismiss() override {}
     void OnGainFocus() override {}
     void OnLoseFocus() override {}
     bool IsDismissable() override { return false; }
     bool PopAutomaticallyOnDismiss() override { return false; }
-    engine::SceneObject* GetGameObject() override { return _object; }
+    engine::SceneObject* GetGameObject() override { return nullptr; }
     void OnKeyPress(engine::KeyCode) override {}
-
-private:
-    engine::SceneObject* _object;
 };
 
-TEST_F(TutorialTipStepsTest, ThePrestigeTipHidesTheConfirmationBarOnlyOverTheHeroConfirmation)
+TEST_F(TutorialTipStepsTest, ThePrestigeTipOverAnotherScreenShowsItsTextAloneAndHidesNoBar)
 {
-    struct Case
+    NoteScreen note;
+    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, &note);
+    TutorialStarter::Get().BeginTip(OneTimeTip::Prestige, nullptr);
+    Settle();
+    ASSERT_NE(Dungeon().CurrentTutorial, nullptr);
+    EXPECT_TRUE(TutorialMessageView::Instance()->Object().IsActiveSelf());
+    EXPECT_EQ(SpotlightsShown(), 0);
+    for (int step = 0; step < 3; ++step)
     {
-        const char* screenName;
-        bool pointsAtConfirmation;
-    };
-    for (const Case& c :
-         {Case{Tutorials::HERO_CONFIRMATION_OBJECT, true}, Case{"reward-notes", false}})
-    {
-        SCOPED_TRACE(c.screenName);
-        engine::SceneManager& scenes = GetEngine().Scenes();
-        engine::SceneObject& screen = scenes.CreateObject(c.screenName, *directory->MainUi);
-        scenes.CreateObject(Tutorials::NEW_GAME_DESCRIPTION_OBJECT, screen);
-        engine::SceneObject& bar = scenes.CreateObject(Tutorials::BOTTOM_BAR_OBJECT, screen);
-        NamedScreen top(screen);
-        UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, &top);
-        UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
-        Profile().HasSeenPrestigeTutorial = false;
-
-        TutorialStarter::Get().BeginTip(OneTimeTip::Prestige, nullptr);
-        Settle();
-        EXPECT_TRUE(Profile().HasSeenPrestigeTutorial);
-        EXPECT_EQ(SpotlightsShown(), c.pointsAtConfirmation ? 1 : 0);
-        EXPECT_FLOAT_EQ(bar.GetTransform().LocalScale().x, c.pointsAtConfirmation ? 0.0f : 1.0f);
         EXPECT_TRUE(CloseStep());
-        EXPECT_TRUE(CloseStep());
-        EXPECT_FLOAT_EQ(bar.GetTransform().LocalScale().x, c.pointsAtConfirmation ? 0.0f : 1.0f);
-        EXPECT_TRUE(CloseStep());
-        EXPECT_FLOAT_EQ(bar.GetTransform().LocalScale().x, 1.0f);
-        Settle();
-        EXPECT_EQ(SpotlightsShown(), 0);
-        UiStackManager::Remove(UiStackManager::MAIN_UI_CHANNEL, &top);
-        screen.SetActive(false);
     }
+    EXPECT_EQ(Dungeon().CurrentTutorial, nullptr);
+    EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), &note);
+    UiStackManager::Remove(UiStackManager::MAIN_UI_CHANNEL, &note);
 }
 
 TEST_F(TutorialTipStepsTest, TheShopTipBetweenDungeonsIsTheRunsStepUntilClosed)

@@ -38,6 +38,7 @@
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/TutorialStarter.h"
 #include "profile/Analytics.h"
 #include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
@@ -461,8 +462,11 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
         }
     }
     UiStackManager::Push(MAIN, this);
-    // TODO: the prestige tip is queued here, once, for a hero with a prestige level, when the
-    // tips that begin outside a dungeon exist.
+    if (const SaveData* save = Storage::Instance().ActiveSave.get();
+        save != nullptr && !save->HasSeenPrestigeTutorial && CurrentPrestige(heroClass) > 0)
+    {
+        TutorialStarter::Get().BeginTip(OneTimeTip::Prestige, nullptr);
+    }
 }
 
 void ConfirmHeroScreen::SelectMode(int index)
