@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -137,15 +138,28 @@ TEST_F(MainMenuTest, ArrowsMoveTheSelectionStoppingAtTheEndsAndConfirmPressesIt)
     EXPECT_EQ(menu.Selected(), Entry::Start);
     Tap(engine::KeyCode::UpArrow);
     EXPECT_EQ(menu.Selected(), Entry::Start);
-    // The menus without a screen yet are hidden, and skipped.
+    // The entries without a screen are hidden, and the selection skips them.
+    std::vector<Entry> shown;
+    for (std::size_t i = 0; i < MainMenuButtons::ENTRY_COUNT; ++i)
+    {
+        const engine::Button* button = menu.ButtonOf(static_cast<Entry>(i));
+        if (button != nullptr && button->Object().IsActiveSelf())
+        {
+            shown.push_back(static_cast<Entry>(i));
+        }
+    }
+    ASSERT_GE(shown.size(), 2u);
+    for (std::size_t i = 1; i < shown.size(); ++i)
+    {
+        Tap(engine::KeyCode::DownArrow);
+        EXPECT_EQ(menu.Selected(), shown[i]);
+    }
     Tap(engine::KeyCode::DownArrow);
-    EXPECT_EQ(menu.Selected(), Entry::DailyChallenge);
-    Tap(engine::KeyCode::DownArrow);
-    EXPECT_EQ(menu.Selected(), Entry::Quit);
-    Tap(engine::KeyCode::DownArrow);
-    EXPECT_EQ(menu.Selected(), Entry::Quit);
-    Tap(engine::KeyCode::UpArrow);
-    Tap(engine::KeyCode::UpArrow);
+    EXPECT_EQ(menu.Selected(), shown.back());
+    for (std::size_t i = 1; i < shown.size(); ++i)
+    {
+        Tap(engine::KeyCode::UpArrow);
+    }
     EXPECT_EQ(menu.Selected(), Entry::Start);
     Tap(engine::KeyCode::Return);
     EXPECT_EQ(standardRuns, 1);

@@ -112,7 +112,15 @@ void WindowFixture::Boot()
                                   .gameData = NINECELL_SOURCE_ASSETS});
     const bool booted = PumpUntil(
         [&]
-        { return menuShown || (_bootTo == BootTo::Intro && IntroScene::Current() != nullptr); });
+        {
+            IntroScene* intro = IntroScene::Current();
+            if (intro != nullptr && _bootTo == BootTo::Menu)
+            {
+                // The tests of the game past its menu skip the intro, as a player may.
+                intro->SkipIntro();
+            }
+            return menuShown || (_bootTo == BootTo::Intro && intro != nullptr);
+        });
     MainMenuScene::Shown().Unsubscribe(menu);
     ASSERT_TRUE(booted) << "the main menu never showed";
     _window = Shell("xdotool search --sync --name '^Ninecell$' | head -1");
