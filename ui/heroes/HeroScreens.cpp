@@ -12,6 +12,7 @@
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
+#include "ui/runend/VictoryProps.h"
 
 #include <functional>
 #include <memory>
@@ -28,8 +29,8 @@ template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::Template
     { return Build(scenes); };
 }
 
-// The end of a run on screen; the narrator's page dialog, the tea and the television keep the
-// headless answers until they are drawn.
+// The end of a run on screen, with the television and the tea of a victory; the narrator's page
+// dialog keeps the headless answer until it is drawn.
 class DrawnRunEndScreens final : public RunEndScreens
 {
 public:
@@ -38,6 +39,35 @@ public:
         if (DefeatScreen* screen = DefeatScreen::Create())
         {
             screen->ShowPrestigeUnlocked(prestigeUnlocked).Show(run);
+        }
+    }
+    engine::Routine ShowTelevision() override
+    {
+        if (Television* television = Television::Create())
+        {
+            co_await television->Rise();
+        }
+    }
+    engine::Routine HideTelevision() override
+    {
+        if (Television* television = Television::Current())
+        {
+            co_await television->Lower();
+        }
+    }
+    void ShowTelevisionDefeat() override
+    {
+        if (Television* television = Television::Current())
+        {
+            television->ShowDefeat();
+        }
+    }
+    void ShowTea() override { Tea::Create(); }
+    void DismissTea() override
+    {
+        if (Tea* tea = Tea::Current())
+        {
+            tea->Dismiss();
         }
     }
 };
@@ -83,6 +113,9 @@ void HeroScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&DefeatScreen::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::NewPrestigeLevelDialog,
                         Builder<&NewPrestigeLevelDialog::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::Television,
+                        Builder<&Television::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::Tea, Builder<&Tea::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::SummaryScreen,
                         Builder<&SummaryScreen::BuildTemplate>());
     catalog.AddTemplate(preDungeon, PreDungeonAssets::RunHistoryScreen,
