@@ -1,11 +1,13 @@
 #include "ui/heroes/HeroScreens.h"
 
 #include "core/assets/Assets.h"
+#include "engine/SceneObject.h"
 #include "engine/assets/AssetCatalog.h"
 #include "presenters/NarratorStage.h"
 #include "presenters/RunEndScreens.h"
 #include "profile/RunHistory.h"
 #include "rules/StandardMode.h"
+#include "ui/between/TraitSelection.h"
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
@@ -92,6 +94,23 @@ public:
     }
 };
 
+// The starting perk shows in the perk choice's own row, smaller.
+constexpr float STARTING_PERK_SCALE = 0.55f;
+
+void ShowStartingPerk(engine::SceneObject& slot, const std::shared_ptr<Trait>& perk)
+{
+    TraitSelectionRow* row = TraitSelectionRow::Create(perk);
+    if (row == nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& object = row->Object();
+    object.SetParent(&slot, false);
+    object.GetTransform().SetLocalPosition({});
+    object.GetTransform().SetLocalScale({STARTING_PERK_SCALE, STARTING_PERK_SCALE, 1.0f});
+    object.SetActive(true);
+}
+
 void ShowMenuButtons()
 {
     if (MainMenuButtons* column = MainMenuButtons::Create())
@@ -129,6 +148,7 @@ void HeroScreens::Install()
     RunEndScreens::Slot::Install(std::make_unique<DrawnRunEndScreens>());
     FrontendRoutes::Slot::Install(std::make_unique<HeroRoutes>());
     SelectHeroScene::SetBackToMenu(&ShowMenuButtons);
+    ConfirmHeroScreen::SetStartingPerkRow(&ShowStartingPerk);
     SelectHeroScene::SetSleeveAnchors([](std::size_t sleeve)
                                       { return NarratorStage::Get().SleeveAnchor(sleeve); });
     NarratorStage::SetHeroSelectionOpener([](const DailyChallenge* customMods)
@@ -140,6 +160,7 @@ void HeroScreens::Uninstall()
     RunEndScreens::Slot::Install(nullptr);
     FrontendRoutes::Slot::Install(nullptr);
     SelectHeroScene::SetBackToMenu(nullptr);
+    ConfirmHeroScreen::SetStartingPerkRow(nullptr);
     SelectHeroScene::SetSleeveAnchors(nullptr);
     NarratorStage::SetHeroSelectionOpener(nullptr);
 }

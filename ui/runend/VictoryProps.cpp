@@ -66,13 +66,14 @@ engine::Tweens& TweensOf(const engine::Component& component)
 Television* Television::Current()
 {
     Television* television = ShownTelevision().Get();
-    return television != nullptr && television->Object().IsActiveInHierarchy() ? television : nullptr;
+    return television != nullptr && television->Object().IsActiveInHierarchy() ? television
+                                                                               : nullptr;
 }
 
 Television* Television::Create()
 {
-    auto* television =
-        ChromeTemplates::Take<Television>(Assets::DungeonPrefabsLoader, DungeonPrefabAssets::Television, "television");
+    auto* television = ChromeTemplates::Take<Television>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::Television, "television");
     if (television == nullptr)
     {
         return nullptr;
@@ -101,7 +102,8 @@ engine::SceneObject& Television::BuildTemplate(engine::SceneManager& scenes)
         Panel(scenes, root, "Leg", {50.0f, 120.0f}, {x, -340.0f}, ArtPalette::BRASS_DARK);
     }
     engine::Image& cabinet = Panel(scenes, root, "Cabinet", {820.0f, 600.0f}, {}, ArtPalette::WOOD);
-    engine::Image& screen = Panel(scenes, cabinet.Object(), "Screen", {600.0f, 470.0f}, {-70.0f, 0.0f}, STATIC_DARK);
+    engine::Image& screen =
+        Panel(scenes, cabinet.Object(), "Screen", {600.0f, 470.0f}, {-70.0f, 0.0f}, STATIC_DARK);
     for (float y : {120.0f, -40.0f})
     {
         Panel(scenes, cabinet.Object(), "Knob", {70.0f, 70.0f}, {320.0f, y}, ArtPalette::BRASS);
@@ -114,7 +116,8 @@ engine::SceneObject& Television::BuildTemplate(engine::SceneManager& scenes)
 engine::Routine Television::Rise()
 {
     engine::TweenHandle rise =
-        engine::LocalMoveTo(TweensOf(*this), Object(), TELEVISION_UP, RISE_SECONDS).SetEase(engine::Ease::OutBack);
+        engine::LocalMoveTo(TweensOf(*this), Object(), TELEVISION_UP, RISE_SECONDS)
+            .SetEase(engine::Ease::OutBack);
     co_await rise;
 }
 
@@ -122,7 +125,8 @@ engine::Routine Television::Lower()
 {
     const engine::Handle<Television> self(this);
     engine::TweenHandle lower =
-        engine::LocalMoveTo(TweensOf(*this), Object(), TELEVISION_DOWN, RISE_SECONDS).SetEase(engine::Ease::InBack);
+        engine::LocalMoveTo(TweensOf(*this), Object(), TELEVISION_DOWN, RISE_SECONDS)
+            .SetEase(engine::Ease::InBack);
     co_await lower;
     if (Television* live = self.Get())
     {
@@ -140,7 +144,8 @@ void Television::ShowPassiveIdle()
     TweensOf(*this).Kill(screen->Object());
     screen->SetColor(STATIC_DARK);
     // The static flickers between two greys for as long as the set is on.
-    engine::ColorTo(TweensOf(*this), *screen, STATIC_GREY, 0.12).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::ColorTo(TweensOf(*this), *screen, STATIC_GREY, 0.12)
+        .SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void Television::ShowDefeat()
@@ -169,7 +174,8 @@ Tea* Tea::Current()
 
 Tea* Tea::Create()
 {
-    auto* tea = ChromeTemplates::Take<Tea>(Assets::DungeonPrefabsLoader, DungeonPrefabAssets::Tea, "tea");
+    auto* tea =
+        ChromeTemplates::Take<Tea>(Assets::DungeonPrefabsLoader, DungeonPrefabAssets::Tea, "tea");
     if (tea == nullptr)
     {
         return nullptr;
@@ -211,7 +217,8 @@ engine::SceneObject& Tea::BuildTemplate(engine::SceneManager& scenes)
     // A saucer, the cup with its tea showing at the brim, a handle and three wisps of steam.
     Panel(scenes, root, "Saucer", {360.0f, 36.0f}, {0.0f, -130.0f}, ArtPalette::STEEL);
     Panel(scenes, root, "Handle", {70.0f, 90.0f}, {150.0f, -20.0f}, ArtPalette::BONE);
-    engine::Image& cup = Panel(scenes, root, "Cup", {240.0f, 200.0f}, {0.0f, -10.0f}, ArtPalette::BONE);
+    engine::Image& cup =
+        Panel(scenes, root, "Cup", {240.0f, 200.0f}, {0.0f, -10.0f}, ArtPalette::BONE);
     Panel(scenes, cup.Object(), "Tea", {210.0f, 30.0f}, {0.0f, 82.0f}, ArtPalette::BRASS_DARK);
     for (float x : {-60.0f, 0.0f, 60.0f})
     {
