@@ -14,8 +14,8 @@
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
-#include "ui/hud/VelkinsNotes.h"
 #include "ui/heroes/SelectHeroScene.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
 
@@ -44,8 +44,10 @@ protected:
         const WindowPoint centre{shot->Width() / 2, shot->Height() / 2};
         const WindowBox all{0, 0, shot->Width(), shot->Height()};
         const Rgb middle = shot->At(centre.x, centre.y);
-        const int same = Count(*shot, all, [middle](Rgb pixel)
-                               { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
+        const int same =
+            Count(*shot, all,
+                  [middle](Rgb pixel)
+                  { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
         EXPECT_LT(same, shot->Width() * shot->Height() * 9 / 10) << name << " is blank";
     }
 };
@@ -82,8 +84,12 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
     ASSERT_NE(confirm->BottomBar(), nullptr);
     Click(confirm->BottomBar()->OkButton()->Object());
-    ASSERT_TRUE(PumpUntil([] { return CurrentRun::Meta() != nullptr && CurrentRun::Meta()->CurrentJourney != nullptr; }));
-    EXPECT_EQ(CurrentRun::Meta()->Hero->HeroClass, HeroClass::rogue) << "the second card of the roster";
+    ASSERT_TRUE(PumpUntil(
+        [] {
+            return CurrentRun::Meta() != nullptr && CurrentRun::Meta()->CurrentJourney != nullptr;
+        }));
+    EXPECT_EQ(CurrentRun::Meta()->Hero->HeroClass, HeroClass::rogue)
+        << "the second card of the roster";
     Idle();
     Look("run-start");
 
@@ -95,7 +101,11 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     bool lookedAtNotes = false;
     for (int wait = 0; wait < 20 && DefeatScreen::Current()->OkBar() == nullptr; ++wait)
     {
-        if (PumpUntil([this] { return Top<VelkinsNotes>() != nullptr || DefeatScreen::Current()->OkBar() != nullptr; }))
+        if (PumpUntil(
+                [this] {
+                    return Top<VelkinsNotes>() != nullptr ||
+                           DefeatScreen::Current()->OkBar() != nullptr;
+                }))
         {
             if (Top<VelkinsNotes>() != nullptr)
             {
@@ -122,8 +132,13 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Idle();
     Look("summary");
     Click(Top<SummaryScreen>()->BottomBar()->CancelButton()->Object());
-    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr && MainMenuButtons::Instance()->Object().IsActiveInHierarchy(); },
-                          3 * FRAME_LIMIT));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return MainMenuButtons::Instance() != nullptr &&
+                   MainMenuButtons::Instance()->Object().IsActiveInHierarchy();
+        },
+        3 * FRAME_LIMIT));
     Idle();
     Look("menu");
 
