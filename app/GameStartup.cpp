@@ -22,6 +22,8 @@
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
+#include "narration/narrator/NarratorView.h"
+#include "narration/tutorial/Tutorials.h"
 #include "profile/BuildInfo.h"
 #include "profile/CloudManager.h"
 #include "profile/CloudMirroringClient.h"
@@ -47,6 +49,8 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudPresenters.h"
+#include "ui/hud/UiSpaceTopBar.h"
+#include "ui/map/MapScreens.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
@@ -70,6 +74,7 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     // the camera, the layers and the canvas it names; the board and belt on its box.
     ViewLocator& directory = GameScene::Build(scenes);
     DungeonViews::Build(directory);
+    NarratorView::Build(directory);
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
     OnlineScreens::Build(scenes, directory);
@@ -134,6 +139,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
         DailyChallengeApiClient::Instance().BaseUrlOverride =
             folders.preferences->GetString(OnlineServices::PREF_BASE_URL_OVERRIDE);
         WebLinks::Install(WebLinks::FromPreferences(*folders.preferences));
+        UiSpaceTopBar::SetTopMargin(
+            folders.preferences->GetFloat(UiSpaceTopBar::PREF_TOP_MARGIN, 0.0f));
     }
     // The desktop client mirrors the save files into the cloud folder while cloud sync is on.
     PlatformSettings platform{folders.userData, {}, {}};
@@ -146,6 +153,12 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     if (!storage.Saves.empty())
     {
         storage.ActiveSave = storage.Saves.front();
+    }
+    // A profile an older version wrote is brought up to date (and written) before anything
+    // reads its settings; the language step among them picks the texts loaded below.
+    if (storage.ActiveSave != nullptr)
+    {
+        SaveData::Upgrade(*storage.ActiveSave);
     }
     RunManager::Load();
     // The cloud store: a folder of the device's preferences (one a sync tool shares), else
@@ -181,7 +194,12 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     BetweenScreens::Install();
     ShopScreens::Install();
     OnlineScreens::Install();
+    NarratorView::Install();
+    TutorialInstaller::Install();
     HeroScreens::Install();
+    ShopScreens::Install();
+    MapScreens::Install();
+    OnlineScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -67,9 +67,10 @@ public:
     virtual void ShowNextDungeonPreview() {}
     // Shows the bar; go is what its Go button runs (it may refuse and leave the bar up).
     virtual void ShowUpgradeBar(const std::function<void()>& go) { go(); }
+    // The gem shop from the bar; closed runs when the player leaves it (headless, at once).
+    virtual void ShowShop(const std::function<void()>& closed) { closed(); }
     // Go was accepted: the preview lets go of its monsters and the preview and the bar leave.
     virtual void LeaveForNextLocation() {}
-    virtual void ShowShopTutorial() {}
     // Opens the perk choice; finished runs once a perk has been chosen (or, headless, at once).
     // A screen may report its end more than once.
     virtual void ShowPerkSelection(const std::function<void()>& finished) { finished(); }

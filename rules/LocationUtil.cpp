@@ -25,8 +25,8 @@ void Depart()
 {
     JourneyMapScreen::Get().Dismiss();
     DungeonUtil::BeginTasks();
-    // TODO: the camera moves back to its dungeon place over half a second once the camera tweens
-    // are reachable from the rules.
+    // The map is drawn on the interface layer and never moves the camera, so the dungeon finds
+    // it where it left it.
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/TutorialStarter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/HeroUtil.h"
@@ -105,9 +106,7 @@ void PostDungeon::SetupBottomBar()
     const auto& save = Storage::Instance().ActiveSave;
     if (save != nullptr && !save->HasSeenShopTutorial)
     {
-        // TODO: the shop tutorial also becomes the run's current tutorial once the tutorials
-        // exist.
-        screens.ShowShopTutorial();
+        TutorialStarter::Get().ShowShopTip();
         save->HasSeenShopTutorial = true;
         save->Save(false);
     }

@@ -492,6 +492,7 @@
 #include "effects/perks/CombatPerks.h"
 #include "effects/perks/DeckPerks.h"
 #include "effects/perks/FormPerks.h"
+#include "effects/tips/TipWatcher.h"
 #include "engine/json/ObjectMapping.h"
 #include "narration/narrator/VelkinSoundBoard.h"
 #include "rules/DungeonUtil.h"
@@ -687,6 +688,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<EnemiesInSameRowAndColumn>("EnemiesInSameRowAndColumn"),
         Registry::Of<EnemiesInSameRowAsTarget>("EnemiesInSameRowAsTarget"),
         Registry::Of<FireAmbience>("FireAmbience"),
+        Registry::Of<TipWatcher>("TipWatcher"),
         Registry::Of<Flex>("Flex"),
         Registry::Of<FrozenEffect>("FrozenEffect"),
         Registry::Of<GainBuffAtStartOfBattle>("GainBuffAtStartOfBattle"),

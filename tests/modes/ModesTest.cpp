@@ -546,6 +546,7 @@ TEST_F(ModesTest, TheEndlessDungeonChoosesItsMonstersByTheSeedAndTheKillsAlone)
     Core wrapping;
     wrapping.SpawnCount = std::numeric_limits<std::int32_t>::max();
     EXPECT_NE(wrapping.ChooseMonsterToAdd(-1), nullptr);
+    EXPECT_EQ(wrapping.SpawnCount, 0) << "the count starts again, never negative";
 }
 
 // Kill after kill: the monster added comes from the tier of the new kill count, and a gift is

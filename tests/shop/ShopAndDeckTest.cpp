@@ -1,3 +1,5 @@
+#include "content/Campaign.h"
+#include "content/Campaigns.h"
 #include "content/CardPools.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
@@ -21,6 +23,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunFixture.h"
 #include "tests/support/TempDataFolder.h"
+#include "ui/map/CampaignJourneys.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -334,6 +337,36 @@ TEST_F(BetweenDungeonsTest, WinningTheOpenCampaignJourneyRaisesTheLevelAndAResta
     ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
     EXPECT_EQ(LocationUtil::CampaignLevel(HeroClass::warrior), 2);
     EXPECT_TRUE(LocationUtil::IsCampaignLocationOpen(HeroClass::warrior, 3));
+}
+
+TEST_F(BetweenDungeonsTest, TheLocationPickedOnTheCampaignMapChoosesTheJourneyThatSetsOut)
+{
+    Meta().Hero->HeroClass = HeroClass::mage;
+    const auto campaign = Campaigns::CampaignForHero(HeroClass::mage);
+    ASSERT_GE(campaign->Dungeons.size(), 2u);
+
+    EXPECT_FALSE(CampaignJourneys::SetOut(Meta(), 2)) << "locked at level 0";
+    EXPECT_EQ(Meta().GameMode->Id, GameModeZozedirudu::ID) << "a refusal changes nothing";
+    EXPECT_FALSE(CampaignJourneys::SetOut(Meta(), 0)) << "the start is no journey";
+
+    ASSERT_TRUE(CampaignJourneys::SetOut(Meta(), 1));
+    EXPECT_EQ(Meta().GameMode->Id, GameModeCampaign::ID);
+    EXPECT_EQ(Meta().CampaignLocation, 1);
+    EXPECT_EQ(Meta().CurrentDungeonIndex, 0);
+    ASSERT_NE(Meta().CurrentJourney, nullptr);
+    EXPECT_EQ(Meta().CurrentJourney->Id, campaign->Dungeons[0]->Id);
+
+    // Won, it opens the next location, which then sets out on the second journey.
+    LocationUtil::RecordCampaignVictory(Meta());
+    ASSERT_TRUE(CampaignJourneys::SetOut(Meta(), 2));
+    EXPECT_EQ(Meta().CampaignLocation, 2);
+    EXPECT_EQ(Meta().CurrentJourney->Id, campaign->Dungeons[1]->Id);
+
+    // Past the campaign's last journey there is nothing to set out on, however far it reached.
+    const int past = static_cast<int>(campaign->Dungeons.size()) + 1;
+    Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = past;
+    EXPECT_FALSE(CampaignJourneys::SetOut(Meta(), past));
+    EXPECT_EQ(Meta().CampaignLocation, 2);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ using engine::SceneManager;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float STICKER_SCALE = 0.4f;
+constexpr float STICKER_SCALE = 1.2f;
 constexpr float DIMMED = 0.5f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr const char* CONTINUE_KEY = "TraitSelectionScreen";
@@ -228,6 +228,17 @@ SceneObject& TraitSelectionScreen::BuildTemplate(SceneManager& scenes)
     return root;
 }
 
+OkCancelBottomBar* TraitSelectionScreen::Bar() const
+{
+    return _bar.Get();
+}
+
+TraitSelectionScreen* TraitSelectionScreen::Current()
+{
+    TraitSelectionScreen* screen = _current.Get();
+    return screen != nullptr && screen->_isOpen ? screen : nullptr;
+}
+
 TraitSelectionScreen* TraitSelectionScreen::Create(std::function<void()> taken)
 {
     auto* screen = ChromeTemplates::Take<TraitSelectionScreen>(
@@ -306,6 +317,7 @@ TraitSelectionScreen& TraitSelectionScreen::Show()
         return *this;
     }
     _isOpen = true;
+    _current = this;
     if (TopBar* bar = TopBar::Instance())
     {
         bar->Dismiss();
@@ -323,7 +335,7 @@ TraitSelectionScreen& TraitSelectionScreen::Show()
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     if (auto* rect = object.GetComponent<engine::RectTransform>())
     {
-        rect->SetAnchoredPosition({0.0f, -40.0f});
+        rect->SetAnchoredPosition({0.0f, 20.0f});
     }
     // On desktops a click on the shade does nothing: the choice is made with the bar.
     _shade = ShadeView::ShowBehind(object, nullptr);

@@ -78,6 +78,8 @@ public:
     // one.
     static TraitSelectionScreen* Create(std::function<void()> taken);
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+    // The screen on show, if any.
+    static TraitSelectionScreen* Current();
 
     TraitSelectionScreen& Show();
     void SelectIndex(int index);
@@ -99,10 +101,13 @@ public:
     void OnKeyPress(engine::KeyCode keyCode) override;
 
     engine::Handle<engine::SceneObject> RowsParent;
+    OkCancelBottomBar* Bar() const;
 
 private:
     void RenderRows();
     void Close();
+
+    static inline engine::Handle<TraitSelectionScreen> _current;
 
     std::shared_ptr<TraitPack> _pack;
     std::vector<TraitSelectionRow*> _rows;

@@ -48,6 +48,10 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
+// The panels are laid out at the design size of the interface; the main interface layer counts
+// in world units, about 2.2 to a design pixel.
+constexpr float PANEL_SCALE = 1.45f;
+
 constexpr engine::Vec2 FRAME_SIZE{1240.0f, 1000.0f};
 constexpr engine::Vec2 VIEWPORT_SIZE{1140.0f, 720.0f};
 constexpr engine::Vec3 VIEWPORT_AT{0.0f, -90.0f, 0.0f};
@@ -55,9 +59,9 @@ constexpr engine::Vec3 TITLE_AT{0.0f, 420.0f, 0.0f};
 constexpr engine::Vec3 SUBTITLE_AT{0.0f, 330.0f, 0.0f};
 constexpr float TITLE_FONT_SIZE = 84.0f;
 constexpr float SUBTITLE_FONT_SIZE = 48.0f;
-constexpr float CARD_SCALE = 0.92f;
+constexpr float CARD_SCALE = 0.8f;
 constexpr double RELAYOUT_SECONDS = 0.2;
-constexpr engine::Vec2 CURSOR_SIZE{290.0f, 360.0f};
+constexpr engine::Vec2 CURSOR_SIZE{270.0f, 350.0f};
 constexpr engine::Vec3 BUBBLE_AT{0.0f, 95.0f, 0.0f};
 constexpr const char* SPACER_ID = "spacer";
 constexpr engine::Color TOO_BIG = ArtPalette::HEALTH;
@@ -214,11 +218,15 @@ engine::SceneObject& DeckBox::BuildTemplate(engine::SceneManager& scenes)
     contentRect.SetPivot({0.5f, 1.0f});
     contentRect.SetSizeDelta({VIEWPORT_SIZE.x, VIEWPORT_SIZE.y});
     scroll.SetContent(&contentRect);
-    engine::Image& cursor = AddSheet(scenes, content, "Cursor", "panel", CURSOR_SIZE,
-                                     ArtPalette::BRASS.WithAlpha(0.85f));
-    cursor.Object().SetActive(false);
+    // Cells count from the top of the content, the first row just under its edge.
     engine::SceneObject& grid = scenes.CreateObject("Box", content);
-    grid.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    auto& gridRect = grid.AddComponent<engine::RectTransform>();
+    gridRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    gridRect.SetSizeDelta({0.0f, 0.0f});
+    // The selection's frame sits behind the cards, so only its rim shows round the chosen one.
+    engine::Image& cursor =
+        AddSheet(scenes, grid, "Cursor", "panel", CURSOR_SIZE, ArtPalette::BRASS.WithAlpha(0.85f));
+    cursor.Object().SetActive(false);
     engine::TextLabel& title =
         AddLabel(scenes, root, "DeckTitle", {900.0f, 120.0f}, TITLE_FONT_SIZE);
     title.SetColor(ArtPalette::GOLD);
@@ -269,7 +277,7 @@ DeckBox& DeckBox::Show()
     {
         object.SetParent(mainUi, false);
         object.GetTransform().SetLocalPosition({});
-        object.GetTransform().SetLocalScale(engine::Vec3::One());
+        object.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     }
     object.SetActive(true);
     object.SetAsLastSibling();
@@ -316,7 +324,10 @@ void DeckBox::Layout()
         }
         scroll->SetVerticalNormalizedPosition(1.0f);
     }
-    grid->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    if (auto* gridRect = grid->GetComponent<engine::RectTransform>())
+    {
+        gridRect->SetAnchoredPosition({0.0f, 0.0f});
+    }
     const engine::Handle<DeckBox> self(this);
     for (std::size_t k = 0; k < _cards.size(); ++k)
     {
@@ -639,6 +650,7 @@ void DeckBox::SyncCursor()
         return;
     }
     frame->GetTransform().SetLocalPosition(CellPosition(_cursor));
+    frame->SetAsFirstSibling();
     // The row of the selection stays in view.
     engine::ScrollView* scroll = _scroll.Get();
     engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;

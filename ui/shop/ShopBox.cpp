@@ -48,19 +48,23 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-constexpr engine::Vec2 BOX_SIZE{1160.0f, 840.0f};
+// The panels are laid out at the design size of the interface; the main interface layer counts
+// in world units, about 2.2 to a design pixel.
+constexpr float PANEL_SCALE = 1.45f;
+
+constexpr engine::Vec2 BOX_SIZE{1160.0f, 1000.0f};
 constexpr engine::Vec3 BOX_AT{0.0f, -20.0f, 0.0f};
 constexpr float SLOT_PITCH_X = 360.0f;
-constexpr float SLOT_ROW_Y = 205.0f;
-constexpr float CARD_SCALE = 0.95f;
-constexpr engine::Vec2 CURSOR_SIZE{300.0f, 380.0f};
-constexpr engine::Vec3 TITLE_AT{0.0f, 470.0f, 0.0f};
+constexpr float SLOT_ROW_Y = 240.0f;
+constexpr float CARD_SCALE = 1.0f;
+constexpr engine::Vec2 CURSOR_SIZE{330.0f, 440.0f};
+constexpr engine::Vec3 TITLE_AT{-200.0f, 590.0f, 0.0f};
 constexpr float TITLE_FONT_SIZE = 96.0f;
-constexpr engine::Vec3 GEMS_AT{0.0f, 570.0f, 0.0f};
-constexpr float GEMS_FONT_SIZE = 60.0f;
+constexpr engine::Vec3 GEMS_AT{330.0f, 590.0f, 0.0f};
+constexpr float GEMS_FONT_SIZE = 48.0f;
 // The bubble hangs above a card of the top row and below one of the bottom row.
-constexpr float BUBBLE_OFFSET = 170.0f;
-constexpr engine::Vec2 BUBBLE_SIZE{170.0f, 70.0f};
+constexpr float BUBBLE_OFFSET = 232.0f;
+constexpr engine::Vec2 BUBBLE_SIZE{190.0f, 70.0f};
 constexpr float BUBBLE_FONT_SIZE = 44.0f;
 constexpr double CARD_GROW_SECONDS = 0.3;
 constexpr double BUBBLE_SECONDS = 0.5;
@@ -69,9 +73,9 @@ constexpr const char* BUY_DEBOUNCE_KEY = "TryBuyCurrentItem";
 constexpr const char* CARD_DEBOUNCE_KEY = "BuyItemBehavior";
 constexpr const char* CLOSE_DEBOUNCE_KEY = "BuyItemView";
 constexpr const char* REROLL_DEDUPE_KEY = "Reroll";
-constexpr engine::Vec3 COST_AT{0.0f, -330.0f, 0.0f};
-constexpr float ARROW_X = 640.0f;
-constexpr engine::Vec2 ARROW_SIZE{130.0f, 130.0f};
+constexpr engine::Vec3 COST_AT{0.0f, -20.0f * PANEL_SCALE, 0.0f};
+constexpr float ARROW_X = 720.0f * PANEL_SCALE;
+constexpr engine::Vec2 ARROW_SIZE{130.0f * PANEL_SCALE, 130.0f * PANEL_SCALE};
 
 engine::Handle<ShopBox>& OpenShop()
 {
@@ -147,9 +151,9 @@ engine::SceneObject& BuildPriceTab(engine::SceneManager& scenes, engine::SceneOb
     engine::Image& gem =
         AddSheet(scenes, tab.Object(), "gem", "gem", {48.0f, 48.0f}, engine::Color::White());
     gem.Object().GetTransform().SetLocalPosition({-46.0f, 0.0f, 0.0f});
-    engine::TextLabel& price = AddLabel(scenes, tab.Object(), "price", {100.0f, 64.0f},
+    engine::TextLabel& price = AddLabel(scenes, tab.Object(), "price", {120.0f, 64.0f},
                                         BUBBLE_FONT_SIZE, ArtPalette::BONE);
-    price.Object().GetTransform().SetLocalPosition({24.0f, 0.0f, 0.0f});
+    price.Object().GetTransform().SetLocalPosition({30.0f, 0.0f, 0.0f});
     return tab.Object();
 }
 
@@ -216,7 +220,7 @@ ShopBox* ShopBox::Open(std::function<void()> closed)
     {
         object.SetParent(mainUi, false);
         object.GetTransform().SetLocalPosition({});
-        object.GetTransform().SetLocalScale(engine::Vec3::One());
+        object.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     }
     object.SetActive(true);
     object.SetAsLastSibling();
@@ -706,7 +710,7 @@ engine::SceneObject& BuyItemView::BuildTemplate(engine::SceneManager& scenes)
     auto& view = root.AddComponent<BuyItemView>();
     engine::SceneObject& tag = BuildPriceTab(scenes, root, "PriceTag");
     tag.GetTransform().SetLocalPosition(COST_AT);
-    tag.GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+    tag.GetTransform().SetLocalScale({1.5f * PANEL_SCALE, 1.5f * PANEL_SCALE, 1.0f});
     view._priceTag = &tag;
     if (engine::SceneObject* text = tag.FindChild("price"))
     {

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace game
@@ -130,7 +131,8 @@ std::shared_ptr<Monster> EndlessModeCore::ChooseMonsterToAdd(int level)
     // The sum wraps as the run's seed and the count do, without overflowing.
     const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(SpawnCount) +
                                                 static_cast<std::uint32_t>(runSeed));
-    ++SpawnCount;
+    // The count starts again from 0 rather than overflow.
+    SpawnCount = SpawnCount < std::numeric_limits<std::int32_t>::max() ? SpawnCount + 1 : 0;
     engine::Random generator(seed);
     const int tier = level < 0 ? CurrentTier() : std::clamp(level, 0, HIGHEST_TIER);
     const auto& ids = MonsterTiers().at(tier);

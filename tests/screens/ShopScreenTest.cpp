@@ -1,0 +1,187 @@
+#include "core/UiStackManager.h"
+#include "core/View.h"
+#include "engine/SceneObject.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/ShopViewModel.h"
+#include "model/Tile.h"
+#include "presenters/DeckBoxPresenter.h"
+#include "rules/ShopUtil.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/chrome/AreYouSureDialog.h"
+#include "ui/chrome/CancelRerollDeckBar.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/shop/DeckBox.h"
+#include "ui/shop/ShopBox.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+bool DeckHolds(const std::shared_ptr<Tile>& card)
+{
+    const auto cards = CurrentRun::Meta()->HeroDeck.Cards();
+    return std::find(cards.begin(), cards.end(), card) != cards.end();
+}
+
+// The booted game in its window over a dealt dungeon, with a stock and gems to spend: the shop
+// opened as the bar between dungeons opens it, played with the pointer and the keys.
+class ShopScreenTest : public WindowFixture
+{
+protected:
+    // A key pressed as a player would: a repeat of the same key within a second is dropped.
+    void Press(const std::string& key)
+    {
+        Key(key);
+        Frames(70);
+    }
+
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+        {
+            return;
+        }
+        StartSeededDungeon();
+        // The dungeon was started past the menu, which is still up: it goes as a start does.
+        if (MainMenuButtons* menu = MainMenuButtons::Instance())
+        {
+            menu->Dismiss();
+            menu->Object().SetActive(false);
+        }
+        Idle();
+        GameState& meta = *CurrentRun::Meta();
+        meta.CurrentShopViewModel = ShopViewModel::CreateTileShop(0);
+        meta.SetGems(100);
+    }
+};
+
+TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAfterItsQuestion)
+{
+    GameState& meta = *CurrentRun::Meta();
+    ASSERT_EQ(meta.CurrentShopViewModel->Items.size(),
+              static_cast<std::size_t>(ShopViewModel::STOCK_SIZE));
+    const auto before = Shot("1-dungeon");
+    ASSERT_NE(before, nullptr);
+    int closed = 0;
+    DeckBoxPresenter::Get().ShowShop([&closed] { ++closed; });
+    ShopBox* shop = ShopBox::Current();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(PumpUntil([shop] { return shop->BottomBar() != nullptr; }));
+    Idle();
+    const auto open = Shot("2-shop");
+    ASSERT_NE(open, nullptr);
+    const auto views = shop->CardViews();
+    ASSERT_EQ(views.size(), static_cast<std::size_t>(ShopViewModel::STOCK_SIZE));
+    for (const engine::SceneObject* view : views)
+    {
+        ASSERT_NE(view, nullptr);
+        const WindowPoint at = Where(*view);
+        const WindowBox box{at.x - 30, at.y - 30, at.x + 30, at.y + 30};
+        EXPECT_GT(Difference(*before, *open, box), 8) << "a card is drawn in each slot";
+    }
+
+    // The arrow keys move the selection along the rows and stop at the ends.
+    EXPECT_EQ(shop->Cursor(), 0);
+    Press("Left");
+    Press("Right");
+    Press("Down");
+    ASSERT_TRUE(PumpUntil([shop] { return shop->Cursor() == 4; }));
+
+    // The top-right card chosen with the keys opens its close-up; BUY takes the gems.
+    const std::shared_ptr<Tile> bought = meta.CurrentShopViewModel->Items[2];
+    const int price = ShopUtil::CostForTile(*bought);
+    Press("Up");
+    Press("Right");
+    Press("Right");
+    ASSERT_TRUE(PumpUntil([shop] { return shop->Cursor() == 2; }));
+    Press("Return");
+    ASSERT_TRUE(PumpUntil([] { return dynamic_cast<BuyItemView*>(UiStackManager::Peek(MAIN)); }));
+    auto* buy = dynamic_cast<BuyItemView*>(UiStackManager::Peek(MAIN));
+    EXPECT_EQ(buy->Slot(), 2);
+    Idle();
+    const auto inspecting = Shot("3-buy-view");
+    ASSERT_NE(inspecting, nullptr);
+    ASSERT_NE(buy->BuyBar(), nullptr);
+    ASSERT_NE(buy->BuyBar()->OkButton(), nullptr);
+    Click(buy->BuyBar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return UiStackManager::Peek(MAIN) == ShopBox::Current(); }));
+    EXPECT_EQ(meta.Gems(), 100 - price);
+    EXPECT_TRUE(DeckHolds(bought));
+    EXPECT_EQ(meta.CurrentShopViewModel->Items[2], nullptr);
+    Idle();
+    const auto sold = Shot("4-sold");
+    ASSERT_NE(sold, nullptr);
+    EXPECT_EQ(shop->CardViews()[2], nullptr) << "the bought card's slot stays empty";
+
+    // The shop's deck button opens the hero deck; a card, its trash, and the question's yes.
+    ASSERT_NE(shop->BottomBar(), nullptr);
+    ASSERT_NE(shop->BottomBar()->DeckButton(), nullptr);
+    Click(shop->BottomBar()->DeckButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return DeckBox::Current() != nullptr; }));
+    DeckBox* deck = DeckBox::Current();
+    Idle();
+    const auto box = Shot("5-deck-box");
+    ASSERT_NE(box, nullptr);
+    std::shared_ptr<Tile> trashed;
+    for (const auto& card : deck->Cards())
+    {
+        if (!card->IsCurse && card->GetView() != nullptr)
+        {
+            trashed = card;
+            break;
+        }
+    }
+    ASSERT_NE(trashed, nullptr);
+    const int gemsBefore = meta.Gems();
+    const auto& cards = deck->Cards();
+    const int index =
+        static_cast<int>(std::find(cards.begin(), cards.end(), trashed) - cards.begin());
+    for (int step = 0; step < index; ++step)
+    {
+        Press("Right");
+    }
+    ASSERT_TRUE(PumpUntil([deck, index] { return deck->Cursor() == index; }));
+    Press("Return");
+    ASSERT_TRUE(PumpUntil([deck] { return deck->InspectionBar() != nullptr; }));
+    Idle();
+    const auto inspected = Shot("6-deck-card");
+    ASSERT_NE(inspected, nullptr);
+    ASSERT_NE(deck->InspectionBar()->CancelButton(), nullptr);
+    Click(deck->InspectionBar()->CancelButton()->Object());
+    ASSERT_TRUE(PumpUntil(
+        [] { return dynamic_cast<AreYouSureDialog*>(UiStackManager::Peek(MAIN)) != nullptr; }));
+    Idle();
+    const auto question = Shot("7-trash-question");
+    ASSERT_NE(question, nullptr);
+    Press("Return");
+    ASSERT_TRUE(PumpUntil([trashed] { return !DeckHolds(trashed); }));
+    EXPECT_EQ(meta.Gems(), gemsBefore + ShopUtil::BASE_GEMS_FROM_TRASH);
+    ASSERT_TRUE(PumpUntil([deck] { return UiStackManager::Peek(MAIN) == deck; }));
+    Idle();
+    const auto after = Shot("8-trashed");
+    ASSERT_NE(after, nullptr);
+
+    // Escape closes the box, then the shop, whose opener hears it once.
+    Press("Escape");
+    ASSERT_TRUE(PumpUntil([] { return DeckBox::Current() == nullptr; }));
+    Press("Escape");
+    ASSERT_TRUE(PumpUntil([] { return ShopBox::Current() == nullptr; }));
+    Idle();
+    EXPECT_EQ(closed, 1);
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,455 @@
+#include "ui/map/JourneyMapView.h"
+
+#include "audio/Sounds.h"
+#include "core/KeyboardManager.h"
+#include "core/ViewLocator.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
+#include "text/Colors.h"
+#include "text/TextCase.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/map/JourneyGraph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+// Laid out at the interface's design size; the main interface layer counts in world units.
+constexpr float PANEL_SCALE = 1.45f;
+constexpr engine::Vec2 PARCHMENT_SIZE{2000.0f, 1480.0f};
+// Map units to design pixels, and where the graph's middle sits on the parchment.
+constexpr float UNIT_X = 104.0f;
+constexpr float UNIT_Y = 82.0f;
+constexpr engine::Vec3 MAP_CENTRE{50.0f, -10.0f, 0.0f};
+constexpr float PLACE_SIZE = 72.0f;
+constexpr float OTHER_PLACE_SIZE = 30.0f;
+constexpr float DOT_SIZE = 15.0f;
+constexpr float TOKEN_SIZE = 58.0f;
+constexpr float CAP_SIZE = 70.0f;
+constexpr float CAP_PITCH = 92.0f;
+constexpr float CAPS_Y = 630.0f;
+constexpr engine::Vec3 CARD_AT{0.0f, -560.0f, 0.0f};
+constexpr engine::Vec2 CARD_SIZE{1000.0f, 230.0f};
+constexpr int NAME_WORDS = 3;
+
+engine::Handle<JourneyMapView>& OpenMap()
+{
+    static engine::Handle<JourneyMapView> map;
+    return map;
+}
+
+engine::Vec3 OnParchment(engine::Vec3 mapPoint)
+{
+    return {MAP_CENTRE.x + mapPoint.x * UNIT_X, MAP_CENTRE.y + mapPoint.y * UNIT_Y, 0.0f};
+}
+
+engine::Image& Sheet(engine::SceneObject& parent, const char* name, const char* sprite,
+                     engine::Vec2 size, engine::Color color, engine::Vec3 at = {})
+{
+    engine::SceneObject& object = parent.Manager().CreateObject(name, parent);
+    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+    object.GetTransform().SetLocalPosition(at);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(ChromeTemplates::CoreSprite(sprite));
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+engine::TextLabel& Label(engine::SceneObject& parent, const char* name, engine::Vec2 size,
+                         float fontSize, engine::Color color, engine::Vec3 at = {})
+{
+    engine::SceneObject& object = parent.Manager().CreateObject(name, parent);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.GetRectTransform().SetSizeDelta(size);
+    object.GetTransform().SetLocalPosition(at);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+} // namespace
+
+std::vector<MapCap> MapCapsFor(const Journey& journey, int nodeCount)
+{
+    std::vector<MapCap> caps(static_cast<std::size_t>(std::max(nodeCount, 0)));
+    for (int i = 0; i < nodeCount; ++i)
+    {
+        MapCap& cap = caps[static_cast<std::size_t>(i)];
+        if (i >= static_cast<int>(journey.Dungeons.size()) ||
+            journey.Dungeons[static_cast<std::size_t>(i)] == nullptr)
+        {
+            continue;
+        }
+        const SubDungeon& dungeon = *journey.Dungeons[static_cast<std::size_t>(i)];
+        cap.Visible = true;
+        cap.Crossed = dungeon.IsCompleted;
+        if (i == JourneyMapView::PROGRESS_NODES - 1)
+        {
+            cap.Look = MapCap::Kind::Final;
+            continue;
+        }
+        cap.Look = dungeon.HasBoss() ? MapCap::Kind::Boss : MapCap::Kind::Normal;
+        cap.Number = std::to_string(i + 1);
+    }
+    return caps;
+}
+
+std::vector<std::string> LocationNameWords(const std::string& name)
+{
+    std::vector<std::string> words;
+    std::istringstream stream(name);
+    std::string word;
+    while (words.size() < static_cast<std::size_t>(NAME_WORDS) && stream >> word)
+    {
+        words.push_back(TextCase::ToUpper(word));
+    }
+    return words;
+}
+
+JourneyMapView* JourneyMapView::Current()
+{
+    JourneyMapView* map = OpenMap().Get();
+    return map != nullptr && !map->_isDismissed ? map : nullptr;
+}
+
+JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
+                                     std::function<void()> continueAction)
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
+    if (mainUi == nullptr)
+    {
+        return nullptr;
+    }
+    if (JourneyMapView* open = Current())
+    {
+        open->Dismiss();
+    }
+    // A fresh map for every showing: its route and places are the journey's of the moment.
+    engine::SceneObject& root = mainUi->Manager().CreateObject("JourneyMap", *mainUi);
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    root.GetTransform().SetLocalPosition({});
+    root.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
+    root.SetAsLastSibling();
+    auto& map = root.AddComponent<JourneyMapView>();
+    map._continueAction = std::move(continueAction);
+    map.Build(journey, currentDungeonIndex);
+    OpenMap() = &map;
+    Sounds::PlaySound(Sounds::MAP_UNFOLD);
+    return &map;
+}
+
+void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
+{
+    engine::SceneObject& root = Object();
+    Sheet(root, "Parchment", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
+    Sheet(root, "Border", "panel", {PARCHMENT_SIZE.x - 50.0f, PARCHMENT_SIZE.y - 50.0f},
+          ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
+    const JourneyGraph graph = JourneyGraph::Shipped();
+    std::vector<std::string> shown = {JourneyGraph::HOME};
+    for (int i = 0; i <= currentDungeonIndex && i < static_cast<int>(journey.Dungeons.size()); ++i)
+    {
+        shown.push_back(journey.Dungeons[static_cast<std::size_t>(i)]->Id);
+    }
+    // The places off this journey stay faint, so the map reads as a land and not a line.
+    for (const MapGraphNode& node : graph.Nodes)
+    {
+        if (std::find(shown.begin(), shown.end(), node.LocationId) == shown.end())
+        {
+            Sheet(root, "Place", "panel_dark", {OTHER_PLACE_SIZE, OTHER_PLACE_SIZE},
+                  ArtPalette::INK.WithAlpha(0.22f), OnParchment(node.Position));
+        }
+    }
+    const std::string from =
+        currentDungeonIndex <= 0
+            ? JourneyGraph::HOME
+            : shown[static_cast<std::size_t>(std::min<int>(currentDungeonIndex, shown.size() - 1))];
+    const std::string to = currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
+                               ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)]->Id
+                               : from;
+    // The legs already walked stay drawn, fainter than the one about to be walked.
+    for (std::size_t i = 1; i + 1 < shown.size() && static_cast<int>(i) < currentDungeonIndex + 1;
+         ++i)
+    {
+        const auto walked = JourneyGraph::Waypoints(graph.RouteLines(shown[i - 1], shown[i]));
+        for (std::size_t k = 0; k < walked.size(); k += 3)
+        {
+            Sheet(root, "Walked", "panel_dark", {DOT_SIZE, DOT_SIZE},
+                  ArtPalette::BRASS_DARK.WithAlpha(0.45f), OnParchment(walked[k]));
+        }
+    }
+    _waypoints = JourneyGraph::Waypoints(graph.RouteLines(from, to));
+    for (std::size_t i = 0; i < _waypoints.size(); i += 2)
+    {
+        Sheet(root, "Trail", "panel_dark", {DOT_SIZE, DOT_SIZE}, ArtPalette::INK.WithAlpha(0.7f),
+              OnParchment(_waypoints[i]));
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+    {
+        const MapGraphNode* node = graph.GetGraphNodeByLocationId(shown[i]);
+        if (node == nullptr)
+        {
+            continue;
+        }
+        const SubDungeon* dungeon = i == 0 ? nullptr : journey.Dungeons[i - 1].get();
+        engine::Color colour = ArtPalette::BRASS_DARK;
+        if (dungeon != nullptr && dungeon->HasBoss())
+        {
+            colour = ArtPalette::BLOOD;
+        }
+        if (static_cast<int>(i) - 1 == currentDungeonIndex)
+        {
+            colour = ArtPalette::GOLD;
+        }
+        engine::Image& place = Sheet(root, "Place", "panel", {PLACE_SIZE, PLACE_SIZE}, colour,
+                                     OnParchment(node->Position));
+        if (dungeon != nullptr && dungeon->IsCompleted)
+        {
+            Label(place.Object(), "X", {PLACE_SIZE, PLACE_SIZE}, 54.0f, ArtPalette::BLOOD);
+        }
+    }
+    engine::Image& token =
+        Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
+    Sheet(token.Object(), "Face", "panel_dark", {TOKEN_SIZE * 0.55f, TOKEN_SIZE * 0.55f},
+          ArtPalette::HEALTH);
+    _token = &token.Object();
+    _walkSeconds = JourneyGraph::WalkSeconds(_waypoints.size());
+    PlaceToken(0.0);
+
+    // The caps of the journey, hidden until the walk is done.
+    engine::SceneObject& caps = root.Manager().CreateObject("MapProgressBar", root);
+    caps.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    caps.GetTransform().SetLocalPosition({0.0f, CAPS_Y, 0.0f});
+    _caps = MapCapsFor(journey, PROGRESS_NODES);
+    for (int i = 0; i < PROGRESS_NODES; ++i)
+    {
+        const MapCap& cap = _caps[static_cast<std::size_t>(i)];
+        const float x = CAP_PITCH * (static_cast<float>(i) - (PROGRESS_NODES - 1) / 2.0f);
+        engine::Color colour = ArtPalette::PARCHMENT_DARK;
+        engine::Color digits = Colors::Text::DarkBrownText;
+        if (cap.Look == MapCap::Kind::Boss)
+        {
+            colour = ArtPalette::BLOOD;
+            digits = engine::Color::White();
+        }
+        else if (cap.Look == MapCap::Kind::Final)
+        {
+            colour = ArtPalette::GOLD;
+        }
+        engine::Image& face =
+            Sheet(caps, "Bottlecap", "panel", {CAP_SIZE, CAP_SIZE}, colour, {x, 0.0f, 0.0f});
+        Label(face.Object(), "LevelNumber", {CAP_SIZE, CAP_SIZE}, 40.0f, digits)
+            .SetText(cap.Number);
+        if (cap.Crossed)
+        {
+            Label(face.Object(), "Cross", {CAP_SIZE, CAP_SIZE}, 64.0f, ArtPalette::INK)
+                .SetText("X");
+        }
+        face.Object().SetActive(cap.Visible);
+    }
+    caps.SetActive(false);
+    _capRow = &caps;
+
+    // The next dungeon's card: its name in up to three words above its description.
+    engine::Image& card = Sheet(root, "VisitMapNodeView", "panel_dark", CARD_SIZE,
+                                ArtPalette::SLATE.WithAlpha(0.94f), CARD_AT);
+    const SubDungeon* next =
+        currentDungeonIndex >= 0 && currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
+            ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)].get()
+            : nullptr;
+    const std::vector<std::string> words =
+        next != nullptr ? LocationNameWords(next->Name) : std::vector<std::string>{};
+    _cardWords.clear();
+    for (int k = 0; k < NAME_WORDS; ++k)
+    {
+        engine::TextLabel& word =
+            Label(card.Object(), "LocationText", {300.0f, 80.0f}, 56.0f, ArtPalette::GOLD,
+                  {300.0f * static_cast<float>(k - 1), 55.0f, 0.0f});
+        word.SetText(k < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(k)]
+                                                        : std::string());
+        _cardWords.emplace_back(&word);
+    }
+    // Fewer words sit together in the middle.
+    const float shift = 150.0f * static_cast<float>(NAME_WORDS - static_cast<int>(words.size()));
+    for (auto& word : _cardWords)
+    {
+        if (engine::TextGraphic* live = word.Get())
+        {
+            engine::Vec3 at = live->Object().GetTransform().LocalPosition();
+            at.x += shift;
+            live->Object().GetTransform().SetLocalPosition(at);
+        }
+    }
+    engine::TextLabel& description =
+        Label(card.Object(), "LocationDescription", {CARD_SIZE.x - 60.0f, 110.0f}, 30.0f,
+              ArtPalette::BONE, {0.0f, -45.0f, 0.0f});
+    description.SetWrapping(true);
+    description.SetText(next != nullptr ? next->Description : std::string());
+    card.Object().SetActive(false);
+    _card = &card.Object();
+}
+
+void JourneyMapView::PlaceToken(double progress)
+{
+    engine::SceneObject* token = _token.Get();
+    if (token == nullptr || _waypoints.empty())
+    {
+        return;
+    }
+    const double along =
+        std::clamp(progress, 0.0, 1.0) * static_cast<double>(_waypoints.size() - 1);
+    const auto at = static_cast<std::size_t>(std::floor(along));
+    const std::size_t next = std::min(at + 1, _waypoints.size() - 1);
+    const auto t = static_cast<float>(along - static_cast<double>(at));
+    token->GetTransform().SetLocalPosition(
+        OnParchment(engine::Vec3::Lerp(_waypoints[at], _waypoints[next], t)));
+}
+
+engine::Vec3 JourneyMapView::TokenPosition() const
+{
+    const engine::SceneObject* token = _token.Get();
+    return token != nullptr ? token->GetTransform().LocalPosition() : engine::Vec3{};
+}
+
+void JourneyMapView::OnUpdate()
+{
+    if (_isDismissed)
+    {
+        return;
+    }
+    if (KeyboardManager::Instance().IsConfirmButtonTapped())
+    {
+        if (!_isWalked)
+        {
+            Skip();
+        }
+        else if (_continueAction)
+        {
+            const std::function<void()> action = _continueAction;
+            action();
+            return;
+        }
+    }
+    if (_isWalked)
+    {
+        return;
+    }
+    const double delta = GetTime().DeltaTime();
+    _elapsed += delta;
+    const double walking = _elapsed - WALK_DELAY_SECONDS;
+    if (walking < 0.0)
+    {
+        return;
+    }
+    _sinceFootstep += delta;
+    if (_sinceFootstep >= FOOTSTEP_SECONDS)
+    {
+        _sinceFootstep = 0.0;
+        Sounds::PlaySound(Sounds::MAP_FOOTSTEP);
+    }
+    PlaceToken(_walkSeconds > 0.0 ? walking / _walkSeconds : 1.0);
+    if (walking >= _walkSeconds)
+    {
+        FinishWalk();
+    }
+}
+
+void JourneyMapView::Skip()
+{
+    if (!_isWalked && !_isDismissed)
+    {
+        PlaceToken(1.0);
+        FinishWalk();
+    }
+}
+
+void JourneyMapView::FinishWalk()
+{
+    _isWalked = true;
+    if (engine::SceneObject* caps = _capRow.Get())
+    {
+        caps->SetActive(true);
+    }
+    if (engine::SceneObject* card = _card.Get())
+    {
+        card->SetActive(true);
+        Sounds::PlaySound(Sounds::MAP_MAGNIFYING_GLASS);
+    }
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create();
+    _okBar = bar;
+    if (bar == nullptr)
+    {
+        return;
+    }
+    if (engine::Button* cancel = bar->CancelButton())
+    {
+        cancel->Object().SetActive(false);
+    }
+    const engine::Handle<JourneyMapView> self(this);
+    bar->RightAction = [self]
+    {
+        if (JourneyMapView* live = self.Get(); live != nullptr && live->_continueAction)
+        {
+            const std::function<void()> action = live->_continueAction;
+            action();
+        }
+    };
+    bar->Show();
+}
+
+void JourneyMapView::Dismiss()
+{
+    if (_isDismissed)
+    {
+        return;
+    }
+    _isDismissed = true;
+    _continueAction = nullptr;
+    if (OkCancelBottomBar* bar = _okBar.Get())
+    {
+        bar->Dismiss();
+    }
+    _okBar = nullptr;
+    Object().SetActive(false);
+    Object().Manager().Destroy(Object());
+}
+
+OkCancelBottomBar* JourneyMapView::OkBar() const
+{
+    return _okBar.Get();
+}
+
+std::vector<std::string> JourneyMapView::CardWords() const
+{
+    std::vector<std::string> words;
+    for (const auto& word : _cardWords)
+    {
+        if (const engine::TextGraphic* live = word.Get(); live != nullptr && !live->Text().empty())
+        {
+            words.push_back(live->Text());
+        }
+    }
+    return words;
+}
+
+} // namespace game
