@@ -1,6 +1,10 @@
+#include "presenters/RunEndScreens.h"
+
 #include "content/HeroFactory.h"
+#include "core/CoroutineHandler.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
@@ -15,6 +19,7 @@
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
+#include "ui/runend/VictoryProps.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -168,6 +173,34 @@ TEST_F(RunEndScreensTest, TheNoRunsPanelAnswersTheWholeHistory)
     }
 }
 
+TEST_F(RunEndScreensTest, TheVictoryPropsComeAndGo)
+{
+    game::RunEndScreens& screens = game::RunEndScreens::Get();
+    game::CoroutineHandler::Instance().StartRoutine(screens.ShowTelevision());
+    RunReal(1.0);
+    game::Television* television = game::Television::Current();
+    ASSERT_NE(television, nullptr);
+    EXPECT_GT(television->Object().GetTransform().LocalPosition().y, 0.0f) << "risen into view";
+    screens.ShowTelevisionDefeat();
+    RunReal(0.1);
+    const engine::Color flash = television->Screen()->GetColor();
+    EXPECT_GT(flash.r, flash.g + 0.3f) << "the defeat flashes red";
+    RunReal(1.5);
+    EXPECT_LT(television->Screen()->GetColor().r, 0.1f) << "and fades to black";
+    game::CoroutineHandler::Instance().StartRoutine(screens.HideTelevision());
+    RunReal(1.0);
+    EXPECT_EQ(game::Television::Current(), nullptr);
+
+    screens.ShowTea();
+    RunReal(0.6);
+    game::Tea* tea = game::Tea::Current();
+    ASSERT_NE(tea, nullptr);
+    EXPECT_NEAR(tea->Object().GetTransform().LocalScale().x, 1.0f, 0.01f);
+    screens.DismissTea();
+    RunReal(0.6);
+    EXPECT_EQ(game::Tea::Current(), nullptr);
+}
+
 TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)
 {
     RunDetail record = Recorded(638'400'123'456'789'012);
@@ -184,7 +217,22 @@ TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)
         ASSERT_TRUE(card->GetComponent<game::SelectHeroBehavior>()->HandleTap());
         game::ConfirmHeroScreen* confirm = game::ConfirmHeroScreen::Current();
         ASSERT_NE(confirm, nullptr);
-        EXPECT_EQ(Overflowing(LabelsUnder(confirm->Object())), std::vector<std::string>{});
+        // The starting perk is the perk choice's own row, whose layout is that screen's; only
+        // the confirmation's own labels are measured here.
+        std::vector<engine::TextGraphic*> own;
+        for (engine::TextGraphic* label : LabelsUnder(confirm->Object()))
+        {
+            bool inPerkRow = false;
+            for (const engine::SceneObject* at = &label->Object(); at != nullptr; at = at->Parent())
+            {
+                inPerkRow = inPerkRow || at->Name() == "StartingPerk";
+            }
+            if (!inPerkRow)
+            {
+                own.push_back(label);
+            }
+        }
+        EXPECT_EQ(Overflowing(own), std::vector<std::string>{});
 
         game::SummaryScreen* summary = game::SummaryScreen::Create(record, true, [] {});
         ASSERT_NE(summary, nullptr);

@@ -86,11 +86,11 @@ constexpr engine::Vec2 MODE_SIZE{520.0f, 100.0f};
 constexpr float MODE_X = 470.0f;
 constexpr float MODE_TOP = 300.0f;
 constexpr float MODE_STEP = 130.0f;
-constexpr engine::Vec2 PERK_SLOT{-520.0f, -330.0f};
+constexpr engine::Vec2 PERK_SLOT{-540.0f, -330.0f};
 constexpr engine::Vec2 REWARD_POSITION{-20.0f, 40.0f};
 constexpr engine::Vec2 PICKER_POSITION{120.0f, -180.0f};
 constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
-constexpr engine::Vec2 XP_POSITION{120.0f, -360.0f};
+constexpr engine::Vec2 XP_POSITION{210.0f, -330.0f};
 constexpr float SELECTED_SCALE = 1.1f;
 constexpr double REFUSAL_SECONDS = 2.0;
 

@@ -1,17 +1,20 @@
 #include "ui/heroes/HeroScreens.h"
 
 #include "core/assets/Assets.h"
+#include "engine/SceneObject.h"
 #include "engine/assets/AssetCatalog.h"
 #include "presenters/NarratorStage.h"
 #include "presenters/RunEndScreens.h"
 #include "profile/RunHistory.h"
 #include "rules/StandardMode.h"
+#include "ui/between/TraitSelection.h"
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
+#include "ui/runend/VictoryProps.h"
 
 #include <functional>
 #include <memory>
@@ -28,8 +31,8 @@ template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::Template
     { return Build(scenes); };
 }
 
-// The end of a run on screen; the narrator's page dialog, the tea and the television keep the
-// headless answers until they are drawn.
+// The end of a run on screen, with the television and the tea of a victory; the narrator's page
+// dialog keeps the headless answer until it is drawn.
 class DrawnRunEndScreens final : public RunEndScreens
 {
 public:
@@ -38,6 +41,35 @@ public:
         if (DefeatScreen* screen = DefeatScreen::Create())
         {
             screen->ShowPrestigeUnlocked(prestigeUnlocked).Show(run);
+        }
+    }
+    engine::Routine ShowTelevision() override
+    {
+        if (Television* television = Television::Create())
+        {
+            co_await television->Rise();
+        }
+    }
+    engine::Routine HideTelevision() override
+    {
+        if (Television* television = Television::Current())
+        {
+            co_await television->Lower();
+        }
+    }
+    void ShowTelevisionDefeat() override
+    {
+        if (Television* television = Television::Current())
+        {
+            television->ShowDefeat();
+        }
+    }
+    void ShowTea() override { Tea::Create(); }
+    void DismissTea() override
+    {
+        if (Tea* tea = Tea::Current())
+        {
+            tea->Dismiss();
         }
     }
 };
@@ -62,6 +94,23 @@ public:
     }
 };
 
+// The starting perk shows in the perk choice's own row, smaller.
+constexpr float STARTING_PERK_SCALE = 0.55f;
+
+void ShowStartingPerk(engine::SceneObject& slot, const std::shared_ptr<Trait>& perk)
+{
+    TraitSelectionRow* row = TraitSelectionRow::Create(perk);
+    if (row == nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& object = row->Object();
+    object.SetParent(&slot, false);
+    object.GetTransform().SetLocalPosition({});
+    object.GetTransform().SetLocalScale({STARTING_PERK_SCALE, STARTING_PERK_SCALE, 1.0f});
+    object.SetActive(true);
+}
+
 void ShowMenuButtons()
 {
     if (MainMenuButtons* column = MainMenuButtons::Create())
@@ -83,6 +132,9 @@ void HeroScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&DefeatScreen::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::NewPrestigeLevelDialog,
                         Builder<&NewPrestigeLevelDialog::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::Television,
+                        Builder<&Television::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::Tea, Builder<&Tea::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::SummaryScreen,
                         Builder<&SummaryScreen::BuildTemplate>());
     catalog.AddTemplate(preDungeon, PreDungeonAssets::RunHistoryScreen,
@@ -96,6 +148,7 @@ void HeroScreens::Install()
     RunEndScreens::Slot::Install(std::make_unique<DrawnRunEndScreens>());
     FrontendRoutes::Slot::Install(std::make_unique<HeroRoutes>());
     SelectHeroScene::SetBackToMenu(&ShowMenuButtons);
+    ConfirmHeroScreen::SetStartingPerkRow(&ShowStartingPerk);
     SelectHeroScene::SetSleeveAnchors([](std::size_t sleeve)
                                       { return NarratorStage::Get().SleeveAnchor(sleeve); });
     NarratorStage::SetHeroSelectionOpener([](const DailyChallenge* customMods)
@@ -107,6 +160,7 @@ void HeroScreens::Uninstall()
     RunEndScreens::Slot::Install(nullptr);
     FrontendRoutes::Slot::Install(nullptr);
     SelectHeroScene::SetBackToMenu(nullptr);
+    ConfirmHeroScreen::SetStartingPerkRow(nullptr);
     SelectHeroScene::SetSleeveAnchors(nullptr);
     NarratorStage::SetHeroSelectionOpener(nullptr);
 }

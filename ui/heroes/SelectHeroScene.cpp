@@ -67,6 +67,17 @@ bool Excludes(const DailyChallenge* customMods, HeroClass heroClass)
                      heroClass) == customMods->AvailableClasses.end();
 }
 
+void ShowCombatValues(HeroCardView& card, bool show)
+{
+    for (engine::SceneObject* part : {card.GetHeartView(), card.GetAttackIconView()})
+    {
+        if (part != nullptr)
+        {
+            part->SetActive(show);
+        }
+    }
+}
+
 } // namespace
 
 void SelectHeroScene::SetSleeveAnchors(SleeveAnchors anchors)
@@ -191,13 +202,8 @@ void SelectHeroScene::Begin()
                     : 300.0f;
             object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
             object.GetTransform().SetLocalScale({HERO_CARD_SCALE, HERO_CARD_SCALE, 1.0f});
-            for (const char* child : {"HeartView", "AttackIcon"})
-            {
-                if (engine::SceneObject* found = object.FindChild(child))
-                {
-                    found->SetActive(false);
-                }
-            }
+            // On the coat a card shows the hero alone, without its heart and attack.
+            ShowCombatValues(card, false);
             auto* tap = object.GetComponent<SelectHeroBehavior>();
             if (tap == nullptr)
             {
@@ -269,6 +275,8 @@ void SelectHeroScene::End()
         {
             if (auto* view = object->GetComponent<HeroCardView>())
             {
+                // The pool hands the card to a battle next, which shows them.
+                ShowCombatValues(*view, true);
                 view->Detach();
             }
             object->SetActive(false);
