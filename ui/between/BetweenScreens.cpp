@@ -8,6 +8,7 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
@@ -24,6 +25,15 @@ namespace
 class DrawnBetweenDungeonScreens final : public BetweenDungeonScreens
 {
 public:
+    void ShowRewardsOverview(RewardsOverviewModel& overview) override
+    {
+        if (RewardsOverviewView* view = RewardsOverviewView::Create())
+        {
+            view->Show(overview);
+            return;
+        }
+        overview.ResolveInOrder();
+    }
     void ShowUpgradeBar(const std::function<void()>& go) override
     {
         if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Create(go))
@@ -83,6 +93,10 @@ public:
 
 void BetweenScreens::Register(engine::AssetCatalog& catalog)
 {
+    catalog.AddTemplate(
+        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::SelectRewardOverviewDialog,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return RewardsOverviewView::BuildTemplate(scenes); });
     catalog.AddTemplate(
         Assets::MapAssetLoader.BUNDLE_KEY(), MapAssets::UpgradeBottomBarView,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&

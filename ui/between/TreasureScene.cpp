@@ -79,6 +79,19 @@ SceneObject& TreasureScene::BuildTemplate(SceneManager& scenes)
         scene.Slots[slot] =
             Part(scenes, root, "slot" + std::to_string(slot), {250.0f, 350.0f}, {x, 40.0f});
     }
+    // Over each card a clear pane takes its clicks: the card's own view answers taps on the
+    // board, not here.
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+    {
+        const float x = (static_cast<float>(slot) - 1.0f) * SLOT_SPACING;
+        SceneObject& pane =
+            Part(scenes, root, "pane" + std::to_string(slot), {300.0f, 420.0f}, {x, 40.0f});
+        auto& glass = pane.AddComponent<engine::Image>();
+        glass.SetColor(engine::Color::Clear());
+        glass.SetRaycastTarget(true);
+        pane.AddComponent<ClickMonitorBehavior>();
+        scene.Panes[slot] = pane;
+    }
     auto& name = Part(scenes, root, "name", {1000.0f, 60.0f}, {0.0f, -240.0f})
                      .AddComponent<engine::TextLabel>();
     name.SetFontSize(46.0f);
@@ -170,16 +183,23 @@ TreasureScene& TreasureScene::Show()
         card.SetParent(Slots[slot].Get(), false);
         card.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         card.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        auto* monitor = card.GetComponent<ClickMonitorBehavior>();
-        if (monitor == nullptr)
+    }
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+    {
+        SceneObject* pane = Panes[static_cast<std::size_t>(slot)].Get();
+        if (pane == nullptr)
         {
-            monitor = &card.AddComponent<ClickMonitorBehavior>();
+            continue;
         }
-        monitor->OnClickAction = [this, slot]
+        pane->SetActive(slot < static_cast<int>(_contents.size()));
+        if (auto* monitor = pane->GetComponent<ClickMonitorBehavior>())
         {
-            Sounds::PlaySound(Sounds::MINT_BOX_TAP);
-            SelectSlot(static_cast<int>(slot));
-        };
+            monitor->OnClickAction = [this, slot]
+            {
+                Sounds::PlaySound(Sounds::MINT_BOX_TAP);
+                SelectSlot(slot);
+            };
+        }
     }
     Effect::NotifyShowTreasure();
     Sounds::PlaySound(Sounds::MINT_BOX_OPEN);

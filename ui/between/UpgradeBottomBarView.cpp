@@ -229,7 +229,9 @@ void UpgradeBottomBarView::GoShop()
     Sounds::PlaySound(Sounds::BUTTON_CLICK);
     Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     BetweenDungeonScreens::Get().ShowShop(
-        [this] { Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f}); });
+        [this] {
+            Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        });
 }
 
 void UpgradeBottomBarView::GoDeck()
