@@ -19,15 +19,18 @@
 #include "tests/support/WindowFixture.h"
 #include "text/TextCase.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace game::testing
 {
@@ -48,6 +51,14 @@ protected:
     }
 
     static std::size_t DeckSize() { return CurrentRun::Meta()->HeroDeck.CardsReadOnly().size(); }
+    // The bars take one press a second, as a hammered button must act once; a player looks
+    // before pressing the next.
+    void PauseLikeAPlayer()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+    }
+
     static int HeldPerks() { return static_cast<int>(CurrentRun::Meta()->Hero->Perks.size()); }
 };
 
@@ -231,6 +242,7 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     ASSERT_NE(Shot("8b-box"), nullptr);
     Click(*box.Panes[2]);
     ASSERT_TRUE(PumpUntil([&] { return box.SelectedSlot() == 2; }));
+    PauseLikeAPlayer();
     Click(box.Bar()->OkButton()->Object());
 
     ASSERT_TRUE(PumpUntil(
@@ -251,14 +263,25 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     Frames(20);
     Click(perks.Rows()[1]->Object());
     ASSERT_TRUE(PumpUntil([&] { return perks.SelectedIndex() == 1; }));
+    PauseLikeAPlayer();
     Click(perks.Bar()->OkButton()->Object());
 
     ASSERT_TRUE(PumpUntil([] { return UpgradeBottomBarView::Current() != nullptr; }))
         << "the overview closes and the bar comes up";
     EXPECT_EQ(RewardsOverviewView::Current(), nullptr);
+    // Over the bar the next dungeon's monsters, one badge per kind counting the whole deck.
+    ASSERT_NE(NextDungeonPreviewView::Current(), nullptr);
+    int monsters = 0;
+    for (const std::string& badge : NextDungeonPreviewView::Current()->Badges())
+    {
+        ASSERT_EQ(badge.front(), 'x');
+        monsters += std::stoi(badge.substr(1));
+    }
+    EXPECT_EQ(monsters, static_cast<int>(meta.CurrentDungeon()->Deck.CardsReadOnly().size()));
     EXPECT_EQ(HeldPerks(), perksBefore + 1);
     Idle();
     ASSERT_NE(Shot("10-bar"), nullptr);
+    PauseLikeAPlayer();
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
 
     ASSERT_TRUE(PumpUntil(
@@ -270,6 +293,7 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
         }))
         << "the next dungeon is dealt";
     EXPECT_EQ(meta.CurrentDungeonIndex, 1);
+    EXPECT_EQ(NextDungeonPreviewView::Current(), nullptr) << "Go puts the preview away";
     Idle();
     ASSERT_NE(Shot("11-next-dungeon"), nullptr);
 }

@@ -8,6 +8,7 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
@@ -43,8 +44,19 @@ public:
         }
         go();
     }
+    void ShowNextDungeonPreview() override
+    {
+        if (NextDungeonPreviewView* preview = NextDungeonPreviewView::Create())
+        {
+            preview->Show();
+        }
+    }
     void LeaveForNextLocation() override
     {
+        if (NextDungeonPreviewView* preview = NextDungeonPreviewView::Current())
+        {
+            preview->Release();
+        }
         if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Current())
         {
             bar->Dismiss();
@@ -93,6 +105,10 @@ public:
 
 void BetweenScreens::Register(engine::AssetCatalog& catalog)
 {
+    catalog.AddTemplate(
+        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::NextDungeonPreview,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return NextDungeonPreviewView::BuildTemplate(scenes); });
     catalog.AddTemplate(
         Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::SelectRewardOverviewDialog,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&

@@ -74,8 +74,8 @@ void Lay(SceneObject& object, SceneObject* container, std::size_t index, std::si
          float spacing, float scale)
 {
     object.SetParent(container, false);
-    const float x = (static_cast<float>(index) - (static_cast<float>(count) - 1.0f) / 2.0f) *
-                    spacing;
+    const float x =
+        (static_cast<float>(index) - (static_cast<float>(count) - 1.0f) / 2.0f) * spacing;
     object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
     object.GetTransform().SetLocalScale({scale, scale, 1.0f});
 }
