@@ -3,7 +3,6 @@
 #include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
 #include "engine/SceneManager.h"
@@ -17,6 +16,7 @@
 #include "model/Tile.h"
 #include "text/strings/Shop.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
@@ -34,21 +34,13 @@ using engine::SceneManager;
 using engine::SceneObject;
 using engine::Vec2;
 
-SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
-                  Vec2 position)
-{
-    SceneObject& child = scenes.CreateObject(std::move(name), parent);
-    auto& rect = child.AddComponent<engine::RectTransform>();
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
+using between::Part;
 
 engine::TextLabel& Label(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                          Vec2 position, float fontSize)
 {
-    auto& label = Part(scenes, parent, std::move(name), size, position)
-                      .AddComponent<engine::TextLabel>();
+    auto& label =
+        Part(scenes, parent, std::move(name), size, position).AddComponent<engine::TextLabel>();
     label.SetFontSize(fontSize);
     label.SetColor(ArtPalette::BONE);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
@@ -67,8 +59,7 @@ SceneObject& NextDungeonPreviewView::BuildTemplate(SceneManager& scenes)
     plate.SetColor(ArtPalette::INK.WithAlpha(0.92f));
     plate.SetRaycastTarget(false);
     auto& view = root.AddComponent<NextDungeonPreviewView>();
-    view.ComingUpLabel =
-        Label(scenes, root, "coming-up", {900.0f, 50.0f}, {0.0f, 135.0f}, 36.0f);
+    view.ComingUpLabel = Label(scenes, root, "coming-up", {900.0f, 50.0f}, {0.0f, 135.0f}, 36.0f);
     view.DungeonName = Label(scenes, root, "name", {900.0f, 60.0f}, {0.0f, 85.0f}, 48.0f);
     view.Grid = Part(scenes, root, "grid", {1000.0f, 180.0f}, {0.0f, -50.0f});
     return root;
@@ -146,9 +137,8 @@ void NextDungeonPreviewView::BuildGrid()
         }
         SceneObject& object = view->Object();
         object.SetParent(Grid.Get(), false);
-        const float x =
-            (static_cast<float>(i) - (static_cast<float>(kinds.size()) - 1.0f) / 2.0f) *
-            MONSTER_SPACING;
+        const float x = (static_cast<float>(i) - (static_cast<float>(kinds.size()) - 1.0f) / 2.0f) *
+                        MONSTER_SPACING;
         object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
         object.GetTransform().SetLocalScale({MONSTER_SCALE, MONSTER_SCALE, 1.0f});
         if (Grid.Get() != nullptr)
@@ -199,19 +189,7 @@ NextDungeonPreviewView& NextDungeonPreviewView::Show()
     _isOpen = true;
     _current = this;
     SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.SetAsLastSibling();
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* rect = object.GetComponent<engine::RectTransform>())
-    {
-        rect->SetAnchoredPosition({0.0f, 300.0f});
-    }
+    between::PlaceOnCanvas(object, 300.0f);
     if (auto* label = ComingUpLabel.Get())
     {
         label->SetText(StringResource::Shop::COMING_UP_NEXT);

@@ -3,7 +3,6 @@
 #include "audio/Sounds.h"
 #include "content/TraitPack.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -17,6 +16,7 @@
 #include "text/strings/Rewards.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/hud/PerkViews.h"
@@ -37,15 +37,7 @@ using engine::Vec2;
 constexpr float WIDGET_WIDTH = 1000.0f;
 constexpr float WIDGET_HEIGHT = 300.0f;
 
-SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
-                  Vec2 position)
-{
-    SceneObject& child = scenes.CreateObject(std::move(name), parent);
-    auto& rect = child.AddComponent<engine::RectTransform>();
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
+using between::Part;
 
 SceneObject& Widget(SceneManager& scenes, SceneObject& root, const std::string& name, float y,
                     engine::Handle<engine::TextLabel>& title,
@@ -152,19 +144,7 @@ RewardsOverviewView& RewardsOverviewView::Show(RewardsOverviewModel& model)
     click(TreasureWidget, [this] { _model->ResolveNextTreasure(); });
     click(PerkWidget, [this] { _model->ResolveNextPerks(); });
     SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.SetAsLastSibling();
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* rect = object.GetComponent<engine::RectTransform>())
-    {
-        rect->SetAnchoredPosition({0.0f, 40.0f});
-    }
+    between::PlaceOnCanvas(object, 40.0f);
     _shade = ShadeView::ShowBehind(object, nullptr);
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
     Sync();

@@ -4,7 +4,6 @@
 #include "core/DebounceHelper.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
 #include "engine/SceneManager.h"
@@ -17,6 +16,7 @@
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
@@ -41,15 +41,7 @@ constexpr engine::Color OAK_LID{0.45f, 0.28f, 0.15f, 1.0f};
 constexpr engine::Color BRASS{0.86f, 0.68f, 0.28f, 1.0f};
 constexpr engine::Color MARK{1.0f, 0.85f, 0.35f, 0.9f};
 
-SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
-                  Vec2 position)
-{
-    SceneObject& child = scenes.CreateObject(std::move(name), parent);
-    auto& rect = child.AddComponent<engine::RectTransform>();
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
+using between::Part;
 
 engine::Image& Paint(SceneObject& object, engine::Color color)
 {
@@ -155,19 +147,7 @@ TreasureScene& TreasureScene::Show()
     _isOpen = true;
     _current = this;
     SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.SetAsLastSibling();
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* rect = object.GetComponent<engine::RectTransform>())
-    {
-        rect->SetAnchoredPosition({0.0f, 40.0f});
-    }
+    between::PlaceOnCanvas(object, 40.0f);
     _shade = ShadeView::ShowBehind(object, nullptr);
     _shown.clear();
     for (std::size_t slot = 0; slot < _contents.size(); ++slot)
@@ -312,18 +292,12 @@ void TreasureScene::Dismiss()
 
 void TreasureScene::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    between::ShowBar(_bar.Get(), true);
 }
 
 void TreasureScene::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    between::ShowBar(_bar.Get(), false);
 }
 
 void TreasureScene::OnKeyPress(engine::KeyCode keyCode)
