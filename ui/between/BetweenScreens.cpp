@@ -1,5 +1,6 @@
 #include "ui/between/BetweenScreens.h"
 
+#include "core/DelayedAction.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -90,6 +91,13 @@ public:
 class DrawnDungeonCompletePanel final : public DungeonCompletePanel
 {
 public:
+    static constexpr float PAUSE_SECONDS = 1.0f;
+
+    // A breath of game time between the last blow and the panel; the settings pause it.
+    void PauseBeforePanel(const std::function<void()>& next) override
+    {
+        DelayedAction(next, PAUSE_SECONDS).Start(false);
+    }
     void Show(const std::function<void()>& confirmed) override
     {
         if (DungeonCompleteView* view = DungeonCompleteView::Create())
