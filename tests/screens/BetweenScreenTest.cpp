@@ -1,26 +1,36 @@
+#include "core/Timeline.h"
 #include "engine/SceneObject.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/Journey.h"
 #include "model/Reward.h"
+#include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "rules/HeroUtil.h"
+#include "tasks/ShowDungeonCompleteTask.h"
 #include "tests/support/WindowFixture.h"
 #include "text/TextCase.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/NextDungeonPreviewView.h"
+#include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
+#include <thread>
 
 namespace game::testing
 {
@@ -41,6 +51,14 @@ protected:
     }
 
     static std::size_t DeckSize() { return CurrentRun::Meta()->HeroDeck.CardsReadOnly().size(); }
+    // The bars take one press a second, as a hammered button must act once; a player looks
+    // before pressing the next.
+    void PauseLikeAPlayer()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+    }
+
     static int HeldPerks() { return static_cast<int>(CurrentRun::Meta()->Hero->Perks.size()); }
 };
 
@@ -145,9 +163,8 @@ TEST_F(BetweenScreenTest, ATreasureShowsItsFirstCardSelectedAndOkTakesTheCardCli
     const auto shown = Shot("4-treasure");
     ASSERT_NE(shown, nullptr);
 
-    engine::SceneObject* second = scene->CardObject(1);
-    ASSERT_NE(second, nullptr);
-    Click(*second);
+    ASSERT_NE(scene->CardObject(1), nullptr);
+    Click(*scene->Panes[1]);
     ASSERT_TRUE(PumpUntil([&] { return scene->SelectedSlot() == 1; }));
     EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[1]->Name));
     EXPECT_EQ(DeckSize(), before) << "a click only selects";
@@ -191,6 +208,94 @@ TEST_F(BetweenScreenTest, TheBarCountsTheDeckAndItsGoAsksTheRulesOnce)
     EXPECT_FALSE(bar->IsListening());
     Idle();
     EXPECT_EQ(UpgradeBottomBarView::Current(), nullptr);
+}
+
+// The whole stop between two dungeons by mouse: the panel's OK, the treasure widget, a card and
+// OK, the perk widget, a row and OK, then Go, and the next dungeon is dealt.
+TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
+{
+    GameState& meta = *CurrentRun::Meta();
+    // The first dungeon counted as cleared, as the dungeon-end rule leaves the run.
+    meta.CurrentJourney->Dungeons[0]->IsCompleted = true;
+    meta.DungeonsCompleted = 1;
+    meta.CurrentDungeonIndex = 1;
+    const DungeonState* first = CurrentRun::Dungeon();
+    const std::size_t deckBefore = DeckSize();
+    const int perksBefore = HeldPerks();
+    Timeline::Instance().QueueAction(std::make_shared<ShowDungeonCompleteTask>());
+
+    ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current() != nullptr; }));
+    Frames(20);
+    Click(DungeonCompleteView::Current()->Bar()->OkButton()->Object());
+
+    ASSERT_TRUE(PumpUntil([] { return RewardsOverviewView::Current() != nullptr; }));
+    RewardsOverviewView& overview = *RewardsOverviewView::Current();
+    EXPECT_EQ(overview.TreasureTitle->Text(), "CHOOSE A TILE");
+    EXPECT_EQ(overview.PerkTitle->Text(), "CHOOSE A PERK");
+    Frames(20);
+    ASSERT_NE(Shot("8-overview"), nullptr);
+    Click(*overview.TreasureWidget);
+
+    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() != nullptr; }));
+    TreasureScene& box = *TreasureScene::Current();
+    Frames(20);
+    ASSERT_NE(Shot("8b-box"), nullptr);
+    Click(*box.Panes[2]);
+    ASSERT_TRUE(PumpUntil([&] { return box.SelectedSlot() == 2; }));
+    PauseLikeAPlayer();
+    Click(box.Bar()->OkButton()->Object());
+
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            return TreasureScene::Current() == nullptr && RewardsOverviewView::Current() &&
+                   !overview.TreasureWidget->IsActiveSelf();
+        }))
+        << "the overview comes back with the perk widget alone";
+    EXPECT_EQ(DeckSize(), deckBefore + 1);
+    // The box's shade fades out over the overview before the overview takes clicks again.
+    Frames(60);
+    ASSERT_NE(Shot("9-overview-perks-left"), nullptr);
+    Click(*overview.PerkWidget);
+
+    ASSERT_TRUE(PumpUntil([] { return TraitSelectionScreen::Current() != nullptr; }));
+    TraitSelectionScreen& perks = *TraitSelectionScreen::Current();
+    Frames(20);
+    Click(perks.Rows()[1]->Object());
+    ASSERT_TRUE(PumpUntil([&] { return perks.SelectedIndex() == 1; }));
+    PauseLikeAPlayer();
+    Click(perks.Bar()->OkButton()->Object());
+
+    ASSERT_TRUE(PumpUntil([] { return UpgradeBottomBarView::Current() != nullptr; }))
+        << "the overview closes and the bar comes up";
+    EXPECT_EQ(RewardsOverviewView::Current(), nullptr);
+    // Over the bar the next dungeon's monsters, one badge per kind counting the whole deck.
+    ASSERT_NE(NextDungeonPreviewView::Current(), nullptr);
+    int monsters = 0;
+    for (const std::string& badge : NextDungeonPreviewView::Current()->Badges())
+    {
+        ASSERT_EQ(badge.front(), 'x');
+        monsters += std::stoi(badge.substr(1));
+    }
+    EXPECT_EQ(monsters, static_cast<int>(meta.CurrentDungeon()->Deck.CardsReadOnly().size()));
+    EXPECT_EQ(HeldPerks(), perksBefore + 1);
+    Idle();
+    ASSERT_NE(Shot("10-bar"), nullptr);
+    PauseLikeAPlayer();
+    Click(UpgradeBottomBarView::Current()->GoButton->Object());
+
+    ASSERT_TRUE(PumpUntil(
+        [first]
+        {
+            const DungeonState* dungeon = CurrentRun::Dungeon();
+            return dungeon != nullptr && dungeon != first && dungeon->AreInitialTasksCompleted &&
+                   Timeline::Instance().QueuedEventCount() == 0;
+        }))
+        << "the next dungeon is dealt";
+    EXPECT_EQ(meta.CurrentDungeonIndex, 1);
+    EXPECT_EQ(NextDungeonPreviewView::Current(), nullptr) << "Go puts the preview away";
+    Idle();
+    ASSERT_NE(Shot("11-next-dungeon"), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/between/BetweenScreens.h"
 
+#include "core/DelayedAction.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -8,6 +9,8 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/NextDungeonPreviewView.h"
+#include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
@@ -24,6 +27,15 @@ namespace
 class DrawnBetweenDungeonScreens final : public BetweenDungeonScreens
 {
 public:
+    void ShowRewardsOverview(RewardsOverviewModel& overview) override
+    {
+        if (RewardsOverviewView* view = RewardsOverviewView::Create())
+        {
+            view->Show(overview);
+            return;
+        }
+        overview.ResolveInOrder();
+    }
     void ShowUpgradeBar(const std::function<void()>& go) override
     {
         if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Create(go))
@@ -33,8 +45,19 @@ public:
         }
         go();
     }
+    void ShowNextDungeonPreview() override
+    {
+        if (NextDungeonPreviewView* preview = NextDungeonPreviewView::Create())
+        {
+            preview->Show();
+        }
+    }
     void LeaveForNextLocation() override
     {
+        if (NextDungeonPreviewView* preview = NextDungeonPreviewView::Current())
+        {
+            preview->Release();
+        }
         if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Current())
         {
             bar->Dismiss();
@@ -68,6 +91,13 @@ public:
 class DrawnDungeonCompletePanel final : public DungeonCompletePanel
 {
 public:
+    static constexpr float PAUSE_SECONDS = 1.0f;
+
+    // A breath of game time between the last blow and the panel; the settings pause it.
+    void PauseBeforePanel(const std::function<void()>& next) override
+    {
+        DelayedAction(next, PAUSE_SECONDS).Start(false);
+    }
     void Show(const std::function<void()>& confirmed) override
     {
         if (DungeonCompleteView* view = DungeonCompleteView::Create())
@@ -83,6 +113,14 @@ public:
 
 void BetweenScreens::Register(engine::AssetCatalog& catalog)
 {
+    catalog.AddTemplate(
+        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::NextDungeonPreview,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return NextDungeonPreviewView::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::SelectRewardOverviewDialog,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return RewardsOverviewView::BuildTemplate(scenes); });
     catalog.AddTemplate(
         Assets::MapAssetLoader.BUNDLE_KEY(), MapAssets::UpgradeBottomBarView,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&

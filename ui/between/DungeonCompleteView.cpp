@@ -3,7 +3,6 @@
 #include "core/DebounceHelper.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -18,6 +17,7 @@
 #include "text/TextCase.h"
 #include "text/strings/VictoryScreen.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
@@ -36,15 +36,7 @@ using engine::Vec2;
 constexpr engine::Color GOLD{0.95f, 0.77f, 0.30f, 1.0f};
 constexpr engine::Color LEAF{0.36f, 0.55f, 0.25f, 1.0f};
 
-SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
-                  Vec2 position)
-{
-    SceneObject& child = scenes.CreateObject(std::move(name), parent);
-    auto& rect = child.AddComponent<engine::RectTransform>();
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
+using between::Part;
 
 engine::TextLabel& Label(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
                          Vec2 position, float fontSize, engine::HorizontalAlignment alignment)
@@ -167,19 +159,7 @@ DungeonCompleteView& DungeonCompleteView::Show(std::function<void()> confirmed)
     _current = this;
     _confirmed = std::move(confirmed);
     SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.SetAsLastSibling();
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* rect = object.GetComponent<engine::RectTransform>())
-    {
-        rect->SetAnchoredPosition({0.0f, 60.0f});
-    }
+    between::PlaceOnCanvas(object, 60.0f);
     _shade = ShadeView::ShowBehind(object, [this] { Confirm(); });
     OkCancelBottomBar* bar = OkCancelBottomBar::Create({}, nullptr, [this] { Confirm(); });
     if (bar != nullptr)
@@ -243,18 +223,12 @@ void DungeonCompleteView::Dismiss()
 
 void DungeonCompleteView::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    between::ShowBar(_bar.Get(), true);
 }
 
 void DungeonCompleteView::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    between::ShowBar(_bar.Get(), false);
 }
 
 void DungeonCompleteView::OnKeyPress(engine::KeyCode keyCode)

@@ -5,7 +5,6 @@
 #include "core/DebounceHelper.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
 #include "effects/items/drafts/ChoosePerk.h"
@@ -24,6 +23,7 @@
 #include "text/strings/Errors.h"
 #include "text/strings/Shop.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
@@ -46,15 +46,7 @@ constexpr float DIMMED = 0.5f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr const char* CONTINUE_KEY = "TraitSelectionScreen";
 
-SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
-                  Vec2 position)
-{
-    SceneObject& child = scenes.CreateObject(std::move(name), parent);
-    auto& rect = child.AddComponent<engine::RectTransform>();
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
+using between::Part;
 
 void Mark(TraitSelectionRow& row, bool selected)
 {
@@ -324,19 +316,7 @@ TraitSelectionScreen& TraitSelectionScreen::Show()
     }
     Sounds::PlaySound(Sounds::PERK_SCREEN_ENTER);
     SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.SetAsLastSibling();
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* rect = object.GetComponent<engine::RectTransform>())
-    {
-        rect->SetAnchoredPosition({0.0f, 20.0f});
-    }
+    between::PlaceOnCanvas(object, 20.0f);
     // On desktops a click on the shade does nothing: the choice is made with the bar.
     _shade = ShadeView::ShowBehind(object, nullptr);
     OkCancelBottomBar* bar = OkCancelBottomBar::Create(
@@ -452,18 +432,12 @@ void TraitSelectionScreen::OnGainFocus()
 {
     TitleBannerPresenter::Get().Show(StringResource::Shop::CHOOSE_ONE,
                                      TitleBannerPresenter::DEFAULT_HEIGHT);
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    between::ShowBar(_bar.Get(), true);
 }
 
 void TraitSelectionScreen::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    between::ShowBar(_bar.Get(), false);
 }
 
 void TraitSelectionScreen::OnKeyPress(engine::KeyCode keyCode)

@@ -4,7 +4,6 @@
 #include "core/DebounceHelper.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
-#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
 #include "engine/SceneManager.h"
@@ -17,6 +16,7 @@
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
@@ -41,15 +41,7 @@ constexpr engine::Color OAK_LID{0.45f, 0.28f, 0.15f, 1.0f};
 constexpr engine::Color BRASS{0.86f, 0.68f, 0.28f, 1.0f};
 constexpr engine::Color MARK{1.0f, 0.85f, 0.35f, 0.9f};
 
-SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
-                  Vec2 position)
-{
-    SceneObject& child = scenes.CreateObject(std::move(name), parent);
-    auto& rect = child.AddComponent<engine::RectTransform>();
-    rect.SetSize(size);
-    rect.SetAnchoredPosition(position);
-    return child;
-}
+using between::Part;
 
 engine::Image& Paint(SceneObject& object, engine::Color color)
 {
@@ -78,6 +70,19 @@ SceneObject& TreasureScene::BuildTemplate(SceneManager& scenes)
             Part(scenes, root, "mark" + std::to_string(slot), {330.0f, 450.0f}, {x, 40.0f}), MARK);
         scene.Slots[slot] =
             Part(scenes, root, "slot" + std::to_string(slot), {250.0f, 350.0f}, {x, 40.0f});
+    }
+    // Over each card a clear pane takes its clicks: the card's own view answers taps on the
+    // board, not here.
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+    {
+        const float x = (static_cast<float>(slot) - 1.0f) * SLOT_SPACING;
+        SceneObject& pane =
+            Part(scenes, root, "pane" + std::to_string(slot), {300.0f, 420.0f}, {x, 40.0f});
+        auto& glass = pane.AddComponent<engine::Image>();
+        glass.SetColor(engine::Color::Clear());
+        glass.SetRaycastTarget(true);
+        pane.AddComponent<ClickMonitorBehavior>();
+        scene.Panes[slot] = pane;
     }
     auto& name = Part(scenes, root, "name", {1000.0f, 60.0f}, {0.0f, -240.0f})
                      .AddComponent<engine::TextLabel>();
@@ -142,19 +147,7 @@ TreasureScene& TreasureScene::Show()
     _isOpen = true;
     _current = this;
     SceneObject& object = Object();
-    if (const ViewLocator* directory = ViewLocator::Instance())
-    {
-        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
-        {
-            object.SetParent(canvas, false);
-        }
-    }
-    object.SetAsLastSibling();
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    if (auto* rect = object.GetComponent<engine::RectTransform>())
-    {
-        rect->SetAnchoredPosition({0.0f, 40.0f});
-    }
+    between::PlaceOnCanvas(object, 40.0f);
     _shade = ShadeView::ShowBehind(object, nullptr);
     _shown.clear();
     for (std::size_t slot = 0; slot < _contents.size(); ++slot)
@@ -170,16 +163,23 @@ TreasureScene& TreasureScene::Show()
         card.SetParent(Slots[slot].Get(), false);
         card.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         card.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-        auto* monitor = card.GetComponent<ClickMonitorBehavior>();
-        if (monitor == nullptr)
+    }
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+    {
+        SceneObject* pane = Panes[static_cast<std::size_t>(slot)].Get();
+        if (pane == nullptr)
         {
-            monitor = &card.AddComponent<ClickMonitorBehavior>();
+            continue;
         }
-        monitor->OnClickAction = [this, slot]
+        pane->SetActive(slot < static_cast<int>(_contents.size()));
+        if (auto* monitor = pane->GetComponent<ClickMonitorBehavior>())
         {
-            Sounds::PlaySound(Sounds::MINT_BOX_TAP);
-            SelectSlot(static_cast<int>(slot));
-        };
+            monitor->OnClickAction = [this, slot]
+            {
+                Sounds::PlaySound(Sounds::MINT_BOX_TAP);
+                SelectSlot(slot);
+            };
+        }
     }
     Effect::NotifyShowTreasure();
     Sounds::PlaySound(Sounds::MINT_BOX_OPEN);
@@ -292,18 +292,12 @@ void TreasureScene::Dismiss()
 
 void TreasureScene::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    between::ShowBar(_bar.Get(), true);
 }
 
 void TreasureScene::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    between::ShowBar(_bar.Get(), false);
 }
 
 void TreasureScene::OnKeyPress(engine::KeyCode keyCode)

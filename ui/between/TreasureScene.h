@@ -64,6 +64,7 @@ public:
 
     engine::Handle<engine::SceneObject> Slots[SLOT_COUNT];
     engine::Handle<engine::Image> Marks[SLOT_COUNT];
+    engine::Handle<engine::SceneObject> Panes[SLOT_COUNT];
     engine::Handle<engine::TextLabel> SelectedTileName;
     engine::Handle<engine::RichTextLabel> SelectedTileDescription;
 

@@ -21,6 +21,7 @@
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/between/NextDungeonPreviewView.h"
 #include "ui/chrome/ChromeTemplates.h"
 
 #include <string>
@@ -154,7 +155,8 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
     bar->_popListener = UiStackManager::AddPopListener(
         [bar](const std::string&)
         {
-            if (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == nullptr)
+            StackableUi* top = UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL);
+            if (top == nullptr || dynamic_cast<NextDungeonPreviewView*>(top) != nullptr)
             {
                 bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
             }

@@ -1,0 +1,236 @@
+#include "ui/between/NextDungeonPreviewView.h"
+
+#include "core/GlobalProvider.h"
+#include "core/MiscUtil.h"
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "effects/base/Effect.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/SubDungeon.h"
+#include "model/Tile.h"
+#include "text/strings/Shop.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/between/BetweenLayout.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/views/TileView.h"
+#include "ui/views/TileViews.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace game
+{
+namespace
+{
+
+using engine::SceneManager;
+using engine::SceneObject;
+using engine::Vec2;
+
+using between::Part;
+
+engine::TextLabel& Label(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
+                         Vec2 position, float fontSize)
+{
+    auto& label =
+        Part(scenes, parent, std::move(name), size, position).AddComponent<engine::TextLabel>();
+    label.SetFontSize(fontSize);
+    label.SetColor(ArtPalette::BONE);
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+} // namespace
+
+SceneObject& NextDungeonPreviewView::BuildTemplate(SceneManager& scenes)
+{
+    SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::NextDungeonPreview);
+    root.AddComponent<engine::RectTransform>().SetSize({1000.0f, 340.0f});
+    // A dark plate under the texts and the monsters, whatever stands behind.
+    auto& plate = root.AddComponent<engine::Image>();
+    plate.SetColor(ArtPalette::INK.WithAlpha(0.92f));
+    plate.SetRaycastTarget(false);
+    auto& view = root.AddComponent<NextDungeonPreviewView>();
+    view.ComingUpLabel = Label(scenes, root, "coming-up", {900.0f, 50.0f}, {0.0f, 135.0f}, 36.0f);
+    view.DungeonName = Label(scenes, root, "name", {900.0f, 60.0f}, {0.0f, 85.0f}, 48.0f);
+    view.Grid = Part(scenes, root, "grid", {1000.0f, 180.0f}, {0.0f, -50.0f});
+    return root;
+}
+
+NextDungeonPreviewView* NextDungeonPreviewView::Current()
+{
+    NextDungeonPreviewView* view = _current.Get();
+    return view != nullptr && view->_isOpen ? view : nullptr;
+}
+
+NextDungeonPreviewView* NextDungeonPreviewView::Create()
+{
+    auto* view = ChromeTemplates::Take<NextDungeonPreviewView>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::NextDungeonPreview, "coming up next");
+    if (view != nullptr)
+    {
+        view->Object().SetActive(true);
+    }
+    return view;
+}
+
+void NextDungeonPreviewView::BuildGrid()
+{
+    GameState* meta = CurrentRun::Meta();
+    SubDungeon* next = meta != nullptr ? meta->CurrentDungeon() : nullptr;
+    if (next == nullptr)
+    {
+        return;
+    }
+    if (auto* name = DungeonName.Get())
+    {
+        name->SetText(next->Name);
+    }
+    // A copy of the deck, adjusted by the run-wide effects as the real deck will be.
+    Deck<Tile> copy;
+    for (const auto& card : next->Deck.CardsReadOnly())
+    {
+        if (auto cloned = MiscUtil::Clone(card))
+        {
+            cloned->Provider = &GlobalProvider::Provider();
+            copy.AddCard(cloned);
+        }
+    }
+    for (const auto& effect : meta->GlobalEffectsReadOnly())
+    {
+        if (effect != nullptr)
+        {
+            effect->OnDungeonDeckCreated(copy);
+        }
+    }
+    std::vector<std::pair<std::shared_ptr<Tile>, int>> kinds;
+    for (const auto& card : copy.CardsReadOnly())
+    {
+        auto found = std::find_if(kinds.begin(), kinds.end(),
+                                  [&card](const auto& kind) { return kind.first->Id == card->Id; });
+        if (found == kinds.end())
+        {
+            kinds.emplace_back(card, 1);
+        }
+        else
+        {
+            ++found->second;
+        }
+    }
+    engine::SceneManager& scenes = Scenes();
+    for (std::size_t i = 0; i < kinds.size(); ++i)
+    {
+        const auto& [monster, count] = kinds[i];
+        _monsters.push_back(monster);
+        TileView* view = TileViews::Bind(*monster);
+        if (view == nullptr)
+        {
+            continue;
+        }
+        SceneObject& object = view->Object();
+        object.SetParent(Grid.Get(), false);
+        const float x = (static_cast<float>(i) - (static_cast<float>(kinds.size()) - 1.0f) / 2.0f) *
+                        MONSTER_SPACING;
+        object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
+        object.GetTransform().SetLocalScale({MONSTER_SCALE, MONSTER_SCALE, 1.0f});
+        if (Grid.Get() != nullptr)
+        {
+            SceneObject& badge = scenes.CreateObject("quantity", *Grid.Get());
+            auto& rect = badge.AddComponent<engine::RectTransform>();
+            rect.SetSize({90.0f, 44.0f});
+            rect.SetAnchoredPosition({x + 40.0f, -70.0f});
+            auto& plate = badge.AddComponent<engine::Image>();
+            plate.SetColor(ArtPalette::INK.WithAlpha(0.85f));
+            plate.SetRaycastTarget(false);
+            SceneObject& text = scenes.CreateObject("value", badge);
+            text.AddComponent<engine::RectTransform>().SetSize({90.0f, 44.0f});
+            auto& value = text.AddComponent<engine::TextLabel>();
+            value.SetFontSize(32.0f);
+            value.SetColor(ArtPalette::BONE);
+            value.SetAlignment(engine::HorizontalAlignment::Center,
+                               engine::VerticalAlignment::Middle);
+            value.SetRaycastTarget(false);
+            value.SetText("x" + std::to_string(count));
+            _badges.emplace_back(badge);
+        }
+    }
+}
+
+std::vector<std::string> NextDungeonPreviewView::Badges() const
+{
+    std::vector<std::string> badges;
+    for (const auto& badge : _badges)
+    {
+        if (const SceneObject* object = badge.Get())
+        {
+            if (auto* value = object->GetComponentInChildren<engine::TextLabel>(true))
+            {
+                badges.push_back(value->Text());
+            }
+        }
+    }
+    return badges;
+}
+
+NextDungeonPreviewView& NextDungeonPreviewView::Show()
+{
+    if (_isOpen)
+    {
+        return *this;
+    }
+    _isOpen = true;
+    _current = this;
+    SceneObject& object = Object();
+    between::PlaceOnCanvas(object, 300.0f);
+    if (auto* label = ComingUpLabel.Get())
+    {
+        label->SetText(StringResource::Shop::COMING_UP_NEXT);
+    }
+    BuildGrid();
+    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
+    return *this;
+}
+
+void NextDungeonPreviewView::Release()
+{
+    if (!_isOpen)
+    {
+        return;
+    }
+    _isOpen = false;
+    for (const auto& monster : _monsters)
+    {
+        TileViews::Release(*monster);
+    }
+    _monsters.clear();
+    for (auto& badge : _badges)
+    {
+        if (SceneObject* object = badge.Get())
+        {
+            object->SetActive(false);
+            object->SetParent(nullptr, false);
+        }
+    }
+    _badges.clear();
+    Object().SetActive(false);
+}
+
+void NextDungeonPreviewView::OnGainFocus()
+{
+    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+void NextDungeonPreviewView::OnLoseFocus()
+{
+    Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/StackableUi.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+class SceneManager;
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game
+{
+
+class Tile;
+
+// The coming-up panel between dungeons: the next dungeon's name and one monster view for each
+// kind of monster its deck holds, badged with how many, counted on a copy of the deck that the
+// run-wide effects have adjusted as they will the real one. It is the base of the "main" stack
+// while the player stands between dungeons.
+class NextDungeonPreviewView final : public engine::Component, public StackableUi
+{
+public:
+    static constexpr float MONSTER_SCALE = 0.45f;
+    static constexpr float MONSTER_SPACING = 140.0f;
+
+    static NextDungeonPreviewView* Create();
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+    static NextDungeonPreviewView* Current();
+
+    NextDungeonPreviewView& Show();
+    // Lets go of the monster views and turns the panel off.
+    void Release();
+
+    // The badges in grid order, "x" and the count.
+    std::vector<std::string> Badges() const;
+
+    void OnDismiss() override { Release(); }
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
+    bool IsDismissable() override { return false; }
+    bool PopAutomaticallyOnDismiss() override { return false; }
+    engine::SceneObject* GetGameObject() override { return &Object(); }
+    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+
+    engine::Handle<engine::TextLabel> ComingUpLabel;
+    engine::Handle<engine::TextLabel> DungeonName;
+    engine::Handle<engine::SceneObject> Grid;
+
+private:
+    void BuildGrid();
+
+    static inline engine::Handle<NextDungeonPreviewView> _current;
+    std::vector<std::shared_ptr<Tile>> _monsters;
+    std::vector<engine::Handle<engine::SceneObject>> _badges;
+    bool _isOpen = false;
+};
+
+} // namespace game

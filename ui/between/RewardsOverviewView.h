@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/StackableUi.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+class SceneManager;
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game
+{
+
+class RewardsOverviewModel;
+class ShadeView;
+class Tile;
+class Trait;
+
+// The rewards of the dungeon just cleared: a treasure widget previewing the cards of the next
+// pending treasure and a perk widget previewing the perks of the next pending perk choice, each
+// shown while its kind has something pending and titled with the count when more than one is.
+// A click on a widget opens that reward; the overview hides under the reward's screen, comes
+// back with fresh previews and closes itself when nothing is pending. It never closes on the
+// player's request.
+class RewardsOverviewView final : public engine::Component, public StackableUi
+{
+public:
+    static constexpr float PREVIEW_CARD_SCALE = 0.5f;
+    static constexpr float PREVIEW_STICKER_SCALE = 1.0f;
+
+    static RewardsOverviewView* Create();
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+    static RewardsOverviewView* Current();
+
+    RewardsOverviewView& Show(RewardsOverviewModel& model);
+    void Sync();
+    void Dismiss();
+
+    void OnDismiss() override { Dismiss(); }
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
+    bool IsDismissable() override { return false; }
+    bool PopAutomaticallyOnDismiss() override { return false; }
+    engine::SceneObject* GetGameObject() override { return &Object(); }
+    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+
+    engine::Handle<engine::SceneObject> TreasureWidget;
+    engine::Handle<engine::SceneObject> PerkWidget;
+    engine::Handle<engine::TextLabel> TreasureTitle;
+    engine::Handle<engine::TextLabel> PerkTitle;
+    engine::Handle<engine::SceneObject> TileContainer;
+    engine::Handle<engine::SceneObject> PerkContainer;
+
+private:
+    void ClearPreviews();
+    void Close();
+
+    static inline engine::Handle<RewardsOverviewView> _current;
+    RewardsOverviewModel* _model = nullptr;
+    std::vector<std::shared_ptr<Tile>> _previewTiles;
+    std::vector<std::shared_ptr<Trait>> _previewPerks;
+    std::vector<engine::Handle<engine::SceneObject>> _stickers;
+    engine::Handle<ShadeView> _shade;
+    bool _isOpen = false;
+};
+
+} // namespace game
