@@ -28,8 +28,7 @@ bool CampaignJourneys::SetOut(GameState& meta, int location)
     if (campaign == nullptr || index >= campaign->Dungeons.size() ||
         campaign->Dungeons[index] == nullptr)
     {
-        engine::Log::Warning("the campaign has no journey at location " +
-                             std::to_string(location));
+        engine::Log::Warning("the campaign has no journey at location " + std::to_string(location));
         return false;
     }
     meta.CurrentJourney = std::move(campaign->Dungeons[index]);
