@@ -22,6 +22,8 @@
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
+#include "narration/narrator/NarratorView.h"
+#include "narration/tutorial/Tutorials.h"
 #include "profile/BuildInfo.h"
 #include "profile/CloudManager.h"
 #include "profile/CloudMirroringClient.h"
@@ -29,6 +31,7 @@
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/FileCloudProvider.h"
 #include "profile/OnlineServices.h"
+#include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
@@ -36,6 +39,7 @@
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/art/InlineSpriteSheet.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -43,7 +47,9 @@
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudPresenters.h"
+#include "ui/hud/UiSpaceTopBar.h"
 #include "ui/map/MapScreens.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
@@ -68,6 +74,7 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     // the camera, the layers and the canvas it names; the board and belt on its box.
     ViewLocator& directory = GameScene::Build(scenes);
     DungeonViews::Build(directory);
+    NarratorView::Build(directory);
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
     OnlineScreens::Build(scenes, directory);
@@ -132,6 +139,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
         DailyChallengeApiClient::Instance().BaseUrlOverride =
             folders.preferences->GetString(OnlineServices::PREF_BASE_URL_OVERRIDE);
         WebLinks::Install(WebLinks::FromPreferences(*folders.preferences));
+        UiSpaceTopBar::SetTopMargin(
+            folders.preferences->GetFloat(UiSpaceTopBar::PREF_TOP_MARGIN, 0.0f));
     }
     // The desktop client mirrors the save files into the cloud folder while cloud sync is on.
     PlatformSettings platform{folders.userData, {}, {}};
@@ -145,6 +154,13 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     {
         storage.ActiveSave = storage.Saves.front();
     }
+    // A profile an older version wrote is brought up to date (and written) before anything
+    // reads its settings; the language step among them picks the texts loaded below.
+    if (storage.ActiveSave != nullptr)
+    {
+        SaveData::Upgrade(*storage.ActiveSave);
+    }
+    RunManager::Load();
     // The cloud store: a folder of the device's preferences (one a sync tool shares), else
     // "cloud" in the data folder. Compared with the profile once, now that it is loaded.
     std::string cloudFolder = folders.preferences != nullptr
@@ -175,6 +191,12 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     DungeonViewPresenters::Install();
     HudPresenters::Install();
     DungeonScreens::Install();
+    BetweenScreens::Install();
+    ShopScreens::Install();
+    OnlineScreens::Install();
+    NarratorView::Install();
+    TutorialInstaller::Install();
+    HeroScreens::Install();
     ShopScreens::Install();
     MapScreens::Install();
     OnlineScreens::Install();

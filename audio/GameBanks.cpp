@@ -175,6 +175,9 @@ EventDefinition Design(std::string_view path)
 
     if (StartsWith(path, "event:/vo/"))
     {
+        // Hundreds of lines, a few of them heard in a session: each is rendered when first
+        // spoken, which keeps most of them out of memory.
+        event.isPreloaded = false;
         event.triggerChanceParameter = GameBanks::VO_TRIGGER_PARAMETER;
         event.parameterDefaults.push_back({GameBanks::VO_TRIGGER_PARAMETER, 1.0f});
     }

@@ -37,7 +37,11 @@ void View::Detach()
     {
         return;
     }
-    _data->SetView(nullptr);
+    // A model shown by several views names the last one attached; that one keeps it.
+    if (_data->GetView() == this)
+    {
+        _data->SetView(nullptr);
+    }
     _data = nullptr;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -11,6 +14,8 @@ template <class Base> class TypeRegistry;
 
 namespace game
 {
+
+class Tile;
 
 // A reward offered after a journey dungeon: an interaction the between-dungeon screens resolve
 // once. The run save keeps Id, IconPath and IsCompleted; a completed reward is never offered
@@ -31,22 +36,41 @@ public:
     bool IsCompleted = false;
 };
 
-// The treasure of a journey dungeon, drawn from the run seed plus its offset.
-// TODO: the treasure screen resolves it once the between-dungeon screens exist.
+// The treasure of a journey dungeon: one of three cards of the hero's pool for the deck. The
+// cards are drawn from the run seed, the dungeons completed and the treasure's offset only, so
+// the overview's preview, the box and a box opened again after it was put back show the same.
 class LocationTreasure final : public Reward
 {
 public:
     static constexpr const char* ID = "LocationTreasure";
+    static constexpr int CARD_COUNT = 3;
 
     LocationTreasure() : LocationTreasure(0) {}
     explicit LocationTreasure(int rngOffset);
 
     int RngOffset() const { return _rngOffset; }
+    // The generator's seed of the draw: the run seed plus the dungeons completed plus the
+    // offset, wrapping as 32-bit integers do.
+    std::int32_t Seed() const;
+    // Up to three different new cards; reads the run and changes nothing in it. None without a
+    // run or a hero.
+    std::vector<std::shared_ptr<Tile>> GenerateRewards() const;
+
+    // Opens the box. An empty draw says so in a notice and completes the treasure, as there is
+    // nothing it could ever offer. Nothing while the box is open or the treasure completed.
+    void Resolve() override;
+    void WaitForCompletion(const std::function<void()>& whenDone) override;
+    void OnFinish() override;
+    // What the box's end reaches with the slot taken (-1: put back, the treasure stays
+    // pending); only its first report counts.
+    void Closed(const std::vector<std::shared_ptr<Tile>>& contents, int slot);
 
 private:
     friend void Describe(engine::ObjectMapper& mapper, LocationTreasure& treasure);
 
     int _rngOffset = 0;
+    bool _isScreenOpen = false;
+    std::function<void()> _whenDone;
 };
 
 // The perk choice of a journey dungeon: it opens the perk selection and is completed once a

@@ -3,13 +3,49 @@
 #include "presenters/PresenterSlot.h"
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace game
 {
 
-// The between-dungeon screens the run rules open: the next-dungeon preview, the bar with the
-// shop, deck and go buttons, the shop tutorial's message and the perk choice of a reward. This
-// base is the headless set, which shows nothing; its perk choice ends at once without a perk.
+class Academy;
+class LocationTreasure;
+class Tile;
+
+// The rewards of the dungeon just cleared, as the overview shows them and starts them. The run
+// rules answer it; the overview only reads it and passes on the player's clicks.
+class RewardsOverviewModel
+{
+public:
+    virtual ~RewardsOverviewModel() = default;
+
+    // The journey index of the cleared dungeon.
+    virtual int DungeonIndex() const = 0;
+    virtual std::vector<LocationTreasure*> PendingTreasures() const = 0;
+    virtual std::vector<Academy*> PendingPerkChoices() const = 0;
+    // Open the first pending reward of the kind. Nothing happens while a reward screen is open
+    // or when none of the kind is pending; the answer says whether a screen was opened.
+    virtual bool ResolveNextTreasure() = 0;
+    virtual bool ResolveNextPerks() = 0;
+    // Opens every pending reward once, one after the other, in the dungeon's order.
+    virtual void ResolveInOrder() = 0;
+    // Whether a reward screen is open over the overview.
+    virtual bool IsResolving() const = 0;
+
+    // Runs each time a reward screen has closed and rewards are still pending: the overview
+    // shows again with fresh previews.
+    std::function<void()> onReturned;
+    // Runs once, when no reward is pending any more: the overview closes.
+    std::function<void()> onCompleted;
+};
+
+// The between-dungeon screens the run rules open: the rewards overview with its treasure and perk
+// choices, the next-dungeon preview, the bar with the shop, deck and go buttons and the shop
+// tutorial's message. This base is the headless set: it shows nothing, walks the rewards in
+// order, takes the first card of a treasure (the one the box shows selected), ends a perk choice
+// at once without a perk and presses go on the bar.
 class BetweenDungeonScreens
 {
 public:
@@ -18,13 +54,28 @@ public:
 
     virtual ~BetweenDungeonScreens() = default;
 
+    // Shows the overview over the rewards; the model stays alive until its onCompleted has run.
+    virtual void ShowRewardsOverview(RewardsOverviewModel& overview) { overview.ResolveInOrder(); }
+    // Opens the treasure box with its cards (one at least). closed runs with the slot of the card
+    // taken, or -1 when the player put the box back; only its first report counts.
+    virtual void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
+                              const std::function<void(int)>& closed)
+    {
+        closed(contents.empty() ? -1 : 0);
+    }
     // Shows the preview and puts it on the "main" screen stack.
     virtual void ShowNextDungeonPreview() {}
-    virtual void ShowUpgradeBar() {}
-    virtual void ShowShopTutorial() {}
+    // Shows the bar; go is what its Go button runs (it may refuse and leave the bar up).
+    virtual void ShowUpgradeBar(const std::function<void()>& go) { go(); }
+    // The gem shop from the bar; closed runs when the player leaves it (headless, at once).
+    virtual void ShowShop(const std::function<void()>& closed) { closed(); }
+    // Go was accepted: the preview lets go of its monsters and the preview and the bar leave.
+    virtual void LeaveForNextLocation() {}
     // Opens the perk choice; finished runs once a perk has been chosen (or, headless, at once).
     // A screen may report its end more than once.
     virtual void ShowPerkSelection(const std::function<void()>& finished) { finished(); }
+    // A short message in the notice toast (white, two seconds).
+    virtual void ShowNotice(const std::string& /*message*/) {}
 };
 
 } // namespace game

@@ -49,8 +49,6 @@ public:
     virtual void FloatText(const std::string& /*text*/, int /*size*/, Unit* /*over*/) {}
     // A visual effect at the middle of the screen.
     virtual void ShowFxAtOrigin(const std::string& /*fx*/) {}
-    // The lesson on levelling the companion.
-    virtual void ShowCompanionLevelingTutorial() {}
 };
 
 } // namespace game

@@ -15,6 +15,7 @@ public:
     static OnlineDialogs& Get() { return Slot::Get(); }
 
     virtual ~OnlineDialogs() = default;
+    virtual bool HasDailyChallenge() const { return false; }
     virtual void OpenDailyChallenge() {}
     virtual void OpenExportData() {}
     virtual void OpenImportData() {}

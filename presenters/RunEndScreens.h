@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Routine.h"
+#include "presenters/NarratorStage.h"
 #include "presenters/PresenterSlot.h"
 
 #include <string>
@@ -26,7 +27,10 @@ public:
     // The hero card dissolves (the hero died in battle).
     virtual void DissolveHeroCard() {}
     // The narrator hides his box, with or without its animation.
-    virtual engine::Routine HideBox(bool /*showAnimation*/) { co_return; }
+    virtual engine::Routine HideBox(bool showAnimation)
+    {
+        co_await NarratorStage::Get().HideBox(showAnimation);
+    }
     // The narrator's page dialog, one voice line per page; ends once the last page is clicked.
     virtual engine::Routine Dialog(const std::vector<std::string>& /*pages*/,
                                    const std::vector<std::string>& /*voices*/)

@@ -32,6 +32,7 @@
 #include "presenters/BoardPresenter.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/NarratorStage.h"
+#include "presenters/TutorialStarter.h"
 #include "profile/Analytics.h"
 #include "rules/BeltManager.h"
 #include "rules/Prestige.h"
@@ -133,9 +134,7 @@ void DungeonUtil::BeginTasks()
         []
         {
             DoCommonDungeonSetup();
-            // TODO: the introductory tutorial (a tier -1 dungeon before the main tutorial is
-            // completed) or one dungeon-wide effect per unseen one-time tip, once the tutorials
-            // exist.
+            TutorialStarter::Get().InstallDungeonTutorials();
         });
     Queue([] { ProcessorPipeline::Instance().OnDungeonStart(); });
     Queue([] { Effect::NotifyOnDungeonStarted(); });
@@ -182,6 +181,8 @@ void DungeonUtil::DoCommonDungeonSetup()
     SetupDefaultProcessors();
     AutosaveManager::Start();
     DungeonHud::Get().ShowGameInfo(false);
+    // Health, gold and the deck are read from the top bar from the first move on.
+    DungeonHud::Get().ShowTopBar();
 }
 
 std::shared_ptr<Task> DungeonUtil::ShowBossNotesIfNecessaryTask()

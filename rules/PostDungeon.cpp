@@ -5,6 +5,8 @@
 #include "core/ActionTask.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
@@ -12,8 +14,14 @@
 #include "model/SubDungeon.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/ToastPresenter.h"
+#include "presenters/TutorialStarter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/HeroUtil.h"
+#include "rules/LocationUtil.h"
+#include "rules/RewardsOverview.h"
+#include "text/strings/Errors.h"
 
 #include <memory>
 #include <vector>
@@ -23,22 +31,26 @@ namespace game
 namespace
 {
 
-// Resolves the open rewards one after the other and completes the task after the last. The
-// test of completion is made as the walk reaches each reward.
-void ResolveRemaining(std::shared_ptr<std::vector<Reward*>> open, std::size_t next, Task& task)
+constexpr double TOAST_SECONDS = 2.0;
+
+// The stop whose bar waits for Go: Go leaves once per stop, and only from the run that put
+// the bar up.
+struct BarStop
 {
-    while (next < open->size() && (*open)[next]->IsCompleted)
-    {
-        ++next;
-    }
-    if (next >= open->size())
-    {
-        task.NotifyCompletion();
-        return;
-    }
-    Reward* reward = (*open)[next];
-    reward->Resolve();
-    reward->WaitForCompletion([open, next, &task] { ResolveRemaining(open, next + 1, task); });
+    const GameState* run = nullptr;
+    int dungeonIndex = -1;
+};
+
+BarStop& WaitingBar()
+{
+    static BarStop stop;
+    return stop;
+}
+
+bool BarIsUpFor(const GameState* meta)
+{
+    const BarStop& stop = WaitingBar();
+    return meta != nullptr && stop.run == meta && stop.dungeonIndex == meta->CurrentDungeonIndex;
 }
 
 } // namespace
@@ -62,41 +74,70 @@ void PostDungeon::QueueOpenRewards(int journeyDungeonIndex)
     {
         return;
     }
-    auto open = std::make_shared<std::vector<Reward*>>();
-    for (const auto& reward :
-         meta->CurrentJourney->Dungeons[static_cast<std::size_t>(journeyDungeonIndex)]->Rewards)
-    {
-        if (!reward->IsCompleted)
-        {
-            open->push_back(reward.get());
-        }
-    }
-    if (open->empty())
+    auto overview = std::make_shared<RewardsOverview>(journeyDungeonIndex);
+    if (!overview->HasPending())
     {
         return;
     }
-    // TODO: the rewards overview screen of that dungeon shows while they resolve, once the
-    // between-dungeon screens offer it.
-    auto overview = std::make_shared<Task>();
-    overview->SetAction([open](Task& task) { ResolveRemaining(open, 0, task); });
-    Timeline::Instance().QueueAction(std::move(overview));
+    // The overview of that dungeon shows while its rewards resolve; the timeline waits for it.
+    auto wait = std::make_shared<Task>();
+    wait->SetAction(
+        [overview](Task& task)
+        {
+            overview->onCompleted = [overview, &task]
+            {
+                overview->onCompleted = nullptr;
+                overview->onReturned = nullptr;
+                task.NotifyCompletion();
+            };
+            BetweenDungeonScreens::Get().ShowRewardsOverview(*overview);
+        });
+    Timeline::Instance().QueueAction(std::move(wait));
 }
 
 void PostDungeon::SetupBottomBar()
 {
     BetweenDungeonScreens& screens = BetweenDungeonScreens::Get();
     screens.ShowNextDungeonPreview();
-    screens.ShowUpgradeBar();
+    const GameState* meta = CurrentRun::Meta();
+    WaitingBar() = BarStop{meta, meta != nullptr ? meta->CurrentDungeonIndex : -1};
+    screens.ShowUpgradeBar([] { Go(); });
     DungeonHud::Get().ShowPerkBar();
     const auto& save = Storage::Instance().ActiveSave;
     if (save != nullptr && !save->HasSeenShopTutorial)
     {
-        // TODO: the shop tutorial also becomes the run's current tutorial once the tutorials
-        // exist.
-        screens.ShowShopTutorial();
+        TutorialStarter::Get().ShowShopTip();
         save->HasSeenShopTutorial = true;
         save->Save(false);
     }
+}
+
+bool PostDungeon::IsAtUpgradeBar()
+{
+    return BarIsUpFor(CurrentRun::Meta());
+}
+
+void PostDungeon::Go()
+{
+    GameState* meta = CurrentRun::Meta();
+    if (!BarIsUpFor(meta))
+    {
+        return;
+    }
+    // The deck is looked at first: a refused Go keeps whatever the timeline still holds.
+    if (!HeroUtil::IsDeckValid(meta->Hero.get(), meta->HeroDeck))
+    {
+        ToastPresenter::Get().ShowError(StringResource::Errors::TOO_MANY_CARDS, TOAST_SECONDS);
+        return;
+    }
+    WaitingBar() = BarStop{};
+    Timeline::Instance().ClearQueue();
+    BetweenDungeonScreens::Get().LeaveForNextLocation();
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+    Sounds::PlaySound(Sounds::SHOP_EXIT);
+    Effect::NotifyContinueToNextDungeon();
+    DungeonHud::Get().HidePerkBar();
+    LocationUtil::ContinueToNextLocation();
 }
 
 } // namespace game

@@ -17,6 +17,12 @@ public:
     // The next-dungeon preview, the shop/deck/go bar and the perk strip, and the shop tutorial
     // the first time.
     static void SetupBottomBar();
+    // The bar's Go: refused with a toast while the hero's deck holds more cards than it may
+    // (the queued work and the bar stay as they are); otherwise the between-dungeon screens
+    // close and the journey goes on to its next location. Nothing unless the bar is up.
+    static void Go();
+    // Whether the bar is up, waiting for Go.
+    static bool IsAtUpgradeBar();
 };
 
 } // namespace game

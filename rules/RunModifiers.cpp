@@ -7,9 +7,11 @@
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/BossRushDeckSize.h"
 #include "effects/abilities/modifiers/CarryGoldBetweenRounds.h"
+#include "effects/abilities/modifiers/EndlessModeCore.h"
 #include "effects/abilities/modifiers/EvenTheOdds.h"
 #include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
+#include "effects/abilities/modifiers/ReapersCurseEffect.h"
 #include "effects/abilities/modifiers/SetStartingDeck.h"
 #include "effects/base/composites/ApplyNTimes.h"
 #include "effects/base/composites/MakeCopy.h"
@@ -124,6 +126,39 @@ void StartAfter(int skipped)
     meta->CurrentDungeonIndex = skipped;
     meta->DungeonsCompleted = skipped;
     CurrentRun::Instance().SetDungeonState(nullptr);
+}
+
+// The run-wide effect of the kind in the current run, if it has one.
+template <class T> T* RunEffectOf()
+{
+    const GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        return nullptr;
+    }
+    for (const auto& effect : meta->GlobalEffectsReadOnly())
+    {
+        if (auto* found = dynamic_cast<T*>(effect.get()))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+// Only the first dungeon stays, emptied and renamed.
+void KeepOnlyTheFirstDungeon(Journey& journey, const std::string& name,
+                             const std::string& description)
+{
+    if (journey.Dungeons.empty())
+    {
+        return;
+    }
+    journey.Dungeons.erase(journey.Dungeons.begin() + 1, journey.Dungeons.end());
+    SubDungeon& only = *journey.Dungeons.front();
+    only.Deck.Empty();
+    only.Name = name;
+    only.Description = description;
 }
 
 } // namespace
@@ -358,18 +393,37 @@ ReapersCurse::ReapersCurse()
     IsDungeonFinishedOverrideFunction = [] { return false; };
 }
 
+std::vector<std::shared_ptr<Effect>> ReapersCurse::GetMods()
+{
+    if (_spire != nullptr && RunEffectOf<ReapersCurseEffect>() == _spire.get())
+    {
+        return _mods;
+    }
+    // A new run: a fresh spire, and the end that the last one's Ghost King decided is undone.
+    IsDungeonFinishedOverrideFunction = [] { return false; };
+    _spire = std::make_shared<ReapersCurseEffect>();
+    _mods = {_spire};
+    for (auto& effect : DailyChallenge::GetMods())
+    {
+        _mods.push_back(std::move(effect));
+    }
+    return _mods;
+}
+
+int ReapersCurse::SpecialScore() const
+{
+    // A resumed run holds the spire it saved, not the one this modifier built.
+    if (const auto* spire = RunEffectOf<ReapersCurseEffect>())
+    {
+        return spire->SpecialPoints;
+    }
+    return _spire != nullptr ? _spire->SpecialPoints : 0;
+}
+
 void ReapersCurse::ModifyJourney(Journey& journey)
 {
     DailyChallenge::ModifyJourney(journey);
-    if (journey.Dungeons.empty())
-    {
-        return;
-    }
-    journey.Dungeons.erase(journey.Dungeons.begin() + 1, journey.Dungeons.end());
-    SubDungeon& spire = *journey.Dungeons.front();
-    spire.Deck.Empty();
-    spire.Name = Text::ReapersSpire;
-    spire.Description = Text::ReapersSpireDescription;
+    KeepOnlyTheFirstDungeon(journey, Text::ReapersSpire, Text::ReapersSpireDescription);
 }
 
 void ReapersCurse::AfterInit()
@@ -378,6 +432,36 @@ void ReapersCurse::AfterInit()
     {
         meta->HeroDeck.Empty();
     }
+}
+
+Endless::Endless()
+{
+    Describe(*this, Text::Endless, Text::EndlessDescription);
+    HasSpecialScoring = true;
+    IsDeckModifiable = false;
+    IsShopAvailable = false;
+    SupportsBossMode = false;
+    PerkIdBlacklist = {"Miner",     "Adventurer", "StreetRat",  "Champion", "Acolyte",
+                       "Alchemist", "Rich",       "Privileged", "Devoted",  "Intelligent"};
+}
+
+std::vector<std::shared_ptr<Effect>> Endless::GetMods()
+{
+    auto mods = DailyChallenge::GetMods();
+    mods.push_back(std::make_shared<EndlessModeCore>());
+    return mods;
+}
+
+int Endless::SpecialScore() const
+{
+    const auto* core = RunEffectOf<EndlessModeCore>();
+    return core != nullptr ? core->SpecialPoints : 0;
+}
+
+void Endless::ModifyJourney(Journey& journey)
+{
+    DailyChallenge::ModifyJourney(journey);
+    KeepOnlyTheFirstDungeon(journey, Text::TheEndlessDungeon, Text::TheEndlessDungeonDescription);
 }
 
 Baron::Baron()

@@ -75,13 +75,37 @@ public:
     std::vector<std::shared_ptr<Effect>> GetMods() override;
 };
 
+class ReapersCurseEffect;
+class EndlessModeCore;
+
 class ReapersCurse final : public DailyChallenge
 {
 public:
     ReapersCurse();
+    // The spire's rules first, then the base's. Built once and kept for the run; a list whose
+    // spire is not the current run's (a retried run) is built afresh, from floor 1.
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+    // The points the spire's marks earned.
+    int SpecialScore() const override;
     // Only the first dungeon stays, with an empty deck, as the spire.
     void ModifyJourney(Journey& journey) override;
     void AfterInit() override;
+
+private:
+    std::vector<std::shared_ptr<Effect>> _mods;
+    std::shared_ptr<ReapersCurseEffect> _spire;
+};
+
+// One dungeon that never runs dry, without shop or deck changes.
+class Endless final : public DailyChallenge
+{
+public:
+    Endless();
+    std::vector<std::shared_ptr<Effect>> GetMods() override;
+    // The printed health and armour of the monsters slain.
+    int SpecialScore() const override;
+    // Only the first dungeon stays, with an empty deck, as the endless dungeon.
+    void ModifyJourney(Journey& journey) override;
 };
 
 class Baron final : public DailyChallenge

@@ -25,6 +25,7 @@ const engine::TypeRegistry<DailyChallenge>& SavedTypes(const DailyChallenge*)
         Registry::Of<BossRush>("BossRush"),
         Registry::Of<ReapersCurse>("ReapersCurse"),
         Registry::Of<Baron>("Baron"),
+        Registry::Of<Endless>("Endless"),
         Registry::Of<CustomChallenge>("CustomChallenge"),
     };
     return registry;

@@ -105,9 +105,41 @@ void AppendUtf8(std::string& out, char32_t c)
     }
 }
 
-} // namespace
+// The lower-case partner of an upper-case code point in ASCII, Latin-1, Latin Extended-A and
+// Cyrillic, or the code point itself.
+char32_t LowerCodePoint(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+    {
+        return c + 0x20;
+    }
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+    {
+        return c + 0x20;
+    }
+    // The capital I with a dot (0130) keeps its dot: it has no one-letter partner.
+    if ((c >= 0x100 && c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177))
+    {
+        return (c % 2 == 0) ? c + 1 : c;
+    }
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+    {
+        return (c % 2 == 1) ? c + 1 : c;
+    }
+    if (c >= 0x410 && c <= 0x42F)
+    {
+        return c + 0x20;
+    }
+    if (c >= 0x400 && c <= 0x40F)
+    {
+        return c + 0x50;
+    }
+    return c;
+}
 
-std::string TextCase::ToUpper(std::string_view text)
+// The text with each letter of one or two bytes changed by the mapping; anything else, valid
+// UTF-8 or not, is copied byte by byte.
+std::string MapLetters(std::string_view text, char32_t (*map)(char32_t))
 {
     std::string out;
     out.reserve(text.size());
@@ -117,18 +149,16 @@ std::string TextCase::ToUpper(std::string_view text)
         const auto lead = static_cast<std::uint8_t>(text[i]);
         if (lead < 0x80)
         {
-            out += static_cast<char>(UpperCodePoint(lead));
+            out += static_cast<char>(map(lead));
             ++i;
             continue;
         }
-        // Only two-byte sequences hold letters this file changes; anything else, valid or not,
-        // is copied byte by byte.
         if ((lead & 0xE0) == 0xC0 && lead >= 0xC2 && i + 1 < text.size() &&
             (static_cast<std::uint8_t>(text[i + 1]) & 0xC0) == 0x80)
         {
             const char32_t c = (static_cast<char32_t>(lead & 0x1F) << 6) |
                                (static_cast<std::uint8_t>(text[i + 1]) & 0x3F);
-            AppendUtf8(out, UpperCodePoint(c));
+            AppendUtf8(out, map(c));
             i += 2;
             continue;
         }
@@ -136,6 +166,18 @@ std::string TextCase::ToUpper(std::string_view text)
         ++i;
     }
     return out;
+}
+
+} // namespace
+
+std::string TextCase::ToUpper(std::string_view text)
+{
+    return MapLetters(text, &UpperCodePoint);
+}
+
+std::string TextCase::ToLower(std::string_view text)
+{
+    return MapLetters(text, &LowerCodePoint);
 }
 
 } // namespace game

@@ -14,6 +14,8 @@ public:
     // character, and any byte that is not valid UTF-8, is copied unchanged. Scripts without
     // letter case (Chinese, Japanese, Korean) need nothing.
     static std::string ToUpper(std::string_view text);
+    // Lower-cases ASCII, Latin-1, Latin Extended-A and Cyrillic letters, copying the rest.
+    static std::string ToLower(std::string_view text);
 };
 
 } // namespace game

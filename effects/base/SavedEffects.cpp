@@ -77,12 +77,14 @@
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/BossRushDeckSize.h"
 #include "effects/abilities/modifiers/CarryGoldBetweenRounds.h"
+#include "effects/abilities/modifiers/EndlessModeCore.h"
 #include "effects/abilities/modifiers/EvenTheOdds.h"
 #include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
 #include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
 #include "effects/abilities/modifiers/ModifyGoldFromDefeatingEnemies.h"
 #include "effects/abilities/modifiers/OverrideHero.h"
+#include "effects/abilities/modifiers/ReapersCurseEffect.h"
 #include "effects/abilities/modifiers/ReduceBossHp.h"
 #include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
 #include "effects/abilities/modifiers/SetStartingDeck.h"
@@ -490,6 +492,7 @@
 #include "effects/perks/CombatPerks.h"
 #include "effects/perks/DeckPerks.h"
 #include "effects/perks/FormPerks.h"
+#include "effects/tips/TipWatcher.h"
 #include "engine/json/ObjectMapping.h"
 #include "narration/narrator/VelkinSoundBoard.h"
 #include "rules/DungeonUtil.h"
@@ -525,6 +528,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<DragonsGold>("DragonsGold"),
         Registry::Of<Drum>("Drum"),
         Registry::Of<DualGreatAxe>("DualGreatAxe"),
+        Registry::Of<EndlessModeCore>("EndlessModeCore"),
         Registry::Of<EvenTheOdds>("EvenTheOdds"),
         Registry::Of<EveryDayImHustling>("EveryDayImHustling"),
         Registry::Of<FilterRandomGeneratedTiles>("FilterRandomGeneratedTiles"),
@@ -550,6 +554,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<PlateArmor>("PlateArmor"),
         Registry::Of<PoisonPotion>("PoisonPotion"),
         Registry::Of<PrisonShank>("PrisonShank"),
+        Registry::Of<ReapersCurseEffect>("ReapersCurseEffect"),
         Registry::Of<ReduceBossHp>("ReduceBossHp"),
         Registry::Of<ReduceEnemyNumberInDeck>("ReduceEnemyNumberInDeck"),
         Registry::Of<RubyRing>("RubyRing"),
@@ -683,6 +688,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<EnemiesInSameRowAndColumn>("EnemiesInSameRowAndColumn"),
         Registry::Of<EnemiesInSameRowAsTarget>("EnemiesInSameRowAsTarget"),
         Registry::Of<FireAmbience>("FireAmbience"),
+        Registry::Of<TipWatcher>("TipWatcher"),
         Registry::Of<Flex>("Flex"),
         Registry::Of<FrozenEffect>("FrozenEffect"),
         Registry::Of<GainBuffAtStartOfBattle>("GainBuffAtStartOfBattle"),

@@ -577,7 +577,10 @@ bool AudioSystem::LoadBank(const std::string& name, bool preloadSamples)
                     {
                         return;
                     }
-                    s.Prepare(*event);
+                    if (event->definition.isPreloaded)
+                    {
+                        s.Prepare(*event);
+                    }
                 }
             });
     }

@@ -50,6 +50,9 @@ struct EventDefinition
     // When set on a looping sound, setting this parameter lets the loop play out to its end.
     std::string loopEndParameter;
     std::vector<ParameterDefault> parameterDefaults;
+    // Whether a bank loaded with preloading renders it ahead of its first play; a sound that
+    // plays seldom can wait for its first start instead and take no memory until then.
+    bool isPreloaded = true;
 };
 
 struct BusDefinition

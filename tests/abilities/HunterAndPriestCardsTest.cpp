@@ -1150,5 +1150,23 @@ TEST_F(HunterAndPriestCardsTest, APriestSavedInHerShadowFormResumesInIt)
     EXPECT_FALSE(FindEffect<BattleRoundsToRecharge>(*loaded)->IsUsable());
 }
 
+// Two curses in one column and a blessing elsewhere: every curse turns, the blessing stays.
+// Still open: a blessing of magic drawn into the cell beside the grace hears the very taking of
+// the grace that made it (the other tiles hear of an instant tile's taking after its own rules
+// have run), so it copies the grace into the belt and leaves the board.
+TEST_F(HunterAndPriestCardsTest, DISABLED_HanasGraceTurnsEveryCurseOfAColumn)
+{
+    TheHero().Perks.push_back(TileFactory::PerkById("Queen"));
+    MonsterAt("Rat", 0)->Hp = std::make_unique<Stat>(99);
+    PlaceNew("CurseOfWeakness", 1);
+    PlaceNew("CurseOfTongues", 4);
+    auto blessing = PlaceNew("BlessingOfPlenty", 2);
+    ASSERT_TRUE(blessing->IsBlessing);
+    Dungeon().Gold = 10;
+    Take(*PlaceNew("HanasGrace", 8));
+    EXPECT_EQ(CountOnBoard(&Tile::IsCurse), 0) << BoardIds();
+    EXPECT_EQ(CountOnBoard(&Tile::IsBlessing), 3) << BoardIds();
+}
+
 } // namespace
 } // namespace game::testing

@@ -1,3 +1,4 @@
+#include "profile/SaveData.h"
 #include "tests/engine/PlatformTestHelpers.h"
 #include "tests/support/Sanitizers.h"
 
@@ -6,8 +7,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/wait.h>
@@ -180,6 +184,37 @@ TEST_F(NinecellTest, HeadlessRunOfAFewFramesSucceeds)
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_NE(result.errors.find("Ninecell started"), std::string::npos) << result.errors;
     EXPECT_NE(result.errors.find(_home / "player"), std::string::npos) << result.errors;
+}
+
+// A profile written by an older version is brought up to date at start-up and written back;
+// a damaged one is kept aside and the game starts on a fresh one.
+TEST_F(NinecellTest, TheStartUpUpgradesAnOldProfileAndKeepsADamagedOneAside)
+{
+    const fs::path player = _home / "player";
+    fs::create_directories(player);
+    std::unique_ptr<game::SaveData> old = game::SaveData::CreateNewSave();
+    old->CompatibilityVersion = "1.5";
+    old->IsAutoSaveEnabled = false;
+    std::ofstream(player / "save0.json") << old->AsJson();
+    ProcessResult result = Run({"--headless", "--frames", "30", "--data-dir", player});
+    ASSERT_EQ(result.exitCode, 0) << result.errors;
+    std::ifstream written(player / "save0.json");
+    const std::string text{std::istreambuf_iterator<char>(written), {}};
+    const std::unique_ptr<game::SaveData> upgraded = game::SaveData::FromJson(text);
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_EQ(upgraded->CompatibilityVersion, std::optional<std::string>("2.2"));
+    EXPECT_TRUE(upgraded->IsAutoSaveEnabled);
+
+    std::ofstream(player / "save0.json", std::ios::trunc) << "{ not a profile";
+    result = Run({"--headless", "--frames", "30", "--data-dir", player});
+    EXPECT_EQ(result.exitCode, 0) << result.errors;
+    EXPECT_NE(result.errors.find("Ninecell started"), std::string::npos) << result.errors;
+    bool keptAside = false;
+    for (const fs::directory_entry& entry : fs::directory_iterator(player))
+    {
+        keptAside = keptAside || entry.path().filename().string().starts_with("save0.json.");
+    }
+    EXPECT_TRUE(keptAside) << "the unreadable profile is kept";
 }
 
 // The game as an install lays it out: the executable in the prefix's bin folder finds its

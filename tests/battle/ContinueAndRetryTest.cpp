@@ -41,7 +41,7 @@ namespace
 class ScreenRecorder final : public BetweenDungeonScreens
 {
 public:
-    void ShowUpgradeBar() override
+    void ShowUpgradeBar(const std::function<void()>& /*go*/) override
     {
         ++bottomBars;
         const GameState* meta = CurrentRun::Meta();

@@ -12,11 +12,13 @@
 #include "model/buffs/Burn.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BeltPresenter.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "rules/BeltManager.h"
 #include "rules/DungeonUtil.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Installed.h"
+#include "tests/support/StopAtUpgradeBar.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -74,10 +76,17 @@ protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
+        // The run stays between the dungeons once the first is over.
+        BetweenDungeonScreens::Slot::Install(std::make_unique<testing::StopAtUpgradeBar>());
         Happenings().clear();
         TheHero().Attack = std::make_unique<Stat>(2);
         Meta().Hero = std::make_unique<Hero>();
         DungeonUtil::SetupDefaultProcessors();
+    }
+    void TearDown() override
+    {
+        BetweenDungeonScreens::Slot::Install(nullptr);
+        BattleFixture::TearDown();
     }
 
     void JourneyOf(int dungeons)

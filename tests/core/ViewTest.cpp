@@ -57,6 +57,18 @@ TEST_F(ViewTest, MovingAViewWithoutDetachLeavesTheFirstModelPointingAtIt)
     EXPECT_EQ(b.GetView(), &view);
 }
 
+TEST_F(ViewTest, DetachingAnEarlierViewLeavesTheModelWithTheViewItNames)
+{
+    ViewModel model;
+    CountingView& earlier = MakeView();
+    CountingView& later = MakeView();
+    earlier.Attach(&model);
+    later.Attach(&model);
+    earlier.Detach();
+    EXPECT_EQ(earlier.Data(), nullptr);
+    EXPECT_EQ(model.GetView(), &later);
+}
+
 TEST_F(ViewTest, WhicheverGoesFirstTheOtherIsLeftWithoutADanglingLink)
 {
     CountingView& view = MakeView();

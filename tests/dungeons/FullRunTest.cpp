@@ -205,9 +205,10 @@ void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int s
               << static_cast<double>(flights) / SEEDS << " flights a run\n";
 }
 
-// Every hero played fairly over the same fifty seeds, each taking the perk it values most at
-// every offer between dungeons: every run ends cleanly, and each hero's share of victories is
-// printed, so that a change to the content, the rules or the player shows in it.
+// Every hero played fairly over the same fifty seeds, each taking the perk it values most and
+// the rarest treasure card at every stop between dungeons: every run ends cleanly, and each hero's
+// share of victories is printed, so that a change to the content, the rules or the player shows in
+// it.
 TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
 {
     constexpr int SEEDS = 50;
@@ -219,6 +220,7 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
         int victories = 0;
         int dungeons = 0;
         int perks = 0;
+        int cards = 0;
         std::set<std::string> missing;
         for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
         {
@@ -237,6 +239,9 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
             const std::set<std::string> distinct(outcome.perksTaken.begin(),
                                                  outcome.perksTaken.end());
             EXPECT_EQ(distinct.size(), outcome.perksTaken.size()) << "a perk was taken twice";
+            // And each such dungeon's treasure adds one card to the deck.
+            EXPECT_EQ(static_cast<int>(outcome.treasuresTaken.size()), cleared);
+            cards += static_cast<int>(outcome.treasuresTaken.size());
             missing.insert(outcome.missingTiles.begin(), outcome.missingTiles.end());
             victories += outcome.isVictory ? 1 : 0;
             dungeons += outcome.dungeonsCompleted;
@@ -251,7 +256,8 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
         RecordProperty(name + "_win_rate", std::to_string(static_cast<double>(victories) / SEEDS));
         std::cout << name << ": " << victories << " of " << SEEDS << " journeys won, "
                   << static_cast<double>(dungeons) / SEEDS << " dungeons cleared and "
-                  << static_cast<double>(perks) / SEEDS << " perks taken a run"
+                  << static_cast<double>(perks) / SEEDS << " perks and "
+                  << static_cast<double>(cards) / SEEDS << " treasure cards taken a run"
                   << (unknown.empty() ? "" : "; unknown tiles:" + unknown) << "\n";
     }
 }

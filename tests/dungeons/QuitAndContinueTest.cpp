@@ -23,8 +23,9 @@
 #include "model/Monster.h"
 #include "model/RunSave.h"
 #include "presenters/BattleScene.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "profile/CurrentPlatform.h"
-#include "rules/LocationUtil.h"
+#include "rules/PostDungeon.h"
 #include "rules/ResumeGame.h"
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
@@ -39,6 +40,7 @@
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
 #include "tests/support/Sanitizers.h"
+#include "tests/support/StopAtUpgradeBar.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/frontend/SceneNavigator.h"
@@ -144,6 +146,8 @@ protected:
         scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
         ResetProcessState();
         InstallHeadlessPresenters();
+        // The player stops at the bar between dungeons and presses Go itself.
+        BetweenDungeonScreens::Slot::Install(std::make_unique<StopAtUpgradeBar>());
         _dataFolder.emplace();
         // The shipped card pools: gifts, drafts, shops and the tiles monsters leave draw on them.
         std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) +
@@ -335,7 +339,7 @@ private:
         DungeonState* dungeon = CurrentRun::Dungeon();
         if (dungeon == nullptr)
         {
-            LocationUtil::ContinueToNextLocation();
+            PostDungeon::Go();
             return;
         }
         KeepHeroStanding(*dungeon);

@@ -24,6 +24,7 @@
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"
@@ -43,6 +44,7 @@
 #include "rules/BeltUtil.h"
 #include "rules/DeathPredictor.h"
 #include "rules/LocationUtil.h"
+#include "rules/PostDungeon.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -162,12 +164,20 @@ public:
     std::function<void()> battleButton;
 };
 
-// The between-dungeon screens as the player meets them: nothing to look at, and a perk offer
-// that it answers at once with the perk it values most.
+// The between-dungeon screens as the player meets them: nothing to look at, a treasure from
+// which it takes the rarest card, a perk offer that it answers at once with the perk it values
+// most, and a bar at which it stands until it presses Go itself.
 class PlayerPerkChoice final : public BetweenDungeonScreens
 {
 public:
     explicit PlayerPerkChoice(ScriptedRun& run) : _run(run) {}
+
+    void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
+                      const std::function<void(int)>& closed) override
+    {
+        closed(_run.ChooseTreasure(contents));
+    }
+    void ShowUpgradeBar(const std::function<void()>& /*go*/) override {}
 
     void ShowPerkSelection(const std::function<void()>& finished) override
     {
@@ -470,7 +480,7 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
         if (TheDungeon() == nullptr)
         {
             Pause();
-            LocationUtil::ContinueToNextLocation();
+            PostDungeon::Go();
             Settle(outcome, "travel");
             if (TheDungeon() == nullptr && !meta->HasEnded)
             {
@@ -1248,6 +1258,34 @@ void ScriptedRun::ChoosePerk()
     {
         _playing->perksTaken.push_back(chosen->Id);
     }
+}
+
+int ScriptedRun::ChooseTreasure(const std::vector<std::shared_ptr<Tile>>& contents)
+{
+    int chosen = -1;
+    int rarity = -1;
+    std::string offered;
+    for (std::size_t slot = 0; slot < contents.size(); ++slot)
+    {
+        offered += " " + contents[slot]->Id;
+        const int rarityHere = Catalogue::Get().RarityOf(contents[slot]->Id);
+        if (rarityHere > rarity)
+        {
+            rarity = rarityHere;
+            chosen = static_cast<int>(slot);
+        }
+    }
+    if (chosen < 0)
+    {
+        return -1;
+    }
+    const std::string& id = contents[static_cast<std::size_t>(chosen)]->Id;
+    Trace("opens a treasure of" + offered + ", takes " + id);
+    if (_playing != nullptr)
+    {
+        _playing->treasuresTaken.push_back(id);
+    }
+    return chosen;
 }
 
 // Once, as the hero enters a dungeon: what the dungeon then takes from it stays taken.

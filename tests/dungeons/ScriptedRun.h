@@ -54,6 +54,8 @@ struct Outcome
     // offers it was shown.
     std::vector<std::string> perksTaken;
     int perkOffers = 0;
+    // The cards the player took from the treasures between dungeons, in the order taken.
+    std::vector<std::string> treasuresTaken;
     // The ids the catalogue was asked for and does not know, in the order asked, each once.
     std::vector<std::string> missingTiles;
     // Empty unless the run stopped short: a battle or the run that never ended, or what was left
@@ -144,6 +146,8 @@ private:
     void MakeHardy() const;
     // The perk offer as the player answers it: the offered perk it values most is taken.
     void ChoosePerk();
+    // The treasure as the player answers it: the rarest card on offer, the first of equals.
+    int ChooseTreasure(const std::vector<std::shared_ptr<game::Tile>>& contents);
     friend class PlayerPerkChoice;
     void Pause();
     static void Settle(Outcome& outcome, const std::string& what);

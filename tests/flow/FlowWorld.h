@@ -31,6 +31,7 @@
 #include "rules/BeltManager.h"
 #include "rules/DungeonUtil.h"
 #include "rules/LocationUtil.h"
+#include "rules/PostDungeon.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/TileUtil.h"
 #include "rules/Zozedirudu.h"
@@ -42,6 +43,7 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
+#include "tests/support/StopAtUpgradeBar.h"
 
 #include <chrono>
 #include <cstdint>
@@ -210,6 +212,7 @@ public:
         auto screen = std::make_unique<GivingUpScreen>(&replaceSlot);
         replaceScreen = screen.get();
         ReplaceScreenPresenter::Slot::Install(std::move(screen));
+        BetweenDungeonScreens::Slot::Install(std::make_unique<testing::StopAtUpgradeBar>());
     }
 
     void Uninstall()
@@ -226,6 +229,7 @@ public:
         DebounceHelper::Instance().Forget();
         DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
         ReplaceScreenPresenter::Slot::Install(nullptr);
+        BetweenDungeonScreens::Slot::Install(nullptr);
         replaceScreen = nullptr;
     }
 
@@ -248,7 +252,15 @@ public:
     void Travel()
     {
         Pause();
-        LocationUtil::ContinueToNextLocation();
+        if (PostDungeon::IsAtUpgradeBar())
+        {
+            PostDungeon::Go();
+        }
+        else
+        {
+            // A run that begins between dungeons, before any bar: straight on.
+            LocationUtil::ContinueToNextLocation();
+        }
         Settle();
     }
 

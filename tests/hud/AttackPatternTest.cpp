@@ -1,5 +1,6 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
@@ -9,6 +10,7 @@
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/VelkinsNotes.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -69,12 +71,33 @@ TEST_F(AttackPatternTest, OneRowPerAttackWithTheArrowOnTheLiveCurrentAttack)
     EXPECT_EQ(ValueOf(*panel->Rows[0].Get(), 0), "1");
     EXPECT_EQ(ValueOf(*panel->Rows[1].Get(), 0), "5") << "the arrow's row shows the live attack";
     EXPECT_EQ(ValueOf(*panel->Rows[2].Get(), 0), "3");
+    // The parchment holds the monster's rows and not the empty ones below them.
+    const auto fits = [panel](std::size_t rows)
+    {
+        const float height = panel->Object().GetComponent<engine::RectTransform>()->SizeDelta().y;
+        const auto* first = panel->Rows[0]->Object().GetComponent<engine::RectTransform>();
+        const float rowHeight = first->SizeDelta().y;
+        EXPECT_GE(height, static_cast<float>(rows) * rowHeight);
+        EXPECT_LT(height, static_cast<float>(rows + 1) * rowHeight);
+        for (std::size_t i = 0; i < rows; ++i)
+        {
+            const auto* row = panel->Rows[i]->Object().GetComponent<engine::RectTransform>();
+            EXPECT_LE(std::abs(row->AnchoredPosition().y) + rowHeight / 2.0f, height / 2.0f)
+                << "row " << i << " lies inside the parchment";
+        }
+    };
+    fits(3);
 
     monster->AttackIndex = 2;
     monster->CurrentAttack = monster->Attacks[2];
     MonsterAttackPatternView::Sync();
     EXPECT_EQ(panel->Rows[1]->Arrow->GetColor().a, 0.0f);
     EXPECT_EQ(panel->Rows[2]->Arrow->GetColor().a, 1.0f) << "the arrow moves with the cycle";
+    monster->Attacks = {Hit(4)};
+    monster->AttackIndex = 0;
+    monster->CurrentAttack = monster->Attacks[0];
+    MonsterAttackPatternView::Sync();
+    fits(1);
 
     MonsterAttackPatternView::Dismiss();
     Run(0.3);

@@ -84,6 +84,9 @@ void HudFixture::StartDungeon(std::int32_t seed)
 
 TopBarView& HudFixture::ShownBar()
 {
+    // The dungeon's start showed a bar; a battle takes it away and its end makes a new one.
+    DungeonHud::Get().DismissTopBar();
+    Run(0.5);
     DungeonHud::Get().ShowTopBar();
     TopBarView* bar = TopBarView::Current();
     EXPECT_NE(bar, nullptr);

@@ -16,6 +16,7 @@
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
+#include "tasks/MonsterViewActions.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tests/items/ItemFixture.h"
 
@@ -183,6 +184,50 @@ TEST_F(SecondSetPlayTest, TheHauntedBladeBleedsTheHeroForEachDealtTileOnlyFromTh
     EXPECT_EQ(TheHero().CurrentHp(), before - 2) << BoardIds();
     EXPECT_EQ(views.CountSound(Sounds::COMBAT_SELF_DAMAGE), 2);
 }
+
+// The coil and the razor act for an enemy slain while they are among the tiles used in the
+// battle, and not for one slain by another weapon while they only lie in the belt.
+struct UsedWeaponCase
+{
+    const char* weapon;
+    bool used;
+};
+
+class UsedWeaponTest : public SecondSetPlayTest,
+                       public ::testing::WithParamInterface<UsedWeaponCase>
+{
+};
+
+TEST_P(UsedWeaponTest, TheCoilAndTheRazorActOnlyForAKillTheyWereUsedIn)
+{
+    const UsedWeaponCase c = GetParam();
+    MonsterAt("Ogre", 8);
+    auto weapon = CarryNew(c.weapon, 0);
+    auto sword = CarryNew("Sword", 1);
+    auto rat = MonsterAt("Rat", 4);
+    const int maxHp = TheHero().MaxHp();
+    Fight(*rat);
+    Select(c.used ? *weapon : *sword);
+    for (int blow = 0; blow < 5 && rat->CurrentHp() > 0; ++blow)
+    {
+        MonsterViewActions::RightActionSelected(*rat);
+        Settle();
+    }
+    ASSERT_EQ(rat->CurrentHp(), 0);
+    Settle();
+    const auto belt = TheBelt().SafeNonNullTiles();
+    const bool summoned = std::any_of(
+        belt.begin(), belt.end(), [](const auto& tile) { return tile->Id == "MinionSkeleton"; });
+    const bool isCoil = std::string(c.weapon) == "MortalCoil";
+    EXPECT_EQ(summoned, isCoil && c.used);
+    EXPECT_EQ(TheHero().MaxHp(), maxHp + (!isCoil && c.used ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, UsedWeaponTest,
+                         ::testing::Values(UsedWeaponCase{"MortalCoil", true},
+                                           UsedWeaponCase{"MortalCoil", false},
+                                           UsedWeaponCase{"ReapersRazor", true},
+                                           UsedWeaponCase{"ReapersRazor", false}));
 
 // Any enemy's death gives a use back while the jar is carried, up to its three uses.
 TEST_F(SecondSetPlayTest, ThePickledMonsterRegainsAUseWheneverAnyEnemyDies)

@@ -20,8 +20,11 @@
 #include "model/buffs/Burn.h"
 #include "model/buffs/Frozen.h"
 #include "model/buffs/Poison.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "rules/DungeonUtil.h"
 #include "tests/items/ItemFixture.h"
+#include "tests/support/Installed.h"
+#include "tests/support/StopAtUpgradeBar.h"
 #include "text/strings/Errors.h"
 
 #include <gmock/gmock.h>
@@ -355,6 +358,8 @@ TEST_F(TargetedDamageItemTest,
 // it was fired at.
 TEST_F(TargetedDamageItemTest, ABattleShotThatKillsItsMonsterFinishesOnTheMonsterItKilled)
 {
+    // The player waits at the bar after the dungeon, so the run stays between dungeons.
+    Installed<BetweenDungeonScreens, StopAtUpgradeBar> bar;
     auto journey = std::make_unique<Journey>();
     journey->Dungeons.push_back(std::make_unique<SubDungeon>());
     journey->Dungeons.push_back(std::make_unique<SubDungeon>());

@@ -2,6 +2,7 @@
 
 #include "core/DebounceHelper.h"
 #include "core/KeyboardManager.h"
+#include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
@@ -11,7 +12,13 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "model/Belt.h"
+#include "model/Board.h"
 #include "model/GameState.h"
+#include "model/Hero.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/BeltManager.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
 #include "ui/art/GameAssetCatalog.h"
@@ -56,7 +63,16 @@ void TutorialFixture::SetUp()
     LoadCorePack(GetEngine());
     directory = &GameScene::Build(GetEngine().Scenes());
     RunProvider();
+    _dataFolder.emplace();
+    _previousProfile = Storage::Instance().ActiveSave;
+    Storage::Instance().ActiveSave = SaveData::CreateNewSave();
     CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
+    Dungeon().Board->Tiles.assign(Board::BOARD_TILE_COUNT, nullptr);
+    auto hero = std::make_unique<Hero>();
+    hero->Hp = std::make_unique<Stat>(20);
+    hero->Provider = &RunProvider();
+    Dungeon().Hero = std::move(hero);
+    BeltManager::Instance().SetCurrentBelt(Dungeon().Belt.get());
     KeyboardManager::Instance().AttachKeyboard(&keyboard);
     KeyboardManager::Instance().IsCancelEnabled = true;
     UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
@@ -67,6 +83,8 @@ void TutorialFixture::TearDown()
     KeyboardManager::Instance().AttachKeyboard(nullptr);
     KeyboardManager::Instance().IsCancelEnabled = false;
     ResetProcessState();
+    Storage::Instance().ActiveSave = _previousProfile;
+    _dataFolder.reset();
     UiStackManager::DismissAll(UiStackManager::TUTORIAL_CHANNEL);
     UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
     EngineFixture::TearDown();
@@ -79,6 +97,11 @@ void TutorialFixture::PressKey(engine::KeyCode key)
     keyboard.Release(key);
     ViewLocator::DispatchKeys();
     keyboard.BeginFrame();
+}
+
+SaveData& TutorialFixture::Profile()
+{
+    return *Storage::Instance().ActiveSave;
 }
 
 bool TutorialFixture::ClickOk(const Tutorial& step)

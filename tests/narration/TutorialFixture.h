@@ -5,20 +5,24 @@
 #include "model/DungeonState.h"
 #include "narration/Tutorial.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDataFolder.h"
 
 #include <memory>
+#include <optional>
 
 namespace game
 {
+class SaveData;
 class ViewLocator;
-}
+} // namespace game
 
 namespace game::testing
 {
 
 // A dungeon in progress on a headless engine with the game scene and the core interface pack,
-// so that tutorial steps show their real bars, shades, pings, boxes and spotlights. Keys are
-// pressed on a keyboard of the fixture's own.
+// so that tutorial steps show their real bars, shades, pings, boxes and spotlights: a board of
+// nine empty cells, an empty belt and a hero with 20 hit points, and a fresh profile of the
+// test's own that has seen nothing. Keys are pressed on a keyboard of the fixture's own.
 class TutorialFixture : public EngineFixture
 {
 protected:
@@ -33,8 +37,14 @@ protected:
     // Clicks the OK button of the step's bar, if it shows one.
     static bool ClickOk(const Tutorial& step);
 
+    static SaveData& Profile();
+
     ViewLocator* directory = nullptr;
     engine::Keyboard keyboard;
+
+private:
+    std::optional<TempDataFolder> _dataFolder;
+    std::shared_ptr<SaveData> _previousProfile;
 };
 
 } // namespace game::testing

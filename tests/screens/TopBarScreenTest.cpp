@@ -40,6 +40,11 @@ protected:
 
 TEST_F(TopBarScreenTest, TheBarHangsOverTheDungeonClearOfTheBoardAndSwapsInTheGold)
 {
+    // The dungeon's start showed the bar; the battle takes it away and its end brings it back.
+    ASSERT_NE(TopBarView::Current(), nullptr);
+    EXPECT_TRUE(TopBarView::Current()->IsShown()) << "the dungeon's start shows the bar";
+    DungeonHud::Get().DismissTopBar();
+    Frames(40);
     const auto bare = Shot("1-bare");
     ASSERT_NE(bare, nullptr);
     DungeonHud::Get().ShowTopBar();

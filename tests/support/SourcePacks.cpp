@@ -15,6 +15,20 @@ class PackHost final : public engine::Component
 {
 };
 
+// Packs stay held for the whole program once loaded.
+bool IsHeld(const AssetManager& assets, const std::string& key)
+{
+    try
+    {
+        assets.Asset(key);
+        return true;
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+}
+
 } // namespace
 
 void LoadSourcePacks(engine::Engine& engine, std::initializer_list<std::string> packs)
@@ -25,6 +39,10 @@ void LoadSourcePacks(engine::Engine& engine, std::initializer_list<std::string> 
     auto& host = engine.Scenes().CreateObject("pack loader").AddComponent<PackHost>();
     for (const std::string& pack : packs)
     {
+        if (IsHeld(assets, pack))
+        {
+            continue;
+        }
         const engine::RoutineHandle load = host.StartRoutine(assets.Load(pack, pack));
         for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
         {

@@ -6,6 +6,7 @@
 #include "core/UiStackManager.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
+#include "effects/tips/TipWatcher.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Keyboard.h"
@@ -25,13 +26,18 @@
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/Tile.h"
+#include "presenters/DungeonHud.h"
 #include "presenters/JourneyMapScreen.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tests/support/Sanitizers.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/IntroScene.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/screens/DungeonScreens.h"
 
@@ -68,6 +74,7 @@ std::string Number(int value)
 } // namespace
 
 WindowFixture::WindowFixture() = default;
+WindowFixture::WindowFixture(BootTo bootTo) : _bootTo(bootTo) {}
 WindowFixture::~WindowFixture() = default;
 
 void WindowFixture::SetUp()
@@ -86,19 +93,26 @@ void WindowFixture::SetUp()
         GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
     }
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
+    _shots = keep != nullptr && *keep != '\0' ? std::string(keep) : _folder.Path().string();
+    Boot();
+}
+
+void WindowFixture::Boot()
+{
     _engine = std::make_unique<engine::Engine>();
     _backend = std::make_unique<engine::backend::SdlBackend>();
     std::string error;
     ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
-    const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
-    _shots = keep != nullptr && *keep != '\0' ? std::string(keep) : _folder.Path().string();
 
     bool menuShown = false;
     const engine::EventToken menu =
         MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
     GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
                                   .gameData = NINECELL_SOURCE_ASSETS});
-    const bool booted = PumpUntil([&] { return menuShown; });
+    const bool booted = PumpUntil(
+        [&]
+        { return menuShown || (_bootTo == BootTo::Intro && IntroScene::Current() != nullptr); });
     MainMenuScene::Shown().Unsubscribe(menu);
     ASSERT_TRUE(booted) << "the main menu never showed";
     _window = Shell("xdotool search --sync --name '^Ninecell$' | head -1");
@@ -107,7 +121,18 @@ void WindowFixture::SetUp()
     Xdotool("windowfocus --sync " + _window);
 }
 
+void WindowFixture::Restart()
+{
+    Close();
+    Boot();
+}
+
 void WindowFixture::TearDown()
+{
+    Close();
+}
+
+void WindowFixture::Close()
 {
     if (_engine == nullptr)
     {
@@ -127,6 +152,16 @@ void WindowFixture::TearDown()
 
 void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t seed)
 {
+    // The menu's column goes away as its start button would take it away.
+    if (MainMenuButtons* column = MainMenuButtons::Instance())
+    {
+        column->Dismiss();
+    }
+    // The seeded dungeons try the screens, not the one-time tips: the player has seen them all.
+    for (OneTimeTip tip : TipWatcher::WatchedTips())
+    {
+        *TipWatcher::SeenFlag(*Storage::Instance().ActiveSave, tip) = true;
+    }
     CreateNewRunTask::Execute();
     GameState& meta = *CurrentRun::Meta();
     meta.Seed = seed;
@@ -158,7 +193,9 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
             }
         }
     }
-    CurrentRun::Dungeon()->Gold = gold;
+    CurrentRun::Dungeon()->UpdateGold(gold - CurrentRun::Dungeon()->Gold);
+    // The bar's gold is written by the gold tasks, which the gift above does not go through.
+    DungeonHud::Get().ShowTopBar();
     Idle();
 }
 
@@ -246,6 +283,23 @@ void WindowFixture::Hold(const engine::SceneObject& object, int frames)
     Frames(2);
 }
 
+void WindowFixture::Drag(WindowPoint from, WindowPoint to)
+{
+    Xdotool("mousemove --window " + _window + " " + Number(from.x) + " " + Number(from.y) +
+            " mousedown 1");
+    Frames(2);
+    constexpr int STEPS = 6;
+    for (int step = 1; step <= STEPS; ++step)
+    {
+        const int x = from.x + (to.x - from.x) * step / STEPS;
+        const int y = from.y + (to.y - from.y) * step / STEPS;
+        Xdotool("mousemove --window " + _window + " " + Number(x) + " " + Number(y));
+        Frames(2);
+    }
+    Xdotool("mouseup 1");
+    Frames(2);
+}
+
 WindowPoint WindowFixture::Where(engine::Vec3 world) const
 {
     const engine::Camera* camera = ViewLocator::Instance()->MainCamera.Get();
@@ -256,8 +310,14 @@ WindowPoint WindowFixture::Where(engine::Vec3 world) const
 WindowPoint WindowFixture::Where(const engine::SceneObject& object) const
 {
     const engine::Vec3 world = object.GetTransform().Position();
-    if (object.GetComponentInParent<engine::Canvas>() ==
-        ViewLocator::Instance()->UiSpaceCanvas.Get())
+    // Under the interface canvas, however deep (a card shown there has a canvas of its own).
+    const engine::SceneObject* canvas = ViewLocator::Instance()->UiSpaceCanvasObject();
+    const engine::SceneObject* above = &object;
+    while (above != nullptr && above != canvas)
+    {
+        above = above->Parent();
+    }
+    if (above != nullptr)
     {
         const engine::Vec2 size = ViewLocator::Instance()->MainCamera.Get()->PixelSize();
         return {static_cast<int>(world.x), static_cast<int>(size.y - world.y)};

@@ -72,17 +72,31 @@ public:
     static constexpr int FRAME_LIMIT = 600;
     static constexpr std::int32_t SEED = 2024;
 
+    // What the boot waits for: the main menu, or, for the tests of the way there, the first
+    // frame of the intro.
+    enum class BootTo
+    {
+        Menu,
+        Intro,
+    };
+
 protected:
     WindowFixture();
+    explicit WindowFixture(BootTo bootTo);
     ~WindowFixture() override;
 
     void SetUp() override;
     void TearDown() override;
 
     // A run of the hero on a fixed seed, its first dungeon dealt and the timeline idle, with
-    // an empty belt and the gold given (the board's prices then never stand in the way).
+    // an empty belt and the gold given (the board's prices then never stand in the way), the
+    // top bar up as the dungeon's start shows it.
     void StartSeededDungeon(HeroClass hero = HeroClass::warrior, int gold = 60,
                             std::int32_t seed = SEED);
+
+    // Closes the game as quitting does and starts it again on the same player's data, booted as
+    // SetUp boots it.
+    void Restart();
 
     void Frame();
     void Frames(int count);
@@ -99,6 +113,8 @@ protected:
     void PointAt(WindowPoint point);
     // The left button pressed on an object, held for the frames, and released.
     void Hold(const engine::SceneObject& object, int frames);
+    // The left button pressed at one point, moved to another in steps, and released there.
+    void Drag(WindowPoint from, WindowPoint to);
 
     // Where an object's pivot is in the window: world objects through the main camera, objects
     // of the interface canvas as laid out there.
@@ -124,7 +140,10 @@ protected:
 
 private:
     void Xdotool(const std::string& arguments);
+    void Boot();
+    void Close();
 
+    BootTo _bootTo = BootTo::Menu;
     enginetest::TempFolder _folder;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::backend::SdlBackend> _backend;

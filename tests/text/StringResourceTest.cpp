@@ -29,7 +29,7 @@ TEST(StringResourceTest, WalksEveryClassInOrderWithItsTextCount)
     const Row expected[] = {
         {"Achievements", 70}, {"Settings", 74},  {"Battle", 4},      {"Misc", 153},
         {"Streamer", 12},     {"Challenge", 55}, {"Prestige", 15},   {"Scoring", 17},
-        {"Velkin", 1},        {"Yorwen", 226},   {"Victory", 7},     {"Errors", 88},
+        {"Velkin", 1},        {"Yorwen", 226},   {"Victory", 7},     {"Errors", 90},
         {"Shop", 8},          {"Rewards", 4},    {"Dungeons", 51},   {"Perks", 126},
         {"VictoryScreen", 4}, {"Items", 485},    {"Abilities", 408}, {"Monsters", 145},
         {"Heroes", 6},        {"Keywords", 74},  {"Buffs", 36},      {"MonsterAttacks", 102},
@@ -67,7 +67,7 @@ TEST(StringResourceTest, WalkReachesTheFieldsCodeReads)
     const TextClass& errors = texttest::ClassNamed("Errors");
     ASSERT_FALSE(errors.texts.empty());
     EXPECT_EQ(errors.texts.front().key, "TAKE_DAMAGE_TO_RECHARGE");
-    EXPECT_EQ(errors.texts.back().key, "PROFILE_NOT_SAVED");
+    EXPECT_EQ(errors.texts.back().key, "NOTHING_TO_CHOOSE");
     bool found = false;
     for (const TextEntry& entry : errors.texts)
     {

@@ -39,5 +39,30 @@ TEST(TextCaseTest, UpperCasesTheLettersOfTheGamesLanguages)
     }
 }
 
+TEST(TextCaseTest, LowerCasesTheLettersOfTheMenusLanguages)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ASCII with a line break", "BEGIN\nQUEST", "begin\nquest"},
+        {"Spanish", "ESPAÑOL AÑADIR", "español añadir"},
+        {"multiplication sign is no letter", "×", "×"},
+        {"Polish", "ZAŻÓŁĆ GĘŚLĄ JAŹŃ", "zażółć gęślą jaźń"},
+        {"Czech", "PŘÍLIŠ ŽLUŤOUČKÝ KŮŇ", "příliš žluťoučký kůň"},
+        {"Russian", "ЯД И ЩИТ ЁЖ", "яд и щит ёж"},
+        {"scripts without case", "中毒 毒 독", "中毒 毒 독"},
+        {"broken UTF-8 is copied", "A\xC3", "a\xC3"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TextCase::ToLower(c.text), c.expected);
+    }
+}
+
 } // namespace
 } // namespace game

@@ -9,8 +9,10 @@
 #include "ui/art/DeckBoxArt.h"
 #include "ui/art/IconArt.h"
 #include "ui/art/InterfaceArt.h"
+#include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/FrontendScreens.h"
+#include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
@@ -199,10 +201,12 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     ChromeTemplates::Register(catalog);
     HudTemplates::Register(catalog);
     DungeonScreens::Register(catalog);
+    BetweenScreens::Register(catalog);
     ShopScreens::Register(catalog);
     OnlineScreens::Register(catalog);
     TutorialTemplates::Register(catalog);
     FrontendScreens::Register(catalog);
+    HeroScreens::Register(catalog);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "ui/frontend/FrontendRoutes.h"
 
+#include "audio/Sounds.h"
 #include "core/Timeline.h"
 #include "engine/Random.h"
 #include "model/CurrentRun.h"
@@ -7,6 +8,7 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
+#include "presenters/OnlineDialogs.h"
 #include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
@@ -17,6 +19,17 @@
 
 namespace game
 {
+
+bool FrontendRoutes::HasDailyChallenge() const
+{
+    return OnlineDialogs::Get().HasDailyChallenge();
+}
+
+void FrontendRoutes::ShowDailyChallenge()
+{
+    Sounds::PlayVelkinVo(Sounds::Velkin::VO_DAILY_CHALLENGE);
+    OnlineDialogs::Get().OpenDailyChallenge();
+}
 
 void FrontendRoutes::BeginStandardRun()
 {

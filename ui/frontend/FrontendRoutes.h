@@ -24,8 +24,9 @@ public:
     // Whether the menu shows the button, and what it opens. onClosed brings the menu back.
     virtual bool HasRunHistory() const { return false; }
     virtual void ShowRunHistory(std::function<void()> onClosed) { onClosed(); }
-    virtual bool HasDailyChallenge() const { return false; }
-    virtual void ShowDailyChallenge() {}
+    // The online dialogs' own: shown while they are installed.
+    virtual bool HasDailyChallenge() const;
+    virtual void ShowDailyChallenge();
     virtual bool HasEncyclopedia() const { return false; }
     virtual void ShowEncyclopedia(std::function<void()> onClosed) { onClosed(); }
     virtual bool HasCredits() const { return false; }

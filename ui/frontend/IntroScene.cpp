@@ -90,7 +90,7 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
         .SetRaycastTarget(false);
     engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", {1400.0f, 240.0f},
                                                      {0.0f, 160.0f}, 180.0f, ArtPalette::GOLD);
-    logo.SetText("NINECELL");
+    FrontendLook::FitText(logo, "NINECELL", 180.0f);
 
     auto& intro = root.AddComponent<IntroScene>();
     intro._logo = &logo.Object();
@@ -117,6 +117,7 @@ IntroScene& IntroScene::Show()
     Object().SetAsLastSibling();
     Object().SetActive(true);
     AudioSettings::ApplyVolumes();
+    _current = this;
     _playing = CoroutineHandler::Instance().StartRoutine(Play());
     return *this;
 }
@@ -164,6 +165,14 @@ engine::Routine IntroScene::Play()
     }
 }
 
+void IntroScene::OnDestroy()
+{
+    if (_current.Get() == this)
+    {
+        _current = nullptr;
+    }
+}
+
 void IntroScene::SkipIntro()
 {
     DebounceHelper::Dedupe(SKIP_DEBOUNCE_KEY,
@@ -185,6 +194,7 @@ engine::Routine IntroScene::FinishIntro(engine::Handle<IntroScene> intro)
     if (IntroScene* live = intro.Get())
     {
         live->Object().SetActive(false);
+        _current = nullptr;
     }
     co_await engine::WaitSeconds(FADE_TO_MENU_SECONDS);
     MainMenuScene::Show();

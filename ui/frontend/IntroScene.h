@@ -32,15 +32,22 @@ public:
     static IntroScene* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 
+    // The intro while it plays, else none.
+    static IntroScene* Current() { return _current.Get(); }
+
     IntroScene& Show();
     // Once, however often it is asked: ends the intro and goes on to the menu.
     void SkipIntro();
     bool HasEnded() const { return _hasEnded; }
 
+protected:
+    void OnDestroy() override;
+
 private:
     engine::Routine Play();
     static engine::Routine FinishIntro(engine::Handle<IntroScene> intro);
 
+    static inline engine::Handle<IntroScene> _current;
     engine::Handle<engine::SceneObject> _logo;
     engine::Handle<engine::SceneObject> _landscape;
     engine::RoutineHandle _playing;

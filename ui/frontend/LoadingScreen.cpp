@@ -46,9 +46,10 @@ void LoadingScreen::BuildBootScene(engine::SceneManager& scenes)
     FrontendLook::AddPanel(scenes, canvasObject, "Background", {5000.0f, 3500.0f}, {},
                            ArtPalette::INK)
         .SetRaycastTarget(false);
-    FrontendLook::AddLabel(scenes, canvasObject, "Caption", {1200.0f, 200.0f}, {0.0f, 60.0f},
-                           150.0f, ArtPalette::GOLD)
-        .SetText("NINECELL");
+    engine::TextLabel& caption =
+        FrontendLook::AddLabel(scenes, canvasObject, "Caption", {1200.0f, 240.0f}, {0.0f, 60.0f},
+                               150.0f, ArtPalette::GOLD);
+    FrontendLook::FitText(caption, "NINECELL", 150.0f);
     engine::Image& track = FrontendLook::AddPanel(scenes, canvasObject, "LoadingBar", BAR_SIZE,
                                                   BAR_POSITION, ArtPalette::SLATE);
     track.SetRaycastTarget(false);

@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
+#include "model/GameState.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/DungeonUtil.h"
@@ -31,7 +32,6 @@
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
 
-#include <cstdint>
 #include <string>
 
 namespace game
@@ -53,68 +53,6 @@ constexpr engine::Color FACE = ArtPalette::SLATE_LIGHT;
 const char* const BUTTON_NAMES[MainMenuButtons::ENTRY_COUNT] = {
     "StartButton",        "RunHistoryButton", "DailyChallengeButton",
     "EncyclopediaButton", "CreditsButton",    "QuitButton"};
-
-// Lower case for the languages whose menu is written that way: ASCII, Latin-1, Latin
-// Extended-A (the pairs sit side by side) and Cyrillic; anything else is copied.
-char32_t LowerCodePoint(char32_t c)
-{
-    if (c >= U'A' && c <= U'Z')
-    {
-        return c + 0x20;
-    }
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-    {
-        return c + 0x20;
-    }
-    if ((c >= 0x100 && c <= 0x137 && c != 0x130) || (c >= 0x14A && c <= 0x177))
-    {
-        return (c % 2 == 0) ? c + 1 : c;
-    }
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-    {
-        return (c % 2 == 1) ? c + 1 : c;
-    }
-    if (c >= 0x410 && c <= 0x42F)
-    {
-        return c + 0x20;
-    }
-    if (c >= 0x400 && c <= 0x40F)
-    {
-        return c + 0x50;
-    }
-    return c;
-}
-
-std::string ToLower(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size())
-    {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
-        if (lead < 0x80)
-        {
-            out += static_cast<char>(LowerCodePoint(lead));
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0 && lead >= 0xC2 && i + 1 < text.size() &&
-            (static_cast<std::uint8_t>(text[i + 1]) & 0xC0) == 0x80)
-        {
-            const char32_t c = LowerCodePoint((static_cast<char32_t>(lead & 0x1F) << 6) |
-                                              (static_cast<std::uint8_t>(text[i + 1]) & 0x3F));
-            // Every code point this lowers to stays below 0x800: two bytes again.
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-            i += 2;
-            continue;
-        }
-        out += text[i];
-        ++i;
-    }
-    return out;
-}
 
 const std::string& LabelFor(MainMenuButtons::Entry entry)
 {
@@ -147,7 +85,7 @@ std::string MainMenuButtons::StartLabel(bool runExists, bool isRussian)
 {
     const std::string& text =
         runExists ? StringResource::Misc::ResumeQuest : StringResource::Misc::StartQuest;
-    return isRussian ? TextCase::ToUpper(text) : ToLower(text);
+    return isRussian ? TextCase::ToUpper(text) : TextCase::ToLower(text);
 }
 
 MainMenuButtons* MainMenuButtons::Create()
@@ -194,10 +132,13 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
                                ArtPalette::WOOD)
             .SetRaycastTarget(false);
     }
-    engine::Image& glow =
-        FrontendLook::AddPanel(scenes, root, "CandleGlow", {260.0f, 260.0f}, {640.0f, -260.0f},
-                               {ArtPalette::BURN.r, ArtPalette::BURN.g, ArtPalette::BURN.b, 0.18f});
-    glow.SetRaycastTarget(false);
+    // The glow falls off in rings, brightest at the flame.
+    for (const float size : {300.0f, 210.0f, 130.0f})
+    {
+        FrontendLook::AddPanel(scenes, root, "CandleGlow", {size, size}, {640.0f, -236.0f},
+                               {ArtPalette::BURN.r, ArtPalette::BURN.g, ArtPalette::BURN.b, 0.07f})
+            .SetRaycastTarget(false);
+    }
     FrontendLook::AddPanel(scenes, root, "Candle", {44.0f, 140.0f}, {640.0f, -330.0f},
                            ArtPalette::PARCHMENT)
         .SetRaycastTarget(false);
@@ -207,7 +148,7 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
 
     engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", LOGO_SIZE, LOGO_POSITION,
                                                      LOGO_FONT_SIZE, ArtPalette::GOLD);
-    logo.SetText("NINECELL");
+    FrontendLook::FitText(logo, "NINECELL", LOGO_FONT_SIZE);
 
     auto& column = root.AddComponent<MainMenuButtons>();
     column._shade = &shade;
@@ -375,10 +316,10 @@ void MainMenuButtons::SyncResumeButton()
         {
             continue;
         }
-        const std::string text =
-            entry == Entry::Start
-                ? StartLabel(CurrentRun::Exists(), isRussian)
-                : (isRussian ? TextCase::ToUpper(LabelFor(entry)) : ToLower(LabelFor(entry)));
+        const std::string text = entry == Entry::Start
+                                     ? StartLabel(CurrentRun::Exists(), isRussian)
+                                     : (isRussian ? TextCase::ToUpper(LabelFor(entry))
+                                                  : TextCase::ToLower(LabelFor(entry)));
         FrontendLook::FitText(*label, text, BUTTON_FONT_SIZE);
     }
 }
@@ -433,6 +374,13 @@ void MainMenuButtons::MoveSelection(int step)
 
 void MainMenuButtons::OnUpdate()
 {
+    // A run under way (however it was started) has the screen: the menu steps aside.
+    if (const GameState* meta = CurrentRun::Meta();
+        meta != nullptr && meta->IsRunActive() && CurrentRun::Dungeon() != nullptr)
+    {
+        Dismiss();
+        return;
+    }
     // Keys belong to whatever is open above the menu.
     if (UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL) > 0 ||
         UiStackManager::GetDepth(UiStackManager::TUTORIAL_CHANNEL) > 0)

@@ -5,6 +5,7 @@
 #include "audio/Sounds.h"
 #include "core/Browser.h"
 #include "core/CoroutineHandler.h"
+#include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/TimerObject.h"
@@ -29,8 +30,12 @@
 #include "engine/ui/Toggle.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
 #include "model/GameState.h"
+#include "model/Monster.h"
 #include "model/RunSave.h"
+#include "model/SubDungeon.h"
+#include "presenters/OnlineDialogs.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/FileWriteResult.h"
 #include "profile/HeroClass.h"
@@ -115,7 +120,7 @@ void Notice(const std::string& text)
 {
     if (ErrorMessageView* toast = ErrorMessageView::Create())
     {
-        toast->Show(text, std::string(), NOTICE_SECONDS, false);
+        toast->Color(ArtPalette::BONE).Show(text, std::string(), NOTICE_SECONDS, false);
     }
 }
 
@@ -346,11 +351,11 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
                                      {-200.0f, RowY(2)}, SMALL_BUTTON_FONT_SIZE);
     engine::SceneObject& tools = scenes.CreateObject("debugSection", misc);
     FrontendLook::RectOf(tools).SetSizeDelta({PANEL_SIZE.x, 100.0f});
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 5; ++i)
     {
         dialog._developerButtons.emplace_back(&FrontendLook::AddTextButton(
-            scenes, tools, "DeveloperTool", SMALL_BUTTON_SIZE,
-            {-470.0f + 470.0f * static_cast<float>(i), RowY(3)}, SMALL_BUTTON_FONT_SIZE));
+            scenes, tools, "DeveloperTool", {260.0f, 80.0f},
+            {-560.0f + 280.0f * static_cast<float>(i), RowY(3)}, LANGUAGE_FONT_SIZE));
     }
     dialog._developerTools = &tools;
     for (int i = 0; i < 5; ++i)
@@ -450,7 +455,23 @@ void SettingsDialog::Bind()
                });
 
     // Info: the boss's and the run modifier's rules, during a run.
-    setText(_info.Get(), S::SIMPLE_DUNGEON, ROW_FONT_SIZE);
+    std::string info;
+    if (const GameState* meta = CurrentRun::Meta(); meta != nullptr && runActive)
+    {
+        if (const SubDungeon* dungeon = meta->CurrentDungeon(); dungeon != nullptr)
+        {
+            if (const Monster* boss = dungeon->Boss())
+            {
+                info += boss->SpecialDescription + "\n";
+            }
+        }
+        if (meta->CustomModifiers != nullptr && !meta->CustomModifiers->Description.empty())
+        {
+            info += "\n" + meta->CustomModifiers->Description;
+        }
+    }
+    const bool hasInfo = info.find_first_not_of(" \n") != std::string::npos;
+    setText(_info.Get(), hasInfo ? info : S::SIMPLE_DUNGEON, ROW_FONT_SIZE);
 
     // Display and language.
     engine::SceneObject* video = _sections[2].Get();
@@ -697,6 +718,10 @@ void SettingsDialog::BindDeveloperTools()
                  platform->SetClipboardText(RunSave::AsJson(CurrentRun::Instance()));
              }
          }},
+        {&StringResource::Misc::ExportData, []
+         { DebounceHelper::Dedupe("exportData", [] { OnlineDialogs::Get().OpenExportData(); }); }},
+        {&StringResource::Misc::ImportData, []
+         { DebounceHelper::Dedupe("importData", [] { OnlineDialogs::Get().OpenImportData(); }); }},
     };
     for (std::size_t i = 0; i < _developerButtons.size() && i < std::size(actions); ++i)
     {
@@ -707,7 +732,7 @@ void SettingsDialog::BindDeveloperTools()
         }
         if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
         {
-            FrontendLook::FitText(*label, Upper(*actions[i].first), SMALL_BUTTON_FONT_SIZE);
+            FrontendLook::FitText(*label, Upper(*actions[i].first), LANGUAGE_FONT_SIZE);
         }
         button->OnClick().Clear();
         if (on)

@@ -82,11 +82,11 @@ constexpr engine::Vec2 CARD_ANCHOR{-520.0f, 40.0f};
 constexpr engine::Vec2 NAME_SIZE{620.0f, 90.0f};
 constexpr engine::Vec2 NAME_POSITION{-520.0f, 370.0f};
 constexpr engine::Vec2 MODE_SIZE{520.0f, 100.0f};
-constexpr float MODE_X = 420.0f;
+constexpr float MODE_X = 470.0f;
 constexpr float MODE_TOP = 300.0f;
 constexpr float MODE_STEP = 130.0f;
 constexpr engine::Vec2 PERK_SLOT{-520.0f, -330.0f};
-constexpr engine::Vec2 REWARD_POSITION{60.0f, 230.0f};
+constexpr engine::Vec2 REWARD_POSITION{-20.0f, 40.0f};
 constexpr engine::Vec2 PICKER_POSITION{120.0f, -180.0f};
 constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
 constexpr engine::Vec2 XP_POSITION{120.0f, -360.0f};
@@ -218,10 +218,8 @@ ConfirmHeroScreen* ConfirmHeroScreen::Show(const DailyChallenge* customMods)
 engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scenes)
 {
     using namespace HeroWidgets;
-    engine::SceneObject& root = scenes.CreateObject(ChooseHeroScreen::CONFIRM_HERO_SCREEN);
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::RectTransform>().SetSizeDelta(PANEL_SIZE);
-    Panel(scenes, root, "Panel", PANEL_SIZE, {}, ArtPalette::SLATE).SetRaycastTarget(true);
+    engine::SceneObject& root =
+        ScreenRoot(scenes, ChooseHeroScreen::CONFIRM_HERO_SCREEN, PANEL_SIZE, ArtPalette::SLATE);
 
     auto& screen = root.AddComponent<ConfirmHeroScreen>();
     screen._heroName =

@@ -2,6 +2,7 @@
 
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
@@ -23,6 +24,16 @@ engine::Color Darker(engine::Color colour)
 }
 
 } // namespace
+
+engine::SceneObject& HeroWidgets::ScreenRoot(engine::SceneManager& scenes, std::string_view name,
+                                             engine::Vec2 size, engine::Color colour)
+{
+    engine::SceneObject& root = scenes.CreateObject(std::string(name));
+    root.AddComponent<engine::Canvas>();
+    root.AddComponent<engine::RectTransform>().SetSizeDelta(size);
+    Panel(scenes, root, "Panel", size, {}, colour).SetRaycastTarget(true);
+    return root;
+}
 
 engine::Image& HeroWidgets::Panel(engine::SceneManager& scenes, engine::SceneObject& parent,
                                   std::string_view name, engine::Vec2 size, engine::Vec2 position,

@@ -20,6 +20,10 @@ namespace game
 namespace HeroWidgets
 {
 
+// The root of a screen's template: a canvas of its own (so the screen draws wherever it is put)
+// over a panel of its size that takes the clicks meant for the screen.
+engine::SceneObject& ScreenRoot(engine::SceneManager& scenes, std::string_view name,
+                                engine::Vec2 size, engine::Color colour);
 // A panel of the colour with a darker rim, as the last child of parent.
 engine::Image& Panel(engine::SceneManager& scenes, engine::SceneObject& parent,
                      std::string_view name, engine::Vec2 size, engine::Vec2 position,

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "model/DailyChallenge.h"
 #include "model/Hero.h"
+#include "presenters/NarratorStage.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -80,16 +81,22 @@ void SelectHeroScene::SetBackToMenu(std::function<void()> backToMenu)
 
 SelectHeroScene* SelectHeroScene::Instance()
 {
-    return TheScene().get();
+    SelectHeroScene* scene = TheScene().get();
+    return scene != nullptr && scene->_isOpen ? scene : nullptr;
 }
 
 SelectHeroScene& SelectHeroScene::Create()
 {
-    if (TheScene() != nullptr)
+    if (SelectHeroScene* old = TheScene().get())
     {
-        TheScene()->End();
+        if (old->_isOpen)
+        {
+            old->End();
+        }
+        UiStackManager::Remove(MAIN, old);
     }
     TheScene() = std::make_unique<SelectHeroScene>();
+    TheScene()->_isOpen = true;
     KeyboardManager::Instance().IsCancelEnabled = true;
     return *TheScene();
 }
@@ -130,12 +137,25 @@ engine::SceneObject* SelectHeroScene::PlaceFor(std::size_t index)
     if (_row.Get() == nullptr)
     {
         const ViewLocator* directory = ViewLocator::Instance();
-        engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
-        if (mainUi == nullptr)
+        engine::SceneObject* layer = nullptr;
+        if (directory != nullptr)
+        {
+            // Where the narrator would stand: in front of the scene, under the interface.
+            for (engine::SceneObject* candidate :
+                 {directory->SpriteForeground.Get(), directory->AboveDungeon.Get(),
+                  directory->MainUi.Get()})
+            {
+                if (layer == nullptr && candidate != nullptr)
+                {
+                    layer = candidate;
+                }
+            }
+        }
+        if (layer == nullptr)
         {
             return nullptr;
         }
-        engine::SceneObject& row = mainUi->Manager().CreateObject("HeroRow", *mainUi);
+        engine::SceneObject& row = layer->Manager().CreateObject("HeroRow", *layer);
         _row = &row;
     }
     return _row.Get();
@@ -159,6 +179,7 @@ void SelectHeroScene::Begin()
             HeroCardView& card = HeroCardView::Create();
             std::unique_ptr<Hero> hero = HeroFactory::CreateHero(roster[i]);
             card.Attach(hero.get());
+            card.Sync();
             _heroes.push_back(std::move(hero));
             engine::SceneObject& object = card.Object();
             object.SetParent(place, false);
@@ -260,11 +281,9 @@ void SelectHeroScene::End()
         row->Manager().Destroy(*row);
     }
     _row = nullptr;
-    if (TheScene().get() == this)
-    {
-        // The scene is released once the frame is over; nothing of it runs after End.
-        Timeline::Instance().QueueAction([] { TheScene().reset(); });
-    }
+    // The object itself stays until the next selection replaces it: the stack may still be
+    // walking over it (End runs from its own dismissal).
+    _isOpen = false;
 }
 
 void SelectHeroScene::DoExit()
@@ -298,6 +317,7 @@ void SelectHeroScene::OnDismiss()
             {
                 End();
             }
+            NarratorStage::Get().CloseCoat();
         }));
 }
 
@@ -362,6 +382,7 @@ bool SelectHeroBehavior::HandleTap()
         return false;
     }
     Sounds::PlaySound(Sounds::HERO_SELECT_TAP);
+    NarratorStage::Get().ResetCameraZoom();
     ConfirmHeroScreen* screen = ConfirmHeroScreen::Show(CustomMods);
     if (screen == nullptr)
     {

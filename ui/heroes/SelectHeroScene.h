@@ -77,6 +77,7 @@ private:
     std::vector<std::unique_ptr<Hero>> _heroes;
     engine::Handle<engine::SceneObject> _row;
     engine::Handle<OkCancelBottomBar> _cancelBar;
+    bool _isOpen = false;
 };
 
 // The click handler on a hero card of the selection. Disabled while its card is on the

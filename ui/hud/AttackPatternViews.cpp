@@ -29,6 +29,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/rigs/FigureRigs.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game
@@ -370,6 +371,36 @@ void MonsterAttackPatternView::SyncRows()
         row->Object().SetActive(true);
         row->SyncWith(*attack);
         row->ShowSelection(isCurrent);
+    }
+    FitToShownRows();
+}
+
+void MonsterAttackPatternView::FitToShownRows()
+{
+    // The parchment is as tall as the monster's rows, which stay stacked from its top.
+    std::size_t shown = 0;
+    for (const auto& handle : Rows)
+    {
+        const MonsterAttackPatternRow* row = handle.Get();
+        shown += row != nullptr && row->Object().IsActiveSelf() ? 1 : 0;
+    }
+    const float height =
+        PANEL_PADDING * 2.0f + ROW_SIZE.y * static_cast<float>(std::max<std::size_t>(shown, 1));
+    if (auto* rect = Object().GetComponent<engine::RectTransform>())
+    {
+        rect->SetSizeDelta({rect->SizeDelta().x, height});
+    }
+    for (std::size_t i = 0; i < Rows.size(); ++i)
+    {
+        if (MonsterAttackPatternRow* row = Rows[i].Get())
+        {
+            if (auto* rowRect = row->Object().GetComponent<engine::RectTransform>())
+            {
+                rowRect->SetAnchoredPosition(
+                    {0.0f,
+                     height / 2.0f - PANEL_PADDING - ROW_SIZE.y * (static_cast<float>(i) + 0.5f)});
+            }
+        }
     }
 }
 

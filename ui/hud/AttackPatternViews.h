@@ -86,6 +86,7 @@ public:
 
 private:
     void SyncRows();
+    void FitToShownRows();
 
     static inline engine::Handle<MonsterAttackPatternView> _instance;
     engine::TweenHandle _transitionTween;

@@ -62,6 +62,8 @@ engine::TextLabel& Number(SceneManager& scenes, SceneObject& parent, Vec2 size)
     label.SetFontSize(BADGE_NUMBER_SIZE);
     label.SetColor(engine::Color::White());
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    // A number reads on one line: two or three digits spill over the badge rather than stack.
+    label.SetWrapping(false);
     label.SetRaycastTarget(false);
     return label;
 }

@@ -706,9 +706,12 @@ void BoardPerkStickers::Fill(SceneObject& root, const std::vector<std::shared_pt
     if (root.GetComponent<engine::Canvas>() == nullptr)
     {
         root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+        // The row stands on the bottom of its rectangle, which centres on the box's top edge.
+        root.GetComponent<engine::RectTransform>()->SetSizeDelta(
+            {TraitStickerView::SIZE * 12.0f, TraitStickerView::SIZE * 2.0f});
         auto& row = root.AddComponent<engine::HorizontalLayoutGroup>();
         row.SetSpacing(SPACING);
-        row.SetChildAlignment(engine::ChildAlignment::MiddleCenter);
+        row.SetChildAlignment(engine::ChildAlignment::LowerCenter);
         root.GetTransform().SetLocalScale({SCALE, SCALE, 1.0f});
     }
     // The old stickers go back to the pool.

@@ -20,6 +20,8 @@ public:
     float START_Y = 400.0f;
     float MARGIN = 0.0f;
 
+    // The device preference holding the top margin, a float.
+    static constexpr const char* PREF_TOP_MARGIN = "top-margin";
     // The device's top margin: 0, or -60 when the player turned it on. Start-up reads it from the
     // device's preferences; a bar comes to rest at it.
     static void SetTopMargin(float margin) { _topMargin = margin; }

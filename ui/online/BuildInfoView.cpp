@@ -13,10 +13,10 @@ namespace game
 namespace
 {
 
-constexpr engine::Vec2 LABEL_SIZE{1400.0f, 60.0f};
+constexpr engine::Vec2 LABEL_SIZE{700.0f, 30.0f};
 // The bottom-left corner of the canvas, its text reading from the left.
-constexpr engine::Vec2 CORNER{730.0f, 50.0f};
-constexpr float FONT_SIZE = 38.0f;
+constexpr engine::Vec2 CORNER{365.0f, 24.0f};
+constexpr float FONT_SIZE = 18.0f;
 
 } // namespace
 

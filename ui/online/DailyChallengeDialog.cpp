@@ -40,21 +40,27 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-constexpr engine::Vec2 PANEL_SIZE{2400.0f, 2000.0f};
-constexpr engine::Vec2 PANEL_POSITION{0.0f, 120.0f};
-constexpr float TEXT_WIDTH = 2100.0f;
-constexpr float ROW_HEIGHT = 84.0f;
-constexpr float ROW_FONT_SIZE = 58.0f;
+// Sizes in the interface canvas's units (1920 by 1080).
+constexpr engine::Vec2 PANEL_SIZE{1300.0f, 860.0f};
+// Raised above the middle of the canvas, clear of the bottom bar.
+constexpr engine::Vec3 DIALOG_POSITION{0.0f, 50.0f, 0.0f};
+constexpr float TOP = PANEL_SIZE.y / 2.0f;
+constexpr float TEXT_WIDTH = 1150.0f;
+constexpr float ROW_HEIGHT = 40.0f;
+constexpr float ROW_FONT_SIZE = 30.0f;
 // The four columns of a leaderboard row: where each sits and how wide it is.
-constexpr float RANK_X = -900.0f;
-constexpr float RANK_WIDTH = 220.0f;
-constexpr float NAME_X = -250.0f;
-constexpr float NAME_WIDTH = 1000.0f;
-constexpr float SCORE_X = 450.0f;
-constexpr float SCORE_WIDTH = 300.0f;
-constexpr float DURATION_X = 830.0f;
-constexpr float DURATION_WIDTH = 360.0f;
-constexpr float DATE_Y = 620.0f;
+constexpr float RANK_X = -480.0f;
+constexpr float RANK_WIDTH = 110.0f;
+constexpr float NAME_X = -140.0f;
+constexpr float NAME_WIDTH = 520.0f;
+constexpr float SCORE_X = 230.0f;
+constexpr float SCORE_WIDTH = 160.0f;
+constexpr float DURATION_X = 420.0f;
+constexpr float DURATION_WIDTH = 190.0f;
+constexpr float DATE_Y = TOP - 255.0f;
+constexpr float ARROW_X = 320.0f;
+// The leaderboard's well, below the date.
+constexpr float WELL_Y = -60.0f;
 constexpr int SHOWN_ROWS = 9;
 // The player's own rows.
 constexpr engine::Color OWN_ROW{1.0f, 0.92f, 0.016f, 1.0f};
@@ -168,48 +174,46 @@ DailyChallengeDialog* DailyChallengeDialog::Create()
 engine::SceneObject& DailyChallengeDialog::BuildTemplate(engine::SceneManager& scenes)
 {
     engine::SceneObject& root = scenes.CreateObject(PreDungeonAssets::DailyChallengeDialog);
-    OnlineDialogParts::AddPanel(root, PANEL_SIZE, PANEL_POSITION);
+    OnlineDialogParts::AddPanel(root, PANEL_SIZE);
     auto& dialog = root.AddComponent<DailyChallengeDialog>();
-    const float top = PANEL_SIZE.y / 2.0f;
-    dialog.Title = OnlineDialogParts::AddLabel(scenes, root, "Title", {TEXT_WIDTH, 150.0f},
-                                               {0.0f, top - 130.0f}, 110.0f, ArtPalette::GOLD);
+    dialog.Title = OnlineDialogParts::AddLabel(scenes, root, "Title", {TEXT_WIDTH, 80.0f},
+                                               {0.0f, TOP - 60.0f}, 56.0f, ArtPalette::GOLD);
     engine::SceneObject& modifiersObject = scenes.CreateObject("Modifiers", root);
     auto& modifiers = modifiersObject.AddComponent<engine::RichTextLabel>();
-    modifiers.GetRectTransform().SetSizeDelta({TEXT_WIDTH, 260.0f});
-    modifiers.GetRectTransform().SetAnchoredPosition({0.0f, top - 340.0f});
-    modifiers.SetFontSize(56.0f);
+    modifiers.GetRectTransform().SetSizeDelta({TEXT_WIDTH, 110.0f});
+    modifiers.GetRectTransform().SetAnchoredPosition({0.0f, TOP - 160.0f});
+    modifiers.SetFontSize(30.0f);
     modifiers.SetColor(ArtPalette::BONE);
     modifiers.SetWrapping(true);
     modifiers.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     dialog.Modifiers = modifiers;
-    dialog.CurrentDate =
-        OnlineDialogParts::AddLabel(scenes, root, "CurrentDate", {900.0f, 130.0f},
-                                    {0.0f, DATE_Y - 100.0f}, 80.0f, ArtPalette::PARCHMENT);
+    dialog.CurrentDate = OnlineDialogParts::AddLabel(scenes, root, "CurrentDate", {500.0f, 60.0f},
+                                                     {0.0f, DATE_Y}, 40.0f, ArtPalette::PARCHMENT);
     dialog.PreviousDateButton = OnlineDialogParts::AddSignButton(scenes, root, "PreviousDateButton",
-                                                                 "<", {-560.0f, DATE_Y - 100.0f});
-    dialog.NextDateButton = OnlineDialogParts::AddSignButton(scenes, root, "NextDateButton", ">",
-                                                             {560.0f, DATE_Y - 100.0f});
+                                                                 "<", {-ARROW_X, DATE_Y});
+    dialog.NextDateButton =
+        OnlineDialogParts::AddSignButton(scenes, root, "NextDateButton", ">", {ARROW_X, DATE_Y});
     // The leaderboard: rows stacked from the top of a dark well.
     engine::SceneObject& well = scenes.CreateObject("Well", root);
     auto& wellImage = well.AddComponent<engine::Image>();
     wellImage.SetColor(ArtPalette::INK.WithAlpha(0.6f));
     wellImage.SetRaycastTarget(false);
-    const float wellHeight = ROW_HEIGHT * SHOWN_ROWS + 40.0f;
-    wellImage.GetRectTransform().SetSizeDelta({TEXT_WIDTH + 80.0f, wellHeight});
-    wellImage.GetRectTransform().SetAnchoredPosition({0.0f, -140.0f});
+    const float wellHeight = ROW_HEIGHT * SHOWN_ROWS + 20.0f;
+    wellImage.GetRectTransform().SetSizeDelta({TEXT_WIDTH + 40.0f, wellHeight});
+    wellImage.GetRectTransform().SetAnchoredPosition({0.0f, WELL_Y});
     engine::SceneObject& scores = scenes.CreateObject("Scores", well);
     scores.AddComponent<engine::RectTransform>().SetAnchoredPosition(
-        {0.0f, wellHeight / 2.0f - 20.0f - ROW_HEIGHT / 2.0f});
+        {0.0f, wellHeight / 2.0f - 10.0f - ROW_HEIGHT / 2.0f});
     dialog.Scores = &scores;
     dialog.Message = OnlineDialogParts::AddLabel(scenes, well, "Message", {TEXT_WIDTH, wellHeight},
-                                                 {}, 64.0f, ArtPalette::PARCHMENT);
+                                                 {}, 34.0f, ArtPalette::PARCHMENT);
     dialog.Message->SetWrapping(true);
     dialog.TimeRemaining =
-        OnlineDialogParts::AddLabel(scenes, root, "TimeRemaining", {TEXT_WIDTH, 90.0f},
-                                    {0.0f, -top + 170.0f}, 60.0f, ArtPalette::BRASS);
+        OnlineDialogParts::AddLabel(scenes, root, "TimeRemaining", {TEXT_WIDTH, 50.0f},
+                                    {0.0f, -325.0f}, 32.0f, ArtPalette::BRASS);
     dialog.UpdateFrequencyText =
-        OnlineDialogParts::AddLabel(scenes, root, "UpdateFrequencyText", {TEXT_WIDTH, 70.0f},
-                                    {0.0f, -top + 80.0f}, 44.0f, ArtPalette::STEEL);
+        OnlineDialogParts::AddLabel(scenes, root, "UpdateFrequencyText", {TEXT_WIDTH, 40.0f},
+                                    {0.0f, -390.0f}, 24.0f, ArtPalette::STEEL);
     return root;
 }
 
@@ -222,7 +226,7 @@ DailyChallengeDialog& DailyChallengeDialog::Show()
 {
     ClearRows();
     engine::SceneObject& object = Object();
-    OnlineDialogParts::ShowOnCanvas(object);
+    OnlineDialogParts::ShowOnCanvas(object, DIALOG_POSITION);
     _isOpen = true;
     if (ShadeView* shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this)))
     {

@@ -14,9 +14,9 @@ namespace game
 namespace
 {
 
-constexpr engine::Vec2 SIGN_BUTTON_SIZE{150.0f, 130.0f};
-constexpr float SIGN_FONT_SIZE = 90.0f;
-constexpr float FIELD_FONT_SIZE = 110.0f;
+constexpr engine::Vec2 SIGN_BUTTON_SIZE{80.0f, 64.0f};
+constexpr float SIGN_FONT_SIZE = 44.0f;
+constexpr float FIELD_FONT_SIZE = 56.0f;
 
 } // namespace
 
@@ -87,7 +87,7 @@ engine::InputField& OnlineDialogParts::AddCodeField(engine::SceneManager& scenes
     return field;
 }
 
-void OnlineDialogParts::ShowOnCanvas(engine::SceneObject& dialog)
+void OnlineDialogParts::ShowOnCanvas(engine::SceneObject& dialog, engine::Vec3 position)
 {
     if (const ViewLocator* directory = ViewLocator::Instance())
     {
@@ -96,7 +96,7 @@ void OnlineDialogParts::ShowOnCanvas(engine::SceneObject& dialog)
             dialog.SetParent(canvas, false);
         }
     }
-    dialog.GetTransform().SetLocalPosition({});
+    dialog.GetTransform().SetLocalPosition(position);
     dialog.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     dialog.SetActive(true);
     dialog.SetAsLastSibling();

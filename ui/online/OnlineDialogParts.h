@@ -32,8 +32,9 @@ struct OnlineDialogParts
     static engine::InputField& AddCodeField(engine::SceneManager& scenes,
                                             engine::SceneObject& parent, const char* name,
                                             engine::Vec2 size, engine::Vec2 position);
-    // Puts a dialog on the game scene's interface canvas, at its middle, at full size, on top.
-    static void ShowOnCanvas(engine::SceneObject& dialog);
+    // Puts a dialog on the game scene's interface canvas, at the position from its middle, at
+    // full size, on top.
+    static void ShowOnCanvas(engine::SceneObject& dialog, engine::Vec3 position = {});
 };
 
 } // namespace game

@@ -26,6 +26,7 @@ template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::Template
 class DrawnOnlineDialogs final : public OnlineDialogs
 {
 public:
+    bool HasDailyChallenge() const override { return true; }
     void OpenDailyChallenge() override
     {
         if (DailyChallengeDialog* dialog = DailyChallengeDialog::Create())

@@ -27,11 +27,14 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-constexpr engine::Vec2 PANEL_SIZE{2200.0f, 1300.0f};
-constexpr float TEXT_WIDTH = 1900.0f;
-constexpr float TITLE_Y = 500.0f;
-constexpr float TITLE_SIZE = 100.0f;
-constexpr float BODY_SIZE = 60.0f;
+// Sizes in the interface canvas's units (1920 by 1080).
+constexpr engine::Vec2 PANEL_SIZE{1100.0f, 640.0f};
+// Raised above the middle of the canvas, clear of the bottom bar.
+constexpr engine::Vec3 DIALOG_POSITION{0.0f, 40.0f, 0.0f};
+constexpr float TEXT_WIDTH = 950.0f;
+constexpr float TITLE_Y = 260.0f;
+constexpr float TITLE_SIZE = 52.0f;
+constexpr float BODY_SIZE = 30.0f;
 constexpr double TOAST_SECONDS = 2.0;
 constexpr engine::Color NOTICE_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
 // A typed code is five characters; the field takes a few more so that stray spaces fit.
@@ -46,7 +49,7 @@ engine::SceneObject& NewRoot(engine::SceneManager& scenes, const char* name)
 
 engine::TextLabel& AddTitle(engine::SceneManager& scenes, engine::SceneObject& root)
 {
-    return OnlineDialogParts::AddLabel(scenes, root, "title", {TEXT_WIDTH, 150.0f}, {0.0f, TITLE_Y},
+    return OnlineDialogParts::AddLabel(scenes, root, "title", {TEXT_WIDTH, 80.0f}, {0.0f, TITLE_Y},
                                        TITLE_SIZE, ArtPalette::GOLD);
 }
 
@@ -71,7 +74,7 @@ void SetText(const engine::Handle<engine::TextGraphic>& text, const std::string&
 
 void ProfileTransferDialog::Open(std::function<void()> onOk)
 {
-    OnlineDialogParts::ShowOnCanvas(Object());
+    OnlineDialogParts::ShowOnCanvas(Object(), DIALOG_POSITION);
     _isOpen = true;
     if (ShadeView* shade = ShadeView::ShowBehind(Object(), [] {}))
     {
@@ -157,9 +160,9 @@ engine::SceneObject& ExportDataDialog::BuildTemplate(engine::SceneManager& scene
     engine::SceneObject& root = NewRoot(scenes, PreDungeonAssets::ExportDataDialog);
     auto& dialog = root.AddComponent<ExportDataDialog>();
     dialog.Title = AddTitle(scenes, root);
-    dialog.Code = OnlineDialogParts::AddLabel(scenes, root, "code", {TEXT_WIDTH, 220.0f},
-                                              {0.0f, 180.0f}, 180.0f, ArtPalette::GOLD);
-    dialog.Description = AddBody(scenes, root, "description", -260.0f, 420.0f, ArtPalette::BONE);
+    dialog.Code = OnlineDialogParts::AddLabel(scenes, root, "code", {TEXT_WIDTH, 110.0f},
+                                              {0.0f, 110.0f}, 90.0f, ArtPalette::GOLD);
+    dialog.Description = AddBody(scenes, root, "description", -100.0f, 200.0f, ArtPalette::BONE);
     return root;
 }
 
@@ -213,13 +216,13 @@ engine::SceneObject& ImportDataDialog::BuildTemplate(engine::SceneManager& scene
     engine::SceneObject& root = NewRoot(scenes, PreDungeonAssets::ImportDataDialog);
     auto& dialog = root.AddComponent<ImportDataDialog>();
     dialog.Title = AddTitle(scenes, root);
-    dialog.Instructions = AddBody(scenes, root, "instructions", 300.0f, 160.0f, ArtPalette::BONE);
+    dialog.Instructions = AddBody(scenes, root, "instructions", 165.0f, 80.0f, ArtPalette::BONE);
     engine::InputField& field =
-        OnlineDialogParts::AddCodeField(scenes, root, "codeInput", {900.0f, 200.0f}, {0.0f, 60.0f});
+        OnlineDialogParts::AddCodeField(scenes, root, "codeInput", {420.0f, 96.0f}, {0.0f, 50.0f});
     field.SetCharacterLimit(CODE_FIELD_LIMIT);
     dialog.CodeInput = field;
-    dialog.Warning = AddBody(scenes, root, "warning", -230.0f, 200.0f, ArtPalette::ATTACK);
-    dialog.LoadingInfo = AddBody(scenes, root, "loadingInfo", -440.0f, 100.0f, ArtPalette::STEEL);
+    dialog.Warning = AddBody(scenes, root, "warning", -80.0f, 100.0f, ArtPalette::ATTACK);
+    dialog.LoadingInfo = AddBody(scenes, root, "loadingInfo", -190.0f, 50.0f, ArtPalette::STEEL);
     return root;
 }
 

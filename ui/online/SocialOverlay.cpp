@@ -21,12 +21,12 @@ namespace game
 namespace
 {
 
-constexpr engine::Vec2 BUTTON_SIZE{420.0f, 110.0f};
-constexpr float BUTTON_GAP = 30.0f;
-constexpr engine::Vec2 ICON_SIZE{80.0f, 80.0f};
+constexpr engine::Vec2 BUTTON_SIZE{220.0f, 56.0f};
+constexpr float BUTTON_GAP = 14.0f;
+constexpr engine::Vec2 ICON_SIZE{40.0f, 40.0f};
 // The bottom-right corner of the interface canvas, clear of the menu column.
-constexpr engine::Vec2 CORNER{-260.0f, 110.0f};
-constexpr float CAPTION_SIZE = 52.0f;
+constexpr engine::Vec2 CORNER{-140.0f, 60.0f};
+constexpr float CAPTION_SIZE = 28.0f;
 
 struct Parts
 {
@@ -46,7 +46,7 @@ Parts AddLinkButton(engine::SceneManager& scenes, engine::SceneObject& parent, c
     auto& button = object.AddComponent<engine::Button>();
     const float textLeft = withIcon ? ICON_SIZE.x : 0.0f;
     engine::TextLabel& caption = OnlineDialogParts::AddLabel(
-        scenes, object, "label", {BUTTON_SIZE.x - textLeft - 30.0f, BUTTON_SIZE.y},
+        scenes, object, "label", {BUTTON_SIZE.x - textLeft - 16.0f, BUTTON_SIZE.y},
         {textLeft / 2.0f, 0.0f}, CAPTION_SIZE, ArtPalette::BONE);
     engine::Image* icon = nullptr;
     if (withIcon)
@@ -57,7 +57,7 @@ Parts AddLinkButton(engine::SceneManager& scenes, engine::SceneObject& parent, c
         icon->SetRaycastTarget(false);
         icon->GetRectTransform().SetSizeDelta(ICON_SIZE);
         icon->GetRectTransform().SetAnchoredPosition(
-            {-BUTTON_SIZE.x / 2.0f + ICON_SIZE.x / 2.0f + 20.0f, 0.0f});
+            {-BUTTON_SIZE.x / 2.0f + ICON_SIZE.x / 2.0f + 10.0f, 0.0f});
     }
     return {&button, &caption, icon};
 }

@@ -27,13 +27,16 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-constexpr engine::Vec2 PANEL_SIZE{2600.0f, 2100.0f};
-constexpr float TEXT_WIDTH = 2300.0f;
-constexpr float TITLE_HEIGHT = 170.0f;
-constexpr float VIEWPORT_HEIGHT = 1750.0f;
-constexpr float CONTENT_FONT_SIZE = 56.0f;
+// Sizes in the interface canvas's units (1920 by 1080).
+constexpr engine::Vec2 PANEL_SIZE{1500.0f, 860.0f};
+// Raised above the middle of the canvas, clear of the bottom bar.
+constexpr engine::Vec3 DIALOG_POSITION{0.0f, 50.0f, 0.0f};
+constexpr float TEXT_WIDTH = 1380.0f;
+constexpr float TITLE_HEIGHT = 80.0f;
+constexpr float VIEWPORT_HEIGHT = 720.0f;
+constexpr float CONTENT_FONT_SIZE = 28.0f;
 // Room for the longest notes; the text is laid out from the top of it.
-constexpr float CONTENT_HEIGHT = 12000.0f;
+constexpr float CONTENT_HEIGHT = 6000.0f;
 
 } // namespace
 
@@ -42,13 +45,13 @@ engine::SceneObject& WebView::BuildTemplate(engine::SceneManager& scenes)
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::WebView);
     OnlineDialogParts::AddPanel(root, PANEL_SIZE);
     auto& view = root.AddComponent<WebView>();
-    view.Title = OnlineDialogParts::AddLabel(
-        scenes, root, "Title", {TEXT_WIDTH, TITLE_HEIGHT},
-        {0.0f, PANEL_SIZE.y / 2.0f - TITLE_HEIGHT / 2.0f - 30.0f}, 100.0f, ArtPalette::GOLD);
+    view.Title =
+        OnlineDialogParts::AddLabel(scenes, root, "Title", {TEXT_WIDTH, TITLE_HEIGHT},
+                                    {0.0f, PANEL_SIZE.y / 2.0f - 50.0f}, 50.0f, ArtPalette::GOLD);
     engine::SceneObject& viewport = scenes.CreateObject("ScrollRect", root);
     auto& viewportRect = viewport.AddComponent<engine::RectTransform>();
     viewportRect.SetSizeDelta({TEXT_WIDTH, VIEWPORT_HEIGHT});
-    viewportRect.SetAnchoredPosition({0.0f, -TITLE_HEIGHT / 2.0f});
+    viewportRect.SetAnchoredPosition({0.0f, -40.0f});
     viewport.AddComponent<engine::RectMask>();
     auto& scroll = viewport.AddComponent<engine::ScrollView>();
     scroll.SetHorizontal(false);
@@ -75,7 +78,7 @@ WebView* WebView::Show(const std::string& title, const std::string& content)
     view->_download.Drop();
     UiStackManager::Push(MAIN, view);
     view->_isOpen = true;
-    OnlineDialogParts::ShowOnCanvas(view->Object());
+    OnlineDialogParts::ShowOnCanvas(view->Object(), DIALOG_POSITION);
     if (ShadeView* shade = ShadeView::ShowBehind(view->Object(), MiscUtil::DismissUi(view)))
     {
         view->Shade = *shade;

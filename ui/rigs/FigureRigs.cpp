@@ -81,9 +81,10 @@ std::vector<RigUse> BuildUses()
     {
         narrator.push_back(face);
     }
+    // The box lid's four looks are skins that change the lid alone.
     uses.push_back({std::string(FigureRigs::NARRATOR),
                     narrator,
-                    {},
+                    {"box_lid_cardboard", "box_lid_wooden", "box_lid_copper", "box_lid_demonic"},
                     {std::string(FigureRigs::NARRATOR_LID_SLOT)},
                     {}});
     // Props, with the clip names their screens play and the events they listen for.

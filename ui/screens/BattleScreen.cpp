@@ -37,7 +37,9 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/UiConstants.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/views/HeroCardView.h"
+#include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
 
 #include <exception>
@@ -328,6 +330,8 @@ void BattleScreen::HideHeroCard()
     {
         Tweens().Kill(card->Object());
         card->Object().SetActive(false);
+        // The hidden card lets go of the hero, which goes with its dungeon.
+        card->Detach();
     }
 }
 
@@ -366,6 +370,7 @@ void BattleScreen::ShowFightButton()
         made->ListenToMonster(battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr);
         _fightButton = &object;
     }
+    SetMonsterInspectable(true);
     engine::SceneObject& object = *FightButtonObject();
     Tweens().Complete(object);
     Place(object, MonsterPosition() + engine::Vec3{0.0f, BUTTON_DROP, 0.0f});
@@ -561,7 +566,32 @@ void BattleScreen::Reset()
     if (HeroCardView* card = HeroCard())
     {
         card->Object().SetActive(false);
+        card->Detach();
     }
+    SetMonsterInspectable(false);
+}
+
+void BattleScreen::SetMonsterInspectable(bool isInspectable)
+{
+    if (!isInspectable)
+    {
+        if (engine::Component* tap = _inspectTap.Get())
+        {
+            tap->Object().Manager().Destroy(*tap);
+        }
+        _inspectTap = nullptr;
+        return;
+    }
+    const BattleState* battle = Battle();
+    Monster* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
+    auto* view = monster != nullptr ? dynamic_cast<MonsterView*>(monster->GetView()) : nullptr;
+    engine::SceneObject* container = view != nullptr ? view->Container.Get() : nullptr;
+    if (container == nullptr || container->GetComponent<ShowMonsterInfoOnTap>() != nullptr)
+    {
+        return;
+    }
+    SetMonsterInspectable(false);
+    _inspectTap = &container->AddComponent<ShowMonsterInfoOnTap>();
 }
 
 engine::SceneObject* BattleScreen::FightButtonObject() const

@@ -99,11 +99,14 @@ protected:
 
 private:
     engine::SceneObject* MakeButton(engine::Handle<engine::SceneObject>& kept, bool isFlee);
+    // While the battle lasts a tap on the monster opens its notes.
+    void SetMonsterInspectable(bool isInspectable);
 
     engine::Handle<engine::SceneObject> _fightButton;
     engine::Handle<engine::SceneObject> _cancelButton;
     engine::Handle<engine::SceneObject> _fleeButton;
     engine::Handle<HeroCardView> _heroCard;
+    engine::Handle<engine::Component> _inspectTap;
 };
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "presenters/BossIntroScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/SelectionPresenter.h"
+#include "presenters/TopBarPresenter.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -139,7 +140,12 @@ public:
     void ShowSelected(Tile& tile) override { Board().ShowSelected(tile); }
     engine::Routine RaiseMonster(Tile& tile) override { return Board().RaiseMonster(tile); }
     void BeginSelected(Tile& tile) override { Board().BeginSelected(tile); }
-    void ShowDeselected(Tile& tile) override { Board().ShowDeselected(tile); }
+    void ShowDeselected(Tile& tile) override
+    {
+        Board().ShowDeselected(tile);
+        // The deck counter comes back in place of the gold shown beside the tile's price.
+        TopBarPresenter::Get().ShowCoinView(false);
+    }
     engine::Routine FlyBack(Tile& tile, int cell) override { return Board().FlyBack(tile, cell); }
     void Tidy(Tile& tile) override { Board().Tidy(tile); }
     void RemoveBoardTap(Tile& tile) override { Board().RemoveBoardTap(tile); }

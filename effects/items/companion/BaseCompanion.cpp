@@ -6,7 +6,7 @@
 #include "model/Catalogue.h"
 #include "model/Companion.h"
 #include "model/ViewSync.h"
-#include "presenters/MinionViews.h"
+#include "presenters/TutorialStarter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/BeltUtil.h"
@@ -61,8 +61,7 @@ void BaseCompanion::OnActivate()
                                Storage::Instance().ActiveSave->hasSeenCompanionLevelingTutorial;
     if (!hasSeenLesson)
     {
-        // TODO: queue the lesson as a ContinueTutorialTask once the tutorial chains exist.
-        MinionViews::Get().ShowCompanionLevelingTutorial();
+        TutorialStarter::Get().BeginTip(OneTimeTip::CompanionLeveling, companion);
     }
 }
 

@@ -68,7 +68,7 @@ TEST_F(LoadingScreenTest, UnknownOrMissingLanguagesFallBackToEnglish)
         std::optional<std::string> next;
     };
     const Case cases[] = {
-        {"unknown pending language", "ru-RU", "xx-XX"},
+        {"unknown pending language over an unknown one", "xx-YY", "xx-XX"},
         {"hidden Traditional Chinese", "zh-TW", std::nullopt},
         {"no language at all", "", std::nullopt},
     };
@@ -82,6 +82,17 @@ TEST_F(LoadingScreenTest, UnknownOrMissingLanguagesFallBackToEnglish)
         EXPECT_EQ(StringResource::Battle::Run, _englishRun);
     }
     EXPECT_EQ(LoadingScreen::ApplyLocalization(nullptr, GameData()), "EN");
+}
+
+TEST_F(LoadingScreenTest, AnUnknownPendingLanguageIsDroppedAndTheLanguageInForceStays)
+{
+    SaveData profile;
+    profile.Language = "ru-RU";
+    profile.NextLanguage = "xx-XX";
+    EXPECT_EQ(LoadingScreen::ApplyLocalization(&profile, GameData()), "ru-RU");
+    EXPECT_EQ(profile.Language, "ru-RU");
+    EXPECT_FALSE(profile.NextLanguage.has_value());
+    EXPECT_EQ(StringResource::Battle::Run, "БЕГИ!");
 }
 
 } // namespace

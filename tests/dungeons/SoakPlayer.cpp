@@ -1,0 +1,748 @@
+#include "tests/dungeons/SoakPlayer.h"
+
+#include "content/CardPools.h"
+#include "content/DungeonDeckBuilder.h"
+#include "content/TraitPack.h"
+#include "core/ActionTask.h"
+#include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
+#include "core/Timeline.h"
+#include "effects/abilities/modifiers/AddGems.h"
+#include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
+#include "effects/abilities/modifiers/ModifyGoldFromDefeatingEnemies.h"
+#include "effects/abilities/modifiers/ReduceBossHp.h"
+#include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
+#include "effects/base/Effect.h"
+#include "effects/base/TargetedEffect.h"
+#include "effects/base/triggers/WhenDungeonCompleted.h"
+#include "effects/base/triggers/WhenDungeonStarts.h"
+#include "effects/items/attack/Flex.h"
+#include "effects/items/drafts/ChoosePerk.h"
+#include "effects/items/gold/GainGold.h"
+#include "effects/items/healing/IncreaseHeroMaxHp.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "model/BattleState.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Monster.h"
+#include "model/RunSave.h"
+#include "model/Tile.h"
+#include "model/Trait.h"
+#include "presenters/ActionViews.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DraftScreen.h"
+#include "presenters/ReplaceScreenPresenter.h"
+#include "profile/HeroClassNames.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/Cleanup.h"
+#include "rules/DailyChallengeUtil.h"
+#include "rules/LocationUtil.h"
+#include "rules/ResumeGame.h"
+#include "rules/RunModifiers.h"
+#include "rules/StartCustomRun.h"
+#include "tasks/AddTileToBeltFromBoardTask.h"
+#include "tasks/DiscardItemFromBoardTask.h"
+#include "tasks/ExhaustTileTask.h"
+#include "tasks/FleeBattleTask.h"
+#include "tasks/MonsterViewActions.h"
+#include "tasks/ReplaceItemWithOneFromBoardTask.h"
+#include "tasks/SelectTileInBeltTask.h"
+#include "tasks/SelectTileOnBoardTask.h"
+#include "tasks/SetupDungeonDeckTask.h"
+#include "tests/dungeons/ScriptedRun.h"
+#include "tests/support/RunFixture.h"
+
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+namespace game::soak
+{
+namespace
+{
+
+constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-pools.csv";
+constexpr HeroClass HEROES[] = {HeroClass::warrior, HeroClass::rogue,       HeroClass::priest,
+                                HeroClass::mage,    HeroClass::necromancer, HeroClass::hunter};
+constexpr int EXPLORER_OPTIONS = 8;
+constexpr const char* RESUME = "save, drop and resume";
+constexpr const char* NO_VIEW_DIRECTORY = "WaitForCoroutineTask: no view directory";
+// Daily challenges are drawn from the dates of these years.
+constexpr int FIRST_YEAR = 2024;
+constexpr int YEARS = 6;
+
+// A small, well-mixed number from the seed and a salt: the setup draws are independent of the
+// run's own generator.
+std::uint32_t Mix(std::int32_t seed, std::uint32_t salt)
+{
+    std::uint32_t x = static_cast<std::uint32_t>(seed) * 2654435761U ^ (salt * 40503U + 0x9E37U);
+    x ^= x >> 15;
+    x *= 2246822519U;
+    x ^= x >> 13;
+    return x;
+}
+
+std::unique_ptr<DailyChallenge> Explorer(std::uint32_t options)
+{
+    auto explorer = std::make_unique<CustomChallenge>();
+    const std::function<std::shared_ptr<Effect>()> helps[EXPLORER_OPTIONS] = {
+        [] { return std::make_shared<WhenDungeonStarts>(std::make_shared<Flex>()); },
+        [] { return std::make_shared<WhenDungeonStarts>(std::make_shared<IncreaseHeroMaxHp>(10)); },
+        [] { return std::make_shared<WhenDungeonCompleted>(std::make_shared<AddGems>(40)); },
+        [] { return std::make_shared<WhenDungeonStarts>(std::make_shared<GainGold>(4)); },
+        [] { return std::make_shared<ReduceEnemyNumberInDeck>(); },
+        [] { return std::make_shared<ReduceBossHp>(); },
+        [] { return std::make_shared<ModifyGoldFromDefeatingEnemies>(1); },
+        [] { return std::make_shared<IncreaseStartingMaxDeckSize>(10); },
+    };
+    for (int i = 0; i < EXPLORER_OPTIONS; ++i)
+    {
+        if ((options >> i) & 1U)
+        {
+            explorer->Mods.push_back(helps[i]());
+        }
+    }
+    return explorer;
+}
+
+int DateSeed(std::uint32_t draw)
+{
+    const int year = FIRST_YEAR + static_cast<int>(draw % YEARS);
+    const int month = 1 + static_cast<int>((draw / YEARS) % 12);
+    const int day = 1 + static_cast<int>((draw / (YEARS * 12)) % 28);
+    // Now and then the reaper's day.
+    if ((draw / (YEARS * 12 * 28)) % 8 == 0)
+    {
+        return year * 10000 + 1031;
+    }
+    return year * 10000 + month * 100 + day;
+}
+
+// The modifier a setup plays, made again for each run; none for a standard run.
+std::unique_ptr<DailyChallenge> ModifierFor(std::int32_t runSeed, const std::string& mode)
+{
+    if (mode == "standard")
+    {
+        return nullptr;
+    }
+    if (mode == "boss mode")
+    {
+        auto bosses = std::make_unique<DailyChallenge>();
+        bosses->UseBossMode = true;
+        return bosses;
+    }
+    if (mode == "Endless")
+    {
+        return std::make_unique<Endless>();
+    }
+    if (mode == "explorer")
+    {
+        return Explorer(Mix(runSeed, 5) % (1U << EXPLORER_OPTIONS));
+    }
+    if (mode.rfind("daily ", 0) == 0)
+    {
+        return DailyChallengeUtil::GetChallengeForSeed(std::stoi(mode.substr(6)));
+    }
+    for (auto& modifier : DailyChallengeUtil::AllMods())
+    {
+        if (modifier->Name == mode)
+        {
+            // Boss mode on for a third of the modifiers that offer it.
+            modifier->UseBossMode =
+                modifier->UseBossMode || (modifier->SupportsBossMode && Mix(runSeed, 6) % 3 == 0);
+            return std::move(modifier);
+        }
+    }
+    return nullptr;
+}
+
+DungeonState* TheDungeon()
+{
+    return CurrentRun::Dungeon();
+}
+
+bool IsInBattle()
+{
+    const DungeonState* dungeon = TheDungeon();
+    return dungeon != nullptr && dungeon->Battle != nullptr;
+}
+
+bool IsInBelt(const Tile* tile)
+{
+    const DungeonState* dungeon = TheDungeon();
+    return tile != nullptr && dungeon != nullptr && dungeon->Belt != nullptr &&
+           dungeon->Belt->ContainsTile(tile);
+}
+
+} // namespace
+
+// The buttons the action effects show above belt tiles, kept so that the player can press
+// them.
+class SoakViews final : public ActionViews
+{
+public:
+    ButtonHandle ShowButtonAbove(Tile& tile, const std::string& /*buttonAsset*/, float /*raise*/,
+                                 const std::string& /*label*/,
+                                 std::function<void()> onPress) override
+    {
+        const ButtonHandle handle = ++_lastButton;
+        buttons[handle] = Button{&tile, std::move(onPress)};
+        return handle;
+    }
+    void HideButton(ButtonHandle button) override { buttons.erase(button); }
+
+    struct Button
+    {
+        const Tile* tile = nullptr;
+        std::function<void()> press;
+    };
+    std::map<ButtonHandle, Button> buttons;
+
+private:
+    ButtonHandle _lastButton = 0;
+};
+
+// The targets a selected tile marks wait for a tap; a battle's confirmation button waits for a
+// press.
+class SoakTargeting final : public TargetedEffect::Support
+{
+    class SilentButton final : public Effect
+    {
+    };
+
+public:
+    bool IsBoardSelectionQueued() override { return false; }
+    void ShowValidTargets(const Effect::TileList& /*targets*/) override {}
+    void MarkTarget(Tile& target, std::function<void(Tile*)> onTargeted) override
+    {
+        taps[target.Guid] = Mark{&target, std::move(onTargeted)};
+    }
+    void UnmarkTarget(Tile& target) override { taps.erase(target.Guid); }
+    void EnableTap(Tile& /*target*/) override {}
+    void UnhighlightAllTiles() override {}
+    void ExhaustTile(Tile& tile, Belt* belt, const std::string& channel) override
+    {
+        ExhaustTileTask::Execute(&tile, belt, channel);
+    }
+    std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
+    {
+        battleButton = std::move(afterActivate);
+        return std::make_shared<SilentButton>();
+    }
+
+    struct Mark
+    {
+        Tile* target = nullptr;
+        std::function<void(Tile*)> onTargeted;
+    };
+    std::map<std::string, Mark> taps;
+    std::function<void()> battleButton;
+};
+
+// The replace screen answered at random: one of the belt's tiles given up, or cancelled.
+class SoakReplaceScreen final : public ReplaceScreenPresenter
+{
+public:
+    explicit SoakReplaceScreen(std::function<int(int)> pick) : _pick(std::move(pick)) {}
+
+    void Show(Tile& /*incoming*/, Belt& belt, std::function<void()> dismissed) override
+    {
+        const auto tiles = belt.SafeNonNullTiles();
+        const int choice = _pick(static_cast<int>(tiles.size()) + 1);
+        if (choice < static_cast<int>(tiles.size()))
+        {
+            ReplaceItemWithOneFromBoardTask::ChooseItemToReplace(
+                belt, *tiles[static_cast<std::size_t>(choice)]);
+        }
+        dismissed();
+    }
+
+private:
+    std::function<int(int)> _pick;
+};
+
+class SoakPerkChoice final : public BetweenDungeonScreens
+{
+public:
+    explicit SoakPerkChoice(SoakPlayer& player) : _player(player) {}
+    void ShowPerkSelection(const std::function<void()>& finished) override
+    {
+        _player.ChoosePerk();
+        if (finished)
+        {
+            finished();
+        }
+    }
+
+private:
+    SoakPlayer& _player;
+};
+
+class Chooser
+{
+public:
+    engine::Random random{0};
+};
+
+SoakPlayer::SoakPlayer()
+    : _views(std::make_unique<SoakViews>()), _targeting(std::make_shared<SoakTargeting>()),
+      _chooser(std::make_unique<Chooser>())
+{
+}
+
+SoakPlayer::~SoakPlayer() = default;
+
+void SoakPlayer::Install()
+{
+    std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) + CARD_POOLS_PATH);
+    std::stringstream text;
+    text << pools.rdbuf();
+    CardPools::LoadFromText(text.str());
+    SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
+    DebounceHelper::Instance().SetClock(_clock);
+    DebounceHelper::Instance().Forget();
+    ReplaceScreenPresenter::Slot::Install(
+        std::make_unique<SoakReplaceScreen>([this](int count) { return Pick(count); }));
+    ActionViews::Install(_views.get());
+    TargetedEffect::SetSupport(_targeting);
+    BetweenDungeonScreens::Slot::Install(std::make_unique<SoakPerkChoice>(*this));
+}
+
+void SoakPlayer::Uninstall()
+{
+    Timeline::Instance().ClearQueue();
+    CurrentRun::ClearDungeonState();
+    SetupDungeonDeckTask::SetDeckBuilder({});
+    DebounceHelper::Instance().Forget();
+    DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
+    ReplaceScreenPresenter::Slot::Install(nullptr);
+    ActionViews::Install(nullptr);
+    TargetedEffect::SetSupport(nullptr);
+    BetweenDungeonScreens::Slot::Install(nullptr);
+    CardPools::LoadFromText({});
+}
+
+RunSetup SoakPlayer::SetupFor(std::int32_t runSeed)
+{
+    std::vector<std::string> modes{"standard", "boss mode", "Endless", "explorer"};
+    for (const auto& modifier : DailyChallengeUtil::AllMods())
+    {
+        modes.push_back(modifier->Name);
+    }
+    // The standard journey and the daily challenge come up as often as all the rest together.
+    RunSetup setup;
+    const std::uint32_t draw = Mix(runSeed, 1);
+    if (draw % 4 == 0)
+    {
+        setup.mode = "standard";
+    }
+    else if (draw % 4 == 1)
+    {
+        setup.mode = "daily " + std::to_string(DateSeed(Mix(runSeed, 2)));
+    }
+    else
+    {
+        setup.mode = modes[(draw / 4) % modes.size()];
+    }
+    setup.heroClass = HEROES[Mix(runSeed, 3) % std::size(HEROES)];
+    setup.prestige = static_cast<int>(Mix(runSeed, 4) % (HIGHEST_PRESTIGE + 1));
+    return setup;
+}
+
+std::string SoakPlayer::Describe(const RunSetup& setup)
+{
+    return setup.mode + ", " + HeroClassName(setup.heroClass) + ", prestige " +
+           std::to_string(setup.prestige);
+}
+
+int SoakPlayer::Pick(int count)
+{
+    return count <= 1 ? 0 : _chooser->random.Next(count);
+}
+
+void SoakPlayer::Pause()
+{
+    _clock.Advance(std::chrono::seconds(2));
+}
+
+bool SoakPlayer::Settle()
+{
+    constexpr double QUIET_SECONDS = 1.5;
+    Timeline& timeline = Timeline::Instance();
+    const auto isQuiet = [&timeline]
+    { return timeline.QueuedEventCount() == 0 || !DraftScreen::Open().empty(); };
+    double quiet = 0.0;
+    for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
+    {
+        EngineHost::Get().Step(FRAME_SECONDS);
+        quiet = isQuiet() ? quiet + FRAME_SECONDS : 0.0;
+    }
+    return isQuiet();
+}
+
+void SoakPlayer::StartRun(const RunSetup& setup, std::int32_t runSeed)
+{
+    Pause();
+    std::unique_ptr<DailyChallenge> modifier = ModifierFor(runSeed, setup.mode);
+    if (modifier == nullptr)
+    {
+        scripted::ScriptedRun::QueueStandardRun(runSeed, setup.heroClass);
+    }
+    else
+    {
+        const auto& classes = modifier->AvailableClasses;
+        HeroClass heroClass = setup.heroClass;
+        if (!classes.empty() &&
+            std::find(classes.begin(), classes.end(), heroClass) == classes.end())
+        {
+            heroClass = classes[static_cast<std::size_t>(runSeed & 0x7fff) % classes.size()];
+        }
+        if (setup.mode.rfind("daily ", 0) == 0)
+        {
+            heroClass = DailyChallengeUtil::HeroForSeed(*modifier, std::stoi(setup.mode.substr(6)));
+        }
+        StartCustomRun::Go(std::move(modifier), heroClass, runSeed);
+    }
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        meta->PrestigeLevel = setup.prestige;
+    }
+}
+
+void SoakPlayer::ChoosePerk()
+{
+    Effect::NotifyShowPerkSelection();
+    const std::shared_ptr<TraitPack> pack = TraitPack::GenerateForCurrentRun();
+    if (pack == nullptr || pack->Traits.empty())
+    {
+        return;
+    }
+    const auto& chosen =
+        pack->Traits[static_cast<std::size_t>(Pick(static_cast<int>(pack->Traits.size())))];
+    if (chosen != nullptr)
+    {
+        game::ChoosePerk::TakePerk(*chosen);
+    }
+}
+
+void SoakPlayer::SaveDropAndResume()
+{
+    _lastAction = RESUME;
+    CurrentRun::Instance().SaveToFile(true);
+    RunSave::Flush();
+    // Dropped as a quit to the menu drops it, then continued from its save.
+    Effect::NotifyOnSceneNavigation();
+    Cleanup::Reset(true);
+    _views->buttons.clear();
+    _targeting->taps.clear();
+    _targeting->battleButton = nullptr;
+    ResumeGame::Resume();
+}
+
+bool SoakPlayer::Act()
+{
+    std::vector<std::pair<std::string, std::function<void()>>> actions;
+    const auto add = [&actions](std::string name, std::function<void()> action)
+    { actions.emplace_back(std::move(name), std::move(action)); };
+    const auto tap = [this](std::shared_ptr<Task> task)
+    {
+        Pause();
+        Timeline::Instance().QueueAction(std::move(task));
+    };
+
+    if (!DraftScreen::Open().empty())
+    {
+        const std::shared_ptr<DraftScreen> screen = DraftScreen::Open().back();
+        for (const auto& tile : screen->Model().Tiles)
+        {
+            if (tile != nullptr)
+            {
+                add("choose " + tile->Id,
+                    [this, screen, tile]
+                    {
+                        Pause();
+                        screen->Confirm(tile.get());
+                    });
+            }
+        }
+    }
+    else if (TheDungeon() == nullptr)
+    {
+        add("travel on",
+            [this]
+            {
+                Pause();
+                LocationUtil::ContinueToNextLocation();
+            });
+    }
+    else
+    {
+        DungeonState& dungeon = *TheDungeon();
+        Board* board = dungeon.Board.get();
+        const bool inBattle = IsInBattle();
+        // A battle begun puts an end to an aim under way: the marks left from before it are
+        // no longer on the screen.
+        if (inBattle && !_wasInBattle)
+        {
+            _targeting->taps.clear();
+        }
+        _wasInBattle = inBattle;
+        if (board != nullptr && !inBattle)
+        {
+            for (const auto& tile : board->Tiles)
+            {
+                if (tile == nullptr)
+                {
+                    continue;
+                }
+                // A tap on a marked tile aims at it: the aim is offered below.
+                const auto mark = _targeting->taps.find(tile->Guid);
+                if (mark != _targeting->taps.end() && mark->second.target == tile.get())
+                {
+                    continue;
+                }
+                if (tile->AsMonster() != nullptr)
+                {
+                    add("fight " + tile->Id, [tap, tile, board]
+                        { tap(std::make_shared<SelectTileOnBoardTask>(tile, board)); });
+                    continue;
+                }
+                if (tile->IsAcquireable)
+                {
+                    add("take " + tile->Id,
+                        [tap, tile, board]
+                        {
+                            tap(std::make_shared<SelectTileOnBoardTask>(tile, board));
+                            tap(std::make_shared<AddTileToBeltFromBoardTask>(tile, false));
+                        });
+                }
+                if (tile->IsDiscardable)
+                {
+                    add("discard " + tile->Id,
+                        [tap, tile, board]
+                        {
+                            tap(std::make_shared<SelectTileOnBoardTask>(tile, board));
+                            tap(std::make_shared<DiscardItemFromBoardTask>(board, tile, nullptr,
+                                                                           nullptr));
+                        });
+                }
+            }
+        }
+        if (dungeon.Belt != nullptr)
+        {
+            Belt* belt = dungeon.Belt.get();
+            for (const auto& tile : belt->SafeNonNullTiles())
+            {
+                // A new selection marks its own targets, if it has any.
+                add("select " + tile->Id,
+                    [this, tile, belt]
+                    {
+                        Pause();
+                        _targeting->taps.clear();
+                        SelectTileInBeltTask::Execute(tile.get(), belt, true);
+                    });
+            }
+        }
+        // Only the buttons and marks of tiles still where the player sees them.
+        for (const auto& [handle, button] : _views->buttons)
+        {
+            if (IsInBelt(button.tile) && button.press)
+            {
+                add("press " + button.tile->Id,
+                    [this, press = button.press]
+                    {
+                        Pause();
+                        press();
+                    });
+            }
+        }
+        // The marks in board and belt order: their identifiers differ from one playing to the
+        // next, and the seed must choose the same.
+        std::vector<std::shared_ptr<Tile>> places;
+        if (board != nullptr)
+        {
+            places = board->Tiles;
+        }
+        if (dungeon.Belt != nullptr)
+        {
+            const auto belt = dungeon.Belt->SafeNonNullTiles();
+            places.insert(places.end(), belt.begin(), belt.end());
+        }
+        for (const auto& place : places)
+        {
+            const auto mark =
+                place != nullptr ? _targeting->taps.find(place->Guid) : _targeting->taps.end();
+            if (mark != _targeting->taps.end() && mark->second.target == place.get() &&
+                mark->second.onTargeted)
+            {
+                add("aim at " + place->Id,
+                    [this, target = place.get(), onTargeted = mark->second.onTargeted]
+                    {
+                        Pause();
+                        onTargeted(target);
+                    });
+            }
+        }
+        if (_targeting->battleButton)
+        {
+            add("confirm",
+                [this]
+                {
+                    Pause();
+                    const auto press = std::move(_targeting->battleButton);
+                    _targeting->battleButton = nullptr;
+                    press();
+                });
+        }
+        if (inBattle && dungeon.Battle->Monster != nullptr)
+        {
+            const std::shared_ptr<Tile> monster = dungeon.Battle->Monster->shared_from_this();
+            add("fight a round",
+                [this, monster]
+                {
+                    Pause();
+                    if (Monster* fought = monster->AsMonster())
+                    {
+                        MonsterViewActions::RightActionSelected(*fought);
+                    }
+                });
+            add("flee", [tap] { tap(std::make_shared<FleeBattleTask>()); });
+        }
+        if (!inBattle && Pick(RESUME_ODDS) == 0)
+        {
+            actions.clear();
+            add(RESUME, [this] { SaveDropAndResume(); });
+        }
+    }
+    if (actions.empty())
+    {
+        return false;
+    }
+    auto& [name, action] =
+        actions[static_cast<std::size_t>(Pick(static_cast<int>(actions.size())))];
+    _lastAction = name;
+    if (beforeAction)
+    {
+        beforeAction(name);
+    }
+    action();
+    return true;
+}
+
+void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
+{
+    const RunSetup setup = SetupFor(runSeed);
+    const std::string described = Describe(setup);
+    if (beforeRun)
+    {
+        beforeRun(runSeed, described);
+    }
+    std::vector<Failure> failures;
+    const auto fail = [&](const std::string& what)
+    {
+        if (failures.empty())
+        {
+            failures.push_back(Failure{runSeed, described, what + " (after " + _lastAction + ")"});
+        }
+    };
+    // Each run from the same start, so that its seed alone replays it: the process-wide state
+    // and the profile (levels and unlocks change the pools) as a new player's.
+    testing::ResetProcessState();
+    DebounceHelper::Instance().Forget();
+    _chooser->random = engine::Random(static_cast<std::int32_t>(Mix(runSeed, 7) & 0x7fffffff));
+    _views->buttons.clear();
+    _targeting->taps.clear();
+    _targeting->battleButton = nullptr;
+    _wasInBattle = false;
+    _lastAction = "the start";
+    const engine::EventToken token = engine::Log::Received().Subscribe(
+        [&fail](engine::LogLevel level, const std::string& line)
+        {
+            // The headless engine has no game scene whose view directory would host the
+            // routines some tasks wait for; the task says so and runs them itself.
+            if (level == engine::LogLevel::Error && line.rfind(NO_VIEW_DIRECTORY, 0) != 0)
+            {
+                fail("an error line: " + line);
+            }
+        });
+    ++report.runs;
+    try
+    {
+        StartRun(setup, runSeed);
+        if (!Settle())
+        {
+            fail("tasks still wait after the start");
+        }
+        const DungeonState* lastDungeon = nullptr;
+        int actions = 0;
+        while (failures.empty())
+        {
+            GameState* meta = CurrentRun::Meta();
+            if (meta == nullptr || meta->HasEnded)
+            {
+                break;
+            }
+            if (TheDungeon() != lastDungeon)
+            {
+                if (lastDungeon != nullptr && Timeline::Instance().QueuedEventCount() > 0)
+                {
+                    fail("a channel still waits after the dungeon");
+                }
+                lastDungeon = TheDungeon();
+                report.dungeons += lastDungeon != nullptr ? 1 : 0;
+            }
+            if (++actions > ACTION_CAP)
+            {
+                const bool isEndless = dynamic_cast<const Endless*>(meta->CustomModifiers.get());
+                if (!isEndless)
+                {
+                    fail("the run never ended");
+                }
+                break;
+            }
+            if (!Act())
+            {
+                fail("no legal action in an unfinished run");
+                break;
+            }
+            ++report.actions;
+            report.resumes += _lastAction == RESUME ? 1 : 0;
+            if (!Settle())
+            {
+                fail(std::to_string(Timeline::Instance().QueuedEventCount()) + " tasks still wait");
+            }
+        }
+    }
+    catch (const std::exception& error)
+    {
+        fail(std::string("exception: ") + error.what());
+    }
+    catch (...)
+    {
+        fail("an exception of unknown type");
+    }
+    engine::Log::Received().Unsubscribe(token);
+    Timeline::Instance().ClearQueue();
+    report.failures.insert(report.failures.end(), failures.begin(), failures.end());
+}
+
+Report SoakPlayer::Soak(std::int32_t firstSeed, int dungeons)
+{
+    Report report;
+    for (std::int32_t seed = firstSeed; report.dungeons < dungeons; ++seed)
+    {
+        PlayRun(seed, report);
+    }
+    return report;
+}
+
+} // namespace game::soak

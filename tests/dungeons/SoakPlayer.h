@@ -1,0 +1,112 @@
+#pragma once
+
+// A seeded random player for soaking the whole game: at every turn it lists what a player could
+// do now (tap a board tile to fight, take or discard it, select a belt tile, press a tile's
+// button, aim at a marked target, fight a round, flee, answer a choose-one screen or a perk
+// offer, give up a belt tile for a new one or cancel, travel on) and does one of them, each
+// equally likely; now and then it saves the run, drops it and resumes it from the save. It
+// plays every hero, the mutation modifiers, the daily challenge of many dates, the endless
+// dungeon, the explorer with random helps, boss mode on and off and prestige 0 to 8, all
+// chosen by the run's seed, so a run seed replays its run. What went wrong is written into the
+// report: nothing here asserts.
+
+#include "engine/MonotonicClock.h"
+#include "profile/HeroClass.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::soak
+{
+
+class SoakViews;
+class SoakTargeting;
+class SoakPerkChoice;
+
+// What a run seed plays.
+struct RunSetup
+{
+    // "standard", "boss mode", a modifier's name, "daily <date>", "Endless" or "explorer".
+    std::string mode;
+    HeroClass heroClass = HeroClass::warrior;
+    int prestige = 0;
+};
+
+struct Failure
+{
+    std::int32_t runSeed = 0;
+    std::string setup;
+    std::string what;
+};
+
+struct Report
+{
+    int runs = 0;
+    int dungeons = 0;
+    int actions = 0;
+    int resumes = 0;
+    std::vector<Failure> failures;
+};
+
+class SoakPlayer
+{
+public:
+    // Player actions in one run before it stops; an endless run still alive there passes.
+    static constexpr int ACTION_CAP = 400;
+    // Frames stepped at most after one action while waiting for the timeline to empty.
+    static constexpr int SETTLE_FRAME_LIMIT = 600;
+    static constexpr double FRAME_SECONDS = 0.1;
+    // One action in this many, out of battle, saves, drops and resumes the run.
+    static constexpr int RESUME_ODDS = 30;
+    static constexpr int HIGHEST_PRESTIGE = 8;
+
+    SoakPlayer();
+    ~SoakPlayer();
+    SoakPlayer(const SoakPlayer&) = delete;
+    SoakPlayer& operator=(const SoakPlayer&) = delete;
+
+    // Needs the engine installed and a data folder for the run's saves. The player's views,
+    // target picking, replace screen and perk choice stay installed until Uninstall.
+    void Install();
+    void Uninstall();
+
+    // Plays the runs of the seeds from firstSeed on until at least dungeons dungeons were
+    // entered.
+    Report Soak(std::int32_t firstSeed, int dungeons);
+    // Plays the run of the seed into the report.
+    void PlayRun(std::int32_t runSeed, Report& report);
+
+    // Hears each run's seed and setup before it starts, when set: a soak that crashes the
+    // process still names the run to replay.
+    std::function<void(std::int32_t runSeed, const std::string& setup)> beforeRun;
+    // Hears each action's name before it is done, when set.
+    std::function<void(const std::string& action)> beforeAction;
+
+    static RunSetup SetupFor(std::int32_t runSeed);
+    static std::string Describe(const RunSetup& setup);
+
+private:
+    friend class SoakPerkChoice;
+
+    void StartRun(const RunSetup& setup, std::int32_t runSeed);
+    // One action, chosen at random among those the game allows now; false when there is none.
+    bool Act();
+    void ChoosePerk();
+    void SaveDropAndResume();
+    // Steps until no task waits; false when some still wait after the limit.
+    bool Settle();
+    void Pause();
+    int Pick(int count);
+
+    engine::ManualClock _clock;
+    std::unique_ptr<SoakViews> _views;
+    std::shared_ptr<SoakTargeting> _targeting;
+    std::unique_ptr<class Chooser> _chooser;
+    std::string _lastAction;
+    bool _wasInBattle = false;
+};
+
+} // namespace game::soak

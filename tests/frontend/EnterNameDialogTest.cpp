@@ -1,0 +1,73 @@
+#include "ui/frontend/EnterNameDialog.h"
+
+#include "core/UiStackManager.h"
+#include "profile/SaveData.h"
+#include "tests/frontend/FrontendFixture.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+TEST(EnterNameDialogNameTest, TheStoredNameIsTrimmedWithoutControlsAndAtMostTwentyFourCharacters)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Ada", "Ada"},
+        {"  Ada Lovelace  ", "Ada Lovelace"},
+        {"", ""},
+        {"   ", ""},
+        {"Ad\ta\n\r\x1b[31m", "Ada[31m"},
+        {"A\x7f"
+         "da\xc2\x85",
+         "Ada"},
+        // Twenty-four characters stay, the rest go; a blank left at the cut goes too.
+        {"abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwx"},
+        {"abcdefghijklmnopqrstuvw yz", "abcdefghijklmnopqrstuvw"},
+        // Letters of other scripts count as one character each, whatever their bytes.
+        {"Жанна Ёжикова-Сидоренко-Пётр", "Жанна Ёжикова-Сидоренко-"},
+        {"名前名前名前名前名前名前名前名前名前名前名前名前名前",
+         "名前名前名前名前名前名前名前名前名前名前名前名前"},
+        // Broken bytes are dropped, never passed on.
+        {"Ad\xff\xc3"
+         "a",
+         "Ada"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(EnterNameDialog::CleanName(c.typed), c.stored);
+    }
+}
+
+class EnterNameDialogTest : public FrontendFixture
+{
+};
+
+TEST_F(EnterNameDialogTest, ConfirmingStoresTheCleanNameTellsTheListenersAndCloses)
+{
+    Profile().PlayerName = "Old";
+    EnterNameDialog* dialog = EnterNameDialog::Create();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    Step();
+    ASSERT_NE(dialog->NameInput(), nullptr);
+    EXPECT_EQ(dialog->NameInput()->Text(), "Old");
+    std::string heard = "nothing";
+    dialog->Confirmed().Subscribe([&](EnterNameDialog&, const std::string& name) { heard = name; });
+    dialog->NameInput()->SetText("  New\tName  ");
+    dialog->Confirm();
+    EXPECT_EQ(Profile().PlayerName, "NewName");
+    EXPECT_EQ(heard, "NewName");
+    EXPECT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), 0);
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,154 @@
+#include "tests/frontend/FrontendFixture.h"
+
+#include "audio/AudioHost.h"
+#include "audio/GameBanks.h"
+#include "core/DebounceHelper.h"
+#include "core/KeyboardManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "model/CurrentRun.h"
+#include "presenters/ToastPresenter.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/RunFixture.h"
+#include "text/Languages.h"
+#include "text/Localizer.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/frontend/FrontendScreens.h"
+
+#include <gtest/gtest.h>
+
+namespace game::testing
+{
+namespace
+{
+
+class PackHost final : public engine::Component
+{
+};
+
+std::vector<std::string>& ToastLog()
+{
+    static std::vector<std::string> toasts;
+    return toasts;
+}
+
+class RecordingToasts final : public ToastPresenter
+{
+public:
+    void ShowError(const std::string& message, double) override { ToastLog().push_back(message); }
+};
+
+// The packs, read once for the whole program.
+void LoadPacks(engine::Engine& engine)
+{
+    static bool isLoaded = false;
+    if (isLoaded)
+    {
+        return;
+    }
+    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
+    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
+    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
+    const std::string packs[] = {Assets::ASSET_BUNDLE_CORE_UI,
+                                 std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                 std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())};
+    for (const std::string& pack : packs)
+    {
+        const engine::RoutineHandle load =
+            host.StartRoutine(AssetManager::Instance().Load(pack, pack));
+        for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
+        {
+            engine.Step(1.0 / 60.0);
+        }
+    }
+    isLoaded = true;
+}
+
+} // namespace
+
+void FrontendFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    ResetProcessState();
+    InstallHeadlessPresenters();
+    ToastLog().clear();
+    DebounceHelper::Instance().SetClock(_clock);
+    DebounceHelper::Instance().Forget();
+    KeyboardManager::Instance().AttachKeyboard(&GetEngine().GetKeyboard());
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    ToastPresenter::Slot::Install(std::make_unique<RecordingToasts>());
+    _audio = std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{48000, 3});
+    GameBanks::AddSources(*_audio);
+    _audio->LoadBank(GameBanks::MASTER_BANK, false);
+    AudioHost::Install(_audio.get());
+    // Runs made here carry no ambience of their own (its kind is the audio tests' to write).
+    CurrentRun::SetFastAnimationsAmbienceFactory({});
+    _preferences = std::make_unique<engine::Preferences>(data.Path().string());
+    FrontendScreens::Install(_preferences.get(), nullptr);
+    Storage::Instance().Saves.clear();
+    Storage::Instance().ActiveSave = std::shared_ptr<SaveData>(SaveData::CreateNewSave());
+    Storage::Instance().Saves.push_back(Storage::Instance().ActiveSave);
+    UseLanguage(Languages::English().Id);
+    LoadPacks(GetEngine());
+    directory = &GameScene::Build(GetEngine().Scenes());
+}
+
+void FrontendFixture::TearDown()
+{
+    UseLanguage(Languages::English().Id);
+    Storage::Instance().ActiveSave.reset();
+    Storage::Instance().Saves.clear();
+    FrontendScreens::Install(nullptr, nullptr);
+    KeyboardManager::Instance().AttachKeyboard(nullptr);
+    DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
+    AudioHost::Install(nullptr);
+    InstallHeadlessPresenters();
+    ResetProcessState();
+    EngineFixture::TearDown();
+    _audio.reset();
+}
+
+void FrontendFixture::Tap(engine::KeyCode key)
+{
+    engine::Keyboard& keyboard = GetEngine().GetKeyboard();
+    keyboard.BeginFrame();
+    keyboard.Press(key);
+    keyboard.Release(key);
+    Step();
+    keyboard.BeginFrame();
+    Pause();
+}
+
+void FrontendFixture::Pause()
+{
+    _clock.Advance(std::chrono::seconds(2));
+}
+
+SaveData& FrontendFixture::Profile()
+{
+    return *Storage::Instance().ActiveSave;
+}
+
+void FrontendFixture::UseLanguage(const std::string& id)
+{
+    const Languages::Language* language = Languages::LanguageById(id);
+    ASSERT_NE(language, nullptr) << id;
+    engine::Log::SetConsoleEnabled(false);
+    Localizer::ApplyLocalization(*language, NINECELL_SOURCE_ASSETS);
+    engine::Log::SetConsoleEnabled(true);
+}
+
+const std::vector<std::string>& FrontendFixture::Toasts() const
+{
+    return ToastLog();
+}
+
+} // namespace game::testing

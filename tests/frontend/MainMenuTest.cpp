@@ -1,0 +1,234 @@
+#include "core/UiStackManager.h"
+#include "engine/Random.h"
+#include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/RunSave.h"
+#include "profile/CurrentPlatform.h"
+#include "profile/SaveData.h"
+#include "rules/Zozedirudu.h"
+#include "tests/frontend/FrontendFixture.h"
+#include "text/StringResource.h"
+#include "text/strings/Errors.h"
+#include "ui/chrome/AreYouSureDialog.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/FrontendRoutes.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/frontend/MainMenuScene.h"
+#include "ui/frontend/SettingsDialog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+using Entry = MainMenuButtons::Entry;
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+class RecordingRoutes final : public FrontendRoutes
+{
+public:
+    explicit RecordingRoutes(int& starts) : _starts(starts) {}
+    void BeginStandardRun() override { ++_starts; }
+
+private:
+    int& _starts;
+};
+
+class MainMenuTest : public FrontendFixture
+{
+protected:
+    void SetUp() override
+    {
+        FrontendFixture::SetUp();
+        FrontendRoutes::Slot::Install(std::make_unique<RecordingRoutes>(standardRuns));
+    }
+    void TearDown() override
+    {
+        FrontendRoutes::Slot::Install(nullptr);
+        FrontendFixture::TearDown();
+    }
+
+    MainMenuButtons& Menu()
+    {
+        MainMenuScene::Show();
+        Step();
+        MainMenuButtons* column = MainMenuButtons::Instance();
+        EXPECT_NE(column, nullptr);
+        return *column;
+    }
+
+    // A run between dungeons, written to the run save.
+    void SaveARun()
+    {
+        MakeARun();
+        std::ofstream(RunSave::GetPersistentFilePath()) << RunSave::AsJson(CurrentRun::Instance());
+        ASSERT_TRUE(CurrentPlatform::FileExists(CurrentRun::SAVE_FILE_NAME));
+    }
+
+    static void MakeARun()
+    {
+        CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
+        CurrentRun::Dungeon()->Hero = Catalogue::Get().CreateHero(HeroClass::warrior);
+        GameState& meta = *CurrentRun::Meta();
+        meta.Hero = Catalogue::Get().CreateHero(HeroClass::warrior);
+        engine::Random generator(5);
+        meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(generator);
+        meta.GameMode = std::make_unique<GameModeZozedirudu>();
+    }
+
+    static AreYouSureDialog* Question()
+    {
+        return dynamic_cast<AreYouSureDialog*>(UiStackManager::Peek(MAIN));
+    }
+
+    int standardRuns = 0;
+};
+
+TEST_F(MainMenuTest, TheStartLabelSaysResumeOnlyWithARunAndIsUpperCaseOnlyInRussian)
+{
+    struct Case
+    {
+        bool runExists;
+        bool isRussian;
+        const char* label;
+    };
+    const Case cases[] = {
+        {false, false, "begin\nquest"},
+        {true, false, "resume\nquest"},
+        {false, true, "BEGIN\nQUEST"},
+        {true, true, "RESUME\nQUEST"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(MainMenuButtons::StartLabel(c.runExists, c.isRussian), c.label);
+    }
+}
+
+TEST_F(MainMenuTest, AFreshProfilesStartBeginsTheTutorialEvenOverARunSave)
+{
+    SaveARun();
+    MainMenuButtons& menu = Menu();
+    menu.Press(Entry::Start);
+    Step();
+    EXPECT_EQ(standardRuns, 0);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0) << "no resume question";
+    ASSERT_NE(CurrentRun::Meta(), nullptr);
+    ASSERT_NE(CurrentRun::Meta()->CurrentJourney, nullptr);
+    EXPECT_EQ(CurrentRun::Meta()->CurrentJourney->Dungeons.size(), 1u);
+    EXPECT_FALSE(menu.Object().IsActiveSelf());
+}
+
+TEST_F(MainMenuTest, ArrowsMoveTheSelectionStoppingAtTheEndsAndConfirmPressesIt)
+{
+    Profile().HasCompletedMainTutorial = true;
+    MainMenuButtons& menu = Menu();
+    EXPECT_EQ(menu.Selected(), Entry::Start);
+    Tap(engine::KeyCode::UpArrow);
+    EXPECT_EQ(menu.Selected(), Entry::Start);
+    // The menus without a screen yet are hidden, and skipped.
+    Tap(engine::KeyCode::DownArrow);
+    EXPECT_EQ(menu.Selected(), Entry::DailyChallenge);
+    Tap(engine::KeyCode::DownArrow);
+    EXPECT_EQ(menu.Selected(), Entry::Quit);
+    Tap(engine::KeyCode::DownArrow);
+    EXPECT_EQ(menu.Selected(), Entry::Quit);
+    Tap(engine::KeyCode::UpArrow);
+    Tap(engine::KeyCode::UpArrow);
+    EXPECT_EQ(menu.Selected(), Entry::Start);
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(standardRuns, 1);
+    EXPECT_FALSE(menu.Object().IsActiveSelf());
+}
+
+TEST_F(MainMenuTest, TwoPressesOfStartWithinASecondStartOneRun)
+{
+    Profile().HasCompletedMainTutorial = true;
+    MainMenuButtons& menu = Menu();
+    menu.Press(Entry::Start);
+    MainMenuScene::Show();
+    menu.Press(Entry::Start);
+    EXPECT_EQ(standardRuns, 1);
+}
+
+TEST_F(MainMenuTest, EscapeOnTheResumeQuestionKeepsTheSaveAndTheMenu)
+{
+    Profile().HasCompletedMainTutorial = true;
+    SaveARun();
+    MainMenuButtons& menu = Menu();
+    EXPECT_NE(menu.ButtonOf(Entry::Start), nullptr);
+    menu.Press(Entry::Start);
+    Step();
+    ASSERT_NE(Question(), nullptr);
+    Tap(engine::KeyCode::Escape);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    EXPECT_EQ(standardRuns, 0);
+    EXPECT_TRUE(CurrentPlatform::FileExists(CurrentRun::SAVE_FILE_NAME));
+    EXPECT_TRUE(menu.Object().IsActiveSelf());
+    // Escape with nothing open then opens the settings, and closes them again.
+    Tap(engine::KeyCode::Escape);
+    EXPECT_NE(SettingsDialog::Open(), nullptr);
+    Tap(engine::KeyCode::Escape);
+    EXPECT_EQ(SettingsDialog::Open(), nullptr);
+    EXPECT_EQ(standardRuns, 0);
+}
+
+TEST_F(MainMenuTest, OnlyTheCancelButtonOfTheResumeQuestionStartsANewRun)
+{
+    Profile().HasCompletedMainTutorial = true;
+    SaveARun();
+    Menu().Press(Entry::Start);
+    Step();
+    AreYouSureDialog* question = Question();
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question->BottomBar(), nullptr);
+    question->BottomBar()->LeftAction();
+    Step();
+    EXPECT_EQ(standardRuns, 1);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+}
+
+TEST_F(MainMenuTest, QuittingToTheMenuWhenTheRunCannotBeWrittenShowsWhyAndStaysInTheRun)
+{
+    MakeARun();
+    // A folder where the run's file goes: no write can replace it.
+    std::filesystem::create_directories(RunSave::GetPersistentFilePath());
+    bool menuShown = false;
+    const engine::EventToken token = MainMenuScene::Shown().Subscribe([&] { menuShown = true; });
+    SettingsDialog* settings = SettingsDialog::Create();
+    ASSERT_NE(settings, nullptr);
+    settings->Show();
+    Step();
+    ASSERT_TRUE(settings->QuitButton()->Object().IsActiveSelf());
+    settings->QuitButton()->Invoke();
+    Step();
+    AreYouSureDialog* sure = Question();
+    ASSERT_NE(sure, nullptr);
+    sure->OnOk();
+    // The write runs on the platform's writer; its end comes back on a later frame.
+    for (int round = 0; round < 20 && Toasts().empty(); ++round)
+    {
+        Run(0.5);
+        CurrentPlatform::Flush();
+    }
+    Run(0.5);
+    MainMenuScene::Shown().Unsubscribe(token);
+    EXPECT_FALSE(menuShown);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{StringResource::Errors::RUN_NOT_SAVED});
+    ASSERT_NE(CurrentRun::Meta(), nullptr);
+    EXPECT_TRUE(CurrentRun::Meta()->IsRunActive());
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,271 @@
+#include "ui/frontend/SettingsDialog.h"
+
+#include "audio/Sounds.h"
+#include "core/UiStackManager.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/text/TextLabel.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/DungeonState.h"
+#include "model/GameState.h"
+#include "model/Journey.h"
+#include "profile/SaveData.h"
+#include "profile/WebLinks.h"
+#include "rules/Zozedirudu.h"
+#include "tests/frontend/FrontendFixture.h"
+#include "text/Languages.h"
+#include "ui/frontend/FrontendLook.h"
+#include "ui/frontend/FrontendScreens.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+class SettingsDialogTest : public FrontendFixture
+{
+protected:
+    SettingsDialog& Opened()
+    {
+        SettingsDialog* dialog = SettingsDialog::Create();
+        EXPECT_NE(dialog, nullptr);
+        dialog->Show();
+        Step();
+        return *dialog;
+    }
+    void Close()
+    {
+        UiStackManager::Pop(MAIN);
+        Step();
+    }
+};
+
+TEST_F(SettingsDialogTest, EachVolumeIsWrittenToTheProfileAndReachesItsVolumeGroup)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<engine::Slider*(SettingsDialog&)> slider;
+        float SaveData::*field;
+        const std::string* group;
+    };
+    const Case cases[] = {
+        {"music", &SettingsDialog::MusicSlider, &SaveData::MusicVolume, &Sounds::MUSIC_VCA},
+        {"sound", &SettingsDialog::SoundSlider, &SaveData::SoundVolume, &Sounds::SFX_VCA},
+        {"voice", &SettingsDialog::VoiceSlider, &SaveData::VoiceVolume, &Sounds::VO_VCA},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Profile().*c.field = 0.9f;
+        SettingsDialog& dialog = Opened();
+        engine::Slider* slider = c.slider(dialog);
+        ASSERT_NE(slider, nullptr);
+        EXPECT_FLOAT_EQ(slider->Value(), 0.9f);
+        slider->SetValue(0.3f);
+        EXPECT_FLOAT_EQ(Profile().*c.field, 0.3f);
+        EXPECT_EQ(Audio().GetVcaVolume(*c.group), std::optional<float>(0.3f));
+        Close();
+    }
+}
+
+TEST_F(SettingsDialogTest, EachToggleShowsItsSettingAndWritesIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<engine::Toggle*(SettingsDialog&)> toggle;
+        std::function<void(bool)> store;
+        std::function<bool()> read;
+    };
+    const Case cases[] = {
+        {"chatty narrator", &SettingsDialog::ChattyToggle,
+         [this](bool on) { Profile().isChattyVelkin = on; },
+         [this] { return Profile().isChattyVelkin; }},
+        {"faster animations", &SettingsDialog::FastAnimationsToggle,
+         [this](bool on) { Profile().AnimationSpeed = on ? 10.0f : 1.3f; },
+         [this] { return Profile().AnimationSpeed == 10.0f; }},
+        {"top margin", &SettingsDialog::TopMarginToggle,
+         [this](bool on)
+         { Preferences().SetFloat(FrontendScreens::PREF_TOP_MARGIN, on ? -60.0f : 0.0f); },
+         [this] { return Preferences().GetFloat(FrontendScreens::PREF_TOP_MARGIN) == -60.0f; }},
+        {"autosave", &SettingsDialog::AutosaveToggle,
+         [this](bool on) { Profile().IsAutoSaveEnabled = on; },
+         [this] { return Profile().IsAutoSaveEnabled; }},
+        {"tutorial completed", &SettingsDialog::TutorialCompleteToggle,
+         [this](bool on) { Profile().HasCompletedMainTutorial = on; },
+         [this] { return Profile().HasCompletedMainTutorial; }},
+    };
+    for (const Case& c : cases)
+    {
+        for (const bool start : {false, true})
+        {
+            SCOPED_TRACE(std::string(c.name) + (start ? " from on" : " from off"));
+            c.store(start);
+            SettingsDialog& dialog = Opened();
+            engine::Toggle* toggle = c.toggle(dialog);
+            ASSERT_NE(toggle, nullptr);
+            EXPECT_EQ(toggle->IsOn(), start);
+            toggle->SetIsOn(!start);
+            EXPECT_EQ(c.read(), !start);
+            Close();
+        }
+    }
+    // Faster animations is on only from 10 up: a speed of 5 shows it off.
+    Profile().AnimationSpeed = 5.0f;
+    EXPECT_FALSE(Opened().FastAnimationsToggle()->IsOn());
+}
+
+TEST_F(SettingsDialogTest, AtTheMenuItOpensOnSoundWithoutQuitOrInfoAndPausesTheGameUntilClosed)
+{
+    SettingsDialog& dialog = Opened();
+    EXPECT_EQ(dialog.VisibleSection(), SettingsDialog::Section::Audio);
+    EXPECT_FALSE(dialog.QuitButton()->Object().IsActiveSelf());
+    EXPECT_FALSE(dialog.TabButton(SettingsDialog::Section::Info)->Object().IsActiveSelf());
+    EXPECT_EQ(GetEngine().GetTime().TimeScale(), 0.0);
+    EXPECT_EQ(SettingsDialog::Open(), &dialog);
+    Close();
+    EXPECT_EQ(GetEngine().GetTime().TimeScale(), 1.0);
+    EXPECT_EQ(SettingsDialog::Open(), nullptr);
+    EXPECT_FALSE(dialog.Object().IsActiveSelf());
+}
+
+TEST_F(SettingsDialogTest, DuringARunWithRulesOfItsOwnTheInfoOpensFirstWithTheWayToTheMenu)
+{
+    CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
+    GameState& meta = *CurrentRun::Meta();
+    engine::Random generator(3);
+    meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(generator);
+    meta.CustomModifiers = std::make_unique<DailyChallenge>();
+    meta.CustomModifiers->Description = "Every monster bites twice.";
+    SettingsDialog& dialog = Opened();
+    EXPECT_EQ(dialog.VisibleSection(), SettingsDialog::Section::Info);
+    EXPECT_TRUE(dialog.TabButton(SettingsDialog::Section::Info)->Object().IsActiveSelf());
+    EXPECT_TRUE(dialog.QuitButton()->Object().IsActiveSelf());
+    bool shown = false;
+    for (engine::TextLabel* label : dialog.Labels())
+    {
+        shown = shown || label->Text().find("Every monster bites twice.") != std::string::npos;
+    }
+    EXPECT_TRUE(shown);
+    Close();
+    // Without rules of its own the run's settings open on the sound.
+    meta.CustomModifiers.reset();
+    EXPECT_EQ(Opened().VisibleSection(), SettingsDialog::Section::Audio);
+}
+
+TEST_F(SettingsDialogTest, FiveOpeningsLeaveOneHandlerOnEachControl)
+{
+    SettingsDialog* first = nullptr;
+    for (int opening = 0; opening < 5; ++opening)
+    {
+        SettingsDialog& dialog = Opened();
+        if (first == nullptr)
+        {
+            first = &dialog;
+        }
+        // The closed dialog is the one handed out again.
+        EXPECT_EQ(&dialog, first);
+        Close();
+    }
+    SettingsDialog& dialog = Opened();
+    EXPECT_EQ(dialog.QuitButton()->OnClick().SubscriberCount(), 1u);
+    EXPECT_EQ(dialog.ConfirmLanguageButton()->OnClick().SubscriberCount(), 1u);
+    EXPECT_EQ(dialog.UserNameButton()->OnClick().SubscriberCount(), 1u);
+    EXPECT_EQ(dialog.MusicSlider()->OnValueChanged().SubscriberCount(), 1u);
+    EXPECT_EQ(dialog.SoundSlider()->OnValueChanged().SubscriberCount(), 1u);
+    EXPECT_EQ(dialog.ChattyToggle()->OnValueChanged().SubscriberCount(), 1u);
+    EXPECT_EQ(dialog.TabButton(SettingsDialog::Section::Misc)->OnClick().SubscriberCount(), 1u);
+    for (const auto& button : dialog.LanguageButtons())
+    {
+        EXPECT_EQ(button.Get()->OnClick().SubscriberCount(), 1u);
+    }
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 1);
+}
+
+TEST_F(SettingsDialogTest, TheLanguageListStartsOnTheLanguageInForceAndAChoiceWaitsForTheNextStart)
+{
+    const auto all = Languages::AllLanguages();
+    const auto indexOf = [&](const std::string& id)
+    {
+        for (std::size_t i = 0; i < all.size(); ++i)
+        {
+            if (all[i]->Id == id)
+            {
+                return i;
+            }
+        }
+        return all.size();
+    };
+    Profile().Language = Languages::Russian().Id;
+    EXPECT_EQ(Opened().ChosenLanguage(), indexOf(Languages::Russian().Id));
+    Close();
+    // A choice already made is what the next start shows.
+    Profile().NextLanguage = Languages::Polish().Id;
+    SettingsDialog& dialog = Opened();
+    EXPECT_EQ(dialog.ChosenLanguage(), indexOf(Languages::Polish().Id));
+
+    dialog.LanguageButtons()[indexOf(Languages::Japanese().Id)].Get()->Invoke();
+    dialog.ConfirmLanguageButton()->Invoke();
+    EXPECT_EQ(Profile().NextLanguage, Languages::Japanese().Id);
+    EXPECT_EQ(Profile().Language, Languages::Russian().Id);
+}
+
+TEST_F(SettingsDialogTest, TheDataToolsExistOnlyWhileTheDeveloperPreferenceIsOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(engine::Preferences&)> set;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"absent",
+         [](engine::Preferences& p) { p.DeleteKey(FrontendScreens::PREF_DEVELOPER_TOOLS); }, false},
+        {"0", [](engine::Preferences& p) { p.SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 0); },
+         false},
+        {"2", [](engine::Preferences& p) { p.SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 2); },
+         false},
+        {"text",
+         [](engine::Preferences& p) { p.SetString(FrontendScreens::PREF_DEVELOPER_TOOLS, "yes"); },
+         false},
+        {"1", [](engine::Preferences& p) { p.SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 1); },
+         true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.set(Preferences());
+        SettingsDialog& dialog = Opened();
+        ASSERT_NE(dialog.DeveloperTools(), nullptr);
+        EXPECT_EQ(dialog.DeveloperTools()->IsActiveSelf(), c.shown);
+        Close();
+    }
+}
+
+TEST_F(SettingsDialogTest, FeedbackGoesOnlyToConfiguredSecureAddresses)
+{
+    WebLinks links;
+    links.DISCORD_URL = "https://example.org/chat";
+    links.REDDIT = "http://example.org/forum";
+    links.TWITTER = "javascript:alert(1)";
+    links.Email = "mailto:makers@example.org";
+    links.QQ_URL = "";
+    WebLinks::Install(links);
+    EXPECT_EQ(Opened().FeedbackLinkCount(), 2u);
+    Close();
+    WebLinks::Install(WebLinks{});
+    EXPECT_EQ(Opened().FeedbackLinkCount(), 0u);
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,120 @@
+#include "tests/heroes/HeroScreensFixture.h"
+
+#include "core/DebounceHelper.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Component.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/text/TextLayout.h"
+#include "profile/RunHistory.h"
+#include "profile/Storage.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/RunFixture.h"
+#include "text/FontResources.h"
+#include "text/Languages.h"
+#include "text/Localizer.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/chrome/ChromePresenters.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/heroes/HeroScreens.h"
+
+namespace game::testing
+{
+namespace
+{
+
+class PackHost final : public engine::Component
+{
+};
+
+void LoadPacks(engine::Engine& engine)
+{
+    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
+    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
+    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
+    const std::string packs[] = {Assets::ASSET_BUNDLE_CORE_UI,
+                                 std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                 std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()),
+                                 Assets::ASSET_BUNDLE_EFFECTS,
+                                 std::string(Assets::TraitAssetLoader.BUNDLE_KEY()),
+                                 std::string(Assets::ChooseHeroScreenLoader.BUNDLE_KEY()),
+                                 std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())};
+    for (const std::string& pack : packs)
+    {
+        const engine::RoutineHandle load =
+            host.StartRoutine(AssetManager::Instance().Load(pack, pack));
+        for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
+        {
+            engine.Step(1.0 / 60.0);
+        }
+    }
+}
+
+} // namespace
+
+void HeroScreensFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    ResetProcessState();
+    InstallHeadlessPresenters();
+    _folder.emplace();
+    DebounceHelper::Instance().Forget();
+    _save = SaveData::CreateNewSave();
+    _save->HasCompletedMainTutorial = true;
+    Storage::Instance().ReplaceActiveSave(_save);
+    RunManager::OverrideRuns({});
+    LoadPacks(GetEngine());
+    _directory = &GameScene::Build(GetEngine().Scenes());
+    ChromePresenters::Install();
+    HeroScreens::Install();
+}
+
+void HeroScreensFixture::TearDown()
+{
+    UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+    HeroScreens::Uninstall();
+    InstallHeadlessPresenters();
+    RunManager::OverrideRuns({});
+    Storage::Instance().ReplaceActiveSave(SaveData::CreateNewSave());
+    UseLanguage("EN");
+    ResetProcessState();
+    EngineFixture::TearDown();
+    _folder.reset();
+}
+
+void HeroScreensFixture::UseLanguage(const std::string& id)
+{
+    const Languages::Language* language = Languages::LanguageById(id);
+    ASSERT_NE(language, nullptr) << id;
+    Localizer::ApplyLocalization(*language, NINECELL_SOURCE_ASSETS);
+    FontResources::Install(GetEngine().GetFonts(), id);
+}
+
+std::vector<std::string>
+HeroScreensFixture::Overflowing(const std::vector<engine::TextGraphic*>& labels)
+{
+    std::vector<std::string> overflowing;
+    for (engine::TextGraphic* label : labels)
+    {
+        if (label == nullptr || label->Text().empty() || !label->Object().IsActiveInHierarchy())
+        {
+            continue;
+        }
+        const engine::Vec2 box = label->GetRectTransform().SizeDelta();
+        const engine::Vec2 used = label->Layout().Size();
+        // Half a pixel of rounding either way.
+        if (used.x > box.x + 0.5f || used.y > box.y + 0.5f)
+        {
+            overflowing.push_back(label->Object().Name() + ": " + label->Text());
+        }
+    }
+    return overflowing;
+}
+
+} // namespace game::testing

@@ -1,0 +1,222 @@
+#include "content/HeroFactory.h"
+#include "core/UiStackManager.h"
+#include "engine/SceneObject.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "profile/RunHistory.h"
+#include "tasks/CreateNewRunTask.h"
+#include "tests/heroes/HeroScreensFixture.h"
+#include "text/Languages.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/SelectHeroScene.h"
+#include "ui/runend/DefeatScreen.h"
+#include "ui/runend/RunSummaryScreens.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using game::HeroClass;
+using game::RunDetail;
+using game::RunManager;
+using game::UiStackManager;
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+constexpr std::int64_t SECOND = 10'000'000;
+
+std::vector<engine::TextGraphic*> LabelsUnder(const engine::SceneObject& object)
+{
+    std::vector<engine::TextGraphic*> labels;
+    if (auto* label = object.GetComponent<engine::TextGraphic>())
+    {
+        labels.push_back(label);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    {
+        for (engine::TextGraphic* label : LabelsUnder(object.Child(i)))
+        {
+            labels.push_back(label);
+        }
+    }
+    return labels;
+}
+
+RunDetail Recorded(std::int64_t time, const char* version = "2.2")
+{
+    RunDetail run;
+    run.Version = version;
+    run.TimeInMillis = time;
+    run.HeroClass = HeroClass::rogue;
+    run.Score = static_cast<int>(time % 1000);
+    run.ElapsedTicks = (25 * 3600 + 3 * 60 + 4) * SECOND;
+    run.Difficulty = 2;
+    run.PerkIds = {game::HeroFactory::StartingPerkId(HeroClass::rogue)};
+    return run;
+}
+
+class RunEndScreensTest : public game::testing::HeroScreensFixture
+{
+protected:
+    game::GameState& FinishedRun(bool isVictory)
+    {
+        game::CreateNewRunTask::Execute();
+        game::GameState& meta = *game::CurrentRun::Meta();
+        meta.Hero = game::HeroFactory::CreateHero(HeroClass::warrior);
+        meta.IsVictory = isVictory;
+        meta.ElapsedTicks = (25 * 3600 + 3 * 60 + 4) * SECOND;
+        meta.Seed = 4242;
+        return meta;
+    }
+    template <class T> static T* Top()
+    {
+        game::StackableUi* top = UiStackManager::Peek(MAIN);
+        return dynamic_cast<T*>(top);
+    }
+};
+
+TEST_F(RunEndScreensTest, OkRecordsTheRunOnceAndOpensTheSummaryWithRetry)
+{
+    game::GameState& meta = FinishedRun(false);
+    game::DefeatScreen* screen = game::DefeatScreen::Create();
+    ASSERT_NE(screen, nullptr);
+    screen->Show(meta);
+    RunReal(10.0);
+    EXPECT_EQ(screen->Header()->Text(), "GAME OVER!");
+    game::OkCancelBottomBar* bar = screen->OkBar();
+    ASSERT_NE(bar, nullptr) << "the OK bar comes once the bar has filled";
+    EXPECT_FALSE(bar->CancelButton()->Object().IsActiveSelf());
+
+    bar->RightAction();
+    bar->RightAction();
+    screen->Dismiss();
+    RunReal(1.0);
+    ASSERT_EQ(RunManager::AllRuns().size(), 1u);
+    EXPECT_EQ(RunManager::AllRuns()[0].HeroClass, HeroClass::warrior);
+    EXPECT_EQ(RunManager::AllRuns()[0].Seed, 4242);
+    EXPECT_FALSE(RunManager::AllRuns()[0].IsVictory);
+
+    auto* summary = Top<game::SummaryScreen>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->Value("RunDurationValue")->Text(), "25:03:04");
+    EXPECT_EQ(summary->Value("ResultValue")->Text(), "DEFEAT!");
+    EXPECT_EQ(summary->Value("Difficulty")->Text(), "NORMAL MODE");
+    ASSERT_NE(summary->BottomBar(), nullptr);
+    EXPECT_TRUE(summary->BottomBar()->OkButton()->Object().IsActiveSelf()) << "retry is offered";
+}
+
+TEST_F(RunEndScreensTest, TheHistoryListsTheTwentyNewestAndARowOpensItsSummary)
+{
+    std::vector<RunDetail> runs;
+    for (int i = 0; i < 25; ++i)
+    {
+        runs.push_back(Recorded(1'000'000 + i, i == 24 ? "2.3" : "2.2"));
+    }
+    game::RunHistoryScreen* history = game::RunHistoryScreen::Create(runs);
+    ASSERT_NE(history, nullptr);
+    bool closed = false;
+    history->Show().WithDismissAction([&closed] { closed = true; });
+    const std::vector<game::RunDetailRow*> rows = history->Rows();
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(rows.front()->Data.TimeInMillis, 1'000'023);
+    EXPECT_FALSE(history->NoRunSection()->IsActiveSelf());
+
+    rows[3]->OnPointerEnter({});
+    EXPECT_TRUE(rows[3]->IsSelected);
+    rows[3]->OnPointerExit({});
+    EXPECT_FALSE(rows[3]->IsSelected);
+
+    rows[0]->OnPointerClick({});
+    rows[1]->OnPointerClick({});
+    auto* summary = Top<game::SummaryScreen>();
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->Record().TimeInMillis, 1'000'023)
+        << "the second click within a second is dropped";
+    EXPECT_FALSE(summary->BottomBar()->OkButton()->Object().IsActiveSelf())
+        << "no retry from the history";
+    EXPECT_EQ(summary->Value("Difficulty")->Text(), "NEW GAME+ 2");
+    UiStackManager::Pop(MAIN);
+    EXPECT_EQ(Top<game::RunHistoryScreen>(), history);
+    UiStackManager::Pop(MAIN);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(RunEndScreensTest, TheNoRunsPanelAnswersTheWholeHistory)
+{
+    struct Case
+    {
+        std::vector<RunDetail> runs;
+        bool panel;
+        std::size_t rows;
+    };
+    for (const Case& c :
+         {Case{{}, true, 0}, Case{{Recorded(5, "2.3")}, false, 0}, Case{{Recorded(5)}, false, 1}})
+    {
+        game::RunHistoryScreen* history = game::RunHistoryScreen::Create(c.runs);
+        ASSERT_NE(history, nullptr);
+        history->Show();
+        EXPECT_EQ(history->NoRunSection()->IsActiveSelf(), c.panel) << c.runs.size();
+        EXPECT_EQ(history->Rows().size(), c.rows);
+        UiStackManager::Pop(MAIN);
+        RunReal(0.5);
+    }
+}
+
+TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)
+{
+    RunDetail record = Recorded(638'400'123'456'789'012);
+    record.TileIds = {"WishHealth", "Megaton"};
+    for (const game::Languages::Language* language : game::Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        UseLanguage(language->Id);
+
+        game::SelectHeroScene& selection = game::SelectHeroScene::Open(nullptr);
+        ASSERT_EQ(selection.Cards().size(), 6u);
+        engine::SceneObject* card = selection.Cards()[0].Get();
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(card->GetComponent<game::SelectHeroBehavior>()->HandleTap());
+        game::ConfirmHeroScreen* confirm = game::ConfirmHeroScreen::Current();
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(Overflowing(LabelsUnder(confirm->Object())), std::vector<std::string>{});
+
+        game::SummaryScreen* summary = game::SummaryScreen::Create(record, true, [] {});
+        ASSERT_NE(summary, nullptr);
+        summary->Show(false);
+        EXPECT_EQ(Overflowing(LabelsUnder(summary->Object())), std::vector<std::string>{});
+
+        game::RunHistoryScreen* history = game::RunHistoryScreen::Create({record, Recorded(7)});
+        ASSERT_NE(history, nullptr);
+        history->Show();
+        EXPECT_EQ(Overflowing(LabelsUnder(history->Object())), std::vector<std::string>{});
+        game::RunHistoryScreen* empty = game::RunHistoryScreen::Create({});
+        empty->Show();
+        EXPECT_EQ(Overflowing(LabelsUnder(empty->Object())), std::vector<std::string>{});
+
+        game::NewPrestigeLevelDialog* dialog =
+            game::NewPrestigeLevelDialog::Create(HeroClass::warrior, 1);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        EXPECT_EQ(Overflowing(LabelsUnder(dialog->Object())), std::vector<std::string>{});
+
+        for (bool isVictory : {false, true})
+        {
+            game::DefeatScreen* screen = game::DefeatScreen::Create();
+            ASSERT_NE(screen, nullptr);
+            screen->Show(FinishedRun(isVictory));
+            RunReal(3.0);
+            EXPECT_EQ(Overflowing(LabelsUnder(screen->Object())), std::vector<std::string>{});
+            screen->Object().SetActive(false);
+        }
+        UiStackManager::DismissAll(MAIN);
+        RunReal(1.0);
+    }
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "engine/SceneObject.h"
+#include "engine/text/RichTextLabel.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Reward.h"
+#include "model/Tile.h"
+#include "model/Trait.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DungeonCompletePanel.h"
+#include "rules/HeroUtil.h"
+#include "tests/support/WindowFixture.h"
+#include "text/TextCase.h"
+#include "ui/between/DungeonCompleteView.h"
+#include "ui/between/TraitSelection.h"
+#include "ui/between/TreasureScene.h"
+#include "ui/between/UpgradeBottomBarView.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+// The booted game in its real window over a dealt dungeon, whose hero is offered a perk.
+class BetweenScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            StartSeededDungeon();
+        }
+    }
+
+    static std::size_t DeckSize() { return CurrentRun::Meta()->HeroDeck.CardsReadOnly().size(); }
+    static int HeldPerks() { return static_cast<int>(CurrentRun::Meta()->Hero->Perks.size()); }
+};
+
+TEST_F(BetweenScreenTest, TheVictoryPanelShowsTheDungeonsGemsAndItsOkConfirmsOnce)
+{
+    GameState& meta = *CurrentRun::Meta();
+    meta.DungeonsCompleted = 1;
+    meta.DungeonCompleteUnusedItemCount = 3;
+    int confirmations = 0;
+    DungeonCompletePanel::Get().Show([&] { ++confirmations; });
+    DungeonCompleteView* panel = DungeonCompleteView::Current();
+    ASSERT_NE(panel, nullptr) << "the panel is up";
+    EXPECT_EQ(panel->VictoryTitle->Text(), "VICTORY");
+    EXPECT_EQ(panel->UnusedItemBonusAmount->Text(), "+15");
+    EXPECT_EQ(panel->PlusDeckSizeAmount->Text(), "+2");
+    Frames(20);
+    ASSERT_NE(Shot("0-victory"), nullptr);
+    EXPECT_EQ(confirmations, 0);
+
+    ASSERT_NE(panel->Bar(), nullptr);
+    Click(panel->Bar()->OkButton()->Object(), 2);
+    ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current() == nullptr; }));
+    Idle();
+    EXPECT_EQ(confirmations, 1) << "a double click confirms once";
+}
+
+TEST_F(BetweenScreenTest, APerkChoiceIsMadeByClickingARowAndPressingOk)
+{
+    const int before = HeldPerks();
+    Academy academy;
+    int waits = 0;
+    academy.Resolve();
+    academy.WaitForCompletion([&] { ++waits; });
+    TraitSelectionScreen* screen = TraitSelectionScreen::Current();
+    ASSERT_NE(screen, nullptr) << "the perk choice is up";
+    ASSERT_EQ(screen->Rows().size(), 4u);
+    Frames(30);
+    const auto offered = Shot("1-perk-choice");
+    ASSERT_NE(offered, nullptr);
+    // The first row is the selected one, and every row reads its perk's name.
+    EXPECT_EQ(screen->SelectedIndex(), 0);
+    for (TraitSelectionRow* row : screen->Rows())
+    {
+        ASSERT_NE(row->GetTrait(), nullptr);
+        EXPECT_FALSE(row->Title->Text().empty());
+        EXPECT_EQ(row->IsSelected(), row == screen->Rows().front());
+    }
+
+    // A click selects; the perk is taken only by OK.
+    TraitSelectionRow& third = *screen->Rows()[2];
+    const std::string chosen = third.GetTrait()->Id;
+    Click(third.Object());
+    ASSERT_TRUE(PumpUntil([&] { return screen->SelectedIndex() == 2; }));
+    EXPECT_TRUE(third.IsSelected());
+    EXPECT_FALSE(screen->Rows()[0]->IsSelected());
+    EXPECT_EQ(HeldPerks(), before);
+    const auto selected = Shot("2-third-selected");
+    ASSERT_NE(selected, nullptr);
+    EXPECT_GT(Difference(*offered, *selected, BoxOf(third.Object())), 0)
+        << "the selected row brightens";
+
+    // The down arrow moves the selection on.
+    Key("Down");
+    ASSERT_TRUE(PumpUntil([&] { return screen->SelectedIndex() == 3; }));
+    Click(third.Object());
+    ASSERT_TRUE(PumpUntil([&] { return screen->SelectedIndex() == 2; }));
+
+    ASSERT_NE(screen->Bar(), nullptr);
+    ASSERT_NE(screen->Bar()->OkButton(), nullptr);
+    Click(screen->Bar()->OkButton()->Object(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return TraitSelectionScreen::Current() == nullptr; }));
+    Idle();
+    ASSERT_EQ(HeldPerks(), before + 1) << "a double click on OK takes one perk";
+    EXPECT_EQ(CurrentRun::Meta()->Hero->Perks.back()->Id, chosen);
+    EXPECT_TRUE(academy.IsCompleted);
+    EXPECT_EQ(waits, 1);
+    ASSERT_NE(Shot("3-taken"), nullptr);
+}
+
+TEST_F(BetweenScreenTest, ATreasureShowsItsFirstCardSelectedAndOkTakesTheCardClicked)
+{
+    // Put back by Escape: nothing is added and the treasure stays to be opened again.
+    const std::size_t before = DeckSize();
+    LocationTreasure putBack(1);
+    putBack.Resolve();
+    ASSERT_NE(TreasureScene::Current(), nullptr);
+    Frames(20);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() == nullptr; }));
+    EXPECT_FALSE(putBack.IsCompleted);
+    EXPECT_EQ(DeckSize(), before);
+
+    LocationTreasure treasure;
+    const auto offered = treasure.GenerateRewards();
+    ASSERT_EQ(offered.size(), 3u);
+    treasure.Resolve();
+    TreasureScene* scene = TreasureScene::Current();
+    ASSERT_NE(scene, nullptr) << "the box is up";
+    EXPECT_EQ(scene->SelectedSlot(), 0) << "the first card is selected as the box shows it";
+    EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[0]->Name));
+    Frames(30);
+    const auto shown = Shot("4-treasure");
+    ASSERT_NE(shown, nullptr);
+
+    engine::SceneObject* second = scene->CardObject(1);
+    ASSERT_NE(second, nullptr);
+    Click(*second);
+    ASSERT_TRUE(PumpUntil([&] { return scene->SelectedSlot() == 1; }));
+    EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[1]->Name));
+    EXPECT_EQ(DeckSize(), before) << "a click only selects";
+    const auto selected = Shot("5-second-card");
+    ASSERT_NE(selected, nullptr);
+    EXPECT_GT(Difference(*shown, *selected, BoxOf(scene->Object())), 0)
+        << "the frame and the texts follow the selection";
+
+    ASSERT_NE(scene->Bar(), nullptr);
+    Click(scene->Bar()->OkButton()->Object(), 2);
+    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() == nullptr; }));
+    Idle();
+    EXPECT_TRUE(treasure.IsCompleted);
+    ASSERT_EQ(DeckSize(), before + 1) << "a double click on OK takes one card";
+    EXPECT_EQ(CurrentRun::Meta()->HeroDeck.CardsReadOnly().back()->Id, offered[1]->Id);
+    ASSERT_NE(Shot("6-card-taken"), nullptr);
+}
+
+TEST_F(BetweenScreenTest, TheBarCountsTheDeckAndItsGoAsksTheRulesOnce)
+{
+    int goes = 0;
+    BetweenDungeonScreens::Get().ShowUpgradeBar([&] { ++goes; });
+    UpgradeBottomBarView* bar = UpgradeBottomBarView::Current();
+    ASSERT_NE(bar, nullptr) << "the bar is up";
+    const GameState& meta = *CurrentRun::Meta();
+    EXPECT_EQ(bar->DeckSizeText->Text(),
+              std::to_string(HeroUtil::NumCardsInDeck(meta.HeroDeck)) + "/" +
+                  std::to_string(HeroUtil::MaxDeckSize(meta.Hero.get())));
+    EXPECT_EQ(bar->DeckTooBigExclamation->IsActiveSelf(),
+              !HeroUtil::IsDeckValid(meta.Hero.get(), meta.HeroDeck));
+    Frames(30);
+    ASSERT_NE(Shot("7-bar"), nullptr);
+
+    Click(bar->GoButton->Object(), 2);
+    ASSERT_TRUE(PumpUntil([&] { return goes > 0; }));
+    Frames(10);
+    EXPECT_EQ(goes, 1) << "a double click on Go asks once";
+
+    // Leaving: the bar slides away and no longer follows the screen stack.
+    BetweenDungeonScreens::Get().LeaveForNextLocation();
+    EXPECT_FALSE(bar->IsListening());
+    Idle();
+    EXPECT_EQ(UpgradeBottomBarView::Current(), nullptr);
+}
+
+} // namespace
+} // namespace game::testing

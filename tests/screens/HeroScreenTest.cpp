@@ -1,0 +1,154 @@
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "profile/RunHistory.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "tasks/PlayerDeathTask.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/FrontendRoutes.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/SelectHeroScene.h"
+#include "ui/hud/VelkinsNotes.h"
+#include "ui/runend/DefeatScreen.h"
+#include "ui/runend/RunSummaryScreens.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+// The booted game in its real window, played from the menu's start: the hero selection, the
+// confirmation, a run that ends in death, its summary, and the history that lists it.
+class HeroScreenTest : public WindowFixture
+{
+protected:
+    template <class T> static T* Top() { return dynamic_cast<T*>(UiStackManager::Peek(MAIN)); }
+
+    // A picture that shows something: not one flat colour.
+    void Look(const std::string& name)
+    {
+        std::unique_ptr<Screenshot> shot = Shot(name);
+        ASSERT_NE(shot, nullptr);
+        const WindowPoint centre{shot->Width() / 2, shot->Height() / 2};
+        const WindowBox all{0, 0, shot->Width(), shot->Height()};
+        const Rgb middle = shot->At(centre.x, centre.y);
+        const int same =
+            Count(*shot, all,
+                  [middle](Rgb pixel)
+                  { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
+        EXPECT_LT(same, shot->Width() * shot->Height() * 9 / 10) << name << " is blank";
+    }
+};
+
+TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
+    Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
+    RunManager::OverrideRuns({});
+
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
+    Idle();
+    Look("menu-at-start");
+    // The start button is selected when the menu opens; a confirm key presses it.
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+    SelectHeroScene* selection = SelectHeroScene::Instance();
+    ASSERT_EQ(selection->Cards().size(), 6u);
+    for (const auto& card : selection->Cards())
+    {
+        ASSERT_NE(card.Get(), nullptr);
+    }
+    Idle();
+    Look("selection");
+
+    Click(*selection->Cards()[1].Get());
+    ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
+    Idle();
+    Look("confirmation");
+    ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
+    ASSERT_NE(confirm->BottomBar(), nullptr);
+    Click(confirm->BottomBar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil(
+        [] {
+            return CurrentRun::Meta() != nullptr && CurrentRun::Meta()->CurrentJourney != nullptr;
+        }));
+    EXPECT_EQ(CurrentRun::Meta()->Hero->HeroClass, HeroClass::rogue)
+        << "the second card of the roster";
+    Idle();
+    Look("run-start");
+
+    // The hero dies.
+    Timeline::Instance().QueueAction(std::make_shared<PlayerDeathTask>());
+    ASSERT_TRUE(PumpUntil([] { return DefeatScreen::Current() != nullptr; }, 3 * FRAME_LIMIT));
+    // The score fills the bar; each tile a level unlocks shows in the narrator's notes, which
+    // the player closes before the OK bar comes.
+    bool lookedAtNotes = false;
+    for (int wait = 0; wait < 20 && DefeatScreen::Current()->OkBar() == nullptr; ++wait)
+    {
+        if (PumpUntil(
+                [this] {
+                    return Top<VelkinsNotes>() != nullptr ||
+                           DefeatScreen::Current()->OkBar() != nullptr;
+                }))
+        {
+            if (Top<VelkinsNotes>() != nullptr)
+            {
+                // The timeline waits on the notes; only their slide-in is waited for.
+                Frames(40);
+                if (!lookedAtNotes)
+                {
+                    Look("unlocked-tile");
+                    lookedAtNotes = true;
+                }
+                Key("Escape");
+                Frames(10);
+            }
+        }
+    }
+    ASSERT_NE(DefeatScreen::Current()->OkBar(), nullptr);
+    Idle();
+    Look("end-of-run");
+    Click(DefeatScreen::Current()->OkBar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([this] { return Top<SummaryScreen>() != nullptr; }));
+    ASSERT_EQ(RunManager::AllRuns().size(), 1u);
+    EXPECT_EQ(RunManager::AllRuns()[0].HeroClass, HeroClass::rogue);
+    EXPECT_FALSE(RunManager::AllRuns()[0].IsVictory);
+    Idle();
+    Look("summary");
+    Click(Top<SummaryScreen>()->BottomBar()->CancelButton()->Object());
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return MainMenuButtons::Instance() != nullptr &&
+                   MainMenuButtons::Instance()->Object().IsActiveInHierarchy();
+        },
+        3 * FRAME_LIMIT));
+    Idle();
+    Look("menu");
+
+    FrontendRoutes::Get().ShowRunHistory([] {});
+    ASSERT_TRUE(PumpUntil([this] { return Top<RunHistoryScreen>() != nullptr; }));
+    Idle();
+    ASSERT_EQ(Top<RunHistoryScreen>()->Rows().size(), 1u);
+    EXPECT_EQ(Top<RunHistoryScreen>()->Rows()[0]->Data.HeroClass, HeroClass::rogue);
+    Look("history");
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,162 @@
+#include "core/UiStackManager.h"
+#include "engine/SceneObject.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "tests/support/WindowFixture.h"
+#include "text/Languages.h"
+#include "ui/frontend/FrontendLook.h"
+#include "ui/frontend/IntroScene.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/frontend/MainMenuScene.h"
+#include "ui/frontend/SettingsBar.h"
+#include "ui/frontend/SettingsDialog.h"
+
+#include <chrono>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+
+namespace game::testing
+{
+namespace
+{
+
+// The game from its first frames: the intro, the menu, the settings and a second start.
+class MenuScreenTest : public WindowFixture
+{
+protected:
+    MenuScreenTest() : WindowFixture(BootTo::Intro) {}
+
+    bool MenuShown()
+    {
+        const MainMenuButtons* menu = MainMenuButtons::Instance();
+        return menu != nullptr && menu->Object().IsActiveInHierarchy();
+    }
+    // Escape with nothing open: the settings.
+    SettingsDialog* OpenSettingsByEscape()
+    {
+        Key("Escape");
+        PumpUntil([] { return SettingsDialog::Open() != nullptr; });
+        return SettingsDialog::Open();
+    }
+    // The middle of a shown object, in the window's pixels.
+    WindowPoint Centre(const engine::SceneObject& object) const
+    {
+        const WindowBox box = BoxOf(object);
+        return {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    }
+};
+
+TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
+{
+    ASSERT_NE(IntroScene::Current(), nullptr) << "the boot went past the intro";
+    const auto intro = Shot("1-intro");
+    ASSERT_NE(intro, nullptr);
+    // The night sky over the cabin, not a blank window.
+    EXPECT_GT(Brightness(*intro, {intro->Width() / 2, intro->Height() * 3 / 10}), 60)
+        << "the game's name is drawn";
+    Click(WindowPoint{intro->Width() / 2, intro->Height() / 2});
+    int frames = 0;
+    // The menu follows a skip within half a second and a little; the whole intro lasts over
+    // five.
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            ++frames;
+            return MenuShown();
+        },
+        90));
+    EXPECT_LT(frames, 90);
+
+    const auto menu = Shot("2-menu");
+    ASSERT_NE(menu, nullptr);
+    engine::Button* start = MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::Start);
+    ASSERT_NE(start, nullptr);
+    // The selected start button in brass, its label in bone.
+    const WindowPoint startAt = Centre(start->Object());
+    const Rgb face = menu->At(startAt.x - 100, menu->Height() - 1 - startAt.y);
+    EXPECT_GT(face.r, face.b + 40) << face.r << "," << face.g << "," << face.b;
+
+    // By the settings button.
+    ASSERT_NE(SettingsBar::Instance(), nullptr);
+    ASSERT_NE(SettingsBar::Instance()->SettingsButton(), nullptr);
+    Click(SettingsBar::Instance()->SettingsButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() != nullptr; }));
+    Frames(10);
+    const auto settings = Shot("3-settings");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_GT(Difference(*menu, *settings,
+                         {startAt.x - 300, startAt.y - 200, startAt.x + 300, startAt.y + 200}),
+              40);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
+    EXPECT_TRUE(MenuShown());
+    // A second opening within a second of the first is dropped, as a double press is.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+
+    // By Escape, then the music slider dragged from its start to its end.
+    SettingsDialog* dialog = OpenSettingsByEscape();
+    ASSERT_NE(dialog, nullptr);
+    engine::Slider* music = dialog->MusicSlider();
+    ASSERT_NE(music, nullptr);
+    Frames(10);
+    const WindowBox track = BoxOf(music->Object());
+    const int y = (track.top + track.bottom) / 2;
+    Drag({track.left + 4, y}, {track.right + 40, y});
+    SaveData* profile = Storage::Instance().ActiveSave.get();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_TRUE(PumpUntil([&] { return profile->MusicVolume > 0.95f; }, 30))
+        << profile->MusicVolume;
+    Drag({track.right - 4, y}, {(track.left + track.right) / 2, y});
+    EXPECT_TRUE(
+        PumpUntil([&] { return profile->MusicVolume < 0.6f && profile->MusicVolume > 0.4f; }, 30))
+        << profile->MusicVolume;
+    const auto dragged = Shot("4-music-slider");
+    ASSERT_NE(dragged, nullptr);
+    Key("Escape");
+    EXPECT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
+}
+
+TEST_F(MenuScreenTest, RussianPickedInTheSettingsIsTheMenusLanguageAtTheNextStart)
+{
+    ASSERT_TRUE(PumpUntil([this] { return MenuShown(); }));
+    SettingsDialog* dialog = OpenSettingsByEscape();
+    ASSERT_NE(dialog, nullptr);
+    Click(Centre(dialog->TabButton(SettingsDialog::Section::Video)->Object()));
+    ASSERT_TRUE(
+        PumpUntil([&] { return dialog->VisibleSection() == SettingsDialog::Section::Video; }));
+    std::size_t russian = 0;
+    const auto languages = Languages::AllLanguages();
+    for (std::size_t i = 0; i < languages.size(); ++i)
+    {
+        russian = languages[i]->Id == Languages::Russian().Id ? i : russian;
+    }
+    Click(Centre(dialog->LanguageButtons()[russian].Get()->Object()));
+    ASSERT_TRUE(PumpUntil([&] { return dialog->ChosenLanguage() == russian; }));
+    Click(Centre(dialog->ConfirmLanguageButton()->Object()));
+    SaveData* profile = Storage::Instance().ActiveSave.get();
+    ASSERT_TRUE(PumpUntil([&] { return profile->NextLanguage == Languages::Russian().Id; }));
+    Frames(10);
+    Shot("5-language-chosen");
+    // Nothing changes until the next start.
+    engine::TextLabel* start = FrontendLook::LabelOf(
+        *MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::Start));
+    EXPECT_EQ(start->Text(), "begin\nquest");
+
+    Restart();
+    ASSERT_TRUE(PumpUntil([this] { return MenuShown(); }));
+    start = FrontendLook::LabelOf(
+        *MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::Start));
+    // Upper case in Cyrillic.
+    EXPECT_NE(start->Text(), "begin\nquest");
+    EXPECT_NE(start->Text().find("\xD0"), std::string::npos) << start->Text();
+    EXPECT_EQ(Storage::Instance().ActiveSave->Language, Languages::Russian().Id);
+    const auto russianMenu = Shot("6-menu-in-russian");
+    ASSERT_NE(russianMenu, nullptr);
+}
+
+} // namespace
+} // namespace game::testing

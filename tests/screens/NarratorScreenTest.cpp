@@ -1,0 +1,76 @@
+#include "core/ViewLocator.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "narration/narrator/NarratorView.h"
+#include "narration/narrator/Velkin.h"
+#include "presenters/NarratorStage.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/frontend/MainMenuButtons.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace game::testing
+{
+namespace
+{
+
+class NarratorScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            // The run starts as the menu's start button leaves it: the menu put away.
+            if (MainMenuButtons* menu = MainMenuButtons::Instance())
+            {
+                menu->Dismiss();
+            }
+            StartSeededDungeon();
+        }
+    }
+};
+
+TEST_F(NarratorScreenTest, HeStandsBehindTheBoardAndOpensHisCoatForTheHeroes)
+{
+    Velkin* velkin = Velkin::Instance();
+    ASSERT_NE(velkin, nullptr);
+    const auto dungeon = Shot("1-behind-the-board");
+    ASSERT_NE(dungeon, nullptr);
+
+    // His figure stands out of the blurred room to the left of the board, and the board's
+    // middle cell is drawn over him.
+    const engine::Vec3 figure = velkin->Object().GetTransform().Position();
+    const WindowPoint body = Where(figure + engine::Vec3{0.0f, 350.0f, 0.0f});
+    const WindowPoint room = Where(figure + engine::Vec3{-1300.0f, 0.0f, 0.0f});
+    EXPECT_GT(std::abs(Brightness(*dungeon, body, 20) - Brightness(*dungeon, room, 20)), 40);
+    EXPECT_TRUE(velkin->BlurredBackground->Object().IsActiveSelf()) << "the board is out";
+    const WindowPoint middle = Where(*ViewLocator::Instance()->BoxCell(4));
+    EXPECT_GT(middle.x, body.x);
+
+    bool opened = false;
+    NarratorStage::Get().OpenCoatOnHeroSelection(nullptr, [&] { opened = true; });
+    ASSERT_TRUE(PumpUntil([&] { return opened; })) << "the coat never opened";
+    Frames(30);
+    const auto coat = Shot("2-coat-open");
+    ASSERT_NE(coat, nullptr);
+    // Each sleeve holds a card, in the window, and the cards differ from the coat's lining.
+    for (std::size_t sleeve = 0; sleeve < NarratorStage::SLEEVE_COUNT; ++sleeve)
+    {
+        engine::SceneObject* anchor = NarratorStage::Get().SleeveAnchor(sleeve);
+        ASSERT_NE(anchor, nullptr);
+        const WindowPoint place = Where(*anchor);
+        EXPECT_GE(place.x, 0);
+        EXPECT_LT(place.x, coat->Width());
+        EXPECT_GE(place.y, 0);
+        EXPECT_LT(place.y, coat->Height());
+    }
+    NarratorStage::Get().CloseCoat();
+    Frames(40);
+    Shot("3-coat-closed");
+}
+
+} // namespace
+} // namespace game::testing

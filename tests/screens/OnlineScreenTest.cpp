@@ -1,0 +1,91 @@
+#include "core/UiStackManager.h"
+#include "engine/SceneObject.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "profile/DailyChallengeApiClient.h"
+#include "tests/support/WindowFixture.h"
+#include "text/strings/Errors.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/online/DailyChallengeDialog.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+class OnlineScreenTest : public WindowFixture
+{
+protected:
+    // Interface objects are clicked in the middle of their rectangle.
+    void ClickBox(const engine::SceneObject& object)
+    {
+        const WindowBox box = BoxOf(object);
+        Click(WindowPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    }
+};
+
+DailyChallengeDialog* OpenDialog()
+{
+    return dynamic_cast<DailyChallengeDialog*>(
+        UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
+}
+
+// The daily challenge from the menu by the pointer: the dialog reads over the menu, an earlier
+// day takes the play button away, and Escape brings the menu back. Nobody serves the
+// leaderboard here, so its place says the request failed.
+TEST_F(OnlineScreenTest, TheDailyChallengeOpensFromTheMenuBrowsesBackAndClosesOnEscape)
+{
+    MainMenuButtons* column = MainMenuButtons::Instance();
+    ASSERT_NE(column, nullptr);
+    engine::Button* daily = column->ButtonOf(MainMenuButtons::Entry::DailyChallenge);
+    ASSERT_NE(daily, nullptr);
+    ASSERT_TRUE(PumpUntil([daily] { return daily->Object().IsActiveInHierarchy(); }));
+    Frames(30);
+    const auto menu = Shot("1-menu");
+    ASSERT_NE(menu, nullptr);
+
+    ClickBox(daily->Object());
+    ASSERT_TRUE(PumpUntil([] { return OpenDialog() != nullptr; }));
+    DailyChallengeDialog* dialog = OpenDialog();
+    Frames(30);
+    const auto open = Shot("2-daily");
+    ASSERT_NE(open, nullptr);
+    const WindowBox panel = BoxOf(dialog->Object());
+    EXPECT_GT(Difference(*menu, *open, panel), 20) << "the dialog is drawn over the menu";
+    EXPECT_EQ(dialog->Message->Text(), StringResource::Errors::CHALLENGE_API_ERROR);
+    ASSERT_NE(dialog->Bar(), nullptr);
+    EXPECT_TRUE(dialog->Bar()->OkButton()->Object().IsActiveInHierarchy());
+    // Every label of the dialog sits inside its panel.
+    for (const engine::SceneObject* part :
+         {&dialog->Title->Object(), &dialog->CurrentDate->Object(), &dialog->Message->Object(),
+          &dialog->TimeRemaining->Object(), &dialog->UpdateFrequencyText->Object()})
+    {
+        const WindowBox box = BoxOf(*part);
+        EXPECT_GE(box.left, panel.left) << part->Name();
+        EXPECT_LE(box.right, panel.right) << part->Name();
+        EXPECT_GE(box.top, panel.top) << part->Name();
+        EXPECT_LE(box.bottom, panel.bottom) << part->Name();
+    }
+
+    const std::string today = dialog->CurrentDate->Text();
+    ClickBox(dialog->PreviousDateButton->Object());
+    ASSERT_TRUE(PumpUntil([&] { return dialog->CurrentDate->Text() != today; }));
+    Frames(10);
+    EXPECT_FALSE(dialog->Bar()->OkButton()->Object().IsActiveInHierarchy());
+    EXPECT_TRUE(dialog->NextDateButton->Object().IsActiveInHierarchy());
+    Shot("3-yesterday");
+
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return OpenDialog() == nullptr; }));
+    Frames(40);
+    EXPECT_FALSE(dialog->Object().IsActiveInHierarchy());
+    const auto closed = Shot("4-closed");
+    ASSERT_NE(closed, nullptr);
+    EXPECT_LT(Difference(*menu, *closed, panel), 12) << "the menu is back as it was";
+}
+
+} // namespace
+} // namespace game::testing

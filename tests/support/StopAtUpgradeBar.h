@@ -1,0 +1,18 @@
+#pragma once
+
+#include "presenters/BetweenDungeonScreens.h"
+
+#include <functional>
+
+namespace game::testing
+{
+
+// The between-dungeon screens of a player who stands at the bar after a dungeon until the test
+// presses Go (PostDungeon::Go), so that a test sees the run between two dungeons.
+class StopAtUpgradeBar final : public BetweenDungeonScreens
+{
+public:
+    void ShowUpgradeBar(const std::function<void()>& /*go*/) override {}
+};
+
+} // namespace game::testing

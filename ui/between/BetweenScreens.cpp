@@ -1,0 +1,115 @@
+#include "ui/between/BetweenScreens.h"
+
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetPack.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DungeonCompletePanel.h"
+#include "ui/between/DungeonCompleteView.h"
+#include "ui/between/TraitSelection.h"
+#include "ui/between/TreasureScene.h"
+#include "ui/between/UpgradeBottomBarView.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace game
+{
+namespace
+{
+
+class DrawnBetweenDungeonScreens final : public BetweenDungeonScreens
+{
+public:
+    void ShowUpgradeBar(const std::function<void()>& go) override
+    {
+        if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Create(go))
+        {
+            bar->Show();
+            return;
+        }
+        go();
+    }
+    void LeaveForNextLocation() override
+    {
+        if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Current())
+        {
+            bar->Dismiss();
+        }
+    }
+    void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
+                      const std::function<void(int)>& closed) override
+    {
+        if (TreasureScene* scene = TreasureScene::Create(contents, closed))
+        {
+            scene->Show();
+            return;
+        }
+        BetweenDungeonScreens::ShowTreasure(contents, closed);
+    }
+    void ShowPerkSelection(const std::function<void()>& finished) override
+    {
+        if (TraitSelectionScreen* screen = TraitSelectionScreen::Create(finished))
+        {
+            screen->Show();
+            return;
+        }
+        // No screen to show: the choice cannot be made, and the run must not wait on it.
+        if (finished)
+        {
+            finished();
+        }
+    }
+};
+
+class DrawnDungeonCompletePanel final : public DungeonCompletePanel
+{
+public:
+    void Show(const std::function<void()>& confirmed) override
+    {
+        if (DungeonCompleteView* view = DungeonCompleteView::Create())
+        {
+            view->Show(confirmed);
+            return;
+        }
+        confirmed();
+    }
+};
+
+} // namespace
+
+void BetweenScreens::Register(engine::AssetCatalog& catalog)
+{
+    catalog.AddTemplate(
+        Assets::MapAssetLoader.BUNDLE_KEY(), MapAssets::UpgradeBottomBarView,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return UpgradeBottomBarView::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::DUNGEON_COMPLETE,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return DungeonCompleteView::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::TREASURE_SCENE,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return TreasureScene::BuildTemplate(scenes); });
+    const std::string_view traits = Assets::TraitAssetLoader.BUNDLE_KEY();
+    catalog.AddTemplate(
+        traits, TraitAssets::TraitRow,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return TraitSelectionRow::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        traits, TraitAssets::TraitScreen,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return TraitSelectionScreen::BuildTemplate(scenes); });
+}
+
+void BetweenScreens::Install()
+{
+    BetweenDungeonScreens::Slot::Install(std::make_unique<DrawnBetweenDungeonScreens>());
+    DungeonCompletePanel::Slot::Install(std::make_unique<DrawnDungeonCompletePanel>());
+}
+
+} // namespace game

@@ -1,0 +1,268 @@
+#include "ui/between/DungeonCompleteView.h"
+
+#include "core/DebounceHelper.h"
+#include "core/KeyboardManager.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "rules/HeroUtil.h"
+#include "rules/Numbers.h"
+#include "text/TextCase.h"
+#include "text/strings/VictoryScreen.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ShadeView.h"
+
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+using engine::SceneManager;
+using engine::SceneObject;
+using engine::Vec2;
+
+constexpr engine::Color GOLD{0.95f, 0.77f, 0.30f, 1.0f};
+constexpr engine::Color LEAF{0.36f, 0.55f, 0.25f, 1.0f};
+
+SceneObject& Part(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
+                  Vec2 position)
+{
+    SceneObject& child = scenes.CreateObject(std::move(name), parent);
+    auto& rect = child.AddComponent<engine::RectTransform>();
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return child;
+}
+
+engine::TextLabel& Label(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
+                         Vec2 position, float fontSize, engine::HorizontalAlignment alignment)
+{
+    auto& label =
+        Part(scenes, parent, std::move(name), size, position).AddComponent<engine::TextLabel>();
+    label.SetFontSize(fontSize);
+    label.SetColor(ArtPalette::INK);
+    label.SetAlignment(alignment, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    return label;
+}
+
+engine::Image& Paint(SceneObject& object, engine::Color color)
+{
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+// How much the deck's maximum grew with the dungeon just cleared.
+int DeckSizeIncrease()
+{
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr || meta->DungeonsCompleted <= 0)
+    {
+        return 0;
+    }
+    const int now = HeroUtil::MaxDeckSize(meta->Hero.get());
+    --meta->DungeonsCompleted;
+    const int before = HeroUtil::MaxDeckSize(meta->Hero.get());
+    ++meta->DungeonsCompleted;
+    return now - before;
+}
+
+} // namespace
+
+SceneObject& DungeonCompleteView::BuildTemplate(SceneManager& scenes)
+{
+    SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::DUNGEON_COMPLETE);
+    root.AddComponent<engine::RectTransform>().SetSize({900.0f, 700.0f});
+    auto& view = root.AddComponent<DungeonCompleteView>();
+    Paint(root, ArtPalette::PARCHMENT).SetSprite(ChromeTemplates::CoreSprite("parchment"));
+    // Our emblem over the title: a gold medal between two green leaves.
+    Paint(Part(scenes, root, "leaf-left", {120.0f, 50.0f}, {-110.0f, 250.0f}), LEAF);
+    Paint(Part(scenes, root, "leaf-right", {120.0f, 50.0f}, {110.0f, 250.0f}), LEAF);
+    Paint(Part(scenes, root, "medal", {110.0f, 110.0f}, {0.0f, 250.0f}), GOLD);
+    const auto left = engine::HorizontalAlignment::Left;
+    const auto right = engine::HorizontalAlignment::Right;
+    view.VictoryTitle = Label(scenes, root, "title", {860.0f, 100.0f}, {0.0f, 130.0f}, 84.0f,
+                              engine::HorizontalAlignment::Center);
+    const float rows[] = {10.0f, -100.0f, -210.0f};
+    view.RewardLabel =
+        Label(scenes, root, "reward", {560.0f, 80.0f}, {-120.0f, rows[0]}, 44.0f, left);
+    view.RewardAmount =
+        Label(scenes, root, "reward-amount", {220.0f, 80.0f}, {300.0f, rows[0]}, 48.0f, right);
+    view.UnusedItemBonusLabel =
+        Label(scenes, root, "bonus", {560.0f, 80.0f}, {-120.0f, rows[1]}, 44.0f, left);
+    view.UnusedItemBonusAmount =
+        Label(scenes, root, "bonus-amount", {220.0f, 80.0f}, {300.0f, rows[1]}, 48.0f, right);
+    view.MaxDeckSizeLabel =
+        Label(scenes, root, "deck", {560.0f, 80.0f}, {-120.0f, rows[2]}, 44.0f, left);
+    view.PlusDeckSizeAmount =
+        Label(scenes, root, "deck-amount", {220.0f, 80.0f}, {300.0f, rows[2]}, 48.0f, right);
+    return root;
+}
+
+DungeonCompleteView* DungeonCompleteView::Current()
+{
+    DungeonCompleteView* view = _current.Get();
+    return view != nullptr && view->_isOpen ? view : nullptr;
+}
+
+OkCancelBottomBar* DungeonCompleteView::Bar() const
+{
+    return _bar.Get();
+}
+
+DungeonCompleteView* DungeonCompleteView::Create()
+{
+    auto* view = ChromeTemplates::Take<DungeonCompleteView>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::DUNGEON_COMPLETE, "victory panel");
+    if (view != nullptr)
+    {
+        view->Object().SetActive(true);
+        view->Sync();
+    }
+    return view;
+}
+
+void DungeonCompleteView::Sync()
+{
+    const GameState* meta = CurrentRun::Meta();
+    const int unused = meta != nullptr ? meta->DungeonCompleteUnusedItemCount : 0;
+    const auto write = [](engine::Handle<engine::TextLabel>& label, const std::string& text)
+    {
+        if (auto* shown = label.Get())
+        {
+            shown->SetText(text);
+        }
+    };
+    write(VictoryTitle, TextCase::ToUpper(StringResource::VictoryScreen::VICTORY_TITLE));
+    write(RewardLabel, TextCase::ToUpper(StringResource::VictoryScreen::REWARD_LABEL));
+    write(UnusedItemBonusLabel,
+          TextCase::ToUpper(StringResource::VictoryScreen::UNUSED_ITEM_BONUS_LABEL));
+    write(MaxDeckSizeLabel, TextCase::ToUpper(StringResource::VictoryScreen::MAX_DECK_SIZE_LABEL));
+    write(RewardAmount, "+" + std::to_string(Numbers::Gems::GemsForDungeonCompletion()));
+    write(UnusedItemBonusAmount, "+" + std::to_string(unused * Numbers::Gems::GEM_PER_UNUSED_ITEM));
+    write(PlusDeckSizeAmount, "+" + std::to_string(DeckSizeIncrease()));
+}
+
+DungeonCompleteView& DungeonCompleteView::Show(std::function<void()> confirmed)
+{
+    if (_isOpen)
+    {
+        return *this;
+    }
+    _isOpen = true;
+    _current = this;
+    _confirmed = std::move(confirmed);
+    SceneObject& object = Object();
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (SceneObject* canvas = directory->UiSpaceCanvasObject())
+        {
+            object.SetParent(canvas, false);
+        }
+    }
+    object.SetAsLastSibling();
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (auto* rect = object.GetComponent<engine::RectTransform>())
+    {
+        rect->SetAnchoredPosition({0.0f, 60.0f});
+    }
+    _shade = ShadeView::ShowBehind(object, [this] { Confirm(); });
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create({}, nullptr, [this] { Confirm(); });
+    if (bar != nullptr)
+    {
+        bar->Show();
+        if (engine::Button* cancel = bar->CancelButton())
+        {
+            cancel->Object().SetActive(false);
+        }
+    }
+    _bar = bar;
+    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
+    return *this;
+}
+
+void DungeonCompleteView::Confirm()
+{
+    DebounceHelper::Dedupe(DEBOUNCE_KEY,
+                           [this]
+                           {
+                               if (!_isOpen)
+                               {
+                                   return;
+                               }
+                               auto confirmed = std::move(_confirmed);
+                               _confirmed = nullptr;
+                               if (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == this)
+                               {
+                                   UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+                               }
+                               else
+                               {
+                                   Dismiss();
+                               }
+                               if (confirmed)
+                               {
+                                   confirmed();
+                               }
+                           });
+}
+
+void DungeonCompleteView::Dismiss()
+{
+    if (!_isOpen)
+    {
+        return;
+    }
+    _isOpen = false;
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = {};
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Dismiss();
+    }
+    _bar = {};
+    Object().SetActive(false);
+}
+
+void DungeonCompleteView::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void DungeonCompleteView::OnLoseFocus()
+{
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+void DungeonCompleteView::OnKeyPress(engine::KeyCode keyCode)
+{
+    if (KeyboardManager::IsConfirmButton(keyCode))
+    {
+        Confirm();
+    }
+}
+
+} // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/StackableUi.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <functional>
+
+namespace engine
+{
+class SceneManager;
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game
+{
+
+class OkCancelBottomBar;
+class ShadeView;
+
+// The victory panel after a cleared dungeon: the title, the gems for the dungeon, the bonus for
+// the tiles left unused and the growth of the deck's maximum, over a shade, with one OK button.
+// OK (or a confirm key, or a click on the shade) confirms once and closes the panel.
+class DungeonCompleteView final : public engine::Component, public StackableUi
+{
+public:
+    static constexpr const char* DEBOUNCE_KEY = "DungeonCompletionView";
+
+    static DungeonCompleteView* Create();
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+    static DungeonCompleteView* Current();
+
+    // Writes the texts from the run.
+    void Sync();
+    // confirmed runs once, when the player presses OK.
+    DungeonCompleteView& Show(std::function<void()> confirmed);
+    void Confirm();
+    void Dismiss();
+    OkCancelBottomBar* Bar() const;
+
+    void OnDismiss() override { Dismiss(); }
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
+    bool IsDismissable() override { return false; }
+    bool PopAutomaticallyOnDismiss() override { return false; }
+    engine::SceneObject* GetGameObject() override { return &Object(); }
+    void OnKeyPress(engine::KeyCode keyCode) override;
+
+    engine::Handle<engine::TextLabel> VictoryTitle;
+    engine::Handle<engine::TextLabel> RewardLabel;
+    engine::Handle<engine::TextLabel> RewardAmount;
+    engine::Handle<engine::TextLabel> UnusedItemBonusLabel;
+    engine::Handle<engine::TextLabel> UnusedItemBonusAmount;
+    engine::Handle<engine::TextLabel> MaxDeckSizeLabel;
+    engine::Handle<engine::TextLabel> PlusDeckSizeAmount;
+
+private:
+    static inline engine::Handle<DungeonCompleteView> _current;
+    std::function<void()> _confirmed;
+    engine::Handle<ShadeView> _shade;
+    engine::Handle<OkCancelBottomBar> _bar;
+    bool _isOpen = false;
+};
+
+} // namespace game

@@ -1,0 +1,252 @@
+#include "ui/between/UpgradeBottomBarView.h"
+
+#include "audio/Sounds.h"
+#include "core/StackableUi.h"
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/GameState.h"
+#include "model/Injector.h"
+#include "narration/Tutorial.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DeckBoxPresenter.h"
+#include "rules/HeroUtil.h"
+#include "text/TextCase.h"
+#include "text/strings/Misc.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+constexpr engine::Color WARNING{0.86f, 0.16f, 0.12f, 1.0f};
+
+void Caption(engine::Button* button, const std::string& text)
+{
+    if (button == nullptr)
+    {
+        return;
+    }
+    if (auto* label = button->Object().GetComponentInChildren<engine::TextLabel>(true))
+    {
+        label->SetText(TextCase::ToUpper(text));
+    }
+}
+
+void Wire(engine::Button* button, UiSpaceBottomBar& bar, std::function<void()> action)
+{
+    if (button == nullptr)
+    {
+        return;
+    }
+    button->OnClick().Clear();
+    button->OnClick().Subscribe([&bar, action] { bar.RunGuarded(action); });
+}
+
+} // namespace
+
+engine::SceneObject& UpgradeBottomBarView::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(MapAssets::UpgradeBottomBarView);
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    rect.SetSizeDelta({WIDTH, HEIGHT});
+    using Word = ChromeTemplates::ButtonWord;
+    auto& shop = ChromeTemplates::AddButton(scenes, root, Word::Ok, {-BUTTON_SPACING, 0.0f});
+    auto& deck = ChromeTemplates::AddButton(scenes, root, Word::Deck, {0.0f, 0.0f});
+    auto& go = ChromeTemplates::AddButton(scenes, root, Word::Ok, {BUTTON_SPACING, 0.0f});
+    auto& bar = root.AddComponent<UpgradeBottomBarView>();
+    bar.ShopButton = shop;
+    bar.DeckButton = deck;
+    bar.GoButton = go;
+    engine::SceneObject& size = scenes.CreateObject("deck-size", deck.Object());
+    auto& sizeRect = size.AddComponent<engine::RectTransform>();
+    sizeRect.SetSize({200.0f, 44.0f});
+    sizeRect.SetAnchoredPosition({0.0f, 78.0f});
+    auto& text = size.AddComponent<engine::TextLabel>();
+    text.SetFontSize(36.0f);
+    text.SetColor(ArtPalette::BONE);
+    text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    text.SetRaycastTarget(false);
+    bar.DeckSizeText = text;
+    // The warning mark: a red disc with an exclamation mark at the deck button's corner.
+    engine::SceneObject& mark = scenes.CreateObject("too-big", deck.Object());
+    auto& markRect = mark.AddComponent<engine::RectTransform>();
+    markRect.SetSize({48.0f, 48.0f});
+    markRect.SetAnchoredPosition({95.0f, 45.0f});
+    auto& disc = mark.AddComponent<engine::Image>();
+    disc.SetSprite(ChromeTemplates::CoreSprite("circle"));
+    disc.SetColor(WARNING);
+    disc.SetRaycastTarget(false);
+    engine::SceneObject& sign = scenes.CreateObject("sign", mark);
+    sign.AddComponent<engine::RectTransform>().SetSize({48.0f, 48.0f});
+    auto& bang = sign.AddComponent<engine::TextLabel>();
+    bang.SetFontSize(38.0f);
+    bang.SetText("!");
+    bang.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    bang.SetRaycastTarget(false);
+    bar.DeckTooBigExclamation = mark;
+    return root;
+}
+
+UpgradeBottomBarView* UpgradeBottomBarView::Current()
+{
+    UpgradeBottomBarView* bar = _current.Get();
+    return bar != nullptr && bar->Object().IsActiveInHierarchy() ? bar : nullptr;
+}
+
+UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
+{
+    auto* bar = ChromeTemplates::Take<UpgradeBottomBarView>(
+        Assets::MapAssetLoader, MapAssets::UpgradeBottomBarView, "upgrade bar");
+    if (bar == nullptr)
+    {
+        return nullptr;
+    }
+    bar->Object().SetActive(true);
+    bar->SetEndY(END_Y);
+    bar->IgnoreTimescale = true;
+    bar->_go = std::move(go);
+    Caption(bar->ShopButton.Get(), StringResource::Misc::Shop);
+    Caption(bar->GoButton.Get(), StringResource::Misc::GO);
+    Wire(bar->ShopButton.Get(), *bar, [bar] { bar->GoShop(); });
+    Wire(bar->DeckButton.Get(), *bar, [bar] { bar->GoDeck(); });
+    Wire(bar->GoButton.Get(), *bar,
+         [bar]
+         {
+             Sounds::PlaySound(Sounds::BUTTON_CLICK);
+             if (bar->_go)
+             {
+                 bar->_go();
+             }
+         });
+    const GameState* meta = CurrentRun::Meta();
+    const DailyChallenge* modifier = meta != nullptr ? meta->CustomModifiers.get() : nullptr;
+    if (engine::Button* shop = bar->ShopButton.Get())
+    {
+        shop->Object().SetActive(modifier == nullptr || modifier->IsDeckModifiable);
+    }
+    if (engine::Button* deck = bar->DeckButton.Get())
+    {
+        deck->Object().SetActive(modifier == nullptr || modifier->IsDeckViewable);
+    }
+    bar->RemoveListeners();
+    // Hidden while any other screen is on top; back when the preview, or nothing, is.
+    bar->_pushListener = UiStackManager::AddPushListener(
+        [bar](const std::string&, StackableUi* pushed)
+        {
+            if (dynamic_cast<Tutorial*>(pushed) == nullptr)
+            {
+                bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+            }
+        });
+    bar->_popListener = UiStackManager::AddPopListener(
+        [bar](const std::string&)
+        {
+            if (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == nullptr)
+            {
+                bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            }
+        });
+    bar->_isListening = true;
+    bar->Sync();
+    return bar;
+}
+
+UpgradeBottomBarView& UpgradeBottomBarView::Show()
+{
+    _current = this;
+    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    Sync();
+    UiSpaceBottomBar::Show();
+    return *this;
+}
+
+void UpgradeBottomBarView::Dismiss()
+{
+    RemoveListeners();
+    UiSpaceBottomBar::Dismiss();
+}
+
+bool UpgradeBottomBarView::IsListening() const
+{
+    return _isListening;
+}
+
+void UpgradeBottomBarView::RemoveListeners()
+{
+    if (_pushListener)
+    {
+        UiStackManager::RemovePushListener(_pushListener);
+    }
+    if (_popListener)
+    {
+        UiStackManager::RemovePopListener(_popListener);
+    }
+    _pushListener = {};
+    _popListener = {};
+    _isListening = false;
+}
+
+void UpgradeBottomBarView::Sync()
+{
+    const GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        return;
+    }
+    const bool fits = HeroUtil::IsDeckValid(meta->Hero.get(), meta->HeroDeck);
+    if (engine::SceneObject* mark = DeckTooBigExclamation.Get())
+    {
+        mark->SetActive(!fits);
+    }
+    if (engine::TextLabel* text = DeckSizeText.Get())
+    {
+        text->SetText(std::to_string(HeroUtil::NumCardsInDeck(meta->HeroDeck)) + "/" +
+                      std::to_string(HeroUtil::MaxDeckSize(meta->Hero.get())));
+    }
+}
+
+void UpgradeBottomBarView::OnUpdate()
+{
+    // The deck changes under the shop and the deck box; the count follows it.
+    Sync();
+}
+
+void UpgradeBottomBarView::GoShop()
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    BetweenDungeonScreens::Get().ShowShop(
+        [this] {
+            Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        });
+}
+
+void UpgradeBottomBarView::GoDeck()
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        return;
+    }
+    DeckBoxPresenter::Request request;
+    request.deck = meta->HeroDeck.Cards();
+    request.title = TextCase::ToUpper(StringResource::Misc::Deck);
+    request.shouldSort = true;
+    DeckBoxPresenter::Get().Show(request);
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "ui/chrome/UiSpaceBottomBar.h"
+
+#include <functional>
+
+namespace engine
+{
+class Button;
+class SceneManager;
+class SceneObject;
+class TextLabel;
+} // namespace engine
+
+namespace game
+{
+
+// The bar between dungeons under the next dungeon's preview: Shop, Deck and Go, the hero deck's
+// size against its maximum and a warning mark while the deck holds too many cards. It hides
+// while another screen is on top of the "main" stack and comes back when the player is back at
+// the preview; Go is the run rules' own, which may refuse.
+class UpgradeBottomBarView final : public UiSpaceBottomBar
+{
+public:
+    static constexpr float END_Y = 55.0f;
+    static constexpr float BUTTON_SPACING = 320.0f;
+
+    // A bar from the map pack's template, not yet shown; none (with the error logged) when the
+    // template cannot give one.
+    static UpgradeBottomBarView* Create(std::function<void()> go);
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+    static UpgradeBottomBarView* Current();
+
+    UpgradeBottomBarView& Show() override;
+    // Slides out and lets go of the stack's listeners.
+    void Dismiss() override;
+    // The deck's count and the warning mark from the run.
+    void Sync();
+    bool IsListening() const;
+
+    engine::Handle<engine::Button> ShopButton;
+    engine::Handle<engine::Button> DeckButton;
+    engine::Handle<engine::Button> GoButton;
+    engine::Handle<engine::SceneObject> DeckTooBigExclamation;
+    engine::Handle<engine::TextLabel> DeckSizeText;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void RemoveListeners();
+    void GoShop();
+    void GoDeck();
+
+    static inline engine::Handle<UpgradeBottomBarView> _current;
+    std::function<void()> _go;
+    engine::EventToken _pushListener{};
+    engine::EventToken _popListener{};
+    bool _isListening = false;
+};
+
+} // namespace game

@@ -1,0 +1,623 @@
+#include "ui/runend/DefeatScreen.h"
+
+#include "audio/GameOverWind.h"
+#include "audio/Sounds.h"
+#include "core/ActionTask.h"
+#include "core/CoroutineHandler.h"
+#include "core/MiscUtil.h"
+#include "core/Task.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/WaitForCoroutineTask.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "model/DailyChallenge.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Tile.h"
+#include "profile/RunHistory.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/HeroUtil.h"
+#include "rules/Prestige.h"
+#include "rules/ScoreUtil.h"
+#include "text/StringResource.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Prestige.h"
+#include "text/strings/Rewards.h"
+#include "text/strings/Scoring.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SceneNavigator.h"
+#include "ui/heroes/HeroWidgets.h"
+#include "ui/heroes/XpBar.h"
+#include "ui/hud/VelkinsNotes.h"
+#include "ui/runend/RunRecord.h"
+#include "ui/runend/RunSummaryScreens.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+constexpr engine::Vec2 PANEL_SIZE{1300.0f, 760.0f};
+constexpr double FIRST_PAUSE_SECONDS = 0.3;
+constexpr double EMBLEM_SECONDS = 0.6;
+constexpr double BANNER_PAUSE_SECONDS = 1.0;
+constexpr double BANNER_DROP_SECONDS = 0.2;
+constexpr double POP_SECONDS = 0.3;
+
+HeroClass ClassOf(const GameState* meta)
+{
+    return meta != nullptr && meta->Hero != nullptr ? meta->Hero->HeroClass : HeroClass::unknown;
+}
+
+void PlaceOnMainUi(engine::SceneObject& object)
+{
+    if (const ViewLocator* directory = ViewLocator::Instance();
+        directory != nullptr && directory->MainUi.Get())
+    {
+        object.SetParent(directory->MainUi.Get(), false);
+    }
+    ChromeTemplates::CentreOnCanvas(object);
+    object.SetActive(true);
+    object.SetAsLastSibling();
+}
+
+// A task that shows the notes of an unlocked tile and ends when they are closed.
+std::shared_ptr<Task> ShowUnlockedTile(std::shared_ptr<Tile> tile)
+{
+    auto task = std::make_shared<Task>();
+    task->SetAction(
+        [tile](Task& self)
+        {
+            VelkinsNotes* notes =
+                VelkinsNotes::Create(tile, StringResource::Rewards::UNLOCKED_NOTES_TITLE);
+            if (notes == nullptr)
+            {
+                self.NotifyCompletion();
+                return;
+            }
+            notes->Dismissed.Subscribe([&self] { self.NotifyCompletion(); });
+            notes->Show();
+        });
+    return task;
+}
+
+engine::Handle<DefeatScreen>& Shown()
+{
+    static engine::Handle<DefeatScreen> shown;
+    return shown;
+}
+
+} // namespace
+
+DefeatScreen* DefeatScreen::Current()
+{
+    DefeatScreen* screen = Shown().Get();
+    return screen != nullptr && screen->Object().IsActiveInHierarchy() ? screen : nullptr;
+}
+
+DefeatScreen* DefeatScreen::Create()
+{
+    auto* screen = ChromeTemplates::Take<DefeatScreen>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::DEFEAT_SCREEN, "end-of-run screen");
+    if (screen != nullptr)
+    {
+        screen->_showPrestigeUnlocked = false;
+        screen->_isDismissed = false;
+    }
+    return screen;
+}
+
+engine::SceneObject& DefeatScreen::BuildTemplate(engine::SceneManager& scenes)
+{
+    using namespace HeroWidgets;
+    engine::SceneObject& root =
+        ScreenRoot(scenes, DungeonPrefabAssets::DEFEAT_SCREEN, PANEL_SIZE, ArtPalette::SLATE);
+    auto& screen = root.AddComponent<DefeatScreen>();
+    // The emblems: a laurel-gold disc for a victory, a blood-red shield for a defeat.
+    screen._winEagle =
+        &Panel(scenes, root, "WinEagle", {220.0f, 220.0f}, {0.0f, 220.0f}, ArtPalette::GOLD)
+             .Object();
+    screen._defeatShield =
+        &Panel(scenes, root, "DefeatShield", {200.0f, 240.0f}, {0.0f, 220.0f}, ArtPalette::BLOOD)
+             .Object();
+    screen._header =
+        &Label(scenes, root, "Header", {1200.0f, 120.0f}, {0.0f, 40.0f}, 84.0f, ArtPalette::BONE);
+    engine::SceneObject& slot = scenes.CreateObject("XpBarSlot", root);
+    slot.GetTransform().SetLocalPosition({0.0f, -140.0f, 0.0f});
+    screen._xpBar = &XpBar::Build(scenes, slot);
+    engine::Image& reward = Panel(scenes, root, "RewardWidget", {460.0f, 150.0f}, {0.0f, -300.0f},
+                                  ArtPalette::PARCHMENT);
+    Label(scenes, reward.Object(), "NextRewardText", {440.0f, 50.0f}, {0.0f, 40.0f}, 34.0f,
+          ArtPalette::INK)
+        .SetText(StringResource::Rewards::NEXT_REWARD);
+    screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {440.0f, 70.0f},
+                                {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
+    screen._reward = &reward.Object();
+    return root;
+}
+
+DefeatScreen& DefeatScreen::ShowPrestigeUnlocked(bool show)
+{
+    _showPrestigeUnlocked = show;
+    return *this;
+}
+
+DefeatScreen& DefeatScreen::Show(GameState& metaState)
+{
+    _metaState = &metaState;
+    Shown() = this;
+    _heroClass = ClassOf(&metaState);
+    _numXpBarCompletions = 0;
+    _isDismissed = false;
+    _showUnlockedRewardTasks.clear();
+    PlaceOnMainUi(Object());
+    const engine::Handle<DefeatScreen> self(this);
+    _shade = ShadeView::ShowBehind(Object(),
+                                   [self]
+                                   {
+                                       DefeatScreen* live = self.Get();
+                                       if (live != nullptr && live->OkBar() != nullptr &&
+                                           live->OkBar()->Object().IsActiveInHierarchy())
+                                       {
+                                           live->Dismiss();
+                                       }
+                                   });
+    if (XpBar* bar = ExperienceBar())
+    {
+        bar->Object().SetActive(!HeroUtil::IsMaxLevel(_heroClass));
+    }
+    CoroutineHandler::Instance().StartRoutine(ShowRoutine());
+    return *this;
+}
+
+void DefeatScreen::SyncReward(int addLevels)
+{
+    const std::shared_ptr<Tile> reward =
+        HeroUtil::GetRewardForLevel(_heroClass, _heroStartingLevel + addLevels + 1);
+    if (engine::SceneObject* widget = _reward.Get())
+    {
+        widget->SetActive(reward != nullptr);
+    }
+    if (engine::TextGraphic* name = RewardName(); name != nullptr && reward != nullptr)
+    {
+        name->SetText(reward->GetName());
+    }
+}
+
+engine::Routine DefeatScreen::ShowRoutine()
+{
+    const engine::Handle<DefeatScreen> self(this);
+    _heroStartingLevel = HeroUtil::GetLevelForHero(_heroClass);
+    SyncReward(0);
+    XpBar* bar = ExperienceBar();
+    Unsubscribe();
+    if (bar != nullptr)
+    {
+        _filledToken = (bar->XpBarFilled.Subscribe(
+            [self]
+            {
+                if (DefeatScreen* live = self.Get())
+                {
+                    live->OnXpBarFilled();
+                }
+            }));
+        // The label counts the levels as the bar fills: the hero's level before the award, one
+        // more for each full bar.
+        _levelToken = (bar->LevelTextSyncRequested.Subscribe(
+            [self](engine::TextGraphic* label, int bars)
+            {
+                if (DefeatScreen* live = self.Get(); live != nullptr && label != nullptr)
+                {
+                    label->SetText(StringResource::Format(StringResource::Misc::LEVEL_X,
+                                                          live->_heroStartingLevel + bars + 1));
+                }
+            }));
+        bar->SetImmediate(HeroUtil::GetCompletionPercentageAfterAddingXp(_heroClass, 0), false);
+    }
+    const bool isVictory = _metaState != nullptr && _metaState->IsVictory;
+    for (engine::SceneObject* hidden : {_winEagle.Get(), _defeatShield.Get()})
+    {
+        if (hidden != nullptr)
+        {
+            hidden->SetActive(false);
+        }
+    }
+    if (engine::TextGraphic* header = Header())
+    {
+        header->Object().SetActive(false);
+    }
+    if (!isVictory)
+    {
+        GameOverWind::Start();
+    }
+    co_await engine::WaitRealSeconds(FIRST_PAUSE_SECONDS);
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    engine::SceneObject* emblem = isVictory ? _winEagle.Get() : _defeatShield.Get();
+    if (isVictory)
+    {
+        Sounds::PlaySound(Sounds::GAME_VICTORY);
+    }
+    if (emblem != nullptr)
+    {
+        emblem->SetActive(true);
+        emblem->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        engine::ScaleTo(Scenes().GetEngine().GetTweens(), *emblem, 1.0f, EMBLEM_SECONDS)
+            .SetEase(engine::Ease::OutBack)
+            .SetIgnoreTimeScale();
+    }
+    co_await engine::WaitRealSeconds(EMBLEM_SECONDS);
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    if (engine::TextGraphic* header = Header())
+    {
+        header->SetText(isVictory ? StringResource::Scoring::QuestComplete
+                                  : StringResource::Scoring::GameOver);
+    }
+    const int score = _metaState != nullptr ? ScoreUtil::GetTotalScore(*_metaState) : 0;
+    if (bar != nullptr)
+    {
+        _completedToken = (bar->XpBarAnimationCompleted.Subscribe(
+            [self]
+            {
+                if (DefeatScreen* live = self.Get())
+                {
+                    live->OnXpBarAnimationCompleted();
+                }
+            }));
+        bar->SetAnimated(HeroUtil::GetCompletionPercentageAfterAddingXp(_heroClass, score), true);
+    }
+    co_await engine::WaitRealSeconds(BANNER_PAUSE_SECONDS);
+    if (self.Get() == nullptr)
+    {
+        co_return;
+    }
+    if (engine::TextGraphic* header = Header())
+    {
+        engine::SceneObject& banner = header->Object();
+        const engine::Vec3 home = banner.GetTransform().LocalPosition();
+        banner.GetTransform().SetLocalPosition({home.x, 0.0f, 0.0f});
+        banner.SetActive(true);
+        engine::LocalMoveTo(Scenes().GetEngine().GetTweens(), banner, home, BANNER_DROP_SECONDS)
+            .SetEase(engine::Ease::OutBounce)
+            .SetIgnoreTimeScale();
+    }
+    // The experience is stored before the bar starts to move.
+    if (const auto save = Storage::Instance().ActiveSave)
+    {
+        save->AddXpForHero(_heroClass, score);
+        save->SaveImmediately();
+    }
+    if (bar == nullptr)
+    {
+        OnXpBarAnimationCompleted();
+    }
+}
+
+void DefeatScreen::OnXpBarFilled()
+{
+    Sounds::PlaySound(Sounds::LEVEL_UP);
+    ++_numXpBarCompletions;
+    const std::shared_ptr<Tile> reward =
+        HeroUtil::GetRewardForLevel(_heroClass, _heroStartingLevel + _numXpBarCompletions);
+    if (reward == nullptr)
+    {
+        return;
+    }
+    if (_showUnlockedRewardTasks.empty())
+    {
+        Sounds::PlayVelkinVo(Sounds::Velkin::VO_LEVEL_UP);
+        // TODO: the Reward tip goes first here once the tips that begin outside a dungeon exist.
+    }
+    _showUnlockedRewardTasks.push_back(ShowUnlockedTile(reward));
+    SyncReward(_numXpBarCompletions);
+}
+
+void DefeatScreen::OnXpBarAnimationCompleted()
+{
+    std::vector<std::shared_ptr<Task>> tasks = std::move(_showUnlockedRewardTasks);
+    _showUnlockedRewardTasks.clear();
+    for (const std::shared_ptr<Task>& task : tasks)
+    {
+        Timeline::Instance().QueueAction(task);
+    }
+    const engine::Handle<DefeatScreen> self(this);
+    if (tasks.empty())
+    {
+        SetupAndShowBottomBar();
+        return;
+    }
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+        [self]
+        {
+            if (DefeatScreen* live = self.Get())
+            {
+                live->SetupAndShowBottomBar();
+            }
+        }));
+}
+
+void DefeatScreen::SetupAndShowBottomBar()
+{
+    const engine::Handle<DefeatScreen> self(this);
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create({}, nullptr,
+                                                       [self]
+                                                       {
+                                                           if (DefeatScreen* live = self.Get())
+                                                           {
+                                                               live->Dismiss();
+                                                           }
+                                                       });
+    _okBar = bar;
+    if (bar != nullptr)
+    {
+        bar->Show();
+        if (engine::Button* cancel = bar->CancelButton())
+        {
+            cancel->Object().SetActive(false);
+        }
+    }
+}
+
+void DefeatScreen::Unsubscribe()
+{
+    if (XpBar* bar = ExperienceBar())
+    {
+        // Each event numbers its own subscriptions, so each token goes back to its own event.
+        bar->XpBarFilled.Unsubscribe(_filledToken);
+        bar->XpBarAnimationCompleted.Unsubscribe(_completedToken);
+        bar->LevelTextSyncRequested.Unsubscribe(_levelToken);
+    }
+    _filledToken = {};
+    _completedToken = {};
+    _levelToken = {};
+}
+
+void DefeatScreen::Dismiss()
+{
+    // However often OK is pressed (the bar, the shade, a key), the run is recorded once.
+    if (_isDismissed)
+    {
+        return;
+    }
+    _isDismissed = true;
+    Unsubscribe();
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    if (OkCancelBottomBar* bar = OkBar())
+    {
+        bar->Dismiss();
+    }
+    _okBar = nullptr;
+    Object().SetActive(false);
+    GameOverWind::Stop();
+
+    if (_showPrestigeUnlocked)
+    {
+        const auto save = Storage::Instance().ActiveSave;
+        int level = 0;
+        if (save != nullptr)
+        {
+            const auto found = save->HeroToCurrentPrestigeMap.find(_heroClass);
+            level = found != save->HeroToCurrentPrestigeMap.end() ? found->second : 0;
+        }
+        if (NewPrestigeLevelDialog* dialog = NewPrestigeLevelDialog::Create(_heroClass, level))
+        {
+            dialog->Show();
+            Timeline::Instance().QueueAction(std::make_shared<WaitForCoroutineTask>(
+                CoroutineHandler::Instance(), dialog->BlockUntilComplete()));
+        }
+    }
+    GameState* meta = _metaState;
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+        [meta]
+        {
+            try
+            {
+                if (meta == nullptr)
+                {
+                    throw std::runtime_error("the finished run is gone");
+                }
+                const RunDetail record = RunRecord::FromMetaState(*meta);
+                RunManager::RecordRun(record);
+                const bool useNewSeed =
+                    meta->CustomModifiers == nullptr || !meta->CustomModifiers->IsExplicitSeed;
+                if (SummaryScreen* summary = SummaryScreen::Create(record, true, nullptr))
+                {
+                    summary->Show(useNewSeed);
+                }
+                else
+                {
+                    throw std::runtime_error("no run summary");
+                }
+            }
+            catch (const std::exception& error)
+            {
+                engine::Log::Error(
+                    std::string("The end of the run could not go on to the summary: ") +
+                    error.what());
+                SceneNavigator::GoToMainMenu();
+            }
+        }));
+}
+
+OkCancelBottomBar* DefeatScreen::OkBar() const
+{
+    return _okBar.Get();
+}
+
+XpBar* DefeatScreen::ExperienceBar() const
+{
+    return _xpBar.Get();
+}
+
+engine::TextGraphic* DefeatScreen::Header() const
+{
+    return _header.Get();
+}
+
+engine::TextGraphic* DefeatScreen::RewardName() const
+{
+    return _rewardName.Get();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+NewPrestigeLevelDialog* NewPrestigeLevelDialog::Create(HeroClass heroClass, int level)
+{
+    auto* dialog = ChromeTemplates::Take<NewPrestigeLevelDialog>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::NewPrestigeLevelDialog,
+        "new prestige level dialog");
+    if (dialog == nullptr)
+    {
+        return nullptr;
+    }
+    const PrestigeLevel record = Prestige::GetLevel(heroClass, level);
+    if (engine::TextGraphic* title = dialog->_title.Get())
+    {
+        title->SetText(StringResource::Prestige::NEW_UNLOCK);
+    }
+    if (engine::TextGraphic* name = dialog->UnlockLevel())
+    {
+        name->SetText(record.Name());
+    }
+    if (engine::TextGraphic* description = dialog->Description())
+    {
+        description->SetText(record.Description);
+    }
+    if (engine::TextGraphic* medal = dialog->_medalLevel.Get())
+    {
+        medal->SetText(std::to_string(record.Level));
+    }
+    dialog->_isFinished = false;
+    return dialog;
+}
+
+engine::SceneObject& NewPrestigeLevelDialog::BuildTemplate(engine::SceneManager& scenes)
+{
+    using namespace HeroWidgets;
+    constexpr engine::Vec2 size{1000.0f, 640.0f};
+    engine::SceneObject& root = ScreenRoot(scenes, DungeonPrefabAssets::NewPrestigeLevelDialog,
+                                           size, ArtPalette::PARCHMENT);
+    auto& dialog = root.AddComponent<NewPrestigeLevelDialog>();
+    dialog._title = &Label(scenes, root, "NewUnlockTitle", {940.0f, 110.0f}, {0.0f, 235.0f}, 48.0f,
+                           ArtPalette::INK, true);
+    engine::Image& medal =
+        Panel(scenes, root, "Medal", {150.0f, 150.0f}, {0.0f, 90.0f}, ArtPalette::BRASS);
+    dialog._medalLevel =
+        &Label(scenes, medal.Object(), "Level", {140.0f, 140.0f}, {}, 72.0f, ArtPalette::INK);
+    dialog._unlockLevel = &Label(scenes, root, "UnlockLevel", {900.0f, 80.0f}, {0.0f, -50.0f},
+                                 52.0f, ArtPalette::BRASS_DARK);
+    dialog._description = &Label(scenes, root, "Description", {900.0f, 160.0f}, {0.0f, -190.0f},
+                                 40.0f, ArtPalette::INK, true);
+    return root;
+}
+
+NewPrestigeLevelDialog& NewPrestigeLevelDialog::Show()
+{
+    engine::SceneObject& object = Object();
+    PlaceOnMainUi(object);
+    Sounds::PlaySound(Sounds::SHOW_TUTORIAL_ELEMENT);
+    _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
+    object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    const engine::Handle<NewPrestigeLevelDialog> self(this);
+    engine::ScaleTo(Scenes().GetEngine().GetTweens(), object, 1.0f, POP_SECONDS)
+        .SetIgnoreTimeScale()
+        .OnComplete(
+            [self]
+            {
+                NewPrestigeLevelDialog* live = self.Get();
+                if (live == nullptr || live->_isFinished)
+                {
+                    return;
+                }
+                OkCancelBottomBar* bar = OkCancelBottomBar::Create(
+                    {}, [] { UiStackManager::Pop(MAIN); }, nullptr);
+                live->_bottomBar = bar;
+                if (bar != nullptr)
+                {
+                    bar->Show();
+                    if (engine::Button* ok = bar->OkButton())
+                    {
+                        ok->Object().SetActive(false);
+                    }
+                }
+            });
+    UiStackManager::Push(MAIN, this);
+    return *this;
+}
+
+engine::Routine NewPrestigeLevelDialog::BlockUntilComplete()
+{
+    const engine::Handle<NewPrestigeLevelDialog> self(this);
+    while (self.Get() != nullptr && !self->_isFinished)
+    {
+        co_await engine::WaitRealSeconds(0.0);
+    }
+}
+
+void NewPrestigeLevelDialog::Dismiss()
+{
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    if (OkCancelBottomBar* bar = _bottomBar.Get())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    Sounds::PlaySound(Sounds::DISMISS_TUTORIAL_ELEMENT);
+    const engine::Handle<NewPrestigeLevelDialog> self(this);
+    engine::ScaleTo(Scenes().GetEngine().GetTweens(), Object(), 0.0f, POP_SECONDS)
+        .SetIgnoreTimeScale()
+        .OnComplete(
+            [self]
+            {
+                if (NewPrestigeLevelDialog* live = self.Get())
+                {
+                    live->Object().SetActive(false);
+                    live->_isFinished = true;
+                }
+            });
+}
+
+engine::TextGraphic* NewPrestigeLevelDialog::UnlockLevel() const
+{
+    return _unlockLevel.Get();
+}
+
+engine::TextGraphic* NewPrestigeLevelDialog::Description() const
+{
+    return _description.Get();
+}
+
+} // namespace game

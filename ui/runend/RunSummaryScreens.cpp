@@ -1,0 +1,696 @@
+#include "ui/runend/RunSummaryScreens.h"
+
+#include "audio/Sounds.h"
+#include "core/DebounceHelper.h"
+#include "core/MiscUtil.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "model/Tile.h"
+#include "model/Trait.h"
+#include "profile/HeroClassNames.h"
+#include "rules/Retry.h"
+#include "text/StringResource.h"
+#include "text/TextCase.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Scoring.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SceneNavigator.h"
+#include "ui/heroes/HeroWidgets.h"
+#include "ui/runend/RunRecord.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace game
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+constexpr engine::Color VICTORY_GREEN{0.38f, 0.82f, 0.36f, 1.0f};
+constexpr engine::Color DEFEAT_RED{0.90f, 0.26f, 0.22f, 1.0f};
+
+constexpr engine::Vec2 SUMMARY_SIZE{1700.0f, 820.0f};
+constexpr float CAPTION_FONT = 34.0f;
+constexpr float VALUE_FONT = 44.0f;
+constexpr engine::Vec2 CHIP_SIZE{220.0f, 76.0f};
+constexpr int DECK_COLUMNS = 4;
+
+constexpr engine::Vec2 HISTORY_SIZE{1500.0f, 960.0f};
+constexpr engine::Vec2 ROW_SIZE{1700.0f, 52.0f};
+constexpr float ROW_STEP = 46.0f;
+
+// The mark of a hero: a round badge in the hero's colour with its initial; the history and the
+// summary draw it rather than a portrait picture.
+engine::Color HeroColour(HeroClass heroClass)
+{
+    switch (heroClass)
+    {
+    case HeroClass::warrior:
+        return ArtPalette::ATTACK;
+    case HeroClass::rogue:
+        return ArtPalette::POISON;
+    case HeroClass::priest:
+        return ArtPalette::HOLY;
+    case HeroClass::mage:
+        return ArtPalette::ARMOR;
+    case HeroClass::necromancer:
+        return ArtPalette::SHADOW;
+    case HeroClass::hunter:
+        return ArtPalette::NATURE;
+    default:
+        return ArtPalette::STEEL;
+    }
+}
+
+void Place(engine::SceneObject& object, bool onCanvas)
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* parent = nullptr;
+    if (directory != nullptr)
+    {
+        parent = onCanvas ? directory->UiSpaceCanvasObject() : directory->MainUi.Get();
+    }
+    if (parent != nullptr)
+    {
+        object.SetParent(parent, false);
+    }
+    ChromeTemplates::CentreOnCanvas(object);
+    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    object.SetActive(true);
+    object.SetAsLastSibling();
+}
+
+void ClearChildren(engine::SceneObject* parent)
+{
+    if (parent == nullptr)
+    {
+        return;
+    }
+    while (parent->ChildCount() > 0)
+    {
+        engine::SceneObject& child = parent->Child(0);
+        child.SetParent(nullptr, false);
+        parent->Manager().Destroy(child);
+    }
+}
+
+void Chip(engine::SceneObject& parent, const std::string& text, engine::Vec2 position,
+          engine::Color colour)
+{
+    engine::SceneManager& scenes = parent.Manager();
+    engine::Image& face = HeroWidgets::Panel(scenes, parent, "Chip", CHIP_SIZE, position, colour);
+    HeroWidgets::Label(scenes, face.Object(), "Name", {CHIP_SIZE.x - 16.0f, CHIP_SIZE.y - 8.0f}, {},
+                       24.0f, ArtPalette::INK, true)
+        .SetText(text);
+}
+
+void CollectLabels(const engine::SceneObject& object, std::vector<engine::TextGraphic*>& labels)
+{
+    if (auto* label = object.GetComponent<engine::TextGraphic>())
+    {
+        labels.push_back(label);
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+    {
+        CollectLabels(object.Child(i), labels);
+    }
+}
+
+void SetResult(engine::TextGraphic* label, bool isVictory)
+{
+    if (label != nullptr)
+    {
+        label->SetText(isVictory ? StringResource::Scoring::Victory
+                                 : StringResource::Scoring::Defeat);
+        label->SetColor(isVictory ? VICTORY_GREEN : DEFEAT_RED);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The run summary
+
+SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
+                                     std::function<void()> onDismissAction)
+{
+    auto* screen = ChromeTemplates::Take<SummaryScreen>(
+        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SummaryScreen, "run summary");
+    if (screen == nullptr)
+    {
+        return nullptr;
+    }
+    screen->_runDetail = runDetail;
+    screen->_showRetry = showRetry;
+    screen->_onDismissAction = std::move(onDismissAction);
+    const auto set = [screen](const char* name, const std::string& text)
+    {
+        if (engine::TextGraphic* label = screen->Value(name))
+        {
+            label->SetText(text);
+        }
+    };
+    set("SCORE_LABEL", StringResource::Scoring::Score);
+    set("COMPLETED_ON_LABEL", StringResource::Scoring::CompletedOn);
+    set("RUN_DURATION", StringResource::Scoring::RunDuration);
+    set("PERKS_LABEL", StringResource::Misc::Perks);
+    set("DECK_LABEL", StringResource::Misc::Deck);
+    set("ScoreValue", std::to_string(runDetail.Score));
+    set("RunDurationValue", RunRecord::DurationText(runDetail.ElapsedTicks));
+    set("SeedNumber", StringResource::Format(StringResource::Misc::SeedNumber, runDetail.Seed));
+    set("CompletedOnValue", RunRecord::DateText(runDetail.TimeInMillis));
+    set("Difficulty", RunRecord::DifficultyText(runDetail));
+    set("HeroName", TextCase::ToUpper(HeroClassName(runDetail.HeroClass)));
+    SetResult(screen->Value("ResultValue"), runDetail.IsVictory);
+    if (engine::SceneObject* hero = screen->Object().FindChild("HeroCardContainer"))
+    {
+        if (auto* badge = hero->GetComponent<engine::Image>())
+        {
+            badge->SetColor(HeroColour(runDetail.HeroClass));
+        }
+    }
+
+    engine::SceneObject* perks = screen->PerkContainer();
+    ClearChildren(perks);
+    if (perks != nullptr)
+    {
+        const auto list = RunRecord::Perks(runDetail);
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            Chip(*perks, list[i]->Name, {0.0f, -static_cast<float>(i) * (CHIP_SIZE.y + 14.0f)},
+                 ArtPalette::BRASS);
+        }
+    }
+    return screen;
+}
+
+engine::SceneObject& SummaryScreen::BuildTemplate(engine::SceneManager& scenes)
+{
+    using namespace HeroWidgets;
+    engine::SceneObject& root =
+        ScreenRoot(scenes, DungeonPrefabAssets::SummaryScreen, SUMMARY_SIZE, ArtPalette::SLATE);
+    auto& screen = root.AddComponent<SummaryScreen>();
+
+    Panel(scenes, root, "HeroCardContainer", {150.0f, 150.0f}, {-600.0f, 310.0f},
+          ArtPalette::STEEL);
+    Label(scenes, root, "HeroName", {440.0f, 56.0f}, {-600.0f, 200.0f}, 40.0f, ArtPalette::BONE);
+    Label(scenes, root, "ResultValue", {440.0f, 84.0f}, {-600.0f, 130.0f}, 54.0f, ArtPalette::BONE);
+    Label(scenes, root, "Difficulty", {440.0f, 56.0f}, {-600.0f, 70.0f}, 36.0f, ArtPalette::GOLD);
+    Label(scenes, root, "SeedNumber", {440.0f, 48.0f}, {-600.0f, 20.0f}, 30.0f, ArtPalette::STEEL);
+
+    const float captionX = -600.0f;
+    float y = -40.0f;
+    for (auto [caption, value] : {std::pair{"SCORE_LABEL", "ScoreValue"},
+                                  std::pair{"COMPLETED_ON_LABEL", "CompletedOnValue"},
+                                  std::pair{"RUN_DURATION", "RunDurationValue"}})
+    {
+        Label(scenes, root, caption, {440.0f, 52.0f}, {captionX, y}, CAPTION_FONT,
+              ArtPalette::STEEL);
+        Label(scenes, root, value, {440.0f, 66.0f}, {captionX, y - 54.0f}, VALUE_FONT,
+              ArtPalette::BONE);
+        y -= 122.0f;
+    }
+    // The score label opens the score breakdown where there is one.
+    root.FindChild("SCORE_LABEL")->AddComponent<engine::Button>();
+
+    Label(scenes, root, "PERKS_LABEL", {240.0f, 60.0f}, {-250.0f, 340.0f}, 44.0f, ArtPalette::GOLD);
+    engine::SceneObject& perks = scenes.CreateObject("PerkContainer", root);
+    perks.GetTransform().SetLocalPosition({-250.0f, 260.0f, 0.0f});
+    Label(scenes, root, "DECK_LABEL", {760.0f, 60.0f}, {360.0f, 340.0f}, 44.0f, ArtPalette::GOLD);
+    engine::SceneObject& deck = scenes.CreateObject("DeckContainer", root);
+    deck.GetTransform().SetLocalPosition({360.0f, 260.0f, 0.0f});
+    screen._perks = &perks;
+    screen._deck = &deck;
+    return root;
+}
+
+SummaryScreen& SummaryScreen::Show(bool useNewSeed)
+{
+    Place(Object(), true);
+    _shade = ShadeView::ShowBehind(Object(), MiscUtil::DismissUi(this));
+    Sync();
+    const engine::Handle<SummaryScreen> self(this);
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create(CoreUiAssetsLoader::CancelOrRetryBar);
+    _bottomBar = bar;
+    if (bar != nullptr)
+    {
+        bar->LeftAction = []
+        { DebounceHelper::Instance().Debounce(DEBOUNCE_KEY, [] { UiStackManager::Pop(MAIN); }); };
+        bar->RightAction = [self, useNewSeed]
+        {
+            DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
+                                                [self, useNewSeed]
+                                                {
+                                                    if (SummaryScreen* live = self.Get())
+                                                    {
+                                                        live->Retry(useNewSeed);
+                                                    }
+                                                });
+        };
+        bar->Show();
+        if (engine::Button* retry = bar->OkButton(); retry != nullptr && !_showRetry)
+        {
+            retry->Object().SetActive(false);
+        }
+    }
+    UiStackManager::Push(MAIN, this);
+    return *this;
+}
+
+void SummaryScreen::Sync()
+{
+    engine::SceneObject* deck = DeckContainer();
+    ClearChildren(deck);
+    if (deck == nullptr)
+    {
+        return;
+    }
+    const auto tiles = RunRecord::DeckTiles(_runDetail);
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+    {
+        const float x = (static_cast<float>(i % DECK_COLUMNS) - (DECK_COLUMNS - 1) / 2.0f) *
+                        (CHIP_SIZE.x + 12.0f);
+        const float y = -static_cast<float>(i / DECK_COLUMNS) * (CHIP_SIZE.y + 12.0f);
+        Chip(*deck, tiles[i]->GetName(), {x, y}, ArtPalette::PARCHMENT);
+    }
+}
+
+void SummaryScreen::Retry(bool useNewSeed)
+{
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    Object().SetActive(false);
+    Sounds::PlaySound(Sounds::GAME_RESTART);
+    std::int32_t seed = _runDetail.Seed;
+    if (useNewSeed)
+    {
+        std::random_device device;
+        seed = static_cast<std::int32_t>(
+            device() % static_cast<unsigned>(std::numeric_limits<std::int32_t>::max()));
+    }
+    Retry::Do(seed);
+}
+
+void SummaryScreen::OnDismiss()
+{
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    Object().SetActive(false);
+    if (_onDismissAction)
+    {
+        _onDismissAction();
+        return;
+    }
+    // The stack announces this very pop right after; going to the menu then clears every
+    // screen, and the listener leaves with its first call.
+    auto token = std::make_shared<engine::EventToken>();
+    *token = UiStackManager::AddPopListener(
+        [token](const std::string& channel)
+        {
+            if (channel != MAIN)
+            {
+                return;
+            }
+            UiStackManager::RemovePopListener(*token);
+            SceneNavigator::GoToMainMenu();
+        });
+}
+
+void SummaryScreen::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void SummaryScreen::OnLoseFocus()
+{
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+OkCancelBottomBar* SummaryScreen::BottomBar() const
+{
+    return _bottomBar.Get();
+}
+
+engine::SceneObject* SummaryScreen::PerkContainer() const
+{
+    return _perks.Get();
+}
+
+engine::SceneObject* SummaryScreen::DeckContainer() const
+{
+    return _deck.Get();
+}
+
+std::vector<engine::TextGraphic*> SummaryScreen::Labels() const
+{
+    std::vector<engine::TextGraphic*> labels;
+    CollectLabels(Object(), labels);
+    return labels;
+}
+
+engine::TextGraphic* SummaryScreen::Value(const char* name) const
+{
+    engine::SceneObject* child = Object().FindChild(name);
+    return child != nullptr ? child->GetComponent<engine::TextGraphic>() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The history rows
+
+RunDetailRow* RunDetailRow::Create(const RunDetail& detail)
+{
+    auto* row = ChromeTemplates::Take<RunDetailRow>(
+        Assets::PreDungeonAssetsLoader, PreDungeonAssets::RunDetailRow, "run history row");
+    if (row != nullptr)
+    {
+        row->Data = detail;
+        row->IsSelected = false;
+        row->Sync();
+    }
+    return row;
+}
+
+engine::SceneObject& RunDetailRow::BuildTemplate(engine::SceneManager& scenes)
+{
+    using namespace HeroWidgets;
+    engine::SceneObject& root = scenes.CreateObject(PreDungeonAssets::RunDetailRow);
+    auto& back = root.AddComponent<engine::Image>();
+    back.GetRectTransform().SetSizeDelta(ROW_SIZE);
+    back.SetColor(ArtPalette::SLATE_LIGHT);
+    auto& row = root.AddComponent<RunDetailRow>();
+    row._bookmark = &Panel(scenes, root, "Bookmark", {24.0f, ROW_SIZE.y - 8.0f},
+                           {-ROW_SIZE.x / 2.0f + 16.0f, 0.0f}, ArtPalette::GOLD)
+                         .Object();
+    row._portrait =
+        &Panel(scenes, root, "HeroPortrait", {36.0f, 36.0f}, {-760.0f, 0.0f}, ArtPalette::STEEL)
+             .Object();
+    row._victory = &Label(scenes, root, "VictoryText", {250.0f, 48.0f}, {-590.0f, 0.0f}, 32.0f,
+                          ArtPalette::BONE);
+    row._date =
+        &Label(scenes, root, "Date", {360.0f, 48.0f}, {-280.0f, 0.0f}, 30.0f, ArtPalette::BONE);
+    row._score =
+        &Label(scenes, root, "Score", {200.0f, 48.0f}, {0.0f, 0.0f}, 32.0f, ArtPalette::GOLD);
+    row._duration =
+        &Label(scenes, root, "Duration", {220.0f, 48.0f}, {220.0f, 0.0f}, 30.0f, ArtPalette::BONE);
+    row._difficulty = &Label(scenes, root, "Difficulty", {480.0f, 48.0f}, {580.0f, 0.0f}, 30.0f,
+                             ArtPalette::BONE);
+    return root;
+}
+
+void RunDetailRow::Sync()
+{
+    if (engine::SceneObject* portrait = _portrait.Get())
+    {
+        if (auto* badge = portrait->GetComponent<engine::Image>())
+        {
+            badge->SetColor(HeroColour(Data.HeroClass));
+        }
+        const float scale = IsSelected ? 1.3f : 1.0f;
+        portrait->GetTransform().SetLocalScale({scale, scale, 1.0f});
+    }
+    if (engine::SceneObject* bookmark = _bookmark.Get())
+    {
+        bookmark->SetActive(IsSelected);
+    }
+    SetResult(_victory.Get(), Data.IsVictory);
+    if (engine::TextGraphic* score = _score.Get())
+    {
+        score->SetText(std::to_string(Data.Score));
+    }
+    if (engine::TextGraphic* duration = _duration.Get())
+    {
+        duration->SetText(RunRecord::DurationText(Data.ElapsedTicks));
+    }
+    if (engine::TextGraphic* difficulty = _difficulty.Get())
+    {
+        difficulty->SetText(RunRecord::DifficultyText(Data));
+    }
+    if (engine::TextGraphic* date = _date.Get())
+    {
+        date->SetText(RunRecord::DateText(Data.TimeInMillis));
+    }
+}
+
+void RunDetailRow::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    const RunDetail record = Data;
+    DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
+                                        [record]
+                                        {
+                                            Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                            if (SummaryScreen* summary =
+                                                    SummaryScreen::Create(record, false, [] {}))
+                                            {
+                                                summary->Show(false);
+                                            }
+                                        });
+}
+
+void RunDetailRow::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    IsSelected = true;
+    Sync();
+}
+
+void RunDetailRow::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    IsSelected = false;
+    Sync();
+}
+
+std::vector<engine::TextGraphic*> RunDetailRow::Labels() const
+{
+    std::vector<engine::TextGraphic*> labels;
+    CollectLabels(Object(), labels);
+    return labels;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The history screen
+
+RunHistoryScreen* RunHistoryScreen::Create(const std::vector<RunDetail>& runs)
+{
+    auto* screen = ChromeTemplates::Take<RunHistoryScreen>(
+        Assets::PreDungeonAssetsLoader, PreDungeonAssets::RunHistoryScreen, "run history");
+    if (screen == nullptr)
+    {
+        return nullptr;
+    }
+    screen->_runs = runs;
+    screen->_dismissAction = nullptr;
+    ClearChildren(screen->Content());
+    screen->CreateRows();
+    screen->Sync();
+    if (engine::TextGraphic* title = screen->_title.Get())
+    {
+        title->SetText(StringResource::Misc::HistoryButton);
+    }
+    if (engine::TextGraphic* empty = screen->_noRunData.Get())
+    {
+        empty->SetText(StringResource::Misc::RunHistoryNoRuns);
+    }
+    return screen;
+}
+
+engine::SceneObject& RunHistoryScreen::BuildTemplate(engine::SceneManager& scenes)
+{
+    using namespace HeroWidgets;
+    engine::SceneObject& root =
+        ScreenRoot(scenes, PreDungeonAssets::RunHistoryScreen, HISTORY_SIZE, ArtPalette::SLATE);
+    auto& screen = root.AddComponent<RunHistoryScreen>();
+    screen._title =
+        &Label(scenes, root, "Title", {1200.0f, 90.0f}, {0.0f, 420.0f}, 64.0f, ArtPalette::GOLD);
+    engine::Image& empty =
+        Panel(scenes, root, "NoRunSection", {1100.0f, 300.0f}, {0.0f, 0.0f}, ArtPalette::PARCHMENT);
+    screen._noRunData = &Label(scenes, empty.Object(), "NoRunData", {1040.0f, 260.0f}, {}, 48.0f,
+                               ArtPalette::INK, true);
+    screen._noRunSection = &empty.Object();
+    engine::SceneObject& scroll = scenes.CreateObject("ScrollSection", root);
+    engine::SceneObject& content = scenes.CreateObject("Content", scroll);
+    content.GetTransform().SetLocalPosition({0.0f, 340.0f, 0.0f});
+    screen._scrollSection = &scroll;
+    screen._content = &content;
+    return root;
+}
+
+void RunHistoryScreen::CreateRows()
+{
+    engine::SceneObject* content = Content();
+    if (content == nullptr)
+    {
+        return;
+    }
+    const std::vector<RunDetail> listed = FilterRuns(_runs);
+    for (std::size_t i = 0; i < listed.size(); ++i)
+    {
+        RunDetailRow* row = RunDetailRow::Create(listed[i]);
+        if (row == nullptr)
+        {
+            break;
+        }
+        engine::SceneObject& object = row->Object();
+        object.SetParent(content, false);
+        object.GetTransform().SetLocalPosition({0.0f, -static_cast<float>(i) * ROW_STEP, 0.0f});
+        object.GetTransform().SetLocalScale({ROW_SCALE, ROW_SCALE, 1.0f});
+        object.SetActive(true);
+    }
+}
+
+void RunHistoryScreen::Sync()
+{
+    // The panel answers the whole history, so one whose runs are all of a newer version shows
+    // an empty list rather than "no runs".
+    if (engine::SceneObject* empty = NoRunSection())
+    {
+        empty->SetActive(_runs.empty());
+    }
+    if (engine::SceneObject* scroll = _scrollSection.Get())
+    {
+        scroll->SetActive(!_runs.empty());
+    }
+}
+
+RunHistoryScreen& RunHistoryScreen::Show()
+{
+    Place(Object(), true);
+    _shade = ShadeView::ShowBehind(Object(), MiscUtil::DismissUi(this));
+    const engine::Handle<RunHistoryScreen> self(this);
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create({},
+                                                       [self]
+                                                       {
+                                                           if (RunHistoryScreen* live = self.Get())
+                                                           {
+                                                               live->Dismiss();
+                                                           }
+                                                       });
+    _cancelBar = bar;
+    if (bar != nullptr)
+    {
+        bar->Show();
+        if (engine::Button* ok = bar->OkButton())
+        {
+            ok->Object().SetActive(false);
+        }
+    }
+    Sounds::PlaySound(_runs.empty() ? Sounds::Velkin::VO_RUN_HISTORY_EMPTY
+                                    : Sounds::Velkin::VO_RUN_HISTORY);
+    UiStackManager::Push(MAIN, this);
+    return *this;
+}
+
+RunHistoryScreen& RunHistoryScreen::WithDismissAction(std::function<void()> action)
+{
+    _dismissAction = std::move(action);
+    return *this;
+}
+
+void RunHistoryScreen::Dismiss()
+{
+    UiStackManager::Pop(MAIN);
+}
+
+void RunHistoryScreen::OnDismiss()
+{
+    if (OkCancelBottomBar* bar = _cancelBar.Get())
+    {
+        bar->Dismiss();
+    }
+    _cancelBar = nullptr;
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    if (std::function<void()> action = _dismissAction)
+    {
+        action();
+    }
+    Object().SetActive(false);
+}
+
+void RunHistoryScreen::OnGainFocus()
+{
+    if (OkCancelBottomBar* bar = _cancelBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
+}
+
+void RunHistoryScreen::OnLoseFocus()
+{
+    if (OkCancelBottomBar* bar = _cancelBar.Get())
+    {
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+}
+
+engine::SceneObject* RunHistoryScreen::NoRunSection() const
+{
+    return _noRunSection.Get();
+}
+
+engine::SceneObject* RunHistoryScreen::Content() const
+{
+    return _content.Get();
+}
+
+std::vector<RunDetailRow*> RunHistoryScreen::Rows() const
+{
+    std::vector<RunDetailRow*> rows;
+    if (engine::SceneObject* content = Content())
+    {
+        for (std::size_t i = 0; i < content->ChildCount(); ++i)
+        {
+            if (auto* row = content->Child(i).GetComponent<RunDetailRow>())
+            {
+                rows.push_back(row);
+            }
+        }
+    }
+    return rows;
+}
+
+std::vector<engine::TextGraphic*> RunHistoryScreen::Labels() const
+{
+    std::vector<engine::TextGraphic*> labels;
+    CollectLabels(Object(), labels);
+    return labels;
+}
+
+} // namespace game
