@@ -6,6 +6,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetPack.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DeckBoxPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/TraitSelection.h"
@@ -32,6 +33,10 @@ public:
             return;
         }
         go();
+    }
+    void ShowShop(const std::function<void()>& closed) override
+    {
+        DeckBoxPresenter::Get().ShowShop(closed);
     }
     void LeaveForNextLocation() override
     {

@@ -160,13 +160,7 @@ DeckBox* DeckBox::OpenHeroDeck(std::function<void()> dismissed)
     request.deck = Injector::HeroDeck().Cards();
     request.title = StringResource::Misc::Deck;
     request.shouldSort = true;
-    DeckBox* box = Open(request, std::move(dismissed));
-    if (box != nullptr)
-    {
-        box->_isHeroDeck = true;
-        box->Sync();
-    }
-    return box;
+    return Open(request, std::move(dismissed));
 }
 
 DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed)
@@ -189,7 +183,10 @@ DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<v
     box->_onTileTapped = request.onTileTapped;
     box->_subtitleOverride = request.subtitleOverrideText;
     box->_dismissed = std::move(dismissed);
-    box->_isHeroDeck = false;
+    // The run's own hero deck, however it was asked for, is the one cards are trashed from.
+    const GameState* meta = CurrentRun::Meta();
+    box->_isHeroDeck = !request.onTileTapped && meta != nullptr &&
+                       Ordered(meta->HeroDeck.Cards(), request.shouldSort) == box->_cards;
     box->_selected = nullptr;
     box->_cursor = 0;
     if (engine::TextGraphic* title = box->_title.Get())
