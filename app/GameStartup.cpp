@@ -197,9 +197,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     NarratorView::Install();
     TutorialInstaller::Install();
     HeroScreens::Install();
-    ShopScreens::Install();
     MapScreens::Install();
-    OnlineScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

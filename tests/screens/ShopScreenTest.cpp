@@ -100,14 +100,10 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     Press("Down");
     ASSERT_TRUE(PumpUntil([shop] { return shop->Cursor() == 4; }));
 
-    // The top-right card chosen with the keys opens its close-up; BUY takes the gems.
+    // A click on the top-right card opens its close-up; BUY takes the gems.
     const std::shared_ptr<Tile> bought = meta.CurrentShopViewModel->Items[2];
     const int price = ShopUtil::CostForTile(*bought);
-    Press("Up");
-    Press("Right");
-    Press("Right");
-    ASSERT_TRUE(PumpUntil([shop] { return shop->Cursor() == 2; }));
-    Press("Return");
+    Click(*views[2]);
     ASSERT_TRUE(PumpUntil([] { return dynamic_cast<BuyItemView*>(UiStackManager::Peek(MAIN)); }));
     auto* buy = dynamic_cast<BuyItemView*>(UiStackManager::Peek(MAIN));
     EXPECT_EQ(buy->Slot(), 2);
@@ -146,15 +142,8 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     }
     ASSERT_NE(trashed, nullptr);
     const int gemsBefore = meta.Gems();
-    const auto& cards = deck->Cards();
-    const int index =
-        static_cast<int>(std::find(cards.begin(), cards.end(), trashed) - cards.begin());
-    for (int step = 0; step < index; ++step)
-    {
-        Press("Right");
-    }
-    ASSERT_TRUE(PumpUntil([deck, index] { return deck->Cursor() == index; }));
-    Press("Return");
+    const int deckSize = meta.HeroDeck.TotalCount();
+    Click(trashed->GetView()->Object());
     ASSERT_TRUE(PumpUntil([deck] { return deck->InspectionBar() != nullptr; }));
     Idle();
     const auto inspected = Shot("6-deck-card");
@@ -166,8 +155,13 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     Idle();
     const auto question = Shot("7-trash-question");
     ASSERT_NE(question, nullptr);
-    Press("Return");
-    ASSERT_TRUE(PumpUntil([trashed] { return !DeckHolds(trashed); }));
+    auto* dialog = dynamic_cast<AreYouSureDialog*>(UiStackManager::Peek(MAIN));
+    ASSERT_NE(dialog->BottomBar(), nullptr);
+    ASSERT_NE(dialog->BottomBar()->OkButton(), nullptr);
+    Click(dialog->BottomBar()->OkButton()->Object());
+
+    ASSERT_TRUE(
+        PumpUntil([&meta, deckSize] { return meta.HeroDeck.TotalCount() == deckSize - 1; }));
     EXPECT_EQ(meta.Gems(), gemsBefore + ShopUtil::BASE_GEMS_FROM_TRASH);
     ASSERT_TRUE(PumpUntil([deck] { return UiStackManager::Peek(MAIN) == deck; }));
     Idle();

@@ -7,6 +7,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetPack.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DeckBoxPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/NextDungeonPreviewView.h"
@@ -51,6 +52,10 @@ public:
         {
             preview->Show();
         }
+    }
+    void ShowShop(const std::function<void()>& closed) override
+    {
+        DeckBoxPresenter::Get().ShowShop(closed);
     }
     void LeaveForNextLocation() override
     {

@@ -62,6 +62,7 @@ constexpr float SUBTITLE_FONT_SIZE = 48.0f;
 constexpr float CARD_SCALE = 0.8f;
 constexpr double RELAYOUT_SECONDS = 0.2;
 constexpr engine::Vec2 CURSOR_SIZE{270.0f, 350.0f};
+constexpr engine::Vec2 CELL_HIT_SIZE{240.0f, 320.0f};
 constexpr engine::Vec3 BUBBLE_AT{0.0f, 95.0f, 0.0f};
 constexpr const char* SPACER_ID = "spacer";
 constexpr engine::Color TOO_BIG = ArtPalette::HEALTH;
@@ -159,13 +160,7 @@ DeckBox* DeckBox::OpenHeroDeck(std::function<void()> dismissed)
     request.deck = Injector::HeroDeck().Cards();
     request.title = StringResource::Misc::Deck;
     request.shouldSort = true;
-    DeckBox* box = Open(request, std::move(dismissed));
-    if (box != nullptr)
-    {
-        box->_isHeroDeck = true;
-        box->Sync();
-    }
-    return box;
+    return Open(request, std::move(dismissed));
 }
 
 DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed)
@@ -188,7 +183,10 @@ DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<v
     box->_onTileTapped = request.onTileTapped;
     box->_subtitleOverride = request.subtitleOverrideText;
     box->_dismissed = std::move(dismissed);
-    box->_isHeroDeck = false;
+    // The run's own hero deck, however it was asked for, is the one cards are trashed from.
+    const GameState* meta = CurrentRun::Meta();
+    box->_isHeroDeck = !request.onTileTapped && meta != nullptr &&
+                       Ordered(meta->HeroDeck.Cards(), request.shouldSort) == box->_cards;
     box->_selected = nullptr;
     box->_cursor = 0;
     if (engine::TextGraphic* title = box->_title.Get())
@@ -351,30 +349,51 @@ void DeckBox::Layout()
         tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
         tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
         tile.SetActive(true);
-        auto* tap = tile.GetComponent<CardTap>();
-        if (tap == nullptr)
-        {
-            tap = &tile.AddComponent<CardTap>();
-        }
-        tap->IsClickEnabled = true;
-        const std::weak_ptr<Tile> kept = card;
-        tap->Action = [self, kept]
-        {
-            DeckBox* live = self.Get();
-            const std::shared_ptr<Tile> tapped = kept.lock();
-            if (live == nullptr || tapped == nullptr || UiStackManager::Peek(MAIN) != live)
-            {
-                return;
-            }
-            const auto at = std::find(live->_cards.begin(), live->_cards.end(), tapped);
-            if (at != live->_cards.end())
-            {
-                live->_cursor = static_cast<int>(at - live->_cards.begin());
-                live->Inspect(live->_cursor);
-            }
-        };
     }
+    SyncCells();
     SyncCursor();
+}
+
+void DeckBox::SyncCells()
+{
+    engine::SceneObject* grid = _grid.Get();
+    if (grid == nullptr)
+    {
+        return;
+    }
+    const engine::Handle<DeckBox> self(this);
+    for (std::size_t k = 0; k < std::max(_cells.size(), _cards.size()); ++k)
+    {
+        if (k >= _cells.size())
+        {
+            engine::SceneObject& cell = grid->Manager().CreateObject("cell", *grid);
+            cell.AddComponent<engine::RectTransform>().SetSizeDelta(CELL_HIT_SIZE);
+            cell.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
+            auto& tap = cell.AddComponent<CardTap>();
+            const int index = static_cast<int>(k);
+            tap.Action = [self, index]
+            {
+                DeckBox* live = self.Get();
+                if (live != nullptr && UiStackManager::Peek(MAIN) == live &&
+                    index < static_cast<int>(live->_cards.size()))
+                {
+                    live->_cursor = index;
+                    live->SyncCursor();
+                    live->Inspect(index);
+                }
+            };
+            _cells.emplace_back(&cell);
+        }
+        engine::SceneObject* cell = _cells[k].Get();
+        if (cell == nullptr)
+        {
+            continue;
+        }
+        const bool shown = k < _cards.size() && _cards[k]->Id != SPACER_ID;
+        cell->SetActive(shown);
+        cell->GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
+        cell->SetAsFirstSibling();
+    }
 }
 
 void DeckBox::Sync()
@@ -453,13 +472,6 @@ void DeckBox::Inspect(int index)
             }
         }
     }
-    if (View* view = card->GetView())
-    {
-        if (auto* tap = view->Object().GetComponent<CardTap>())
-        {
-            tap->IsClickEnabled = false;
-        }
-    }
     _selected = card;
     SelectItemScreen* screen = SelectItemScreen::Create(card, bar, true);
     _inspection = screen;
@@ -507,11 +519,8 @@ void DeckBox::PutBack()
         tweens.Kill(tile);
         engine::LocalMoveTo(tweens, tile, CellPosition(static_cast<int>(k)), RELAYOUT_SECONDS);
         engine::ScaleTo(tweens, tile, engine::Vec3{CARD_SCALE, CARD_SCALE, 1.0f}, RELAYOUT_SECONDS);
-        if (auto* tap = tile.GetComponent<CardTap>())
-        {
-            tap->IsClickEnabled = true;
-        }
     }
+    SyncCells();
     if (engine::ScrollView* scroll = _scroll.Get())
     {
         if (engine::RectTransform* content = scroll->Content())

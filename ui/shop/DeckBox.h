@@ -79,6 +79,9 @@ private:
     void Close();
     void MoveCursor(int step);
     void SyncCursor();
+    // The click targets of the cells, one per card shown: a card's own drawing answers no
+    // clicks on the interface layer.
+    void SyncCells();
 
     engine::Handle<engine::SceneObject> _grid;
     engine::Handle<engine::SceneObject> _cursorFrame;
@@ -89,6 +92,7 @@ private:
     engine::Handle<OkCancelBottomBar> _inspectionBar;
     engine::Handle<SelectItemScreen> _inspection;
     engine::Handle<ShadeView> _shade;
+    std::vector<engine::Handle<engine::SceneObject>> _cells;
     std::vector<std::shared_ptr<Tile>> _cards;
     // The cards whose views the box made, released when it closes.
     std::vector<std::shared_ptr<Tile>> _madeViews;

@@ -58,6 +58,7 @@ constexpr float SLOT_PITCH_X = 360.0f;
 constexpr float SLOT_ROW_Y = 240.0f;
 constexpr float CARD_SCALE = 1.0f;
 constexpr engine::Vec2 CURSOR_SIZE{330.0f, 440.0f};
+constexpr engine::Vec2 CARD_HIT_SIZE{290.0f, 400.0f};
 constexpr engine::Vec3 TITLE_AT{-200.0f, 590.0f, 0.0f};
 constexpr float TITLE_FONT_SIZE = 96.0f;
 constexpr engine::Vec3 GEMS_AT{330.0f, 590.0f, 0.0f};
@@ -251,7 +252,11 @@ engine::SceneObject& ShopBox::BuildTemplate(engine::SceneManager& scenes)
     shop._cursorFrame = &cursor.Object();
     for (int i = 0; i < ShopViewModel::STOCK_SIZE; ++i)
     {
+        // The slot takes the clicks: a card's own drawing answers none on this layer.
         engine::SceneObject& slot = scenes.CreateObject("Slot" + std::to_string(i), box.Object());
+        slot.AddComponent<engine::RectTransform>().SetSizeDelta(CARD_HIT_SIZE);
+        slot.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
+        slot.AddComponent<CardTap>();
         const int column = i % SLOTS_PER_ROW;
         const float y = i < SLOTS_PER_ROW ? SLOT_ROW_Y : -SLOT_ROW_Y;
         slot.GetTransform().SetLocalPosition(
@@ -309,10 +314,10 @@ void ShopBox::Attach()
         card.SetParent(slot, false);
         card.GetTransform().SetLocalPosition({});
         card.SetActive(true);
-        auto* tap = card.GetComponent<CardTap>();
+        auto* tap = slot->GetComponent<CardTap>();
         if (tap == nullptr)
         {
-            tap = &card.AddComponent<CardTap>();
+            tap = &slot->AddComponent<CardTap>();
         }
         tap->IsClickEnabled = true;
         const engine::Handle<ShopBox> self(this);
@@ -848,9 +853,10 @@ void BuyItemView::Select(int slot)
         closeUp->Object().SetParent(&Object(), false);
         closeUp->Object().SetAsFirstSibling();
     }
-    if (View* view = tile->GetView())
+    if (ShopBox* shop = _shop.Get())
     {
-        if (auto* tap = view->Object().GetComponent<CardTap>())
+        engine::SceneObject* slotObject = shop->SlotObject(slot);
+        if (auto* tap = slotObject != nullptr ? slotObject->GetComponent<CardTap>() : nullptr)
         {
             tap->IsClickEnabled = false;
         }
@@ -880,7 +886,7 @@ void BuyItemView::PutBack()
     card.GetTransform().SetLocalPosition({});
     card.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
     card.SetActive(true);
-    if (auto* tap = card.GetComponent<CardTap>())
+    if (auto* tap = slot->GetComponent<CardTap>())
     {
         tap->IsClickEnabled = true;
     }
