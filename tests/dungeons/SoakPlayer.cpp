@@ -215,8 +215,23 @@ private:
 // press.
 class SoakTargeting final : public TargetedEffect::Support
 {
+    // The confirmation button: the game takes it away by deactivating it, and then it can no
+    // longer be pressed.
     class SilentButton final : public Effect
     {
+    public:
+        SilentButton(SoakTargeting& owner, int number) : _owner(owner), _number(number) {}
+        void OnDeactivate() override
+        {
+            if (_owner.buttonNumber == _number)
+            {
+                _owner.battleButton = nullptr;
+            }
+        }
+
+    private:
+        SoakTargeting& _owner;
+        int _number;
     };
 
 public:
@@ -236,7 +251,7 @@ public:
     std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
     {
         battleButton = std::move(afterActivate);
-        return std::make_shared<SilentButton>();
+        return std::make_shared<SilentButton>(*this, ++buttonNumber);
     }
 
     struct Mark
@@ -246,6 +261,7 @@ public:
     };
     std::map<std::string, Mark> taps;
     std::function<void()> battleButton;
+    int buttonNumber = 0;
 };
 
 // The replace screen answered at random: one of the belt's tiles given up, or cancelled.

@@ -19,6 +19,7 @@
 #include "tasks/MonsterViewActions.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tests/items/ItemFixture.h"
+#include "tests/support/Shielded.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -228,6 +229,53 @@ INSTANTIATE_TEST_SUITE_P(Weapons, UsedWeaponTest,
                                            UsedWeaponCase{"MortalCoil", false},
                                            UsedWeaponCase{"ReapersRazor", true},
                                            UsedWeaponCase{"ReapersRazor", false}));
+
+// Cardoso's chapeau swaps the hero's and the opponent's health after a parry made while it is
+// worn, and never with a boss.
+struct ChapeauCase
+{
+    const char* name;
+    const char* opponent;
+    bool worn;
+    bool swaps;
+};
+
+class ChapeauTest : public SecondSetPlayTest, public ::testing::WithParamInterface<ChapeauCase>
+{
+};
+
+TEST_P(ChapeauTest, TheChapeauSwapsHealthOnlyAfterAParryItWasWornFor)
+{
+    const ChapeauCase c = GetParam();
+    SCOPED_TRACE(c.name);
+    MonsterAt("Rat", 8);
+    auto chapeau = CarryNew("CardososChapeau", 0);
+    // Block enough that every blow is parried, worn or not.
+    TheHero().Buffs().Set("Shielded", std::make_shared<Shielded>(50));
+    TheHero().Hp = std::make_unique<Stat>(5, 20);
+    auto opponent = MonsterAt(c.opponent, 4);
+    Fight(*opponent);
+    if (c.worn)
+    {
+        Select(*chapeau);
+    }
+    const int monsterHp = opponent->CurrentHp();
+    MonsterViewActions::RightActionSelected(*opponent);
+    Settle();
+    EXPECT_EQ(views.CountSound(Sounds::TRANSFORM), c.swaps ? 1 : 0);
+    if (c.swaps)
+    {
+        EXPECT_EQ(opponent->CurrentHp(), 5) << "the hero's health";
+        EXPECT_GT(TheHero().CurrentHp(), 5);
+        EXPECT_LE(TheHero().CurrentHp(), monsterHp) << "the opponent's, less the hero's blow";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parries, ChapeauTest,
+    ::testing::Values(ChapeauCase{"worn against a monster", "Ogre", true, true},
+                      ChapeauCase{"carried only", "Ogre", false, false},
+                      ChapeauCase{"worn against a boss", "Boss", true, false}));
 
 // Any enemy's death gives a use back while the jar is carried, up to its three uses.
 TEST_F(SecondSetPlayTest, ThePickledMonsterRegainsAUseWheneverAnyEnemyDies)
