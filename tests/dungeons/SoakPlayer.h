@@ -55,7 +55,7 @@ class SoakPlayer
 {
 public:
     // Player actions in one run before it stops; an endless run still alive there passes.
-    static constexpr int ACTION_CAP = 400;
+    static constexpr int ACTION_CAP = 2000;
     // Frames stepped at most after one action while waiting for the timeline to empty.
     static constexpr int SETTLE_FRAME_LIMIT = 600;
     static constexpr double FRAME_SECONDS = 0.1;

@@ -25,6 +25,7 @@
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/map/JourneyMapView.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -283,6 +284,13 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     ASSERT_NE(Shot("10-bar"), nullptr);
     PauseLikeAPlayer();
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
+    // Go leads to the journey map: the confirm key ends the walk, and again sets out.
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; })) << "the map opens";
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
+    Frames(70);
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
 
     ASSERT_TRUE(PumpUntil(
         [first]

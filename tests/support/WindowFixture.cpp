@@ -123,7 +123,7 @@ void WindowFixture::Boot()
         });
     MainMenuScene::Shown().Unsubscribe(menu);
     ASSERT_TRUE(booted) << "the main menu never showed";
-    _window = Shell("xdotool search --sync --name '^Ninecell$' | head -1");
+    _window = Shell("timeout 20 xdotool search --sync --name '^Ninecell$' | head -1");
     _window.erase(_window.find_last_not_of(" \n") + 1);
     ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
     Xdotool("windowfocus --sync " + _window);
@@ -170,6 +170,7 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
     {
         *TipWatcher::SeenFlag(*Storage::Instance().ActiveSave, tip) = true;
     }
+    Storage::Instance().ActiveSave->HasSeenShopTutorial = true;
     CreateNewRunTask::Execute();
     GameState& meta = *CurrentRun::Meta();
     meta.Seed = seed;
@@ -247,7 +248,9 @@ void WindowFixture::Idle()
 
 void WindowFixture::Xdotool(const std::string& arguments)
 {
-    Shell("xdotool " + arguments + " 2>/dev/null");
+    // A "--sync" wait that the window system never answers (a focus it thinks is already
+    // given) must not hang the test: it gives up after a few seconds and the test goes on.
+    Shell("timeout 5 xdotool " + arguments + " 2>/dev/null");
 }
 
 void WindowFixture::Key(const std::string& keys)
