@@ -9,6 +9,7 @@
 #include "presenters/ToastPresenter.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SourcePacks.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -31,28 +32,10 @@ private:
     std::vector<std::string>* _toasts;
 };
 
-class PackHost final : public engine::Component
-{
-};
-
 // The core interface pack (the box, the shade), read once for the whole program.
 void LoadCoreInterfacePack(engine::Engine& engine)
 {
-    static bool isLoaded = false;
-    if (isLoaded)
-    {
-        return;
-    }
-    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
-    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
-    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
-    const engine::RoutineHandle load = host.StartRoutine(
-        AssetManager::Instance().Load(Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_CORE_UI));
-    for (int frame = 0; frame < 10 && !load.HasFinished(); ++frame)
-    {
-        engine.Step(1.0 / 60.0);
-    }
-    isLoaded = true;
+    LoadSourcePacks(engine, {Assets::ASSET_BUNDLE_CORE_UI});
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "profile/Storage.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SourcePacks.h"
 #include "text/FontResources.h"
 #include "text/Languages.h"
 #include "text/Localizer.h"
@@ -29,31 +30,15 @@ namespace game::testing
 namespace
 {
 
-class PackHost final : public engine::Component
-{
-};
-
 void LoadPacks(engine::Engine& engine)
 {
-    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
-    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
-    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
-    const std::string packs[] = {Assets::ASSET_BUNDLE_CORE_UI,
-                                 std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
-                                 std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()),
-                                 Assets::ASSET_BUNDLE_EFFECTS,
-                                 std::string(Assets::TraitAssetLoader.BUNDLE_KEY()),
-                                 std::string(Assets::ChooseHeroScreenLoader.BUNDLE_KEY()),
-                                 std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())};
-    for (const std::string& pack : packs)
-    {
-        const engine::RoutineHandle load =
-            host.StartRoutine(AssetManager::Instance().Load(pack, pack));
-        for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
-        {
-            engine.Step(1.0 / 60.0);
-        }
-    }
+    LoadSourcePacks(engine, {Assets::ASSET_BUNDLE_CORE_UI,
+                             std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                             std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()),
+                             Assets::ASSET_BUNDLE_EFFECTS,
+                             std::string(Assets::TraitAssetLoader.BUNDLE_KEY()),
+                             std::string(Assets::ChooseHeroScreenLoader.BUNDLE_KEY()),
+                             std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
 }
 
 } // namespace

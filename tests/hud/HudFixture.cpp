@@ -9,6 +9,7 @@
 #include "presenters/DungeonHud.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SourcePacks.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -22,10 +23,6 @@ namespace game::testing
 namespace
 {
 
-class PackHost final : public engine::Component
-{
-};
-
 // The packs the bar and its bubble come from, read once for the whole program.
 void LoadPacks(engine::Engine& engine)
 {
@@ -34,22 +31,11 @@ void LoadPacks(engine::Engine& engine)
     {
         return;
     }
-    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
-    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
-    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
-    const std::string packs[] = {
-        Assets::ASSET_BUNDLE_CORE_UI, std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
-        std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()), Assets::ASSET_BUNDLE_EFFECTS,
-        std::string(Assets::TraitAssetLoader.BUNDLE_KEY())};
-    for (const std::string& pack : packs)
-    {
-        const engine::RoutineHandle load =
-            host.StartRoutine(AssetManager::Instance().Load(pack, pack));
-        for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
-        {
-            engine.Step(1.0 / 60.0);
-        }
-    }
+    LoadSourcePacks(engine, {Assets::ASSET_BUNDLE_CORE_UI,
+                             std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                             std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()),
+                             Assets::ASSET_BUNDLE_EFFECTS,
+                             std::string(Assets::TraitAssetLoader.BUNDLE_KEY())});
     isLoaded = true;
 }
 

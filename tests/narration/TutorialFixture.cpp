@@ -21,6 +21,7 @@
 #include "rules/BeltManager.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SourcePacks.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -30,27 +31,9 @@ namespace game::testing
 namespace
 {
 
-class PackHost final : public engine::Component
-{
-};
-
 void LoadCorePack(engine::Engine& engine)
 {
-    static bool isLoaded = false;
-    if (isLoaded)
-    {
-        return;
-    }
-    AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
-    AssetManager::Instance().SetDataFolder(NINECELL_SOURCE_ASSETS);
-    auto& host = engine.Scenes().CreateObject("boot").AddComponent<PackHost>();
-    const engine::RoutineHandle load = host.StartRoutine(
-        AssetManager::Instance().Load(Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_CORE_UI));
-    for (int frame = 0; frame < 20 && !load.HasFinished(); ++frame)
-    {
-        engine.Step(1.0 / 60.0);
-    }
-    isLoaded = true;
+    LoadSourcePacks(engine, {Assets::ASSET_BUNDLE_CORE_UI});
 }
 
 } // namespace
