@@ -1,7 +1,18 @@
+#include "core/EngineHost.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "text/FontResources.h"
+#include "ui/art/GameAssetCatalog.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/online/DailyChallengeDialog.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -63,5 +74,58 @@ void BM_MergeHundredCachedLeaderboardRows(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MergeHundredCachedLeaderboardRows)->Unit(benchmark::kMicrosecond);
+
+class Host final : public engine::Component
+{
+};
+
+// The daily dialog stepping between yesterday, whose hundred rows are cached, and today: each
+// step back lays out the hundred rows again (from the rows' pool once warm).
+void BM_ShowHundredLeaderboardRows(benchmark::State& state)
+{
+    InstallProfileWithStoredScore();
+    engine::Log::SetFilter(engine::LogLevel::Error);
+    engine::Engine engine;
+    game::EngineHost::Install(&engine);
+    game::FontResources::Install(engine.GetFonts(), "EN");
+    game::AssetManager::InstallCatalogFiller(&game::GameAssetCatalog::Register);
+    game::AssetManager::ClearInstance();
+    game::AssetManager& assets = game::AssetManager::Instance();
+    assets.SetDataFolder(NINECELL_SOURCE_ASSETS);
+    auto& host = engine.Scenes().CreateObject("boot").AddComponent<Host>();
+    for (const std::string& key : {std::string(game::Assets::ASSET_BUNDLE_CORE_UI),
+                                   std::string(game::Assets::PreDungeonAssetsLoader.BUNDLE_KEY())})
+    {
+        const engine::RoutineHandle load = host.StartRoutine(assets.Load(key, key));
+        while (!load.HasFinished())
+        {
+            engine.Step(1.0 / 60.0);
+        }
+    }
+    game::GameScene::Build(engine.Scenes());
+    const engine::DateTime today = *engine::DateTime::FromParts(2026, 3, 15, 12);
+    game::DailyChallengeDialog::Clock = [today] { return today; };
+    DailyChallengeApiClient::Instance().Clock = [today] { return today; };
+    DailyChallengeApiClient::Instance().DailyScoresForDate["20260314"] =
+        *DailyChallengeApiClient::ParseScores(HundredRows());
+    game::DailyChallengeDialog* dialog = game::DailyChallengeDialog::Create();
+    dialog->Show();
+    for (auto _ : state)
+    {
+        dialog->IncrementDate(-1);
+        benchmark::DoNotOptimize(dialog->Rows().size());
+        dialog->IncrementDate(1);
+    }
+    state.counters["rows"] = static_cast<double>(
+        DailyChallengeApiClient::Instance().DailyScoresForDate["20260314"].size());
+    dialog->Dismiss();
+    game::DailyChallengeDialog::Clock = nullptr;
+    DailyChallengeApiClient::Instance().Clock = [] { return engine::DateTime::UtcNow(); };
+    DailyChallengeApiClient::Instance().DailyScoresForDate.clear();
+    game::AssetManager::ClearInstance();
+    game::EngineHost::Install(nullptr);
+    engine::Log::SetFilter(engine::LogLevel::Info);
+}
+BENCHMARK(BM_ShowHundredLeaderboardRows)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "core/UiStackManager.h"
+#include "engine/DateTime.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "profile/DailyChallengeApiClient.h"
+#include "profile/DailyScore.h"
 #include "tests/support/WindowFixture.h"
 #include "text/strings/Errors.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -70,13 +73,36 @@ TEST_F(OnlineScreenTest, TheDailyChallengeOpensFromTheMenuBrowsesBackAndClosesOn
         EXPECT_LE(box.bottom, panel.bottom) << part->Name();
     }
 
+    // Yesterday's list is at hand: thirty rows, the player's own among them.
+    const engine::DateTime yesterday = engine::DateTime::UtcNow().AddDays(-1);
+    std::vector<DailyScore> rows;
+    for (int i = 0; i < 30; ++i)
+    {
+        rows.push_back({i, i == 2 ? "Me" : "Player " + std::to_string(i + 1), 900 - i * 10,
+                        "00:41:07", "True", i == 2});
+    }
+    DailyChallengeApiClient::Instance().DailyScoresForDate[std::to_string(
+        yesterday.Year() * 10000 + yesterday.Month() * 100 + yesterday.Day())] = rows;
     const std::string today = dialog->CurrentDate->Text();
     ClickBox(dialog->PreviousDateButton->Object());
     ASSERT_TRUE(PumpUntil([&] { return dialog->CurrentDate->Text() != today; }));
     Frames(10);
     EXPECT_FALSE(dialog->Bar()->OkButton()->Object().IsActiveInHierarchy());
     EXPECT_TRUE(dialog->NextDateButton->Object().IsActiveInHierarchy());
-    Shot("3-yesterday");
+    const auto listed = Shot("3-yesterday");
+    ASSERT_NE(listed, nullptr);
+    ASSERT_EQ(dialog->Rows().size(), 30u);
+    const WindowBox first = BoxOf(dialog->Rows().front()->Object());
+    EXPECT_GE(first.top, panel.top);
+    // The own row reads in yellow, and the list stays inside its well, the rest scrolled away.
+    const WindowBox own = BoxOf(dialog->Rows()[2]->Object());
+    EXPECT_GT(listed->Count([](int r, int g, int b) { return r > 200 && g > 190 && b < 80; },
+                            own.left, listed->Height() - own.bottom, own.right - own.left,
+                            own.bottom - own.top),
+              20);
+    const WindowBox below{panel.left, BoxOf(dialog->UpdateFrequencyText->Object()).bottom,
+                          panel.right, panel.bottom};
+    EXPECT_LT(Difference(*open, *listed, below), 12) << "no row spills under the well";
 
     Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return OpenDialog() == nullptr; }));

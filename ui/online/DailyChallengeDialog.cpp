@@ -10,12 +10,14 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "model/DailyChallenge.h"
 #include "profile/DailyBoard.h"
 #include "profile/DailyChallengeApiClient.h"
@@ -32,6 +34,8 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/online/OnlineDialogParts.h"
+
+#include <algorithm>
 
 namespace game
 {
@@ -201,10 +205,23 @@ engine::SceneObject& DailyChallengeDialog::BuildTemplate(engine::SceneManager& s
     const float wellHeight = ROW_HEIGHT * SHOWN_ROWS + 20.0f;
     wellImage.GetRectTransform().SetSizeDelta({TEXT_WIDTH + 40.0f, wellHeight});
     wellImage.GetRectTransform().SetAnchoredPosition({0.0f, WELL_Y});
-    engine::SceneObject& scores = scenes.CreateObject("Scores", well);
-    scores.AddComponent<engine::RectTransform>().SetAnchoredPosition(
-        {0.0f, wellHeight / 2.0f - 10.0f - ROW_HEIGHT / 2.0f});
+    // A long list scrolls inside the well: the rows sit on a content rectangle as tall as they
+    // are, from its top edge down.
+    well.AddComponent<engine::RectMask>();
+    auto& scroll = well.AddComponent<engine::ScrollView>();
+    scroll.SetHorizontal(false);
+    engine::SceneObject& content = scenes.CreateObject("ScoresContent", well);
+    auto& contentRect = content.AddComponent<engine::RectTransform>();
+    contentRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    contentRect.SetPivot({0.5f, 1.0f});
+    contentRect.SetSizeDelta({TEXT_WIDTH, wellHeight});
+    scroll.SetContent(&contentRect);
+    engine::SceneObject& scores = scenes.CreateObject("Scores", content);
+    auto& scoresRect = scores.AddComponent<engine::RectTransform>();
+    scoresRect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    scoresRect.SetSizeDelta({0.0f, 0.0f});
     dialog.Scores = &scores;
+    dialog.ScoresScroll = scroll;
     dialog.Message = OnlineDialogParts::AddLabel(scenes, well, "Message", {TEXT_WIDTH, wellHeight},
                                                  {}, 34.0f, ArtPalette::PARCHMENT);
     dialog.Message->SetWrapping(true);
@@ -368,7 +385,19 @@ void DailyChallengeDialog::ShowRows(const std::vector<DailyBoardRow>& rows)
 {
     ClearRows();
     engine::SceneObject* scores = Scores.Get();
-    float y = 0.0f;
+    if (engine::ScrollView* scroll = ScoresScroll.Get())
+    {
+        if (engine::RectTransform* content = scroll->Content())
+        {
+            const float wellHeight = ROW_HEIGHT * SHOWN_ROWS + 20.0f;
+            content->SetSizeDelta(
+                {TEXT_WIDTH,
+                 std::max(wellHeight, ROW_HEIGHT * static_cast<float>(rows.size()) + 20.0f)});
+            content->SetAnchoredPosition({0.0f, 0.0f});
+        }
+        scroll->SetVerticalNormalizedPosition(1.0f);
+    }
+    float y = -10.0f - ROW_HEIGHT / 2.0f;
     for (const DailyBoardRow& row : rows)
     {
         DailyScoreRow* view = DailyScoreRow::Create(row);

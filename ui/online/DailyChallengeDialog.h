@@ -16,6 +16,7 @@ namespace engine
 {
 class Button;
 class RichTextLabel;
+class ScrollView;
 class SceneManager;
 class SceneObject;
 class TextGraphic;
@@ -79,6 +80,7 @@ public:
     engine::Handle<engine::Button> NextDateButton;
     engine::Handle<engine::RichTextLabel> Modifiers;
     engine::Handle<engine::TextGraphic> Message;
+    engine::Handle<engine::ScrollView> ScoresScroll;
 
     // What starts today's run; tests put their own. The UTC clock the dialog reads "today" from.
     static inline std::function<void()> StartTodaysChallenge;
