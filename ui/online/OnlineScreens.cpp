@@ -7,6 +7,7 @@
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/ProfileTransferDialogs.h"
+#include "ui/online/ScoreCalculationDialog.h"
 #include "ui/online/SocialOverlay.h"
 #include "ui/online/WebView.h"
 
@@ -48,6 +49,13 @@ public:
             dialog->Show();
         }
     }
+    void OpenScoreBreakdown(const RunDetail& detail) override
+    {
+        if (ScoreCalculationDialog* dialog = ScoreCalculationDialog::Create(detail))
+        {
+            dialog->Show();
+        }
+    }
 };
 
 } // namespace
@@ -63,6 +71,9 @@ void OnlineScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&ExportDataDialog::BuildTemplate>());
     catalog.AddTemplate(pack, PreDungeonAssets::ImportDataDialog,
                         Builder<&ImportDataDialog::BuildTemplate>());
+    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+                        DungeonPrefabAssets::ScoreCalculationDialog,
+                        Builder<&ScoreCalculationDialog::BuildTemplate>());
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::WebView,
                         Builder<&WebView::BuildTemplate>());
 }
