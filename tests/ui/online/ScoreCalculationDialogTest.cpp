@@ -82,9 +82,9 @@ protected:
 
 TEST_F(ScoreCalculationDialogTest, RowsFollowTheRecordWithTheTotalLast)
 {
-    const std::vector<std::string> fixed = {
-        "7 monsters defeated (x4) = 28", "11 tiles acquired (x2) = 22", "Gem value of deck = 40",
-        "Leftover gems = 3", "9 leftover coins (x5) = 45"};
+    const std::vector<std::string> fixed = {"7 monsters defeated (x4) = 28",
+                                            "11 tiles acquired (x2) = 22", "Gem value of deck = 40",
+                                            "Leftover gems = 3", "9 leftover coins (x5) = 45"};
     struct Case
     {
         int special;
@@ -101,7 +101,8 @@ TEST_F(ScoreCalculationDialogTest, RowsFollowTheRecordWithTheTotalLast)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.special) + (c.victory ? " victory" : " defeat"));
-        ScoreCalculationDialog* dialog = ScoreCalculationDialog::Create(Record(c.special, c.victory));
+        ScoreCalculationDialog* dialog =
+            ScoreCalculationDialog::Create(Record(c.special, c.victory));
         ASSERT_NE(dialog, nullptr);
         dialog->Show();
         std::vector<std::string> expected = fixed;
