@@ -156,8 +156,8 @@ TEST_F(CloudConflictDialogTest, EachChoiceKeepsOneSideAndTheSecondTapDoesNothing
         StoreReady();
         EXPECT_EQ(CloudConflictDialog::OnScreen(), dialog);
 
-        engine::Button* button = c.keepCloud ? dialog->keepCloudButton.Get()
-                                             : dialog->keepLocalButton.Get();
+        engine::Button* button =
+            c.keepCloud ? dialog->keepCloudButton.Get() : dialog->keepLocalButton.Get();
         ASSERT_NE(button, nullptr);
         button->Invoke();
         button->Invoke();
@@ -174,11 +174,13 @@ TEST_F(CloudConflictDialogTest, EachChoiceKeepsOneSideAndTheSecondTapDoesNothing
         EXPECT_EQ(stored->PlayerName, c.cloudSaveAfter);
         if (!c.keepCloud)
         {
-            EXPECT_EQ(CloudManager::Provider().GetString(CloudManager::KEY_DEVICE_ID), "laptop, PC");
-            EXPECT_EQ(RunHistoryFormat::Read(
-                          CloudManager::Provider().GetString(CloudManager::KEY_RUN_HISTORY).value_or(""))
-                          .runs.size(),
-                      2u);
+            EXPECT_EQ(CloudManager::Provider().GetString(CloudManager::KEY_DEVICE_ID),
+                      "laptop, PC");
+            EXPECT_EQ(
+                RunHistoryFormat::Read(
+                    CloudManager::Provider().GetString(CloudManager::KEY_RUN_HISTORY).value_or(""))
+                    .runs.size(),
+                2u);
         }
     }
 }

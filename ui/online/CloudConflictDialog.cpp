@@ -122,9 +122,9 @@ std::string ProgressText(const SaveData* profile)
     {
         engine::Log::Error(std::string("The tiles seen cannot be counted: ") + error.what());
     }
-    return StringResource::Format(StringResource::Settings::CloudProgress,
-                                  StringResource::Format(StringResource::Misc::EncylopediaSubtitle,
-                                                         seen, all));
+    return StringResource::Format(
+        StringResource::Settings::CloudProgress,
+        StringResource::Format(StringResource::Misc::EncylopediaSubtitle, seen, all));
 }
 
 std::string RunText(const GameState* meta)
@@ -160,8 +160,8 @@ void WhenWritten(std::shared_future<FileWriteResult> write,
         then(write.get());
         return;
     }
-    EngineHost::Get().GetMainThreadQueue().Post(
-        [write, then = std::move(then)]() mutable { WhenWritten(write, std::move(then)); });
+    EngineHost::Get().GetMainThreadQueue().Post([write, then = std::move(then)]() mutable
+                                                { WhenWritten(write, std::move(then)); });
 }
 
 void SetText(const engine::Handle<engine::TextGraphic>& text, const std::string& value)
@@ -212,9 +212,9 @@ CloudConflictDialog* CloudConflictDialog::Create(const CloudDecision& decision)
     {
         return nullptr;
     }
-    auto* dialog = ChromeTemplates::Take<CloudConflictDialog>(
-        Assets::PreDungeonAssetsLoader, PreDungeonAssets::CloudConflictDialog,
-        "cloud conflict dialog");
+    auto* dialog = ChromeTemplates::Take<CloudConflictDialog>(Assets::PreDungeonAssetsLoader,
+                                                              PreDungeonAssets::CloudConflictDialog,
+                                                              "cloud conflict dialog");
     if (dialog == nullptr)
     {
         return nullptr;
@@ -225,15 +225,18 @@ CloudConflictDialog* CloudConflictDialog::Create(const CloudDecision& decision)
 
     using Texts = StringResource::Settings;
     const SaveData* local = Storage::Instance().ActiveSave.get();
-    SetText(dialog->localDevice, StringResource::Format(Texts::CloudDevice, DeviceIdOfThisDevice()));
+    SetText(dialog->localDevice,
+            StringResource::Format(Texts::CloudDevice, DeviceIdOfThisDevice()));
     SetText(dialog->localTime,
             StringResource::Format(Texts::CloudSaved,
                                    local != nullptr ? local->LastUpdatedDateTimeAsLocalTimeString()
                                                     : std::string()));
     SetText(dialog->localProgress, ProgressText(local));
-    SetText(dialog->localCurrentRun, RunText(CurrentRun::HasInstance() ? CurrentRun::Meta() : nullptr));
+    SetText(dialog->localCurrentRun,
+            RunText(CurrentRun::HasInstance() ? CurrentRun::Meta() : nullptr));
 
-    SetText(dialog->cloudDevice, StringResource::Format(Texts::CloudDevice, decision.cloudDeviceId));
+    SetText(dialog->cloudDevice,
+            StringResource::Format(Texts::CloudDevice, decision.cloudDeviceId));
     SetText(dialog->cloudTime,
             StringResource::Format(Texts::CloudSaved,
                                    decision.cloudProfile->LastUpdatedDateTimeAsLocalTimeString()));
@@ -247,7 +250,8 @@ CloudConflictDialog* CloudConflictDialog::Create(const CloudDecision& decision)
     {
         engine::Log::Error(std::string("The cloud's run cannot be read: ") + error.what());
     }
-    SetText(dialog->cloudCurrentRun, RunText(cloudRun != nullptr ? cloudRun->GetGameState() : nullptr));
+    SetText(dialog->cloudCurrentRun,
+            RunText(cloudRun != nullptr ? cloudRun->GetGameState() : nullptr));
 
     const auto localSaved = local != nullptr ? local->LastUpdatedDateTime() : std::nullopt;
     const auto cloudSaved = decision.cloudProfile->LastUpdatedDateTime();
@@ -296,9 +300,9 @@ engine::SceneObject& CloudConflictDialog::BuildTemplate(engine::SceneManager& sc
     const float textWidth = PANEL_SIZE.x - 100.0f;
     dialog.title = OnlineDialogParts::AddLabel(scenes, root, "title", {textWidth, 80.0f},
                                                {0.0f, TOP - 60.0f}, 52.0f, ArtPalette::GOLD);
-    dialog.description = OnlineDialogParts::AddLabel(scenes, root, "description",
-                                                     {textWidth, 120.0f}, {0.0f, TOP - 160.0f},
-                                                     30.0f, ArtPalette::PARCHMENT);
+    dialog.description =
+        OnlineDialogParts::AddLabel(scenes, root, "description", {textWidth, 120.0f},
+                                    {0.0f, TOP - 160.0f}, 30.0f, ArtPalette::PARCHMENT);
     dialog.description->SetWrapping(true);
     const std::pair<float, bool> columns[] = {{-COLUMN_X, true}, {COLUMN_X, false}};
     for (const auto& [x, isLocal] : columns)
@@ -377,8 +381,7 @@ void CloudConflictDialog::KeepLocal()
         }
         catch (const std::exception& error)
         {
-            engine::Log::Error(std::string("The run cannot be sent to the cloud: ") +
-                               error.what());
+            engine::Log::Error(std::string("The run cannot be sent to the cloud: ") + error.what());
         }
     }
     else
