@@ -5,9 +5,11 @@
 namespace game
 {
 
+struct RunDetail;
+
 // The dialogs of the online services that other screens open: the main menu's daily-challenge
-// button opens the leaderboard, the settings' tools the profile's export and import. Headless,
-// nothing opens.
+// button opens the leaderboard, the settings' tools the profile's export and import, a run's
+// summary its score breakdown. Headless, nothing opens.
 class OnlineDialogs
 {
 public:
@@ -19,6 +21,7 @@ public:
     virtual void OpenDailyChallenge() {}
     virtual void OpenExportData() {}
     virtual void OpenImportData() {}
+    virtual void OpenScoreBreakdown(const RunDetail& /*detail*/) {}
 };
 
 } // namespace game

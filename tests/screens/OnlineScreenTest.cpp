@@ -3,11 +3,14 @@
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
+#include "profile/CloudManager.h"
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/DailyScore.h"
+#include "profile/SaveData.h"
 #include "tests/support/WindowFixture.h"
 #include "text/strings/Errors.h"
 #include "ui/frontend/MainMenuButtons.h"
+#include "ui/online/CloudConflictDialog.h"
 #include "ui/online/DailyChallengeDialog.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +114,49 @@ TEST_F(OnlineScreenTest, TheDailyChallengeOpensFromTheMenuBrowsesBackAndClosesOn
     const auto closed = Shot("4-closed");
     ASSERT_NE(closed, nullptr);
     EXPECT_LT(Difference(*menu, *closed, panel), 12) << "the menu is back as it was";
+}
+
+// The cloud's copy against this device's at the menu: both columns read inside the panel over
+// the dimmed menu, and a click on keep-local closes it and lets the game run again.
+TEST_F(OnlineScreenTest, TheCloudConflictShowsBothSidesAndClosesOnAChoice)
+{
+    MainMenuButtons* column = MainMenuButtons::Instance();
+    ASSERT_NE(column, nullptr);
+    ASSERT_TRUE(PumpUntil([column] { return column->Object().IsActiveInHierarchy(); }));
+    Frames(30);
+    const auto menu = Shot("1-menu");
+    ASSERT_NE(menu, nullptr);
+
+    CloudDecision decision;
+    decision.kind = CloudDecision::Kind::Conflict;
+    decision.cloudProfile = SaveData::CreateNewSave();
+    decision.cloudProfile->LastUpdated = "2026-03-01T09:00:00";
+    decision.cloudDeviceId = "tablet, Android";
+    CloudDecisions::Handle(decision);
+    CloudConflictDialog* dialog = CloudConflictDialog::OnScreen();
+    ASSERT_NE(dialog, nullptr);
+    Frames(30);
+    const auto open = Shot("2-conflict");
+    ASSERT_NE(open, nullptr);
+    const WindowBox panel = BoxOf(dialog->Object());
+    EXPECT_GT(Difference(*menu, *open, panel), 20) << "the dialog is drawn over the menu";
+    for (const engine::SceneObject* part :
+         {&dialog->title->Object(), &dialog->description->Object(), &dialog->localDevice->Object(),
+          &dialog->cloudCurrentRun->Object(), &dialog->keepLocalButton->Object(),
+          &dialog->keepCloudButton->Object()})
+    {
+        const WindowBox box = BoxOf(*part);
+        EXPECT_GE(box.left, panel.left) << part->Name();
+        EXPECT_LE(box.right, panel.right) << part->Name();
+        EXPECT_GE(box.top, panel.top) << part->Name();
+        EXPECT_LE(box.bottom, panel.bottom) << part->Name();
+    }
+
+    ClickBox(dialog->keepLocalButton->Object());
+    ASSERT_TRUE(PumpUntil([] { return CloudConflictDialog::OnScreen() == nullptr; }));
+    Frames(40);
+    EXPECT_FALSE(dialog->Object().IsActiveInHierarchy());
+    Shot("3-kept");
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 #include "core/assets/Assets.h"
 #include "engine/assets/AssetCatalog.h"
 #include "presenters/OnlineDialogs.h"
+#include "profile/CloudManager.h"
+#include "ui/frontend/MainMenuScene.h"
 #include "ui/online/BuildInfoView.h"
+#include "ui/online/CloudConflictDialog.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/ProfileTransferDialogs.h"
+#include "ui/online/ScoreCalculationDialog.h"
 #include "ui/online/SocialOverlay.h"
 #include "ui/online/WebView.h"
 
@@ -48,6 +52,13 @@ public:
             dialog->Show();
         }
     }
+    void OpenScoreBreakdown(const RunDetail& detail) override
+    {
+        if (ScoreCalculationDialog* dialog = ScoreCalculationDialog::Create(detail))
+        {
+            dialog->Show();
+        }
+    }
 };
 
 } // namespace
@@ -63,6 +74,11 @@ void OnlineScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&ExportDataDialog::BuildTemplate>());
     catalog.AddTemplate(pack, PreDungeonAssets::ImportDataDialog,
                         Builder<&ImportDataDialog::BuildTemplate>());
+    catalog.AddTemplate(pack, PreDungeonAssets::CloudConflictDialog,
+                        Builder<&CloudConflictDialog::BuildTemplate>());
+    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+                        DungeonPrefabAssets::ScoreCalculationDialog,
+                        Builder<&ScoreCalculationDialog::BuildTemplate>());
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::WebView,
                         Builder<&WebView::BuildTemplate>());
 }
@@ -79,11 +95,23 @@ void OnlineScreens::Build(engine::SceneManager& scenes, ViewLocator& directory)
 void OnlineScreens::Install()
 {
     OnlineDialogs::Slot::Install(std::make_unique<DrawnOnlineDialogs>());
+    CloudManager::SetDecisionHandler(&CloudDecisions::Handle);
+    if (!_menuShown)
+    {
+        _menuShown = MainMenuScene::Shown().Subscribe([] { CloudDecisions::ShowHeld(); });
+    }
 }
 
 void OnlineScreens::Uninstall()
 {
     OnlineDialogs::Slot::Install(nullptr);
+    CloudManager::SetDecisionHandler(nullptr);
+    CloudDecisions::Forget();
+    if (_menuShown)
+    {
+        MainMenuScene::Shown().Unsubscribe(*_menuShown);
+        _menuShown.reset();
+    }
 }
 
 } // namespace game

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/Event.h"
+
+#include <optional>
+
 namespace engine
 {
 class AssetCatalog;
@@ -20,6 +24,9 @@ struct OnlineScreens
     // The overlay of web links and the build label on the game scene's interface canvas.
     static void Build(engine::SceneManager& scenes, ViewLocator& directory);
     static void Uninstall();
+
+private:
+    static inline std::optional<engine::EventToken> _menuShown;
 };
 
 } // namespace game

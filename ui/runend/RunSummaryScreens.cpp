@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/OnlineDialogs.h"
 #include "profile/HeroClassNames.h"
 #include "rules/Retry.h"
 #include "text/StringResource.h"
@@ -176,6 +177,23 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
     set("Difficulty", RunRecord::DifficultyText(runDetail));
     set("HeroName", TextCase::ToUpper(HeroClassName(runDetail.HeroClass)));
     SetResult(screen->Value("ResultValue"), runDetail.IsVictory);
+    if (engine::TextGraphic* score = screen->Value("SCORE_LABEL"))
+    {
+        if (auto* button = score->Object().GetComponent<engine::Button>())
+        {
+            button->OnClick().Clear();
+            button->OnClick().Subscribe(
+                [record = runDetail]
+                {
+                    DebounceHelper::Dedupe(DEBOUNCE_KEY,
+                                           [&record]
+                                           {
+                                               Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                               OnlineDialogs::Get().OpenScoreBreakdown(record);
+                                           });
+                });
+        }
+    }
     if (engine::SceneObject* hero = screen->Object().FindChild("HeroCardContainer"))
     {
         if (auto* badge = hero->GetComponent<engine::Image>())
