@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "core/MiscUtil.h"
 #include "core/ViewLocator.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -25,6 +26,7 @@
 #include "presenters/BoardActionViews.h"
 #include "presenters/NarratorStage.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/rigs/FigureRigs.h"
@@ -46,10 +48,11 @@ constexpr double COAT_ZOOM_SECONDS = 0.3;
 constexpr float ROOM_WIDTH = 8000.0f;
 constexpr float ROOM_HEIGHT = 4000.0f;
 constexpr engine::Vec2 PHOTO_POSITION{1650.0f, 700.0f};
-constexpr engine::Vec2 PHOTO_SIZE{420.0f, 300.0f};
+constexpr engine::Vec2 PHOTO_SIZE{300.0f, 300.0f};
 constexpr float BLURRED_SHADE = 152.0f / 255.0f;
 const engine::Color ROOM_COLOUR{0.23f, 0.16f, 0.12f, 1.0f};
-const engine::Color PHOTO_COLOUR{0.72f, 0.60f, 0.42f, 1.0f};
+// A warm tint, as an old photo on the wall.
+const engine::Color PHOTO_TINT{0.95f, 0.88f, 0.76f, 1.0f};
 
 // Keeps its object on a bone of the narrator's figure (its parent), so that what hangs there
 // moves with his coat and his box.
@@ -125,10 +128,14 @@ void BuildRoom(SceneManager& scenes, Velkin& velkin)
                                       {}, Blurred(ROOM_COLOUR));
     velkin.Background =
         &Panel(scenes, "Background", room, {ROOM_WIDTH, ROOM_HEIGHT}, {}, ROOM_COLOUR);
+    // The photo shows the default portrait until the player picks another one.
     velkin.UnlockablePhotoBlurred =
-        &Panel(scenes, "PhotoBlurred", room, PHOTO_SIZE, PHOTO_POSITION, Blurred(PHOTO_COLOUR));
-    velkin.UnlockablePhoto =
-        &Panel(scenes, "Photo", room, PHOTO_SIZE, PHOTO_POSITION, PHOTO_COLOUR);
+        &Panel(scenes, "PhotoBlurred", room, PHOTO_SIZE, PHOTO_POSITION, Blurred(PHOTO_TINT));
+    velkin.UnlockablePhotoBlurred->SetSprite(
+        ChromeTemplates::CoreSprite(CoreUiAssetsLoader::DefaultPortraitArtBlurred));
+    velkin.UnlockablePhoto = &Panel(scenes, "Photo", room, PHOTO_SIZE, PHOTO_POSITION, PHOTO_TINT);
+    velkin.UnlockablePhoto->SetSprite(
+        ChromeTemplates::CoreSprite(CoreUiAssetsLoader::DefaultPortraitArt));
     velkin.BlurredBackground->Object().SetActive(false);
     velkin.UnlockablePhotoBlurred->Object().SetActive(false);
 }

@@ -11,15 +11,12 @@
 #include "engine/SceneObject.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
-#include "engine/text/TextLayout.h"
 #include "profile/RunHistory.h"
 #include "profile/Storage.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
 #include "tests/support/SourcePacks.h"
-#include "text/FontResources.h"
-#include "text/Languages.h"
-#include "text/Localizer.h"
+#include "tests/support/TextFit.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
@@ -75,31 +72,13 @@ void HeroScreensFixture::TearDown()
 
 void HeroScreensFixture::UseLanguage(const std::string& id)
 {
-    const Languages::Language* language = Languages::LanguageById(id);
-    ASSERT_NE(language, nullptr) << id;
-    Localizer::ApplyLocalization(*language, NINECELL_SOURCE_ASSETS);
-    FontResources::Install(GetEngine().GetFonts(), id);
+    ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), id)) << id;
 }
 
 std::vector<std::string>
 HeroScreensFixture::Overflowing(const std::vector<engine::TextGraphic*>& labels)
 {
-    std::vector<std::string> overflowing;
-    for (engine::TextGraphic* label : labels)
-    {
-        if (label == nullptr || label->Text().empty() || !label->Object().IsActiveInHierarchy())
-        {
-            continue;
-        }
-        const engine::Vec2 box = label->GetRectTransform().SizeDelta();
-        const engine::Vec2 used = label->Layout().Size();
-        // Half a pixel of rounding either way.
-        if (used.x > box.x + 0.5f || used.y > box.y + 0.5f)
-        {
-            overflowing.push_back(label->Object().Name() + ": " + label->Text());
-        }
-    }
-    return overflowing;
+    return OverflowingLabels(labels);
 }
 
 } // namespace game::testing

@@ -8,6 +8,7 @@
 #include "presenters/DungeonHud.h"
 #include "presenters/TileToolTip.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/DeckRemainingView.h"
 #include "ui/hud/HeroBubbleView.h"
@@ -74,6 +75,18 @@ TEST_F(TopBarScreenTest, TheBarHangsOverTheDungeonClearOfTheBoardAndSwapsInTheGo
         EXPECT_GT(Difference(*bare, *shown, box), 8) << part->Name() << " is drawn";
     }
     EXPECT_LT(Difference(*bare, *shown, board), 10) << "the board is untouched";
+    // The deck counter and the gold counter in its place keep clear of the settings button in
+    // the same corner, so that both read and the button takes its clicks.
+    ASSERT_NE(SettingsBar::Instance(), nullptr);
+    ASSERT_NE(SettingsBar::Instance()->SettingsButton(), nullptr);
+    const WindowBox settings = BoxOf(SettingsBar::Instance()->SettingsButton()->Object());
+    for (const engine::SceneObject* counter : {&bar->DeckRemaining->Object(), bar->CoinView.Get()})
+    {
+        const WindowBox box = BoxOf(*counter);
+        EXPECT_TRUE(box.right < settings.left || box.left > settings.right ||
+                    box.bottom < settings.top || box.top > settings.bottom)
+            << counter->Name() << " lies over the settings button";
+    }
     EXPECT_EQ(bar->XpText->Text(), std::to_string(CurrentRun::Dungeon()->Gold));
 
     // A click on an item on the board swaps the deck counter for the gold beside its price.

@@ -14,6 +14,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/TextLayout.h"
 #include "model/Trait.h"
 #include "presenters/TitleBannerPresenter.h"
 #include "presenters/ToastPresenter.h"
@@ -45,6 +46,13 @@ constexpr float STICKER_SCALE = 1.2f;
 constexpr float DIMMED = 0.5f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr const char* CONTINUE_KEY = "TraitSelectionScreen";
+// The name above, the description below, beside the sticker and within the row's height.
+constexpr float TEXT_WIDTH = TraitSelectionRow::WIDTH - TraitSelectionRow::HEIGHT - 30.0f;
+constexpr float TITLE_FONT_SIZE = 42.0f;
+constexpr float TITLE_HEIGHT = 60.0f;
+constexpr float DESCRIPTION_FONT_SIZE = 30.0f;
+constexpr float SMALLEST_DESCRIPTION_FONT_SIZE = 22.0f;
+constexpr float DESCRIPTION_HEIGHT = 100.0f;
 
 using between::Part;
 
@@ -77,17 +85,16 @@ SceneObject& TraitSelectionRow::BuildTemplate(SceneManager& scenes)
     auto& row = root.AddComponent<TraitSelectionRow>();
     row.StickerAnchor =
         Part(scenes, root, "sticker", {HEIGHT, HEIGHT}, {-WIDTH / 2.0f + HEIGHT / 2.0f, 0.0f});
-    auto& title =
-        Part(scenes, root, "title", {WIDTH - HEIGHT - 30.0f, 54.0f}, {HEIGHT / 2.0f, 45.0f})
-            .AddComponent<engine::TextLabel>();
-    title.SetFontSize(42.0f);
+    auto& title = Part(scenes, root, "title", {TEXT_WIDTH, TITLE_HEIGHT}, {HEIGHT / 2.0f, 50.0f})
+                      .AddComponent<engine::TextLabel>();
+    title.SetFontSize(TITLE_FONT_SIZE);
     title.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
     title.SetRaycastTarget(false);
     row.Title = title;
     auto& description =
-        Part(scenes, root, "description", {WIDTH - HEIGHT - 30.0f, 96.0f}, {HEIGHT / 2.0f, -28.0f})
+        Part(scenes, root, "description", {TEXT_WIDTH, DESCRIPTION_HEIGHT}, {HEIGHT / 2.0f, -32.0f})
             .AddComponent<engine::RichTextLabel>();
-    description.SetFontSize(30.0f);
+    description.SetFontSize(DESCRIPTION_FONT_SIZE);
     description.SetWrapping(true);
     description.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
     description.SetRaycastTarget(false);
@@ -138,6 +145,22 @@ void TraitSelectionRow::Sync()
     if (auto* description = Description.Get())
     {
         description->SetText(_trait->GetDescription());
+        // Two lines at the full size; a longer text, in some languages, takes a third line in a
+        // smaller size rather than running out of the row, and so does a line whose closing
+        // punctuation would hang past the row's edge.
+        const engine::Vec2 room = description->GetRectTransform().SizeDelta();
+        const auto fits = [&]
+        {
+            const engine::Vec2 used = description->Layout().Size();
+            return used.x <= room.x && used.y <= room.y;
+        };
+        float size = DESCRIPTION_FONT_SIZE;
+        description->SetFontSize(size);
+        while (!fits() && size > SMALLEST_DESCRIPTION_FONT_SIZE)
+        {
+            size -= 1.0f;
+            description->SetFontSize(size);
+        }
     }
     TraitStickerView* sticker = _sticker.Get();
     if (sticker == nullptr)

@@ -45,12 +45,18 @@ constexpr float STRIP_HEIGHT = 150.0f;
 constexpr float NUMBER_SIZE = 64.0f;
 constexpr float SMALL_SIZE = 36.0f;
 constexpr double DECK_COUNT_DELAY_SECONDS = 0.05;
+// From the screen's right edge to the centre of the deck counter (and of the gold counter that
+// takes its place): the settings button takes the corner's last 135 units, and a gap follows.
+constexpr float RIGHT_END_X = 370.0f;
+constexpr Vec2 RIGHT_END{1.0f, 0.5f};
 
+// A part of the bar, placed from the point of its parent at the anchor (the middle by default).
 SceneObject& Child(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
-                   Vec2 position)
+                   Vec2 position, Vec2 anchor = {0.5f, 0.5f})
 {
     SceneObject& child = scenes.CreateObject(std::move(name), parent);
     auto& rect = child.AddComponent<engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
     rect.SetSize(size);
     rect.SetAnchoredPosition(position);
     return child;
@@ -81,7 +87,8 @@ engine::TextLabel& Label(SceneManager& scenes, SceneObject& parent, std::string 
 
 DeckRemainingView& BuildDeckCounter(SceneManager& scenes, SceneObject& parent, Vec2 position)
 {
-    SceneObject& root = Child(scenes, parent, "deck-remaining", {420.0f, STRIP_HEIGHT}, position);
+    SceneObject& root =
+        Child(scenes, parent, "deck-remaining", {420.0f, STRIP_HEIGHT}, position, RIGHT_END);
     Picture(scenes, root, "ground", {420.0f, STRIP_HEIGHT}, {}, "panel_dark",
             engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
     Picture(scenes, root, "deck-icon", {56.0f, 56.0f}, {-165.0f, 30.0f},
@@ -105,7 +112,8 @@ DeckRemainingView& BuildDeckCounter(SceneManager& scenes, SceneObject& parent, V
 
 SceneObject& BuildCoinView(SceneManager& scenes, SceneObject& parent, Vec2 position)
 {
-    SceneObject& root = Child(scenes, parent, "coin-view", {260.0f, STRIP_HEIGHT}, position);
+    SceneObject& root =
+        Child(scenes, parent, "coin-view", {260.0f, STRIP_HEIGHT}, position, RIGHT_END);
     Picture(scenes, root, "ground", {260.0f, STRIP_HEIGHT}, {}, "panel_dark",
             engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
     Picture(scenes, root, "coin", {80.0f, 80.0f}, {-70.0f, 0.0f}, CoreUiAssetsLoader::ICON_COIN,
@@ -132,19 +140,25 @@ SceneObject& TopBarView::BuildTemplate(SceneManager& scenes)
     rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetPivot({0.5f, 1.0f});
     rect.SetSizeDelta({0.0f, HEIGHT});
-    // Children sit about the bar's middle; the strip is near its top edge.
-    SceneObject& strip = Child(scenes, root, "strip", {1800.0f, STRIP_HEIGHT},
-                               {0.0f, HEIGHT / 2.0f - STRIP_Y - STRIP_HEIGHT / 2.0f});
-    SceneObject& anchor = Child(scenes, strip, "hero-anchor", {160.0f, 160.0f}, {-780.0f, 0.0f});
-    SceneObject& buffs = Child(scenes, strip, "buffs", {300.0f, 60.0f}, {-560.0f, -50.0f});
-    SceneObject& gold = Child(scenes, strip, "gold", {240.0f, 100.0f}, {-560.0f, 20.0f});
+    // The strip runs along the bar's top edge, as wide as the screen: the hero and the gold keep
+    // to its left end, the deck counter to its right end, clear of the settings button there.
+    SceneObject& strip = scenes.CreateObject("strip", root);
+    auto& stripRect = strip.AddComponent<engine::RectTransform>();
+    stripRect.SetAnchors({0.0f, 0.5f}, {1.0f, 0.5f});
+    stripRect.SetSizeDelta({0.0f, STRIP_HEIGHT});
+    stripRect.SetAnchoredPosition({0.0f, HEIGHT / 2.0f - STRIP_Y - STRIP_HEIGHT / 2.0f});
+    constexpr Vec2 LEFT_END{0.0f, 0.5f};
+    SceneObject& anchor =
+        Child(scenes, strip, "hero-anchor", {160.0f, 160.0f}, {180.0f, 0.0f}, LEFT_END);
+    SceneObject& buffs = Child(scenes, strip, "buffs", {300.0f, 60.0f}, {400.0f, -50.0f}, LEFT_END);
+    SceneObject& gold = Child(scenes, strip, "gold", {240.0f, 100.0f}, {400.0f, 20.0f}, LEFT_END);
     engine::Image& icon = Picture(scenes, gold, "gold-icon", {80.0f, 80.0f}, {-70.0f, 0.0f},
                                   CoreUiAssetsLoader::ICON_COIN, engine::Color::White());
     engine::TextLabel& xp = Label(scenes, gold, "gold-text", {140.0f, 90.0f}, {45.0f, 0.0f},
                                   NUMBER_SIZE, engine::HorizontalAlignment::Left);
     xp.SetColor(ArtPalette::GOLD);
-    DeckRemainingView& deck = BuildDeckCounter(scenes, strip, {680.0f, 0.0f});
-    SceneObject& coins = BuildCoinView(scenes, strip, {680.0f, 0.0f});
+    DeckRemainingView& deck = BuildDeckCounter(scenes, strip, {-RIGHT_END_X, 0.0f});
+    SceneObject& coins = BuildCoinView(scenes, strip, {-RIGHT_END_X, 0.0f});
     auto& bar = root.AddComponent<TopBarView>();
     bar.HeroCardAnchor = anchor;
     bar.BuffContainer = buffs;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class Engine;
+class TextGraphic;
+} // namespace engine
+
+namespace game::testing
+{
+
+// Texts, then fonts, of the language, for labels to be laid out as a player sees them; false for
+// an unknown language, and then nothing changes.
+bool UseLanguageTextsAndFonts(engine::Engine& engine, const std::string& id);
+
+// The shown labels whose text does not fit the label's box, each as "name (used size in box size): text".
+std::vector<std::string> OverflowingLabels(const std::vector<engine::TextGraphic*>& labels);
+
+} // namespace game::testing
