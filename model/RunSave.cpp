@@ -260,6 +260,12 @@ std::unique_ptr<CurrentRun> ReadRun(const std::string& text)
 
 void Install(std::unique_ptr<CurrentRun> run)
 {
+    // The run being replaced ends its dungeon as quitting to the menu does, so that the chosen
+    // fighter and the current belt no longer point into it once it is freed.
+    if (CurrentRun::HasInstance() && CurrentRun::Dungeon() != nullptr)
+    {
+        CurrentRun::Instance().SetDungeonState(nullptr);
+    }
     if (run == nullptr)
     {
         // A file holding null: the next access makes an empty run.

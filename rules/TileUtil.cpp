@@ -6,6 +6,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
+#include "effects/base/AcquisitionListeners.h"
 #include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
 #include "effects/base/filters/TileFilter.h"
@@ -147,8 +148,11 @@ void TileUtil::AcquireInstantTile(const std::shared_ptr<Tile>& tile)
         return;
     }
     Sounds::PlaySound(Sounds::ITEM_GET_INSTANT);
+    // The other tiles hear of the taking after the tile's own rules have run; a tile those rules
+    // drew onto the board did not see it.
+    const AcquisitionListeners listeners = AcquisitionListeners::PresentNow();
     HearAcquisition(tile);
-    Effect::NotifyOnOtherTileAcquired(tile.get());
+    NotifyOnOtherTileAcquired(tile.get(), listeners);
     BoardPresenter::Get().HideTileView(*tile);
     BonusOnAcquire::OnAcquire(*tile);
     BonusOnAcquire::ApplyBonus(*tile);

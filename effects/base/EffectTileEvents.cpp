@@ -1,6 +1,7 @@
 // The broadcasters of tile, board and belt events.
 
 #include "core/GlobalProvider.h"
+#include "effects/base/AcquisitionListeners.h"
 #include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
 #include "model/Belt.h"
@@ -9,12 +10,27 @@
 #include "model/GameState.h"
 #include "model/Item.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace game
 {
 
 using namespace walk;
 
-void Effect::NotifyOnOtherTileAcquired(game::Tile* tile)
+namespace
+{
+
+// The tiles of a dungeon that hear of a taking, in hearing order: board, deck, belt.
+void AppendListeners(const DungeonState* dungeon, TileSnapshot& tiles)
+{
+    tiles.Append(BoardCells(dungeon))
+        .Append(dungeon->DungeonDeck.CardsReadOnly())
+        .Append(BeltSlots(dungeon));
+}
+
+// Every listener of a taking; among the tiles, only those the listeners include when given.
+void BroadcastAcquired(game::Tile* tile, const AcquisitionListeners* listeners)
 {
     DungeonState* dungeon = CurrentDungeon();
     GameState* meta = CurrentMeta();
@@ -48,11 +64,49 @@ void Effect::NotifyOnOtherTileAcquired(game::Tile* tile)
     if (dungeon != nullptr)
     {
         TileSnapshot tiles;
-        tiles.Append(BoardCells(dungeon))
-            .Append(dungeon->DungeonDeck.CardsReadOnly())
-            .Append(BeltSlots(dungeon));
+        AppendListeners(dungeon, tiles);
+        if (listeners != nullptr)
+        {
+            std::erase_if(tiles.List(), [&](const TilePtr& present)
+                          { return !listeners->Includes(present.get()); });
+        }
         EffectsOfTiles(tiles.List(), [&](Effect& e) { e.OnOtherTileAcquired(tile); });
     }
+}
+
+} // namespace
+
+void Effect::NotifyOnOtherTileAcquired(game::Tile* tile)
+{
+    BroadcastAcquired(tile, nullptr);
+}
+
+AcquisitionListeners AcquisitionListeners::PresentNow()
+{
+    AcquisitionListeners listeners;
+    if (const DungeonState* dungeon = CurrentDungeon())
+    {
+        TileSnapshot tiles;
+        AppendListeners(dungeon, tiles);
+        listeners._tiles.assign(tiles.begin(), tiles.end());
+        std::sort(listeners._tiles.begin(), listeners._tiles.end(),
+                  [](const TilePtr& a, const TilePtr& b)
+                  { return std::less<const Tile*>()(a.get(), b.get()); });
+    }
+    return listeners;
+}
+
+bool AcquisitionListeners::Includes(const Tile* tile) const
+{
+    const auto at = std::lower_bound(_tiles.begin(), _tiles.end(), tile,
+                                     [](const TilePtr& a, const Tile* b)
+                                     { return std::less<const Tile*>()(a.get(), b); });
+    return at != _tiles.end() && at->get() == tile;
+}
+
+void NotifyOnOtherTileAcquired(game::Tile* tile, const AcquisitionListeners& listeners)
+{
+    BroadcastAcquired(tile, &listeners);
 }
 
 void Effect::NotifyBeforeAcquired(Provider* context, game::Tile* tile)

@@ -9,10 +9,14 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
+#include "model/Minion.h"
+#include "model/Monster.h"
 #include "model/RunSave.h"
+#include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/DealDamageTask.h"
+#include "tasks/SelectTileInBeltTask.h"
 #include "tests/abilities/AbilityFixture.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +140,42 @@ TEST_F(AbilitySaveTest, AFrenzyBuffKeepsItsBonusAndLevelThroughASave)
     EXPECT_EQ(frenzy->DamageBonus, Frenzy::DAMAGE_BOOST);
     EXPECT_EQ(frenzy->Level(), 2);
     EXPECT_EQ(frenzy->FlatDamageDealt(), 3 * Frenzy::DAMAGE_BOOST);
+}
+
+// A saved run loaded while a dungeon is live replaces that dungeon, and with it the minion chosen
+// to fight there: the loaded dungeon's hero fights until one of its own minions is chosen.
+TEST_F(AbilitySaveTest, ARunLoadedOverALiveDungeonForgetsTheMinionChosenToFightInIt)
+{
+    auto journey = std::make_unique<Journey>();
+    journey->Id = Journey::STANDARD_ID;
+    CurrentRun::Meta()->CurrentJourney = std::move(journey);
+    {
+        const auto carried = Carry(Make("MinionSkeleton"), 0);
+        ASSERT_NE(carried, nullptr);
+        ASSERT_NE(carried->AsMinion(), nullptr);
+        ActiveHeroManager::Instance().ActiveUnit = carried->AsMinion();
+    }
+
+    SaveAndLoad();
+
+    EXPECT_EQ(ActiveHeroManager::Instance().ActiveUnit.Chosen(), nullptr);
+    EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), &TheHero());
+    const auto loaded = TheBelt().TileAt(0);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_NE(loaded->AsMinion(), nullptr);
+
+    // Playing on: in a fight, the loaded minion is chosen, and its fighting copy stands in for
+    // the hero.
+    auto rat = Make("Rat");
+    Place(rat, 0);
+    ASSERT_NE(rat->AsMonster(), nullptr);
+    BeginBattle(*rat->AsMonster());
+    SelectTileInBeltTask::Execute(loaded.get(), &TheBelt(), true);
+    Settle();
+    Unit* fighter = ActiveHeroManager::Instance().ActiveUnit;
+    ASSERT_NE(fighter, &TheHero());
+    ASSERT_NE(fighter->AsTile(), nullptr);
+    EXPECT_EQ(fighter->AsTile()->Id, "MinionSkeleton");
 }
 
 } // namespace

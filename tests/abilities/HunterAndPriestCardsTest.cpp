@@ -1150,11 +1150,10 @@ TEST_F(HunterAndPriestCardsTest, APriestSavedInHerShadowFormResumesInIt)
     EXPECT_FALSE(FindEffect<BattleRoundsToRecharge>(*loaded)->IsUsable());
 }
 
-// Two curses in one column and a blessing elsewhere: every curse turns, the blessing stays.
-// Still open: a blessing of magic drawn into the cell beside the grace hears the very taking of
-// the grace that made it (the other tiles hear of an instant tile's taking after its own rules
-// have run), so it copies the grace into the belt and leaves the board.
-TEST_F(HunterAndPriestCardsTest, DISABLED_HanasGraceTurnsEveryCurseOfAColumn)
+// Two curses in one column and a blessing elsewhere: every curse turns, the blessing stays. A
+// blessing of magic drawn into the cell beside the grace did not see the grace taken, so it must
+// not copy the grace into the belt and leave the board.
+TEST_F(HunterAndPriestCardsTest, HanasGraceTurnsEveryCurseOfAColumn)
 {
     TheHero().Perks.push_back(TileFactory::PerkById("Queen"));
     MonsterAt("Rat", 0)->Hp = std::make_unique<Stat>(99);
