@@ -16,7 +16,8 @@ namespace game::testing
 // an unknown language, and then nothing changes.
 bool UseLanguageTextsAndFonts(engine::Engine& engine, const std::string& id);
 
-// The shown labels whose text does not fit the label's box, each as "name (used size in box size): text".
+// The shown labels whose text does not fit the label's box, each as "name (used size in box size):
+// text".
 std::vector<std::string> OverflowingLabels(const std::vector<engine::TextGraphic*>& labels);
 
 } // namespace game::testing
