@@ -31,6 +31,8 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
+#include "ui/online/BuildInfoView.h"
+#include "ui/online/SocialOverlay.h"
 
 #include <string>
 
@@ -263,6 +265,9 @@ MainMenuButtons& MainMenuButtons::Show()
     ChromeTemplates::CentreOnCanvas(object);
     object.SetAsLastSibling();
     object.SetActive(true);
+    // The menu carries the web links and the build label in its corners.
+    SocialOverlay::Show();
+    BuildInfoView::Show();
     const FrontendRoutes& routes = FrontendRoutes::Get();
     const bool shown[ENTRY_COUNT] = {true,
                                      routes.HasRunHistory(),
@@ -301,6 +306,8 @@ MainMenuButtons& MainMenuButtons::Show()
 void MainMenuButtons::Dismiss()
 {
     Object().SetActive(false);
+    SocialOverlay::Hide();
+    BuildInfoView::Hide();
 }
 
 void MainMenuButtons::SyncResumeButton()
