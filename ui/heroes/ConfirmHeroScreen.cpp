@@ -37,6 +37,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/CampaignMapScreen.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TutorialStarter.h"
 #include "profile/Analytics.h"
@@ -64,6 +65,7 @@
 #include "ui/heroes/HeroWidgets.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
+#include "ui/map/CampaignJourneys.h"
 #include "ui/views/HeroCardView.h"
 
 #include <algorithm>
@@ -668,7 +670,20 @@ void ConfirmHeroScreen::StartCampaign()
                 meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
             }
             KeyboardManager::Instance().IsCancelEnabled = true;
-            // TODO: the campaign map opens here once it is drawn.
+            CampaignMapScreen::Get().ShowCampaign(
+                heroClass, LocationUtil::CampaignLevel(heroClass) + 1,
+                [heroClass](int location)
+                {
+                    GameState* run = CurrentRun::Meta();
+                    if (run == nullptr || !CampaignJourneys::SetOut(*run, location))
+                    {
+                        return;
+                    }
+                    Timeline::Instance().QueueAction(
+                        std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+                    LocationUtil::StartShowMap();
+                },
+                [] { SelectHeroScene::Open(nullptr); });
         });
 }
 

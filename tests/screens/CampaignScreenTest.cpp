@@ -1,0 +1,145 @@
+#include "content/HeroFactory.h"
+#include "core/Timeline.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "profile/RunHistory.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/SelectHeroScene.h"
+#include "ui/map/CampaignMapView.h"
+#include "ui/map/JourneyMapView.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+// The booted game in its real window: a campaign started from the hero confirmation, its map,
+// a location picked by mouse, and the first dungeon of that journey dealt.
+class CampaignScreenTest : public WindowFixture
+{
+protected:
+    // A picture that shows something: not one flat colour.
+    void Look(const std::string& name)
+    {
+        std::unique_ptr<Screenshot> shot = Shot(name);
+        ASSERT_NE(shot, nullptr);
+        const WindowPoint centre{shot->Width() / 2, shot->Height() / 2};
+        const WindowBox all{0, 0, shot->Width(), shot->Height()};
+        const Rgb middle = shot->At(centre.x, centre.y);
+        const int same =
+            Count(*shot, all,
+                  [middle](Rgb pixel)
+                  { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
+        EXPECT_LT(same, shot->Width() * shot->Height() * 9 / 10) << name << " is blank";
+    }
+};
+
+TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
+    Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
+    // The first location reached: the first two are open, the third locked.
+    Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = 1;
+    RunManager::OverrideRuns({});
+
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
+    Idle();
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+    const std::vector<HeroClass> roster = HeroFactory::AllHeroes();
+    const auto mage = std::find(roster.begin(), roster.end(), HeroClass::mage);
+    ASSERT_NE(mage, roster.end());
+    Idle();
+    Click(*SelectHeroScene::Instance()->Cards()[static_cast<std::size_t>(mage - roster.begin())]
+               .Get());
+    ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
+    Idle();
+    ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
+    // The arrows walk the modes: the campaign is the second.
+    Key("Down");
+    Frames(10);
+    Look("01-campaign-chosen");
+    ASSERT_EQ(confirm->SelectedMode(), ConfirmHeroScreen::Mode::Campaign);
+    ASSERT_NE(confirm->BottomBar(), nullptr);
+    Click(confirm->BottomBar()->OkButton()->Object());
+
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() != nullptr; }))
+        << "the campaign map opens";
+    Idle();
+    CampaignMapView* map = CampaignMapView::Current();
+    EXPECT_EQ(map->Picker().Selected(), 2) << "the newest open location comes picked";
+    EXPECT_FALSE(map->HasPadlock(1));
+    EXPECT_FALSE(map->HasPadlock(2));
+    EXPECT_TRUE(map->HasPadlock(3));
+    const std::string secondName = map->BannerText();
+    EXPECT_FALSE(secondName.empty());
+    Look("02-campaign-map");
+
+    ASSERT_NE(map->Node(1), nullptr);
+    Click(*map->Node(1));
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 1);
+    ASSERT_NE(map->Node(3), nullptr);
+    Click(*map->Node(3));
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 1) << "a locked location is not picked";
+    // The arrows walk the open locations.
+    Key("Right");
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 2);
+    EXPECT_EQ(map->BannerText(), secondName);
+    Key("Left");
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 1);
+    Look("03-first-location-picked");
+
+    ASSERT_NE(map->Bar(), nullptr);
+    Click(map->Bar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
+    GameState& meta = *CurrentRun::Meta();
+    ASSERT_NE(meta.GameMode, nullptr);
+    EXPECT_EQ(meta.GameMode->Id, GameModeCampaign::ID);
+    EXPECT_EQ(meta.CampaignLocation, 1);
+    ASSERT_NE(meta.CurrentJourney, nullptr);
+
+    // The journey's own map walks the hero to its first dungeon.
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
+    Frames(70);
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const DungeonState* dungeon = CurrentRun::Dungeon();
+            return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
+                   Timeline::Instance().QueuedEventCount() == 0;
+        }))
+        << "the first dungeon is dealt";
+    EXPECT_EQ(meta.CurrentDungeonIndex, 0);
+    EXPECT_EQ(meta.Hero->HeroClass, HeroClass::mage);
+    Idle();
+    Look("04-first-board");
+}
+
+} // namespace
+} // namespace game::testing
