@@ -46,6 +46,46 @@ protected:
                   { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
         EXPECT_LT(same, shot->Width() * shot->Height() * 9 / 10) << name << " is blank";
     }
+
+    // From the hero selection: the mage, the campaign mode, OK, until the campaign map is up.
+    void PickTheMagesCampaign(const std::string& shot)
+    {
+        const std::vector<HeroClass> roster = HeroFactory::AllHeroes();
+        const auto mage = std::find(roster.begin(), roster.end(), HeroClass::mage);
+        ASSERT_NE(mage, roster.end());
+        Idle();
+        Click(*SelectHeroScene::Instance()
+                   ->Cards()[static_cast<std::size_t>(mage - roster.begin())]
+                   .Get());
+        ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
+        Idle();
+        ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
+        // The arrows walk the modes: the campaign is the second.
+        Key("Down");
+        Frames(10);
+        Look(shot);
+        ASSERT_EQ(confirm->SelectedMode(), ConfirmHeroScreen::Mode::Campaign);
+        ASSERT_NE(confirm->BottomBar(), nullptr);
+        Click(confirm->BottomBar()->OkButton()->Object());
+
+        ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() != nullptr; }))
+            << "the campaign map opens";
+        Idle();
+    }
+
+    void OpenCampaignMap()
+    {
+        ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
+        Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
+        // The first location reached: the first two are open, the third locked.
+        Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = 1;
+        RunManager::OverrideRuns({});
+        ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
+        Idle();
+        Key("Return");
+        ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+        PickTheMagesCampaign("01-campaign-chosen");
+    }
 };
 
 TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
@@ -54,36 +94,9 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
     {
         return;
     }
-    ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
-    Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
-    // The first location reached: the first two are open, the third locked.
-    Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = 1;
-    RunManager::OverrideRuns({});
 
-    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
-    Idle();
-    Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
-    const std::vector<HeroClass> roster = HeroFactory::AllHeroes();
-    const auto mage = std::find(roster.begin(), roster.end(), HeroClass::mage);
-    ASSERT_NE(mage, roster.end());
-    Idle();
-    Click(*SelectHeroScene::Instance()->Cards()[static_cast<std::size_t>(mage - roster.begin())]
-               .Get());
-    ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
-    Idle();
-    ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
-    // The arrows walk the modes: the campaign is the second.
-    Key("Down");
-    Frames(10);
-    Look("01-campaign-chosen");
-    ASSERT_EQ(confirm->SelectedMode(), ConfirmHeroScreen::Mode::Campaign);
-    ASSERT_NE(confirm->BottomBar(), nullptr);
-    Click(confirm->BottomBar()->OkButton()->Object());
-
-    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() != nullptr; }))
-        << "the campaign map opens";
-    Idle();
+    OpenCampaignMap();
+    ASSERT_FALSE(HasFailure());
     CampaignMapView* map = CampaignMapView::Current();
     EXPECT_EQ(map->Picker().Selected(), 2) << "the newest open location comes picked";
     EXPECT_FALSE(map->HasPadlock(1));
@@ -139,6 +152,30 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
     EXPECT_EQ(meta.Hero->HeroClass, HeroClass::mage);
     Idle();
     Look("04-first-board");
+}
+
+TEST_F(CampaignScreenTest, CancelOnTheCampaignMapGoesBackToTheHeroSelection)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    OpenCampaignMap();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(CampaignMapView::Current()->Bar(), nullptr);
+    Click(CampaignMapView::Current()->Bar()->CancelButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }))
+        << "the hero selection is back";
+    Idle();
+    Look("05-back-to-selection");
+    EXPECT_TRUE(CurrentRun::Dungeon() == nullptr ||
+                !CurrentRun::Dungeon()->AreInitialTasksCompleted)
+        << "no dungeon was dealt";
+    // And the campaign can be started again from there.
+    PickTheMagesCampaign("06-campaign-again");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(CampaignMapView::Current()->Picker().Selected(), 2);
 }
 
 } // namespace

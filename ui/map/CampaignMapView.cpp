@@ -64,8 +64,8 @@ void Padlock(engine::SceneObject& node)
     MapArt::Sheet(node, "Shackle", "panel", {10.0f, 30.0f}, shackle, {-14.0f, 18.0f, 0.0f});
     MapArt::Sheet(node, "Shackle", "panel", {10.0f, 30.0f}, shackle, {14.0f, 18.0f, 0.0f});
     MapArt::Sheet(node, "Shackle", "panel", {38.0f, 10.0f}, shackle, {0.0f, 31.0f, 0.0f});
-    engine::Image& body = MapArt::Sheet(node, "Padlock", "panel", {50.0f, 40.0f},
-                                        ArtPalette::BRASS, {0.0f, -8.0f, 0.0f});
+    engine::Image& body = MapArt::Sheet(node, "Padlock", "panel", {50.0f, 40.0f}, ArtPalette::BRASS,
+                                        {0.0f, -8.0f, 0.0f});
     MapArt::Sheet(body.Object(), "Keyhole", "panel_dark", {10.0f, 16.0f}, ArtPalette::INK);
 }
 
@@ -163,9 +163,8 @@ void CampaignMapView::Build(HeroClass heroClass)
         {
             colour = ArtPalette::SLATE;
         }
-        engine::Image& node =
-            MapArt::Sheet(root, "LocationNode", "panel", {NODE_SIZE, NODE_SIZE}, colour,
-                          NodeAt(index, count));
+        engine::Image& node = MapArt::Sheet(root, "LocationNode", "panel", {NODE_SIZE, NODE_SIZE},
+                                            colour, NodeAt(index, count));
         if (index > 0)
         {
             MapArt::Label(node.Object(), "Number", {NODE_SIZE, NODE_SIZE}, 46.0f,
@@ -202,8 +201,8 @@ void CampaignMapView::Build(HeroClass heroClass)
     engine::Image& banner = MapArt::Sheet(root, "MapBanner", "panel_dark", BANNER_SIZE,
                                           ArtPalette::SLATE.WithAlpha(0.94f), BANNER_AT);
     engine::TextLabel& name =
-        MapArt::Label(banner.Object(), "BannerText", {BANNER_SIZE.x - 40.0f, BANNER_SIZE.y},
-                      60.0f, ArtPalette::GOLD);
+        MapArt::Label(banner.Object(), "BannerText", {BANNER_SIZE.x - 40.0f, BANNER_SIZE.y}, 60.0f,
+                      ArtPalette::GOLD);
     _banner = &name;
 
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
