@@ -10,6 +10,7 @@
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "tasks/ShowNextMapDestinationTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -17,6 +18,7 @@
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
+#include "ui/map/MiniMapView.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -152,6 +154,23 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
     EXPECT_EQ(meta.Hero->HeroClass, HeroClass::mage);
     Idle();
     Look("04-first-board");
+
+    // Between two dungeons the journey's mini-map steps the token on by one node.
+    const int node = meta.CurrentMapNodeIndex;
+    Timeline::Instance().QueueAction(std::make_shared<ShowNextMapDestinationTask>());
+    ASSERT_TRUE(PumpUntil([] { return MiniMapView::Current() != nullptr; }));
+    const MiniMapView* miniMap = MiniMapView::Current();
+    EXPECT_EQ(miniMap->ToNode(), miniMap->FromNode() + 1);
+    const engine::Vec3 start = miniMap->TokenPosition();
+    ASSERT_TRUE(PumpUntil([] { return MiniMapView::Current()->IsArrived(); }));
+    EXPECT_NE(MiniMapView::Current()->TokenPosition().x, start.x) << "the token stepped";
+    Look("05-mini-map");
+    ASSERT_TRUE(PumpUntil(
+        [] {
+            return MiniMapView::Current() == nullptr &&
+                   Timeline::Instance().QueuedEventCount() == 0;
+        }));
+    EXPECT_EQ(meta.CurrentMapNodeIndex, node + 1);
 }
 
 TEST_F(CampaignScreenTest, CancelOnTheCampaignMapGoesBackToTheHeroSelection)
@@ -168,12 +187,12 @@ TEST_F(CampaignScreenTest, CancelOnTheCampaignMapGoesBackToTheHeroSelection)
     ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }))
         << "the hero selection is back";
     Idle();
-    Look("05-back-to-selection");
+    Look("06-back-to-selection");
     EXPECT_TRUE(CurrentRun::Dungeon() == nullptr ||
                 !CurrentRun::Dungeon()->AreInitialTasksCompleted)
         << "no dungeon was dealt";
     // And the campaign can be started again from there.
-    PickTheMagesCampaign("06-campaign-again");
+    PickTheMagesCampaign("07-campaign-again");
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(CampaignMapView::Current()->Picker().Selected(), 2);
 }
