@@ -664,14 +664,21 @@ void ConfirmHeroScreen::StartCampaign()
     LeaveToPlay(
         [heroClass]
         {
+            // The newest open location, or the last one once the whole campaign is reached.
+            int openLocation = LocationUtil::CampaignLevel(heroClass) + 1;
             if (GameState* meta = CurrentRun::Meta())
             {
                 meta->GameMode = std::make_unique<GameModeCampaign>();
                 meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
+                if (meta->CurrentCampaign != nullptr && !meta->CurrentCampaign->Dungeons.empty())
+                {
+                    openLocation = std::min(
+                        openLocation, static_cast<int>(meta->CurrentCampaign->Dungeons.size()));
+                }
             }
             KeyboardManager::Instance().IsCancelEnabled = true;
             CampaignMapScreen::Get().ShowCampaign(
-                heroClass, LocationUtil::CampaignLevel(heroClass) + 1,
+                heroClass, openLocation,
                 [heroClass](int location)
                 {
                     GameState* run = CurrentRun::Meta();
