@@ -2,6 +2,9 @@
 
 #include "engine/Routine.h"
 #include "presenters/PresenterSlot.h"
+#include "profile/HeroClass.h"
+
+#include <functional>
 
 namespace game
 {
@@ -18,6 +21,14 @@ public:
 
     virtual ~CampaignMapScreen() = default;
 
+    // The map of the hero's campaign on a campaign start: the player picks an open location and
+    // sets out (setOut gets the location, 1 for the first) or turns back. The headless map
+    // sets out at once on the newest open location.
+    virtual void ShowCampaign(HeroClass /*heroClass*/, int openLocation,
+                              std::function<void(int)> setOut, std::function<void()> /*back*/)
+    {
+        setOut(openLocation);
+    }
     // Ends once the token has stepped from the node to the next one.
     virtual engine::Routine ShowNextDestination(int /*fromNode*/) { co_return; }
     // Ends once the glass and the map are gone.

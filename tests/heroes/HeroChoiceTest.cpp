@@ -1,4 +1,5 @@
 #include "content/Campaign.h"
+#include "content/Campaigns.h"
 #include "content/Dungeons.h"
 #include "core/DebounceHelper.h"
 #include "core/Task.h"
@@ -204,7 +205,26 @@ TEST_F(HeroChoiceTest, ArrowsStopAtTheEndsAndEachModeDoesItsOwnThing)
     EXPECT_NE(dynamic_cast<game::GameModeCampaign*>(Meta().GameMode.get()), nullptr);
     EXPECT_NE(Meta().CurrentCampaign, nullptr);
     EXPECT_EQ(Meta().Hero->HeroClass, HeroClass::warrior);
-    EXPECT_EQ(QueuedStarts(), 0) << "the campaign starts from its map, not from here";
+    EXPECT_EQ(QueuedStarts(), 0) << "the warrior's campaign has no journey to set out on";
+}
+
+TEST_F(HeroChoiceTest, ACampaignWhollyReachedSetsOutOnceOnItsLastLocation)
+{
+    const auto campaign = game::Campaigns::CampaignForHero(HeroClass::mage);
+    ASSERT_FALSE(campaign->Dungeons.empty());
+    const int last = static_cast<int>(campaign->Dungeons.size());
+    _save->CampaignLevelLookUp[HeroClass::mage] = last + 3;
+    Open(HeroClass::mage);
+    Press(engine::KeyCode::DownArrow);
+    ASSERT_EQ(_screen->SelectedMode(), Mode::Campaign);
+    Press(engine::KeyCode::Return);
+    Press(engine::KeyCode::Return);
+    Run(1.5, 0.05);
+    // The headless map sets out on the newest open location, which is past the campaign's end.
+    EXPECT_EQ(Meta().CampaignLocation, last);
+    EXPECT_NE(dynamic_cast<game::GameModeCampaign*>(Meta().GameMode.get()), nullptr);
+    ASSERT_NE(Meta().CurrentJourney, nullptr);
+    EXPECT_EQ(QueuedStarts(), 1);
 }
 
 TEST_F(HeroChoiceTest, BeforeTheTutorialTheJourneyIsTheTutorialWithTheWarrior)

@@ -24,6 +24,7 @@
 #include "tests/support/RunFixture.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/map/CampaignJourneys.h"
+#include "ui/map/CampaignMapPicker.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -297,6 +298,42 @@ TEST_F(BetweenDungeonsTest, CampaignLevelZeroOpensTheFirstLocationOnlyAndAMissin
 
     Storage::Instance().ActiveSave = nullptr;
     EXPECT_EQ(LocationUtil::CampaignLevel(HeroClass::rogue), 0) << "no profile, nothing reached";
+}
+
+TEST_F(BetweenDungeonsTest, TheCampaignMapPicksOnlyOpenLocationsAndSetsOutOnce)
+{
+    constexpr int LOCATIONS = 4;
+    struct PickCase
+    {
+        int level;
+        int firstPicked;
+        int click;
+        int afterClick;
+        int stepRight;
+    };
+    const PickCase cases[] = {
+        {0, 1, 2, 1, 1}, // the next location is locked: the click and the arrow change nothing
+        {0, 1, 0, 1, 1}, // the start is no place to set out for
+        {2, 3, 1, 1, 2}, // a reached location may be played again; the arrow stops at open ones
+        {2, 3, 4, 3, 3}, {9, 4, 5, 4, 4}, // past the last location is off the campaign
+    };
+    for (const PickCase& c : cases)
+    {
+        Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::warrior] = c.level;
+        std::vector<int> setOuts;
+        CampaignMapPicker picker(HeroClass::warrior, LOCATIONS,
+                                 [&setOuts](int location) { setOuts.push_back(location); });
+        EXPECT_EQ(picker.Selected(), c.firstPicked) << "level " << c.level;
+        EXPECT_EQ(picker.Pick(c.click), c.afterClick == c.click) << "level " << c.level;
+        EXPECT_EQ(picker.Selected(), c.afterClick) << "level " << c.level << ", click " << c.click;
+        picker.Step(1);
+        EXPECT_EQ(picker.Selected(), c.stepRight) << "level " << c.level;
+        EXPECT_TRUE(setOuts.empty()) << "picking sets nothing out";
+        EXPECT_TRUE(picker.SetOut());
+        EXPECT_FALSE(picker.SetOut()) << "a second OK";
+        EXPECT_FALSE(picker.Pick(1)) << "nothing is picked after setting out";
+        EXPECT_EQ(setOuts, std::vector<int>{c.stepRight}) << "level " << c.level;
+    }
 }
 
 TEST_F(BetweenDungeonsTest, WinningTheOpenCampaignJourneyRaisesTheLevelAndARestartKeepsIt)

@@ -37,6 +37,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/CampaignMapScreen.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TutorialStarter.h"
 #include "profile/Analytics.h"
@@ -64,6 +65,7 @@
 #include "ui/heroes/HeroWidgets.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
+#include "ui/map/CampaignJourneys.h"
 #include "ui/views/HeroCardView.h"
 
 #include <algorithm>
@@ -662,13 +664,33 @@ void ConfirmHeroScreen::StartCampaign()
     LeaveToPlay(
         [heroClass]
         {
+            // The newest open location, or the last one once the whole campaign is reached.
+            int openLocation = LocationUtil::CampaignLevel(heroClass) + 1;
             if (GameState* meta = CurrentRun::Meta())
             {
                 meta->GameMode = std::make_unique<GameModeCampaign>();
                 meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
+                if (meta->CurrentCampaign != nullptr && !meta->CurrentCampaign->Dungeons.empty())
+                {
+                    openLocation = std::min(
+                        openLocation, static_cast<int>(meta->CurrentCampaign->Dungeons.size()));
+                }
             }
             KeyboardManager::Instance().IsCancelEnabled = true;
-            // TODO: the campaign map opens here once it is drawn.
+            CampaignMapScreen::Get().ShowCampaign(
+                heroClass, openLocation,
+                [heroClass](int location)
+                {
+                    GameState* run = CurrentRun::Meta();
+                    if (run == nullptr || !CampaignJourneys::SetOut(*run, location))
+                    {
+                        return;
+                    }
+                    Timeline::Instance().QueueAction(
+                        std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+                    LocationUtil::StartShowMap();
+                },
+                [] { SelectHeroScene::Open(nullptr); });
         });
 }
 

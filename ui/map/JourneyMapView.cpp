@@ -20,6 +20,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/map/JourneyGraph.h"
+#include "ui/map/MapArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,28 +64,13 @@ engine::Vec3 OnParchment(engine::Vec3 mapPoint)
 engine::Image& Sheet(engine::SceneObject& parent, const char* name, const char* sprite,
                      engine::Vec2 size, engine::Color color, engine::Vec3 at = {})
 {
-    engine::SceneObject& object = parent.Manager().CreateObject(name, parent);
-    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
-    object.GetTransform().SetLocalPosition(at);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(ChromeTemplates::CoreSprite(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
+    return MapArt::Sheet(parent, name, sprite, size, color, at);
 }
 
 engine::TextLabel& Label(engine::SceneObject& parent, const char* name, engine::Vec2 size,
                          float fontSize, engine::Color color, engine::Vec3 at = {})
 {
-    engine::SceneObject& object = parent.Manager().CreateObject(name, parent);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.GetRectTransform().SetSizeDelta(size);
-    object.GetTransform().SetLocalPosition(at);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
+    return MapArt::Label(parent, name, size, fontSize, color, at);
 }
 
 } // namespace

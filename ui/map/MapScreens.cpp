@@ -1,9 +1,16 @@
 #include "ui/map/MapScreens.h"
 
+#include "engine/Routine.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "presenters/CampaignMapScreen.h"
 #include "presenters/JourneyMapScreen.h"
+#include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
+#include "ui/map/MiniMapView.h"
 
 #include <memory>
+#include <utility>
 
 namespace game
 {
@@ -31,16 +38,64 @@ public:
     }
 };
 
+// The drawn campaign map and the journey's mini-map between its dungeons; without a scene to
+// draw in, or a journey to draw, the steps end at once, as headless.
+class DrawnCampaignMap final : public CampaignMapScreen
+{
+public:
+    engine::Routine ShowNextDestination(int fromNode) override
+    {
+        const GameState* meta = CurrentRun::Meta();
+        if (meta == nullptr || meta->CurrentJourney == nullptr)
+        {
+            co_return;
+        }
+        const engine::Handle<MiniMapView> map(MiniMapView::Show(*meta->CurrentJourney, fromNode));
+        while (map.Get() != nullptr && !map.Get()->IsArrived())
+        {
+            co_await engine::WaitSeconds(WAIT_STEP_SECONDS);
+        }
+    }
+    engine::Routine HideNextDestination() override
+    {
+        if (MiniMapView::Current() == nullptr)
+        {
+            co_return;
+        }
+        co_await engine::WaitSeconds(LINGER_SECONDS);
+        // The map may have gone with the run while the player looked.
+        if (MiniMapView* map = MiniMapView::Current())
+        {
+            map->Dismiss();
+        }
+    }
+
+    void ShowCampaign(HeroClass heroClass, int openLocation, std::function<void(int)> setOut,
+                      std::function<void()> back) override
+    {
+        if (CampaignMapView::Show(heroClass, setOut, std::move(back)) == nullptr)
+        {
+            setOut(openLocation);
+        }
+    }
+
+private:
+    static constexpr double WAIT_STEP_SECONDS = 0.05;
+    static constexpr double LINGER_SECONDS = 0.5;
+};
+
 } // namespace
 
 void MapScreens::Install()
 {
+    CampaignMapScreen::Slot::Install(std::make_unique<DrawnCampaignMap>());
     JourneyMapScreen::Slot::Install(std::make_unique<DrawnJourneyMap>());
 }
 
 void MapScreens::Uninstall()
 {
     JourneyMapScreen::Slot::Install(nullptr);
+    CampaignMapScreen::Slot::Install(nullptr);
 }
 
 } // namespace game

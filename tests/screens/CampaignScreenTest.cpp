@@ -1,0 +1,201 @@
+#include "content/HeroFactory.h"
+#include "core/Timeline.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "profile/RunHistory.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "tasks/ShowNextMapDestinationTask.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/SelectHeroScene.h"
+#include "ui/map/CampaignMapView.h"
+#include "ui/map/JourneyMapView.h"
+#include "ui/map/MiniMapView.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace game::testing
+{
+namespace
+{
+
+// The booted game in its real window: a campaign started from the hero confirmation, its map,
+// a location picked by mouse, and the first dungeon of that journey dealt.
+class CampaignScreenTest : public WindowFixture
+{
+protected:
+    // A picture that shows something: not one flat colour.
+    void Look(const std::string& name)
+    {
+        std::unique_ptr<Screenshot> shot = Shot(name);
+        ASSERT_NE(shot, nullptr);
+        const WindowPoint centre{shot->Width() / 2, shot->Height() / 2};
+        const WindowBox all{0, 0, shot->Width(), shot->Height()};
+        const Rgb middle = shot->At(centre.x, centre.y);
+        const int same =
+            Count(*shot, all,
+                  [middle](Rgb pixel)
+                  { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
+        EXPECT_LT(same, shot->Width() * shot->Height() * 9 / 10) << name << " is blank";
+    }
+
+    // From the hero selection: the mage, the campaign mode, OK, until the campaign map is up.
+    void PickTheMagesCampaign(const std::string& shot)
+    {
+        const std::vector<HeroClass> roster = HeroFactory::AllHeroes();
+        const auto mage = std::find(roster.begin(), roster.end(), HeroClass::mage);
+        ASSERT_NE(mage, roster.end());
+        Idle();
+        Click(*SelectHeroScene::Instance()
+                   ->Cards()[static_cast<std::size_t>(mage - roster.begin())]
+                   .Get());
+        ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
+        Idle();
+        ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
+        // The arrows walk the modes: the campaign is the second.
+        Key("Down");
+        Frames(10);
+        Look(shot);
+        ASSERT_EQ(confirm->SelectedMode(), ConfirmHeroScreen::Mode::Campaign);
+        ASSERT_NE(confirm->BottomBar(), nullptr);
+        Click(confirm->BottomBar()->OkButton()->Object());
+
+        ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() != nullptr; }))
+            << "the campaign map opens";
+        Idle();
+    }
+
+    void OpenCampaignMap()
+    {
+        ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
+        Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
+        // The first location reached: the first two are open, the third locked.
+        Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = 1;
+        RunManager::OverrideRuns({});
+        ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
+        Idle();
+        Key("Return");
+        ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+        PickTheMagesCampaign("01-campaign-chosen");
+    }
+};
+
+TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+
+    OpenCampaignMap();
+    ASSERT_FALSE(HasFailure());
+    CampaignMapView* map = CampaignMapView::Current();
+    EXPECT_EQ(map->Picker().Selected(), 2) << "the newest open location comes picked";
+    EXPECT_FALSE(map->HasPadlock(1));
+    EXPECT_FALSE(map->HasPadlock(2));
+    EXPECT_TRUE(map->HasPadlock(3));
+    const std::string secondName = map->BannerText();
+    EXPECT_FALSE(secondName.empty());
+    Look("02-campaign-map");
+
+    ASSERT_NE(map->Node(1), nullptr);
+    Click(*map->Node(1));
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 1);
+    ASSERT_NE(map->Node(3), nullptr);
+    Click(*map->Node(3));
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 1) << "a locked location is not picked";
+    // The arrows walk the open locations.
+    Key("Right");
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 2);
+    EXPECT_EQ(map->BannerText(), secondName);
+    Key("Left");
+    Frames(5);
+    EXPECT_EQ(map->Picker().Selected(), 1);
+    Look("03-first-location-picked");
+
+    ASSERT_NE(map->Bar(), nullptr);
+    Click(map->Bar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
+    GameState& meta = *CurrentRun::Meta();
+    ASSERT_NE(meta.GameMode, nullptr);
+    EXPECT_EQ(meta.GameMode->Id, GameModeCampaign::ID);
+    EXPECT_EQ(meta.CampaignLocation, 1);
+    ASSERT_NE(meta.CurrentJourney, nullptr);
+
+    // The journey's own map walks the hero to its first dungeon.
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
+    Frames(70);
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const DungeonState* dungeon = CurrentRun::Dungeon();
+            return dungeon != nullptr && dungeon->AreInitialTasksCompleted &&
+                   Timeline::Instance().QueuedEventCount() == 0;
+        }))
+        << "the first dungeon is dealt";
+    EXPECT_EQ(meta.CurrentDungeonIndex, 0);
+    EXPECT_EQ(meta.Hero->HeroClass, HeroClass::mage);
+    Idle();
+    Look("04-first-board");
+
+    // Between two dungeons the journey's mini-map steps the token on by one node.
+    const int node = meta.CurrentMapNodeIndex;
+    Timeline::Instance().QueueAction(std::make_shared<ShowNextMapDestinationTask>());
+    ASSERT_TRUE(PumpUntil([] { return MiniMapView::Current() != nullptr; }));
+    const MiniMapView* miniMap = MiniMapView::Current();
+    EXPECT_EQ(miniMap->ToNode(), miniMap->FromNode() + 1);
+    const engine::Vec3 start = miniMap->TokenPosition();
+    ASSERT_TRUE(PumpUntil([] { return MiniMapView::Current()->IsArrived(); }));
+    EXPECT_NE(MiniMapView::Current()->TokenPosition().x, start.x) << "the token stepped";
+    Look("05-mini-map");
+    ASSERT_TRUE(PumpUntil(
+        [] {
+            return MiniMapView::Current() == nullptr &&
+                   Timeline::Instance().QueuedEventCount() == 0;
+        }));
+    EXPECT_EQ(meta.CurrentMapNodeIndex, node + 1);
+}
+
+TEST_F(CampaignScreenTest, CancelOnTheCampaignMapGoesBackToTheHeroSelection)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    OpenCampaignMap();
+    ASSERT_FALSE(HasFailure());
+    ASSERT_NE(CampaignMapView::Current()->Bar(), nullptr);
+    Click(CampaignMapView::Current()->Bar()->CancelButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }))
+        << "the hero selection is back";
+    Idle();
+    Look("06-back-to-selection");
+    EXPECT_TRUE(CurrentRun::Dungeon() == nullptr ||
+                !CurrentRun::Dungeon()->AreInitialTasksCompleted)
+        << "no dungeon was dealt";
+    // And the campaign can be started again from there.
+    PickTheMagesCampaign("07-campaign-again");
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(CampaignMapView::Current()->Picker().Selected(), 2);
+}
+
+} // namespace
+} // namespace game::testing
