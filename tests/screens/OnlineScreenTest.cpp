@@ -3,15 +3,20 @@
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "presenters/OnlineDialogs.h"
 #include "profile/CloudManager.h"
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/DailyScore.h"
 #include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "tests/support/WindowFixture.h"
 #include "text/strings/Errors.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/online/CloudConflictDialog.h"
 #include "ui/online/DailyChallengeDialog.h"
+#include "ui/online/ProfileTransferDialogs.h"
+#include "ui/online/WebView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -21,6 +26,11 @@ namespace game::testing
 {
 namespace
 {
+
+StackableUi* Top()
+{
+    return UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL);
+}
 
 class OnlineScreenTest : public WindowFixture
 {
@@ -157,6 +167,61 @@ TEST_F(OnlineScreenTest, TheCloudConflictShowsBothSidesAndClosesOnAChoice)
     Frames(40);
     EXPECT_FALSE(dialog->Object().IsActiveInHierarchy());
     Shot("3-kept");
+}
+
+// The import dialog typed into on the real window: the code reaches its field, and with no
+// service to ask, OK says the download failed and the profile stays. Then the patch notes'
+// panel, offline, shows the request-failed text inside it and closes on Escape.
+TEST_F(OnlineScreenTest, TheImportFieldTakesTypingAndThePatchNotesPanelSaysWhenOffline)
+{
+    const std::string name = Storage::Instance().ActiveSave->PlayerName;
+    OnlineDialogs::Get().OpenImportData();
+    ASSERT_TRUE(PumpUntil([] { return dynamic_cast<ImportDataDialog*>(Top()) != nullptr; }));
+    auto* import = dynamic_cast<ImportDataDialog*>(Top());
+    Frames(20);
+    ClickBox(import->CodeInput->Object());
+    Frames(5);
+    Key("a b 1 2 z");
+    ASSERT_TRUE(PumpUntil([import] { return import->CodeInput->Text() == "ab12z"; }))
+        << "typed: " << import->CodeInput->Text();
+    const auto typed = Shot("5-import-typed");
+    ASSERT_NE(typed, nullptr);
+    const WindowBox field = BoxOf(import->CodeInput->Object());
+    EXPECT_GT(typed->Count([](int r, int g, int b) { return r > 200 && g > 150 && b < 100; },
+                           field.left, typed->Height() - field.bottom, field.right - field.left,
+                           field.bottom - field.top),
+              20)
+        << "the code shows in its field";
+    ClickBox(import->Bar()->OkButton()->Object());
+    Frames(20);
+    const auto failed = Shot("6-import-failed");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_GT(failed->Count([](int r, int g, int b) { return r > 200 && g < 120 && b < 120; }), 200)
+        << "the failure's toast is up, in red";
+    EXPECT_EQ(Storage::Instance().ActiveSave->PlayerName, name);
+    EXPECT_TRUE(import->IsOpen()) << "the dialog stays for another try";
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return Top() == nullptr; }));
+    EXPECT_FALSE(import->IsOpen());
+
+    WebView* panel = WebView::ShowDownloaded("Patch Notes", "https://notes.invalid/notes.txt");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(PumpUntil(
+        [panel]
+        {
+            return panel->Content->Text().rfind(StringResource::Errors::CHALLENGE_API_ERROR, 0) ==
+                       0 &&
+                   panel->Content->Object().IsActiveInHierarchy();
+        }));
+    Frames(20);
+    ASSERT_NE(Shot("7-patch-notes"), nullptr);
+    const WindowBox box = BoxOf(panel->Object());
+    const WindowBox title = BoxOf(panel->Title->Object());
+    EXPECT_GE(title.top, box.top);
+    EXPECT_LE(title.bottom, box.bottom);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return Top() == nullptr; }));
+    EXPECT_FALSE(panel->IsOpen());
 }
 
 } // namespace
