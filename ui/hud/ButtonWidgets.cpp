@@ -21,12 +21,14 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/SubDungeon.h"
+#include "presenters/OnlineDialogs.h"
 #include "rules/ScoreUtil.h"
 #include "text/StringResource.h"
 #include "text/strings/Prestige.h"
 #include "text/strings/Scoring.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/runend/RunRecord.h"
 
 #include <string>
 
@@ -260,7 +262,14 @@ engine::SceneObject& GameInfoWidget::BuildTemplate(engine::SceneManager& scenes)
     widget.PrestigeLevel = static_cast<engine::RichTextLabel*>(&line("prestige", 5.0f, 28.0f));
     engine::TextGraphic& score = line("score", -40.0f, 32.0f);
     score.SetColor(ArtPalette::GOLD);
-    score.Object().AddComponent<TextButton>();
+    // A tap on the score opens its breakdown for the run as it stands.
+    score.Object().AddComponent<TextButton>().onClick = []
+    {
+        if (const GameState* meta = CurrentRun::Meta())
+        {
+            OnlineDialogs::Get().OpenScoreBreakdown(RunRecord::FromMetaState(*meta));
+        }
+    };
     widget.score = score;
     return root;
 }
@@ -294,8 +303,6 @@ GameInfoWidget* GameInfoWidget::Instance()
         rect->SetAnchoredPosition({0.0f, 0.0f});
     }
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    // The score breakdown is drawn by the between-dungeon screens, which are not here yet: the
-    // score answers taps with its click only.
     _instance = made;
     return made;
 }
