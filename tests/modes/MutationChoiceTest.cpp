@@ -1,9 +1,10 @@
+#include "ui/modes/MutationChoice.h"
+
 #include "model/DailyChallenge.h"
 #include "profile/HeroClass.h"
 #include "rules/HeroUtil.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
-#include "ui/modes/MutationChoice.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -83,7 +84,9 @@ TEST(MutationChoiceTest, OffersOnlyMutationsAnOpenHeroMayPlaySortedByName)
          {{"Sealed Deck", locked}, {"Pauper", mixed}, {"Archmage", open}},
          {"Archmage", "Pauper"},
          "Pauper"},
-        {"equal names keep their order", {{"B", open}, {"A", open}, {"A", mixed}}, {"A", "A", "B"},
+        {"equal names keep their order",
+         {{"B", open}, {"A", open}, {"A", mixed}},
+         {"A", "A", "B"},
          "A"},
         {"a list of one preselects its only mutation",
          {{"Pauper", locked}, {"Baron", open}},
@@ -118,9 +121,10 @@ TEST(MutationChoiceTest, TheHeroFollowsTheMutationAndRefusedHeroesToast)
     EXPECT_EQ(choice.Hero(), HeroClass::hunter);
     // The rogue is allowed but locked: the toast names the hero that opens it, then the rogue.
     const std::string locked = choice.ClickHero(HeroClass::rogue);
-    EXPECT_EQ(locked, game::StringResource::Format(game::StringResource::Errors::REACH_LEVEL_WITH_HERO,
-                                                   3, NameOf(game::HeroUtil::HeroThatUnlocksHero(HeroClass::rogue)),
-                                                   NameOf(HeroClass::rogue)));
+    EXPECT_EQ(locked, game::StringResource::Format(
+                          game::StringResource::Errors::REACH_LEVEL_WITH_HERO, 3,
+                          NameOf(game::HeroUtil::HeroThatUnlocksHero(HeroClass::rogue)),
+                          NameOf(HeroClass::rogue)));
     EXPECT_EQ(choice.Hero(), HeroClass::hunter);
 
     // A mutation that still allows the hero keeps it; one that does not moves to its first.
@@ -140,9 +144,8 @@ TEST(MutationChoiceTest, OkHandsOnTheMutationOnceWithBossModeOnlyWhereSupported)
         bool bossMode;
         bool shown;
     };
-    for (const Case& c : std::vector<Case>{{true, true, true, true},
-                                           {true, false, false, true},
-                                           {false, true, false, false}})
+    for (const Case& c : std::vector<Case>{
+             {true, true, true, true}, {true, false, false, true}, {false, true, false, false}})
     {
         MutationChoice choice = ChoiceOf({{"Only", {HeroClass::warrior}, c.supports}});
         EXPECT_EQ(choice.IsBossModeShown(), c.shown);

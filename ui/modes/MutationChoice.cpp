@@ -31,13 +31,11 @@ bool Allows(const DailyChallenge& mutation, HeroClass heroClass)
 MutationChoice::MutationChoice(std::vector<std::unique_ptr<DailyChallenge>> mutations,
                                std::vector<HeroClass> roster, IsUnlocked isUnlocked,
                                HeroName heroName)
-    : _roster(std::move(roster)), _isUnlocked(std::move(isUnlocked)),
-      _heroName(std::move(heroName))
+    : _roster(std::move(roster)), _isUnlocked(std::move(isUnlocked)), _heroName(std::move(heroName))
 {
     for (std::unique_ptr<DailyChallenge>& mutation : mutations)
     {
-        if (mutation != nullptr &&
-            std::ranges::any_of(mutation->AvailableClasses, _isUnlocked))
+        if (mutation != nullptr && std::ranges::any_of(mutation->AvailableClasses, _isUnlocked))
         {
             _mutations.push_back(std::move(mutation));
         }
