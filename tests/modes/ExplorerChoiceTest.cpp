@@ -1,6 +1,8 @@
-#include "effects/base/Effect.h"
-#include "rules/RunModifiers.h"
 #include "ui/modes/ExplorerChoice.h"
+
+#include "effects/base/Effect.h"
+#include "engine/json/RawJson.h"
+#include "rules/RunModifiers.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,6 +58,32 @@ TEST(ExplorerChoiceTest, EachSwitchAddsItsEffectUnderItsIdInSwitchOrder)
         {
             const auto which = static_cast<ExplorerChoice::Switch>(i);
             EXPECT_EQ(again.IsOn(which), choice.IsOn(which)) << ExplorerChoice::IdOf(which);
+        }
+    }
+}
+
+TEST(ExplorerChoiceTest, TheProfileRemembersTheSwitchesAndSurvivesADamagedChoice)
+{
+    ExplorerChoice choice;
+    choice.Set(ExplorerChoice::ExtraGems, true);
+    choice.Set(ExplorerChoice::LessBossHp, true);
+    engine::RawJson prefs;
+    choice.Remember(prefs);
+    const ExplorerChoice recalled = ExplorerChoice::FromProfile(prefs);
+    for (std::size_t i = 0; i < ExplorerChoice::SWITCH_COUNT; ++i)
+    {
+        const auto which = static_cast<ExplorerChoice::Switch>(i);
+        EXPECT_EQ(recalled.IsOn(which), choice.IsOn(which)) << ExplorerChoice::IdOf(which);
+    }
+
+    for (const char* damaged : {"", "{", "[1,2]", R"({"$type":"Pauper"})", R"({"Mods":7})"})
+    {
+        engine::RawJson bad;
+        bad.text = damaged;
+        const ExplorerChoice fresh = ExplorerChoice::FromProfile(bad);
+        for (std::size_t i = 0; i < ExplorerChoice::SWITCH_COUNT; ++i)
+        {
+            EXPECT_FALSE(fresh.IsOn(static_cast<ExplorerChoice::Switch>(i))) << damaged;
         }
     }
 }

@@ -10,11 +10,15 @@
 #include "effects/items/attack/Flex.h"
 #include "effects/items/gold/GainGold.h"
 #include "effects/items/healing/IncreaseHeroMaxHp.h"
+#include "engine/json/ObjectMapping.h"
+#include "engine/json/RawJson.h"
+#include "model/DailyChallenge.h"
 #include "rules/RunModifiers.h"
 #include "text/StringResource.h"
 #include "text/strings/Challenge.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace game
 {
@@ -67,18 +71,42 @@ ExplorerChoice::ExplorerChoice(const CustomChallenge* remembered)
     for (std::size_t i = 0; i < SWITCH_COUNT; ++i)
     {
         const std::string& id = IdOf(static_cast<Switch>(i));
-        _on[i] = std::ranges::any_of(remembered->Mods,
-                                     [&id](const std::shared_ptr<Effect>& effect)
+        _on[i] = std::ranges::any_of(remembered->Mods, [&id](const std::shared_ptr<Effect>& effect)
                                      { return effect != nullptr && effect->Id == id; });
     }
+}
+
+ExplorerChoice ExplorerChoice::FromProfile(const engine::RawJson& prefs)
+{
+    if (prefs.IsNull())
+    {
+        return ExplorerChoice();
+    }
+    std::unique_ptr<DailyChallenge> remembered;
+    try
+    {
+        engine::FromJsonText(prefs.text, remembered);
+    }
+    catch (const std::exception&)
+    {
+        // A damaged choice costs only the switches: the dialog opens with all of them off.
+        return ExplorerChoice();
+    }
+    return ExplorerChoice(dynamic_cast<const CustomChallenge*>(remembered.get()));
+}
+
+void ExplorerChoice::Remember(engine::RawJson& prefs) const
+{
+    std::unique_ptr<DailyChallenge> challenge = BuildCustomChallenge();
+    prefs.text = engine::ToJsonText(challenge, engine::JsonLayout::Compact);
 }
 
 const std::string& ExplorerChoice::IdOf(Switch which)
 {
     static const std::array<std::string, SWITCH_COUNT> IDS{
-        "explorer-attack",         "explorer-health",        "explorer-gems",
-        "explorer-starting-gold",  "explorer-fewer-enemies", "explorer-less-boss-hp",
-        "explorer-drop-gold",      "explorer-max-deck-size",
+        "explorer-attack",        "explorer-health",        "explorer-gems",
+        "explorer-starting-gold", "explorer-fewer-enemies", "explorer-less-boss-hp",
+        "explorer-drop-gold",     "explorer-max-deck-size",
     };
     return IDS[which];
 }
@@ -122,8 +150,8 @@ std::unique_ptr<CustomChallenge> ExplorerChoice::BuildCustomChallenge() const
     }
     // The name is the run history's record of the mode, so it stays the same in every language.
     challenge->Name = EXPLORER_NAME;
-    challenge->Description = EXPLORER_NAME + " - " +
-                             StringResource::Challenge::ModeExplorerDescription;
+    challenge->Description =
+        EXPLORER_NAME + " - " + StringResource::Challenge::ModeExplorerDescription;
     return challenge;
 }
 

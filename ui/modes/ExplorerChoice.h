@@ -5,6 +5,11 @@
 #include <memory>
 #include <string>
 
+namespace engine
+{
+struct RawJson;
+} // namespace engine
+
 namespace game
 {
 
@@ -34,6 +39,12 @@ public:
 
     // All switches off, or on exactly where the remembered choice holds that switch's effect.
     explicit ExplorerChoice(const CustomChallenge* remembered = nullptr);
+
+    // The choice the profile remembers; all switches off when it remembers none, or when what it
+    // holds cannot be read as a choice.
+    static ExplorerChoice FromProfile(const engine::RawJson& prefs);
+    // Writes the choice into the profile's field, for its next save.
+    void Remember(engine::RawJson& prefs) const;
 
     static const std::string& IdOf(Switch which);
     // The switch's label with its number filled in.
