@@ -180,7 +180,9 @@ ContinueTutorialTask::ContinueTutorialTask(std::shared_ptr<Tutorial> startingTut
 
 void ContinueTutorialTask::Play()
 {
-    Execute(_startingTutorial, shared_from_this());
+    // The step holds this task while it blocks it; the task lets go of the step, so the two
+    // never keep each other alive.
+    Execute(std::move(_startingTutorial), shared_from_this());
 }
 
 void ContinueTutorialTask::Execute(std::shared_ptr<Tutorial> startingTutorial,

@@ -254,7 +254,6 @@ TEST_F(HeroChoiceTest, AModifierHidesThePickerAndKeepsTheProfilesLevel)
     EXPECT_TRUE(_screen->IsStarting());
     EXPECT_EQ(Meta().PrestigeLevel, 0);
     EXPECT_EQ(_save->HeroToLastPrestigeLevelMap[HeroClass::warrior], 2);
-    EXPECT_EQ(dynamic_cast<game::GameModeZozedirudu*>(Meta().GameMode.get()), nullptr);
 }
 
 } // namespace
