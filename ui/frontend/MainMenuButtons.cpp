@@ -48,7 +48,6 @@ constexpr float BUTTON_FONT_SIZE = 46.0f;
 constexpr engine::Vec2 LOGO_SIZE{1200.0f, 200.0f};
 constexpr engine::Vec2 LOGO_POSITION{0.0f, 360.0f};
 constexpr float LOGO_FONT_SIZE = 150.0f;
-constexpr float SHADE_ALPHA = 0.55f;
 constexpr engine::Color SELECTED_FACE = ArtPalette::BRASS_DARK;
 constexpr engine::Color FACE = ArtPalette::SLATE_LIGHT;
 

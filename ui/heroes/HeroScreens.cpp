@@ -3,6 +3,7 @@
 #include "core/assets/Assets.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetCatalog.h"
+#include "model/Hero.h"
 #include "presenters/NarratorStage.h"
 #include "presenters/RunEndScreens.h"
 #include "profile/RunHistory.h"

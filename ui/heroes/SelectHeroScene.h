@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/ui/PointerEvents.h"
+#include "model/Hero.h"
 #include "profile/HeroClass.h"
 
 #include <cstddef>
@@ -21,7 +22,6 @@ namespace game
 {
 
 class DailyChallenge;
-class Hero;
 class OkCancelBottomBar;
 
 // The hero selection: one card per hero of the roster, hung on the narrator's coat sleeves

@@ -35,7 +35,6 @@ constexpr float PATH_WIDTH = 1560.0f;
 constexpr float PATH_SWING = 260.0f;
 constexpr float PATH_Y = -60.0f;
 constexpr float NODE_SIZE = 96.0f;
-constexpr float RING_SIZE = 128.0f;
 constexpr float TOKEN_SIZE = 58.0f;
 constexpr float DOT_SIZE = 14.0f;
 constexpr int DOTS_PER_LEG = 6;

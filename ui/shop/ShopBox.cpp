@@ -69,7 +69,6 @@ constexpr engine::Vec2 BUBBLE_SIZE{190.0f, 70.0f};
 constexpr float BUBBLE_FONT_SIZE = 44.0f;
 constexpr double CARD_GROW_SECONDS = 0.3;
 constexpr double BUBBLE_SECONDS = 0.5;
-constexpr double INSPECT_DELAY_SECONDS = 0.3;
 constexpr const char* BUY_DEBOUNCE_KEY = "TryBuyCurrentItem";
 constexpr const char* CARD_DEBOUNCE_KEY = "BuyItemBehavior";
 constexpr const char* CLOSE_DEBOUNCE_KEY = "BuyItemView";
