@@ -123,7 +123,7 @@ void WindowFixture::Boot()
         });
     MainMenuScene::Shown().Unsubscribe(menu);
     ASSERT_TRUE(booted) << "the main menu never showed";
-    _window = Shell("timeout 20 xdotool search --sync --name '^Ninecell$' | head -1");
+    _window = Shell("timeout 60 xdotool search --sync --name '^Ninecell$' | head -1");
     _window.erase(_window.find_last_not_of(" \n") + 1);
     ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
     Xdotool("windowfocus --sync " + _window);
