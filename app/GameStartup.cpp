@@ -51,6 +51,8 @@
 #include "ui/hud/HudPresenters.h"
 #include "ui/hud/UiSpaceTopBar.h"
 #include "ui/map/MapScreens.h"
+#include "ui/meta/Credits.h"
+#include "ui/meta/PageDialog.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
@@ -197,6 +199,9 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     NarratorView::Install();
     TutorialInstaller::Install();
     HeroScreens::Install();
+    // After the hero screens, whose run's end and menu routes they add to.
+    PageDialogs::Install();
+    Credits::InstallRoute();
     MapScreens::Install();
     engine::Log::Info("Language: " + language);
 

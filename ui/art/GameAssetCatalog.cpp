@@ -14,6 +14,9 @@
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/meta/Credits.h"
+#include "ui/meta/HelpDialog.h"
+#include "ui/meta/PageDialog.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -207,6 +210,9 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     TutorialTemplates::Register(catalog);
     FrontendScreens::Register(catalog);
     HeroScreens::Register(catalog);
+    StandaloneDialog::Register(catalog);
+    Credits::Register(catalog);
+    HelpDialog::Register(catalog);
 }
 
 } // namespace game

@@ -58,6 +58,7 @@
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/SceneNavigator.h"
+#include "ui/meta/HelpDialog.h"
 
 #include <cstdio>
 #include <future>
@@ -366,6 +367,8 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     }
     dialog._quitButton = &FrontendLook::AddTextButton(scenes, root, "QuitButton", QUIT_SIZE,
                                                       QUIT_POSITION, SMALL_BUTTON_FONT_SIZE);
+    // Help, on every tab.
+    dialog._helpLink = &HelpDialog::AddSettingsLink(scenes, root);
     return root;
 }
 
@@ -631,6 +634,8 @@ void SettingsDialog::Bind()
             button->Object().SetActive(i < shown);
         }
     }
+
+    HelpDialog::BindSettingsLink(_helpLink.Get());
 
     // The way back to the menu, during a run.
     setButton(QuitButton(), Upper(S::MAIN_MENU), SMALL_BUTTON_FONT_SIZE);

@@ -80,6 +80,8 @@ public:
     engine::Button* UserNameButton() const { return _userName.Get(); }
     // The data tools, present only with the developer tools preference on.
     engine::SceneObject* DeveloperTools() const { return _developerTools.Get(); }
+    // The "I need help!" link, which opens the help dialog.
+    engine::Button* HelpLink() const { return _helpLink.Get(); }
     // The feedback links with an address that may be opened.
     std::size_t FeedbackLinkCount() const;
     // Every text label of the dialog, for the checks that each fits its box.
@@ -125,6 +127,7 @@ private:
     std::vector<engine::Handle<engine::Button>> _feedbackButtons;
     std::vector<std::string> _feedbackAddresses;
     engine::Handle<engine::Button> _quitButton;
+    engine::Handle<engine::Button> _helpLink;
     engine::Handle<ShadeView> _shade;
     engine::Handle<OkCancelBottomBar> _bar;
     Section _visible = Section::Audio;
