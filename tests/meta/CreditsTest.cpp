@@ -1,3 +1,5 @@
+#include "ui/meta/Credits.h"
+
 #include "audio/Sounds.h"
 #include "core/StackableUi.h"
 #include "core/UiStackManager.h"
@@ -12,7 +14,6 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/FrontendRoutes.h"
-#include "ui/meta/Credits.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,8 +108,8 @@ TEST_F(CreditsTest, ALinkShowsOnlyWithASecureAddressOfItsOwnSettingAndOpensExact
             << "the name shows as plain text where it has no link";
         EXPECT_EQ(content->ShownLinkCount(), c.shown ? 1u : 0u);
         art->OnClick().Raise();
-        EXPECT_EQ(opened, c.shown ? std::vector<std::string>{c.address}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(opened,
+                  c.shown ? std::vector<std::string>{c.address} : std::vector<std::string>{});
         UiStackManager::Pop(MAIN);
         Step();
     }

@@ -1,3 +1,5 @@
+#include "ui/meta/HelpDialog.h"
+
 #include "audio/Sounds.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
@@ -11,7 +13,6 @@
 #include "text/strings/Settings.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/SettingsDialog.h"
-#include "ui/meta/HelpDialog.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -28,10 +28,14 @@ namespace game::testing
 
 std::vector<std::string> MetaPagesFixture::ProbedPaths()
 {
-    return {Sounds::Velkin::VO_GAME_ENDING_02, Sounds::Velkin::VO_GAME_ENDING_03,
-            Sounds::Velkin::VO_HELP,           Sounds::SHOP_ITEM_SCROLL,
-            Sounds::NOTES_OPEN,                Sounds::NOTES_CLOSE,
-            Sounds::HELP_SCREEN_ENTER,         Sounds::HELP_SCREEN_EXIT};
+    return {Sounds::Velkin::VO_GAME_ENDING_02,
+            Sounds::Velkin::VO_GAME_ENDING_03,
+            Sounds::Velkin::VO_HELP,
+            Sounds::SHOP_ITEM_SCROLL,
+            Sounds::NOTES_OPEN,
+            Sounds::NOTES_CLOSE,
+            Sounds::HELP_SCREEN_ENTER,
+            Sounds::HELP_SCREEN_EXIT};
 }
 
 void MetaPagesFixture::SetUp()

@@ -1,3 +1,5 @@
+#include "ui/meta/PageDialog.h"
+
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "engine/Routine.h"
@@ -11,7 +13,6 @@
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Victory.h"
-#include "ui/meta/PageDialog.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -250,8 +250,8 @@ engine::SceneObject& Credits::BuildTemplate(engine::SceneManager& scenes)
             const engine::Vec2 size = credit.isList ? LIBRARIES_SIZE : NAME_SIZE;
             const float fontSize = credit.isList ? LIBRARIES_FONT_SIZE : NAME_FONT_SIZE;
             engine::TextLabel& names = FrontendLook::AddLabel(
-                scenes, root, "Names", size,
-                {nameAt.x, nameAt.y - (size.y - NAME_SIZE.y) / 2.0f}, fontSize, ArtPalette::BONE);
+                scenes, root, "Names", size, {nameAt.x, nameAt.y - (size.y - NAME_SIZE.y) / 2.0f},
+                fontSize, ArtPalette::BONE);
             names.SetWrapping(true);
             FrontendLook::FitText(names, credit.names, fontSize);
             continue;
@@ -274,10 +274,10 @@ engine::SceneObject& Credits::BuildTemplate(engine::SceneManager& scenes)
 
 void Credits::Register(engine::AssetCatalog& catalog)
 {
-    catalog.AddTemplate(Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), PreDungeonAssets::Credits,
-                        [](engine::SceneManager& scenes,
-                           const engine::AssetPack&) -> engine::SceneObject&
-                        { return BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), PreDungeonAssets::Credits,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return BuildTemplate(scenes); });
 }
 
 void Credits::InstallRoute()

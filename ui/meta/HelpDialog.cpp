@@ -157,9 +157,9 @@ engine::SceneObject& HelpDialog::BuildTemplate(engine::SceneManager& scenes)
     dialog.title = label("title", TITLE_SIZE, TITLE_Y, TITLE_FONT_SIZE, ArtPalette::GOLD);
     dialog.gettingStartedHeader = label("gettingStartedHeader", HEADER_SIZE, GETTING_STARTED_Y,
                                         HEADER_FONT_SIZE, ArtPalette::BRASS);
-    dialog.gettingStartedText = label("gettingStartedText", TEXT_SIZE,
-                                      GETTING_STARTED_Y - TEXT_DROP, TEXT_FONT_SIZE,
-                                      ArtPalette::BONE);
+    dialog.gettingStartedText =
+        label("gettingStartedText", TEXT_SIZE, GETTING_STARTED_Y - TEXT_DROP, TEXT_FONT_SIZE,
+              ArtPalette::BONE);
     dialog.gettingStartedLink =
         &FrontendLook::AddTextButton(scenes, root, "gettingStartedLink", LINK_SIZE,
                                      {0.0f, GETTING_STARTED_Y - LINK_DROP}, LINK_FONT_SIZE);
@@ -180,10 +180,10 @@ engine::SceneObject& HelpDialog::BuildTemplate(engine::SceneManager& scenes)
 
 void HelpDialog::Register(engine::AssetCatalog& catalog)
 {
-    catalog.AddTemplate(Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), PreDungeonAssets::HelpDialog,
-                        [](engine::SceneManager& scenes,
-                           const engine::AssetPack&) -> engine::SceneObject&
-                        { return BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), PreDungeonAssets::HelpDialog,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return BuildTemplate(scenes); });
 }
 
 void HelpDialog::Bind()
@@ -199,14 +199,16 @@ void HelpDialog::Bind()
 
     const WebLinks& links = WebLinks::Installed();
     const std::string gettingStarted = links.GettingStartedUrl;
-    BindLink(gettingStartedLink.Get(), S::GettingStartedLinkText, LINK_FONT_SIZE, IsSecureWebLink(gettingStarted),
+    BindLink(gettingStartedLink.Get(), S::GettingStartedLinkText, LINK_FONT_SIZE,
+             IsSecureWebLink(gettingStarted),
              [gettingStarted] { Browser::Open(HelpPage(gettingStarted)); });
     const std::string wiki = links.WikiUrl;
     BindLink(wikiLink.Get(), S::WikiLinkText, LINK_FONT_SIZE, IsSecureWebLink(wiki),
              [wiki] { Browser::Open(HelpPage(wiki)); });
     const std::string email = links.Email;
     const bool hasEmail = IsMailLink(email);
-    BindLink(emailButton.Get(), M::Email, LINK_FONT_SIZE, hasEmail, [email] { Browser::Open(email); });
+    BindLink(emailButton.Get(), M::Email, LINK_FONT_SIZE, hasEmail,
+             [email] { Browser::Open(email); });
     const std::string qq = links.QQ_URL;
     const bool hasQq = MiscUtil::IsCurrentLanguageChinese() && IsSecureWebLink(qq);
     BindLink(qqButton.Get(), M::QQ, LINK_FONT_SIZE, hasQq, [qq] { Browser::Open(qq); });
@@ -301,8 +303,7 @@ void HelpDialog::BindSettingsLink(engine::Button* link)
     }
     if (engine::TextLabel* label = FrontendLook::LabelOf(*link))
     {
-        FrontendLook::FitText(*label, StringResource::Settings::INeedHelp,
-                              SETTINGS_LINK_FONT_SIZE);
+        FrontendLook::FitText(*label, StringResource::Settings::INeedHelp, SETTINGS_LINK_FONT_SIZE);
     }
     link->OnClick().Clear();
     link->OnClick().Subscribe(

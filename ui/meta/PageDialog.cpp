@@ -36,7 +36,8 @@ constexpr engine::Vec2 PANEL_SIZE{1500.0f, 290.0f};
 constexpr engine::Vec3 PANEL_POSITION{0.0f, -350.0f, 0.0f};
 constexpr engine::Vec2 TRIM_SIZE{1500.0f, 8.0f};
 constexpr engine::Vec2 NAME_SIZE{600.0f, 60.0f};
-constexpr engine::Vec2 NAME_POSITION{-420.0f, 100.0f};
+// Its left edge in line with the page text's.
+constexpr engine::Vec2 NAME_POSITION{-390.0f, 100.0f};
 constexpr float NAME_FONT_SIZE = 40.0f;
 constexpr engine::Vec2 TEXT_SIZE{1380.0f, 180.0f};
 constexpr engine::Vec2 TEXT_POSITION{0.0f, -30.0f};
@@ -155,12 +156,12 @@ engine::SceneObject& StandaloneDialog::BuildTemplate(engine::SceneManager& scene
     FrontendLook::AddPanel(scenes, root, "Trim", TRIM_SIZE, {0.0f, PANEL_SIZE.y / 2.0f},
                            ArtPalette::BRASS)
         .SetRaycastTarget(false);
-    engine::TextLabel& name = FrontendLook::AddLabel(scenes, root, "SpeakerName", NAME_SIZE,
-                                                     NAME_POSITION, NAME_FONT_SIZE, ArtPalette::GOLD);
+    engine::TextLabel& name = FrontendLook::AddLabel(
+        scenes, root, "SpeakerName", NAME_SIZE, NAME_POSITION, NAME_FONT_SIZE, ArtPalette::GOLD);
     name.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
     name.SetRaycastTarget(false);
-    engine::TextLabel& text = FrontendLook::AddLabel(scenes, root, "DialogText", TEXT_SIZE,
-                                                     TEXT_POSITION, TEXT_FONT_SIZE, ArtPalette::BONE);
+    engine::TextLabel& text = FrontendLook::AddLabel(
+        scenes, root, "DialogText", TEXT_SIZE, TEXT_POSITION, TEXT_FONT_SIZE, ArtPalette::BONE);
     text.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
     text.SetWrapping(true);
     text.SetRaycastTarget(false);
@@ -171,10 +172,10 @@ engine::SceneObject& StandaloneDialog::BuildTemplate(engine::SceneManager& scene
 
 void StandaloneDialog::Register(engine::AssetCatalog& catalog)
 {
-    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::StandaloneDialog,
-                        [](engine::SceneManager& scenes,
-                           const engine::AssetPack&) -> engine::SceneObject&
-                        { return BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::StandaloneDialog,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return BuildTemplate(scenes); });
 }
 
 void StandaloneDialog::Show(const std::string& speakerName, const std::string& content)

@@ -2,9 +2,9 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "engine/text/TextLabel.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <string>
