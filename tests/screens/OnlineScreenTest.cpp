@@ -6,6 +6,7 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "presenters/OnlineDialogs.h"
 #include "profile/CloudManager.h"
 #include "profile/DailyChallengeApiClient.h"
@@ -13,14 +14,18 @@
 #include "profile/OnlineServices.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "profile/WebLinks.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/WindowFixture.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
 #include "ui/frontend/MainMenuButtons.h"
+#include "ui/frontend/SettingsDialog.h"
+#include "ui/online/BuildInfoView.h"
 #include "ui/online/CloudConflictDialog.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/ProfileTransferDialogs.h"
+#include "ui/online/SocialOverlay.h"
 #include "ui/online/WebView.h"
 
 #include <gtest/gtest.h>
@@ -253,8 +258,9 @@ TEST_F(OnlineScreenTest, TheDailyChallengeShowsTheServicesDaysFromTheMenuAndClos
 }
 
 // The cloud's copy against this device's at the menu: both columns read inside the panel over
-// the dimmed menu, and a click on keep-local closes it and lets the game run again.
-TEST_F(OnlineScreenTest, TheCloudConflictShowsBothSidesAndClosesOnAChoice)
+// the dimmed menu, and a click on keep-local closes it and lets the game run again. Then the
+// settings' cloud switch turns sync off.
+TEST_F(OnlineScreenTest, TheCloudConflictClosesOnAChoiceAndTheSettingsSwitchSyncOff)
 {
     MainMenuButtons* column = MainMenuButtons::Instance();
     ASSERT_NE(column, nullptr);
@@ -292,7 +298,47 @@ TEST_F(OnlineScreenTest, TheCloudConflictShowsBothSidesAndClosesOnAChoice)
     ASSERT_TRUE(PumpUntil([] { return CloudConflictDialog::OnScreen() == nullptr; }));
     Frames(40);
     EXPECT_FALSE(dialog->Object().IsActiveInHierarchy());
-    Shot("3-kept");
+    ASSERT_NE(Shot("3-kept"), nullptr);
+
+    // The settings over the menu carry the web links and the build label; the cloud switch
+    // reads inside the panel and turns sync off by the pointer. Closing them leaves the menu's
+    // links and label up.
+    WebLinks links;
+    links.PATCH_NOTES = ClosedLoopbackUrl() + "/notes.txt";
+    links.ROAD_MAP = ClosedLoopbackUrl() + "/roadmap.txt";
+    WebLinks::Install(links);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() != nullptr; }));
+    SettingsDialog* settings = SettingsDialog::Open();
+    ClickBox(settings->TabButton(SettingsDialog::Section::Misc)->Object());
+    ASSERT_TRUE(PumpUntil([settings]
+                          { return settings->VisibleSection() == SettingsDialog::Section::Misc; }));
+    Frames(20);
+    const auto misc = Shot("4-settings-misc");
+    ASSERT_NE(misc, nullptr);
+    EXPECT_TRUE(BuildInfoView::IsShown());
+    EXPECT_TRUE(SocialOverlay::IsShown());
+    SocialOverlay* overlay = SocialOverlay::Instance();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_GT(Difference(*open, *misc, BoxOf(overlay->PatchNotesButton->Object())), 20)
+        << "the links are drawn over the settings";
+    const WindowBox settingsPanel = BoxOf(settings->Object());
+    engine::Toggle* cloud = settings->CloudSyncToggle();
+    ASSERT_NE(cloud, nullptr);
+    ASSERT_TRUE(cloud->IsOn()) << "a new profile syncs";
+    const WindowBox toggle = BoxOf(cloud->Object());
+    EXPECT_GE(toggle.left, settingsPanel.left);
+    EXPECT_LE(toggle.right, settingsPanel.right);
+    ClickBox(cloud->Object());
+    ASSERT_TRUE(PumpUntil([cloud] { return !cloud->IsOn(); }));
+    EXPECT_FALSE(Storage::Instance().ActiveSave->shouldUseCloudSave);
+    EXPECT_FALSE(CloudManager::IsMirroring());
+    ASSERT_NE(Shot("5-cloud-off"), nullptr);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
+    EXPECT_TRUE(BuildInfoView::IsShown());
+    EXPECT_TRUE(SocialOverlay::IsShown());
+    WebLinks::Install({});
 }
 
 // The import dialog typed into on the real window: the code reaches its field, and with no
