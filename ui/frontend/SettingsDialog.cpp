@@ -1005,9 +1005,9 @@ engine::Toggle& SettingsDialog::BuildCloudRow(engine::SceneManager& scenes,
                                               engine::SceneObject& misc)
 {
     // Beside autosave, on the right half of its row.
-    constexpr engine::Vec2 CLOUD_LABEL_SIZE{450.0f, 80.0f};
-    constexpr float CLOUD_LABEL_X = 475.0f;
-    constexpr float CLOUD_TOGGLE_X = 190.0f;
+    constexpr engine::Vec2 CLOUD_LABEL_SIZE{340.0f, 80.0f};
+    constexpr float CLOUD_LABEL_X = 490.0f;
+    constexpr float CLOUD_TOGGLE_X = 265.0f;
     engine::TextLabel& label =
         FrontendLook::AddLabel(scenes, misc, "syncWithCloudText", CLOUD_LABEL_SIZE,
                                {CLOUD_LABEL_X, RowY(0)}, ROW_FONT_SIZE, ArtPalette::INK);
