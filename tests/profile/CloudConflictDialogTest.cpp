@@ -72,6 +72,7 @@ protected:
             dialog->Dismiss();
         }
         OnlineScreens::Uninstall();
+        CloudManager::SetMirroring(false);
         CloudManager::InstallProvider(nullptr);
         CurrentRun::ClearInstance();
         RunManager::OverrideRuns({});
@@ -146,9 +147,11 @@ TEST_F(CloudConflictDialogTest, EachChoiceKeepsOneSideAndTheSecondTapDoesNothing
         Cloud("2026-03-01T09:00:00");
         CurrentPlatform::WriteFile(CurrentRun::SAVE_FILE_NAME, std::string("null")).wait();
 
+        CloudManager::SetMirroring(true);
         StoreReady();
         CloudConflictDialog* dialog = CloudConflictDialog::OnScreen();
         ASSERT_NE(dialog, nullptr);
+        EXPECT_FALSE(CloudManager::IsMirroring()) << "the store keeps its copy while we choose";
         EXPECT_EQ(TimeScale(), 0.0);
         EXPECT_EQ(dialog->keepLocalLabel->Text(), "KEEP (Newer)");
         EXPECT_EQ(dialog->keepCloudLabel->Text(), "KEEP (Older)");
@@ -165,6 +168,7 @@ TEST_F(CloudConflictDialogTest, EachChoiceKeepsOneSideAndTheSecondTapDoesNothing
         EXPECT_EQ(CloudConflictDialog::OnScreen(), nullptr);
         EXPECT_EQ(TimeScale(), 1.0);
         EXPECT_EQ(Active(), c.activeAfter);
+        EXPECT_TRUE(CloudManager::IsMirroring());
         EXPECT_EQ(RunManager::AllRuns().size(), c.runsAfter);
         // Keeping the cloud's data, which holds no run, removes the run save here.
         EXPECT_EQ(CurrentPlatform::FileExists(CurrentRun::SAVE_FILE_NAME), !c.keepCloud);
@@ -195,7 +199,9 @@ TEST_F(CloudConflictDialogTest, AFreshProfileIsAskedAndOkTakesTheCloudWhileCance
         RunManager::OverrideRuns({Recorded(10), Recorded(20)});
         Local(0, "2026-03-05T09:00:00");
         Cloud("2026-03-01T09:00:00");
+        CloudManager::SetMirroring(true);
         StoreReady();
+        EXPECT_FALSE(CloudManager::IsMirroring()) << "the store keeps its copy while we choose";
         auto* question =
             dynamic_cast<AreYouSureDialog*>(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
         ASSERT_NE(question, nullptr);
@@ -209,6 +215,7 @@ TEST_F(CloudConflictDialogTest, AFreshProfileIsAskedAndOkTakesTheCloudWhileCance
         EXPECT_EQ(Active(), ok ? "There" : "Here");
         EXPECT_EQ(RunManager::AllRuns().size(), ok ? 1u : 2u);
         EXPECT_EQ(Storage::Instance().ActiveSave->shouldUseCloudSave, ok);
+        EXPECT_EQ(CloudManager::IsMirroring(), ok);
     }
 }
 
@@ -218,8 +225,10 @@ TEST_F(CloudConflictDialogTest, ACopyThatComesDuringARunWaitsForTheMainMenu)
     Cloud("2026-03-01T09:00:00");
     CurrentRun::Instance().SetGameState(std::make_unique<GameState>());
     CurrentRun::Meta()->CurrentJourney = std::make_unique<Journey>();
+    CloudManager::SetMirroring(true);
     StoreReady();
     EXPECT_EQ(CloudConflictDialog::OnScreen(), nullptr);
+    EXPECT_FALSE(CloudManager::IsMirroring()) << "the run's saves leave the waiting copy alone";
     EXPECT_EQ(TimeScale(), 1.0);
 
     CurrentRun::Meta()->CurrentJourney.reset();

@@ -7,7 +7,11 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Toggle.h"
 #include "presenters/ToastPresenter.h"
+#include "profile/CloudManager.h"
+#include "profile/CloudProvider.h"
+#include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
@@ -16,12 +20,15 @@
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/frontend/SettingsDialog.h"
+#include "ui/online/BuildInfoView.h"
 #include "ui/online/ProfileTransferDialogs.h"
 #include "ui/online/SocialOverlay.h"
 #include "ui/online/WebView.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -247,6 +254,105 @@ TEST_F(OnlineDialogsTest, TheOverlayShowsOnlyConfiguredLinksAndTheChatFollowsThe
     EXPECT_EQ(opened.back(), "https://qq.example/group");
     SocialOverlay::Hide();
     EXPECT_FALSE(overlay.Object().IsActiveInHierarchy());
+}
+
+// What the settings' cloud switch asks of the store.
+struct StoreCalls
+{
+    int init = 0;
+    int synchronize = 0;
+    int cleanup = 0;
+    bool mirroringAtInit = false;
+};
+
+class RecordingStore final : public CloudProvider
+{
+public:
+    explicit RecordingStore(StoreCalls& calls) : _calls(calls) {}
+    void Init() override
+    {
+        ++_calls.init;
+        _calls.mirroringAtInit = CloudManager::IsMirroring();
+    }
+    void Synchronize() override { ++_calls.synchronize; }
+    void Cleanup() override { ++_calls.cleanup; }
+
+private:
+    StoreCalls& _calls;
+};
+
+// The settings' cloud switch, both ways: on starts mirroring and the store and synchronises,
+// off releases the store and stops mirroring; either way the profile is written at once with
+// the new setting.
+TEST_F(OnlineDialogsTest, TheSettingsCloudSwitchStartsOrReleasesTheStoreAndIsWrittenAtOnce)
+{
+    StoreCalls calls;
+    CloudManager::InstallProvider(std::make_unique<RecordingStore>(calls));
+    SaveData& profile = *Storage::Instance().ActiveSave;
+    for (const bool from : {false, true})
+    {
+        SCOPED_TRACE(from ? "switched off" : "switched on");
+        const bool on = !from;
+        profile.shouldUseCloudSave = from;
+        CloudManager::SetMirroring(from);
+        calls = {};
+        SettingsDialog* dialog = SettingsDialog::Create();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        engine::Toggle* toggle = dialog->CloudSyncToggle();
+        ASSERT_NE(toggle, nullptr);
+        EXPECT_EQ(toggle->IsOn(), from);
+        toggle->SetIsOn(on);
+        CurrentPlatform::Flush();
+        EXPECT_EQ(profile.shouldUseCloudSave, on);
+        EXPECT_EQ(CloudManager::IsMirroring(), on);
+        EXPECT_EQ(calls.init, on ? 1 : 0);
+        EXPECT_EQ(calls.synchronize, on ? 1 : 0);
+        EXPECT_EQ(calls.cleanup, on ? 0 : 1);
+        EXPECT_EQ(calls.mirroringAtInit, on) << "the files are mirrored from the store's start";
+        // Written before the dialog closes, which would save it anyway.
+        const std::optional<std::string> written = ReadWholeFile(PathOf("save0.json"));
+        ASSERT_TRUE(written.has_value());
+        const nlohmann::json saved = nlohmann::json::parse(*written, nullptr, false);
+        ASSERT_TRUE(saved.is_object());
+        EXPECT_EQ(saved.value("shouldUseCloudSave", from), on);
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+    }
+    CloudManager::SetMirroring(false);
+    CloudManager::InstallProvider(nullptr);
+}
+
+// The settings show the build label and the web links while open; closing them hides what the
+// screen below did not show and leaves what it did (the main menu shows both).
+TEST_F(OnlineDialogsTest, TheSettingsShowTheBuildLabelAndTheLinksAndGiveTheScreenBelowItsOwn)
+{
+    engine::SceneObject* canvas = directory->UiSpaceCanvasObject();
+    ASSERT_NE(canvas, nullptr);
+    BuildInfoView::Build(_engine->Scenes(), *canvas);
+    SocialOverlay::Build(_engine->Scenes(), *canvas);
+    for (const bool below : {false, true})
+    {
+        SCOPED_TRACE(below ? "over the menu" : "over a screen without them");
+        if (below)
+        {
+            BuildInfoView::Show();
+            SocialOverlay::Show();
+        }
+        else
+        {
+            BuildInfoView::Hide();
+            SocialOverlay::Hide();
+        }
+        SettingsDialog* dialog = SettingsDialog::Create();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        EXPECT_TRUE(BuildInfoView::IsShown());
+        EXPECT_TRUE(SocialOverlay::IsShown());
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+        EXPECT_FALSE(dialog->Object().IsActiveSelf());
+        EXPECT_EQ(BuildInfoView::IsShown(), below);
+        EXPECT_EQ(SocialOverlay::IsShown(), below);
+    }
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/online/BuildInfoView.h"
+#include "ui/online/SocialOverlay.h"
 
 #include <algorithm>
 
@@ -119,6 +121,9 @@ IntroScene& IntroScene::Show()
     AudioSettings::ApplyVolumes();
     _current = this;
     _playing = CoroutineHandler::Instance().StartRoutine(Play());
+    // The build label and the web links stand over the first picture; the animation hides them.
+    BuildInfoView::Show();
+    SocialOverlay::Show();
     return *this;
 }
 
@@ -126,6 +131,8 @@ engine::Routine IntroScene::Play()
 {
     const engine::Handle<IntroScene> self(this);
     co_await engine::WaitSeconds(LOGO_SECONDS);
+    BuildInfoView::Hide();
+    SocialOverlay::Hide();
     Sounds::PlaySound(Sounds::INTRO_LOGO_DISAPPEARS);
     for (const double start = Now(); Since(start) < LOGO_VANISH_SECONDS;)
     {

@@ -37,6 +37,7 @@
 #include "model/SubDungeon.h"
 #include "presenters/OnlineDialogs.h"
 #include "presenters/ToastPresenter.h"
+#include "profile/CloudManager.h"
 #include "profile/FileWriteResult.h"
 #include "profile/HeroClass.h"
 #include "profile/SaveData.h"
@@ -59,6 +60,8 @@
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/SceneNavigator.h"
 #include "ui/meta/HelpDialog.h"
+#include "ui/online/BuildInfoView.h"
+#include "ui/online/SocialOverlay.h"
 
 #include <cstdio>
 #include <future>
@@ -359,6 +362,7 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
             {-560.0f + 280.0f * static_cast<float>(i), RowY(3)}, LANGUAGE_FONT_SIZE));
     }
     dialog._developerTools = &tools;
+    dialog._cloudToggle = &BuildCloudRow(scenes, misc);
     for (int i = 0; i < 5; ++i)
     {
         dialog._feedbackButtons.emplace_back(&FrontendLook::AddTextButton(
@@ -606,6 +610,7 @@ void SettingsDialog::Bind()
                });
     }
     BindDeveloperTools();
+    BindCloudRow();
 
     // Feedback: only the configured secure addresses, each on its own button.
     const WebLinks& links = WebLinks::Installed();
@@ -862,6 +867,7 @@ SettingsDialog& SettingsDialog::Show()
     _open = this;
     _isOpen = true;
     UiStackManager::Push(MAIN, this);
+    ShowOnlineCorners();
     // The game stands still while the settings are open.
     if (EngineHost::IsInstalled())
     {
@@ -915,6 +921,7 @@ void SettingsDialog::OnDismiss()
         _open = nullptr;
     }
     Object().SetActive(false);
+    HideOnlineCorners();
     if (ShouldSaveOnExit)
     {
         if (SaveData* profile = Profile())
@@ -994,6 +1001,85 @@ void SettingsDialog::OnGotoMainMenu()
     if (*arrived)
     {
         afterRunSave();
+    }
+}
+
+// The online services' part of the settings.
+
+engine::Toggle& SettingsDialog::BuildCloudRow(engine::SceneManager& scenes,
+                                              engine::SceneObject& misc)
+{
+    // Beside autosave, on the right half of its row.
+    constexpr engine::Vec2 CLOUD_LABEL_SIZE{340.0f, 80.0f};
+    constexpr float CLOUD_LABEL_X = 490.0f;
+    constexpr float CLOUD_TOGGLE_X = 265.0f;
+    engine::TextLabel& label =
+        FrontendLook::AddLabel(scenes, misc, "syncWithCloudText", CLOUD_LABEL_SIZE,
+                               {CLOUD_LABEL_X, RowY(0)}, ROW_FONT_SIZE, ArtPalette::INK);
+    label.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+    engine::Toggle& toggle = AddToggle(scenes, misc, "syncWithCloudToggle", 0);
+    FrontendLook::RectOf(toggle.Object()).SetAnchoredPosition({CLOUD_TOGGLE_X, RowY(0)});
+    return toggle;
+}
+
+void SettingsDialog::BindCloudRow()
+{
+    engine::SceneObject* misc = _sections[3].Get();
+    engine::SceneObject* labelObject =
+        misc != nullptr ? misc->FindChild("syncWithCloudText") : nullptr;
+    if (auto* label =
+            labelObject != nullptr ? labelObject->GetComponent<engine::TextLabel>() : nullptr)
+    {
+        FrontendLook::FitText(*label, StringResource::Settings::SyncWithCloudLabel, ROW_FONT_SIZE);
+    }
+    const SaveData* profile = Profile();
+    BindToggle(CloudSyncToggle(), profile != nullptr && profile->shouldUseCloudSave,
+               [](bool on)
+               {
+                   SaveData* live = Profile();
+                   if (live == nullptr)
+                   {
+                       return;
+                   }
+                   live->shouldUseCloudSave = on;
+                   // The save files go to the store only while the switch is on.
+                   CloudManager::SetMirroring(on);
+                   if (on)
+                   {
+                       CloudManager::Init(CloudManager::DeviceName(), CloudManager::DeviceModel());
+                       CloudManager::SynchronizeWithCloud();
+                   }
+                   else
+                   {
+                       CloudManager::Cleanup();
+                   }
+                   // The store's answer may have put another profile in use: that one is
+                   // written, never the one it replaced.
+                   if (SaveData* current = Profile())
+                   {
+                       current->SaveImmediately();
+                   }
+               });
+}
+
+void SettingsDialog::ShowOnlineCorners()
+{
+    // The menu may already show them; closing gives it back as it was.
+    _wasBuildLabelShown = BuildInfoView::IsShown();
+    _wasSocialOverlayShown = SocialOverlay::IsShown();
+    BuildInfoView::Show();
+    SocialOverlay::Show();
+}
+
+void SettingsDialog::HideOnlineCorners()
+{
+    if (!_wasBuildLabelShown)
+    {
+        BuildInfoView::Hide();
+    }
+    if (!_wasSocialOverlayShown)
+    {
+        SocialOverlay::Hide();
     }
 }
 

@@ -78,6 +78,8 @@ public:
     void ChooseLanguage(std::size_t index);
     engine::Button* ConfirmLanguageButton() const { return _confirmLanguage.Get(); }
     engine::Button* UserNameButton() const { return _userName.Get(); }
+    // The cloud sync switch.
+    engine::Toggle* CloudSyncToggle() const { return _cloudToggle.Get(); }
     // The data tools, present only with the developer tools preference on.
     engine::SceneObject* DeveloperTools() const { return _developerTools.Get(); }
     // The "I need help!" link, which opens the help dialog.
@@ -105,6 +107,12 @@ private:
     void Bind();
     void SyncUserName();
     void BindDeveloperTools();
+    // The online services' part: the cloud switch, and the build label and the web links shown
+    // in the corners while the dialog is open.
+    static engine::Toggle& BuildCloudRow(engine::SceneManager& scenes, engine::SceneObject& misc);
+    void BindCloudRow();
+    void ShowOnlineCorners();
+    void HideOnlineCorners();
 
     engine::Handle<engine::TextLabel> _title;
     engine::Handle<engine::TextLabel> _timer;
@@ -133,6 +141,10 @@ private:
     Section _visible = Section::Audio;
     std::size_t _chosenLanguage = 0;
     bool _isOpen = false;
+    // The online services' part.
+    engine::Handle<engine::Toggle> _cloudToggle;
+    bool _wasBuildLabelShown = false;
+    bool _wasSocialOverlayShown = false;
 };
 
 } // namespace game

@@ -61,6 +61,11 @@ void BuildInfoView::Show()
     view->Object().SetAsLastSibling();
 }
 
+bool BuildInfoView::IsShown()
+{
+    return _instance != nullptr && _instance->Object().IsActiveSelf();
+}
+
 void BuildInfoView::Hide()
 {
     if (_instance != nullptr)

@@ -26,6 +26,8 @@ public:
 
     static void Show();
     static void Hide();
+    // Whether the label is up: a Show came after the last Hide.
+    static bool IsShown();
 
     // The application's version, for a build without a manifest; start-up sets it.
     static inline std::string ApplicationVersion;

@@ -389,6 +389,9 @@ void CloudConflictDialog::KeepLocal()
         CloudManager::DeleteCurrentRun();
     }
     CloudManager::WriteRuns(RunHistoryFormat::Write(RunManager::AllRuns()));
+    // The choice is made: this device's saves go to the store again.
+    const SaveData* kept = Storage::Instance().ActiveSave.get();
+    CloudManager::SetMirroring(kept != nullptr && kept->shouldUseCloudSave);
     Dismiss();
 }
 
@@ -444,6 +447,8 @@ void CloudDecisions::AdoptCloudData(std::shared_ptr<SaveData> profile, const std
         return;
     }
     profile->SlotIndex = 0;
+    // The choice is made: the saves go to the store again, by the adopted profile's setting.
+    CloudManager::SetMirroring(profile->shouldUseCloudSave);
     std::shared_future<FileWriteResult> write;
     try
     {
@@ -546,6 +551,9 @@ void CloudDecisions::OfferCloudData(const CloudDecision& decision)
 
 void CloudDecisions::Handle(const CloudDecision& decision)
 {
+    // Until the player has chosen, the store keeps the copy they are choosing about: no save
+    // of this device's goes there in the meantime, not even if the game ends first.
+    CloudManager::SetMirroring(false);
     if (IsRunBeingPlayed())
     {
         engine::Log::Info("The cloud's copy waits for the main menu");

@@ -81,7 +81,9 @@ private:
 
 // What the cloud's copy asks of the player once the store is ready: a fresh profile is offered
 // the cloud data, a conflict opens the dialog. A decision that comes while a run is being
-// played waits for the main menu, so nothing is swapped under a running dungeon.
+// played waits for the main menu, so nothing is swapped under a running dungeon. While a
+// decision waits, the save files are not mirrored into the store: its copy stays as it was until
+// the player has chosen.
 struct CloudDecisions
 {
     static void Handle(const CloudDecision& decision);

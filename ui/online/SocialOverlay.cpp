@@ -145,6 +145,11 @@ void SocialOverlay::Show()
     overlay->Object().SetAsLastSibling();
 }
 
+bool SocialOverlay::IsShown()
+{
+    return _instance != nullptr && _instance->Object().IsActiveSelf();
+}
+
 void SocialOverlay::Hide()
 {
     if (_instance != nullptr)

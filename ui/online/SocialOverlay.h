@@ -29,6 +29,8 @@ public:
 
     static void Show();
     static void Hide();
+    // Whether the overlay is shown (the last Show found landscape, and no Hide came after).
+    static bool IsShown();
     // Adapts the chat button to the language in force.
     static void Sync();
 
