@@ -225,9 +225,10 @@ protected:
         static bool isLoaded = false;
         if (!isLoaded)
         {
-            LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
-                                          std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
-                                          std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
+            LoadSourcePacks(GetEngine(),
+                            {Assets::ASSET_BUNDLE_CORE_UI,
+                             std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                             std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
             isLoaded = true;
         }
     }
@@ -305,8 +306,8 @@ TEST_F(EncyclopediaTest, TheItemAndAbilityListsWalkThePoolsAsTheBookShowsThem)
                             "Vanish,rogue,0,0\n");
     WarningLog log;
     const auto items = TileUtil::FindableItems();
-    EXPECT_EQ(Ids(items), (std::vector<std::string>{"WarSword", "Shared", "MageOrb",
-                                                    "RogueDagger", "Bread", "Apple", "Pebble"}))
+    EXPECT_EQ(Ids(items), (std::vector<std::string>{"WarSword", "Shared", "MageOrb", "RogueDagger",
+                                                    "Bread", "Apple", "Pebble"}))
         << "hero items in the walk's order (mage before rogue), then the neutral ones by name, "
            "equal names in pool order; the shared item stays where the warrior's row put it";
     EXPECT_EQ(std::count(log.warnings.begin(), log.warnings.end(),

@@ -22,9 +22,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "model/Catalogue.h"
-#include "presenters/TileToolTip.h"
 #include "model/Tile.h"
+#include "presenters/TileToolTip.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/TileUtil.h"
@@ -44,6 +45,7 @@
 #include "ui/views/HeartView.h"
 #include "ui/views/ItemView.h"
 #include "ui/views/MonsterView.h"
+#include "ui/views/TileTemplates.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -60,7 +62,7 @@ const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
 // The book is laid out at the design size of the interface and drawn on the main interface
 // layer, where the tile views live, a little larger than a design pixel.
-constexpr float BOOK_SCALE = 1.3f;
+constexpr float BOOK_SCALE = 1.5f;
 constexpr engine::Vec2 BOOK_SIZE{1560.0f, 1260.0f};
 constexpr engine::Vec2 PAGE_SIZE{1240.0f, 960.0f};
 constexpr engine::Vec2 PAGE_AT{0.0f, -150.0f};
@@ -82,7 +84,6 @@ constexpr engine::Vec2 PAGE_BUTTON_SIZE{80.0f, 64.0f};
 constexpr float CELL_STEP_X = 340.0f;
 constexpr float CELL_STEP_Y = 305.0f;
 constexpr float TILE_SCALE = 0.62f;
-constexpr float MONSTER_ART_FACTOR = 2.0f;
 constexpr double FALL_DELAY_SECONDS = 0.3;
 constexpr double FALL_SECONDS = 0.4;
 constexpr double TITLE_DELAY_SECONDS = 0.4;
@@ -123,32 +124,27 @@ void SortByName(std::vector<std::shared_ptr<Tile>>& tiles)
                      [](const auto& a, const auto& b) { return a->Name < b->Name; });
 }
 
-// Draws a monster's art larger while the book holds it; taking the component away (as cleaning
-// the page does) gives the art its own size back, so a pooled view leaves the book as it came.
-class BookArtScale final : public engine::Component
+// A place of the grid: a tap on it is a tap on the tile shown there.
+class GridCell final : public engine::Component, public engine::IPointerClickHandler
 {
 public:
-    void Apply(float factor)
+    void OnPointerClick(const engine::PointerEventData& event) override
     {
-        engine::Transform& transform = Object().GetTransform();
-        _original = transform.LocalScale();
-        transform.SetLocalScale({_original.x * factor, _original.y * factor, 1.0f});
-        _isApplied = true;
-    }
-
-protected:
-    void OnDestroy() override
-    {
-        if (_isApplied)
+        if (Forward)
         {
-            Object().GetTransform().SetLocalScale(_original);
+            Forward(event);
         }
     }
 
-private:
-    engine::Vec3 _original{1.0f, 1.0f, 1.0f};
-    bool _isApplied = false;
+    std::function<void(const engine::PointerEventData&)> Forward;
 };
+
+// Three to a row, rows going down, the middle cell on the grid's centre.
+engine::Vec3 CellPosition(int cell)
+{
+    return {CELL_STEP_X * static_cast<float>(cell % 3 - 1),
+            CELL_STEP_Y * static_cast<float>(1 - cell / 3), 0.0f};
+}
 
 template <class T> void RemoveAll(engine::SceneObject& object)
 {
@@ -219,7 +215,8 @@ int Encyclopedia::CountSeen(const std::vector<std::shared_ptr<Tile>>& tiles,
         return 0;
     }
     return static_cast<int>(
-        std::count_if(tiles.begin(), tiles.end(), [profile](const std::shared_ptr<Tile>& tile)
+        std::count_if(tiles.begin(), tiles.end(),
+                      [profile](const std::shared_ptr<Tile>& tile)
                       { return profile->EncyclopediaSeenCards.contains(tile->Id); }));
 }
 
@@ -265,8 +262,8 @@ engine::SceneObject& Encyclopedia::BuildTemplate(engine::SceneManager& scenes)
     rim.SetColor(ArtPalette::GOLD);
     rim.SetRaycastTarget(false);
     engine::TextLabel& heading =
-        OnlineDialogParts::AddLabel(scenes, root, "Title", TITLE_SIZE,
-                                    {TITLE_AT.x, TITLE_AT.y}, TITLE_FONT_SIZE, ArtPalette::GOLD);
+        OnlineDialogParts::AddLabel(scenes, root, "Title", TITLE_SIZE, {TITLE_AT.x, TITLE_AT.y},
+                                    TITLE_FONT_SIZE, ArtPalette::GOLD);
     engine::TextLabel& progress = OnlineDialogParts::AddLabel(
         scenes, root, "Subtitle", SUBTITLE_SIZE, SUBTITLE_AT, SUBTITLE_FONT_SIZE, ArtPalette::BONE);
     auto& book = root.AddComponent<Encyclopedia>();
@@ -288,6 +285,18 @@ engine::SceneObject& Encyclopedia::BuildTemplate(engine::SceneManager& scenes)
     engine::SceneObject& grid = scenes.CreateObject("TileGrid", root);
     grid.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
     grid.GetTransform().SetLocalPosition({PAGE_AT.x, gridY, 0.0f});
+    // A clear cell behind each place of the grid takes the taps the tile's own drawing lets
+    // through, and hands them to the tile.
+    for (int cell = 0; cell < TILES_PER_PAGE; ++cell)
+    {
+        engine::SceneObject& hit = scenes.CreateObject("Cell", grid);
+        auto& area = hit.AddComponent<engine::Image>();
+        area.SetColor(engine::Color::Clear());
+        area.GetRectTransform().SetSizeDelta(
+            {TileTemplates::WIDTH * TILE_SCALE, TileTemplates::HEIGHT * TILE_SCALE});
+        hit.GetTransform().SetLocalPosition(CellPosition(cell));
+        hit.AddComponent<GridCell>();
+    }
     book.title = &heading;
     book.subtitle = &progress;
     book.previousButton = &previous;
@@ -340,13 +349,42 @@ void Encyclopedia::Wire()
              [tab](Encyclopedia& book)
              {
                  Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                 book._cursor = static_cast<Control>(static_cast<int>(tab) + 1);
                  book.SelectTab(tab);
              });
     }
-    const char* names[TAB_COUNT] = {StringResource::Misc::Enemies.c_str(),
-                                    StringResource::Misc::Items.c_str(),
-                                    StringResource::Misc::Abilities.c_str(),
-                                    StringResource::Misc::SpecialTiles.c_str()};
+    if (engine::SceneObject* grid = tileGrid.Get())
+    {
+        int cell = 0;
+        for (engine::SceneObject* child : grid->Children())
+        {
+            auto* tap = child->GetComponent<GridCell>();
+            if (tap == nullptr)
+            {
+                continue;
+            }
+            const std::size_t index = static_cast<std::size_t>(cell++);
+            tap->Forward = [self, index](const engine::PointerEventData& event)
+            {
+                Encyclopedia* live = self.Get();
+                if (live == nullptr || index >= live->_shown.size())
+                {
+                    return;
+                }
+                View* view = live->_shown[index]->GetView();
+                // An unseen tile has no tap-for-info behaviour: the tap does nothing.
+                if (auto* info = view != nullptr
+                                     ? view->Object().GetComponent<ShowTileInfoBehavior>()
+                                     : nullptr)
+                {
+                    info->OnPointerClick(event);
+                }
+            };
+        }
+    }
+    const char* names[TAB_COUNT] = {
+        StringResource::Misc::Enemies.c_str(), StringResource::Misc::Items.c_str(),
+        StringResource::Misc::Abilities.c_str(), StringResource::Misc::SpecialTiles.c_str()};
     for (int k = 0; k < TAB_COUNT; ++k)
     {
         if (engine::Button* tab = tabs[static_cast<std::size_t>(k)].Get())
@@ -569,13 +607,6 @@ void Encyclopedia::CleanGrid()
             continue;
         }
         engine::SceneObject& object = view->Object();
-        if (auto* monsterView = dynamic_cast<MonsterView*>(view))
-        {
-            if (engine::SkeletonGraphic* figure = monsterView->MonsterFigure.Get())
-            {
-                RemoveAll<BookArtScale>(figure->Object());
-            }
-        }
         RemoveAll<ShowTileInfoBehavior>(object);
         TileViews::Release(*tile);
         object.SetParent(nullptr, false);
@@ -599,7 +630,8 @@ void Encyclopedia::RenderGrid()
     for (int index = first; index < end; ++index)
     {
         const std::shared_ptr<Tile>& entry = currentTiles[static_cast<std::size_t>(index)];
-        std::shared_ptr<Tile> tile = Catalogue::Get().TileById(entry->Id, &GlobalProvider::Provider());
+        std::shared_ptr<Tile> tile =
+            Catalogue::Get().TileById(entry->Id, &GlobalProvider::Provider());
         if (tile == nullptr)
         {
             continue;
@@ -614,21 +646,14 @@ void Encyclopedia::RenderGrid()
         engine::SceneObject& object = view->Object();
         object.SetParent(grid, false);
         const int cell = index - first;
-        object.GetTransform().SetLocalPosition(
-            {CELL_STEP_X * static_cast<float>(cell % 3 - 1),
-             CELL_STEP_Y * static_cast<float>(1 - cell / 3), 0.0f});
+        object.GetTransform().SetLocalPosition(CellPosition(cell));
         object.SetActive(true);
         const float sign = TiltRandom().Next(2) == 0 ? 1.0f : -1.0f;
         const float degrees = static_cast<float>(TiltRandom().Next(3));
         object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, sign * degrees});
+        // A monster's figure keeps the size it has on the board: it already fills the card's
+        // picture, and any larger it would cover the name plate and the neighbouring cards.
         ProcessTileView(*view);
-        if (auto* monsterView = dynamic_cast<MonsterView*>(view))
-        {
-            if (engine::SkeletonGraphic* figure = monsterView->MonsterFigure.Get())
-            {
-                figure->Object().AddComponent<BookArtScale>().Apply(MONSTER_ART_FACTOR);
-            }
-        }
         RemoveAll<ShowTileInfoBehavior>(object);
         if (IsSeen(tile->Id))
         {

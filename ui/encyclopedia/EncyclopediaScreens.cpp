@@ -75,10 +75,10 @@ private:
 
 void EncyclopediaScreens::Register(engine::AssetCatalog& catalog)
 {
-    catalog.AddTemplate(Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), PreDungeonAssets::Encyclopedia,
-                        [](engine::SceneManager& scenes,
-                           const engine::AssetPack&) -> engine::SceneObject&
-                        { return Encyclopedia::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), PreDungeonAssets::Encyclopedia,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return Encyclopedia::BuildTemplate(scenes); });
 }
 
 void EncyclopediaScreens::Install()
