@@ -8,6 +8,7 @@
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "effects/abilities/EncyclopediaListener.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MonotonicClock.h"
@@ -394,7 +395,11 @@ TEST_F(EncyclopediaTest, UnseenTilesAreDarkAndTellNothingWhileASeenTileOpensItsN
     });
     CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
                             "Sword,warrior,0,0\nShield,warrior,0,0\nBlink,warrior,0,0\n");
-    See("Sword");
+    // Met in a dungeon: the dungeon's listener marks it in the profile.
+    const auto met = MadeCatalogue::Build({Kind::Item, "Sword"});
+    met->Id = "Sword";
+    EncyclopediaListener::MarkSeen(met.get());
+    ASSERT_TRUE(Profile().EncyclopediaSeenCards.contains("Sword"));
     Encyclopedia& book = Open();
     ASSERT_EQ(book.PageViews().size(), 1u);
     auto* rat = dynamic_cast<MonsterView*>(book.PageViews()[0]);

@@ -37,7 +37,8 @@ protected:
     // How many pixels of the box are wood brown, the book's cover.
     static int WoodPixels(const Screenshot& shot, WindowBox box)
     {
-        return Count(shot, box, [](Rgb pixel)
+        return Count(shot, box,
+                     [](Rgb pixel)
                      { return pixel.r > pixel.g + 25 && pixel.g > pixel.b + 15 && pixel.r > 90; });
     }
 };
@@ -87,8 +88,7 @@ TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnsw
     ASSERT_NE(seen->GetTile(), nullptr);
     EXPECT_EQ(seen->GetTile()->Id, seenId);
     const WindowPoint tile = Where(seen->Object());
-    EXPECT_GT(Difference(*items, *second,
-                         {tile.x - 100, tile.y - 100, tile.x + 100, tile.y + 100}),
+    EXPECT_GT(Difference(*items, *second, {tile.x - 100, tile.y - 100, tile.x + 100, tile.y + 100}),
               5)
         << "another page of tiles";
 
@@ -103,8 +103,8 @@ TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnsw
     ASSERT_TRUE(PumpUntil(
         []
         {
-            auto* notes = dynamic_cast<VelkinsNotes*>(
-                UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
+            auto* notes =
+                dynamic_cast<VelkinsNotes*>(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
             return notes != nullptr && notes->IsOpen();
         }));
     Frames(30);

@@ -63,6 +63,8 @@ const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 // The book is laid out at the design size of the interface and drawn on the main interface
 // layer, where the tile views live, a little larger than a design pixel.
 constexpr float BOOK_SCALE = 1.5f;
+// On a window taller than wide the book shrinks to stay whole across it.
+constexpr float PORTRAIT_SHARE = 0.65f;
 constexpr engine::Vec2 BOOK_SIZE{1560.0f, 1260.0f};
 constexpr engine::Vec2 PAGE_SIZE{1240.0f, 960.0f};
 constexpr engine::Vec2 PAGE_AT{0.0f, -150.0f};
@@ -93,6 +95,11 @@ constexpr engine::Color UNSEEN_ART{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color UNSEEN_ABILITY{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr engine::Color TAB_WHITE = ArtPalette::BONE;
 constexpr engine::Color TAB_GREY = ArtPalette::STEEL_DARK;
+
+float BookScale()
+{
+    return MiscUtil::IsLandscape() ? BOOK_SCALE : BOOK_SCALE * PORTRAIT_SHARE;
+}
 
 engine::Handle<Encyclopedia>& OpenBook()
 {
@@ -451,7 +458,7 @@ Encyclopedia& Encyclopedia::Show()
             object.SetParent(mainUi, false);
         }
     }
-    object.GetTransform().SetLocalScale({BOOK_SCALE, BOOK_SCALE, 1.0f});
+    object.GetTransform().SetLocalScale({BookScale(), BookScale(), 1.0f});
     object.GetTransform().SetLocalPosition({0.0f, FALL_HEIGHT, 0.0f});
     object.SetActive(true);
     object.SetAsLastSibling();
@@ -887,7 +894,7 @@ void Encyclopedia::ScaleParts(float scale)
         shade->Object().GetTransform().SetLocalScale(size);
     }
     Object().GetTransform().SetLocalScale(
-        scale == 0.0f ? size : engine::Vec3{BOOK_SCALE, BOOK_SCALE, 1.0f});
+        scale == 0.0f ? size : engine::Vec3{BookScale(), BookScale(), 1.0f});
     if (OkCancelBottomBar* bar = okCancelBottomBar.Get())
     {
         bar->Object().GetTransform().SetLocalScale(size);
