@@ -33,6 +33,7 @@
 #include "text/strings/Misc.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/encyclopedia/EncyclopediaScreens.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
@@ -43,6 +44,7 @@
 #include "ui/views/ItemView.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
+#include "ui/views/TileViews.h"
 
 #include <algorithm>
 #include <chrono>
@@ -438,6 +440,28 @@ TEST_F(EncyclopediaTest, UnseenTilesAreDarkAndTellNothingWhileASeenTileOpensItsN
     auto* blink = dynamic_cast<AbilityView*>(book.PageViews()[0]);
     ASSERT_NE(blink, nullptr);
     EXPECT_EQ(blink->AbilityTint->GetColor(), (engine::Color{0.3f, 0.3f, 0.3f, 1.0f}));
+
+    // The dark views go back to the pool and come out of it as they went in.
+    book.SelectTab(Encyclopedia::Tab::Items);
+    Step();
+    const engine::SceneObject* darkShield = &book.PageViews()[1]->Object();
+    UiStackManager::Pop(MAIN);
+    Run(0.5);
+    std::vector<std::shared_ptr<Tile>> again;
+    const ItemView* reused = nullptr;
+    for (int k = 0; k < 4 && reused == nullptr; ++k)
+    {
+        again.push_back(MadeCatalogue::Build({Kind::Item, "Shield"}));
+        DungeonViews::CreateTileView(*again.back());
+        auto* view = dynamic_cast<ItemView*>(again.back()->GetView());
+        reused = view != nullptr && &view->Object() == darkShield ? view : nullptr;
+    }
+    ASSERT_NE(reused, nullptr) << "the pool hands the shield's view out again";
+    EXPECT_EQ(reused->Sprite->GetColor(), engine::Color::White());
+    for (const auto& tile : again)
+    {
+        TileViews::Release(*tile);
+    }
 }
 
 TEST_F(EncyclopediaTest, TabsStartAtTheirFirstPageAndArrowsAndConfirmWorkTabsAndPages)
@@ -532,6 +556,20 @@ TEST_F(EncyclopediaTest, TheMenuRouteOpensTheBookAndItsBackButtonReturnsEverythi
     {
         EXPECT_FALSE(view->IsActiveSelf()) << "the page's views went back to the pool";
     }
+
+    // Closed while still falling, and opened again: it lands as before.
+    FrontendRoutes::Get().ShowEncyclopedia([&closings] { ++closings; });
+    Run(0.4);
+    UiStackManager::Pop(MAIN);
+    EXPECT_EQ(closings, 2);
+    FrontendRoutes::Get().ShowEncyclopedia([&closings] { ++closings; });
+    Run(1.5);
+    book = Encyclopedia::Current();
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->Object().GetTransform().LocalPosition().y, 0.0f);
+    EXPECT_TRUE(book->Subtitle()->Object().IsActiveSelf());
+    UiStackManager::Pop(MAIN);
+    EXPECT_EQ(closings, 3);
 
     EncyclopediaScreens::Uninstall();
     EXPECT_FALSE(FrontendRoutes::Get().HasEncyclopedia());

@@ -919,6 +919,13 @@ void Encyclopedia::Dismiss()
     }
     _isOpen = false;
     StopAllRoutines();
+    // A book closed while still falling stops where it is; the next opening places it afresh.
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    tweens.Kill(Object());
+    if (engine::TextGraphic* heading = title.Get())
+    {
+        tweens.Kill(heading->Object());
+    }
     CleanGrid();
     if (ShadeView* shade = shadeView.Get())
     {
