@@ -83,17 +83,17 @@ struct Made
 class MadeCatalogue
 {
 public:
-    void Set(std::vector<std::pair<std::string, Made>> rows)
+    static void Set(const std::vector<std::pair<std::string, Made>>& rows)
     {
-        _rows = std::move(rows);
-        auto rowsCopy = _rows;
+        const auto rowsCopy = rows;
         TileFactory::SetBuilderLookup(
             [rowsCopy](const std::string& id) -> TileFactory::Builder
             {
-                for (const auto& [rowId, made] : rowsCopy)
+                for (const auto& row : rowsCopy)
                 {
-                    if (rowId == id)
+                    if (row.first == id)
                     {
+                        const Made made = row.second;
                         return [made] { return Build(made); };
                     }
                 }
@@ -138,9 +138,6 @@ public:
         tile->IsCurse = made.isCurse;
         return tile;
     }
-
-private:
-    std::vector<std::pair<std::string, Made>> _rows;
 };
 
 std::vector<std::string> Ids(const std::vector<std::shared_ptr<Tile>>& tiles)
