@@ -43,6 +43,7 @@
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/encyclopedia/EncyclopediaScreens.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/LoadingScreen.h"
@@ -203,6 +204,8 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     PageDialogs::Install();
     Credits::InstallRoute();
     MapScreens::Install();
+    // After the hero screens, whose menu routes it adds the book to.
+    EncyclopediaScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

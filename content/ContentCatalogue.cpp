@@ -94,6 +94,11 @@ std::string ContentCatalogue::PoolTileUnlockedAt(HeroClass heroClass, int level)
     return {};
 }
 
+std::vector<CardPoolEntry> ContentCatalogue::PoolEntriesForHero(HeroClass heroClass)
+{
+    return CardPools::CardEntriesForHero(heroClass);
+}
+
 std::unique_ptr<Hero> ContentCatalogue::CreateHero(HeroClass heroClass)
 {
     return HeroFactory::CreateHero(heroClass);

@@ -28,6 +28,7 @@ public:
     bool HasCardsForHero(HeroClass heroClass, const TileTest& filter, int minRarity) override;
     int RarityOf(const std::string& tileId) override;
     std::string PoolTileUnlockedAt(HeroClass heroClass, int level) override;
+    std::vector<CardPoolEntry> PoolEntriesForHero(HeroClass heroClass) override;
     std::unique_ptr<Hero> CreateHero(HeroClass heroClass) override;
     std::vector<std::string> StartingDeck(HeroClass heroClass) override;
     std::unique_ptr<SubDungeon> SubDungeonById(const std::string& id) override;

@@ -83,6 +83,11 @@ public:
         Complain("the card unlocked at level " + std::to_string(level));
         return {};
     }
+    std::vector<CardPoolEntry> PoolEntriesForHero(HeroClass) override
+    {
+        Complain("the rows of a card pool");
+        return {};
+    }
     std::unique_ptr<Hero> CreateHero(HeroClass) override
     {
         Complain("a hero");

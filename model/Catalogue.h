@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CardPoolEntry.h"
 #include "profile/HeroClass.h"
 
 #include <functional>
@@ -71,6 +72,8 @@ public:
     // The first tile of the class's pool that a hero level of exactly level unlocks; empty when
     // that level unlocks none.
     virtual std::string PoolTileUnlockedAt(HeroClass heroClass, int level) = 0;
+    // The rows of the class's pool in table order, its neutral rows among them.
+    virtual std::vector<CardPoolEntry> PoolEntriesForHero(HeroClass heroClass) = 0;
 
     // A new hero of the class.
     virtual std::unique_ptr<Hero> CreateHero(HeroClass heroClass) = 0;

@@ -11,6 +11,7 @@
 #include "effects/base/HolderWalk.h"
 #include "effects/base/filters/TileFilter.h"
 #include "engine/Guid.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
@@ -31,7 +32,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace game
@@ -485,6 +489,90 @@ engine::Routine TileUtil::StartRemoveTile(std::shared_ptr<Tile> tile)
     SettleBoard();
     Timeline::Instance().QueueAction(
         std::make_shared<SpawnNextTileTask>(&current->DungeonDeck, board, cell, true));
+}
+
+namespace
+{
+
+struct PoolTile
+{
+    std::shared_ptr<Tile> tile;
+    bool isNeutral = false;
+};
+
+// Every pool row of the heroes in the order given, built once per id (the first row wins); ids
+// the catalogue lacks are skipped with a warning, and so are tiles left out of the encyclopedia.
+std::vector<PoolTile> WalkPools(std::initializer_list<HeroClass> heroes)
+{
+    Catalogue& catalogue = Catalogue::Get();
+    std::vector<PoolTile> found;
+    std::set<std::string> taken;
+    for (const HeroClass hero : heroes)
+    {
+        for (const CardPoolEntry& entry : catalogue.PoolEntriesForHero(hero))
+        {
+            if (taken.contains(entry.TileId))
+            {
+                continue;
+            }
+            if (!catalogue.KnowsTile(entry.TileId))
+            {
+                engine::Log::Warning(TileUtil::NO_CARD_FOUND_MESSAGE + entry.TileId);
+                continue;
+            }
+            std::shared_ptr<Tile> tile =
+                catalogue.TileById(entry.TileId, &GlobalProvider::Provider());
+            if (tile == nullptr)
+            {
+                engine::Log::Warning(TileUtil::NO_CARD_FOUND_MESSAGE + entry.TileId);
+                continue;
+            }
+            if (tile->IsOmittedFromEncyclopedia)
+            {
+                continue;
+            }
+            taken.insert(entry.TileId);
+            found.push_back({std::move(tile), entry.HeroClass == HeroClass::neutral});
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<Tile>> TileUtil::FindableItems()
+{
+    std::vector<std::shared_ptr<Tile>> items;
+    std::vector<std::shared_ptr<Tile>> neutral;
+    for (PoolTile& found :
+         WalkPools({HeroClass::warrior, HeroClass::mage, HeroClass::rogue, HeroClass::necromancer,
+                    HeroClass::priest, HeroClass::hunter}))
+    {
+        if (found.tile->AsItem() == nullptr)
+        {
+            continue;
+        }
+        (found.isNeutral ? neutral : items).push_back(std::move(found.tile));
+    }
+    std::stable_sort(neutral.begin(), neutral.end(),
+                     [](const auto& a, const auto& b) { return a->Name < b->Name; });
+    items.insert(items.end(), neutral.begin(), neutral.end());
+    return items;
+}
+
+std::vector<std::shared_ptr<Tile>> TileUtil::FindableAbilities()
+{
+    std::vector<std::shared_ptr<Tile>> abilities;
+    for (PoolTile& found :
+         WalkPools({HeroClass::warrior, HeroClass::rogue, HeroClass::mage, HeroClass::necromancer,
+                    HeroClass::priest, HeroClass::hunter}))
+    {
+        if (found.tile->AsAbility() != nullptr)
+        {
+            abilities.push_back(std::move(found.tile));
+        }
+    }
+    return abilities;
 }
 
 bool TileUtil::IsTombstone(const Tile* tile)

@@ -99,6 +99,17 @@ public:
     // StartRemoveTile on the shared routine host.
     static void RemoveTile(const std::shared_ptr<Tile>& tile);
 
+    // The items and the abilities a player can find in the heroes' card pools, as the
+    // encyclopedia lists them: catalogue tiles built afresh on each call, each id once (where the
+    // walk over the pools meets it first), none the encyclopedia leaves out. Items: the heroes'
+    // own in pool order (warrior, mage, rogue, necromancer, priest, hunter), then the neutral
+    // ones by name. Abilities: pool order (warrior, rogue, mage, necromancer, priest, hunter),
+    // neutral ones where the walk meets them. A pool id the catalogue lacks is skipped with a
+    // warning.
+    static constexpr const char* NO_CARD_FOUND_MESSAGE = "No card found for ";
+    static std::vector<std::shared_ptr<Tile>> FindableItems();
+    static std::vector<std::shared_ptr<Tile>> FindableAbilities();
+
     static bool IsTombstone(const Tile* tile);
     static bool IsWeapon(const Item* item);
     // Whether the monster is the only monster in its board row; false for none and for a

@@ -11,6 +11,7 @@
 #include "ui/art/InterfaceArt.h"
 #include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/encyclopedia/EncyclopediaScreens.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
@@ -213,6 +214,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     StandaloneDialog::Register(catalog);
     Credits::Register(catalog);
     HelpDialog::Register(catalog);
+    EncyclopediaScreens::Register(catalog);
 }
 
 } // namespace game

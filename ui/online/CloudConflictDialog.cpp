@@ -41,6 +41,7 @@
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/encyclopedia/Encyclopedia.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/online/OnlineDialogParts.h"
@@ -105,18 +106,9 @@ std::string ProgressText(const SaveData* profile)
     int all = 0;
     try
     {
-        for (const std::shared_ptr<Tile>& tile : Catalogue::Get().AllTiles())
-        {
-            if (tile == nullptr || tile->IsOmittedFromEncyclopedia)
-            {
-                continue;
-            }
-            ++all;
-            if (profile != nullptr && profile->EncyclopediaSeenCards.contains(tile->Id))
-            {
-                ++seen;
-            }
-        }
+        const auto findable = Encyclopedia::AllFindableTiles();
+        seen = Encyclopedia::CountSeen(findable, profile);
+        all = static_cast<int>(findable.size());
     }
     catch (const std::exception& error)
     {
