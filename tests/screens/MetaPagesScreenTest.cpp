@@ -162,8 +162,7 @@ TEST_F(MetaPagesScreenTest, AForcedVictoryIsToldPageByPageAndClicksLeadToTheEndO
     const auto pageUp = []
     {
         StandaloneDialog* dialog = StandaloneDialog::Instance();
-        return dialog != nullptr && dialog->IsBlocking &&
-               dialog->Object().IsActiveInHierarchy();
+        return dialog != nullptr && dialog->IsBlocking && dialog->Object().IsActiveInHierarchy();
     };
     int pages = 0;
     // Seven pages in five monologues, each page turned by one click on the panel.
@@ -185,11 +184,8 @@ TEST_F(MetaPagesScreenTest, AForcedVictoryIsToldPageByPageAndClicksLeadToTheEndO
         }
         const int index = dialog->CurrentContentIndex;
         Click(dialog->Object());
-        ASSERT_TRUE(PumpUntil(
-            [&]
-            {
-                return !dialog->IsBlocking || dialog->CurrentContentIndex != index;
-            }))
+        ASSERT_TRUE(
+            PumpUntil([&] { return !dialog->IsBlocking || dialog->CurrentContentIndex != index; }))
             << "a click turns the page \"" << text << "\"";
         ++pages;
     }

@@ -16,36 +16,12 @@ namespace game
 namespace
 {
 
-// Adds the book to the routes installed before it and forwards everything else to them (or
-// to the routes' own answers when none were installed).
-class EncyclopediaRoutes final : public FrontendRoutes
+// Adds the book to the routes installed before it.
+class EncyclopediaRoutes final : public ForwardingRoutes
 {
 public:
-    explicit EncyclopediaRoutes(std::unique_ptr<FrontendRoutes> inner) : _inner(std::move(inner)) {}
+    using ForwardingRoutes::ForwardingRoutes;
 
-    std::unique_ptr<FrontendRoutes> TakeInner() { return std::move(_inner); }
-
-    void BeginStandardRun() override
-    {
-        _inner ? _inner->BeginStandardRun() : FrontendRoutes::BeginStandardRun();
-    }
-    bool HasRunHistory() const override
-    {
-        return _inner ? _inner->HasRunHistory() : FrontendRoutes::HasRunHistory();
-    }
-    void ShowRunHistory(std::function<void()> onClosed) override
-    {
-        _inner ? _inner->ShowRunHistory(std::move(onClosed))
-               : FrontendRoutes::ShowRunHistory(std::move(onClosed));
-    }
-    bool HasDailyChallenge() const override
-    {
-        return _inner ? _inner->HasDailyChallenge() : FrontendRoutes::HasDailyChallenge();
-    }
-    void ShowDailyChallenge() override
-    {
-        _inner ? _inner->ShowDailyChallenge() : FrontendRoutes::ShowDailyChallenge();
-    }
     bool HasEncyclopedia() const override { return true; }
     void ShowEncyclopedia(std::function<void()> onClosed) override
     {
@@ -61,14 +37,6 @@ public:
         book->onDismiss = std::move(onClosed);
         book->Show();
     }
-    bool HasCredits() const override
-    {
-        return _inner ? _inner->HasCredits() : FrontendRoutes::HasCredits();
-    }
-    void ShowCredits() override { _inner ? _inner->ShowCredits() : FrontendRoutes::ShowCredits(); }
-
-private:
-    std::unique_ptr<FrontendRoutes> _inner;
 };
 
 } // namespace
@@ -83,23 +51,12 @@ void EncyclopediaScreens::Register(engine::AssetCatalog& catalog)
 
 void EncyclopediaScreens::Install()
 {
-    if (dynamic_cast<EncyclopediaRoutes*>(&FrontendRoutes::Get()) != nullptr)
-    {
-        return;
-    }
-    FrontendRoutes::Slot::Install(
-        std::make_unique<EncyclopediaRoutes>(FrontendRoutes::Slot::Release()));
+    ForwardingRoutes::InstallOver<EncyclopediaRoutes>();
 }
 
 void EncyclopediaScreens::Uninstall()
 {
-    auto* routes = dynamic_cast<EncyclopediaRoutes*>(&FrontendRoutes::Get());
-    if (routes == nullptr)
-    {
-        return;
-    }
-    std::unique_ptr<FrontendRoutes> inner = routes->TakeInner();
-    FrontendRoutes::Slot::Install(std::move(inner));
+    ForwardingRoutes::Uninstall<EncyclopediaRoutes>();
 }
 
 } // namespace game

@@ -20,6 +20,11 @@
 namespace game
 {
 
+ForwardingRoutes::ForwardingRoutes(std::unique_ptr<FrontendRoutes> inner)
+    : _inner(inner != nullptr ? std::move(inner) : std::make_unique<FrontendRoutes>())
+{
+}
+
 bool FrontendRoutes::HasDailyChallenge() const
 {
     return OnlineDialogs::Get().HasDailyChallenge();

@@ -3,6 +3,7 @@
 #include "presenters/PresenterSlot.h"
 
 #include <functional>
+#include <memory>
 
 namespace game
 {
@@ -31,6 +32,52 @@ public:
     virtual void ShowEncyclopedia(std::function<void()> onClosed) { onClosed(); }
     virtual bool HasCredits() const { return false; }
     virtual void ShowCredits() {}
+};
+
+// Routes that add entries to the routes installed before them: every entry they do not
+// override goes on to those, or to the defaults when none were installed. Each screen that
+// adds a menu entry installs one of these over the others, so the order of installing does
+// not matter and no entry is lost.
+class ForwardingRoutes : public FrontendRoutes
+{
+public:
+    explicit ForwardingRoutes(std::unique_ptr<FrontendRoutes> inner);
+
+    // Puts an instance of Routes over the installed routes, once.
+    template <class Routes> static void InstallOver()
+    {
+        if (dynamic_cast<Routes*>(&Get()) == nullptr)
+        {
+            Slot::Install(std::make_unique<Routes>(Slot::Release()));
+        }
+    }
+    // Takes the outermost routes off when they are an instance of Routes.
+    template <class Routes> static void Uninstall()
+    {
+        if (auto* routes = dynamic_cast<Routes*>(&Get()))
+        {
+            Slot::Install(std::move(static_cast<ForwardingRoutes*>(routes)->_inner));
+        }
+    }
+
+    void BeginStandardRun() override { _inner->BeginStandardRun(); }
+    bool HasRunHistory() const override { return _inner->HasRunHistory(); }
+    void ShowRunHistory(std::function<void()> onClosed) override
+    {
+        _inner->ShowRunHistory(std::move(onClosed));
+    }
+    bool HasDailyChallenge() const override { return _inner->HasDailyChallenge(); }
+    void ShowDailyChallenge() override { _inner->ShowDailyChallenge(); }
+    bool HasEncyclopedia() const override { return _inner->HasEncyclopedia(); }
+    void ShowEncyclopedia(std::function<void()> onClosed) override
+    {
+        _inner->ShowEncyclopedia(std::move(onClosed));
+    }
+    bool HasCredits() const override { return _inner->HasCredits(); }
+    void ShowCredits() override { _inner->ShowCredits(); }
+
+private:
+    std::unique_ptr<FrontendRoutes> _inner;
 };
 
 } // namespace game

@@ -97,44 +97,11 @@ bool IsCreditLink(const std::string& url)
 }
 
 // The menu's routes as installed before, with the credits entry shown and opening the panel.
-class CreditsRoutes final : public FrontendRoutes
+class CreditsRoutes final : public ForwardingRoutes
 {
 public:
-    explicit CreditsRoutes(std::unique_ptr<FrontendRoutes> inner) : _inner(std::move(inner)) {}
+    using ForwardingRoutes::ForwardingRoutes;
 
-    std::unique_ptr<FrontendRoutes> TakeInner() { return std::move(_inner); }
-
-    void BeginStandardRun() override
-    {
-        _inner != nullptr ? _inner->BeginStandardRun() : FrontendRoutes::BeginStandardRun();
-    }
-    bool HasRunHistory() const override
-    {
-        return _inner != nullptr ? _inner->HasRunHistory() : FrontendRoutes::HasRunHistory();
-    }
-    void ShowRunHistory(std::function<void()> onClosed) override
-    {
-        _inner != nullptr ? _inner->ShowRunHistory(std::move(onClosed))
-                          : FrontendRoutes::ShowRunHistory(std::move(onClosed));
-    }
-    bool HasDailyChallenge() const override
-    {
-        return _inner != nullptr ? _inner->HasDailyChallenge()
-                                 : FrontendRoutes::HasDailyChallenge();
-    }
-    void ShowDailyChallenge() override
-    {
-        _inner != nullptr ? _inner->ShowDailyChallenge() : FrontendRoutes::ShowDailyChallenge();
-    }
-    bool HasEncyclopedia() const override
-    {
-        return _inner != nullptr ? _inner->HasEncyclopedia() : FrontendRoutes::HasEncyclopedia();
-    }
-    void ShowEncyclopedia(std::function<void()> onClosed) override
-    {
-        _inner != nullptr ? _inner->ShowEncyclopedia(std::move(onClosed))
-                          : FrontendRoutes::ShowEncyclopedia(std::move(onClosed));
-    }
     bool HasCredits() const override { return true; }
     void ShowCredits() override
     {
@@ -143,9 +110,6 @@ public:
             credits->Show();
         }
     }
-
-private:
-    std::unique_ptr<FrontendRoutes> _inner;
 };
 
 } // namespace
@@ -282,20 +246,12 @@ void Credits::Register(engine::AssetCatalog& catalog)
 
 void Credits::InstallRoute()
 {
-    FrontendRoutes::Slot::Install(std::make_unique<CreditsRoutes>(FrontendRoutes::Slot::Release()));
+    ForwardingRoutes::InstallOver<CreditsRoutes>();
 }
 
 void Credits::UninstallRoute()
 {
-    std::unique_ptr<FrontendRoutes> installed = FrontendRoutes::Slot::Release();
-    if (auto* routes = dynamic_cast<CreditsRoutes*>(installed.get()))
-    {
-        FrontendRoutes::Slot::Install(routes->TakeInner());
-    }
-    else
-    {
-        FrontendRoutes::Slot::Install(std::move(installed));
-    }
+    ForwardingRoutes::Uninstall<CreditsRoutes>();
 }
 
 CreditsContent* Credits::Content() const
