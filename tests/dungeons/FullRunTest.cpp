@@ -171,6 +171,8 @@ void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int s
     int dungeons = 0;
     int uses = 0;
     int flights = 0;
+    int companionLevels = 0;
+    int formChanges = 0;
     for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -191,18 +193,26 @@ void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int s
         dungeons += outcome.dungeonsCompleted;
         uses += outcome.uses;
         flights += outcome.flights;
+        companionLevels += outcome.companionLevels;
+        formChanges += outcome.formChanges;
         Timeline::Instance().ClearQueue();
     }
     // The player wears, aims and presses what its belt holds, and walks away from a fight the
     // forecast says it loses.
     EXPECT_GT(uses, SEEDS);
     EXPECT_GT(flights, 0);
+    // The hunter pays for her companion's levels from its own belt, and the priest changes
+    // form; no other hero does either.
+    EXPECT_EQ(companionLevels > 0, heroClass == HeroClass::hunter) << companionLevels;
+    EXPECT_EQ(formChanges > 0, heroClass == HeroClass::priest) << formChanges;
     const double winRate = static_cast<double>(victories) / SEEDS;
     RecordProperty(std::string(name) + "_win_rate", std::to_string(winRate));
     std::cout << "plain " << name << ": " << victories << " of " << SEEDS << " journeys won, "
               << static_cast<double>(dungeons) / SEEDS << " dungeons cleared a run, "
               << static_cast<double>(uses) / SEEDS << " uses and "
-              << static_cast<double>(flights) / SEEDS << " flights a run\n";
+              << static_cast<double>(flights) / SEEDS << " flights, "
+              << static_cast<double>(companionLevels) / SEEDS << " companion levels and "
+              << static_cast<double>(formChanges) / SEEDS << " form changes a run\n";
 }
 
 // Every hero played fairly over the same fifty seeds, each taking the perk it values most and

@@ -14,8 +14,10 @@
 #include "effects/base/Effect.h"
 #include "effects/base/TargetedEffect.h"
 #include "effects/base/providers/TombstoneSummonCostProvider.h"
+#include "effects/items/companion/HideCompanionBelt.h"
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/forms/Tombstone.h"
+#include "effects/items/minions/MinionSupport.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
@@ -25,6 +27,7 @@
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
+#include "model/Companion.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"
@@ -41,6 +44,7 @@
 #include "presenters/DraftScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "rules/BattleCalculator.h"
+#include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/DeathPredictor.h"
 #include "rules/LocationUtil.h"
@@ -364,6 +368,107 @@ bool HasFightingMinion()
     return false;
 }
 
+// The gold a tier ability of the companion's belt asks on its button; 0 for any other tile.
+int TierPrice(const Tile& tile)
+{
+    static const std::map<std::string, int> PRICES{
+        {"Tier1CompanionAbility", 1}, {"Tier2CompanionAbility", 3}, {"Tier3CompanionAbility", 5}};
+    const auto found = PRICES.find(tile.Id);
+    return found != PRICES.end() ? found->second : 0;
+}
+
+// How much the player wants a pet ability its companion's level-up offers: more attack first,
+// then what keeps the companion standing; 0 for any other tile.
+int PetWorth(const Tile& tile)
+{
+    static const std::map<std::string, int> WORTH{
+        {"Crush", 9}, {"ThickHide", 8}, {"Roar", 7},        {"ShakeItOff", 9}, {"Trample", 8},
+        {"Rush", 7},  {"Pounce", 9},    {"MinionTaunt", 8}, {"Swipe", 7},      {"Quickness", 6},
+    };
+    const auto found = WORTH.find(tile.Id);
+    return found != WORTH.end() ? found->second : 0;
+}
+
+constexpr const char* SHADOW_FORM = "Queen";
+constexpr const char* LIGHT_FORM = "Priestess";
+
+// The priest's form now: the form perk the dungeon's hero holds; empty for any other hero.
+std::string FormNow()
+{
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return {};
+    }
+    for (const auto& perk : dungeon->Hero->Perks)
+    {
+        if (perk != nullptr && (perk->Id == SHADOW_FORM || perk->Id == LIGHT_FORM))
+        {
+            return perk->Id;
+        }
+    }
+    return {};
+}
+
+// The form taking the tile turns the priest into, as its text says; empty for a tile that
+// changes no form when taken.
+std::string FormAfterTaking(const Tile& tile)
+{
+    static const std::map<std::string, std::string> FORMS{
+        {"RenounceLight", SHADOW_FORM},   {"HanasFury", SHADOW_FORM},
+        {"CorruptingTouch", SHADOW_FORM}, {"RenounceDarkness", LIGHT_FORM},
+        {"HolyFury", LIGHT_FORM},         {"HanasGrace", LIGHT_FORM},
+        {"PurgeDarkness", LIGHT_FORM},    {"KikisBow", LIGHT_FORM},
+    };
+    if (tile.Id == "Renounce")
+    {
+        const std::string now = FormNow();
+        return now.empty() ? std::string() : now == SHADOW_FORM ? LIGHT_FORM : SHADOW_FORM;
+    }
+    const auto found = FORMS.find(tile.Id);
+    return found != FORMS.end() ? found->second : std::string();
+}
+
+// The form that pays on this board: the light one while a curse lies in a row with a monster,
+// for a curse that leaves the board then strikes them; the shadow one otherwise, for a
+// corrupted monster that dies heals the hero.
+std::string FormThatPays()
+{
+    const Board* board = TheBoard();
+    if (board == nullptr)
+    {
+        return SHADOW_FORM;
+    }
+    for (const auto& tile : board->Tiles)
+    {
+        if (tile == nullptr || !tile->IsCurse)
+        {
+            continue;
+        }
+        for (const auto& inRow : board->TilesInRow(tile.get()))
+        {
+            if (inRow != nullptr && inRow->AsMonster() != nullptr)
+            {
+                return LIGHT_FORM;
+            }
+        }
+    }
+    return SHADOW_FORM;
+}
+
+// The button of the companion's belt that shows the hero's belt again.
+bool IsSwitchBack(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const HideCompanionBelt*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptedRun::ScriptedRun()
@@ -489,9 +594,17 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
             continue;
         }
         NoteEntered(outcome);
+        const std::string form = FormNow();
+        const int dungeonIndex = meta->CurrentDungeonIndex;
         if (!ChooseFromDraft(outcome))
         {
             PlayBoard(outcome);
+        }
+        if (TheDungeon() != nullptr && meta->CurrentDungeonIndex == dungeonIndex &&
+            FormNow() != form)
+        {
+            ++outcome.formChanges;
+            Trace("turns into the form of " + FormNow());
         }
     }
     outcome.hasEnded = meta->HasEnded;
@@ -531,6 +644,7 @@ void ScriptedRun::NoteEntered(Outcome& outcome)
     }
     _enteredIndex = meta.CurrentDungeonIndex;
     _fled.clear();
+    _refusedTiers.clear();
     MakeHardy();
     const DungeonState& dungeon = *TheDungeon();
     int dealt = dungeon.DungeonDeck.TotalCount();
@@ -623,7 +737,7 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
         TakeOrDiscard(unwanted, false, outcome);
         return;
     }
-    if (AimAbility(outcome))
+    if (AimAbility(outcome) || LevelCompanion(outcome))
     {
         return;
     }
@@ -732,6 +846,7 @@ bool ScriptedRun::ChooseFromDraft(Outcome& outcome)
         outcome.stuck = "a draft that offers nothing stays on show";
         return true;
     }
+    Trace("chooses " + choice->Id + " from a draft");
     Pause();
     screen->Confirm(choice.get());
     Settle(outcome, "choosing " + choice->Id);
@@ -905,6 +1020,7 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
             return true;
         }
     }
+    UsePetAbilities(outcome);
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         if (!IsInBattle() || !outcome.stuck.empty())
@@ -975,13 +1091,108 @@ void ScriptedRun::EquipPassives()
     }
 }
 
+bool ScriptedRun::LevelCompanion(Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    Belt& heroBelt = *dungeon.Belt;
+    Companion* companion = minions::FirstCompanionIn(&heroBelt);
+    if (companion == nullptr || companion->CurrentHp() <= 0 || IsInBattle())
+    {
+        return false;
+    }
+    Belt& own = companion->OwnBelt();
+    std::shared_ptr<Tile> tier;
+    for (const auto& tile : own.SafeNonNullTiles())
+    {
+        const int price = TierPrice(*tile);
+        if (price > 0 && price <= dungeon.Gold && _refusedTiers.count(tile->Guid) == 0 &&
+            BeltUtil::CanActivateTile(*dungeon.Hero, *tile, own))
+        {
+            tier = tile;
+            break;
+        }
+    }
+    if (tier == nullptr)
+    {
+        return false;
+    }
+    const std::shared_ptr<Tile> held = companion->shared_from_this();
+    const int level = companion->Level;
+    Trace("levels " + companion->Id + " up with " + tier->Id + "; " + Describe());
+    Pause();
+    Select(*companion, &heroBelt);
+    Settle(outcome, "showing the belt of " + companion->Id);
+    if (BeltManager::Instance().CurrentBelt() != &own || !Use(*tier, outcome, &own) ||
+        companion->Level == level)
+    {
+        _refusedTiers.insert(tier->Guid);
+    }
+    else
+    {
+        ++outcome.companionLevels;
+    }
+    // The level's draft: the pet ability the player wants most.
+    while (outcome.stuck.empty() && ChooseFromDraft(outcome))
+    {
+    }
+    // Back to the hero's belt through the companion belt's own button.
+    if (BeltManager::Instance().CurrentBelt() == &own)
+    {
+        for (const auto& tile : own.SafeNonNullTiles())
+        {
+            if (IsSwitchBack(*tile))
+            {
+                Pause();
+                Select(*tile, &own);
+                Settle(outcome, "going back to the hero's belt");
+                break;
+            }
+        }
+    }
+    if (outcome.stuck.empty() && BeltManager::Instance().CurrentBelt() != &heroBelt)
+    {
+        outcome.stuck = "the companion's belt stays in use after its level-up";
+    }
+    return true;
+}
+
+void ScriptedRun::UsePetAbilities(Outcome& outcome)
+{
+    DungeonState* dungeon = TheDungeon();
+    Companion* fighting = minions::ActiveCompanion();
+    if (fighting == nullptr || fighting->CurrentHp() <= 0)
+    {
+        return;
+    }
+    Belt& own = fighting->OwnBelt();
+    const bool isHurt = fighting->CurrentHp() < fighting->MaxHp();
+    for (const auto& tile : own.SafeNonNullTiles())
+    {
+        if (!IsInBattle() || !outcome.stuck.empty() || dungeon != TheDungeon())
+        {
+            return;
+        }
+        // The tier abilities level up out of battle, and a heal waits for the companion to be
+        // hurt.
+        if (tile->IsCurse || IsSwitchBack(*tile) || TierPrice(*tile) > 0 ||
+            own.IsTileSelected(tile.get()) || (Heals(*tile) && !isHurt))
+        {
+            continue;
+        }
+        if (Use(*tile, outcome, &own) && own.IsTileSelected(tile.get()))
+        {
+            Trace("readies " + tile->Id + " for " + fighting->Id);
+        }
+    }
+}
+
 // Selects the tile and presses its button when it shows one (a targeted tile's in a battle aims
 // at the monster fought); in a battle a tile without a button stays selected for the coming
 // blow. False when the tile cannot be used now.
-bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
+bool ScriptedRun::Use(Tile& tile, Outcome& outcome, Belt* beltUsed)
 {
     DungeonState* dungeon = TheDungeon();
-    Belt& belt = *dungeon->Belt;
+    Belt& belt = beltUsed != nullptr ? *beltUsed : *dungeon->Belt;
     if (!belt.IsTileSelected(&tile))
     {
         if (!BeltUtil::CanActivateTile(*dungeon->Hero, tile, belt))
@@ -989,7 +1200,7 @@ bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
             return false;
         }
         _targeting->battleButton = nullptr;
-        Select(tile);
+        Select(tile, &belt);
         if (!belt.IsTileSelected(&tile))
         {
             return false;
@@ -1005,7 +1216,7 @@ bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
     }
     if (!pressed && !IsInBattle() && belt.IsTileSelected(&tile))
     {
-        Select(tile);
+        Select(tile, &belt);
         return false;
     }
     return pressed || belt.IsTileSelected(&tile);
@@ -1031,9 +1242,26 @@ int ScriptedRun::Want(const Tile& tile) const
                              dungeon->Belt->FindFirstEmptySlot() >= 0;
         return affords ? 6 : 0;
     }
+    // A tile that changes the priest's form is taken when the form it brings pays here, or for
+    // its healing when the hero is hurt enough to use it all; otherwise it waits on the board.
+    if (const std::string form = FormAfterTaking(tile); !form.empty() && form != FormNow())
+    {
+        constexpr int HURT_ENOUGH = 3;
+        const bool isHurt = dungeon != nullptr && dungeon->Hero != nullptr &&
+                            dungeon->Hero->CurrentHp() + HURT_ENOUGH <= dungeon->Hero->MaxHp();
+        if (form != FormThatPays() && !(Heals(tile) && isHurt))
+        {
+            return 0;
+        }
+        return 7;
+    }
     if (tile.SkipInventory)
     {
         return 6;
+    }
+    if (const int pet = PetWorth(tile); pet > 0)
+    {
+        return pet;
     }
     const auto holds = [dungeon](ItemType type)
     {
@@ -1213,12 +1441,12 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     return forecast;
 }
 
-void ScriptedRun::Select(Tile& tile)
+void ScriptedRun::Select(Tile& tile, Belt* belt)
 {
     DungeonState* dungeon = TheDungeon();
     if (dungeon != nullptr)
     {
-        SelectTileInBeltTask::Execute(&tile, dungeon->Belt.get(), true);
+        SelectTileInBeltTask::Execute(&tile, belt != nullptr ? belt : dungeon->Belt.get(), true);
     }
 }
 
@@ -1330,6 +1558,16 @@ std::string ScriptedRun::Describe()
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         text += " " + tile->Id;
+        if (Companion* companion = minions::AsCompanion(tile.get()))
+        {
+            text += "[level " + std::to_string(companion->Level) + ", hp " +
+                    std::to_string(companion->CurrentHp());
+            for (const auto& pet : companion->OwnBelt().SafeNonNullTiles())
+            {
+                text += " " + pet->Id + (companion->OwnBelt().IsTileSelected(pet.get()) ? "*" : "");
+            }
+            text += "]";
+        }
         const Item* item = tile->AsItem();
         const Ability* ability = tile->AsAbility();
         const Stat* durability = item != nullptr      ? item->Durability.get()

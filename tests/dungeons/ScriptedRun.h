@@ -44,6 +44,10 @@ struct Outcome
     // monster.
     int flights = 0;
     int uses = 0;
+    // The levels the hunter's companion gained through the tier abilities of its own belt.
+    int companionLevels = 0;
+    // The times the priest changed form within a dungeon.
+    int formChanges = 0;
     // The ids of the dungeons the journey drew, in travel order.
     std::vector<std::string> journey;
     // The dungeons entered, in order, each with the size of the deck it was dealt.
@@ -137,11 +141,18 @@ private:
     // forecast says death. False when the blow would still kill the hero.
     bool PrepareBlow(Monster& monster, Outcome& outcome);
     void EquipPassives();
-    bool Use(Tile& tile, Outcome& outcome);
+    // The companion of the hero's belt raised a level with the gold at hand, out of battle:
+    // its belt shown, its next tier ability paid for, the pet ability it wants most drafted,
+    // and back to the hero's belt. False when it has no companion or no tier it can pay for.
+    bool LevelCompanion(Outcome& outcome);
+    // In a battle the companion fights: the pet abilities of its own belt that help now.
+    void UsePetAbilities(Outcome& outcome);
+    // Uses the tile of the belt (the hero's when none is given).
+    bool Use(Tile& tile, Outcome& outcome, Belt* belt = nullptr);
     int Want(const Tile& tile) const;
     bool Heals(const Tile& tile) const;
     Forecast Weigh(Monster& monster) const;
-    void Select(Tile& tile);
+    void Select(Tile& tile, Belt* belt = nullptr);
     void Tap(std::shared_ptr<Task> task);
     void MakeHardy() const;
     // The perk offer as the player answers it: the offered perk it values most is taken.
@@ -165,6 +176,8 @@ private:
     // The monsters fled from in this dungeon, and the abilities aimed since the last other move.
     std::set<std::string> _fled;
     std::set<std::string> _aimed;
+    // The companion's tier abilities that refused their payment in this dungeon.
+    std::set<std::string> _refusedTiers;
 };
 
 } // namespace game::scripted
