@@ -215,10 +215,10 @@ void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int s
               << static_cast<double>(formChanges) / SEEDS << " form changes a run\n";
 }
 
-// Every hero played fairly over the same fifty seeds, each taking the perk it values most and
-// the rarest treasure card at every stop between dungeons: every run ends cleanly, and each hero's
-// share of victories is printed, so that a change to the content, the rules or the player shows in
-// it.
+// Every hero played fairly over the same fifty seeds, each taking the perk it values most, the
+// rarest treasure card and what it wants from the shop at every stop between dungeons: every
+// run ends cleanly, and each hero's share of victories is printed, so that a change to the
+// content, the rules or the player shows in it.
 TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
 {
     constexpr int SEEDS = 50;
@@ -231,6 +231,7 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
         int dungeons = 0;
         int perks = 0;
         int cards = 0;
+        int bought = 0;
         std::set<std::string> missing;
         for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
         {
@@ -252,6 +253,7 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
             // And each such dungeon's treasure adds one card to the deck.
             EXPECT_EQ(static_cast<int>(outcome.treasuresTaken.size()), cleared);
             cards += static_cast<int>(outcome.treasuresTaken.size());
+            bought += static_cast<int>(outcome.bought.size());
             missing.insert(outcome.missingTiles.begin(), outcome.missingTiles.end());
             victories += outcome.isVictory ? 1 : 0;
             dungeons += outcome.dungeonsCompleted;
@@ -263,11 +265,14 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
         {
             unknown += " " + id;
         }
+        // The gems of the cleared dungeons buy cards at the bar, within the deck's size.
+        EXPECT_GT(bought, 0);
         RecordProperty(name + "_win_rate", std::to_string(static_cast<double>(victories) / SEEDS));
         std::cout << name << ": " << victories << " of " << SEEDS << " journeys won, "
                   << static_cast<double>(dungeons) / SEEDS << " dungeons cleared and "
                   << static_cast<double>(perks) / SEEDS << " perks and "
-                  << static_cast<double>(cards) / SEEDS << " treasure cards taken a run"
+                  << static_cast<double>(cards) / SEEDS << " treasure cards taken and "
+                  << static_cast<double>(bought) / SEEDS << " cards bought a run"
                   << (unknown.empty() ? "" : "; unknown tiles:" + unknown) << "\n";
     }
 }

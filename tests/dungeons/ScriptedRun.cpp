@@ -37,6 +37,7 @@
 #include "model/Journey.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/ShopViewModel.h"
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
 #include "presenters/ActionViews.h"
@@ -47,8 +48,10 @@
 #include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/DeathPredictor.h"
+#include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
 #include "rules/PostDungeon.h"
+#include "rules/ShopUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -69,6 +72,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 namespace game::scripted
 {
@@ -456,6 +460,31 @@ std::string FormThatPays()
     return SHADOW_FORM;
 }
 
+// What a card is worth in the hero's deck: what strikes first, then what blocks, then what
+// heals; a curse least.
+int DeckWorth(const Tile& tile)
+{
+    if (tile.IsCurse)
+    {
+        return -1;
+    }
+    if (tile.SkipInventory)
+    {
+        return 6;
+    }
+    switch (PrimaryOf(tile))
+    {
+    case PrimaryAttributeType::Attack:
+        return 5;
+    case PrimaryAttributeType::Armor:
+        return 4;
+    case PrimaryAttributeType::Heal:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
 // The button of the companion's belt that shows the hero's belt again.
 bool IsSwitchBack(const Tile& tile)
 {
@@ -584,6 +613,10 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
         }
         if (TheDungeon() == nullptr)
         {
+            if (PostDungeon::IsAtUpgradeBar())
+            {
+                Shop(outcome);
+            }
             Pause();
             PostDungeon::Go();
             Settle(outcome, "travel");
@@ -1454,6 +1487,93 @@ void ScriptedRun::Tap(std::shared_ptr<Task> task)
 {
     Pause();
     Timeline::Instance().QueueAction(std::move(task));
+}
+
+// At the bar between dungeons: the stock the player wants most while the gems pay for it, the
+// rarer of two it wants as much first, then the cheaper. With the deck full it trashes the card
+// it wants least for a better one (a curse only when the gems pay for its removal too).
+void ScriptedRun::Shop(Outcome& outcome)
+{
+    GameState* meta = CurrentRun::Meta();
+    using Score = std::tuple<int, int, int>;
+    const auto scoreOf = [](const Tile& tile, int price) {
+        return Score{DeckWorth(tile), Catalogue::Get().RarityOf(tile.Id), -price};
+    };
+    for (int purchase = 0; purchase < ShopViewModel::STOCK_SIZE && outcome.stuck.empty();
+         ++purchase)
+    {
+        if (meta == nullptr || meta->CurrentShopViewModel == nullptr || meta->Hero == nullptr)
+        {
+            return;
+        }
+        const bool isFull =
+            HeroUtil::NumCardsInDeck(meta->HeroDeck) >= HeroUtil::MaxDeckSize(meta->Hero.get());
+        // The card to make room with: the one wanted least, a curse first when its removal and
+        // something to buy are within the gems.
+        std::shared_ptr<Tile> worst;
+        Score worstScore;
+        for (const auto& card :
+             isFull ? meta->HeroDeck.Cards() : std::vector<std::shared_ptr<Tile>>{})
+        {
+            const Score score = scoreOf(*card, 0);
+            if (worst == nullptr || score < worstScore)
+            {
+                worst = card;
+                worstScore = score;
+            }
+        }
+        if (isFull && (worst == nullptr || !ShopUtil::CanTrash()))
+        {
+            return;
+        }
+        const int trashGain = worst != nullptr ? ShopUtil::TrashGemChange(*worst) : 0;
+        const auto& stock = meta->CurrentShopViewModel->Items;
+        int chosen = -1;
+        Score best;
+        for (std::size_t slot = 0; slot < stock.size(); ++slot)
+        {
+            const std::shared_ptr<Tile>& tile = stock[slot];
+            if (tile == nullptr || tile->IsCurse)
+            {
+                continue;
+            }
+            const int price = ShopUtil::CostForTile(*tile);
+            const Score score = scoreOf(*tile, price);
+            const bool isBetter = chosen < 0 || score > best;
+            const bool beatsWorst =
+                worst == nullptr || std::tie(std::get<0>(score), std::get<1>(score)) >
+                                        std::tie(std::get<0>(worstScore), std::get<1>(worstScore));
+            if (price <= meta->Gems() + trashGain && std::get<0>(score) > 0 && beatsWorst &&
+                isBetter)
+            {
+                chosen = static_cast<int>(slot);
+                best = score;
+            }
+        }
+        if (chosen < 0)
+        {
+            return;
+        }
+        const std::string id = stock[static_cast<std::size_t>(chosen)]->Id;
+        Pause();
+        if (worst != nullptr)
+        {
+            if (ShopUtil::TryTrash(worst) != ShopOutcome::Done)
+            {
+                outcome.stuck = "the shop refused to trash " + worst->Id;
+                return;
+            }
+            Trace("trashes " + worst->Id + " in the shop");
+        }
+        if (ShopUtil::TryBuy(chosen) != ShopOutcome::Done)
+        {
+            outcome.stuck = "the shop refused " + id + " though the gems paid for it";
+            return;
+        }
+        Trace("buys " + id + " in the shop, " + std::to_string(meta->Gems()) + " gems left");
+        outcome.bought.push_back(id);
+        Settle(outcome, "buying " + id);
+    }
 }
 
 void ScriptedRun::ChoosePerk()

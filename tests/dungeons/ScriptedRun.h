@@ -60,6 +60,8 @@ struct Outcome
     int perkOffers = 0;
     // The cards the player took from the treasures between dungeons, in the order taken.
     std::vector<std::string> treasuresTaken;
+    // The tiles the player bought in the shop between dungeons, in the order bought.
+    std::vector<std::string> bought;
     // The ids the catalogue was asked for and does not know, in the order asked, each once.
     std::vector<std::string> missingTiles;
     // Empty unless the run stopped short: a battle or the run that never ended, or what was left
@@ -155,6 +157,8 @@ private:
     void Select(Tile& tile, Belt* belt = nullptr);
     void Tap(std::shared_ptr<Task> task);
     void MakeHardy() const;
+    // The shop between dungeons as the player uses it: what it wants, while it can pay.
+    void Shop(Outcome& outcome);
     // The perk offer as the player answers it: the offered perk it values most is taken.
     void ChoosePerk();
     // The treasure as the player answers it: the rarest card on offer, the first of equals.
