@@ -1,18 +1,13 @@
 #include "tests/dungeons/ScriptedRun.h"
 
-#include "content/CardPools.h"
-#include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
-#include "core/DebounceHelper.h"
-#include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
-#include "effects/base/TargetedEffect.h"
 #include "effects/base/providers/TombstoneSummonCostProvider.h"
 #include "effects/items/companion/HideCompanionBelt.h"
 #include "effects/items/drafts/ChoosePerk.h"
@@ -40,10 +35,8 @@
 #include "model/ShopViewModel.h"
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
-#include "presenters/ActionViews.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
-#include "presenters/ReplaceScreenPresenter.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
@@ -57,120 +50,22 @@
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
-#include "tasks/ExhaustTileTask.h"
 #include "tasks/FleeBattleTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "tasks/SetupDungeonDeckTask.h"
+#include "tests/dungeons/PlayerHooks.h"
 #include "tests/flow/FlowWorld.h"
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <tuple>
 
 namespace game::scripted
 {
-
-// The buttons the action effects show above belt tiles, kept so that the player can press
-// them; sounds play as the headless default plays them.
-class PlayerViews final : public ActionViews
-{
-public:
-    ButtonHandle ShowButtonAbove(Tile& tile, const std::string& /*buttonAsset*/, float /*raise*/,
-                                 const std::string& /*label*/,
-                                 std::function<void()> onPress) override
-    {
-        const ButtonHandle handle = ++_lastButton;
-        _buttons[handle] = Button{&tile, std::move(onPress)};
-        return handle;
-    }
-    void HideButton(ButtonHandle button) override { _buttons.erase(button); }
-
-    // Presses the tile's button; false when it shows none. The press may take the button away,
-    // so its action is copied first.
-    bool Press(const Tile& tile)
-    {
-        for (const auto& [handle, button] : _buttons)
-        {
-            if (button.tile == &tile && button.press)
-            {
-                const std::function<void()> press = button.press;
-                press();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void Forget() { _buttons.clear(); }
-
-private:
-    struct Button
-    {
-        const Tile* tile = nullptr;
-        std::function<void()> press;
-    };
-    std::map<ButtonHandle, Button> _buttons;
-    ButtonHandle _lastButton = 0;
-};
-
-// The picking of a target as the player does it: the marked targets wait for a tap, a use
-// spends its charge through the real exhaust task, and a battle's confirmation button waits
-// for a press.
-class PlayerTargeting final : public TargetedEffect::Support
-{
-    class SilentButton final : public Effect
-    {
-    };
-
-public:
-    bool IsBoardSelectionQueued() override { return false; }
-    void ShowValidTargets(const Effect::TileList& /*targets*/) override {}
-    void MarkTarget(Tile& target, std::function<void(Tile*)> onTargeted) override
-    {
-        taps[target.Guid] = Mark{&target, std::move(onTargeted)};
-    }
-    void UnmarkTarget(Tile& target) override { taps.erase(target.Guid); }
-    void EnableTap(Tile& /*target*/) override {}
-    void UnhighlightAllTiles() override {}
-    void ExhaustTile(Tile& tile, Belt* belt, const std::string& channel) override
-    {
-        ExhaustTileTask::Execute(&tile, belt, channel);
-    }
-    // A button that does nothing on screen: the player presses it through battleButton.
-    std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
-    {
-        battleButton = std::move(afterActivate);
-        return std::make_shared<SilentButton>();
-    }
-
-    // Presses the battle's confirmation button; false when none is on show.
-    bool PressBattleButton()
-    {
-        if (!battleButton)
-        {
-            return false;
-        }
-        const auto press = std::move(battleButton);
-        battleButton = nullptr;
-        press();
-        return true;
-    }
-
-    struct Mark
-    {
-        Tile* target = nullptr;
-        std::function<void(Tile*)> onTargeted;
-    };
-    std::map<std::string, Mark> taps;
-    std::function<void()> battleButton;
-};
 
 // The between-dungeon screens as the player meets them: nothing to look at, a treasure from
 // which it takes the rarest card, a perk offer that it answers at once with the perk it values
@@ -256,8 +151,6 @@ int PerkWorth(const std::string& perkId)
 
 namespace
 {
-
-constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-pools.csv";
 
 DungeonState* TheDungeon()
 {
@@ -501,7 +394,8 @@ bool IsSwitchBack(const Tile& tile)
 } // namespace
 
 ScriptedRun::ScriptedRun()
-    : _views(std::make_unique<PlayerViews>()), _targeting(std::make_shared<PlayerTargeting>())
+    : _views(std::make_unique<players::PlayerViews>()),
+      _targeting(std::make_shared<players::PlayerTargeting>())
 {
 }
 
@@ -509,42 +403,22 @@ ScriptedRun::~ScriptedRun() = default;
 
 void ScriptedRun::Install()
 {
-    // The card pools the game loads at start-up: treasure, rewards and drafts draw from them.
-    std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) + CARD_POOLS_PATH);
-    std::stringstream text;
-    text << pools.rdbuf();
-    CardPools::LoadFromText(text.str());
-    SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
-    DebounceHelper::Instance().SetClock(_clock);
-    DebounceHelper::Instance().Forget();
-    auto screen = std::make_unique<flow::GivingUpScreen>(&_replaceSlot);
-    ReplaceScreenPresenter::Slot::Install(std::move(screen));
-    ActionViews::Install(_views.get());
-    TargetedEffect::SetSupport(_targeting);
-    BetweenDungeonScreens::Slot::Install(std::make_unique<PlayerPerkChoice>(*this));
+    players::InstallPlayer(_clock, *_views, _targeting,
+                           std::make_unique<flow::GivingUpScreen>(&_replaceSlot),
+                           std::make_unique<PlayerPerkChoice>(*this));
 }
 
 void ScriptedRun::Uninstall()
 {
-    Timeline::Instance().ClearQueue();
-    CurrentRun::ClearDungeonState();
-    SetupDungeonDeckTask::SetDeckBuilder({});
-    DebounceHelper::Instance().Forget();
-    DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
-    ReplaceScreenPresenter::Slot::Install(nullptr);
-    ActionViews::Install(nullptr);
-    TargetedEffect::SetSupport(nullptr);
-    BetweenDungeonScreens::Slot::Install(nullptr);
-    CardPools::LoadFromText({});
+    players::UninstallPlayer();
 }
 
 Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
 {
     _isHardy = isHardy;
     _enteredIndex = -1;
-    _views->Forget();
-    _targeting->taps.clear();
-    _targeting->battleButton = nullptr;
+    _views->buttons.clear();
+    _targeting->Forget();
     Outcome outcome;
     // A task that throws is logged and skipped (by the timeline, or by the action task itself),
     // and the run goes on; the outcome still counts it as a failure.
@@ -1711,25 +1585,13 @@ void ScriptedRun::Pause()
     _clock.Advance(std::chrono::seconds(2));
 }
 
-// Steps until no task has waited on any channel for a while: a monster's death and some
-// presentation pauses run as delayed actions of about a second, outside the timeline. A
-// choose-one screen on show is the player's turn: what waits behind it (a boss waiting for a
-// calm board to be presented) waits for the choice.
+// Steps until the game's work is done; work still waiting after the limit leaves the run stuck.
 void ScriptedRun::Settle(Outcome& outcome, const std::string& what)
 {
-    constexpr double QUIET_SECONDS = 1.5;
-    Timeline& timeline = Timeline::Instance();
-    const auto isQuiet = [&timeline]
-    { return timeline.QueuedEventCount() == 0 || !DraftScreen::Open().empty(); };
-    double quiet = 0.0;
-    for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
+    if (!players::SettleTimeline(SETTLE_FRAME_LIMIT, FRAME_SECONDS) && outcome.stuck.empty())
     {
-        EngineHost::Get().Step(FRAME_SECONDS);
-        quiet = isQuiet() ? quiet + FRAME_SECONDS : 0.0;
-    }
-    if (!isQuiet() && outcome.stuck.empty())
-    {
-        outcome.stuck = "after " + what + ", " + std::to_string(timeline.QueuedEventCount()) +
+        outcome.stuck = "after " + what + ", " +
+                        std::to_string(Timeline::Instance().QueuedEventCount()) +
                         " tasks still wait";
     }
 }

@@ -29,6 +29,12 @@ class Task;
 class Tile;
 } // namespace game
 
+namespace game::players
+{
+class PlayerViews;
+class PlayerTargeting;
+} // namespace game::players
+
 namespace game::scripted
 {
 
@@ -71,8 +77,6 @@ struct Outcome
     std::string failure;
 };
 
-class PlayerViews;
-class PlayerTargeting;
 class PlayerPerkChoice;
 
 // How much the player values a perk for a hero it plays this way: the perks that keep it alive
@@ -171,8 +175,8 @@ private:
     static std::string Describe();
 
     engine::ManualClock _clock;
-    std::unique_ptr<PlayerViews> _views;
-    std::shared_ptr<PlayerTargeting> _targeting;
+    std::unique_ptr<players::PlayerViews> _views;
+    std::shared_ptr<players::PlayerTargeting> _targeting;
     Outcome* _playing = nullptr;
     int _replaceSlot = -1;
     bool _isHardy = false;
