@@ -274,13 +274,14 @@ int TierPrice(const Tile& tile)
     return found != PRICES.end() ? found->second : 0;
 }
 
-// How much the player wants a pet ability its companion's level-up offers: more attack first,
-// then what keeps the companion standing; 0 for any other tile.
+// How much the player wants a pet ability its companion's level-up offers: a strike at any
+// monster before the fight first, then more attack, then what keeps the companion standing; 0
+// for any other tile.
 int PetWorth(const Tile& tile)
 {
     static const std::map<std::string, int> WORTH{
         {"Crush", 9}, {"ThickHide", 8}, {"Roar", 7},        {"ShakeItOff", 9}, {"Trample", 8},
-        {"Rush", 7},  {"Pounce", 9},    {"MinionTaunt", 8}, {"Swipe", 7},      {"Quickness", 6},
+        {"Rush", 10}, {"Pounce", 9},    {"MinionTaunt", 8}, {"Swipe", 7},      {"Quickness", 6},
     };
     const auto found = WORTH.find(tile.Id);
     return found != WORTH.end() ? found->second : 0;
@@ -644,7 +645,7 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
         TakeOrDiscard(unwanted, false, outcome);
         return;
     }
-    if (AimAbility(outcome) || LevelCompanion(outcome))
+    if (AimAbility(outcome) || AimPetAbility(outcome) || LevelCompanion(outcome))
     {
         return;
     }
@@ -766,21 +767,22 @@ bool ScriptedRun::ChooseFromDraft(Outcome& outcome)
 
 // A targeted ability of the belt, aimed out of battle at the monster where it hurts most: the
 // one whose neighbours it also reaches, then the one the hero would lose most against.
-bool ScriptedRun::AimAbility(Outcome& outcome)
+bool ScriptedRun::AimAbility(Outcome& outcome, Belt* beltAimed)
 {
     DungeonState& dungeon = *TheDungeon();
-    for (const auto& tile : dungeon.Belt->SafeNonNullTiles())
+    Belt& belt = beltAimed != nullptr ? *beltAimed : *dungeon.Belt;
+    for (const auto& tile : belt.SafeNonNullTiles())
     {
         if (tile->AsAbility() == nullptr || tile->IsCurse || !tile->RequiresTarget() ||
-            _aimed.count(tile->Guid) > 0 || dungeon.Belt->IsTileSelected(tile.get()) ||
-            !BeltUtil::CanActivateTile(*dungeon.Hero, *tile, *dungeon.Belt))
+            _aimed.count(tile->Guid) > 0 || belt.IsTileSelected(tile.get()) ||
+            !BeltUtil::CanActivateTile(*dungeon.Hero, *tile, belt))
         {
             continue;
         }
         _aimed.insert(tile->Guid);
         _targeting->taps.clear();
         Pause();
-        Select(*tile);
+        Select(*tile, &belt);
         // The marked monsters weighed in board order, so that a tie goes to the same cell
         // every time the seed is played: the marks are kept by identifier, and identifiers
         // differ from one playing to the next.
@@ -812,9 +814,9 @@ bool ScriptedRun::AimAbility(Outcome& outcome)
         if (target == nullptr)
         {
             // Nothing worth hitting: the ability goes back to waiting in the belt.
-            if (dungeon.Belt->IsTileSelected(tile.get()))
+            if (belt.IsTileSelected(tile.get()))
             {
-                Select(*tile);
+                Select(*tile, &belt);
             }
             continue;
         }
@@ -1042,7 +1044,48 @@ bool ScriptedRun::LevelCompanion(Outcome& outcome)
     while (outcome.stuck.empty() && ChooseFromDraft(outcome))
     {
     }
-    // Back to the hero's belt through the companion belt's own button.
+    BackToHeroBelt(own, outcome);
+    return true;
+}
+
+bool ScriptedRun::AimPetAbility(Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    Companion* companion = minions::FirstCompanionIn(dungeon.Belt.get());
+    if (companion == nullptr || companion->CurrentHp() <= 0 || IsInBattle())
+    {
+        return false;
+    }
+    Belt& own = companion->OwnBelt();
+    const auto waits = [&](const std::shared_ptr<Tile>& tile)
+    {
+        return tile->RequiresTarget() && _aimed.count(tile->Guid) == 0 &&
+               BeltUtil::CanActivateTile(*dungeon.Hero, *tile, own);
+    };
+    const auto tiles = own.SafeNonNullTiles();
+    if (std::none_of(tiles.begin(), tiles.end(), waits))
+    {
+        return false;
+    }
+    Pause();
+    Select(*companion);
+    Settle(outcome, "showing the belt of " + companion->Id);
+    const bool aimed = BeltManager::Instance().CurrentBelt() == &own && AimAbility(outcome, &own);
+    for (const auto& tile : tiles)
+    {
+        // Each is tried once before the next fight, aimed or not.
+        _aimed.insert(tile->Guid);
+    }
+    if (TheDungeon() == &dungeon)
+    {
+        BackToHeroBelt(own, outcome);
+    }
+    return aimed;
+}
+
+// Back to the hero's belt through the companion belt's own button.
+void ScriptedRun::BackToHeroBelt(Belt& own, Outcome& outcome)
+{
     if (BeltManager::Instance().CurrentBelt() == &own)
     {
         for (const auto& tile : own.SafeNonNullTiles())
@@ -1056,11 +1099,12 @@ bool ScriptedRun::LevelCompanion(Outcome& outcome)
             }
         }
     }
-    if (outcome.stuck.empty() && BeltManager::Instance().CurrentBelt() != &heroBelt)
+    const DungeonState* dungeon = TheDungeon();
+    if (outcome.stuck.empty() && dungeon != nullptr &&
+        BeltManager::Instance().CurrentBelt() != dungeon->Belt.get())
     {
-        outcome.stuck = "the companion's belt stays in use after its level-up";
+        outcome.stuck = "the companion's belt stays in use";
     }
-    return true;
 }
 
 void ScriptedRun::UsePetAbilities(Outcome& outcome)

@@ -141,7 +141,12 @@ private:
     void PlayBoard(Outcome& outcome);
     bool TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake, Outcome& outcome);
     bool ChooseFromDraft(Outcome& outcome);
-    bool AimAbility(Outcome& outcome);
+    // The belt's targeted abilities, the hero's when none is given.
+    bool AimAbility(Outcome& outcome, Belt* belt = nullptr);
+    // A targeted pet ability of the companion's belt, aimed out of battle through its belt.
+    bool AimPetAbility(Outcome& outcome);
+    // From the companion's belt back to the hero's, through its own button.
+    void BackToHeroBelt(Belt& own, Outcome& outcome);
     void Fight(Monster& monster, Outcome& outcome);
     // Before a press: weapons and armour on, abilities that help used, a potion when the
     // forecast says death. False when the blow would still kill the hero.
