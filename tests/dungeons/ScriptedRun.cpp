@@ -1056,6 +1056,7 @@ bool ScriptedRun::AimPetAbility(Outcome& outcome)
     {
         return false;
     }
+    const std::shared_ptr<Tile> held = companion->shared_from_this();
     Belt& own = companion->OwnBelt();
     const auto waits = [&](const std::shared_ptr<Tile>& tile)
     {
@@ -1115,7 +1116,10 @@ void ScriptedRun::UsePetAbilities(Outcome& outcome)
     {
         return;
     }
+    // Held while its abilities play: what they do may take the fighter away.
+    const std::shared_ptr<Tile> held = fighting->shared_from_this();
     Belt& own = fighting->OwnBelt();
+    const std::shared_ptr<Belt> heldBelt = fighting->Belt;
     const bool isHurt = fighting->CurrentHp() < fighting->MaxHp();
     for (const auto& tile : own.SafeNonNullTiles())
     {
