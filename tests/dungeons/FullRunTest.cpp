@@ -282,8 +282,9 @@ TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
     PlayPlainJourneys(HeroClass::warrior, "warrior", 40);
 }
 
-// The hunter fights beside her companion and the priest changes form; their journeys end as
-// cleanly.
+// The hunter fights beside her companion, paying for its levels and aiming and readying its pet
+// abilities from its own belt, and the priest changes form when the other form pays; their
+// journeys end as cleanly, with nothing left waiting on any channel.
 TEST_F(FullRunTest, APlainHunterAndAPlainPriestPlayedFairlyEndEveryJourneyCleanly)
 {
     PlayPlainJourneys(HeroClass::hunter, "hunter", 20);

@@ -4,8 +4,11 @@
 // plays fairly with the hero's real numbers: before every blow it equips its weapons and armour
 // and uses the abilities that help, it aims a targeted ability at the monster where it hurts
 // most, picks the fight it can win, takes what it can afford into the belt, discards for gold
-// and health, and flees or heals when the battle forecast says the next blow kills it. Nothing
-// heals it between presses. A hardy player's hero instead enters every dungeon with hit points
+// and health, and flees or heals when the battle forecast says the next blow kills it. The
+// hunter levels her companion and uses its pet abilities from the companion's own belt; the
+// priest takes a tile that changes her form when that form pays. Between dungeons it takes its
+// perk and treasure and buys what it wants in the shop. Nothing heals it between presses. A
+// hardy player's hero instead enters every dungeon with hit points
 // and attack to spare, for the tests that need the journey played to its end. Shared by the
 // dungeon tests and the full-run benchmark, so it holds no test assertions: what went wrong is
 // written into the outcome.
