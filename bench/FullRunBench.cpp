@@ -19,8 +19,10 @@ namespace
 // dungeon dealt by the deck builder, every monster fought through the battle tasks, every other
 // tile taken or discarded, and the travel between dungeons. The plain warrior is played fairly
 // with its real numbers and its run ends where its hero falls; the hardy one clears all nine
-// dungeons. The goal is under 20 ms a run.
-void PlayRuns(benchmark::State& state, bool isHardy)
+// dungeons. The goal is under 20 ms a run. The plain hunter, who also levels her companion, and
+// the plain priest, who also changes form, are timed beside the warrior.
+void PlayRuns(benchmark::State& state, bool isHardy,
+              game::HeroClass heroClass = game::HeroClass::warrior)
 {
     // The deal's information lines would be most of what is measured.
     engine::Log::SetFilter(engine::LogLevel::None);
@@ -45,7 +47,7 @@ void PlayRuns(benchmark::State& state, bool isHardy)
         game::Timeline::Instance().ClearQueue();
         state.ResumeTiming();
         const std::int32_t played = seed++;
-        const game::scripted::Outcome outcome = run.Play(played, game::HeroClass::warrior, isHardy);
+        const game::scripted::Outcome outcome = run.Play(played, heroClass, isHardy);
         if (!outcome.stuck.empty() || !outcome.failure.empty() || !outcome.hasEnded ||
             (isHardy && !outcome.isVictory))
         {
@@ -81,5 +83,17 @@ void BM_FullStandardRunHardy(benchmark::State& state)
     PlayRuns(state, true);
 }
 BENCHMARK(BM_FullStandardRunHardy)->Unit(benchmark::kMillisecond);
+
+void BM_FullStandardRunHunter(benchmark::State& state)
+{
+    PlayRuns(state, false, game::HeroClass::hunter);
+}
+BENCHMARK(BM_FullStandardRunHunter)->Unit(benchmark::kMillisecond);
+
+void BM_FullStandardRunPriest(benchmark::State& state)
+{
+    PlayRuns(state, false, game::HeroClass::priest);
+}
+BENCHMARK(BM_FullStandardRunPriest)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -171,6 +171,8 @@ void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int s
     int dungeons = 0;
     int uses = 0;
     int flights = 0;
+    int companionLevels = 0;
+    int formChanges = 0;
     for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
     {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -191,24 +193,32 @@ void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int s
         dungeons += outcome.dungeonsCompleted;
         uses += outcome.uses;
         flights += outcome.flights;
+        companionLevels += outcome.companionLevels;
+        formChanges += outcome.formChanges;
         Timeline::Instance().ClearQueue();
     }
     // The player wears, aims and presses what its belt holds, and walks away from a fight the
     // forecast says it loses.
     EXPECT_GT(uses, SEEDS);
     EXPECT_GT(flights, 0);
+    // The hunter pays for her companion's levels from its own belt, and the priest changes
+    // form; no other hero does either.
+    EXPECT_EQ(companionLevels > 0, heroClass == HeroClass::hunter) << companionLevels;
+    EXPECT_EQ(formChanges > 0, heroClass == HeroClass::priest) << formChanges;
     const double winRate = static_cast<double>(victories) / SEEDS;
     RecordProperty(std::string(name) + "_win_rate", std::to_string(winRate));
     std::cout << "plain " << name << ": " << victories << " of " << SEEDS << " journeys won, "
               << static_cast<double>(dungeons) / SEEDS << " dungeons cleared a run, "
               << static_cast<double>(uses) / SEEDS << " uses and "
-              << static_cast<double>(flights) / SEEDS << " flights a run\n";
+              << static_cast<double>(flights) / SEEDS << " flights, "
+              << static_cast<double>(companionLevels) / SEEDS << " companion levels and "
+              << static_cast<double>(formChanges) / SEEDS << " form changes a run\n";
 }
 
-// Every hero played fairly over the same fifty seeds, each taking the perk it values most and
-// the rarest treasure card at every stop between dungeons: every run ends cleanly, and each hero's
-// share of victories is printed, so that a change to the content, the rules or the player shows in
-// it.
+// Every hero played fairly over the same fifty seeds, each taking the perk it values most, the
+// rarest treasure card and what it wants from the shop at every stop between dungeons: every
+// run ends cleanly, and each hero's share of victories is printed, so that a change to the
+// content, the rules or the player shows in it.
 TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
 {
     constexpr int SEEDS = 50;
@@ -221,6 +231,7 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
         int dungeons = 0;
         int perks = 0;
         int cards = 0;
+        int bought = 0;
         std::set<std::string> missing;
         for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
         {
@@ -242,6 +253,7 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
             // And each such dungeon's treasure adds one card to the deck.
             EXPECT_EQ(static_cast<int>(outcome.treasuresTaken.size()), cleared);
             cards += static_cast<int>(outcome.treasuresTaken.size());
+            bought += static_cast<int>(outcome.bought.size());
             missing.insert(outcome.missingTiles.begin(), outcome.missingTiles.end());
             victories += outcome.isVictory ? 1 : 0;
             dungeons += outcome.dungeonsCompleted;
@@ -253,11 +265,14 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
         {
             unknown += " " + id;
         }
+        // The gems of the cleared dungeons buy cards at the bar, within the deck's size.
+        EXPECT_GT(bought, 0);
         RecordProperty(name + "_win_rate", std::to_string(static_cast<double>(victories) / SEEDS));
         std::cout << name << ": " << victories << " of " << SEEDS << " journeys won, "
                   << static_cast<double>(dungeons) / SEEDS << " dungeons cleared and "
                   << static_cast<double>(perks) / SEEDS << " perks and "
-                  << static_cast<double>(cards) / SEEDS << " treasure cards taken a run"
+                  << static_cast<double>(cards) / SEEDS << " treasure cards taken and "
+                  << static_cast<double>(bought) / SEEDS << " cards bought a run"
                   << (unknown.empty() ? "" : "; unknown tiles:" + unknown) << "\n";
     }
 }
@@ -267,8 +282,9 @@ TEST_F(FullRunTest, APlainWarriorPlayedFairlyEndsEveryJourneyCleanly)
     PlayPlainJourneys(HeroClass::warrior, "warrior", 40);
 }
 
-// The hunter fights beside her companion and the priest changes form; their journeys end as
-// cleanly.
+// The hunter fights beside her companion, paying for its levels and aiming and readying its pet
+// abilities from its own belt, and the priest changes form when the other form pays; their
+// journeys end as cleanly, with nothing left waiting on any channel.
 TEST_F(FullRunTest, APlainHunterAndAPlainPriestPlayedFairlyEndEveryJourneyCleanly)
 {
     PlayPlainJourneys(HeroClass::hunter, "hunter", 20);

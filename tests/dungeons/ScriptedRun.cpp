@@ -1,21 +1,18 @@
 #include "tests/dungeons/ScriptedRun.h"
 
-#include "content/CardPools.h"
-#include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
-#include "core/DebounceHelper.h"
-#include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
-#include "effects/base/TargetedEffect.h"
 #include "effects/base/providers/TombstoneSummonCostProvider.h"
+#include "effects/items/companion/HideCompanionBelt.h"
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/forms/Tombstone.h"
+#include "effects/items/minions/MinionSupport.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
@@ -25,6 +22,7 @@
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
+#include "model/Companion.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"
@@ -34,135 +32,40 @@
 #include "model/Journey.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/ShopViewModel.h"
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
-#include "presenters/ActionViews.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
-#include "presenters/ReplaceScreenPresenter.h"
 #include "rules/BattleCalculator.h"
+#include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/DeathPredictor.h"
+#include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
 #include "rules/PostDungeon.h"
+#include "rules/ShopUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
-#include "tasks/ExhaustTileTask.h"
 #include "tasks/FleeBattleTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "tasks/SetupDungeonDeckTask.h"
+#include "tests/dungeons/PlayerHooks.h"
 #include "tests/flow/FlowWorld.h"
 
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
+#include <tuple>
 
 namespace game::scripted
 {
-
-// The buttons the action effects show above belt tiles, kept so that the player can press
-// them; sounds play as the headless default plays them.
-class PlayerViews final : public ActionViews
-{
-public:
-    ButtonHandle ShowButtonAbove(Tile& tile, const std::string& /*buttonAsset*/, float /*raise*/,
-                                 const std::string& /*label*/,
-                                 std::function<void()> onPress) override
-    {
-        const ButtonHandle handle = ++_lastButton;
-        _buttons[handle] = Button{&tile, std::move(onPress)};
-        return handle;
-    }
-    void HideButton(ButtonHandle button) override { _buttons.erase(button); }
-
-    // Presses the tile's button; false when it shows none. The press may take the button away,
-    // so its action is copied first.
-    bool Press(const Tile& tile)
-    {
-        for (const auto& [handle, button] : _buttons)
-        {
-            if (button.tile == &tile && button.press)
-            {
-                const std::function<void()> press = button.press;
-                press();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void Forget() { _buttons.clear(); }
-
-private:
-    struct Button
-    {
-        const Tile* tile = nullptr;
-        std::function<void()> press;
-    };
-    std::map<ButtonHandle, Button> _buttons;
-    ButtonHandle _lastButton = 0;
-};
-
-// The picking of a target as the player does it: the marked targets wait for a tap, a use
-// spends its charge through the real exhaust task, and a battle's confirmation button waits
-// for a press.
-class PlayerTargeting final : public TargetedEffect::Support
-{
-    class SilentButton final : public Effect
-    {
-    };
-
-public:
-    bool IsBoardSelectionQueued() override { return false; }
-    void ShowValidTargets(const Effect::TileList& /*targets*/) override {}
-    void MarkTarget(Tile& target, std::function<void(Tile*)> onTargeted) override
-    {
-        taps[target.Guid] = Mark{&target, std::move(onTargeted)};
-    }
-    void UnmarkTarget(Tile& target) override { taps.erase(target.Guid); }
-    void EnableTap(Tile& /*target*/) override {}
-    void UnhighlightAllTiles() override {}
-    void ExhaustTile(Tile& tile, Belt* belt, const std::string& channel) override
-    {
-        ExhaustTileTask::Execute(&tile, belt, channel);
-    }
-    // A button that does nothing on screen: the player presses it through battleButton.
-    std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
-    {
-        battleButton = std::move(afterActivate);
-        return std::make_shared<SilentButton>();
-    }
-
-    // Presses the battle's confirmation button; false when none is on show.
-    bool PressBattleButton()
-    {
-        if (!battleButton)
-        {
-            return false;
-        }
-        const auto press = std::move(battleButton);
-        battleButton = nullptr;
-        press();
-        return true;
-    }
-
-    struct Mark
-    {
-        Tile* target = nullptr;
-        std::function<void(Tile*)> onTargeted;
-    };
-    std::map<std::string, Mark> taps;
-    std::function<void()> battleButton;
-};
 
 // The between-dungeon screens as the player meets them: nothing to look at, a treasure from
 // which it takes the rarest card, a perk offer that it answers at once with the perk it values
@@ -248,8 +151,6 @@ int PerkWorth(const std::string& perkId)
 
 namespace
 {
-
-constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-pools.csv";
 
 DungeonState* TheDungeon()
 {
@@ -364,10 +265,138 @@ bool HasFightingMinion()
     return false;
 }
 
+// The gold a tier ability of the companion's belt asks on its button; 0 for any other tile.
+int TierPrice(const Tile& tile)
+{
+    static const std::map<std::string, int> PRICES{
+        {"Tier1CompanionAbility", 1}, {"Tier2CompanionAbility", 3}, {"Tier3CompanionAbility", 5}};
+    const auto found = PRICES.find(tile.Id);
+    return found != PRICES.end() ? found->second : 0;
+}
+
+// How much the player wants a pet ability its companion's level-up offers: a strike at any
+// monster before the fight first, then more attack, then what keeps the companion standing; 0
+// for any other tile.
+int PetWorth(const Tile& tile)
+{
+    static const std::map<std::string, int> WORTH{
+        {"Crush", 9}, {"ThickHide", 8}, {"Roar", 7},        {"ShakeItOff", 9}, {"Trample", 8},
+        {"Rush", 10}, {"Pounce", 9},    {"MinionTaunt", 8}, {"Swipe", 7},      {"Quickness", 6},
+    };
+    const auto found = WORTH.find(tile.Id);
+    return found != WORTH.end() ? found->second : 0;
+}
+
+constexpr const char* SHADOW_FORM = "Queen";
+constexpr const char* LIGHT_FORM = "Priestess";
+
+// The priest's form now: the form perk the dungeon's hero holds; empty for any other hero.
+std::string FormNow()
+{
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr)
+    {
+        return {};
+    }
+    for (const auto& perk : dungeon->Hero->Perks)
+    {
+        if (perk != nullptr && (perk->Id == SHADOW_FORM || perk->Id == LIGHT_FORM))
+        {
+            return perk->Id;
+        }
+    }
+    return {};
+}
+
+// The form taking the tile turns the priest into, as its text says; empty for a tile that
+// changes no form when taken.
+std::string FormAfterTaking(const Tile& tile)
+{
+    static const std::map<std::string, std::string> FORMS{
+        {"RenounceLight", SHADOW_FORM},   {"HanasFury", SHADOW_FORM},
+        {"CorruptingTouch", SHADOW_FORM}, {"RenounceDarkness", LIGHT_FORM},
+        {"HolyFury", LIGHT_FORM},         {"HanasGrace", LIGHT_FORM},
+        {"PurgeDarkness", LIGHT_FORM},    {"KikisBow", LIGHT_FORM},
+    };
+    if (tile.Id == "Renounce")
+    {
+        const std::string now = FormNow();
+        return now.empty() ? std::string() : now == SHADOW_FORM ? LIGHT_FORM : SHADOW_FORM;
+    }
+    const auto found = FORMS.find(tile.Id);
+    return found != FORMS.end() ? found->second : std::string();
+}
+
+// The form that pays on this board: the light one while a curse lies in a row with a monster,
+// for a curse that leaves the board then strikes them; the shadow one otherwise, for a
+// corrupted monster that dies heals the hero.
+std::string FormThatPays()
+{
+    const Board* board = TheBoard();
+    if (board == nullptr)
+    {
+        return SHADOW_FORM;
+    }
+    for (const auto& tile : board->Tiles)
+    {
+        if (tile == nullptr || !tile->IsCurse)
+        {
+            continue;
+        }
+        for (const auto& inRow : board->TilesInRow(tile.get()))
+        {
+            if (inRow != nullptr && inRow->AsMonster() != nullptr)
+            {
+                return LIGHT_FORM;
+            }
+        }
+    }
+    return SHADOW_FORM;
+}
+
+// What a card is worth in the hero's deck: what strikes first, then what blocks, then what
+// heals; a curse least.
+int DeckWorth(const Tile& tile)
+{
+    if (tile.IsCurse)
+    {
+        return -1;
+    }
+    if (tile.SkipInventory)
+    {
+        return 6;
+    }
+    switch (PrimaryOf(tile))
+    {
+    case PrimaryAttributeType::Attack:
+        return 5;
+    case PrimaryAttributeType::Armor:
+        return 4;
+    case PrimaryAttributeType::Heal:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+// The button of the companion's belt that shows the hero's belt again.
+bool IsSwitchBack(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const HideCompanionBelt*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 ScriptedRun::ScriptedRun()
-    : _views(std::make_unique<PlayerViews>()), _targeting(std::make_shared<PlayerTargeting>())
+    : _views(std::make_unique<players::PlayerViews>()),
+      _targeting(std::make_shared<players::PlayerTargeting>())
 {
 }
 
@@ -375,42 +404,22 @@ ScriptedRun::~ScriptedRun() = default;
 
 void ScriptedRun::Install()
 {
-    // The card pools the game loads at start-up: treasure, rewards and drafts draw from them.
-    std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) + CARD_POOLS_PATH);
-    std::stringstream text;
-    text << pools.rdbuf();
-    CardPools::LoadFromText(text.str());
-    SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
-    DebounceHelper::Instance().SetClock(_clock);
-    DebounceHelper::Instance().Forget();
-    auto screen = std::make_unique<flow::GivingUpScreen>(&_replaceSlot);
-    ReplaceScreenPresenter::Slot::Install(std::move(screen));
-    ActionViews::Install(_views.get());
-    TargetedEffect::SetSupport(_targeting);
-    BetweenDungeonScreens::Slot::Install(std::make_unique<PlayerPerkChoice>(*this));
+    players::InstallPlayer(_clock, *_views, _targeting,
+                           std::make_unique<flow::GivingUpScreen>(&_replaceSlot),
+                           std::make_unique<PlayerPerkChoice>(*this));
 }
 
 void ScriptedRun::Uninstall()
 {
-    Timeline::Instance().ClearQueue();
-    CurrentRun::ClearDungeonState();
-    SetupDungeonDeckTask::SetDeckBuilder({});
-    DebounceHelper::Instance().Forget();
-    DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
-    ReplaceScreenPresenter::Slot::Install(nullptr);
-    ActionViews::Install(nullptr);
-    TargetedEffect::SetSupport(nullptr);
-    BetweenDungeonScreens::Slot::Install(nullptr);
-    CardPools::LoadFromText({});
+    players::UninstallPlayer();
 }
 
 Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
 {
     _isHardy = isHardy;
     _enteredIndex = -1;
-    _views->Forget();
-    _targeting->taps.clear();
-    _targeting->battleButton = nullptr;
+    _views->buttons.clear();
+    _targeting->Forget();
     Outcome outcome;
     // A task that throws is logged and skipped (by the timeline, or by the action task itself),
     // and the run goes on; the outcome still counts it as a failure.
@@ -479,6 +488,10 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
         }
         if (TheDungeon() == nullptr)
         {
+            if (PostDungeon::IsAtUpgradeBar())
+            {
+                Shop(outcome);
+            }
             Pause();
             PostDungeon::Go();
             Settle(outcome, "travel");
@@ -489,9 +502,17 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
             continue;
         }
         NoteEntered(outcome);
+        const std::string form = FormNow();
+        const int dungeonIndex = meta->CurrentDungeonIndex;
         if (!ChooseFromDraft(outcome))
         {
             PlayBoard(outcome);
+        }
+        if (TheDungeon() != nullptr && meta->CurrentDungeonIndex == dungeonIndex &&
+            FormNow() != form)
+        {
+            ++outcome.formChanges;
+            Trace("turns into the form of " + FormNow());
         }
     }
     outcome.hasEnded = meta->HasEnded;
@@ -531,6 +552,7 @@ void ScriptedRun::NoteEntered(Outcome& outcome)
     }
     _enteredIndex = meta.CurrentDungeonIndex;
     _fled.clear();
+    _refusedTiers.clear();
     MakeHardy();
     const DungeonState& dungeon = *TheDungeon();
     int dealt = dungeon.DungeonDeck.TotalCount();
@@ -623,7 +645,7 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
         TakeOrDiscard(unwanted, false, outcome);
         return;
     }
-    if (AimAbility(outcome))
+    if (AimAbility(outcome) || AimPetAbility(outcome) || LevelCompanion(outcome))
     {
         return;
     }
@@ -732,6 +754,7 @@ bool ScriptedRun::ChooseFromDraft(Outcome& outcome)
         outcome.stuck = "a draft that offers nothing stays on show";
         return true;
     }
+    Trace("chooses " + choice->Id + " from a draft");
     Pause();
     screen->Confirm(choice.get());
     Settle(outcome, "choosing " + choice->Id);
@@ -744,21 +767,22 @@ bool ScriptedRun::ChooseFromDraft(Outcome& outcome)
 
 // A targeted ability of the belt, aimed out of battle at the monster where it hurts most: the
 // one whose neighbours it also reaches, then the one the hero would lose most against.
-bool ScriptedRun::AimAbility(Outcome& outcome)
+bool ScriptedRun::AimAbility(Outcome& outcome, Belt* beltAimed)
 {
     DungeonState& dungeon = *TheDungeon();
-    for (const auto& tile : dungeon.Belt->SafeNonNullTiles())
+    Belt& belt = beltAimed != nullptr ? *beltAimed : *dungeon.Belt;
+    for (const auto& tile : belt.SafeNonNullTiles())
     {
         if (tile->AsAbility() == nullptr || tile->IsCurse || !tile->RequiresTarget() ||
-            _aimed.count(tile->Guid) > 0 || dungeon.Belt->IsTileSelected(tile.get()) ||
-            !BeltUtil::CanActivateTile(*dungeon.Hero, *tile, *dungeon.Belt))
+            _aimed.count(tile->Guid) > 0 || belt.IsTileSelected(tile.get()) ||
+            !BeltUtil::CanActivateTile(*dungeon.Hero, *tile, belt))
         {
             continue;
         }
         _aimed.insert(tile->Guid);
         _targeting->taps.clear();
         Pause();
-        Select(*tile);
+        Select(*tile, &belt);
         // The marked monsters weighed in board order, so that a tie goes to the same cell
         // every time the seed is played: the marks are kept by identifier, and identifiers
         // differ from one playing to the next.
@@ -790,9 +814,9 @@ bool ScriptedRun::AimAbility(Outcome& outcome)
         if (target == nullptr)
         {
             // Nothing worth hitting: the ability goes back to waiting in the belt.
-            if (dungeon.Belt->IsTileSelected(tile.get()))
+            if (belt.IsTileSelected(tile.get()))
             {
-                Select(*tile);
+                Select(*tile, &belt);
             }
             continue;
         }
@@ -905,6 +929,7 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
             return true;
         }
     }
+    UsePetAbilities(outcome);
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         if (!IsInBattle() || !outcome.stuck.empty())
@@ -975,13 +1000,154 @@ void ScriptedRun::EquipPassives()
     }
 }
 
+bool ScriptedRun::LevelCompanion(Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    Belt& heroBelt = *dungeon.Belt;
+    Companion* companion = minions::FirstCompanionIn(&heroBelt);
+    if (companion == nullptr || companion->CurrentHp() <= 0 || IsInBattle())
+    {
+        return false;
+    }
+    Belt& own = companion->OwnBelt();
+    std::shared_ptr<Tile> tier;
+    for (const auto& tile : own.SafeNonNullTiles())
+    {
+        const int price = TierPrice(*tile);
+        if (price > 0 && price <= dungeon.Gold && _refusedTiers.count(tile->Guid) == 0 &&
+            BeltUtil::CanActivateTile(*dungeon.Hero, *tile, own))
+        {
+            tier = tile;
+            break;
+        }
+    }
+    if (tier == nullptr)
+    {
+        return false;
+    }
+    const std::shared_ptr<Tile> held = companion->shared_from_this();
+    const int level = companion->Level;
+    Trace("levels " + companion->Id + " up with " + tier->Id + "; " + Describe());
+    Pause();
+    Select(*companion, &heroBelt);
+    Settle(outcome, "showing the belt of " + companion->Id);
+    if (BeltManager::Instance().CurrentBelt() != &own || !Use(*tier, outcome, &own) ||
+        companion->Level == level)
+    {
+        _refusedTiers.insert(tier->Guid);
+    }
+    else
+    {
+        ++outcome.companionLevels;
+    }
+    // The level's draft: the pet ability the player wants most.
+    while (outcome.stuck.empty() && ChooseFromDraft(outcome))
+    {
+    }
+    BackToHeroBelt(own, outcome);
+    return true;
+}
+
+bool ScriptedRun::AimPetAbility(Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    Companion* companion = minions::FirstCompanionIn(dungeon.Belt.get());
+    if (companion == nullptr || companion->CurrentHp() <= 0 || IsInBattle())
+    {
+        return false;
+    }
+    const std::shared_ptr<Tile> held = companion->shared_from_this();
+    Belt& own = companion->OwnBelt();
+    const auto waits = [&](const std::shared_ptr<Tile>& tile)
+    {
+        return tile->RequiresTarget() && _aimed.count(tile->Guid) == 0 &&
+               BeltUtil::CanActivateTile(*dungeon.Hero, *tile, own);
+    };
+    const auto tiles = own.SafeNonNullTiles();
+    if (std::none_of(tiles.begin(), tiles.end(), waits))
+    {
+        return false;
+    }
+    Pause();
+    Select(*companion);
+    Settle(outcome, "showing the belt of " + companion->Id);
+    const bool aimed = BeltManager::Instance().CurrentBelt() == &own && AimAbility(outcome, &own);
+    for (const auto& tile : tiles)
+    {
+        // Each is tried once before the next fight, aimed or not.
+        _aimed.insert(tile->Guid);
+    }
+    if (TheDungeon() == &dungeon)
+    {
+        BackToHeroBelt(own, outcome);
+    }
+    return aimed;
+}
+
+// Back to the hero's belt through the companion belt's own button.
+void ScriptedRun::BackToHeroBelt(Belt& own, Outcome& outcome)
+{
+    if (BeltManager::Instance().CurrentBelt() == &own)
+    {
+        for (const auto& tile : own.SafeNonNullTiles())
+        {
+            if (IsSwitchBack(*tile))
+            {
+                Pause();
+                Select(*tile, &own);
+                Settle(outcome, "going back to the hero's belt");
+                break;
+            }
+        }
+    }
+    const DungeonState* dungeon = TheDungeon();
+    if (outcome.stuck.empty() && dungeon != nullptr &&
+        BeltManager::Instance().CurrentBelt() != dungeon->Belt.get())
+    {
+        outcome.stuck = "the companion's belt stays in use";
+    }
+}
+
+void ScriptedRun::UsePetAbilities(Outcome& outcome)
+{
+    DungeonState* dungeon = TheDungeon();
+    Companion* fighting = minions::ActiveCompanion();
+    if (fighting == nullptr || fighting->CurrentHp() <= 0)
+    {
+        return;
+    }
+    // Held while its abilities play: what they do may take the fighter away.
+    const std::shared_ptr<Tile> held = fighting->shared_from_this();
+    Belt& own = fighting->OwnBelt();
+    const std::shared_ptr<Belt> heldBelt = fighting->Belt;
+    const bool isHurt = fighting->CurrentHp() < fighting->MaxHp();
+    for (const auto& tile : own.SafeNonNullTiles())
+    {
+        if (!IsInBattle() || !outcome.stuck.empty() || dungeon != TheDungeon())
+        {
+            return;
+        }
+        // The tier abilities level up out of battle, and a heal waits for the companion to be
+        // hurt.
+        if (tile->IsCurse || IsSwitchBack(*tile) || TierPrice(*tile) > 0 ||
+            own.IsTileSelected(tile.get()) || (Heals(*tile) && !isHurt))
+        {
+            continue;
+        }
+        if (Use(*tile, outcome, &own) && own.IsTileSelected(tile.get()))
+        {
+            Trace("readies " + tile->Id + " for " + fighting->Id);
+        }
+    }
+}
+
 // Selects the tile and presses its button when it shows one (a targeted tile's in a battle aims
 // at the monster fought); in a battle a tile without a button stays selected for the coming
 // blow. False when the tile cannot be used now.
-bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
+bool ScriptedRun::Use(Tile& tile, Outcome& outcome, Belt* beltUsed)
 {
     DungeonState* dungeon = TheDungeon();
-    Belt& belt = *dungeon->Belt;
+    Belt& belt = beltUsed != nullptr ? *beltUsed : *dungeon->Belt;
     if (!belt.IsTileSelected(&tile))
     {
         if (!BeltUtil::CanActivateTile(*dungeon->Hero, tile, belt))
@@ -989,7 +1155,7 @@ bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
             return false;
         }
         _targeting->battleButton = nullptr;
-        Select(tile);
+        Select(tile, &belt);
         if (!belt.IsTileSelected(&tile))
         {
             return false;
@@ -1005,7 +1171,7 @@ bool ScriptedRun::Use(Tile& tile, Outcome& outcome)
     }
     if (!pressed && !IsInBattle() && belt.IsTileSelected(&tile))
     {
-        Select(tile);
+        Select(tile, &belt);
         return false;
     }
     return pressed || belt.IsTileSelected(&tile);
@@ -1031,9 +1197,26 @@ int ScriptedRun::Want(const Tile& tile) const
                              dungeon->Belt->FindFirstEmptySlot() >= 0;
         return affords ? 6 : 0;
     }
+    // A tile that changes the priest's form is taken when the form it brings pays here, or for
+    // its healing when the hero is hurt enough to use it all; otherwise it waits on the board.
+    if (const std::string form = FormAfterTaking(tile); !form.empty() && form != FormNow())
+    {
+        constexpr int HURT_ENOUGH = 3;
+        const bool isHurt = dungeon != nullptr && dungeon->Hero != nullptr &&
+                            dungeon->Hero->CurrentHp() + HURT_ENOUGH <= dungeon->Hero->MaxHp();
+        if (form != FormThatPays() && !(Heals(tile) && isHurt))
+        {
+            return 0;
+        }
+        return 7;
+    }
     if (tile.SkipInventory)
     {
         return 6;
+    }
+    if (const int pet = PetWorth(tile); pet > 0)
+    {
+        return pet;
     }
     const auto holds = [dungeon](ItemType type)
     {
@@ -1213,12 +1396,12 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     return forecast;
 }
 
-void ScriptedRun::Select(Tile& tile)
+void ScriptedRun::Select(Tile& tile, Belt* belt)
 {
     DungeonState* dungeon = TheDungeon();
     if (dungeon != nullptr)
     {
-        SelectTileInBeltTask::Execute(&tile, dungeon->Belt.get(), true);
+        SelectTileInBeltTask::Execute(&tile, belt != nullptr ? belt : dungeon->Belt.get(), true);
     }
 }
 
@@ -1226,6 +1409,93 @@ void ScriptedRun::Tap(std::shared_ptr<Task> task)
 {
     Pause();
     Timeline::Instance().QueueAction(std::move(task));
+}
+
+// At the bar between dungeons: the stock the player wants most while the gems pay for it, the
+// rarer of two it wants as much first, then the cheaper. With the deck full it trashes the card
+// it wants least for a better one (a curse only when the gems pay for its removal too).
+void ScriptedRun::Shop(Outcome& outcome)
+{
+    GameState* meta = CurrentRun::Meta();
+    using Score = std::tuple<int, int, int>;
+    const auto scoreOf = [](const Tile& tile, int price) {
+        return Score{DeckWorth(tile), Catalogue::Get().RarityOf(tile.Id), -price};
+    };
+    for (int purchase = 0; purchase < ShopViewModel::STOCK_SIZE && outcome.stuck.empty();
+         ++purchase)
+    {
+        if (meta == nullptr || meta->CurrentShopViewModel == nullptr || meta->Hero == nullptr)
+        {
+            return;
+        }
+        const bool isFull =
+            HeroUtil::NumCardsInDeck(meta->HeroDeck) >= HeroUtil::MaxDeckSize(meta->Hero.get());
+        // The card to make room with: the one wanted least, a curse first when its removal and
+        // something to buy are within the gems.
+        std::shared_ptr<Tile> worst;
+        Score worstScore;
+        for (const auto& card :
+             isFull ? meta->HeroDeck.Cards() : std::vector<std::shared_ptr<Tile>>{})
+        {
+            const Score score = scoreOf(*card, 0);
+            if (worst == nullptr || score < worstScore)
+            {
+                worst = card;
+                worstScore = score;
+            }
+        }
+        if (isFull && (worst == nullptr || !ShopUtil::CanTrash()))
+        {
+            return;
+        }
+        const int trashGain = worst != nullptr ? ShopUtil::TrashGemChange(*worst) : 0;
+        const auto& stock = meta->CurrentShopViewModel->Items;
+        int chosen = -1;
+        Score best;
+        for (std::size_t slot = 0; slot < stock.size(); ++slot)
+        {
+            const std::shared_ptr<Tile>& tile = stock[slot];
+            if (tile == nullptr || tile->IsCurse)
+            {
+                continue;
+            }
+            const int price = ShopUtil::CostForTile(*tile);
+            const Score score = scoreOf(*tile, price);
+            const bool isBetter = chosen < 0 || score > best;
+            const bool beatsWorst =
+                worst == nullptr || std::tie(std::get<0>(score), std::get<1>(score)) >
+                                        std::tie(std::get<0>(worstScore), std::get<1>(worstScore));
+            if (price <= meta->Gems() + trashGain && std::get<0>(score) > 0 && beatsWorst &&
+                isBetter)
+            {
+                chosen = static_cast<int>(slot);
+                best = score;
+            }
+        }
+        if (chosen < 0)
+        {
+            return;
+        }
+        const std::string id = stock[static_cast<std::size_t>(chosen)]->Id;
+        Pause();
+        if (worst != nullptr)
+        {
+            if (ShopUtil::TryTrash(worst) != ShopOutcome::Done)
+            {
+                outcome.stuck = "the shop refused to trash " + worst->Id;
+                return;
+            }
+            Trace("trashes " + worst->Id + " in the shop");
+        }
+        if (ShopUtil::TryBuy(chosen) != ShopOutcome::Done)
+        {
+            outcome.stuck = "the shop refused " + id + " though the gems paid for it";
+            return;
+        }
+        Trace("buys " + id + " in the shop, " + std::to_string(meta->Gems()) + " gems left");
+        outcome.bought.push_back(id);
+        Settle(outcome, "buying " + id);
+    }
 }
 
 void ScriptedRun::ChoosePerk()
@@ -1330,6 +1600,16 @@ std::string ScriptedRun::Describe()
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         text += " " + tile->Id;
+        if (Companion* companion = minions::AsCompanion(tile.get()))
+        {
+            text += "[level " + std::to_string(companion->Level) + ", hp " +
+                    std::to_string(companion->CurrentHp());
+            for (const auto& pet : companion->OwnBelt().SafeNonNullTiles())
+            {
+                text += " " + pet->Id + (companion->OwnBelt().IsTileSelected(pet.get()) ? "*" : "");
+            }
+            text += "]";
+        }
         const Item* item = tile->AsItem();
         const Ability* ability = tile->AsAbility();
         const Stat* durability = item != nullptr      ? item->Durability.get()
@@ -1353,25 +1633,13 @@ void ScriptedRun::Pause()
     _clock.Advance(std::chrono::seconds(2));
 }
 
-// Steps until no task has waited on any channel for a while: a monster's death and some
-// presentation pauses run as delayed actions of about a second, outside the timeline. A
-// choose-one screen on show is the player's turn: what waits behind it (a boss waiting for a
-// calm board to be presented) waits for the choice.
+// Steps until the game's work is done; work still waiting after the limit leaves the run stuck.
 void ScriptedRun::Settle(Outcome& outcome, const std::string& what)
 {
-    constexpr double QUIET_SECONDS = 1.5;
-    Timeline& timeline = Timeline::Instance();
-    const auto isQuiet = [&timeline]
-    { return timeline.QueuedEventCount() == 0 || !DraftScreen::Open().empty(); };
-    double quiet = 0.0;
-    for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
+    if (!players::SettleTimeline(SETTLE_FRAME_LIMIT, FRAME_SECONDS) && outcome.stuck.empty())
     {
-        EngineHost::Get().Step(FRAME_SECONDS);
-        quiet = isQuiet() ? quiet + FRAME_SECONDS : 0.0;
-    }
-    if (!isQuiet() && outcome.stuck.empty())
-    {
-        outcome.stuck = "after " + what + ", " + std::to_string(timeline.QueuedEventCount()) +
+        outcome.stuck = "after " + what + ", " +
+                        std::to_string(Timeline::Instance().QueuedEventCount()) +
                         " tasks still wait";
     }
 }

@@ -4,8 +4,11 @@
 // plays fairly with the hero's real numbers: before every blow it equips its weapons and armour
 // and uses the abilities that help, it aims a targeted ability at the monster where it hurts
 // most, picks the fight it can win, takes what it can afford into the belt, discards for gold
-// and health, and flees or heals when the battle forecast says the next blow kills it. Nothing
-// heals it between presses. A hardy player's hero instead enters every dungeon with hit points
+// and health, and flees or heals when the battle forecast says the next blow kills it. The
+// hunter levels her companion and uses its pet abilities from the companion's own belt; the
+// priest takes a tile that changes her form when that form pays. Between dungeons it takes its
+// perk and treasure and buys what it wants in the shop. Nothing heals it between presses. A
+// hardy player's hero instead enters every dungeon with hit points
 // and attack to spare, for the tests that need the journey played to its end. Shared by the
 // dungeon tests and the full-run benchmark, so it holds no test assertions: what went wrong is
 // written into the outcome.
@@ -29,6 +32,12 @@ class Task;
 class Tile;
 } // namespace game
 
+namespace game::players
+{
+class PlayerViews;
+class PlayerTargeting;
+} // namespace game::players
+
 namespace game::scripted
 {
 
@@ -44,6 +53,10 @@ struct Outcome
     // monster.
     int flights = 0;
     int uses = 0;
+    // The levels the hunter's companion gained through the tier abilities of its own belt.
+    int companionLevels = 0;
+    // The times the priest changed form within a dungeon.
+    int formChanges = 0;
     // The ids of the dungeons the journey drew, in travel order.
     std::vector<std::string> journey;
     // The dungeons entered, in order, each with the size of the deck it was dealt.
@@ -56,6 +69,8 @@ struct Outcome
     int perkOffers = 0;
     // The cards the player took from the treasures between dungeons, in the order taken.
     std::vector<std::string> treasuresTaken;
+    // The tiles the player bought in the shop between dungeons, in the order bought.
+    std::vector<std::string> bought;
     // The ids the catalogue was asked for and does not know, in the order asked, each once.
     std::vector<std::string> missingTiles;
     // Empty unless the run stopped short: a battle or the run that never ended, or what was left
@@ -65,8 +80,6 @@ struct Outcome
     std::string failure;
 };
 
-class PlayerViews;
-class PlayerTargeting;
 class PlayerPerkChoice;
 
 // How much the player values a perk for a hero it plays this way: the perks that keep it alive
@@ -131,19 +144,33 @@ private:
     void PlayBoard(Outcome& outcome);
     bool TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake, Outcome& outcome);
     bool ChooseFromDraft(Outcome& outcome);
-    bool AimAbility(Outcome& outcome);
+    // The belt's targeted abilities, the hero's when none is given.
+    bool AimAbility(Outcome& outcome, Belt* belt = nullptr);
+    // A targeted pet ability of the companion's belt, aimed out of battle through its belt.
+    bool AimPetAbility(Outcome& outcome);
+    // From the companion's belt back to the hero's, through its own button.
+    void BackToHeroBelt(Belt& own, Outcome& outcome);
     void Fight(Monster& monster, Outcome& outcome);
     // Before a press: weapons and armour on, abilities that help used, a potion when the
     // forecast says death. False when the blow would still kill the hero.
     bool PrepareBlow(Monster& monster, Outcome& outcome);
     void EquipPassives();
-    bool Use(Tile& tile, Outcome& outcome);
+    // The companion of the hero's belt raised a level with the gold at hand, out of battle:
+    // its belt shown, its next tier ability paid for, the pet ability it wants most drafted,
+    // and back to the hero's belt. False when it has no companion or no tier it can pay for.
+    bool LevelCompanion(Outcome& outcome);
+    // In a battle the companion fights: the pet abilities of its own belt that help now.
+    void UsePetAbilities(Outcome& outcome);
+    // Uses the tile of the belt (the hero's when none is given).
+    bool Use(Tile& tile, Outcome& outcome, Belt* belt = nullptr);
     int Want(const Tile& tile) const;
     bool Heals(const Tile& tile) const;
     Forecast Weigh(Monster& monster) const;
-    void Select(Tile& tile);
+    void Select(Tile& tile, Belt* belt = nullptr);
     void Tap(std::shared_ptr<Task> task);
     void MakeHardy() const;
+    // The shop between dungeons as the player uses it: what it wants, while it can pay.
+    void Shop(Outcome& outcome);
     // The perk offer as the player answers it: the offered perk it values most is taken.
     void ChoosePerk();
     // The treasure as the player answers it: the rarest card on offer, the first of equals.
@@ -156,8 +183,8 @@ private:
     static std::string Describe();
 
     engine::ManualClock _clock;
-    std::unique_ptr<PlayerViews> _views;
-    std::shared_ptr<PlayerTargeting> _targeting;
+    std::unique_ptr<players::PlayerViews> _views;
+    std::shared_ptr<players::PlayerTargeting> _targeting;
     Outcome* _playing = nullptr;
     int _replaceSlot = -1;
     bool _isHardy = false;
@@ -165,6 +192,8 @@ private:
     // The monsters fled from in this dungeon, and the abilities aimed since the last other move.
     std::set<std::string> _fled;
     std::set<std::string> _aimed;
+    // The companion's tier abilities that refused their payment in this dungeon.
+    std::set<std::string> _refusedTiers;
 };
 
 } // namespace game::scripted

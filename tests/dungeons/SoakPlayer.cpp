@@ -1,11 +1,8 @@
 #include "tests/dungeons/SoakPlayer.h"
 
-#include "content/CardPools.h"
-#include "content/DungeonDeckBuilder.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
 #include "core/DebounceHelper.h"
-#include "core/EngineHost.h"
 #include "core/Timeline.h"
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
@@ -13,7 +10,6 @@
 #include "effects/abilities/modifiers/ReduceBossHp.h"
 #include "effects/abilities/modifiers/ReduceEnemyNumberInDeck.h"
 #include "effects/base/Effect.h"
-#include "effects/base/TargetedEffect.h"
 #include "effects/base/triggers/WhenDungeonCompleted.h"
 #include "effects/base/triggers/WhenDungeonStarts.h"
 #include "effects/items/attack/Flex.h"
@@ -34,7 +30,6 @@
 #include "model/RunSave.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
-#include "presenters/ActionViews.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
@@ -49,28 +44,23 @@
 #include "rules/StartCustomRun.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
-#include "tasks/ExhaustTileTask.h"
 #include "tasks/FleeBattleTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
-#include "tasks/SetupDungeonDeckTask.h"
+#include "tests/dungeons/PlayerHooks.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/RunFixture.h"
 
 #include <exception>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 
 namespace game::soak
 {
 namespace
 {
 
-constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-pools.csv";
 constexpr HeroClass HEROES[] = {HeroClass::warrior, HeroClass::rogue,       HeroClass::priest,
                                 HeroClass::mage,    HeroClass::necromancer, HeroClass::hunter};
 constexpr int EXPLORER_OPTIONS = 8;
@@ -185,85 +175,6 @@ bool IsInBelt(const Tile* tile)
 
 } // namespace
 
-// The buttons the action effects show above belt tiles, kept so that the player can press
-// them.
-class SoakViews final : public ActionViews
-{
-public:
-    ButtonHandle ShowButtonAbove(Tile& tile, const std::string& /*buttonAsset*/, float /*raise*/,
-                                 const std::string& /*label*/,
-                                 std::function<void()> onPress) override
-    {
-        const ButtonHandle handle = ++_lastButton;
-        buttons[handle] = Button{&tile, std::move(onPress)};
-        return handle;
-    }
-    void HideButton(ButtonHandle button) override { buttons.erase(button); }
-
-    struct Button
-    {
-        const Tile* tile = nullptr;
-        std::function<void()> press;
-    };
-    std::map<ButtonHandle, Button> buttons;
-
-private:
-    ButtonHandle _lastButton = 0;
-};
-
-// The targets a selected tile marks wait for a tap; a battle's confirmation button waits for a
-// press.
-class SoakTargeting final : public TargetedEffect::Support
-{
-    // The confirmation button: the game takes it away by deactivating it, and then it can no
-    // longer be pressed.
-    class SilentButton final : public Effect
-    {
-    public:
-        SilentButton(SoakTargeting& owner, int number) : _owner(owner), _number(number) {}
-        void OnDeactivate() override
-        {
-            if (_owner.buttonNumber == _number)
-            {
-                _owner.battleButton = nullptr;
-            }
-        }
-
-    private:
-        SoakTargeting& _owner;
-        int _number;
-    };
-
-public:
-    bool IsBoardSelectionQueued() override { return false; }
-    void ShowValidTargets(const Effect::TileList& /*targets*/) override {}
-    void MarkTarget(Tile& target, std::function<void(Tile*)> onTargeted) override
-    {
-        taps[target.Guid] = Mark{&target, std::move(onTargeted)};
-    }
-    void UnmarkTarget(Tile& target) override { taps.erase(target.Guid); }
-    void EnableTap(Tile& /*target*/) override {}
-    void UnhighlightAllTiles() override {}
-    void ExhaustTile(Tile& tile, Belt* belt, const std::string& channel) override
-    {
-        ExhaustTileTask::Execute(&tile, belt, channel);
-    }
-    std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
-    {
-        battleButton = std::move(afterActivate);
-        return std::make_shared<SilentButton>(*this, ++buttonNumber);
-    }
-
-    struct Mark
-    {
-        Tile* target = nullptr;
-        std::function<void(Tile*)> onTargeted;
-    };
-    std::map<std::string, Mark> taps;
-    std::function<void()> battleButton;
-    int buttonNumber = 0;
-};
-
 // The replace screen answered at random: one of the belt's tiles given up, or cancelled.
 class SoakReplaceScreen final : public ReplaceScreenPresenter
 {
@@ -310,7 +221,8 @@ public:
 };
 
 SoakPlayer::SoakPlayer()
-    : _views(std::make_unique<SoakViews>()), _targeting(std::make_shared<SoakTargeting>()),
+    : _views(std::make_unique<players::PlayerViews>()),
+      _targeting(std::make_shared<players::PlayerTargeting>()),
       _chooser(std::make_unique<Chooser>())
 {
 }
@@ -319,32 +231,15 @@ SoakPlayer::~SoakPlayer() = default;
 
 void SoakPlayer::Install()
 {
-    std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) + CARD_POOLS_PATH);
-    std::stringstream text;
-    text << pools.rdbuf();
-    CardPools::LoadFromText(text.str());
-    SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
-    DebounceHelper::Instance().SetClock(_clock);
-    DebounceHelper::Instance().Forget();
-    ReplaceScreenPresenter::Slot::Install(
-        std::make_unique<SoakReplaceScreen>([this](int count) { return Pick(count); }));
-    ActionViews::Install(_views.get());
-    TargetedEffect::SetSupport(_targeting);
-    BetweenDungeonScreens::Slot::Install(std::make_unique<SoakPerkChoice>(*this));
+    players::InstallPlayer(
+        _clock, *_views, _targeting,
+        std::make_unique<SoakReplaceScreen>([this](int count) { return Pick(count); }),
+        std::make_unique<SoakPerkChoice>(*this));
 }
 
 void SoakPlayer::Uninstall()
 {
-    Timeline::Instance().ClearQueue();
-    CurrentRun::ClearDungeonState();
-    SetupDungeonDeckTask::SetDeckBuilder({});
-    DebounceHelper::Instance().Forget();
-    DebounceHelper::Instance().SetClock(engine::MonotonicClock::System());
-    ReplaceScreenPresenter::Slot::Install(nullptr);
-    ActionViews::Install(nullptr);
-    TargetedEffect::SetSupport(nullptr);
-    BetweenDungeonScreens::Slot::Install(nullptr);
-    CardPools::LoadFromText({});
+    players::UninstallPlayer();
 }
 
 RunSetup SoakPlayer::SetupFor(std::int32_t runSeed)
@@ -392,17 +287,7 @@ void SoakPlayer::Pause()
 
 bool SoakPlayer::Settle()
 {
-    constexpr double QUIET_SECONDS = 1.5;
-    Timeline& timeline = Timeline::Instance();
-    const auto isQuiet = [&timeline]
-    { return timeline.QueuedEventCount() == 0 || !DraftScreen::Open().empty(); };
-    double quiet = 0.0;
-    for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
-    {
-        EngineHost::Get().Step(FRAME_SECONDS);
-        quiet = isQuiet() ? quiet + FRAME_SECONDS : 0.0;
-    }
-    return isQuiet();
+    return players::SettleTimeline(SETTLE_FRAME_LIMIT, FRAME_SECONDS);
 }
 
 void SoakPlayer::StartRun(const RunSetup& setup, std::int32_t runSeed)
@@ -459,8 +344,7 @@ void SoakPlayer::SaveDropAndResume()
     Effect::NotifyOnSceneNavigation();
     Cleanup::Reset(true);
     _views->buttons.clear();
-    _targeting->taps.clear();
-    _targeting->battleButton = nullptr;
+    _targeting->Forget();
     ResumeGame::Resume();
 }
 
@@ -676,8 +560,7 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
     DebounceHelper::Instance().Forget();
     _chooser->random = engine::Random(static_cast<std::int32_t>(Mix(runSeed, 7) & 0x7fffffff));
     _views->buttons.clear();
-    _targeting->taps.clear();
-    _targeting->battleButton = nullptr;
+    _targeting->Forget();
     _wasInBattle = false;
     _lastAction = "the start";
     const engine::EventToken token = engine::Log::Received().Subscribe(

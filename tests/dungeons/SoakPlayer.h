@@ -19,11 +19,15 @@
 #include <string>
 #include <vector>
 
+namespace game::players
+{
+class PlayerViews;
+class PlayerTargeting;
+} // namespace game::players
+
 namespace game::soak
 {
 
-class SoakViews;
-class SoakTargeting;
 class SoakPerkChoice;
 
 // What a run seed plays.
@@ -102,8 +106,8 @@ private:
     int Pick(int count);
 
     engine::ManualClock _clock;
-    std::unique_ptr<SoakViews> _views;
-    std::shared_ptr<SoakTargeting> _targeting;
+    std::unique_ptr<players::PlayerViews> _views;
+    std::shared_ptr<players::PlayerTargeting> _targeting;
     std::unique_ptr<class Chooser> _chooser;
     std::string _lastAction;
     bool _wasInBattle = false;
