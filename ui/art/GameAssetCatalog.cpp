@@ -14,6 +14,7 @@
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
+#include "ui/meta/PortraitArt.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -95,6 +96,10 @@ std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::
         if (auto icon = IconArt::Recipe(name))
         {
             return icon;
+        }
+        if (auto portrait = PortraitArt::Recipe(name))
+        {
+            return portrait;
         }
     }
     return InterfaceArt::Recipe(pack, name);

@@ -31,6 +31,12 @@ public:
     virtual void ShowEncyclopedia(std::function<void()> onClosed) { onClosed(); }
     virtual bool HasCredits() const { return false; }
     virtual void ShowCredits() {}
+    // The game-mode chooser: shown while its screens have installed their opener.
+    virtual bool HasGameModes() const;
+    virtual void ShowGameModes(std::function<void()> onClosed);
+
+    using GameModeOpener = std::function<void(std::function<void()> onClosed)>;
+    static void SetGameModeOpener(GameModeOpener opener);
 };
 
 } // namespace game
