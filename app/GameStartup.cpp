@@ -51,6 +51,7 @@
 #include "ui/hud/HudPresenters.h"
 #include "ui/hud/UiSpaceTopBar.h"
 #include "ui/map/MapScreens.h"
+#include "ui/modes/ModeScreens.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
@@ -198,6 +199,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     TutorialInstaller::Install();
     HeroScreens::Install();
     MapScreens::Install();
+    ModeScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

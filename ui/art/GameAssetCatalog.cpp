@@ -15,6 +15,8 @@
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
 #include "ui/meta/PortraitArt.h"
+#include "ui/meta/PortraitDialog.h"
+#include "ui/modes/ModeScreens.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -93,13 +95,13 @@ std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::
         {
             return box;
         }
-        if (auto icon = IconArt::Recipe(name))
-        {
-            return icon;
-        }
         if (auto portrait = PortraitArt::Recipe(name))
         {
             return portrait;
+        }
+        if (auto icon = IconArt::Recipe(name))
+        {
+            return icon;
         }
     }
     return InterfaceArt::Recipe(pack, name);
@@ -212,6 +214,8 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     TutorialTemplates::Register(catalog);
     FrontendScreens::Register(catalog);
     HeroScreens::Register(catalog);
+    ModeScreens::Register(catalog);
+    ChoosePortraitDialog::Register(catalog);
 }
 
 } // namespace game

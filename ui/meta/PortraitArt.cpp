@@ -79,7 +79,8 @@ void DrawWanderer(Painter& p, bool blurred)
     p.Rectangle(0, 0, SIZE, SIZE);
     p.FillRadial({150, 90}, 220, Soft(ArtPalette::Tint(ArtPalette::XP, 0.1f), blurred),
                  Soft(ArtPalette::Shade(ArtPalette::SLATE, 0.7f), blurred));
-    for (const auto& [x, y] : std::array<Vec2, 5>{{{30, 30}, {70, 50}, {220, 24}, {200, 70}, {40, 90}}})
+    for (const auto& [x, y] :
+         std::array<Vec2, 5>{{{30, 30}, {70, 50}, {220, 24}, {200, 70}, {40, 90}}})
     {
         p.Circle(x, y, 3);
         p.Fill(Soft(ArtPalette::BONE, blurred));
@@ -115,8 +116,8 @@ void DrawWanderer(Painter& p, bool blurred)
 
 engine::SpriteRecipe Picture(void (*draw)(Painter&, bool), bool blurred)
 {
-    return engine::SpriteRecipe{SIZE, SIZE, {0.5f, 0.5f}, 1.0f,
-                                [draw, blurred](Painter& p) { draw(p, blurred); }};
+    return engine::SpriteRecipe{
+        SIZE, SIZE, {0.5f, 0.5f}, 1.0f, [draw, blurred](Painter& p) { draw(p, blurred); }};
 }
 
 } // namespace

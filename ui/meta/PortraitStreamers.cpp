@@ -75,7 +75,8 @@ void Streamers::SyncBackgroundPortrait()
     const std::optional<Streamer> selected =
         save != nullptr ? Selected(*save) : std::optional<Streamer>();
     const bool hasOwn = selected.has_value() && !selected->SpriteName.empty();
-    const std::string sharp = hasOwn ? selected->SpriteName : CoreUiAssetsLoader::DefaultPortraitArt;
+    const std::string sharp =
+        hasOwn ? selected->SpriteName : CoreUiAssetsLoader::DefaultPortraitArt;
     const std::string blurred =
         hasOwn ? selected->BlurredSpriteName : CoreUiAssetsLoader::DefaultPortraitArtBlurred;
     if (Velkin* velkin = Velkin::Instance())

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/StackableUi.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+#include <functional>
+
+namespace engine
+{
+class SceneObject;
+} // namespace engine
+
+namespace game
+{
+
+class OkCancelBottomBar;
+class ShadeView;
+
+// What the three game-mode dialogs share: a shade behind, the cancel and OK bar below, their
+// place on the "main" stack, and their way out (the bar and the shade go, the dialog shrinks
+// away). While a dialog above has the focus, this one's bar is put away.
+class ModeDialog : public engine::Component, public StackableUi
+{
+public:
+    static constexpr double CLOSE_SECONDS = 0.3;
+
+    void OnDismiss() override { Dismiss(); }
+    void OnGainFocus() override;
+    void OnLoseFocus() override;
+    bool IsDismissable() override { return true; }
+    bool PopAutomaticallyOnDismiss() override { return true; }
+    engine::SceneObject* GetGameObject() override { return &Object(); }
+
+    void Dismiss();
+    bool IsOpen() const { return _isOpen; }
+    OkCancelBottomBar* Bar() const;
+
+    // The main menu's column steps aside when a mode begins.
+    static void HideMenuButtons();
+
+protected:
+    // On the interface canvas at full size, a shade behind, the bar below (its OK button only
+    // when there is an OK action), pushed on "main".
+    void Open(std::function<void()> cancel, std::function<void()> ok);
+
+private:
+    engine::Handle<ShadeView> _shade;
+    engine::Handle<OkCancelBottomBar> _bar;
+    bool _isOpen = false;
+};
+
+} // namespace game
