@@ -1,28 +1,28 @@
 #include "core/UiStackManager.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "model/DailyChallenge.h"
+#include "profile/HeroClass.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/DailyChallengeUtil.h"
 #include "tests/support/WindowFixture.h"
-#include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "engine/render/Image.h"
-#include "profile/HeroClass.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/frontend/SettingsDialog.h"
+#include "ui/heroes/SelectHeroScene.h"
 #include "ui/meta/PortraitDialog.h"
 #include "ui/meta/PortraitStreamers.h"
-#include "ui/frontend/MainMenuButtons.h"
-#include "ui/modes/ModeDialog.h"
-#include "ui/heroes/SelectHeroScene.h"
 #include "ui/modes/ChooseModeDialog.h"
 #include "ui/modes/ExplorerChoice.h"
 #include "ui/modes/ExplorerDialog.h"
+#include "ui/modes/ModeDialog.h"
 #include "ui/modes/MutationDialog.h"
 
 #include <gtest/gtest.h>
@@ -56,9 +56,10 @@ protected:
         ASSERT_NE(shot, nullptr);
         const WindowBox all{0, 0, shot->Width(), shot->Height()};
         const Rgb corner = shot->At(2, 2);
-        const int same = Count(*shot, all,
-                               [corner](Rgb pixel)
-                               { return pixel.r == corner.r && pixel.g == corner.g && pixel.b == corner.b; });
+        const int same =
+            Count(*shot, all,
+                  [corner](Rgb pixel)
+                  { return pixel.r == corner.r && pixel.g == corner.g && pixel.b == corner.b; });
         EXPECT_LT(same, shot->Width() * shot->Height() * 9 / 10) << name << " is blank";
         if (panel.x >= 0)
         {
@@ -72,7 +73,8 @@ protected:
     ChooseModeDialog& OpenChooser()
     {
         EXPECT_TRUE(PumpUntil(&MenuIsUp));
-        engine::Button* entry = MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::GameMode);
+        engine::Button* entry =
+            MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::GameMode);
         EXPECT_NE(entry, nullptr);
         EXPECT_TRUE(entry->Object().IsActiveInHierarchy());
         Click(entry->Object());
@@ -84,7 +86,8 @@ protected:
     // Hero selection opened with the modifier, then back to the menu.
     const DailyChallenge* ReachHeroSelection()
     {
-        EXPECT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }, 3 * FRAME_LIMIT));
+        EXPECT_TRUE(
+            PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }, 3 * FRAME_LIMIT));
         SelectHeroScene* selection = SelectHeroScene::Instance();
         if (selection == nullptr || selection->Cards().empty() ||
             selection->Cards().front().Get() == nullptr)
@@ -176,8 +179,10 @@ TEST_F(ModesScreenTest, TheSettingsPortraitEntriesChangeTheMenuPhotoAndRaiseEver
     Idle();
     engine::Image* photo = MainMenuButtons::Instance()->Photo();
     ASSERT_NE(photo, nullptr);
-    const engine::Sprite* defaultArt = ChromeTemplates::CoreSprite(CoreUiAssetsLoader::DefaultPortraitArt);
-    const engine::Sprite* featuredArt = ChromeTemplates::CoreSprite(CoreUiAssetsLoader::StreamerArt);
+    const engine::Sprite* defaultArt =
+        ChromeTemplates::CoreSprite(CoreUiAssetsLoader::DefaultPortraitArt);
+    const engine::Sprite* featuredArt =
+        ChromeTemplates::CoreSprite(CoreUiAssetsLoader::StreamerArt);
     ASSERT_NE(defaultArt, nullptr);
     ASSERT_NE(featuredArt, nullptr);
     EXPECT_EQ(photo->GetSprite(), defaultArt);
@@ -189,8 +194,8 @@ TEST_F(ModesScreenTest, TheSettingsPortraitEntriesChangeTheMenuPhotoAndRaiseEver
     ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() != nullptr; }));
     SettingsDialog& settings = *SettingsDialog::Open();
     Click(settings.TabButton(SettingsDialog::Section::Misc)->Object());
-    ASSERT_TRUE(PumpUntil(
-        [&settings] { return settings.VisibleSection() == SettingsDialog::Section::Misc; }));
+    ASSERT_TRUE(PumpUntil([&settings]
+                          { return settings.VisibleSection() == SettingsDialog::Section::Misc; }));
     ASSERT_TRUE(settings.PortraitSection()->IsActiveInHierarchy());
     Idle();
     Look("settings-portrait-section");

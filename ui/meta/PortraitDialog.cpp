@@ -129,7 +129,8 @@ engine::SceneObject& PortraitPadlock::Build(engine::SceneManager& scenes,
     engine::Image& body = FrontendLook::AddPanel(scenes, lock, "body", {7.0f * unit, 5.0f * unit},
                                                  {0.0f, -unit}, ArtPalette::BRASS);
     body.SetRaycastTarget(false);
-    FrontendLook::AddPanel(scenes, body.Object(), "keyhole", {unit, 2.0f * unit}, {}, ArtPalette::INK)
+    FrontendLook::AddPanel(scenes, body.Object(), "keyhole", {unit, 2.0f * unit}, {},
+                           ArtPalette::INK)
         .SetRaycastTarget(false);
     return lock;
 }
@@ -204,16 +205,17 @@ engine::SceneObject& ChoosePortraitDialog::BuildTemplate(engine::SceneManager& s
     panel.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
     panel.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
     auto& dialog = root.AddComponent<ChoosePortraitDialog>();
-    dialog.dialogTitle = &FrontendLook::AddLabel(scenes, root, "dialogTitle", {900.0f, 90.0f},
-                                                 {0.0f, TITLE_Y}, TITLE_FONT_SIZE, ArtPalette::GOLD);
+    dialog.dialogTitle =
+        &FrontendLook::AddLabel(scenes, root, "dialogTitle", {900.0f, 90.0f}, {0.0f, TITLE_Y},
+                                TITLE_FONT_SIZE, ArtPalette::GOLD);
     engine::SceneObject& list = scenes.CreateObject("scrollContentRoot", root);
     FrontendLook::RectOf(list).SetAnchoredPosition({LIST_X, LIST_TOP});
     dialog.scrollContentRoot = &list;
     engine::SceneObject& defaultRoot = scenes.CreateObject("defaultPortraitRoot", list);
     FrontendLook::RectOf(defaultRoot);
-    engine::Image& defaultFrame = FrontendLook::AddPanel(
-        scenes, defaultRoot, "defaultPortraitButton", {THUMB_SIZE + 16.0f, THUMB_SIZE + 16.0f}, {},
-        ArtPalette::WOOD);
+    engine::Image& defaultFrame =
+        FrontendLook::AddPanel(scenes, defaultRoot, "defaultPortraitButton",
+                               {THUMB_SIZE + 16.0f, THUMB_SIZE + 16.0f}, {}, ArtPalette::WOOD);
     dialog.defaultPortraitButton = &defaultFrame.Object().AddComponent<engine::Button>();
     Picture(scenes, defaultFrame.Object(), "Portrait", THUMB_SIZE, {})
         .SetSprite(ChromeTemplates::CoreSprite(CoreUiAssetsLoader::DefaultPortraitArt));
@@ -228,15 +230,15 @@ engine::SceneObject& ChoosePortraitDialog::BuildTemplate(engine::SceneManager& s
     FrontendLook::RectOf(section).SetAnchoredPosition({SECTION_X, 0.0f});
     dialog.streamerName = &FrontendLook::AddLabel(scenes, section, "streamerName", NAME_SIZE,
                                                   {0.0f, NAME_Y}, NAME_FONT_SIZE, ArtPalette::GOLD);
-    engine::Image& frame = FrontendLook::AddPanel(
-        scenes, section, "portraitFrame", {PORTRAIT_SIZE + 24.0f, PORTRAIT_SIZE + 24.0f},
-        {0.0f, PORTRAIT_Y}, ArtPalette::WOOD);
+    engine::Image& frame = FrontendLook::AddPanel(scenes, section, "portraitFrame",
+                                                  {PORTRAIT_SIZE + 24.0f, PORTRAIT_SIZE + 24.0f},
+                                                  {0.0f, PORTRAIT_Y}, ArtPalette::WOOD);
     frame.SetRaycastTarget(false);
     dialog.portrait = &Picture(scenes, frame.Object(), "portrait", PORTRAIT_SIZE, {});
     dialog.lockIcon = &PortraitPadlock::Build(scenes, frame.Object(), PORTRAIT_SIZE * 0.5f);
-    engine::TextLabel& description = FrontendLook::AddLabel(
-        scenes, section, "streamerDescription", DESCRIPTION_SIZE, {0.0f, DESCRIPTION_Y},
-        DESCRIPTION_FONT_SIZE, ArtPalette::BONE);
+    engine::TextLabel& description =
+        FrontendLook::AddLabel(scenes, section, "streamerDescription", DESCRIPTION_SIZE,
+                               {0.0f, DESCRIPTION_Y}, DESCRIPTION_FONT_SIZE, ArtPalette::BONE);
     description.SetWrapping(true);
     dialog.streamerDescription = &description;
     engine::Button& link = FrontendLook::AddTextButton(scenes, section, "linkOutButton", LINK_SIZE,
@@ -250,8 +252,8 @@ void ChoosePortraitDialog::Register(engine::AssetCatalog& catalog)
 {
     const auto build = [](engine::SceneObject& (*make)(engine::SceneManager&))
     {
-        return [make](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
-        { return make(scenes); };
+        return [make](engine::SceneManager& scenes,
+                      const engine::AssetPack&) -> engine::SceneObject& { return make(scenes); };
     };
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::ChoosePotraitDialog,
                         build(&ChoosePortraitDialog::BuildTemplate));
@@ -353,12 +355,13 @@ ChoosePortraitDialog& ChoosePortraitDialog::Show()
     {
         _shade = *shade;
     }
-    if (OkCancelBottomBar* bar = OkCancelBottomBar::Create({},
-                                                           []
-                                                           {
-                                                               Sounds::PlaySound(Sounds::BUTTON_CLICK);
-                                                               UiStackManager::Pop(MAIN);
-                                                           }))
+    if (OkCancelBottomBar* bar =
+            OkCancelBottomBar::Create({},
+                                      []
+                                      {
+                                          Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                          UiStackManager::Pop(MAIN);
+                                      }))
     {
         _okCancelBottomBar = *bar;
         bar->Show();

@@ -86,9 +86,8 @@ ChooseModeDialog* ChooseModeDialog::Create()
     }
     using C = StringResource::Challenge;
     const std::string* names[CARD_COUNT] = {&C::ModeStandard, &C::ModeMutation, &C::ModeExplorer};
-    const std::string* descriptions[CARD_COUNT] = {&C::StandardModeDescription,
-                                                   &C::MutationModeDescription,
-                                                   &C::ModeExplorerDescription};
+    const std::string* descriptions[CARD_COUNT] = {
+        &C::StandardModeDescription, &C::MutationModeDescription, &C::ModeExplorerDescription};
     if (engine::TextLabel* title = dialog->_title.Get())
     {
         FrontendLook::FitText(*title, TextCase::ToUpper(C::GameMode), TITLE_FONT_SIZE);
@@ -130,8 +129,8 @@ engine::SceneObject& ChooseModeDialog::BuildTemplate(engine::SceneManager& scene
     for (std::size_t i = 0; i < CARD_COUNT; ++i)
     {
         const float x = CARD_STEP * (static_cast<float>(i) - 1.0f);
-        engine::Image& face =
-            FrontendLook::AddPanel(scenes, root, LOOKS[i].name, CARD_SIZE, {x, CARD_Y}, LOOKS[i].face);
+        engine::Image& face = FrontendLook::AddPanel(scenes, root, LOOKS[i].name, CARD_SIZE,
+                                                     {x, CARD_Y}, LOOKS[i].face);
         face.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
         face.SetRaycastTarget(true);
         engine::SceneObject& card = face.Object();

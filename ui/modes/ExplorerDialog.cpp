@@ -63,8 +63,8 @@ ExplorerDialog* ExplorerDialog::Create()
         return nullptr;
     }
     const SaveData* save = Storage::Instance().ActiveSave.get();
-    dialog->_choice = save != nullptr ? ExplorerChoice::FromProfile(save->explorerModePrefs)
-                                      : ExplorerChoice();
+    dialog->_choice =
+        save != nullptr ? ExplorerChoice::FromProfile(save->explorerModePrefs) : ExplorerChoice();
     if (engine::TextLabel* title = dialog->_title.Get())
     {
         FrontendLook::FitText(*title, StringResource::Challenge::ModeExplorer, TITLE_FONT_SIZE);
@@ -110,18 +110,18 @@ engine::SceneObject& ExplorerDialog::BuildTemplate(engine::SceneManager& scenes)
                                             TITLE_FONT_SIZE, ArtPalette::GOLD);
     for (std::size_t i = 0; i < ExplorerChoice::SWITCH_COUNT; ++i)
     {
-        engine::Image& row = FrontendLook::AddPanel(
-            scenes, root, "switchRow", ROW_SIZE, {0.0f, ROW_TOP - ROW_STEP * static_cast<float>(i)},
-            ROW_FACE);
+        engine::Image& row =
+            FrontendLook::AddPanel(scenes, root, "switchRow", ROW_SIZE,
+                                   {0.0f, ROW_TOP - ROW_STEP * static_cast<float>(i)}, ROW_FACE);
         row.SetRaycastTarget(false);
         dialog._rows[i] = &row;
         engine::Image& box = FrontendLook::AddPanel(scenes, row.Object(), "toggle", TOGGLE_SIZE,
                                                     {TOGGLE_X, 0.0f}, ArtPalette::INK);
         box.SetRaycastTarget(true);
         auto& toggle = box.Object().AddComponent<engine::Toggle>();
-        engine::Image& mark = FrontendLook::AddPanel(scenes, box.Object(), "Check",
-                                                     TOGGLE_SIZE - engine::Vec2{20, 20}, {},
-                                                     ArtPalette::GOLD);
+        engine::Image& mark =
+            FrontendLook::AddPanel(scenes, box.Object(), "Check",
+                                   TOGGLE_SIZE - engine::Vec2{20, 20}, {}, ArtPalette::GOLD);
         mark.SetRaycastTarget(false);
         toggle.SetGraphic(&mark);
         dialog._toggles[i] = &toggle;

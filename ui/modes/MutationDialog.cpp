@@ -84,8 +84,9 @@ const engine::Sprite* PortraitOf(HeroClass heroClass)
     }
     try
     {
-        return AssetManager::Instance().Asset(Assets::HeroAssetsLoader.BUNDLE_KEY()).FindSprite(
-            hero->PortraitSprite);
+        return AssetManager::Instance()
+            .Asset(Assets::HeroAssetsLoader.BUNDLE_KEY())
+            .FindSprite(hero->PortraitSprite);
     }
     catch (const AssetKeyNotFoundError&)
     {
@@ -190,9 +191,9 @@ engine::SceneObject& MutationDialog::BuildTemplate(engine::SceneManager& scenes)
     const engine::Handle<MutationDialog> self(dialog);
     for (std::size_t i = 0; i < MAX_ROWS; ++i)
     {
-        engine::Image& cell = FrontendLook::AddPanel(
-            scenes, list, "mutation-row", ROW_SIZE,
-            {ROW_X, ROW_TOP - ROW_STEP * static_cast<float>(i)}, ROW_FACE);
+        engine::Image& cell =
+            FrontendLook::AddPanel(scenes, list, "mutation-row", ROW_SIZE,
+                                   {ROW_X, ROW_TOP - ROW_STEP * static_cast<float>(i)}, ROW_FACE);
         cell.SetRaycastTarget(true);
         auto& row = cell.Object().AddComponent<MutationRow>();
         row.backgroundCell = &cell;
@@ -229,15 +230,15 @@ engine::SceneObject& MutationDialog::BuildTemplate(engine::SceneManager& scenes)
     for (std::size_t i = 0; i < ICON_COUNT; ++i)
     {
         const float x = RIGHT_X + ICON_STEP * (static_cast<float>(i) - 2.5f);
-        engine::Image& ring = FrontendLook::AddPanel(scenes, root, "HeroIcon", ICON_SIZE,
-                                                     {x, ICON_Y}, ArtPalette::SLATE.WithAlpha(0.0f));
+        engine::Image& ring = FrontendLook::AddPanel(
+            scenes, root, "HeroIcon", ICON_SIZE, {x, ICON_Y}, ArtPalette::SLATE.WithAlpha(0.0f));
         ring.SetSprite(ChromeTemplates::CoreSprite("glow"));
         ring.SetRaycastTarget(true);
         auto& icon = ring.Object().AddComponent<HeroIcon>();
         icon.frame = &ring;
-        engine::Image& picture = FrontendLook::AddPanel(
-            scenes, ring.Object(), "portrait", ICON_SIZE - engine::Vec2{20, 20}, {},
-            {1.0f, 1.0f, 1.0f, 1.0f});
+        engine::Image& picture =
+            FrontendLook::AddPanel(scenes, ring.Object(), "portrait",
+                                   ICON_SIZE - engine::Vec2{20, 20}, {}, {1.0f, 1.0f, 1.0f, 1.0f});
         picture.SetRaycastTarget(false);
         icon.portrait = &picture;
         engine::Image& cross = FrontendLook::AddPanel(scenes, ring.Object(), "prohibitedIcon",
@@ -263,19 +264,17 @@ engine::SceneObject& MutationDialog::BuildTemplate(engine::SceneManager& scenes)
     engine::SceneObject& boss = scenes.CreateObject("isBossModeSection", root);
     FrontendLook::RectOf(boss).SetAnchoredPosition({RIGHT_X, BOSS_Y});
     engine::Image& box = FrontendLook::AddPanel(scenes, boss, "isBossMode", TOGGLE_SIZE,
-                                                {-BOSS_LABEL_SIZE.x / 2.0f, 0.0f},
-                                                ArtPalette::INK);
+                                                {-BOSS_LABEL_SIZE.x / 2.0f, 0.0f}, ArtPalette::INK);
     box.SetRaycastTarget(true);
     auto& toggle = box.Object().AddComponent<engine::Toggle>();
-    engine::Image& mark = FrontendLook::AddPanel(scenes, box.Object(), "Check",
-                                                 TOGGLE_SIZE - engine::Vec2{20, 20}, {},
-                                                 ArtPalette::GOLD);
+    engine::Image& mark = FrontendLook::AddPanel(
+        scenes, box.Object(), "Check", TOGGLE_SIZE - engine::Vec2{20, 20}, {}, ArtPalette::GOLD);
     mark.SetRaycastTarget(false);
     toggle.SetGraphic(&mark);
     dialog._bossMode = &toggle;
-    engine::TextLabel& bossLabel =
-        FrontendLook::AddLabel(scenes, boss, "isBossModeLabel", BOSS_LABEL_SIZE,
-                               {TOGGLE_SIZE.x / 2.0f + 20.0f, 0.0f}, ROW_FONT_SIZE, ArtPalette::BONE);
+    engine::TextLabel& bossLabel = FrontendLook::AddLabel(
+        scenes, boss, "isBossModeLabel", BOSS_LABEL_SIZE, {TOGGLE_SIZE.x / 2.0f + 20.0f, 0.0f},
+        ROW_FONT_SIZE, ArtPalette::BONE);
     bossLabel.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
     dialog._bossModeLabel = &bossLabel;
     dialog._bossModeSection = &boss;
@@ -371,8 +370,8 @@ void MutationDialog::ClickRow(std::size_t index, bool userInitiated)
 
 void MutationDialog::SyncHeroes()
 {
-    const std::vector<HeroClass> roster = _choice != nullptr ? _choice->Roster()
-                                                             : std::vector<HeroClass>();
+    const std::vector<HeroClass> roster =
+        _choice != nullptr ? _choice->Roster() : std::vector<HeroClass>();
     for (std::size_t i = 0; i < ICON_COUNT; ++i)
     {
         HeroIcon* icon = _icons[i].Get();
@@ -440,28 +439,27 @@ void MutationDialog::MoveHero(int step)
 void MutationDialog::Continue()
 {
     const engine::Handle<MutationDialog> self(this);
-    DebounceHelper::Dedupe(
-        DEBOUNCE_KEY,
-        [self]
-        {
-            MutationDialog* live = self.Get();
-            if (live == nullptr || !live->IsOpen() || live->_choice == nullptr)
-            {
-                return;
-            }
-            const DailyChallenge* mutation = live->_choice->Continue();
-            // Nothing to run with: OK does nothing.
-            if (mutation == nullptr)
-            {
-                return;
-            }
-            HideMenuButtons();
-            UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
-            Sounds::PlaySound(Sounds::MUTATIONMODE_GAME_START);
-            HandedOn() = std::move(live->_choice);
-            StandardMode::Begin(mutation);
-            live->Dismiss();
-        });
+    DebounceHelper::Dedupe(DEBOUNCE_KEY,
+                           [self]
+                           {
+                               MutationDialog* live = self.Get();
+                               if (live == nullptr || !live->IsOpen() || live->_choice == nullptr)
+                               {
+                                   return;
+                               }
+                               const DailyChallenge* mutation = live->_choice->Continue();
+                               // Nothing to run with: OK does nothing.
+                               if (mutation == nullptr)
+                               {
+                                   return;
+                               }
+                               HideMenuButtons();
+                               UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+                               Sounds::PlaySound(Sounds::MUTATIONMODE_GAME_START);
+                               HandedOn() = std::move(live->_choice);
+                               StandardMode::Begin(mutation);
+                               live->Dismiss();
+                           });
 }
 
 std::vector<MutationRow*> MutationDialog::Rows() const
