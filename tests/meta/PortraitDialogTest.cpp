@@ -1,3 +1,5 @@
+#include "ui/meta/PortraitDialog.h"
+
 #include "core/DebounceHelper.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
@@ -25,7 +27,6 @@
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/SettingsDialog.h"
-#include "ui/meta/PortraitDialog.h"
 #include "ui/meta/PortraitStreamers.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,10 @@ protected:
     }
 
     static SaveData& Profile() { return *Storage::Instance().ActiveSave; }
-    static Streamer Featured() { return *Streamers::StreamerById(std::string(Streamers::FEATURED_ID)); }
+    static Streamer Featured()
+    {
+        return *Streamers::StreamerById(std::string(Streamers::FEATURED_ID));
+    }
 
     ChoosePortraitDialog& Opened()
     {
@@ -121,7 +125,8 @@ TEST_F(PortraitDialogTest, ALockedPortraitIsOnlyShownAndAnUnlockedOneIsSelectedB
     ASSERT_EQ(again.PortraitButtons().size(), 1u) << "the list is laid out afresh";
     EXPECT_FALSE(again.PortraitButtons().front()->lockIcon->IsActiveSelf());
     again.PortraitButtons().front()->Button->Invoke();
-    EXPECT_EQ(Profile().SelectedStreamerPortraitId, std::optional<std::string>(Streamers::FEATURED_ID));
+    EXPECT_EQ(Profile().SelectedStreamerPortraitId,
+              std::optional<std::string>(Streamers::FEATURED_ID));
     EXPECT_FALSE(again.LockIcon()->IsActiveSelf());
     again.DefaultPortraitButton()->Invoke();
     EXPECT_FALSE(Profile().SelectedStreamerPortraitId.has_value());
@@ -223,20 +228,8 @@ TEST_F(PortraitDialogTest, ThePortraitLabelsFitInEveryLanguage)
         {
             labels.push_back(label);
         }
-        std::vector<engine::SceneObject*> pending{&dialog.Object()};
-        while (!pending.empty())
-        {
-            engine::SceneObject* object = pending.back();
-            pending.pop_back();
-            if (auto* label = object->GetComponent<engine::TextLabel>())
-            {
-                labels.push_back(label);
-            }
-            for (engine::SceneObject* child : object->Children())
-            {
-                pending.push_back(child);
-            }
-        }
+        const std::vector<engine::TextGraphic*> inDialog = LabelsUnder(dialog.Object());
+        labels.insert(labels.end(), inDialog.begin(), inDialog.end());
         const std::vector<std::string> overflowing = OverflowingLabels(labels);
         EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
         CloseTop();

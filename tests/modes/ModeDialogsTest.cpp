@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "model/DailyChallenge.h"
 #include "presenters/NarratorStage.h"
@@ -26,7 +27,6 @@
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
-#include "engine/ui/Button.h"
 #include "ui/modes/ChooseModeDialog.h"
 #include "ui/modes/ExplorerChoice.h"
 #include "ui/modes/ExplorerDialog.h"
@@ -323,8 +323,9 @@ TEST_F(ModeDialogsTest, TheExplorerDialogOpensOnTheLastChoiceAndItsSwitchesTakeA
     {
         ids.push_back(effect->Id);
     }
-    EXPECT_EQ(ids, (std::vector<std::string>{ExplorerChoice::IdOf(ExplorerChoice::ExtraHealth),
-                                             ExplorerChoice::IdOf(ExplorerChoice::MaxDeckSizeIncrease)}));
+    EXPECT_EQ(
+        ids, (std::vector<std::string>{ExplorerChoice::IdOf(ExplorerChoice::ExtraHealth),
+                                       ExplorerChoice::IdOf(ExplorerChoice::MaxDeckSizeIncrease)}));
     const ExplorerChoice remembered = ExplorerChoice::FromProfile(Profile().explorerModePrefs);
     EXPECT_TRUE(remembered.IsOn(ExplorerChoice::ExtraHealth));
     EXPECT_FALSE(remembered.IsOn(ExplorerChoice::ExtraGems));
@@ -337,40 +338,30 @@ TEST_F(ModeDialogsTest, EveryLabelOfTheModeDialogsFitsInEveryLanguage)
     {
         SCOPED_TRACE(language->Id);
         ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
-        std::vector<engine::TextGraphic*> labels;
-        const auto collect = [&labels](engine::SceneObject& root)
-        {
-            std::vector<engine::SceneObject*> pending{&root};
-            while (!pending.empty())
-            {
-                engine::SceneObject* object = pending.back();
-                pending.pop_back();
-                if (auto* label = object->GetComponent<engine::TextLabel>())
-                {
-                    labels.push_back(label);
-                }
-                for (engine::SceneObject* child : object->Children())
-                {
-                    pending.push_back(child);
-                }
-            }
-        };
         ChooseModeDialog* chooser = ChooseModeDialog::Create();
         ASSERT_NE(chooser, nullptr);
-        collect(chooser->Object());
+        ExplorerDialog* explorer = ExplorerDialog::Create();
+        ASSERT_NE(explorer, nullptr);
+        std::vector<engine::TextGraphic*> labels = LabelsUnder(chooser->Object());
+        const std::vector<engine::TextGraphic*> switches = LabelsUnder(explorer->Object());
+        labels.insert(labels.end(), switches.begin(), switches.end());
+        std::vector<std::string> overflowing = OverflowingLabels(labels);
+        EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
+        // Each mutation's name and description, with the heroes and the boss switch.
         MutationDialog* mutations = MutationDialog::Create();
         ASSERT_NE(mutations, nullptr);
         mutations->Show();
-        collect(mutations->Object());
-        ExplorerDialog* explorer = ExplorerDialog::Create();
-        ASSERT_NE(explorer, nullptr);
-        collect(explorer->Object());
-        const std::vector<std::string> overflowing = OverflowingLabels(labels);
-        EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
+        for (std::size_t row = 0; row < mutations->Rows().size(); ++row)
+        {
+            mutations->ClickRow(row, false);
+            overflowing = OverflowingLabels(LabelsUnder(mutations->Object()));
+            EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
+        }
         mutations->Dismiss();
         UiStackManager::DismissAll(MAIN);
-        for (ModeDialog* dialog : {static_cast<ModeDialog*>(chooser), static_cast<ModeDialog*>(mutations),
-                                   static_cast<ModeDialog*>(explorer)})
+        for (ModeDialog* dialog :
+             {static_cast<ModeDialog*>(chooser), static_cast<ModeDialog*>(mutations),
+              static_cast<ModeDialog*>(explorer)})
         {
             dialog->Object().SetActive(false);
         }

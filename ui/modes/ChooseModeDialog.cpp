@@ -2,6 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/DebounceHelper.h"
+#include "core/MiscUtil.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
@@ -176,6 +177,8 @@ ChooseModeDialog& ChooseModeDialog::Show(std::function<void()> backToMenu)
     _backToMenu = std::move(backToMenu);
     Sounds::PlaySound(Sounds::GAMEMODE_ENTER);
     const engine::Handle<ChooseModeDialog> self(this);
+    // On phones and tablets a tap beside the cards closes the chooser, and the menu comes back.
+    const std::function<void()> dismiss = MiscUtil::DismissUi(this);
     Open(
         [self]
         {
@@ -184,7 +187,20 @@ ChooseModeDialog& ChooseModeDialog::Show(std::function<void()> backToMenu)
                 live->Cancel();
             }
         },
-        nullptr);
+        nullptr,
+        [self, dismiss]
+        {
+            ChooseModeDialog* live = self.Get();
+            if (live == nullptr || !MiscUtil::IsMobile())
+            {
+                return;
+            }
+            if (std::function<void()> back = live->_backToMenu)
+            {
+                Timeline::Instance().QueueAction(std::move(back));
+            }
+            dismiss();
+        });
     return *this;
 }
 

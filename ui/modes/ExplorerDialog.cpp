@@ -136,23 +136,7 @@ engine::SceneObject& ExplorerDialog::BuildTemplate(engine::SceneManager& scenes)
 
 ExplorerDialog& ExplorerDialog::Show()
 {
-    const engine::Handle<ExplorerDialog> self(this);
-    Open(
-        [self]
-        {
-            Sounds::PlaySound(Sounds::MUTATIONMODE_EXIT);
-            if (ExplorerDialog* live = self.Get(); live != nullptr && live->IsOpen())
-            {
-                UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-            }
-        },
-        [self]
-        {
-            if (ExplorerDialog* live = self.Get())
-            {
-                live->Continue();
-            }
-        });
+    OpenOverChooser([](ModeDialog& self) { static_cast<ExplorerDialog&>(self).Continue(); });
     return *this;
 }
 

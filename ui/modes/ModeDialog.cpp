@@ -1,5 +1,6 @@
 #include "ui/modes/ModeDialog.h"
 
+#include "audio/Sounds.h"
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/online/OnlineDialogParts.h"
 
@@ -25,14 +27,19 @@ constexpr float RAISE = 40.0f;
 
 } // namespace
 
-void ModeDialog::Open(std::function<void()> cancel, std::function<void()> ok)
+void ModeDialog::Open(std::function<void()> cancel, std::function<void()> ok,
+                      std::function<void()> onShade)
 {
     engine::SceneObject& object = Object();
     Scenes().GetEngine().GetTweens().Kill(object);
     // Raised a little, clear of the bar.
     OnlineDialogParts::ShowOnCanvas(object, {0.0f, RAISE, 0.0f});
     _isOpen = true;
-    if (ShadeView* shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this)))
+    if (!onShade)
+    {
+        onShade = MiscUtil::DismissUi(this);
+    }
+    if (ShadeView* shade = ShadeView::ShowBehind(object, std::move(onShade)))
     {
         _shade = *shade;
     }
@@ -47,6 +54,27 @@ void ModeDialog::Open(std::function<void()> cancel, std::function<void()> ok)
         }
     }
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
+}
+
+void ModeDialog::OpenOverChooser(std::function<void(ModeDialog&)> onOk)
+{
+    const engine::Handle<ModeDialog> self(this);
+    Open(
+        [self]
+        {
+            Sounds::PlaySound(Sounds::MUTATIONMODE_EXIT);
+            if (ModeDialog* live = self.Get(); live != nullptr && live->IsOpen())
+            {
+                UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+            }
+        },
+        [self, onOk = std::move(onOk)]
+        {
+            if (ModeDialog* live = self.Get())
+            {
+                onOk(*live);
+            }
+        });
 }
 
 void ModeDialog::Dismiss()
@@ -67,6 +95,8 @@ void ModeDialog::Dismiss()
     }
     _bar = nullptr;
     engine::SceneObject& object = Object();
+    // The keyword panel opened for this dialog goes with it.
+    KeywordHelper::Dismiss(&object, false);
     if (!object.IsActiveInHierarchy())
     {
         object.SetActive(false);

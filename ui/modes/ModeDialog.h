@@ -41,8 +41,13 @@ public:
 
 protected:
     // On the interface canvas at full size, a shade behind, the bar below (its OK button only
-    // when there is an OK action), pushed on "main".
-    void Open(std::function<void()> cancel, std::function<void()> ok);
+    // when there is an OK action), pushed on "main". A tap on the shade runs onShade, by
+    // default the tap-outside dismissal of phones and tablets.
+    void Open(std::function<void()> cancel, std::function<void()> ok,
+              std::function<void()> onShade = {});
+    // The mutation and explorer dialogs, opened over the chooser: their cancel goes back to it
+    // with the dialogs' leaving sound, their OK runs onOk.
+    void OpenOverChooser(std::function<void(ModeDialog&)> onOk);
 
 private:
     engine::Handle<ShadeView> _shade;

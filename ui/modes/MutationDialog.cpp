@@ -29,6 +29,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/frontend/FrontendLook.h"
 
 #include <string>
@@ -63,6 +64,7 @@ constexpr engine::Vec2 TOGGLE_SIZE{64.0f, 64.0f};
 constexpr engine::Vec2 BOSS_LABEL_SIZE{560.0f, 64.0f};
 constexpr float BOSS_Y = -300.0f;
 constexpr double TOAST_SECONDS = 2.0;
+constexpr double KEYWORD_DELAY_SECONDS = 0.1;
 
 const engine::Color ROW_FACE = ArtPalette::SLATE_LIGHT;
 const engine::Color ROW_SELECTED = ArtPalette::BRASS_DARK;
@@ -122,6 +124,10 @@ void HeroIcon::Select(bool isSelected)
     if (engine::Image* ring = frame.Get())
     {
         ring->SetColor(isSelected ? ArtPalette::GOLD : ArtPalette::SLATE.WithAlpha(0.0f));
+    }
+    if (engine::SceneObject* bar = marker.Get())
+    {
+        bar->SetActive(isSelected);
     }
 }
 
@@ -246,6 +252,11 @@ engine::SceneObject& MutationDialog::BuildTemplate(engine::SceneManager& scenes)
         cross.SetRaycastTarget(false);
         cross.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
         icon.prohibitedIcon = &cross.Object();
+        engine::Image& underline = FrontendLook::AddPanel(
+            scenes, ring.Object(), "selectedMarker", {ICON_SIZE.x * 0.7f, 14.0f},
+            {0.0f, -ICON_SIZE.y / 2.0f - 6.0f}, ArtPalette::GOLD);
+        underline.SetRaycastTarget(false);
+        icon.marker = &underline.Object();
         auto& monitor = ring.Object().AddComponent<ClickMonitorBehavior>();
         const engine::Handle<HeroIcon> iconHandle(icon);
         monitor.Clicked.Subscribe(
@@ -283,23 +294,7 @@ engine::SceneObject& MutationDialog::BuildTemplate(engine::SceneManager& scenes)
 
 MutationDialog& MutationDialog::Show()
 {
-    const engine::Handle<MutationDialog> self(this);
-    Open(
-        [self]
-        {
-            Sounds::PlaySound(Sounds::MUTATIONMODE_EXIT);
-            if (MutationDialog* live = self.Get(); live != nullptr && live->IsOpen())
-            {
-                UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-            }
-        },
-        [self]
-        {
-            if (MutationDialog* live = self.Get())
-            {
-                live->Continue();
-            }
-        });
+    OpenOverChooser([](ModeDialog& self) { static_cast<MutationDialog&>(self).Continue(); });
     _choice = std::make_unique<MutationChoice>(MutationChoice::FromGame());
     const auto& mutations = _choice->Mutations();
     for (std::size_t i = 0; i < MAX_ROWS; ++i)
@@ -366,6 +361,31 @@ void MutationDialog::ClickRow(std::size_t index, bool userInitiated)
         description->SetText(_choice->Mutations()[index]->Description);
     }
     SyncHeroes();
+    // The keywords of the description are explained beside the dialog, once it has settled.
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    _keywordWait.Kill();
+    const engine::Handle<MutationDialog> self(this);
+    _keywordWait = tweens
+                       .DelayedCall(KEYWORD_DELAY_SECONDS,
+                                    [self]
+                                    {
+                                        MutationDialog* live = self.Get();
+                                        if (live == nullptr || !live->IsOpen())
+                                        {
+                                            return;
+                                        }
+                                        engine::RichTextLabel* text = live->_description.Get();
+                                        if (text != nullptr && !text->Links().empty())
+                                        {
+                                            KeywordHelper::Show(*text, &live->Object(), false);
+                                        }
+                                        else
+                                        {
+                                            KeywordHelper::Dismiss(&live->Object(), false);
+                                        }
+                                    })
+                       .SetIgnoreTimeScale()
+                       .GetHandle();
 }
 
 void MutationDialog::SyncHeroes()

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/tween/Tween.h"
 #include "profile/HeroClass.h"
 #include "ui/modes/ModeDialog.h"
 #include "ui/modes/MutationChoice.h"
@@ -54,6 +55,7 @@ public:
     engine::Handle<engine::Image> portrait;
     engine::Handle<engine::Image> frame;
     engine::Handle<engine::SceneObject> prohibitedIcon;
+    engine::Handle<engine::SceneObject> marker;
 
 private:
     HeroClass _heroClass = HeroClass::warrior;
@@ -105,6 +107,7 @@ private:
     engine::Handle<engine::Toggle> _bossMode;
     engine::Handle<engine::TextLabel> _bossModeLabel;
     std::unique_ptr<MutationChoice> _choice;
+    engine::TweenHandle _keywordWait;
 };
 
 } // namespace game
