@@ -27,9 +27,11 @@
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/modes/ChooseModeDialog.h"
 #include "ui/modes/ExplorerChoice.h"
 #include "ui/modes/ExplorerDialog.h"
+#include "ui/modes/ModeScreens.h"
 #include "ui/modes/MutationDialog.h"
 
 #include <gtest/gtest.h>
@@ -334,10 +336,20 @@ TEST_F(ModeDialogsTest, TheExplorerDialogOpensOnTheLastChoiceAndItsSwitchesTakeA
 TEST_F(ModeDialogsTest, EveryLabelOfTheModeDialogsFitsInEveryLanguage)
 {
     OpenEveryHero();
+    // The menu offers the chooser once its screens are installed.
+    ModeScreens::Install();
     for (const Languages::Language* language : Languages::AllLanguages())
     {
         SCOPED_TRACE(language->Id);
         ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
+        MainMenuButtons* menu = MainMenuButtons::Create();
+        ASSERT_NE(menu, nullptr);
+        menu->Show();
+        engine::Button* entry = menu->ButtonOf(MainMenuButtons::Entry::GameMode);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->Object().IsActiveSelf());
+        EXPECT_TRUE(OverflowingLabels(LabelsUnder(entry->Object())).empty());
+        menu->Dismiss();
         ChooseModeDialog* chooser = ChooseModeDialog::Create();
         ASSERT_NE(chooser, nullptr);
         ExplorerDialog* explorer = ExplorerDialog::Create();
@@ -366,6 +378,7 @@ TEST_F(ModeDialogsTest, EveryLabelOfTheModeDialogsFitsInEveryLanguage)
             dialog->Object().SetActive(false);
         }
     }
+    ModeScreens::Uninstall();
 }
 
 } // namespace
