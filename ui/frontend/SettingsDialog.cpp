@@ -1010,9 +1010,9 @@ constexpr engine::Vec2 PORTRAIT_BUTTON_SIZE{320.0f, 70.0f};
 constexpr engine::Vec2 PORTRAIT_BUTTON_POSITION{530.0f, 150.0f};
 constexpr engine::Vec2 PORTRAIT_TEXT_SIZE{320.0f, 60.0f};
 constexpr engine::Vec2 PORTRAIT_TEXT_POSITION{530.0f, 75.0f};
-constexpr engine::Vec2 UNLOCK_SIZE{420.0f, 62.0f};
-constexpr engine::Vec2 UNLOCK_PORTRAIT_POSITION{480.0f, 5.0f};
-constexpr engine::Vec2 UNLOCK_HEROES_POSITION{480.0f, -67.0f};
+constexpr engine::Vec2 UNLOCK_SIZE{400.0f, 62.0f};
+constexpr engine::Vec2 UNLOCK_PORTRAIT_POSITION{495.0f, 5.0f};
+constexpr engine::Vec2 UNLOCK_HEROES_POSITION{495.0f, -67.0f};
 constexpr float PORTRAIT_FONT_SIZE = 30.0f;
 
 void PortraitNotice(const std::string& text)
