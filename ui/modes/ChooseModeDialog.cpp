@@ -305,6 +305,11 @@ void ChooseModeDialog::Highlight(Card card)
 
 void ChooseModeDialog::OnKeyPress(engine::KeyCode keyCode)
 {
+    if (IsConfirmKey(keyCode))
+    {
+        Go(_highlighted);
+        return;
+    }
     const auto index = static_cast<int>(_highlighted);
     switch (keyCode)
     {
@@ -319,11 +324,6 @@ void ChooseModeDialog::OnKeyPress(engine::KeyCode keyCode)
         {
             Highlight(static_cast<Card>(index + 1));
         }
-        break;
-    case engine::KeyCode::Space:
-    case engine::KeyCode::Return:
-    case engine::KeyCode::KeypadEnter:
-        Go(_highlighted);
         break;
     case engine::KeyCode::Escape:
         Cancel();

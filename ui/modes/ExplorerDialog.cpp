@@ -189,6 +189,10 @@ void ExplorerDialog::Highlight(ExplorerChoice::Switch which)
 
 void ExplorerDialog::OnKeyPress(engine::KeyCode keyCode)
 {
+    if (TakeOverChooserKey(keyCode, [this] { Continue(); }))
+    {
+        return;
+    }
     const std::size_t at = _highlighted;
     switch (keyCode)
     {
@@ -214,14 +218,6 @@ void ExplorerDialog::OnKeyPress(engine::KeyCode keyCode)
                 toggle->SetIsOn(on);
             }
         }
-        break;
-    case engine::KeyCode::Space:
-    case engine::KeyCode::Return:
-    case engine::KeyCode::KeypadEnter:
-        Continue();
-        break;
-    case engine::KeyCode::Escape:
-        Sounds::PlaySound(Sounds::MUTATIONMODE_EXIT);
         break;
     default:
         break;

@@ -77,6 +77,27 @@ void ModeDialog::OpenOverChooser(std::function<void(ModeDialog&)> onOk)
         });
 }
 
+bool ModeDialog::IsConfirmKey(engine::KeyCode keyCode)
+{
+    return keyCode == engine::KeyCode::Space || keyCode == engine::KeyCode::Return ||
+           keyCode == engine::KeyCode::KeypadEnter;
+}
+
+bool ModeDialog::TakeOverChooserKey(engine::KeyCode keyCode, const std::function<void()>& ok)
+{
+    if (IsConfirmKey(keyCode))
+    {
+        ok();
+        return true;
+    }
+    if (keyCode == engine::KeyCode::Escape)
+    {
+        Sounds::PlaySound(Sounds::MUTATIONMODE_EXIT);
+        return true;
+    }
+    return false;
+}
+
 void ModeDialog::Dismiss()
 {
     if (!_isOpen)

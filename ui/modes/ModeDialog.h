@@ -38,6 +38,7 @@ public:
 
     // The main menu's column steps aside when a mode begins.
     static void HideMenuButtons();
+    static bool IsConfirmKey(engine::KeyCode keyCode);
 
 protected:
     // On the interface canvas at full size, a shade behind, the bar below (its OK button only
@@ -48,6 +49,9 @@ protected:
     // The mutation and explorer dialogs, opened over the chooser: their cancel goes back to it
     // with the dialogs' leaving sound, their OK runs onOk.
     void OpenOverChooser(std::function<void(ModeDialog&)> onOk);
+    // The keys of a dialog over the chooser: a confirm key takes OK, cancel plays the leaving
+    // sound (the stack then pops the dialog). Whether the key was one of them.
+    bool TakeOverChooserKey(engine::KeyCode keyCode, const std::function<void()>& ok);
 
 private:
     engine::Handle<ShadeView> _shade;

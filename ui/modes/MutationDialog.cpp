@@ -520,6 +520,10 @@ engine::SceneObject* MutationDialog::BossModeSection() const
 
 void MutationDialog::OnKeyPress(engine::KeyCode keyCode)
 {
+    if (TakeOverChooserKey(keyCode, [this] { Continue(); }))
+    {
+        return;
+    }
     const std::optional<std::size_t> selected =
         _choice != nullptr ? _choice->SelectedIndex() : std::nullopt;
     switch (keyCode)
@@ -541,14 +545,6 @@ void MutationDialog::OnKeyPress(engine::KeyCode keyCode)
         break;
     case engine::KeyCode::RightArrow:
         MoveHero(1);
-        break;
-    case engine::KeyCode::Space:
-    case engine::KeyCode::Return:
-    case engine::KeyCode::KeypadEnter:
-        Continue();
-        break;
-    case engine::KeyCode::Escape:
-        Sounds::PlaySound(Sounds::MUTATIONMODE_EXIT);
         break;
     default:
         break;
