@@ -54,6 +54,7 @@
 #include "ui/map/MapScreens.h"
 #include "ui/meta/Credits.h"
 #include "ui/meta/PageDialog.h"
+#include "ui/modes/ModeScreens.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
@@ -206,6 +207,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     MapScreens::Install();
     // After the hero screens, whose menu routes it adds the book to.
     EncyclopediaScreens::Install();
+    ModeScreens::Install();
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

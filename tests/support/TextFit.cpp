@@ -49,4 +49,19 @@ std::vector<std::string> OverflowingLabels(const std::vector<engine::TextGraphic
     return overflowing;
 }
 
+std::vector<engine::TextGraphic*> LabelsUnder(engine::SceneObject& root)
+{
+    std::vector<engine::TextGraphic*> labels;
+    if (auto* label = root.GetComponent<engine::TextGraphic>())
+    {
+        labels.push_back(label);
+    }
+    for (engine::SceneObject* child : root.Children())
+    {
+        const std::vector<engine::TextGraphic*> below = LabelsUnder(*child);
+        labels.insert(labels.end(), below.begin(), below.end());
+    }
+    return labels;
+}
+
 } // namespace game::testing

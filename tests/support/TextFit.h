@@ -6,6 +6,7 @@
 namespace engine
 {
 class Engine;
+class SceneObject;
 class TextGraphic;
 } // namespace engine
 
@@ -19,5 +20,8 @@ bool UseLanguageTextsAndFonts(engine::Engine& engine, const std::string& id);
 // The shown labels whose text does not fit the label's box, each as "name (used size in box size):
 // text".
 std::vector<std::string> OverflowingLabels(const std::vector<engine::TextGraphic*>& labels);
+
+// Every text of the object and of all below it, shown or not.
+std::vector<engine::TextGraphic*> LabelsUnder(engine::SceneObject& root);
 
 } // namespace game::testing

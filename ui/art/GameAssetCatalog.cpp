@@ -18,6 +18,9 @@
 #include "ui/meta/Credits.h"
 #include "ui/meta/HelpDialog.h"
 #include "ui/meta/PageDialog.h"
+#include "ui/meta/PortraitArt.h"
+#include "ui/meta/PortraitDialog.h"
+#include "ui/modes/ModeScreens.h"
 #include "ui/online/OnlineScreens.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -95,6 +98,10 @@ std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::
         if (auto box = DeckBoxArt::Recipe(name))
         {
             return box;
+        }
+        if (auto portrait = PortraitArt::Recipe(name))
+        {
+            return portrait;
         }
         if (auto icon = IconArt::Recipe(name))
         {
@@ -215,6 +222,8 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     Credits::Register(catalog);
     HelpDialog::Register(catalog);
     EncyclopediaScreens::Register(catalog);
+    ModeScreens::Register(catalog);
+    ChoosePortraitDialog::Register(catalog);
 }
 
 } // namespace game

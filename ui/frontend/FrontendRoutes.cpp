@@ -16,9 +16,42 @@
 #include "tasks/CreateNewRunTask.h"
 
 #include <memory>
+#include <utility>
 
 namespace game
 {
+namespace
+{
+
+FrontendRoutes::GameModeOpener& GameModeOpenerSlot()
+{
+    static FrontendRoutes::GameModeOpener opener;
+    return opener;
+}
+
+} // namespace
+
+bool FrontendRoutes::HasGameModes() const
+{
+    return static_cast<bool>(GameModeOpenerSlot());
+}
+
+void FrontendRoutes::ShowGameModes(std::function<void()> onClosed)
+{
+    if (const GameModeOpener& opener = GameModeOpenerSlot())
+    {
+        opener(std::move(onClosed));
+    }
+    else if (onClosed)
+    {
+        onClosed();
+    }
+}
+
+void FrontendRoutes::SetGameModeOpener(GameModeOpener opener)
+{
+    GameModeOpenerSlot() = std::move(opener);
+}
 
 ForwardingRoutes::ForwardingRoutes(std::unique_ptr<FrontendRoutes> inner)
     : _inner(inner != nullptr ? std::move(inner) : std::make_unique<FrontendRoutes>())

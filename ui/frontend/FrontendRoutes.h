@@ -32,6 +32,12 @@ public:
     virtual void ShowEncyclopedia(std::function<void()> onClosed) { onClosed(); }
     virtual bool HasCredits() const { return false; }
     virtual void ShowCredits() {}
+    // The game-mode chooser: shown while its screens have installed their opener.
+    virtual bool HasGameModes() const;
+    virtual void ShowGameModes(std::function<void()> onClosed);
+
+    using GameModeOpener = std::function<void(std::function<void()> onClosed)>;
+    static void SetGameModeOpener(GameModeOpener opener);
 };
 
 // Routes that add entries to the routes installed before them: every entry they do not
@@ -75,6 +81,11 @@ public:
     }
     bool HasCredits() const override { return _inner->HasCredits(); }
     void ShowCredits() override { _inner->ShowCredits(); }
+    bool HasGameModes() const override { return _inner->HasGameModes(); }
+    void ShowGameModes(std::function<void()> onClosed) override
+    {
+        _inner->ShowGameModes(std::move(onClosed));
+    }
 
 private:
     std::unique_ptr<FrontendRoutes> _inner;

@@ -24,6 +24,7 @@
 #include "rules/ResumeGame.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
+#include "text/strings/Challenge.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/AreYouSureDialog.h"
@@ -31,9 +32,12 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
+#include "ui/meta/PortraitStreamers.h"
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/SocialOverlay.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace game
@@ -52,13 +56,23 @@ constexpr engine::Color SELECTED_FACE = ArtPalette::BRASS_DARK;
 constexpr engine::Color FACE = ArtPalette::SLATE_LIGHT;
 
 const char* const BUTTON_NAMES[MainMenuButtons::ENTRY_COUNT] = {
-    "StartButton",        "RunHistoryButton", "DailyChallengeButton",
-    "EncyclopediaButton", "CreditsButton",    "QuitButton"};
+    "StartButton",        "GameModeButton", "RunHistoryButton", "DailyChallengeButton",
+    "EncyclopediaButton", "CreditsButton",  "QuitButton"};
+// The lowest a button's middle may sit, clear of the canvas's bottom edge; a longer column
+// closes its buttons up to stay above it.
+constexpr float COLUMN_BOTTOM = -470.0f;
+constexpr float BUTTON_GAP = 12.0f;
+constexpr engine::Vec2 LABEL_MARGIN{24.0f, 12.0f};
+constexpr engine::Vec2 PHOTO_SIZE{210.0f, 210.0f};
+constexpr engine::Vec2 PHOTO_POSITION{660.0f, 120.0f};
+constexpr float PHOTO_FRAME = 24.0f;
 
 const std::string& LabelFor(MainMenuButtons::Entry entry)
 {
     switch (entry)
     {
+    case MainMenuButtons::Entry::GameMode:
+        return StringResource::Challenge::GameMode;
     case MainMenuButtons::Entry::RunHistory:
         return StringResource::Misc::HistoryButton;
     case MainMenuButtons::Entry::DailyChallenge:
@@ -146,6 +160,14 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
     FrontendLook::AddPanel(scenes, root, "Flame", {26.0f, 44.0f}, {640.0f, -236.0f},
                            ArtPalette::GOLD)
         .SetRaycastTarget(false);
+    // The chosen portrait hangs in a wooden frame above the candle.
+    engine::Image& frame = FrontendLook::AddPanel(
+        scenes, root, "PhotoFrame", PHOTO_SIZE + engine::Vec2{PHOTO_FRAME, PHOTO_FRAME},
+        PHOTO_POSITION, ArtPalette::WOOD);
+    frame.SetRaycastTarget(false);
+    engine::Image& photo = FrontendLook::AddPanel(scenes, frame.Object(), "Photo", PHOTO_SIZE, {},
+                                                  {1.0f, 1.0f, 1.0f, 1.0f});
+    photo.SetRaycastTarget(false);
 
     engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", LOGO_SIZE, LOGO_POSITION,
                                                      LOGO_FONT_SIZE, ArtPalette::GOLD);
@@ -154,6 +176,7 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
     auto& column = root.AddComponent<MainMenuButtons>();
     column._shade = &shade;
     column._logo = &logo.Object();
+    column._photo = &photo;
     for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
     {
         engine::Button& button = FrontendLook::AddTextButton(
@@ -213,6 +236,16 @@ void MainMenuButtons::Wire()
                DebounceHelper::Dedupe("StartButton", &MainMenuButtons::GoStart);
            }
        });
+    on(Entry::GameMode,
+       []
+       {
+           DebounceHelper::Dedupe("GameModeButton",
+                                  []
+                                  {
+                                      Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                      FrontendRoutes::Get().ShowGameModes(&ReturnToMenu);
+                                  });
+       });
     on(Entry::RunHistory,
        []
        {
@@ -269,12 +302,19 @@ MainMenuButtons& MainMenuButtons::Show()
     BuildInfoView::Show();
     const FrontendRoutes& routes = FrontendRoutes::Get();
     const bool shown[ENTRY_COUNT] = {true,
+                                     routes.HasGameModes(),
                                      routes.HasRunHistory(),
                                      routes.HasDailyChallenge(),
                                      routes.HasEncyclopedia(),
                                      routes.HasCredits(),
                                      !MiscUtil::IsMobile()};
-    // The shown buttons close up into one column from the top.
+    // The shown buttons close up into one column from the top, as tightly as they must to
+    // end above the bottom edge.
+    const auto rows = static_cast<float>(std::count(std::begin(shown), std::end(shown), true));
+    const float step = rows > 1.0f
+                           ? std::min(BUTTON_STEP, (COLUMN_TOP - COLUMN_BOTTOM) / (rows - 1.0f))
+                           : BUTTON_STEP;
+    const engine::Vec2 size{BUTTON_SIZE.x, std::min(BUTTON_SIZE.y, step - BUTTON_GAP)};
     int row = 0;
     for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
     {
@@ -286,8 +326,13 @@ MainMenuButtons& MainMenuButtons::Show()
         button->Object().SetActive(shown[i]);
         if (shown[i])
         {
-            FrontendLook::RectOf(button->Object())
-                .SetAnchoredPosition({0.0f, COLUMN_TOP - BUTTON_STEP * static_cast<float>(row++)});
+            engine::RectTransform& rect = FrontendLook::RectOf(button->Object());
+            rect.SetSizeDelta(size);
+            rect.SetAnchoredPosition({0.0f, COLUMN_TOP - step * static_cast<float>(row++)});
+            if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
+            {
+                label->GetRectTransform().SetSizeDelta(size - LABEL_MARGIN);
+            }
         }
     }
     if (engine::Image* shade = _shade.Get())
@@ -298,7 +343,10 @@ MainMenuButtons& MainMenuButtons::Show()
     {
         logo->SetActive(MiscUtil::IsLandscape());
     }
+    // The labels fit the buttons as now sized.
+    SyncResumeButton();
     Select(Entry::Start);
+    Streamers::SyncBackgroundPortrait();
     return *this;
 }
 
@@ -334,6 +382,11 @@ engine::Button* MainMenuButtons::ButtonOf(Entry entry) const
 {
     const auto index = static_cast<std::size_t>(entry);
     return index < ENTRY_COUNT ? _buttons[index].Get() : nullptr;
+}
+
+engine::Image* MainMenuButtons::Photo() const
+{
+    return _photo.Get();
 }
 
 void MainMenuButtons::Press(Entry entry)

@@ -30,13 +30,14 @@ public:
     enum class Entry : std::size_t
     {
         Start,
+        GameMode,
         RunHistory,
         DailyChallenge,
         Encyclopedia,
         Credits,
         Quit,
     };
-    static constexpr std::size_t ENTRY_COUNT = 6;
+    static constexpr std::size_t ENTRY_COUNT = 7;
 
     // The column, made from its template on first use; none when the template cannot be had.
     static MainMenuButtons* Create();
@@ -54,6 +55,8 @@ public:
     static std::string StartLabel(bool runExists, bool isRussian);
 
     engine::Button* ButtonOf(Entry entry) const;
+    // The photo on the cabin's wall, which shows the portrait the player chose.
+    engine::Image* Photo() const;
     // The selected entry, moved by the arrow keys.
     Entry Selected() const { return _selected; }
     void Press(Entry entry);
@@ -78,6 +81,7 @@ private:
     std::array<engine::Handle<engine::Button>, ENTRY_COUNT> _buttons;
     engine::Handle<engine::Image> _shade;
     engine::Handle<engine::SceneObject> _logo;
+    engine::Handle<engine::Image> _photo;
     Entry _selected = Entry::Start;
 };
 

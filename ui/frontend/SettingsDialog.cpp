@@ -49,6 +49,7 @@
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Settings.h"
+#include "text/strings/Streamer.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromeTemplates.h"
@@ -62,6 +63,8 @@
 #include "ui/meta/HelpDialog.h"
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/SocialOverlay.h"
+#include "ui/meta/PortraitDialog.h"
+#include "ui/meta/PortraitStreamers.h"
 
 #include <cstdio>
 #include <future>
@@ -373,6 +376,7 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
                                                       QUIT_POSITION, SMALL_BUTTON_FONT_SIZE);
     // Help, on every tab.
     dialog._helpLink = &HelpDialog::AddSettingsLink(scenes, root);
+    dialog.BuildPortraitSection(scenes, misc);
     return root;
 }
 
@@ -611,6 +615,7 @@ void SettingsDialog::Bind()
     }
     BindDeveloperTools();
     BindCloudRow();
+    BindPortraitSection();
 
     // Feedback: only the configured secure addresses, each on its own button.
     const WebLinks& links = WebLinks::Installed();
@@ -896,6 +901,7 @@ void SettingsDialog::OnGainFocus()
     {
         bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     }
+    SyncPortraitLine();
 }
 
 void SettingsDialog::OnDismiss()
@@ -1081,6 +1087,189 @@ void SettingsDialog::HideOnlineCorners()
     {
         SocialOverlay::Hide();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The portrait section
+
+namespace
+{
+
+constexpr engine::Vec2 PORTRAIT_IMAGE_SIZE{140.0f, 140.0f};
+constexpr engine::Vec2 PORTRAIT_IMAGE_POSITION{280.0f, 110.0f};
+constexpr engine::Vec2 PORTRAIT_BUTTON_SIZE{320.0f, 70.0f};
+constexpr engine::Vec2 PORTRAIT_BUTTON_POSITION{530.0f, 150.0f};
+constexpr engine::Vec2 PORTRAIT_TEXT_SIZE{320.0f, 60.0f};
+constexpr engine::Vec2 PORTRAIT_TEXT_POSITION{530.0f, 75.0f};
+constexpr engine::Vec2 UNLOCK_SIZE{400.0f, 62.0f};
+constexpr engine::Vec2 UNLOCK_PORTRAIT_POSITION{495.0f, 5.0f};
+constexpr engine::Vec2 UNLOCK_HEROES_POSITION{495.0f, -67.0f};
+constexpr float PORTRAIT_FONT_SIZE = 30.0f;
+
+void PortraitNotice(const std::string& text)
+{
+    if (ErrorMessageView* toast = ErrorMessageView::Create())
+    {
+        toast->Color(ArtPalette::BONE).Show(text, Sounds::LEVEL_UP, NOTICE_SECONDS, false);
+    }
+}
+
+} // namespace
+
+void SettingsDialog::BuildPortraitSection(engine::SceneManager& scenes, engine::SceneObject& misc)
+{
+    engine::SceneObject& section = scenes.CreateObject("selectPortraitSection", misc);
+    FrontendLook::RectOf(section);
+    _portraitSection = &section;
+    engine::Image& frame = FrontendLook::AddPanel(scenes, section, "SelectedPortraitFrame",
+                                                  PORTRAIT_IMAGE_SIZE + engine::Vec2{16.0f, 16.0f},
+                                                  PORTRAIT_IMAGE_POSITION, ArtPalette::WOOD);
+    frame.SetRaycastTarget(false);
+    engine::Image& image =
+        FrontendLook::AddPanel(scenes, frame.Object(), "SelectedPortraitImage", PORTRAIT_IMAGE_SIZE,
+                               {}, {1.0f, 1.0f, 1.0f, 1.0f});
+    image.SetRaycastTarget(false);
+    _selectedPortraitImage = &image;
+    engine::SceneObject& padlock =
+        PortraitPadlock::Build(scenes, frame.Object(), PORTRAIT_IMAGE_SIZE.x * 0.6f);
+    padlock.SetActive(false);
+    _portraitPadlock = &padlock;
+    _selectPortraitButton =
+        &FrontendLook::AddTextButton(scenes, section, "SelectPortraitButton", PORTRAIT_BUTTON_SIZE,
+                                     PORTRAIT_BUTTON_POSITION, PORTRAIT_FONT_SIZE);
+    _selectedPortraitText =
+        &FrontendLook::AddLabel(scenes, section, "SelectedPortraitText", PORTRAIT_TEXT_SIZE,
+                                PORTRAIT_TEXT_POSITION, PORTRAIT_FONT_SIZE, ArtPalette::INK);
+    _unlockPortraitButton =
+        &FrontendLook::AddTextButton(scenes, section, "UnlockPortraitButton", UNLOCK_SIZE,
+                                     UNLOCK_PORTRAIT_POSITION, PORTRAIT_FONT_SIZE);
+    _unlockEveryHeroButton =
+        &FrontendLook::AddTextButton(scenes, section, "UnlockEveryHeroButton", UNLOCK_SIZE,
+                                     UNLOCK_HEROES_POSITION, PORTRAIT_FONT_SIZE);
+}
+
+void SettingsDialog::BindPortraitSection()
+{
+    using S = StringResource::Streamer;
+    if (engine::SceneObject* section = _portraitSection.Get())
+    {
+        section->SetActive(!MiscUtil::IsMobile());
+    }
+    const auto label = [](engine::Button* button, const std::string& text)
+    {
+        if (engine::TextLabel* shown = button != nullptr ? FrontendLook::LabelOf(*button) : nullptr)
+        {
+            FrontendLook::FitText(*shown, text, PORTRAIT_FONT_SIZE);
+        }
+    };
+    label(SelectPortraitButton(), S::Portraits);
+    label(UnlockPortraitButton(), S::UnlockFeaturedPortrait);
+    label(UnlockEveryHeroButton(), S::UnlockEveryHero);
+    Rebind(SelectPortraitButton(),
+           []
+           {
+               Sounds::PlaySound(Sounds::BUTTON_CLICK);
+               if (ChoosePortraitDialog* dialog = ChoosePortraitDialog::Create())
+               {
+                   dialog->Show();
+               }
+           });
+    const engine::Handle<SettingsDialog> self(this);
+    Rebind(UnlockPortraitButton(),
+           [self]
+           {
+               SaveData* save = Profile();
+               const std::optional<Streamer> featured =
+                   Streamers::StreamerById(std::string(Streamers::FEATURED_ID));
+               if (save == nullptr || !featured)
+               {
+                   return;
+               }
+               Sounds::PlaySound(Sounds::BUTTON_CLICK);
+               Streamers::UnlockAndSelect(*save, *featured);
+               Streamers::SyncBackgroundPortrait();
+               if (SettingsDialog* live = self.Get())
+               {
+                   live->SyncPortraitLine();
+                   if (engine::SceneObject* padlock = live->_portraitPadlock.Get())
+                   {
+                       PortraitPadlock::Flourish(*padlock);
+                   }
+               }
+               PortraitNotice(Streamers::UnlockedToast(*featured));
+           });
+    Rebind(UnlockEveryHeroButton(),
+           []
+           {
+               Sounds::PlaySound(Sounds::BUTTON_CLICK);
+               AreYouSureDialog* sure = AreYouSureDialog::Create(
+                   StringResource::Misc::ARE_YOU_SURE,
+                   StringResource::Streamer::UnlockEveryHeroWarning,
+                   []
+                   {
+                       if (SaveData* save = Profile())
+                       {
+                           Streamers::RaiseEveryHero(*save);
+                           PortraitNotice(StringResource::Misc::AllHeroesUnlocked);
+                       }
+                   },
+                   nullptr);
+               if (sure != nullptr)
+               {
+                   sure->Show();
+               }
+           });
+    SyncPortraitLine();
+}
+
+void SettingsDialog::SyncPortraitLine()
+{
+    const SaveData* save = Profile();
+    const std::optional<Streamer> selected =
+        save != nullptr ? Streamers::Selected(*save) : std::nullopt;
+    if (engine::TextLabel* text = _selectedPortraitText.Get())
+    {
+        FrontendLook::FitText(*text,
+                              selected ? StringResource::Format(
+                                             StringResource::Streamer::PotraitLabel, selected->Name)
+                                       : StringResource::Streamer::DefaultPortrait,
+                              PORTRAIT_FONT_SIZE);
+    }
+    if (engine::Image* image = _selectedPortraitImage.Get())
+    {
+        image->SetSprite(ChromeTemplates::CoreSprite(
+            selected ? selected->SpriteName : std::string(CoreUiAssetsLoader::DefaultPortraitArt)));
+    }
+}
+
+engine::SceneObject* SettingsDialog::PortraitSection() const
+{
+    return _portraitSection.Get();
+}
+
+engine::Button* SettingsDialog::SelectPortraitButton() const
+{
+    return _selectPortraitButton.Get();
+}
+
+engine::TextLabel* SettingsDialog::SelectedPortraitText() const
+{
+    return _selectedPortraitText.Get();
+}
+
+engine::Image* SettingsDialog::SelectedPortraitImage() const
+{
+    return _selectedPortraitImage.Get();
+}
+
+engine::Button* SettingsDialog::UnlockPortraitButton() const
+{
+    return _unlockPortraitButton.Get();
+}
+
+engine::Button* SettingsDialog::UnlockEveryHeroButton() const
+{
+    return _unlockEveryHeroButton.Get();
 }
 
 } // namespace game

@@ -89,6 +89,15 @@ public:
     // Every text label of the dialog, for the checks that each fits its box.
     std::vector<engine::TextLabel*> Labels() const;
 
+    // The portrait section: the portrait hung behind the menu, the button to the portraits,
+    // and the entries that unlock the featured portrait and raise every hero to the top.
+    engine::SceneObject* PortraitSection() const;
+    engine::Button* SelectPortraitButton() const;
+    engine::TextLabel* SelectedPortraitText() const;
+    engine::Image* SelectedPortraitImage() const;
+    engine::Button* UnlockPortraitButton() const;
+    engine::Button* UnlockEveryHeroButton() const;
+
     bool ShouldSaveOnExit = true;
 
     void OnDismiss() override;
@@ -113,6 +122,9 @@ private:
     void BindCloudRow();
     void ShowOnlineCorners();
     void HideOnlineCorners();
+    void BuildPortraitSection(engine::SceneManager& scenes, engine::SceneObject& misc);
+    void BindPortraitSection();
+    void SyncPortraitLine();
 
     engine::Handle<engine::TextLabel> _title;
     engine::Handle<engine::TextLabel> _timer;
@@ -136,6 +148,13 @@ private:
     std::vector<std::string> _feedbackAddresses;
     engine::Handle<engine::Button> _quitButton;
     engine::Handle<engine::Button> _helpLink;
+    engine::Handle<engine::SceneObject> _portraitSection;
+    engine::Handle<engine::Button> _selectPortraitButton;
+    engine::Handle<engine::TextLabel> _selectedPortraitText;
+    engine::Handle<engine::Image> _selectedPortraitImage;
+    engine::Handle<engine::SceneObject> _portraitPadlock;
+    engine::Handle<engine::Button> _unlockPortraitButton;
+    engine::Handle<engine::Button> _unlockEveryHeroButton;
     engine::Handle<ShadeView> _shade;
     engine::Handle<OkCancelBottomBar> _bar;
     Section _visible = Section::Audio;
