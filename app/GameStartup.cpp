@@ -42,6 +42,7 @@
 #include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/debug/DebugTools.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/IntroScene.h"
@@ -78,6 +79,7 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
     OnlineScreens::Build(scenes, directory);
+    DebugTools::Build(directory);
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)

@@ -11,6 +11,7 @@
 #include "ui/art/InterfaceArt.h"
 #include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/debug/DebugTools.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
@@ -207,6 +208,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     TutorialTemplates::Register(catalog);
     FrontendScreens::Register(catalog);
     HeroScreens::Register(catalog);
+    DebugTools::Register(catalog);
 }
 
 } // namespace game
