@@ -1,6 +1,7 @@
 #include "ui/debug/DebugTools.h"
 
 #include "content/TileFactory.h"
+#include "core/Browser.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
@@ -9,22 +10,32 @@
 #include "engine/Keyboard.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/text/TextLabel.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "model/Catalogue.h"
+#include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/SubDungeon.h"
 #include "profile/CloudManager.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "profile/TestCloudProvider.h"
+#include "profile/WebLinks.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/SourcePacks.h"
 #include "tests/support/SteppedRunFixture.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/debug/DebugDialog.h"
 #include "ui/debug/DebugKeyboardListener.h"
 #include "ui/debug/DebugListener.h"
+#include "ui/debug/UnopenedDialogs.h"
+#include "ui/debug/UnopenedMapViews.h"
 #include "ui/frontend/FrontendScreens.h"
 
 #include <algorithm>
@@ -51,13 +62,8 @@ protected:
     {
         SteppedRunFixture::SetUp();
         InstallHeadlessPresenters();
-        static bool isLoaded = false;
-        if (!isLoaded)
-        {
-            LoadSourcePacks(TheEngine(),
-                            {Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_DEBUG});
-            isLoaded = true;
-        }
+        LoadSourcePacks(TheEngine(), {Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_DEBUG,
+                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())});
         _preferences = std::make_unique<engine::Preferences>(CurrentPlatform::DataPath());
         FrontendScreens::Install(_preferences.get(), nullptr);
         KeyboardManager::Instance().AttachKeyboard(&TheEngine().GetKeyboard());
@@ -267,6 +273,108 @@ TEST_F(DebugToolsTest, DeletingEverySaveAsksFirst)
     question->OnOk();
     EXPECT_FALSE(CurrentPlatform::FileExists(profile));
     EXPECT_TRUE(Storage::Instance().Saves.empty());
+}
+
+TEST_F(DebugToolsTest, TheContinueQuestionDeletesTheRunSaveOnlyWhenDeclined)
+{
+    struct Case
+    {
+        bool decline;
+        bool saveKept;
+    };
+    for (const Case test : {Case{false, true}, Case{true, false}})
+    {
+        CurrentPlatform::WriteFile(CurrentRun::SAVE_FILE_NAME, "{}").wait();
+        ASSERT_TRUE(CurrentRun::Exists());
+        ContinueDungeonScreen* screen = ContinueDungeonScreen::Create();
+        ASSERT_NE(screen, nullptr);
+        int ok = 0;
+        int declined = 0;
+        screen->Ok().Subscribe([&ok] { ++ok; });
+        screen->Decline().Subscribe([&declined] { ++declined; });
+        screen->Show();
+        ASSERT_NE(screen->Bar(), nullptr);
+        EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), nullptr)
+            << "the question stays off the stack";
+        if (test.decline)
+        {
+            screen->Bar()->LeftAction();
+        }
+        else
+        {
+            screen->Bar()->RightAction();
+        }
+        EXPECT_EQ(CurrentRun::Exists(), test.saveKept) << "declined " << test.decline;
+        EXPECT_EQ(ok, test.decline ? 0 : 1);
+        EXPECT_EQ(declined, test.decline ? 1 : 0);
+        EXPECT_FALSE(screen->Object().IsActiveSelf());
+    }
+}
+
+TEST_F(DebugToolsTest, TheWelcomeOpensOnlyHttpsAndMailAddressesAndHidesTheRest)
+{
+    struct Case
+    {
+        const char* url;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"https://forum.example.org/ninecell", true},
+        {"mailto:makers@example.org", true},
+        {"http://forum.example.org", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"https://a b", false},
+        {"", false},
+    };
+    for (const Case& test : cases)
+    {
+        EXPECT_EQ(EarlyAccessDialog::IsLinkAllowed(test.url), test.allowed) << test.url;
+    }
+
+    WebLinks links;
+    links.REDDIT = "https://forum.example.org";
+    links.DISCORD_URL = "http://chat.example.org";
+    WebLinks::Install(links);
+    std::vector<std::string> opened;
+    Browser::Install(
+        [&opened](const std::string& url)
+        {
+            opened.push_back(url);
+            return true;
+        });
+    EarlyAccessDialog* dialog = EarlyAccessDialog::Create();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Show();
+    EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), dialog);
+    EXPECT_TRUE(dialog->RedditButton.Get()->Object().IsActiveSelf());
+    EXPECT_FALSE(dialog->DiscordButton.Get()->Object().IsActiveSelf()) << "plain http is hidden";
+    EXPECT_FALSE(dialog->TwitterButton.Get()->Object().IsActiveSelf()) << "no address, no link";
+    dialog->RedditButton.Get()->OnClick().Raise();
+    EXPECT_EQ(opened, (std::vector<std::string>{links.REDDIT}));
+
+    UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+    EXPECT_FALSE(dialog->Object().IsActiveSelf());
+    Browser::Install(nullptr);
+    WebLinks::Install({});
+}
+
+TEST_F(DebugToolsTest, ThePlacardSweepsThroughAndLeavesNothingBehind)
+{
+    auto dungeon = Catalogue::Get().GetAllSubDungeons();
+    ASSERT_FALSE(dungeon.empty());
+    NowEnteringPlacard* placard = NowEnteringPlacard::Create(*dungeon.front());
+    ASSERT_NE(placard, nullptr);
+    EXPECT_EQ(placard->DungeonName.Get()->Text(), dungeon.front()->Name);
+    placard->Show();
+    Settle();
+    EXPECT_FALSE(placard->Object().IsActiveSelf()) << "hidden once it has swept out";
+    EXPECT_FLOAT_EQ(placard->Background.Get()->GetColor().a, 0.0f);
+
+    // Handed out again, the band is dark once more.
+    NowEnteringPlacard* again = NowEnteringPlacard::Create(*dungeon.front());
+    ASSERT_EQ(again, placard);
+    EXPECT_FLOAT_EQ(again->Background.Get()->GetColor().a, NowEnteringPlacard::BACKGROUND_ALPHA);
 }
 
 TEST_F(DebugToolsTest, TheTestCloudStoreKeepsPlainKeysAsFilesOnceStarted)
