@@ -46,12 +46,12 @@ namespace game
 namespace
 {
 
-constexpr engine::Vec2 PANEL_SIZE{1760.0f, 980.0f};
+constexpr engine::Vec2 PANEL_SIZE{1600.0f, 900.0f};
 constexpr engine::Vec2 FIELD_SIZE{480.0f, 60.0f};
 constexpr engine::Vec2 BUTTON_SIZE{480.0f, 64.0f};
 constexpr engine::Vec2 CELL_SIZE{140.0f, 84.0f};
-constexpr float COLUMN_X[] = {-570.0f, 0.0f, 570.0f};
-constexpr float TOP = 380.0f;
+constexpr float COLUMN_X[] = {-520.0f, 0.0f, 520.0f};
+constexpr float TOP = 340.0f;
 constexpr float ROW = 80.0f;
 constexpr float FONT = 30.0f;
 constexpr float ITEM_HEIGHT = 40.0f;
@@ -242,7 +242,7 @@ engine::SceneObject& DebugDialog::BuildTemplate(engine::SceneManager& scenes)
     dialog.AddToTopOfDeckButton =
         Action(scenes, root, "AddToTopOfDeckButton", "Add to top of deck", {tiles, TOP - 3 * ROW});
     engine::SceneObject& grid = scenes.CreateObject("SpawnGrid", root);
-    grid.AddComponent<engine::RectTransform>().SetAnchoredPosition({tiles, TOP - 5 * ROW});
+    grid.AddComponent<engine::RectTransform>().SetAnchoredPosition({tiles, TOP - 6 * ROW});
     dialog.SpawnGrid = grid;
     for (std::size_t i = 0; i < GRID_CELLS; ++i)
     {
@@ -277,7 +277,8 @@ engine::SceneObject& DebugDialog::BuildTemplate(engine::SceneManager& scenes)
     {
         dialog.ScreenButtons.emplace_back(
             Action(scenes, root, "ScreenButton", screens[i].label,
-                   {more, TOP - static_cast<float>(5 + i) * (ROW - 6.0f)}, {480.0f, 58.0f}));
+                   {more, TOP - 4 * ROW - 90.0f - static_cast<float>(i) * (ROW - 10.0f)},
+                   {480.0f, 58.0f}));
     }
     return root;
 }

@@ -263,7 +263,9 @@ EarlyAccessDialog* EarlyAccessDialog::Create()
             chinese ? StringResource::Misc::QQ : StringResource::Misc::Discord);
     if (engine::SceneObject* white = dialog->WhiteBackgroundBehindDiscordLogo.Get())
     {
-        white->SetActive(!chinese);
+        // The backing belongs to the chat link: it goes with it.
+        const engine::Button* chat = dialog->DiscordButton.Get();
+        white->SetActive(!chinese && chat != nullptr && chat->Object().IsActiveSelf());
     }
     if (engine::Button* discord = dialog->DiscordButton.Get())
     {
