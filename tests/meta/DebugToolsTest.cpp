@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/TextInput.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -189,6 +190,14 @@ TEST_F(DebugToolsTest, TenBackquotesSwitchTheShortcutsOnAndEachLaterOneToggles)
 
     PressBackquotes(1);
     EXPECT_TRUE(Keys().AreShortcutsOn()) << "the twelfth press turns them on again";
+
+    // Typing into a field is text: the letters run nothing.
+    TheEngine().GetTextInput().Start();
+    Press({KeyCode::O});
+    TheEngine().GetTextInput().Stop();
+    EXPECT_EQ(Dungeon().Gold, 2 * DebugKeyboardListener::COINS_PER_PRESS);
+    Press({KeyCode::O});
+    EXPECT_EQ(Dungeon().Gold, 3 * DebugKeyboardListener::COINS_PER_PRESS);
 }
 
 TEST_F(DebugToolsTest, TheTenthTapOpensThePanelAndEveryLaterTapAgain)

@@ -15,6 +15,7 @@
 #include "engine/Files.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
+#include "engine/ui/TextInput.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
@@ -512,6 +513,12 @@ std::span<const DebugKeyboardListener::Shortcut> DebugKeyboardListener::Shortcut
 void DebugKeyboardListener::Poll()
 {
     if (!DebugTools::IsOn())
+    {
+        return;
+    }
+    // Letters typed into a text field (the panel's own filters) are text, not shortcuts: "sword"
+    // would otherwise win the dungeon and add gold on its way.
+    if (EngineHost::IsInstalled() && EngineHost::Get().GetTextInput().IsActive())
     {
         return;
     }

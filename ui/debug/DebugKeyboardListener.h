@@ -11,7 +11,7 @@ namespace game
 // The developer shortcut keys, read once per frame while the developer setting is on. Ten
 // presses of the backquote key switch them on (the count is never reset, so after that each
 // press toggles them); while they are on, each key of Shortcuts() released this frame runs its
-// action, in the table's order.
+// action, in the table's order. Nothing is read while a text field takes typing.
 class DebugKeyboardListener final : public engine::Component
 {
 public:
