@@ -64,7 +64,8 @@ protected:
         SteppedRunFixture::SetUp();
         InstallHeadlessPresenters();
         LoadSourcePacks(TheEngine(), {Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_DEBUG,
-                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())});
+                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                      std::string(Assets::MapAssetLoader.BUNDLE_KEY())});
         _preferences = std::make_unique<engine::Preferences>(CurrentPlatform::DataPath());
         FrontendScreens::Install(_preferences.get(), nullptr);
         KeyboardManager::Instance().AttachKeyboard(&TheEngine().GetKeyboard());
@@ -384,6 +385,59 @@ TEST_F(DebugToolsTest, ThePlacardSweepsThroughAndLeavesNothingBehind)
     NowEnteringPlacard* again = NowEnteringPlacard::Create(*dungeon.front());
     ASSERT_EQ(again, placard);
     EXPECT_FLOAT_EQ(again->Background.Get()->GetColor().a, NowEnteringPlacard::BACKGROUND_ALPHA);
+}
+
+TEST_F(DebugToolsTest, ThePathJourneyWalksTheTokenToTheNextDungeonAndSlidesAway)
+{
+    ZozediruduMapScreen* screen = ZozediruduMapScreen::Create();
+    ASSERT_NE(screen, nullptr);
+    screen->Show(1);
+    Step();
+    ASSERT_NE(screen->CurrentNode(), nullptr);
+    const engine::Vec3 from = screen->CurrentNode()->GetTransform().LocalPosition();
+    const engine::Vec3 to = screen->NextNode()->GetTransform().LocalPosition();
+    ASSERT_NE(from.x, to.x);
+    const engine::SceneObject& token = *screen->HeroToken.Get();
+    EXPECT_FLOAT_EQ(token.GetTransform().LocalPosition().x, from.x) << "on its own dungeon first";
+
+    for (int i = 0; i < 200 && screen->Object().IsActiveSelf(); ++i)
+    {
+        Step();
+    }
+    EXPECT_FALSE(screen->Object().IsActiveSelf()) << "it slides away by itself";
+    EXPECT_EQ(screen->HeroTokenIndex, 2);
+    EXPECT_NEAR(token.GetTransform().LocalPosition().x, to.x, 0.5f);
+    EXPECT_NEAR(token.GetTransform().LocalPosition().y, to.y, 0.5f);
+
+    // On the last dungeon the next one is the same: the token stays.
+    screen = ZozediruduMapScreen::Create();
+    screen->Show(ZozediruduMapScreen::PRIMARY_NODES - 1);
+    Step();
+    EXPECT_EQ(screen->NextNode(), screen->CurrentNode());
+}
+
+TEST_F(DebugToolsTest, AProgressMarkerShowsASkullCrossedOutOnceItsDungeonIsDone)
+{
+    engine::SceneObject& node =
+        DungeonProgressUiNode::Build(TheEngine().Scenes(), *directory->UiSpaceCanvasObject());
+    auto& marker = *node.GetComponent<DungeonProgressUiNode>();
+    auto dungeons = Catalogue::Get().GetAllSubDungeons();
+    ASSERT_FALSE(dungeons.empty());
+    SubDungeon& dungeon = *dungeons.front();
+    for (bool completed : {false, true, false})
+    {
+        dungeon.IsCompleted = completed;
+        // Whichever skull it draws, the marker never goes blank.
+        for (int draw = 0; draw < 8; ++draw)
+        {
+            marker.SyncWith(dungeon);
+            const auto* skull = node.GetComponentInChildren<engine::Image>(true);
+            ASSERT_NE(skull, nullptr);
+            EXPECT_NE(skull->GetSprite(), nullptr);
+        }
+        EXPECT_EQ(marker.X.Get()->IsActiveSelf(), completed);
+        EXPECT_EQ(marker.Crown.Get()->IsActiveSelf(), dungeon.HasBoss());
+    }
 }
 
 TEST_F(DebugToolsTest, TheTestCloudStoreKeepsPlainKeysAsFilesOnceStarted)

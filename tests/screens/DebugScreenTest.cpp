@@ -117,6 +117,26 @@ TEST_F(DebugScreenTest, TenTapsOpenThePanelAndItsEntryOpensAnUnopenedDialog)
 
     Key("Escape");
     ASSERT_TRUE(PumpUntil([dialog] { return !dialog->Object().IsActiveSelf(); }));
+
+    // Every other entry draws something of its own over the panel.
+    Frames(30);
+    const auto before = Shot("4-panel-again");
+    ASSERT_NE(before, nullptr);
+    const WindowBox whole{0, 0, before->Width(), before->Height()};
+    for (std::size_t entry : {2u, 3u, 4u, 5u})
+    {
+        ASSERT_LT(entry, panel->ScreenButtons.size());
+        ClickMiddle(panel->ScreenButtons[entry].Get()->Object());
+        Frames(40);
+        const auto shown = Shot("5-entry-" + std::to_string(entry));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_GT(Difference(*before, *shown, whole), 3) << "entry " << entry;
+        if (entry == 2u || entry == 4u)
+        {
+            ClickMiddle(panel->ScreenButtons[entry].Get()->Object());
+        }
+        Frames(150);
+    }
     panel->Close();
     Frames(5);
     WebLinks::Install({});

@@ -277,7 +277,7 @@ engine::SceneObject& DebugDialog::BuildTemplate(engine::SceneManager& scenes)
     {
         dialog.ScreenButtons.emplace_back(
             Action(scenes, root, "ScreenButton", screens[i].label,
-                   {more, TOP - 4 * ROW - 90.0f - static_cast<float>(i) * (ROW - 10.0f)},
+                   {more, TOP - 4 * ROW - 86.0f - static_cast<float>(i) * (ROW - 16.0f)},
                    {480.0f, 58.0f}));
     }
     return root;

@@ -5,6 +5,8 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 
+#include <vector>
+
 namespace engine
 {
 class Image;
@@ -62,6 +64,46 @@ public:
 
     engine::Handle<engine::SceneObject> X;
     engine::Handle<engine::SceneObject> Crown;
+};
+
+// A journey drawn as a winding path: a marker with its dungeon's icon on each main point, a
+// few smaller points between them, and the hero's token that walks along the curve from its
+// point to the next one, after which the screen slides away.
+class ZozediruduMapScreen final : public engine::Component
+{
+public:
+    static constexpr int PRIMARY_NODES = 6;
+    static constexpr int POINTS_BETWEEN = 2;
+    static constexpr float RISE = 40.0f;
+    static constexpr double SLIDE_SECONDS = 0.5;
+    static constexpr double PAUSE_SECONDS = 1.0;
+    static constexpr double WALK_SECONDS = 1.0;
+
+    // The screen with journey dungeon k on main point k: the run's journey, or a few of the
+    // catalogue's dungeons without a run.
+    static ZozediruduMapScreen* Create();
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+
+    ZozediruduMapScreen& Show(int startingNodeIndex);
+    void Dismiss();
+
+    // The main point the token stands on, and the one it walks to (the last stays the last).
+    engine::SceneObject* CurrentNode() const;
+    engine::SceneObject* NextNode() const;
+
+    int HeroTokenIndex = 0;
+    engine::Handle<engine::SceneObject> HeroToken;
+    engine::Handle<engine::SceneObject> PathRoot;
+
+private:
+    static engine::Routine StartShow(engine::Handle<ZozediruduMapScreen> screen, int start);
+    static engine::Routine AdvanceHeroToken(engine::Handle<ZozediruduMapScreen> screen);
+    static engine::Routine StartDismiss(engine::Handle<ZozediruduMapScreen> screen);
+    void CacheNodes();
+
+    engine::Handle<engine::SceneObject> _shade;
+    std::vector<engine::Handle<engine::SceneObject>> _primaryNodesCache;
+    std::vector<engine::Handle<engine::SceneObject>> _allNodesCache;
 };
 
 } // namespace game

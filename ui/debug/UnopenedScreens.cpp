@@ -13,7 +13,6 @@
 #include "model/SubDungeon.h"
 #include "text/StringResource.h"
 #include "text/strings/Misc.h"
-#include "ui/art/InterfaceArt.h"
 #include "ui/debug/UnopenedDialogs.h"
 #include "ui/debug/UnopenedMapViews.h"
 #include "ui/frontend/FrontendLook.h"
@@ -32,7 +31,7 @@ namespace
 constexpr const char* NEW_HERO_PICTURE = "vadi";
 constexpr const char* PROGRESS_STRIP = "DungeonProgressStrip";
 constexpr float NODE_SPACING = 140.0f;
-constexpr float STRIP_Y = -380.0f;
+constexpr float STRIP_Y = -470.0f;
 constexpr std::size_t STAND_IN_DUNGEONS = 5;
 
 // The run's journey, or a few of the catalogue's dungeons when there is no run.
@@ -148,12 +147,22 @@ void ToggleDungeonProgress()
     OnlineDialogParts::ShowOnCanvas(strip, {0.0f, STRIP_Y, 0.0f});
 }
 
+void ShowPathJourney()
+{
+    const GameState* run = CurrentRun::Meta();
+    if (ZozediruduMapScreen* screen = ZozediruduMapScreen::Create())
+    {
+        screen->Show(run != nullptr ? run->CurrentDungeonIndex : 0);
+    }
+}
+
 constexpr UnopenedScreens::Entry ENTRIES[] = {
     {"Continue dungeon", &OpenContinueDungeon},
     {"Early access welcome", &OpenEarlyAccess},
     {"New hero", &ToggleNewHero},
     {"Now entering", &ShowNowEntering},
     {"Dungeon progress", &ToggleDungeonProgress},
+    {"Path journey", &ShowPathJourney},
 };
 
 template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::TemplateBuilder Builder()
@@ -181,15 +190,8 @@ void UnopenedScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&EarlyAccessDialog::BuildTemplate>());
     catalog.AddTemplate(Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), PreDungeonAssets::NewHeroPopup,
                         Builder<&NewHeroPopup::BuildTemplate>());
-    // The markers' four skulls share the map's skull.
-    const std::string_view map = Assets::MapAssetLoader.BUNDLE_KEY();
-    if (auto skull = InterfaceArt::Recipe(map, "skull3"))
-    {
-        for (const char* name : {"skull1", "skull2", "skull4"})
-        {
-            catalog.AddSprite(map, name, *skull);
-        }
-    }
+    catalog.AddTemplate(Assets::MapAssetLoader.BUNDLE_KEY(), MapAssets::ZozediruduMapScreen,
+                        Builder<&ZozediruduMapScreen::BuildTemplate>());
 }
 
 } // namespace game
