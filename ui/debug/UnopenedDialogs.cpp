@@ -377,11 +377,16 @@ NewHeroPopup* NewHeroPopup::Create(const std::string& titleText, const std::stri
     Fit(popup->quote, quoteText, 34.0f);
     if (engine::Image* picture = popup->hero.Get())
     {
+        // The heroes' portraits live in the heroes pack; the pre-dungeon pack may hold others.
         const engine::Sprite* sprite =
             SpriteOf(Assets::PreDungeonAssetsLoader.BUNDLE_KEY(), heroImage);
         if (sprite == nullptr)
         {
-            engine::Log::Warning("The pre-dungeon pack has no picture \"" + heroImage +
+            sprite = SpriteOf(Assets::HeroAssetsLoader.BUNDLE_KEY(), heroImage);
+        }
+        if (sprite == nullptr)
+        {
+            engine::Log::Warning("No pack has the picture \"" + heroImage +
                                  "\"; the new hero shows without one");
         }
         picture->SetSprite(sprite);

@@ -28,7 +28,7 @@ namespace
 {
 
 // The hero the announcement shows: the latest to join.
-constexpr const char* NEW_HERO_PICTURE = "vadi";
+constexpr const char* NEW_HERO_PICTURE = "vadi_potrait";
 constexpr const char* PROGRESS_STRIP = "DungeonProgressStrip";
 constexpr float NODE_SPACING = 140.0f;
 constexpr float STRIP_Y = -470.0f;
