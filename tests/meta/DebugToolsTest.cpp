@@ -40,6 +40,7 @@
 #include "ui/frontend/FrontendScreens.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -283,6 +284,29 @@ TEST_F(DebugToolsTest, DeletingEverySaveAsksFirst)
     question->OnOk();
     EXPECT_FALSE(CurrentPlatform::FileExists(profile));
     EXPECT_TRUE(Storage::Instance().Saves.empty());
+}
+
+TEST_F(DebugToolsTest, F1AsksForAPngUnderAFreshNameInTheScreenshotsFolder)
+{
+    TurnOn();
+    PressBackquotes(DebugKeyboardListener::PRESSES_TO_UNLOCK);
+    std::vector<std::filesystem::path> asked;
+    for (int i = 0; i < 2; ++i)
+    {
+        Press({KeyCode::F1});
+        asked.emplace_back(TheEngine().TakeScreenshotRequest());
+    }
+    const std::filesystem::path folder =
+        std::filesystem::path(CurrentPlatform::DataPath()) / "screenshots";
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    for (const std::filesystem::path& path : asked)
+    {
+        EXPECT_EQ(path.parent_path(), folder);
+        EXPECT_EQ(path.extension(), ".png");
+        EXPECT_EQ(path.stem().string().size(), 36u) << path << " is named by a GUID";
+    }
+    EXPECT_NE(asked[0], asked[1]);
+    EXPECT_TRUE(TheEngine().TakeScreenshotRequest().empty()) << "one picture per press";
 }
 
 TEST_F(DebugToolsTest, TheContinueQuestionDeletesTheRunSaveOnlyWhenDeclined)
