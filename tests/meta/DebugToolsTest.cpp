@@ -29,6 +29,10 @@
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/SourcePacks.h"
 #include "tests/support/SteppedRunFixture.h"
+#include "tests/support/TextFit.h"
+#include "text/Languages.h"
+#include "text/StringResource.h"
+#include "text/strings/Misc.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -66,7 +70,8 @@ protected:
         InstallHeadlessPresenters();
         LoadSourcePacks(TheEngine(), {Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_DEBUG,
                                       std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
-                                      std::string(Assets::MapAssetLoader.BUNDLE_KEY())});
+                                      std::string(Assets::MapAssetLoader.BUNDLE_KEY()),
+                                      std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
         _preferences = std::make_unique<engine::Preferences>(CurrentPlatform::DataPath());
         FrontendScreens::Install(_preferences.get(), nullptr);
         KeyboardManager::Instance().AttachKeyboard(&TheEngine().GetKeyboard());
@@ -77,6 +82,7 @@ protected:
 
     void TearDown() override
     {
+        UseLanguageTextsAndFonts(TheEngine(), Languages::English().Id);
         KeyboardManager::Instance().AttachKeyboard(nullptr);
         FrontendScreens::Install(nullptr, nullptr);
         Storage::Instance().ActiveSave.reset();
@@ -462,6 +468,70 @@ TEST_F(DebugToolsTest, AProgressMarkerShowsASkullCrossedOutOnceItsDungeonIsDone)
         EXPECT_EQ(marker.X.Get()->IsActiveSelf(), completed);
         EXPECT_EQ(marker.Crown.Get()->IsActiveSelf(), dungeon.HasBoss());
     }
+}
+
+// The screens only the panel opens speak to players: their texts read inside their boxes in
+// every language.
+TEST_F(DebugToolsTest, TheUnopenedScreensTextsFitInEveryLanguage)
+{
+    WebLinks links;
+    links.REDDIT = "https://forum.example.org";
+    links.DISCORD_URL = "https://chat.example.org";
+    links.QQ_URL = "https://qq.example.org";
+    links.TWITTER = "https://makers.example.org";
+    WebLinks::Install(links);
+    const auto labelsOf = [](std::initializer_list<engine::Button*> buttons)
+    {
+        std::vector<engine::TextGraphic*> labels;
+        for (engine::Button* button : buttons)
+        {
+            labels.push_back(button->Object().GetComponentInChildren<engine::TextLabel>(true));
+        }
+        return labels;
+    };
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        ASSERT_TRUE(UseLanguageTextsAndFonts(TheEngine(), language->Id));
+        const auto dungeons = Catalogue::Get().GetAllSubDungeons();
+        ASSERT_FALSE(dungeons.empty());
+        NowEnteringPlacard* placard = NowEnteringPlacard::Create(*dungeons.front());
+        ContinueDungeonScreen* question = ContinueDungeonScreen::Create();
+        EarlyAccessDialog* welcome = EarlyAccessDialog::Create();
+        NewHeroPopup* popup =
+            NewHeroPopup::Create(StringResource::Misc::TheVadiUpdate,
+                                 StringResource::Misc::TheVadiUpdateQuote, "vadi_potrait");
+        ASSERT_TRUE(placard != nullptr && question != nullptr && welcome != nullptr &&
+                    popup != nullptr);
+        std::vector<engine::TextGraphic*> labels = {placard->NowEnteringText.Get(),
+                                                    placard->DungeonName.Get(),
+                                                    question->Title.Get(),
+                                                    question->Message.Get(),
+                                                    welcome->Title.Get(),
+                                                    welcome->Description.Get(),
+                                                    popup->title.Get(),
+                                                    popup->quote.Get()};
+        for (engine::TextGraphic* link :
+             labelsOf({welcome->RedditButton.Get(), welcome->DiscordButton.Get(),
+                       welcome->TwitterButton.Get()}))
+        {
+            labels.push_back(link);
+        }
+        for (const engine::TextGraphic* label : labels)
+        {
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(label->Text().empty()) << label->Object().Name();
+        }
+        const std::vector<std::string> overflowing = OverflowingLabels(labels);
+        EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
+        for (engine::SceneObject* shown :
+             {&placard->Object(), &question->Object(), &welcome->Object(), &popup->Object()})
+        {
+            shown->SetActive(false);
+        }
+    }
+    ASSERT_TRUE(UseLanguageTextsAndFonts(TheEngine(), Languages::English().Id));
+    WebLinks::Install({});
 }
 
 TEST_F(DebugToolsTest, TheTestCloudStoreKeepsPlainKeysAsFilesOnceStarted)
