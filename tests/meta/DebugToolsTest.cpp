@@ -223,10 +223,18 @@ TEST_F(DebugToolsTest, TheTenthTapOpensThePanelAndEveryLaterTapAgain)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->Object().Parent(), directory->UiSpaceCanvasObject());
 
+    Listener().Tap();
+    int panels = 0;
+    for (engine::SceneObject* child : directory->UiSpaceCanvasObject()->Children())
+    {
+        panels += child->GetComponent<DebugDialog>() != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(panels, 1) << "a tap while it is up opens no second panel";
+
     panel->Close();
     EXPECT_EQ(OpenPanel(), nullptr);
     Listener().Tap();
-    EXPECT_NE(OpenPanel(), nullptr);
+    EXPECT_EQ(OpenPanel(), panel) << "closed, the same panel comes back";
 }
 
 TEST_F(DebugToolsTest, TheTileFilterIgnoresCaseAndKeepsTheCatalogueOrder)

@@ -211,6 +211,11 @@ void OnFilter(const engine::Handle<engine::InputField>& field, DebugDialog& dial
 
 DebugDialog* DebugDialog::Create()
 {
+    // A tap while the panel is up brings the same panel forward rather than a second one.
+    if (DebugDialog* open = _open.Get(); open != nullptr && open->Object().IsActiveSelf())
+    {
+        return open;
+    }
     auto* dialog = ChromeTemplates::Take<DebugDialog>(
         Assets::DebugAssets, DebugAssetLoader::DEBUG_DIALOG, "debug panel");
     if (dialog == nullptr)
@@ -221,6 +226,7 @@ DebugDialog* DebugDialog::Create()
     {
         dialog->Wire();
     }
+    _open = *dialog;
     return dialog;
 }
 

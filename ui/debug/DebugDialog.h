@@ -30,7 +30,8 @@ public:
     static constexpr std::size_t GRID_CELLS = 9;
     static constexpr int MAX_OUT_XP = 9999;
 
-    // The panel's one instance, made on first use (none, logged, without its template).
+    // The panel's one instance, made on first use and handed out again while it is open (none,
+    // logged, without its template).
     static DebugDialog* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 
@@ -76,6 +77,7 @@ private:
     void Wire();
 
     bool _isWired = false;
+    static inline engine::Handle<DebugDialog> _open;
 };
 
 } // namespace game
