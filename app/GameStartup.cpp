@@ -42,6 +42,7 @@
 #include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/debug/DebugTools.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/encyclopedia/EncyclopediaScreens.h"
 #include "ui/frontend/FrontendScreens.h"
@@ -82,6 +83,7 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     // The take bar joins the board's selection once the board is there.
     DungeonScreens::Build();
     OnlineScreens::Build(scenes, directory);
+    DebugTools::Build(directory);
 }
 
 engine::Routine Boot(engine::SceneManager& scenes)

@@ -220,10 +220,17 @@ int Application::Run(const StartCallback& onStarted)
                             (_options.frameLimit && _frame >= *_options.frameLimit);
         const std::string screenshot =
             isLast && _options.screenshotPath ? *_options.screenshotPath : std::string();
+        // A picture the game asked for: its failure is logged, the game goes on.
+        const std::string requested = _engine->TakeScreenshotRequest();
         FileStatus rendered = FileStatus::Success();
-        const Outcome drawn =
-            Guarded("while drawing", [&] { rendered = _backend->RenderFrame(screenshot); });
-        if (!rendered)
+        const Outcome drawn = Guarded(
+            "while drawing",
+            [&] { rendered = _backend->RenderFrame(screenshot.empty() ? requested : screenshot); });
+        if (!rendered && screenshot.empty() && !requested.empty())
+        {
+            Log::Error("The screenshot " + requested + " was not written: " + rendered.error);
+        }
+        else if (!rendered)
         {
             Log::Error(rendered.error);
             exitCode = RUN_FAILED;

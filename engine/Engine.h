@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace engine
 {
@@ -54,6 +56,10 @@ public:
 
     void RequestQuit();
     bool IsQuitRequested() const;
+    // Asks the window's next drawn frame to be written as a PNG at the path; the frame loop
+    // takes the request (one at a time, the latest wins). Headless, nothing takes it.
+    void RequestScreenshot(std::string path) { _screenshotRequest = std::move(path); }
+    std::string TakeScreenshotRequest() { return std::exchange(_screenshotRequest, {}); }
 
     void NotifyApplicationPause(bool paused);
     void NotifyApplicationFocus(bool focused);
@@ -76,6 +82,7 @@ private:
     std::unique_ptr<RenderSystem> _renderSystem;
     std::unique_ptr<EventSystem> _eventSystem;
     bool _isQuitRequested = false;
+    std::string _screenshotRequest;
 };
 
 } // namespace engine

@@ -80,6 +80,11 @@ enum class KeyCode : std::uint8_t
     F10,
     F11,
     F12,
+    // Keys only the developer shortcuts read.
+    BackQuote,
+    Minus,
+    Period,
+    RightShift,
     Count,
 };
 

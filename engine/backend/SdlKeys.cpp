@@ -77,6 +77,10 @@ constexpr SdlKeyMapping TABLE[] = {
     {SDLK_F10, KeyCode::F10},
     {SDLK_F11, KeyCode::F11},
     {SDLK_F12, KeyCode::F12},
+    {SDLK_BACKQUOTE, KeyCode::BackQuote},
+    {SDLK_MINUS, KeyCode::Minus},
+    {SDLK_PERIOD, KeyCode::Period},
+    {SDLK_RSHIFT, KeyCode::RightShift},
 };
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ui/between/BetweenScreens.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/encyclopedia/EncyclopediaScreens.h"
+#include "ui/debug/DebugTools.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
@@ -224,6 +225,7 @@ void GameAssetCatalog::Register(engine::AssetCatalog& catalog)
     EncyclopediaScreens::Register(catalog);
     ModeScreens::Register(catalog);
     ChoosePortraitDialog::Register(catalog);
+    DebugTools::Register(catalog);
 }
 
 } // namespace game

@@ -1,0 +1,35 @@
+#include "ui/debug/DebugListener.h"
+
+#include "ui/debug/DebugDialog.h"
+#include "ui/debug/DebugTools.h"
+
+namespace game
+{
+
+void DebugListener::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    Tap();
+}
+
+void DebugListener::Tap()
+{
+    if (!DebugTools::IsOn())
+    {
+        return;
+    }
+    ++_clicks;
+    if (_clicks >= TAPS_TO_UNLOCK)
+    {
+        _isUnlocked = true;
+    }
+    if (!_isUnlocked)
+    {
+        return;
+    }
+    if (DebugDialog* panel = DebugDialog::Create())
+    {
+        panel->Show();
+    }
+}
+
+} // namespace game
