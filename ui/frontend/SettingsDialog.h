@@ -80,6 +80,10 @@ public:
     engine::Button* UserNameButton() const { return _userName.Get(); }
     // The data tools, present only with the developer tools preference on.
     engine::SceneObject* DeveloperTools() const { return _developerTools.Get(); }
+    // Deleting all data, a developer tool too: asks first, then deletes the profile, the run,
+    // the history and their backup copies and the device preferences, starts a fresh profile
+    // and closes the game; a part that could not be deleted is reported and the game stays.
+    engine::Button* DeleteDataButton() const { return _deleteData.Get(); }
     // The feedback links with an address that may be opened.
     std::size_t FeedbackLinkCount() const;
     // Every text label of the dialog, for the checks that each fits its box.
@@ -103,6 +107,7 @@ private:
     void Bind();
     void SyncUserName();
     void BindDeveloperTools();
+    void BindDeleteData();
 
     engine::Handle<engine::TextLabel> _title;
     engine::Handle<engine::TextLabel> _timer;
@@ -121,6 +126,7 @@ private:
     engine::Handle<engine::Button> _confirmLanguage;
     engine::Handle<engine::Button> _userName;
     engine::Handle<engine::SceneObject> _developerTools;
+    engine::Handle<engine::Button> _deleteData;
     std::vector<engine::Handle<engine::Button>> _developerButtons;
     std::vector<engine::Handle<engine::Button>> _feedbackButtons;
     std::vector<std::string> _feedbackAddresses;
