@@ -1,6 +1,7 @@
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -18,6 +19,7 @@
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
+#include "ui/views/HeroCardView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -82,6 +84,12 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Idle();
     Look("confirmation");
     ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
+    // The hero's name reads as it is written.
+    const auto* card = selection->Cards()[1].Get()->GetComponent<HeroCardView>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->GetHero(), nullptr);
+    ASSERT_NE(confirm->HeroName(), nullptr);
+    EXPECT_EQ(confirm->HeroName()->Text(), card->GetHero()->Name);
     ASSERT_NE(confirm->BottomBar(), nullptr);
     Click(confirm->BottomBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil(

@@ -62,6 +62,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/heroes/HeroWidgets.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
@@ -69,7 +70,6 @@
 #include "ui/views/HeroCardView.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -86,13 +86,15 @@ constexpr engine::Vec2 NAME_SIZE{620.0f, 90.0f};
 constexpr engine::Vec2 NAME_POSITION{-520.0f, 370.0f};
 constexpr engine::Vec2 MODE_SIZE{520.0f, 100.0f};
 constexpr float MODE_X = 470.0f;
-constexpr float MODE_TOP = 300.0f;
+constexpr float MODE_TOP = 320.0f;
 constexpr float MODE_STEP = 130.0f;
-constexpr engine::Vec2 PERK_SLOT{-540.0f, -330.0f};
-constexpr engine::Vec2 REWARD_POSITION{-20.0f, 40.0f};
-constexpr engine::Vec2 PICKER_POSITION{120.0f, -180.0f};
+// The starting perk takes the bottom left, wide enough for its description to be read on a
+// small window; the experience bar the bottom right, the prestige picker above it.
+constexpr engine::Vec2 PERK_SLOT{-410.0f, -320.0f};
+constexpr engine::Vec2 REWARD_POSITION{-60.0f, 70.0f};
+constexpr engine::Vec2 PICKER_POSITION{460.0f, -140.0f};
 constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
-constexpr engine::Vec2 XP_POSITION{210.0f, -330.0f};
+constexpr engine::Vec2 XP_POSITION{430.0f, -360.0f};
 constexpr float SELECTED_SCALE = 1.1f;
 constexpr double REFUSAL_SECONDS = 2.0;
 
@@ -139,15 +141,6 @@ bool HasCompletedMainTutorial()
 {
     const auto save = ActiveSave();
     return save != nullptr && save->HasCompletedMainTutorial;
-}
-
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 // The run works on a copy of its own (its set-up changes the modifier), read back from the
@@ -390,9 +383,10 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     {
         const std::string heroName =
             _currentHero != nullptr ? _currentHero->Name : HeroClassName(heroClass);
+        // As the heroes' names are written; Russian sets its heading in capitals.
         const auto save = ActiveSave();
         name->SetText(save != nullptr && MiscUtil::IsRussian(*save) ? TextCase::ToUpper(heroName)
-                                                                    : LowerAscii(heroName));
+                                                                    : heroName);
     }
 
     const bool isMaxLevel = HeroUtil::IsMaxLevel(heroClass);
@@ -474,6 +468,11 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
 void ConfirmHeroScreen::SelectMode(int index)
 {
     _selectedGameModeIndex = std::clamp(index, 0, MODE_COUNT - 1);
+    // The standard run goes straight into its first dungeon, where the settings bar is not up.
+    if (_selectedGameModeIndex == 0)
+    {
+        SettingsBar::Hide();
+    }
     for (int i = 0; i < MODE_COUNT; ++i)
     {
         if (engine::Button* button = _modeButtons[static_cast<std::size_t>(i)].Get())
