@@ -1,6 +1,8 @@
 #include "ui/frontend/SettingsDialog.h"
 
 #include "audio/Sounds.h"
+#include "core/Task.h"
+#include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -19,12 +21,14 @@
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
 #include "rules/Zozedirudu.h"
+#include "tasks/ShowDungeonCompleteTask.h"
 #include "tests/frontend/FrontendFixture.h"
 #include "text/Languages.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendScreens.h"
+#include "ui/frontend/SettingsBar.h"
 
 #include <filesystem>
 #include <fstream>
@@ -276,6 +280,31 @@ TEST_F(SettingsDialogTest, FeedbackGoesOnlyToConfiguredSecureAddresses)
     Close();
     WebLinks::Install(WebLinks{});
     EXPECT_EQ(Opened().FeedbackLinkCount(), 0u);
+}
+
+TEST_F(SettingsDialogTest, TheCornerButtonWaitsWhileADungeonsEndIsQueuedAndOpensOnceASecond)
+{
+    SettingsBar::Show();
+    ASSERT_NE(SettingsBar::Instance(), nullptr);
+    engine::Button* button = SettingsBar::Instance()->SettingsButton();
+    ASSERT_NE(button, nullptr);
+    // A task ahead keeps the dungeon's end waiting in the queue.
+    auto ahead = std::make_shared<Task>();
+    ahead->SetAction([](Task&) {});
+    Timeline::Instance().QueueAction(ahead);
+    Timeline::Instance().QueueAction(std::make_shared<ShowDungeonCompleteTask>());
+    button->Invoke();
+    Step();
+    EXPECT_EQ(SettingsDialog::Open(), nullptr);
+
+    Timeline::Instance().ClearQueue();
+    Pause();
+    button->Invoke();
+    // A second press within the second, by the button or by Escape, opens no second dialog.
+    button->Invoke();
+    Step();
+    ASSERT_NE(SettingsDialog::Open(), nullptr);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 1);
 }
 
 // A profile with progress, a run in progress and a history, each with its backup copy, and the

@@ -62,7 +62,6 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
-#include "ui/frontend/SettingsBar.h"
 #include "ui/heroes/HeroWidgets.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
@@ -468,11 +467,6 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
 void ConfirmHeroScreen::SelectMode(int index)
 {
     _selectedGameModeIndex = std::clamp(index, 0, MODE_COUNT - 1);
-    // The standard run goes straight into its first dungeon, where the settings bar is not up.
-    if (_selectedGameModeIndex == 0)
-    {
-        SettingsBar::Hide();
-    }
     for (int i = 0; i < MODE_COUNT; ++i)
     {
         if (engine::Button* button = _modeButtons[static_cast<std::size_t>(i)].Get())
