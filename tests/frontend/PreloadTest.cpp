@@ -43,8 +43,10 @@ TEST_F(PreloadTest, TheDungeonsPooledObjectsAreMadeAheadAndTheFirstAskTakesOne)
         EXPECT_GE(c.loader->Pool().FreeCount(c.path), c.count) << c.path;
     }
     // The first monster tile a dungeon asks for is one made ahead, not a new one.
-    const std::size_t made = Assets::CoreUiAssets.Pool().EntryCount(CoreUiAssetsLoader::MONSTER_TILE);
-    const std::size_t free = Assets::CoreUiAssets.Pool().FreeCount(CoreUiAssetsLoader::MONSTER_TILE);
+    const std::size_t made =
+        Assets::CoreUiAssets.Pool().EntryCount(CoreUiAssetsLoader::MONSTER_TILE);
+    const std::size_t free =
+        Assets::CoreUiAssets.Pool().FreeCount(CoreUiAssetsLoader::MONSTER_TILE);
     engine::SceneObject& tile =
         Assets::CoreUiAssets.CreateGameObject(CoreUiAssetsLoader::MONSTER_TILE, true);
     EXPECT_TRUE(tile.IsActiveSelf());

@@ -103,7 +103,7 @@ constexpr float FAST_ANIMATION_SPEED = 10.0f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr int UNLOCK_XP = 9999;
 constexpr engine::Vec2 DELETE_DATA_SIZE{360.0f, 80.0f};
-constexpr engine::Vec2 DELETE_DATA_POSITION{520.0f, -380.0f};
+constexpr engine::Vec2 DELETE_DATA_POSITION{480.0f, -330.0f};
 // Long enough to read that everything went, before the game closes.
 constexpr double DELETED_NOTICE_SECONDS = 2.0;
 
