@@ -110,7 +110,7 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     for (int wait = 0; wait < 20 && DefeatScreen::Current()->OkBar() == nullptr; ++wait)
     {
         if (PumpUntil(
-                [this] {
+                [] {
                     return Top<VelkinsNotes>() != nullptr ||
                            DefeatScreen::Current()->OkBar() != nullptr;
                 }))
@@ -133,7 +133,7 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Idle();
     Look("end-of-run");
     Click(DefeatScreen::Current()->OkBar()->OkButton()->Object());
-    ASSERT_TRUE(PumpUntil([this] { return Top<SummaryScreen>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return Top<SummaryScreen>() != nullptr; }));
     ASSERT_EQ(RunManager::AllRuns().size(), 1u);
     EXPECT_EQ(RunManager::AllRuns()[0].HeroClass, HeroClass::rogue);
     EXPECT_FALSE(RunManager::AllRuns()[0].IsVictory);
@@ -151,7 +151,7 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Look("menu");
 
     FrontendRoutes::Get().ShowRunHistory([] {});
-    ASSERT_TRUE(PumpUntil([this] { return Top<RunHistoryScreen>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return Top<RunHistoryScreen>() != nullptr; }));
     Idle();
     ASSERT_EQ(Top<RunHistoryScreen>()->Rows().size(), 1u);
     EXPECT_EQ(Top<RunHistoryScreen>()->Rows()[0]->Data.HeroClass, HeroClass::rogue);
