@@ -101,6 +101,7 @@ engine::Routine Boot(engine::SceneManager& scenes)
     // Before any draw: shops, rewards and drafts all read the pools.
     CardPools::Load();
     co_await scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
+    LoadingScreen::PreloadAssets();
     // The intro ends in the main menu; without its template the menu opens at once.
     if (IntroScene* intro = IntroScene::Create())
     {

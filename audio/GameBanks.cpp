@@ -187,6 +187,13 @@ EventDefinition Design(std::string_view path)
         event.pitchParameter = GameBanks::VADI_QUEEN_PARAMETER;
         event.semitonesPerUnit = -5.0f;
     }
+    if (StartsWith(path, "event:/SFX/combat/"))
+    {
+        // The blows, cries and spells of every hero and monster, most of the sound held: a run
+        // hears one hero's and those of the monsters it meets, so each is rendered when first
+        // heard (a few milliseconds) rather than all of them kept from the start.
+        event.isPreloaded = false;
+    }
     return event;
 }
 

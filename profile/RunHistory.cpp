@@ -250,23 +250,24 @@ std::shared_future<FileWriteResult> RunManager::CreateEmpty()
     return CurrentPlatform::WriteFile(FILE_NAME, "[]");
 }
 
-void RunManager::Delete()
+engine::FileStatus RunManager::Delete()
 {
+    // The backup copy goes with the file even when the file itself is gone already, so that a
+    // deleted history never comes back from it.
+    engine::FileStatus status = engine::FileStatus::Success();
     try
     {
-        if (CurrentPlatform::FileExists(FILE_NAME))
-        {
-            const engine::FileStatus status = CurrentPlatform::DeleteFile(FILE_NAME);
-            if (!status)
-            {
-                engine::Log::Error("Failed to delete run history: " + status.error);
-            }
-        }
+        status = CurrentPlatform::DeleteFile(FILE_NAME);
     }
     catch (const std::exception& error)
     {
-        engine::Log::Error(std::string("Failed to delete run history: ") + error.what());
+        status = engine::FileStatus::Failure(error.what());
     }
+    if (!status)
+    {
+        engine::Log::Error("Failed to delete run history: " + status.error);
+    }
+    return status;
 }
 
 std::vector<RunDetail> RunManager::FilterRuns(const std::vector<RunDetail>& runs)

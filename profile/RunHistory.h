@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Files.h"
 #include "profile/FileWriteResult.h"
 #include "profile/HeroClass.h"
 
@@ -100,8 +101,8 @@ public:
     static void OverrideRuns(std::vector<RunDetail> runs);
     // Writes the empty history a new profile starts with.
     static std::shared_future<FileWriteResult> CreateEmpty();
-    // Deletes the file; the history in memory stays.
-    static void Delete();
+    // Deletes the file and its backup copy; the history in memory stays. A missing file is fine.
+    static engine::FileStatus Delete();
 
     // The records a history list shows: those of this profile version or older, newest first
     // (of two recorded at the same moment, the later-recorded first), at most the 20 newest.

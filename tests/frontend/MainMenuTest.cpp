@@ -1,5 +1,7 @@
 #include "core/UiStackManager.h"
 #include "engine/Random.h"
+#include "engine/text/TextLabel.h"
+#include "engine/text/TextLayout.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -12,10 +14,12 @@
 #include "profile/SaveData.h"
 #include "rules/Zozedirudu.h"
 #include "tests/frontend/FrontendFixture.h"
+#include "text/Languages.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
@@ -26,6 +30,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing
@@ -105,15 +110,60 @@ TEST_F(MainMenuTest, TheStartLabelSaysResumeOnlyWithARunAndIsUpperCaseOnlyInRuss
         const char* label;
     };
     const Case cases[] = {
-        {false, false, "begin\nquest"},
-        {true, false, "resume\nquest"},
-        {false, true, "BEGIN\nQUEST"},
-        {true, true, "RESUME\nQUEST"},
+        {false, false, "begin quest"},
+        {true, false, "resume quest"},
+        {false, true, "BEGIN QUEST"},
+        {true, true, "RESUME QUEST"},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(MainMenuButtons::StartLabel(c.runExists, c.isRussian), c.label);
+    }
+}
+
+TEST(FrontendLookTest, OneLineJoinsLinesWithABlankExceptBetweenIdeographsAndKana)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"begin\nquest", "begin quest"},
+        {"ПРОДОЛЖИТЬ\nПОХОД", "ПРОДОЛЖИТЬ ПОХОД"},
+        {"冒険を\n始める", "冒険を始める"},
+        {"开始\n冒险", "开始冒险"},
+        {"퀘스트\n시작", "퀘스트 시작"},
+        {"one line", "one line"},
+        // A blank already there is not doubled, and an edge break leaves nothing behind.
+        {"a \nb", "a b"},
+        {"\nquest\n", "quest"},
+    };
+    for (const auto& [text, line] : cases)
+    {
+        EXPECT_EQ(FrontendLook::OneLine(text), line) << text;
+    }
+}
+
+TEST_F(MainMenuTest, TheStartButtonReadsOnOneLineInEveryLanguage)
+{
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        UseLanguage(language->Id);
+        Profile().Language = language->Id;
+        for (const bool withRun : {false, true})
+        {
+            SCOPED_TRACE(language->Id + (withRun ? " resume" : " begin"));
+            if (withRun)
+            {
+                SaveARun();
+            }
+            MainMenuButtons& menu = Menu();
+            menu.SyncResumeButton();
+            engine::TextLabel* label = FrontendLook::LabelOf(*menu.ButtonOf(Entry::Start));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->Layout().Lines().size(), 1u) << label->Text();
+            EXPECT_TRUE(FrontendLook::Fits(*label));
+            // Still a heading's size, not shrunk to a footnote to fit.
+            EXPECT_GE(label->FontSize(), 30.0f) << label->Text();
+            RunSave::DeleteSave();
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ui/frontend/SettingsDialog.h"
 
 #include "audio/Sounds.h"
+#include "core/Task.h"
+#include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -11,18 +13,31 @@
 #include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
+#include "model/RunSave.h"
+#include "profile/CurrentPlatform.h"
+#include "profile/HeroClass.h"
+#include "profile/RunHistory.h"
 #include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "profile/WebLinks.h"
 #include "rules/Zozedirudu.h"
+#include "tasks/ShowDungeonCompleteTask.h"
 #include "tests/frontend/FrontendFixture.h"
 #include "text/Languages.h"
+#include "text/strings/Misc.h"
+#include "ui/chrome/AreYouSureDialog.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendScreens.h"
+#include "ui/frontend/SettingsBar.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -265,6 +280,150 @@ TEST_F(SettingsDialogTest, FeedbackGoesOnlyToConfiguredSecureAddresses)
     Close();
     WebLinks::Install(WebLinks{});
     EXPECT_EQ(Opened().FeedbackLinkCount(), 0u);
+}
+
+TEST_F(SettingsDialogTest, TheCornerButtonWaitsWhileADungeonsEndIsQueuedAndOpensOnceASecond)
+{
+    SettingsBar::Show();
+    ASSERT_NE(SettingsBar::Instance(), nullptr);
+    engine::Button* button = SettingsBar::Instance()->SettingsButton();
+    ASSERT_NE(button, nullptr);
+    // A task ahead keeps the dungeon's end waiting in the queue.
+    auto ahead = std::make_shared<Task>();
+    ahead->SetAction([](Task&) {});
+    Timeline::Instance().QueueAction(ahead);
+    Timeline::Instance().QueueAction(std::make_shared<ShowDungeonCompleteTask>());
+    button->Invoke();
+    Step();
+    EXPECT_EQ(SettingsDialog::Open(), nullptr);
+
+    Timeline::Instance().ClearQueue();
+    Pause();
+    button->Invoke();
+    // A second press within the second, by the button or by Escape, opens no second dialog.
+    button->Invoke();
+    Step();
+    ASSERT_NE(SettingsDialog::Open(), nullptr);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 1);
+}
+
+// A profile with progress, a run in progress and a history, each with its backup copy, and the
+// device's preferences: everything deleting all data must take away.
+class DeleteAllDataTest : public SettingsDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsDialogTest::SetUp();
+        Preferences().SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 1);
+        Preferences().SetFloat(FrontendScreens::PREF_TOP_MARGIN, -60.0f);
+        Profile().AddXpForHero(HeroClass::warrior, 7);
+        Profile().HasCompletedMainTutorial = true;
+        Profile().SaveImmediately();
+        CurrentPlatform::WriteFile(CurrentRun::SAVE_FILE_NAME, "{}");
+        RunManager::RecordRun(RunDetail{});
+        CurrentPlatform::Flush();
+    }
+    std::set<std::string> Files() const
+    {
+        std::set<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(data.Path()))
+        {
+            if (entry.is_regular_file())
+            {
+                files.insert(entry.path().lexically_relative(data.Path()).generic_string());
+            }
+        }
+        return files;
+    }
+    // Presses the button and answers the question.
+    void Delete(bool confirm)
+    {
+        SettingsDialog& dialog = Opened();
+        ASSERT_NE(dialog.DeleteDataButton(), nullptr);
+        Pause();
+        dialog.DeleteDataButton()->Invoke();
+        auto* question = dynamic_cast<AreYouSureDialog*>(UiStackManager::Peek(MAIN));
+        ASSERT_NE(question, nullptr);
+        if (confirm)
+        {
+            question->OnOk();
+        }
+        else
+        {
+            UiStackManager::Pop(MAIN);
+        }
+        Run(3.0);
+    }
+};
+
+TEST_F(DeleteAllDataTest, AsksFirstThenLeavesOnlyAFreshProfileAndCloses)
+{
+    const std::string profileFile = SaveData::GetFileName(0);
+    const std::set<std::string> before = Files();
+    for (const std::string& file :
+         {profileFile, std::string(CurrentRun::SAVE_FILE_NAME), std::string(RunManager::FILE_NAME)})
+    {
+        EXPECT_TRUE(before.contains(file)) << file;
+        EXPECT_TRUE(before.contains(std::string(CurrentPlatform::BACKUP_FOLDER) + "/" + file))
+            << file;
+    }
+
+    // Declining deletes nothing.
+    Delete(false);
+    EXPECT_EQ(Files(), before);
+    EXPECT_TRUE(Profile().HasCompletedMainTutorial);
+    EXPECT_FALSE(GetEngine().IsQuitRequested());
+    Close();
+
+    Delete(true);
+    CurrentPlatform::Flush();
+    EXPECT_TRUE(GetEngine().IsQuitRequested());
+    EXPECT_TRUE(Toasts().empty());
+    // The fresh profile is the only file left (the preferences' own file holds no key).
+    std::set<std::string> left = Files();
+    left.erase(engine::Preferences::FILE_NAME);
+    EXPECT_EQ(left,
+              (std::set<std::string>{profileFile, std::string(CurrentPlatform::BACKUP_FOLDER) +
+                                                      "/" + profileFile}));
+    EXPECT_FALSE(Preferences().HasKey(FrontendScreens::PREF_DEVELOPER_TOOLS));
+    EXPECT_FALSE(Preferences().HasKey(FrontendScreens::PREF_TOP_MARGIN));
+    EXPECT_TRUE(RunManager::AllRuns().empty());
+
+    // The next start finds a fresh profile, no run and no history.
+    Storage::Instance().Saves.clear();
+    Storage::Instance().Load();
+    ASSERT_FALSE(Storage::Instance().Saves.empty());
+    const SaveData& next = *Storage::Instance().Saves.front();
+    EXPECT_FALSE(next.HasCompletedMainTutorial);
+    EXPECT_EQ(next.GetTotalXpForHeroClass(HeroClass::warrior), 0);
+    EXPECT_FALSE(RunSave::Exists());
+    RunManager::Load();
+    EXPECT_TRUE(RunManager::AllRuns().empty());
+}
+
+TEST_F(DeleteAllDataTest, APartThatCannotBeDeletedIsReportedAndTheGameStaysOpen)
+{
+    // A history that is a folder with a file in it cannot be deleted as a file.
+    std::filesystem::remove(data.Path() / RunManager::FILE_NAME);
+    std::filesystem::create_directory(data.Path() / RunManager::FILE_NAME);
+    {
+        std::ofstream(data.Path() / RunManager::FILE_NAME / "inside") << "x";
+    }
+    Delete(true);
+    EXPECT_FALSE(GetEngine().IsQuitRequested());
+    EXPECT_EQ(Toasts(), std::vector<std::string>{StringResource::Misc::DeleteDataFailed});
+    // What could be deleted is gone all the same, and a fresh profile is in use.
+    EXPECT_FALSE(Storage::Instance().ActiveSave->HasCompletedMainTutorial);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / CurrentRun::SAVE_FILE_NAME));
+}
+
+TEST_F(DeleteAllDataTest, WithoutTheDeveloperPreferenceTheButtonDoesNothing)
+{
+    Preferences().DeleteKey(FrontendScreens::PREF_DEVELOPER_TOOLS);
+    SettingsDialog& dialog = Opened();
+    dialog.DeleteDataButton()->Invoke();
+    EXPECT_EQ(UiStackManager::Peek(MAIN), &dialog);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -18,6 +19,7 @@
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
+#include "ui/views/HeroCardView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -82,6 +84,12 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Idle();
     Look("confirmation");
     ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
+    // The hero's name reads as it is written.
+    const auto* card = selection->Cards()[1].Get()->GetComponent<HeroCardView>();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->GetHero(), nullptr);
+    ASSERT_NE(confirm->HeroName(), nullptr);
+    EXPECT_EQ(confirm->HeroName()->Text(), card->GetHero()->Name);
     ASSERT_NE(confirm->BottomBar(), nullptr);
     Click(confirm->BottomBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil(
@@ -102,7 +110,7 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     for (int wait = 0; wait < 20 && DefeatScreen::Current()->OkBar() == nullptr; ++wait)
     {
         if (PumpUntil(
-                [this] {
+                [] {
                     return Top<VelkinsNotes>() != nullptr ||
                            DefeatScreen::Current()->OkBar() != nullptr;
                 }))
@@ -125,7 +133,7 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Idle();
     Look("end-of-run");
     Click(DefeatScreen::Current()->OkBar()->OkButton()->Object());
-    ASSERT_TRUE(PumpUntil([this] { return Top<SummaryScreen>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return Top<SummaryScreen>() != nullptr; }));
     ASSERT_EQ(RunManager::AllRuns().size(), 1u);
     EXPECT_EQ(RunManager::AllRuns()[0].HeroClass, HeroClass::rogue);
     EXPECT_FALSE(RunManager::AllRuns()[0].IsVictory);
@@ -143,7 +151,7 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Look("menu");
 
     FrontendRoutes::Get().ShowRunHistory([] {});
-    ASSERT_TRUE(PumpUntil([this] { return Top<RunHistoryScreen>() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return Top<RunHistoryScreen>() != nullptr; }));
     Idle();
     ASSERT_EQ(Top<RunHistoryScreen>()->Rows().size(), 1u);
     EXPECT_EQ(Top<RunHistoryScreen>()->Rows()[0]->Data.HeroClass, HeroClass::rogue);

@@ -144,14 +144,14 @@ TEST_F(MenuScreenTest, RussianPickedInTheSettingsIsTheMenusLanguageAtTheNextStar
     // Nothing changes until the next start.
     engine::TextLabel* start = FrontendLook::LabelOf(
         *MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::Start));
-    EXPECT_EQ(start->Text(), "begin\nquest");
+    EXPECT_EQ(start->Text(), "begin quest");
 
     Restart();
     ASSERT_TRUE(PumpUntil([this] { return MenuShown(); }));
     start = FrontendLook::LabelOf(
         *MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::Start));
     // Upper case in Cyrillic.
-    EXPECT_NE(start->Text(), "begin\nquest");
+    EXPECT_NE(start->Text(), "begin quest");
     EXPECT_NE(start->Text().find("\xD0"), std::string::npos) << start->Text();
     EXPECT_EQ(Storage::Instance().ActiveSave->Language, Languages::Russian().Id);
     const auto russianMenu = Shot("6-menu-in-russian");

@@ -6,6 +6,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
 #include "ui/art/ArtPalette.h"
 
@@ -94,6 +95,34 @@ bool FrontendLook::Fits(engine::TextLabel& label)
     const engine::Vec2 box = label.GetRectTransform().SizeDelta();
     const engine::Vec2 size = label.Layout().Size();
     return size.x <= box.x + FIT_SLACK && size.y <= box.y + FIT_SLACK;
+}
+
+std::string FrontendLook::OneLine(std::string_view text)
+{
+    const std::u32string points = engine::Utf8::Decode(text);
+    // Chinese and Japanese (CJK punctuation, kana, ideographs and their compatibility forms)
+    // run on without blanks; Korean sets blanks between its words like the Latin scripts.
+    const auto takesNoBlank = [](char32_t c)
+    {
+        return (c >= 0x3000 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x9FFF) ||
+               (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+    };
+    std::string line;
+    for (std::size_t i = 0; i < points.size(); ++i)
+    {
+        if (points[i] != U'\n')
+        {
+            engine::Utf8::Encode(points[i], line);
+            continue;
+        }
+        const bool between = i > 0 && i + 1 < points.size();
+        if (between && !(takesNoBlank(points[i - 1]) && takesNoBlank(points[i + 1])) &&
+            points[i - 1] != U' ' && points[i + 1] != U' ')
+        {
+            line += ' ';
+        }
+    }
+    return line;
 }
 
 } // namespace game

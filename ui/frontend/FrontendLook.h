@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine
@@ -41,6 +42,9 @@ struct FrontendLook
     static void FitText(engine::TextLabel& label, std::string_view text, float fontSize);
     // Whether the label's laid-out text lies inside its box.
     static bool Fits(engine::TextLabel& label);
+    // A text written over lines for a narrow box, set on one line for a wide one: each line
+    // break becomes a blank, or nothing between ideographs or kana, which take no blanks.
+    static std::string OneLine(std::string_view text);
 };
 
 } // namespace game

@@ -1,16 +1,22 @@
 #include "ui/frontend/LoadingScreen.h"
 
+#include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
+#include "core/assets/Assets.h"
+#include "core/assets/BaseAssetLoader.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Stopwatch.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "model/Catalogue.h"
+#include "model/Hero.h"
 #include "model/Tile.h"
 #include "profile/SaveData.h"
 #include "text/Colorizer.h"
@@ -21,8 +27,11 @@
 #include "ui/frontend/FrontendLook.h"
 
 #include <algorithm>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace game
 {
@@ -127,6 +136,56 @@ std::string LoadingScreen::ApplyLocalization(SaveData* profile, const std::strin
         });
     StringResource::Colorizer::ColorizeStrings(true);
     return language->Id;
+}
+
+void LoadingScreen::PreloadAssets()
+{
+    engine::Stopwatch watch;
+    watch.Start();
+    struct Preload
+    {
+        BaseAssetLoader* loader;
+        std::string path;
+        int count;
+    };
+    std::vector<Preload> preloads = {
+        {&Assets::HeroAssetsLoader, HeroAssets::HERO_CARD, 4},
+        {&Assets::CoreUiAssets, CoreUiAssetsLoader::MONSTER_TILE, 10},
+        {&Assets::CoreUiAssets, CoreUiAssetsLoader::ITEM_TILE, 10},
+        {&Assets::CoreUiAssets, CoreUiAssetsLoader::ABILITY_TILE, 10},
+        {&Assets::CoreUiAssets, CoreUiAssetsLoader::DEFENDED_SPRITE, 4},
+        {&Assets::DungeonPrefabsLoader, DungeonPrefabAssets::GEM_COUNTER, 1},
+        {&Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SPINNING_COIN, 4},
+        {&Assets::EffectAssetsLoader, EffectsAssets::ICE, 9},
+        {&Assets::EffectAssetsLoader, EffectsAssets::SMITE, 9},
+        {&Assets::EffectAssetsLoader, EffectsAssets::FIREBALL, 9},
+        {&Assets::EffectAssetsLoader, EffectsAssets::POISON, 9},
+        {&Assets::EffectAssetsLoader, EffectsAssets::UPGRADE, 9},
+        {&Assets::EffectAssetsLoader, EffectsAssets::STEALTH, 1},
+    };
+    // One card of each hero's own template. (A monster's figure is built from its rig when its
+    // view is made, not taken from a pool, so there is none to make ahead for it.)
+    for (const HeroClass heroClass : HeroFactory::AllHeroes())
+    {
+        if (const std::unique_ptr<Hero> hero = Catalogue::Get().CreateHero(heroClass);
+            hero != nullptr && !hero->HeroCardPrefabPath.empty())
+        {
+            preloads.push_back({&Assets::HeroAssetsLoader, hero->HeroCardPrefabPath, 1});
+        }
+    }
+    for (const Preload& preload : preloads)
+    {
+        try
+        {
+            preload.loader->PreloadObjects(preload.path, preload.count);
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error("Could not preload " + preload.path + ": " + error.what());
+        }
+    }
+    engine::Log::Info("finished preloading assets in " +
+                      std::to_string(static_cast<int>(watch.ElapsedSeconds() * 1000.0)) + " ms");
 }
 
 } // namespace game

@@ -28,6 +28,10 @@ struct LoadingScreen
     static void Sync(std::size_t loaded, std::size_t total);
     // The bar's fill, 0 to 1; 0 without a boot scene.
     static float Progress();
+    // Makes, once the game scene is up, the pooled objects every dungeon asks for at once (tile
+    // views, coins, spell effects, hero cards), so that the first dungeon does not build them
+    // mid-play. An asset a pack lacks is logged and skipped.
+    static void PreloadAssets();
 };
 
 } // namespace game

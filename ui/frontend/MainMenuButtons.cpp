@@ -100,7 +100,8 @@ std::string MainMenuButtons::StartLabel(bool runExists, bool isRussian)
 {
     const std::string& text =
         runExists ? StringResource::Misc::ResumeQuest : StringResource::Misc::StartQuest;
-    return isRussian ? TextCase::ToUpper(text) : TextCase::ToLower(text);
+    // The catalogue's text is set over two lines; the menu's button is wide enough for one.
+    return FrontendLook::OneLine(isRussian ? TextCase::ToUpper(text) : TextCase::ToLower(text));
 }
 
 MainMenuButtons* MainMenuButtons::Create()

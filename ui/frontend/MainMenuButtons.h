@@ -50,8 +50,8 @@ public:
     // Relabels the start button for a run save that appeared or went.
     void SyncResumeButton();
 
-    // What the start button says: resume with a run to go back to, begin otherwise; upper case
-    // in Russian and lower case in every other language.
+    // What the start button says, on one line: resume with a run to go back to, begin
+    // otherwise; upper case in Russian and lower case in every other language.
     static std::string StartLabel(bool runExists, bool isRussian);
 
     engine::Button* ButtonOf(Entry entry) const;

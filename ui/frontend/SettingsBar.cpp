@@ -4,6 +4,7 @@
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
+#include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -11,7 +12,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "tasks/ShowDungeonCompleteTask.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/dungeon/BoardView.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/SettingsDialog.h"
@@ -42,6 +45,22 @@ void SettingsBar::OpenSettings()
                            });
 }
 
+void SettingsBar::PressButton()
+{
+    // The same corner button serves in the dungeon: it waits while the dungeon's end is on its
+    // way, and it first settles the board's tiles into their places.
+    if (Timeline::Instance().QueuedEventCount<ShowDungeonCompleteTask>(Timeline::MAIN_CHANNEL) > 0)
+    {
+        return;
+    }
+    if (ViewLocator* directory = ViewLocator::Instance();
+        directory != nullptr && directory->GetBoardView() != nullptr)
+    {
+        directory->GetBoardView()->SettleGravity();
+    }
+    OpenSettings();
+}
+
 SettingsBar* SettingsBar::Build()
 {
     ViewLocator* directory = ViewLocator::Instance();
@@ -68,7 +87,7 @@ SettingsBar* SettingsBar::Build()
     auto& bar = root.AddComponent<SettingsBar>();
     bar._button = &button;
     button.OnClick().Clear();
-    button.OnClick().Subscribe(&SettingsBar::OpenSettings);
+    button.OnClick().Subscribe(&SettingsBar::PressButton);
     _instance = &bar;
     return &bar;
 }

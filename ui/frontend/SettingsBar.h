@@ -16,7 +16,8 @@ namespace game
 {
 
 // The strip at the top of the game scene with the button that opens the settings. Screens show
-// and hide it as they come and go; it sits lower by the "top-margin" preference.
+// and hide it as they come and go; it stays up in the dungeon, whose board has no settings
+// button of its own, and sits lower by the "top-margin" preference.
 class SettingsBar final : public engine::Component
 {
 public:
@@ -30,6 +31,9 @@ public:
     // What the button does: a click, then (once in a second, with every other settings
     // button) the settings dialog.
     static void OpenSettings();
+    // The button's press: in a dungeon nothing while its end is queued, else the board's tiles
+    // settled first; then OpenSettings.
+    static void PressButton();
 
 protected:
     void OnDestroy() override;

@@ -38,8 +38,10 @@
 #include "presenters/OnlineDialogs.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/CloudManager.h"
+#include "profile/CurrentPlatform.h"
 #include "profile/FileWriteResult.h"
 #include "profile/HeroClass.h"
+#include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
@@ -107,6 +109,10 @@ constexpr engine::Vec2 INFO_SIZE{1300.0f, 460.0f};
 constexpr float FAST_ANIMATION_SPEED = 10.0f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr int UNLOCK_XP = 9999;
+constexpr engine::Vec2 DELETE_DATA_SIZE{360.0f, 80.0f};
+constexpr engine::Vec2 DELETE_DATA_POSITION{480.0f, -330.0f};
+// Long enough to read that everything went, before the game closes.
+constexpr double DELETED_NOTICE_SECONDS = 2.0;
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
@@ -261,6 +267,70 @@ engine::Routine AwaitProfileThenLeave(std::shared_future<FileWriteResult> write)
     SceneNavigator::GoToMainMenu();
 }
 
+// Deletes every file the player's data lives in, each with its backup copy, and the device's
+// preferences, and puts a fresh profile in use, written at once. Nothing of the old run or
+// profile is written again afterwards: the saves in flight are stopped first, and a deleted
+// run is never saved again. The first failure is kept; the rest is still deleted.
+engine::FileStatus DeleteAllData(std::shared_future<FileWriteResult>& profileWrite)
+{
+    engine::Log::Info("Deleting all data");
+    AutosaveManager::Stop();
+    RunSave::StopBackgroundSaves();
+    engine::FileStatus result = engine::FileStatus::Success();
+    const auto keep = [&result](engine::FileStatus status)
+    {
+        if (!status && result)
+        {
+            result = std::move(status);
+        }
+    };
+    Storage& storage = Storage::Instance();
+    keep(storage.Nuke());
+    storage.Saves.clear();
+    storage.CreateDefaultData();
+    storage.ActiveSave = storage.Saves.front();
+    profileWrite = storage.ActiveSave->SaveImmediately();
+    if (engine::Preferences* preferences = FrontendScreens::Preferences())
+    {
+        keep(preferences->DeleteAll());
+    }
+    keep(RunSave::DeleteSave());
+    // A backup copy whose file had already gone.
+    keep(CurrentPlatform::DeleteFile(CurrentRun::SAVE_FILE_NAME));
+    keep(RunManager::Delete());
+    RunManager::OverrideRuns({});
+    return result;
+}
+
+// Closes the game once the fresh profile is on disk and everything else is gone; otherwise the
+// player hears what failed and the game stays open.
+engine::Routine FinishDeletingThenQuit(engine::FileStatus deleted,
+                                       std::shared_future<FileWriteResult> profileWrite)
+{
+    while (profileWrite.valid() &&
+           profileWrite.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    {
+        co_await engine::NextFrame{};
+    }
+    if (profileWrite.valid() && !profileWrite.get())
+    {
+        deleted = engine::FileStatus::Failure("the fresh profile could not be written");
+    }
+    if (!deleted)
+    {
+        engine::Log::Error("Not all data could be deleted: " + deleted.error);
+        ToastPresenter::Get().ShowError(StringResource::Misc::DeleteDataFailed, NOTICE_SECONDS);
+        co_return;
+    }
+    engine::Log::Info("All data deleted");
+    Notice(StringResource::Misc::DeleteDataComplete);
+    co_await engine::WaitRealSeconds{DELETED_NOTICE_SECONDS};
+    if (EngineHost::IsInstalled())
+    {
+        EngineHost::Get().RequestQuit();
+    }
+}
+
 } // namespace
 
 SettingsDialog* SettingsDialog::Open()
@@ -366,6 +436,11 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     }
     dialog._developerTools = &tools;
     dialog._cloudToggle = &BuildCloudRow(scenes, misc);
+    // Deleting all data sits apart from the other tools, in the corner across from the way to
+    // the menu, where it is not pressed by a slip.
+    dialog._deleteData =
+        &FrontendLook::AddTextButton(scenes, tools, "deleteDataButton", DELETE_DATA_SIZE,
+                                     DELETE_DATA_POSITION, SMALL_BUTTON_FONT_SIZE);
     for (int i = 0; i < 5; ++i)
     {
         dialog._feedbackButtons.emplace_back(&FrontendLook::AddTextButton(
@@ -616,6 +691,7 @@ void SettingsDialog::Bind()
     BindDeveloperTools();
     BindCloudRow();
     BindPortraitSection();
+    BindDeleteData();
 
     // Feedback: only the configured secure addresses, each on its own button.
     const WebLinks& links = WebLinks::Installed();
@@ -755,6 +831,48 @@ void SettingsDialog::BindDeveloperTools()
             button->OnClick().Subscribe(actions[i].second);
         }
     }
+}
+
+void SettingsDialog::BindDeleteData()
+{
+    engine::Button* button = DeleteDataButton();
+    if (button == nullptr)
+    {
+        return;
+    }
+    if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
+    {
+        FrontendLook::FitText(*label, StringResource::Misc::DeleteData, SMALL_BUTTON_FONT_SIZE);
+    }
+    button->OnClick().Clear();
+    if (!FrontendScreens::AreDeveloperToolsOn())
+    {
+        return;
+    }
+    button->OnClick().Subscribe(
+        []
+        {
+            DebounceHelper::Dedupe(
+                "deleteData",
+                []
+                {
+                    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                    AreYouSureDialog* sure = AreYouSureDialog::Create(
+                        StringResource::Misc::ARE_YOU_SURE, StringResource::Misc::DeleteDataWarning,
+                        []
+                        {
+                            std::shared_future<FileWriteResult> profileWrite;
+                            engine::FileStatus deleted = DeleteAllData(profileWrite);
+                            PersistentCoroutineHandler::Instance().StartRoutine(
+                                FinishDeletingThenQuit(std::move(deleted), profileWrite));
+                        },
+                        nullptr);
+                    if (sure != nullptr)
+                    {
+                        sure->Show();
+                    }
+                });
+        });
 }
 
 void SettingsDialog::SyncUserName()

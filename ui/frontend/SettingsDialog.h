@@ -84,6 +84,10 @@ public:
     engine::SceneObject* DeveloperTools() const { return _developerTools.Get(); }
     // The "I need help!" link, which opens the help dialog.
     engine::Button* HelpLink() const { return _helpLink.Get(); }
+    // Deleting all data, a developer tool too: asks first, then deletes the profile, the run,
+    // the history and their backup copies and the device preferences, starts a fresh profile
+    // and closes the game; a part that could not be deleted is reported and the game stays.
+    engine::Button* DeleteDataButton() const { return _deleteData.Get(); }
     // The feedback links with an address that may be opened.
     std::size_t FeedbackLinkCount() const;
     // Every text label of the dialog, for the checks that each fits its box.
@@ -125,6 +129,7 @@ private:
     void BuildPortraitSection(engine::SceneManager& scenes, engine::SceneObject& misc);
     void BindPortraitSection();
     void SyncPortraitLine();
+    void BindDeleteData();
 
     engine::Handle<engine::TextLabel> _title;
     engine::Handle<engine::TextLabel> _timer;
@@ -143,6 +148,7 @@ private:
     engine::Handle<engine::Button> _confirmLanguage;
     engine::Handle<engine::Button> _userName;
     engine::Handle<engine::SceneObject> _developerTools;
+    engine::Handle<engine::Button> _deleteData;
     std::vector<engine::Handle<engine::Button>> _developerButtons;
     std::vector<engine::Handle<engine::Button>> _feedbackButtons;
     std::vector<std::string> _feedbackAddresses;

@@ -69,7 +69,6 @@
 #include "ui/views/HeroCardView.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
@@ -86,13 +85,15 @@ constexpr engine::Vec2 NAME_SIZE{620.0f, 90.0f};
 constexpr engine::Vec2 NAME_POSITION{-520.0f, 370.0f};
 constexpr engine::Vec2 MODE_SIZE{520.0f, 100.0f};
 constexpr float MODE_X = 470.0f;
-constexpr float MODE_TOP = 300.0f;
+constexpr float MODE_TOP = 320.0f;
 constexpr float MODE_STEP = 130.0f;
-constexpr engine::Vec2 PERK_SLOT{-540.0f, -330.0f};
-constexpr engine::Vec2 REWARD_POSITION{-20.0f, 40.0f};
-constexpr engine::Vec2 PICKER_POSITION{120.0f, -180.0f};
+// The starting perk takes the bottom left, wide enough for its description to be read on a
+// small window; the experience bar the bottom right, the prestige picker above it.
+constexpr engine::Vec2 PERK_SLOT{-410.0f, -320.0f};
+constexpr engine::Vec2 REWARD_POSITION{-60.0f, 70.0f};
+constexpr engine::Vec2 PICKER_POSITION{460.0f, -140.0f};
 constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
-constexpr engine::Vec2 XP_POSITION{210.0f, -330.0f};
+constexpr engine::Vec2 XP_POSITION{430.0f, -360.0f};
 constexpr float SELECTED_SCALE = 1.1f;
 constexpr double REFUSAL_SECONDS = 2.0;
 
@@ -139,15 +140,6 @@ bool HasCompletedMainTutorial()
 {
     const auto save = ActiveSave();
     return save != nullptr && save->HasCompletedMainTutorial;
-}
-
-std::string LowerAscii(std::string text)
-{
-    for (char& c : text)
-    {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 // The run works on a copy of its own (its set-up changes the modifier), read back from the
@@ -390,9 +382,10 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     {
         const std::string heroName =
             _currentHero != nullptr ? _currentHero->Name : HeroClassName(heroClass);
+        // As the heroes' names are written; Russian sets its heading in capitals.
         const auto save = ActiveSave();
         name->SetText(save != nullptr && MiscUtil::IsRussian(*save) ? TextCase::ToUpper(heroName)
-                                                                    : LowerAscii(heroName));
+                                                                    : heroName);
     }
 
     const bool isMaxLevel = HeroUtil::IsMaxLevel(heroClass);

@@ -95,8 +95,9 @@ public:
     }
 };
 
-// The starting perk shows in the perk choice's own row, smaller.
-constexpr float STARTING_PERK_SCALE = 0.55f;
+// The starting perk shows in the perk choice's own row, a little smaller: its description still
+// reads on a small window.
+constexpr float STARTING_PERK_SCALE = 0.8f;
 
 void ShowStartingPerk(engine::SceneObject& slot, const std::shared_ptr<Trait>& perk)
 {
