@@ -84,7 +84,7 @@ SceneObject& TreasureScene::BuildTemplate(SceneManager& scenes)
         pane.AddComponent<ClickMonitorBehavior>();
         scene.Panes[slot] = pane;
     }
-    auto& name = Part(scenes, root, "name", {1000.0f, 60.0f}, {0.0f, -240.0f})
+    auto& name = Part(scenes, root, "name", {1000.0f, 70.0f}, {0.0f, -240.0f})
                      .AddComponent<engine::TextLabel>();
     name.SetFontSize(46.0f);
     name.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
