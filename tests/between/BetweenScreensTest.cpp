@@ -1,3 +1,5 @@
+#include "ui/between/BetweenScreens.h"
+
 #include "content/CardPools.h"
 #include "content/HeroFactory.h"
 #include "core/UiStackManager.h"
@@ -33,7 +35,6 @@
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TextFit.h"
 #include "text/Languages.h"
-#include "ui/between/BetweenScreens.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
@@ -260,10 +261,20 @@ TEST_F(BetweenScreensTest, EveryBetweenDungeonScreenFitsItsLabelsInEveryLanguage
          },
          [] { JourneyMapView::Current()->Dismiss(); }},
         {"campaign map",
-         [] { ASSERT_NE(CampaignMapView::Show(HeroClass::mage, [](int) {}, [] {}), nullptr); },
+         []
+         {
+             ASSERT_NE(CampaignMapView::Show(
+                           HeroClass::mage, [](int) {}, [] {}),
+                       nullptr);
+         },
          [] { CampaignMapView::Current()->Dismiss(); }},
         {"campaign map of a campaign without locations",
-         [] { ASSERT_NE(CampaignMapView::Show(HeroClass::warrior, [](int) {}, [] {}), nullptr); },
+         []
+         {
+             ASSERT_NE(CampaignMapView::Show(
+                           HeroClass::warrior, [](int) {}, [] {}),
+                       nullptr);
+         },
          [] { CampaignMapView::Current()->Dismiss(); }},
     };
     for (const Languages::Language* language : Languages::AllLanguages())
@@ -327,8 +338,8 @@ TEST_F(BetweenScreensTest, TheDeckKeyAtTheBarOpensTheHeroDeckUnlessTheRunHidesIt
         bool deckViewable;
         bool opens;
     };
-    for (const Case& c : {Case{"a standard run", true, true},
-                          Case{"a run that hides the deck", false, false}})
+    for (const Case& c :
+         {Case{"a standard run", true, true}, Case{"a run that hides the deck", false, false}})
     {
         SCOPED_TRACE(c.name);
         if (!c.deckViewable)

@@ -20,6 +20,7 @@
 #include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 
 #include <string>
@@ -214,17 +215,7 @@ void DungeonCompleteView::Dismiss()
         return;
     }
     _isOpen = false;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = {};
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = {};
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bar);
 }
 
 void DungeonCompleteView::OnGainFocus()
