@@ -1,9 +1,11 @@
 #include "narration/Tutorial.h"
 
+#include "core/CoroutineHandler.h"
 #include "core/KeyboardManager.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
+#include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
@@ -30,6 +32,24 @@ constexpr float STEP_SHADE_OPACITY = 0.3f;
 void SetCancelKey(bool enabled)
 {
     KeyboardManager::Instance().IsCancelEnabled = enabled;
+}
+
+// Set while the confirm key closes a step.
+bool& ClosingByKey()
+{
+    static bool closing = false;
+    return closing;
+}
+
+// Unless the next step has taken the keys meanwhile.
+engine::Routine GiveMainTheKeysNextFrame()
+{
+    co_await engine::NextFrame{};
+    if (UiStackManager::FocusedChannel() == UiStackManager::TUTORIAL_CHANNEL &&
+        UiStackManager::GetDepth(UiStackManager::TUTORIAL_CHANNEL) == 0)
+    {
+        UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
+    }
 }
 
 // Whether the run's journey starts in the first-run tutorial's dungeon; unknown without a
@@ -144,7 +164,16 @@ void Tutorial::Continue()
         _isOnStack = false;
         UiStackManager::Pop(UiStackManager::TUTORIAL_CHANNEL);
     }
-    UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
+    if (ClosingByKey())
+    {
+        // The key that closed the step is still down this frame: the screen under the step
+        // gets the keys back from the next frame on, so that one press does one thing.
+        CoroutineHandler::Instance().StartRoutine(GiveMainTheKeysNextFrame());
+    }
+    else
+    {
+        UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
+    }
     Pinger::Instance().ClearAllPings();
     if (OkCancelBottomBar* bar = _bottomBar.Get())
     {
@@ -169,7 +198,9 @@ void Tutorial::OnKeyPress(engine::KeyCode)
 {
     if (ShowNextButton && KeyboardManager::Instance().IsConfirmButtonTapped())
     {
+        ClosingByKey() = true;
         Continue();
+        ClosingByKey() = false;
     }
 }
 

@@ -205,7 +205,10 @@ TEST_F(HeroChoiceTest, ArrowsStopAtTheEndsAndEachModeDoesItsOwnThing)
     EXPECT_NE(dynamic_cast<game::GameModeCampaign*>(Meta().GameMode.get()), nullptr);
     EXPECT_NE(Meta().CurrentCampaign, nullptr);
     EXPECT_EQ(Meta().Hero->HeroClass, HeroClass::warrior);
-    EXPECT_EQ(QueuedStarts(), 0) << "the warrior's campaign has no journey to set out on";
+    // The warrior's campaign has no locations of its own: it sets out from its start.
+    EXPECT_EQ(QueuedStarts(), 1);
+    ASSERT_NE(Meta().CurrentJourney, nullptr);
+    EXPECT_EQ(Meta().CampaignLocation, 0);
 }
 
 TEST_F(HeroChoiceTest, ACampaignWhollyReachedSetsOutOnceOnItsLastLocation)

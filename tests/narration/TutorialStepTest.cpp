@@ -231,6 +231,30 @@ TEST_F(TutorialStepTest, OkConfirmKeyAndHookAdvanceTheChainOnce)
     }
 }
 
+TEST_F(TutorialStepTest, TheConfirmKeyThatClosesAStepDoesNotAlsoActOnTheScreenUnderIt)
+{
+    auto explain = MakeStep("Explain", true);
+    Start(explain);
+    Settle();
+    ASSERT_EQ(UiStackManager::FocusedChannel(), UiStackManager::TUTORIAL_CHANNEL);
+
+    // One frame: the key goes to the step, and a screen on "main" that polls the confirm key
+    // later in the same frame (as the take bar does) must not find the keys its own.
+    keyboard.BeginFrame();
+    keyboard.Press(engine::KeyCode::Return);
+    keyboard.Release(engine::KeyCode::Return);
+    ViewLocator::DispatchKeys();
+    EXPECT_TRUE(explain->IsHandled());
+    EXPECT_TRUE(KeyboardManager::Instance().IsConfirmButtonTapped());
+    EXPECT_NE(UiStackManager::FocusedChannel(), UiStackManager::MAIN_UI_CHANNEL);
+    keyboard.BeginFrame();
+
+    Settle();
+    EXPECT_EQ(UiStackManager::FocusedChannel(), UiStackManager::MAIN_UI_CHANNEL)
+        << "the keys are main's again from the next frame";
+    EXPECT_EQ(Dungeon().CurrentTutorial, nullptr);
+}
+
 TEST_F(TutorialStepTest, TheLastStepClearsTheFilterAndGivesEscapeBack)
 {
     auto only = MakeStep("Only", true);

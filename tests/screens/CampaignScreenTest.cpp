@@ -50,14 +50,16 @@ protected:
     }
 
     // From the hero selection: the mage, the campaign mode, OK, until the campaign map is up.
-    void PickTheMagesCampaign(const std::string& shot)
+    void PickTheMagesCampaign(const std::string& shot) { PickACampaign(HeroClass::mage, shot); }
+
+    void PickACampaign(HeroClass heroClass, const std::string& shot)
     {
         const std::vector<HeroClass> roster = HeroFactory::AllHeroes();
-        const auto mage = std::find(roster.begin(), roster.end(), HeroClass::mage);
-        ASSERT_NE(mage, roster.end());
+        const auto hero = std::find(roster.begin(), roster.end(), heroClass);
+        ASSERT_NE(hero, roster.end());
         Idle();
         Click(*SelectHeroScene::Instance()
-                   ->Cards()[static_cast<std::size_t>(mage - roster.begin())]
+                   ->Cards()[static_cast<std::size_t>(hero - roster.begin())]
                    .Get());
         ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
         Idle();
@@ -75,17 +77,24 @@ protected:
         Idle();
     }
 
-    void OpenCampaignMap()
+    void ReachTheHeroSelection()
     {
         ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
         Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
-        // The first location reached: the first two are open, the third locked.
-        Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = 1;
         RunManager::OverrideRuns({});
         ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
         Idle();
         Key("Return");
         ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+    }
+
+    void OpenCampaignMap()
+    {
+        ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
+        // The first location reached: the first two are open, the third locked.
+        Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = 1;
+        ReachTheHeroSelection();
+        ASSERT_FALSE(HasFailure());
         PickTheMagesCampaign("01-campaign-chosen");
     }
 };
@@ -195,6 +204,34 @@ TEST_F(CampaignScreenTest, CancelOnTheCampaignMapGoesBackToTheHeroSelection)
     PickTheMagesCampaign("07-campaign-again");
     ASSERT_FALSE(HasFailure());
     EXPECT_EQ(CampaignMapView::Current()->Picker().Selected(), 2);
+}
+
+TEST_F(CampaignScreenTest, ACampaignWithoutLocationsSetsOutFromItsStart)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    ReachTheHeroSelection();
+    ASSERT_FALSE(HasFailure());
+    PickACampaign(HeroClass::warrior, "08-warriors-campaign-chosen");
+    ASSERT_FALSE(HasFailure());
+    CampaignMapView* map = CampaignMapView::Current();
+    EXPECT_EQ(map->Picker().LocationCount(), 0);
+    EXPECT_EQ(map->Picker().Selected(), 0) << "the start comes picked";
+    EXPECT_FALSE(map->BannerText().empty()) << "the banner names the campaign";
+    Look("09-start-only");
+
+    ASSERT_NE(map->Bar(), nullptr);
+    Click(map->Bar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; })) << "OK sets out";
+    const GameState& meta = *CurrentRun::Meta();
+    EXPECT_EQ(meta.GameMode->Id, GameModeCampaign::ID);
+    EXPECT_EQ(meta.CampaignLocation, 0);
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }))
+        << "the journey's map walks the hero to its first dungeon";
+    Idle();
+    Look("10-warriors-journey-map");
 }
 
 } // namespace

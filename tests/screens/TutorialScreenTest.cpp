@@ -3,7 +3,9 @@
 #include "core/ViewLocator.h"
 #include "effects/tips/TipWatcher.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "model/BattleState.h"
+#include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -13,11 +15,16 @@
 #include "narration/Tutorial.h"
 #include "narration/tutorial/TutorialMessageView.h"
 #include "narration/tutorial/UnmaskFocuser.h"
+#include "presenters/BattleScene.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tests/support/WindowFixture.h"
 #include "text/strings/Tutorial.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
+#include "ui/frontend/MainMenuScene.h"
+#include "ui/screens/AcquireTileBar.h"
+#include "ui/screens/BattleScreen.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -35,19 +42,35 @@ using Text = StringResource::Tutorial;
 class TutorialScreenTest : public WindowFixture
 {
 protected:
+    void SetUp() override
+    {
+        // A new player: no profile an earlier game of this program left behind.
+        Storage::Instance().Saves.clear();
+        Storage::Instance().ActiveSave = nullptr;
+        WindowFixture::SetUp();
+    }
+
     static std::shared_ptr<Tutorial> Current()
     {
         const DungeonState* dungeon = CurrentRun::Dungeon();
         return dungeon != nullptr ? dungeon->CurrentTutorial : nullptr;
     }
-    bool ReachStep(const std::string& text)
+    // Plays until the step with the text is up; when it never comes, says which step is.
+    ::testing::AssertionResult ReachStep(const std::string& text)
     {
-        return PumpUntil(
-            [&text]
-            {
-                const auto step = Current();
-                return step != nullptr && step->Text == text && !step->IsHandled();
-            });
+        if (PumpUntil(
+                [&text]
+                {
+                    const auto step = Current();
+                    return step != nullptr && step->Text == text && !step->IsHandled();
+                }))
+        {
+            return ::testing::AssertionSuccess();
+        }
+        const auto step = Current();
+        return ::testing::AssertionFailure()
+               << "the step up is \"" << (step != nullptr ? step->Text : "none") << "\""
+               << (step != nullptr && step->IsHandled() ? ", closed" : "");
     }
     static std::shared_ptr<Tile> OnBoard(const std::string& id)
     {
@@ -60,17 +83,99 @@ protected:
         }
         return nullptr;
     }
-    // A key or a board tap repeated within a moment counts once, as a player's bounce would.
-    static void ApartFromTheLastKey()
+    // A key or a board tap repeated within a moment counts once, as a player's bounce would:
+    // waits until the moment since the last one has passed.
+    void ApartFromTheLastKey()
     {
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(DebounceHelper::ThresholdInMillis + 100));
+        std::this_thread::sleep_until(
+            _lastInput + std::chrono::milliseconds(DebounceHelper::ThresholdInMillis + 100));
+        _lastInput = std::chrono::steady_clock::now();
     }
+    std::chrono::steady_clock::time_point _lastInput{};
     static bool BoxShows(const std::string& text)
     {
         TutorialMessageView* box = TutorialMessageView::Instance();
         return box != nullptr && box->Object().IsActiveInHierarchy() &&
                box->GetTutorial() != nullptr && box->GetTutorial()->Text == text;
+    }
+    static std::shared_ptr<Tile> InBelt(const std::string& id)
+    {
+        for (const auto& tile : TheBelt().SafeNonNullTiles())
+        {
+            if (tile->Id == id)
+            {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+    static bool InBattle() { return CurrentRun::Dungeon()->Battle != nullptr; }
+
+    // Waits for the step and closes it with the confirm key, once its box is up.
+    void Ok(const std::string& text)
+    {
+        ASSERT_TRUE(ReachStep(text)) << "the tutorial never reached \"" << text << "\"";
+        const std::shared_ptr<Tutorial> step = Current();
+        ASSERT_TRUE(PumpUntil([&text] { return BoxShows(text); })) << text;
+        Frames(20);
+        ApartFromTheLastKey();
+        Key("space");
+        ASSERT_TRUE(PumpUntil([&step] { return Current() != step || step->IsHandled(); }))
+            << "the confirm key did not close \"" << text << "\"";
+    }
+    // A click on a tile on the board or in the belt, once what came before has played out and
+    // apart from the last click.
+    void Tap(const std::shared_ptr<Tile>& tile)
+    {
+        ASSERT_NE(tile, nullptr);
+        ASSERT_NE(ViewOf(*tile), nullptr);
+        Idle();
+        ApartFromTheLastKey();
+        Click(*ViewOf(*tile));
+    }
+    void PressFight()
+    {
+        Idle();
+        auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+        ASSERT_NE(screen, nullptr) << "no battle screen";
+        ASSERT_TRUE(PumpUntil(
+            [screen]
+            {
+                return screen->FightButtonObject() != nullptr &&
+                       screen->FightButtonObject()->IsActiveInHierarchy();
+            }));
+        Frames(20);
+        ApartFromTheLastKey();
+        Click(*screen->FightButtonObject());
+    }
+    // Fights the battle on to its end, a blow at a time.
+    void FightToTheEnd()
+    {
+        for (int blow = 0; blow < 12 && InBattle(); ++blow)
+        {
+            PressFight();
+            ASSERT_FALSE(HasFatalFailure());
+            PumpUntil([] { return Timeline::Instance().QueuedEventCount() == 0; });
+            Frames(30);
+        }
+        ASSERT_FALSE(InBattle()) << "the battle never ended";
+    }
+    // The take or the trash button of the bar the selected tile brought up.
+    void PressOnTheBar(bool take)
+    {
+        ASSERT_TRUE(PumpUntil(
+            [take]
+            {
+                const AcquireTileBar* bar = AcquireTileBar::Current();
+                const engine::Button* button =
+                    bar == nullptr ? nullptr : (take ? bar->TakeButton() : bar->TrashButton());
+                return button != nullptr && button->Object().IsActiveInHierarchy();
+            }))
+            << (take ? "no take button" : "no trash button");
+        Frames(30);
+        const AcquireTileBar* bar = AcquireTileBar::Current();
+        ApartFromTheLastKey();
+        Click((take ? bar->TakeButton() : bar->TrashButton())->Object());
     }
 };
 
@@ -81,6 +186,7 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     MainMenuButtons* menu = MainMenuButtons::Instance();
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->Selected(), MainMenuButtons::Entry::Start);
+    ApartFromTheLastKey();
     Key("Return");
     ASSERT_TRUE(ReachStep(Text::Intro)) << "the tutorial never began";
     Idle();
@@ -91,6 +197,7 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     // The confirm key closes a step with its OK bar; the same key again a moment later closes
     // the next one.
     ASSERT_NE(Current()->BottomBar(), nullptr);
+    ApartFromTheLastKey();
     Key("space");
     ASSERT_TRUE(ReachStep(Text::Intro2));
     Idle();
@@ -105,6 +212,7 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     const auto skeleton = OnBoard("Skeleton");
     ASSERT_NE(sword, nullptr);
     ASSERT_NE(skeleton, nullptr);
+    ApartFromTheLastKey();
     Click(*ViewOf(*sword));
     Frames(30);
     EXPECT_EQ(Current()->Text, Text::Intro3);
@@ -142,6 +250,136 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
                   Brightness(*before, Where(*ViewOf(*sword)), 20) * 3 / 4);
     }
     spotlight->Dismiss();
+    Frames(60);
+
+    // The first battle, by the confirm key and the fight button.
+    Ok(Text::Attack);
+    Ok(Text::MonsterAttack);
+    Ok(Text::MonsterAttack2);
+    ASSERT_TRUE(ReachStep(Text::Battle));
+    Idle();
+    ASSERT_NE(Shot("first-battle"), nullptr);
+    PressFight();
+    Ok(Text::Battle1);
+    ASSERT_TRUE(ReachStep(Text::Battle2));
+    FightToTheEnd();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Gold for a discarded sword; the take button is refused meanwhile.
+    Ok(Text::Discard);
+    ASSERT_TRUE(ReachStep(Text::DiscardToEarnGold));
+    Idle();
+    ASSERT_NE(Shot("discard-for-gold"), nullptr);
+    EXPECT_TRUE(BoxShows(Text::DiscardToEarnGold));
+    Tap(OnBoard("ShortSword"));
+    ASSERT_TRUE(ReachStep(Text::Discard2));
+    PressOnTheBar(false);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Taking tiles into the belt.
+    for (const std::string& text :
+         {Text::Items, Text::Items1, Text::Items2, Text::Acquire, Text::GainGold, Text::GainGold2})
+    {
+        Ok(text);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    ASSERT_TRUE(ReachStep(Text::Acquire1));
+    Tap(OnBoard("Slash"));
+    Ok(Text::ExplainCost);
+    ASSERT_TRUE(ReachStep(Text::Acquire2));
+    PressOnTheBar(true);
+    Ok(Text::Acquire3);
+    ASSERT_TRUE(PumpUntil([] { return InBelt("Slash") != nullptr; }));
+    for (const char* id : {"ShortSword", "ChainMail"})
+    {
+        SCOPED_TRACE(id);
+        Tap(OnBoard(id));
+        PressOnTheBar(true);
+        ASSERT_TRUE(PumpUntil([id] { return InBelt(id) != nullptr; })) << "not taken";
+        Idle();
+    }
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The bear: the sword, the chain mail and the slash from the belt.
+    Ok(Text::PowerfulMonster);
+    ASSERT_TRUE(ReachStep(Text::PowerfulMonster2));
+    Tap(OnBoard("Bear"));
+    Ok(Text::PowerfulMonster3);
+    ASSERT_TRUE(ReachStep(Text::PowerfulMonster4));
+    Tap(InBelt("ShortSword"));
+    Ok(Text::PowerfulMonster5);
+    Ok(Text::PowerfulMonster6);
+    ASSERT_TRUE(ReachStep(Text::PowerfulMonster7));
+    Idle();
+    const auto bear = Shot("bear-battle");
+    ASSERT_NE(bear, nullptr);
+    EXPECT_TRUE(BoxShows(Text::PowerfulMonster7));
+    PressFight();
+    Ok(Text::PowerfulMonster9);
+    Ok(Text::PowerfulMonster10);
+    ASSERT_TRUE(ReachStep(Text::UnequipSword));
+    Tap(InBelt("ShortSword"));
+    ASSERT_TRUE(ReachStep(Text::EquipChainmail));
+    Tap(InBelt("ChainMail"));
+    Ok(Text::BlockExplanation);
+    ASSERT_TRUE(ReachStep(Text::AttackBearSecondTime));
+    PressFight();
+    Ok(Text::BeginFinishBearBattle);
+    ASSERT_TRUE(ReachStep(Text::EquipSword));
+    Tap(InBelt("ShortSword"));
+    ASSERT_TRUE(ReachStep(Text::EquipSlash));
+    Tap(InBelt("Slash"));
+    Ok(Text::ExplainSlash);
+    Ok(Text::ExplainSlash2);
+    Ok(Text::ExplainSlash3);
+    ASSERT_TRUE(ReachStep(Text::FinishBear));
+    FightToTheEnd();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The last board, cleared alone, and the congratulations.
+    Ok(Text::HomeStretch);
+    Ok(Text::HomeStretch2);
+    Idle();
+    for (int guard = 0; guard < 20 && Current() != nullptr && Current()->Text.empty(); ++guard)
+    {
+        std::shared_ptr<Tile> monster;
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            if (tile->AsMonster() != nullptr)
+            {
+                monster = tile;
+                break;
+            }
+        }
+        if (monster == nullptr)
+        {
+            break;
+        }
+        Tap(monster);
+        ASSERT_TRUE(PumpUntil([] { return InBattle(); }));
+        Idle();
+        FightToTheEnd();
+        ASSERT_FALSE(HasFatalFailure());
+        Idle();
+    }
+    ASSERT_TRUE(ReachStep(Text::Congrats));
+    ASSERT_TRUE(PumpUntil([] { return BoxShows(Text::Congrats); }));
+    Frames(30);
+    const WindowBox last = BoxOf(TutorialMessageView::Instance()->Object());
+    const auto congrats = Shot("congrats");
+    ASSERT_NE(congrats, nullptr);
+    bool menuShown = false;
+    const engine::EventToken menuListener =
+        MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
+    Ok(Text::Congrats);
+    const bool back = PumpUntil([&menuShown] { return menuShown; });
+    MainMenuScene::Shown().Unsubscribe(menuListener);
+    ASSERT_TRUE(back) << "the menu is back";
+    Idle();
+    EXPECT_TRUE(Storage::Instance().ActiveSave->HasCompletedMainTutorial);
+    const auto menuShot = Shot("menu-after-tutorial");
+    ASSERT_NE(menuShot, nullptr);
+    EXPECT_GT(Difference(*congrats, *menuShot, last), 10) << "the box has gone";
 }
 
 TEST_F(TutorialScreenTest, ThePoisonTipShowsOnceAndThenNeverAgain)
@@ -172,6 +410,7 @@ TEST_F(TutorialScreenTest, ThePoisonTipShowsOnceAndThenNeverAgain)
     Frames(40);
     EXPECT_TRUE(BoxShows(Text::Poisoned));
     Shot("poison-tip");
+    ApartFromTheLastKey();
     Key("space");
     ASSERT_TRUE(ReachStep(Text::Poisoned2));
     Frames(40);

@@ -15,6 +15,7 @@
 #include "model/Journey.h"
 #include "model/RunSave.h"
 #include "model/ShopViewModel.h"
+#include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/LocationUtil.h"
@@ -404,6 +405,45 @@ TEST_F(BetweenDungeonsTest, TheLocationPickedOnTheCampaignMapChoosesTheJourneyTh
     Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = past;
     EXPECT_FALSE(CampaignJourneys::SetOut(Meta(), past));
     EXPECT_EQ(Meta().CampaignLocation, 2);
+}
+
+TEST_F(BetweenDungeonsTest, ACampaignWithoutLocationsSetsOutFromItsStartOnADrawnJourney)
+{
+    for (const HeroClass heroClass : {HeroClass::warrior, HeroClass::rogue, HeroClass::priest})
+    {
+        SCOPED_TRACE(HeroClassName(heroClass));
+        ASSERT_TRUE(Campaigns::CampaignForHero(heroClass)->Dungeons.empty())
+            << "a campaign that gained locations belongs to the table below";
+        Meta().Hero->HeroClass = heroClass;
+        Meta().GameMode = std::make_unique<GameModeZozedirudu>();
+        Meta().CurrentJourney.reset();
+
+        // The map holds only the start, picked, and OK sets out from it once.
+        std::vector<int> setOuts;
+        CampaignMapPicker picker(heroClass, 0,
+                                 [&setOuts](int location) { setOuts.push_back(location); });
+        EXPECT_EQ(picker.Selected(), 0);
+        EXPECT_FALSE(picker.Pick(1));
+        EXPECT_FALSE(picker.Step(1));
+        EXPECT_TRUE(picker.SetOut());
+        EXPECT_FALSE(picker.SetOut());
+        EXPECT_EQ(setOuts, std::vector<int>{0});
+
+        // From the map's start, or from the location a map that draws nothing asks for.
+        for (const int location : {0, 1})
+        {
+            Meta().CurrentJourney.reset();
+            ASSERT_TRUE(CampaignJourneys::SetOut(Meta(), location)) << location;
+            EXPECT_EQ(Meta().GameMode->Id, GameModeCampaign::ID);
+            ASSERT_NE(Meta().CurrentJourney, nullptr);
+            EXPECT_FALSE(Meta().CurrentJourney->Dungeons.empty());
+            EXPECT_EQ(Meta().CurrentDungeonIndex, 0);
+            EXPECT_EQ(Meta().CampaignLocation, 0);
+        }
+        // Winning it reaches no location of a campaign that has none.
+        LocationUtil::RecordCampaignVictory(Meta());
+        EXPECT_EQ(LocationUtil::CampaignLevel(heroClass), 0);
+    }
 }
 
 } // namespace

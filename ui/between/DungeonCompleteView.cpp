@@ -20,6 +20,7 @@
 #include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 
 #include <string>
@@ -87,21 +88,27 @@ SceneObject& DungeonCompleteView::BuildTemplate(SceneManager& scenes)
     Paint(Part(scenes, root, "medal", {110.0f, 110.0f}, {0.0f, 250.0f}), GOLD);
     const auto left = engine::HorizontalAlignment::Left;
     const auto right = engine::HorizontalAlignment::Right;
-    view.VictoryTitle = Label(scenes, root, "title", {860.0f, 100.0f}, {0.0f, 130.0f}, 84.0f,
+    view.VictoryTitle = Label(scenes, root, "title", {860.0f, 120.0f}, {0.0f, 130.0f}, 84.0f,
                               engine::HorizontalAlignment::Center);
+    // Each row's words may take two lines (the unused-tile bonus does in several languages).
     const float rows[] = {10.0f, -100.0f, -210.0f};
-    view.RewardLabel =
-        Label(scenes, root, "reward", {560.0f, 80.0f}, {-120.0f, rows[0]}, 44.0f, left);
+    constexpr Vec2 WORDS{600.0f, 104.0f};
+    constexpr Vec2 AMOUNT{180.0f, 104.0f};
+    constexpr float WORDS_X = -100.0f;
+    constexpr float AMOUNT_X = 310.0f;
+    constexpr float WORDS_FONT = 38.0f;
+    constexpr float AMOUNT_FONT = 48.0f;
+    view.RewardLabel = Label(scenes, root, "reward", WORDS, {WORDS_X, rows[0]}, WORDS_FONT, left);
     view.RewardAmount =
-        Label(scenes, root, "reward-amount", {220.0f, 80.0f}, {300.0f, rows[0]}, 48.0f, right);
+        Label(scenes, root, "reward-amount", AMOUNT, {AMOUNT_X, rows[0]}, AMOUNT_FONT, right);
     view.UnusedItemBonusLabel =
-        Label(scenes, root, "bonus", {560.0f, 80.0f}, {-120.0f, rows[1]}, 44.0f, left);
+        Label(scenes, root, "bonus", WORDS, {WORDS_X, rows[1]}, WORDS_FONT, left);
     view.UnusedItemBonusAmount =
-        Label(scenes, root, "bonus-amount", {220.0f, 80.0f}, {300.0f, rows[1]}, 48.0f, right);
+        Label(scenes, root, "bonus-amount", AMOUNT, {AMOUNT_X, rows[1]}, AMOUNT_FONT, right);
     view.MaxDeckSizeLabel =
-        Label(scenes, root, "deck", {560.0f, 80.0f}, {-120.0f, rows[2]}, 44.0f, left);
+        Label(scenes, root, "deck", WORDS, {WORDS_X, rows[2]}, WORDS_FONT, left);
     view.PlusDeckSizeAmount =
-        Label(scenes, root, "deck-amount", {220.0f, 80.0f}, {300.0f, rows[2]}, 48.0f, right);
+        Label(scenes, root, "deck-amount", AMOUNT, {AMOUNT_X, rows[2]}, AMOUNT_FONT, right);
     return root;
 }
 
@@ -208,17 +215,7 @@ void DungeonCompleteView::Dismiss()
         return;
     }
     _isOpen = false;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = {};
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = {};
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bar);
 }
 
 void DungeonCompleteView::OnGainFocus()

@@ -17,6 +17,7 @@
 #include "text/strings/Shop.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/between/BetweenLayout.h"
+#include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
@@ -60,7 +61,7 @@ SceneObject& NextDungeonPreviewView::BuildTemplate(SceneManager& scenes)
     plate.SetRaycastTarget(false);
     auto& view = root.AddComponent<NextDungeonPreviewView>();
     view.ComingUpLabel = Label(scenes, root, "coming-up", {900.0f, 50.0f}, {0.0f, 135.0f}, 36.0f);
-    view.DungeonName = Label(scenes, root, "name", {900.0f, 60.0f}, {0.0f, 85.0f}, 48.0f);
+    view.DungeonName = Label(scenes, root, "name", {900.0f, 70.0f}, {0.0f, 85.0f}, 48.0f);
     view.Grid = Part(scenes, root, "grid", {1000.0f, 180.0f}, {0.0f, -50.0f});
     return root;
 }
@@ -221,6 +222,18 @@ void NextDungeonPreviewView::Release()
     }
     _badges.clear();
     Object().SetActive(false);
+}
+
+void NextDungeonPreviewView::OnKeyPress(engine::KeyCode keyCode)
+{
+    if (keyCode != engine::KeyCode::D)
+    {
+        return;
+    }
+    if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Current())
+    {
+        bar->PressDeck();
+    }
 }
 
 void NextDungeonPreviewView::OnGainFocus()

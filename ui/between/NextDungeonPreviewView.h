@@ -46,7 +46,8 @@ public:
     bool IsDismissable() override { return false; }
     bool PopAutomaticallyOnDismiss() override { return false; }
     engine::SceneObject* GetGameObject() override { return &Object(); }
-    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+    // The deck key opens the hero deck, as the bar's Deck button does.
+    void OnKeyPress(engine::KeyCode keyCode) override;
 
     engine::Handle<engine::TextLabel> ComingUpLabel;
     engine::Handle<engine::TextLabel> DungeonName;

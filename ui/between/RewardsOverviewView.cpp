@@ -18,6 +18,7 @@
 #include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/views/TileView.h"
@@ -244,11 +245,7 @@ void RewardsOverviewView::Dismiss()
     }
     _isOpen = false;
     ClearPreviews();
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = {};
+    ScreenChrome::Dismiss(_shade);
     if (_model != nullptr)
     {
         _model->onReturned = nullptr;

@@ -27,6 +27,7 @@
 #include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/hud/PerkViews.h"
 
@@ -431,16 +432,7 @@ void TraitSelectionScreen::Dismiss()
         return;
     }
     _isOpen = false;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = {};
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = {};
+    ScreenChrome::Dismiss(_shade, _bar);
     TitleBannerPresenter::Get().Dismiss();
     for (TraitSelectionRow* row : _rows)
     {

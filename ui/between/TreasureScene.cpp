@@ -19,6 +19,7 @@
 #include "ui/between/BetweenLayout.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
@@ -84,7 +85,7 @@ SceneObject& TreasureScene::BuildTemplate(SceneManager& scenes)
         pane.AddComponent<ClickMonitorBehavior>();
         scene.Panes[slot] = pane;
     }
-    auto& name = Part(scenes, root, "name", {1000.0f, 60.0f}, {0.0f, -240.0f})
+    auto& name = Part(scenes, root, "name", {1000.0f, 70.0f}, {0.0f, -240.0f})
                      .AddComponent<engine::TextLabel>();
     name.SetFontSize(46.0f);
     name.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
@@ -266,22 +267,12 @@ void TreasureScene::Dismiss()
         return;
     }
     _isOpen = false;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = {};
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = {};
     for (const auto& tile : _shown)
     {
         TileViews::Release(*tile);
     }
     _shown.clear();
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bar);
     // A box closed by the stack, not by the player, puts its treasure back.
     if (auto closed = std::move(_closed))
     {

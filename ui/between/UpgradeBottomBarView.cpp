@@ -15,6 +15,7 @@
 #include "model/GameState.h"
 #include "model/Injector.h"
 #include "narration/Tutorial.h"
+#include "narration/tutorial/Tutorials.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DeckBoxPresenter.h"
 #include "rules/HeroUtil.h"
@@ -65,6 +66,8 @@ engine::SceneObject& UpgradeBottomBarView::BuildTemplate(engine::SceneManager& s
     rect.SetSizeDelta({WIDTH, HEIGHT});
     using Word = ChromeTemplates::ButtonWord;
     auto& shop = ChromeTemplates::AddButton(scenes, root, Word::Ok, {-BUTTON_SPACING, 0.0f});
+    // The shop tip finds the button by its name to shine its spotlight on it.
+    shop.Object().SetName(Tutorials::SHOP_BUTTON_OBJECT);
     auto& deck = ChromeTemplates::AddButton(scenes, root, Word::Deck, {0.0f, 0.0f});
     auto& go = ChromeTemplates::AddButton(scenes, root, Word::Ok, {BUTTON_SPACING, 0.0f});
     auto& bar = root.AddComponent<UpgradeBottomBarView>();
@@ -73,7 +76,7 @@ engine::SceneObject& UpgradeBottomBarView::BuildTemplate(engine::SceneManager& s
     bar.GoButton = go;
     engine::SceneObject& size = scenes.CreateObject("deck-size", deck.Object());
     auto& sizeRect = size.AddComponent<engine::RectTransform>();
-    sizeRect.SetSize({200.0f, 44.0f});
+    sizeRect.SetSize({200.0f, 52.0f});
     sizeRect.SetAnchoredPosition({0.0f, 78.0f});
     auto& text = size.AddComponent<engine::TextLabel>();
     text.SetFontSize(36.0f);
@@ -234,6 +237,15 @@ void UpgradeBottomBarView::GoShop()
         [this] {
             Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
         });
+}
+
+void UpgradeBottomBarView::PressDeck()
+{
+    const engine::Button* deck = DeckButton.Get();
+    if (deck != nullptr && deck->Object().IsActiveInHierarchy())
+    {
+        RunGuarded([this] { GoDeck(); });
+    }
 }
 
 void UpgradeBottomBarView::GoDeck()

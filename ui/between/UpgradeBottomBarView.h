@@ -39,6 +39,8 @@ public:
     // The deck's count and the warning mark from the run.
     void Sync();
     bool IsListening() const;
+    // The deck key: what the Deck button does, while the button is shown.
+    void PressDeck();
 
     engine::Handle<engine::Button> ShopButton;
     engine::Handle<engine::Button> DeckButton;

@@ -110,7 +110,7 @@ engine::Button& ChromeTemplates::AddButton(engine::SceneManager& scenes,
     {
         engine::SceneObject& text = scenes.CreateObject("label", object);
         auto& label = text.AddComponent<engine::TextLabel>();
-        label.GetRectTransform().SetSizeDelta(BUTTON_SIZE - engine::Vec2{20.0f, 10.0f});
+        label.GetRectTransform().SetSizeDelta(BUTTON_SIZE - engine::Vec2{20.0f, 0.0f});
         label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
         label.SetFontSize(look.sign != nullptr ? SIGN_FONT_SIZE : CAPTION_FONT_SIZE);
         label.SetColor(ArtPalette::BONE);

@@ -58,7 +58,8 @@ bool CampaignMapPicker::Step(int direction)
 
 bool CampaignMapPicker::SetOut()
 {
-    if (_hasSetOut || !IsOpen(_selected))
+    const bool fromBareStart = _locationCount == 0 && _selected == 0;
+    if (_hasSetOut || !(IsOpen(_selected) || fromBareStart))
     {
         return false;
     }

@@ -48,9 +48,13 @@ engine::Handle<CampaignMapView>& OpenMap()
 }
 
 // The start on the left, the last location on the right, the path swinging up and down
-// between them.
+// between them; a start with no locations after it in the middle.
 engine::Vec3 NodeAt(int index, int locationCount)
 {
+    if (locationCount <= 0)
+    {
+        return {0.0f, PATH_Y, 0.0f};
+    }
     const float step = PATH_WIDTH / static_cast<float>(std::max(locationCount, 1));
     const float x = -PATH_WIDTH / 2.0f + step * static_cast<float>(index);
     return {x, PATH_Y + PATH_SWING * std::sin(static_cast<float>(index) * 1.3f), 0.0f};
@@ -117,6 +121,7 @@ CampaignMapView* CampaignMapView::Show(HeroClass heroClass, std::function<void(i
     const int count = campaign != nullptr ? static_cast<int>(campaign->Dungeons.size()) : 0;
     map._picker = std::make_unique<CampaignMapPicker>(heroClass, count, std::move(setOut));
     map._names.clear();
+    map._campaignName = campaign != nullptr ? TextCase::ToUpper(campaign->Name) : std::string();
     for (int i = 0; i < count; ++i)
     {
         const Journey* journey = campaign->Dungeons[static_cast<std::size_t>(i)].get();
@@ -240,9 +245,17 @@ void CampaignMapView::ShowSelection()
     }
     if (engine::TextGraphic* banner = _banner.Get())
     {
-        banner->SetText(selected >= 1 && selected <= static_cast<int>(_names.size())
-                            ? _names[static_cast<std::size_t>(selected - 1)]
-                            : std::string());
+        std::string name;
+        if (selected >= 1 && selected <= static_cast<int>(_names.size()))
+        {
+            name = _names[static_cast<std::size_t>(selected - 1)];
+        }
+        else if (_names.empty())
+        {
+            // Only the start: the player sets out on the campaign itself.
+            name = _campaignName;
+        }
+        banner->SetText(name);
     }
 }
 

@@ -24,7 +24,8 @@ class OkCancelBottomBar;
 // The campaign map of a campaign start: the start and the locations of the hero's campaign as
 // nodes on a parchment, joined by a dotted path; reached locations gilded, locked ones under a
 // padlock. A click (or an arrow) on an open location puts the hero's token there and its name
-// on the banner; OK (or the confirm key) sets out on it, cancel turns back.
+// on the banner; OK (or the confirm key) sets out on it, cancel turns back. A campaign with no
+// locations of its own shows its start under the campaign's name, and OK sets out from there.
 class CampaignMapView final : public engine::Component
 {
 public:
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<CampaignMapPicker> _picker;
     std::function<void()> _back;
     std::vector<std::string> _names;
+    std::string _campaignName;
     std::vector<engine::Handle<engine::SceneObject>> _nodes;
     std::vector<bool> _padlocks;
     engine::Handle<engine::SceneObject> _token;

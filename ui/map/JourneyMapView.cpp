@@ -248,7 +248,8 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
             .SetText(cap.Number);
         if (cap.Crossed)
         {
-            Label(face.Object(), "Cross", {CAP_SIZE, CAP_SIZE}, 64.0f, ArtPalette::INK)
+            // The cross stands out of its cap: its box is the line's height.
+            Label(face.Object(), "Cross", {CAP_SIZE, CAP_SIZE * 1.3f}, 64.0f, ArtPalette::INK)
                 .SetText("X");
         }
         face.Object().SetActive(cap.Visible);

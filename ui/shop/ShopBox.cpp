@@ -151,7 +151,7 @@ engine::SceneObject& BuildPriceTab(engine::SceneManager& scenes, engine::SceneOb
     engine::Image& gem =
         AddSheet(scenes, tab.Object(), "gem", "gem", {48.0f, 48.0f}, engine::Color::White());
     gem.Object().GetTransform().SetLocalPosition({-46.0f, 0.0f, 0.0f});
-    engine::TextLabel& price = AddLabel(scenes, tab.Object(), "price", {120.0f, 64.0f},
+    engine::TextLabel& price = AddLabel(scenes, tab.Object(), "price", {120.0f, 70.0f},
                                         BUBBLE_FONT_SIZE, ArtPalette::BONE);
     price.Object().GetTransform().SetLocalPosition({30.0f, 0.0f, 0.0f});
     return tab.Object();

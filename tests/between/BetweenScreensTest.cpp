@@ -1,0 +1,379 @@
+#include "ui/between/BetweenScreens.h"
+
+#include "content/CardPools.h"
+#include "content/HeroFactory.h"
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Random.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/Reward.h"
+#include "model/ShopViewModel.h"
+#include "model/SubDungeon.h"
+#include "narration/tutorial/Tutorials.h"
+#include "narration/tutorial/UnmaskFocuser.h"
+#include "presenters/BetweenDungeonScreens.h"
+#include "presenters/TutorialStarter.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/PostDungeon.h"
+#include "rules/RewardsOverview.h"
+#include "rules/Zozedirudu.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/RunFixture.h"
+#include "tests/support/SourcePacks.h"
+#include "tests/support/TempDataFolder.h"
+#include "tests/support/TextFit.h"
+#include "text/Languages.h"
+#include "ui/between/DungeonCompleteView.h"
+#include "ui/between/NextDungeonPreviewView.h"
+#include "ui/between/RewardsOverviewView.h"
+#include "ui/between/TraitSelection.h"
+#include "ui/between/TreasureScene.h"
+#include "ui/between/UpgradeBottomBarView.h"
+#include "ui/chrome/ChromePresenters.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/map/CampaignMapView.h"
+#include "ui/map/JourneyMapView.h"
+#include "ui/map/MapScreens.h"
+#include "ui/shop/DeckBox.h"
+#include "ui/shop/ShopBox.h"
+#include "ui/shop/ShopScreens.h"
+#include "ui/views/TileView.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+// The labels the screens write, every shown one in every loaded scene. A card's own drawing is
+// the tile views' business and is left out.
+void CollectLabels(engine::SceneObject& object, std::vector<engine::TextGraphic*>& labels)
+{
+    if (!object.IsActiveSelf() || object.GetComponent<TileView>() != nullptr)
+    {
+        return;
+    }
+    if (auto* label = object.GetComponent<engine::TextGraphic>())
+    {
+        labels.push_back(label);
+    }
+    for (engine::SceneObject* child : object.Children())
+    {
+        if (child != nullptr)
+        {
+            CollectLabels(*child, labels);
+        }
+    }
+}
+
+// A standard warrior run standing between its first and second dungeon with gems to spend,
+// two treasures and two perk choices pending, on a headless engine with the game scene, the
+// packs and the drawn between-dungeon screens.
+class BetweenScreensTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        ResetProcessState();
+        RunProvider();
+        InstallHeadlessPresenters();
+        _folder.emplace();
+        Storage::Instance().ActiveSave = SaveData::CreateNewSave();
+        Storage::Instance().ActiveSave->HasSeenShopTutorial = true;
+        std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) +
+                            "/AssetBundles/Android/texts/data/card-pools.csv");
+        ASSERT_TRUE(pools.good());
+        CardPools::LoadFromText(
+            std::string(std::istreambuf_iterator<char>(pools), std::istreambuf_iterator<char>()));
+        LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
+                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                      Assets::ASSET_BUNDLE_EFFECTS,
+                                      std::string(Assets::TraitAssetLoader.BUNDLE_KEY()),
+                                      std::string(Assets::MapAssetLoader.BUNDLE_KEY())});
+        GameScene::Build(GetEngine().Scenes());
+        ChromePresenters::Install();
+        BetweenScreens::Install();
+        ShopScreens::Install();
+        MapScreens::Install();
+
+        CurrentRun::Init(nullptr, std::make_unique<GameState>());
+        GameState& meta = Meta();
+        meta.Seed = 2468;
+        meta.Rng = engine::Random(meta.Seed);
+        meta.Hero = HeroFactory::CreateHero(HeroClass::warrior);
+        meta.InitializePerksForHero(HeroClass::warrior);
+        meta.GameMode = std::make_unique<GameModeZozedirudu>();
+        meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
+        ASSERT_GE(meta.CurrentJourney->Dungeons.size(), 2u);
+        SubDungeon& cleared = *meta.CurrentJourney->Dungeons[0];
+        cleared.IsCompleted = true;
+        cleared.Rewards.clear();
+        for (int i = 0; i < 2; ++i)
+        {
+            cleared.Rewards.push_back(std::make_unique<LocationTreasure>(i));
+            cleared.Rewards.push_back(std::make_unique<Academy>());
+        }
+        meta.DungeonsCompleted = 1;
+        meta.CurrentDungeonIndex = 1;
+        meta.DungeonCompleteUnusedItemCount = 3;
+        meta.SetGems(100);
+        meta.CurrentShopViewModel = ShopViewModel::CreateTileShop(0);
+    }
+
+    void TearDown() override
+    {
+        UiStackManager::DismissAll(MAIN);
+        UseLanguageTextsAndFonts(GetEngine(), Languages::English().Id);
+        MapScreens::Uninstall();
+        ShopScreens::Uninstall();
+        TutorialStarter::Slot::Install(nullptr);
+        InstallHeadlessPresenters();
+        CardPools::LoadFromText({});
+        ResetProcessState();
+        CurrentRun::Instance().SetGameState(nullptr);
+        Storage::Instance().ActiveSave = nullptr;
+        _folder.reset();
+        EngineFixture::TearDown();
+    }
+
+    static GameState& Meta() { return *CurrentRun::Meta(); }
+
+    std::vector<engine::TextGraphic*> ShownLabels()
+    {
+        std::vector<engine::TextGraphic*> labels;
+        const engine::SceneManager& scenes = GetEngine().Scenes();
+        for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
+        {
+            for (engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
+            {
+                CollectLabels(*root, labels);
+            }
+        }
+        for (engine::SceneObject* root : scenes.Survivors().RootObjects())
+        {
+            CollectLabels(*root, labels);
+        }
+        return labels;
+    }
+
+    // Shows the bar under the next dungeon's preview, as the rewards' end does.
+    static void StandAtTheBar() { PostDungeon::SetupBottomBar(); }
+
+private:
+    std::optional<TempDataFolder> _folder;
+};
+
+TEST_F(BetweenScreensTest, EveryBetweenDungeonScreenFitsItsLabelsInEveryLanguage)
+{
+    std::shared_ptr<RewardsOverview> overview;
+    struct Screen
+    {
+        const char* name;
+        std::function<void()> open;
+        std::function<void()> close;
+    };
+    const auto closeMain = [] { UiStackManager::DismissAll(MAIN); };
+    const Screen screens[] = {
+        {"dungeon complete",
+         []
+         {
+             DungeonCompleteView* panel = DungeonCompleteView::Create();
+             ASSERT_NE(panel, nullptr);
+             panel->Show([] {});
+         },
+         [] { DungeonCompleteView::Current()->Dismiss(); }},
+        {"rewards overview",
+         [&overview]
+         {
+             overview = std::make_shared<RewardsOverview>(0);
+             RewardsOverviewView* view = RewardsOverviewView::Create();
+             ASSERT_NE(view, nullptr);
+             view->Show(*overview);
+         },
+         [] { RewardsOverviewView::Current()->Dismiss(); }},
+        {"treasure",
+         []
+         {
+             LocationTreasure treasure;
+             TreasureScene* scene = TreasureScene::Create(treasure.GenerateRewards(), [](int) {});
+             ASSERT_NE(scene, nullptr);
+             scene->Show();
+         },
+         [] { TreasureScene::Current()->Cancel(); }},
+        {"perk choice",
+         []
+         {
+             TraitSelectionScreen* screen = TraitSelectionScreen::Create([] {});
+             ASSERT_NE(screen, nullptr);
+             screen->Show();
+         },
+         closeMain},
+        {"preview and bar", [] { StandAtTheBar(); },
+         [] { BetweenDungeonScreens::Get().LeaveForNextLocation(); }},
+        {"shop and its buy view",
+         []
+         {
+             ShopBox* shop = ShopBox::Open([] {});
+             ASSERT_NE(shop, nullptr);
+             shop->Inspect(0);
+         },
+         closeMain},
+        {"deck box, a card and the trash question",
+         []
+         {
+             DeckBox* box = DeckBox::OpenHeroDeck(nullptr);
+             ASSERT_NE(box, nullptr);
+             box->Inspect(0);
+             box->TrashSelected();
+         },
+         closeMain},
+        {"journey map and its card",
+         []
+         {
+             JourneyMapView* map =
+                 JourneyMapView::Show(*Meta().CurrentJourney, Meta().CurrentDungeonIndex, [] {});
+             ASSERT_NE(map, nullptr);
+             map->Skip();
+         },
+         [] { JourneyMapView::Current()->Dismiss(); }},
+        {"campaign map",
+         []
+         {
+             ASSERT_NE(CampaignMapView::Show(
+                           HeroClass::mage, [](int) {}, [] {}),
+                       nullptr);
+         },
+         [] { CampaignMapView::Current()->Dismiss(); }},
+        {"campaign map of a campaign without locations",
+         []
+         {
+             ASSERT_NE(CampaignMapView::Show(
+                           HeroClass::warrior, [](int) {}, [] {}),
+                       nullptr);
+         },
+         [] { CampaignMapView::Current()->Dismiss(); }},
+    };
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
+        for (const Screen& screen : screens)
+        {
+            SCOPED_TRACE(screen.name);
+            screen.open();
+            ASSERT_FALSE(HasFatalFailure());
+            // The bars slide in and the boxes drop in; the labels are measured where they stop.
+            Run(1.5);
+            const std::vector<engine::TextGraphic*> labels = ShownLabels();
+            EXPECT_FALSE(labels.empty());
+            EXPECT_EQ(OverflowingLabels(labels), std::vector<std::string>{});
+            screen.close();
+            Run(1.5);
+        }
+    }
+}
+
+TEST_F(BetweenScreensTest, TheShopTipShinesItsSpotlightOnTheBarsShopButton)
+{
+    Storage::Instance().ActiveSave->HasSeenShopTutorial = false;
+    TutorialInstaller::Install();
+    StandAtTheBar();
+    UpgradeBottomBarView* bar = UpgradeBottomBarView::Current();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(CurrentRun::Instance().CurrentTutorial, nullptr) << "the tip is up";
+    Run(1.5);
+
+    const UnmaskFocuser* spotlight = nullptr;
+    for (engine::SceneObject* child : bar->Object().Children())
+    {
+        if (child != nullptr && child->IsActiveSelf())
+        {
+            spotlight = child->GetComponent<UnmaskFocuser>();
+        }
+        if (spotlight != nullptr)
+        {
+            break;
+        }
+    }
+    ASSERT_NE(spotlight, nullptr) << "the spotlight rides with the bar";
+    const auto distanceTo = [spotlight](const engine::SceneObject& button)
+    {
+        const engine::Vec3 at = spotlight->Object().GetTransform().Position();
+        const engine::Vec3 to = button.GetTransform().Position();
+        return std::hypot(at.x - to.x, at.y - to.y);
+    };
+    EXPECT_LT(distanceTo(bar->ShopButton->Object()), distanceTo(bar->DeckButton->Object()));
+    EXPECT_LT(distanceTo(bar->ShopButton->Object()), distanceTo(bar->GoButton->Object()));
+}
+
+TEST_F(BetweenScreensTest, TheDeckKeyAtTheBarOpensTheHeroDeckUnlessTheRunHidesIt)
+{
+    struct Case
+    {
+        const char* name;
+        bool deckViewable;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{"a standard run", true, true}, Case{"a run that hides the deck", false, false}})
+    {
+        SCOPED_TRACE(c.name);
+        if (!c.deckViewable)
+        {
+            auto modifier = std::make_unique<DailyChallenge>();
+            modifier->IsDeckViewable = false;
+            Meta().CustomModifiers = std::move(modifier);
+        }
+        StandAtTheBar();
+        Run(1.0);
+        ASSERT_NE(UpgradeBottomBarView::Current(), nullptr);
+        ASSERT_EQ(UiStackManager::Peek(MAIN), NextDungeonPreviewView::Current());
+
+        UiStackManager::OnKeyPress(engine::KeyCode::S);
+        Run(0.5);
+        EXPECT_EQ(DeckBox::Current(), nullptr) << "another key opens nothing";
+        UiStackManager::OnKeyPress(engine::KeyCode::D);
+        Run(0.5);
+        EXPECT_EQ(DeckBox::Current() != nullptr, c.opens);
+        if (c.opens)
+        {
+            EXPECT_EQ(UiStackManager::Peek(MAIN), DeckBox::Current());
+            EXPECT_EQ(DeckBox::Current()->Cards().size(), Meta().HeroDeck.CardsReadOnly().size());
+            // Closed, the player is back at the preview and the bar.
+            UiStackManager::Pop(MAIN);
+            Run(1.0);
+            EXPECT_EQ(DeckBox::Current(), nullptr);
+            EXPECT_EQ(UiStackManager::Peek(MAIN), NextDungeonPreviewView::Current());
+        }
+        BetweenDungeonScreens::Get().LeaveForNextLocation();
+        UiStackManager::DismissAll(MAIN);
+        Run(1.5);
+    }
+}
+
+} // namespace
+} // namespace game::testing

@@ -1,0 +1,23 @@
+#include "ui/chrome/ScreenChrome.h"
+
+#include "engine/SceneObject.h"
+#include "ui/chrome/ShadeView.h"
+
+namespace game
+{
+
+void ScreenChrome::Dismiss(engine::Handle<ShadeView>& shade)
+{
+    if (ShadeView* shown = shade.Get())
+    {
+        shown->Dismiss();
+    }
+    shade = nullptr;
+}
+
+void ScreenChrome::TurnOff(engine::SceneObject& screen)
+{
+    screen.SetActive(false);
+}
+
+} // namespace game
