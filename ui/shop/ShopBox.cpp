@@ -33,6 +33,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/views/TileView.h"
@@ -610,6 +611,7 @@ void ShopBox::Close()
         return;
     }
     _isOpen = false;
+    SettingsBar::Show();
     Sounds::PlaySound(Sounds::INVENTORY_HIDE);
     ClearSlots();
     if (CancelRerollDeckBar* bar = _bottomBar.Get())
