@@ -17,10 +17,9 @@
 #include "ui/frontend/SettingsDialog.h"
 #include "ui/hud/HudPresenters.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace game::testing

@@ -22,7 +22,6 @@
 #include "model/GameState.h"
 #include "model/ShopViewModel.h"
 #include "model/Tile.h"
-#include "presenters/DungeonHud.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/ShopUtil.h"
 #include "text/strings/Errors.h"
@@ -227,7 +226,7 @@ ShopBox* ShopBox::Open(std::function<void()> closed)
     object.SetAsLastSibling();
     const engine::Handle<ShopBox> self(shop);
     shop->_shade = ShadeView::ShowBehind(object, {});
-    DungeonHud::Get().HideSettingsBar();
+    SettingsBar::Hide();
     UiStackManager::Push(MAIN, shop);
     Effect::NotifyEnteredShop();
     shop->Attach();
