@@ -50,8 +50,8 @@ void SettingsBar::OpenSettings()
 
 void SettingsBar::PressButton()
 {
-    // The same corner button serves in the dungeon: it waits while the dungeon's end is on its
-    // way, and it first settles the board's tiles into their places.
+    // In a dungeon the press waits while the dungeon's end is on its way, and it first settles
+    // the board's tiles into their places, so the dialog never freezes a slide half-way.
     if (Timeline::Instance().QueuedEventCount<ShowDungeonCompleteTask>(Timeline::MAIN_CHANNEL) > 0)
     {
         return;
