@@ -28,6 +28,7 @@
 #include "presenters/DungeonHud.h"
 #include "text/TextCase.h"
 #include "ui/dungeon/BoardView.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/rigs/FigureRigs.h"
 
 #include <algorithm>
@@ -43,6 +44,7 @@ constexpr float POLLED_FACE_TIME_SCALE = 0.7f;
 constexpr float METERED_FACE_MIX_SECONDS = 0.2f;
 constexpr double BUS_POLL_SECONDS = 0.1;
 constexpr double POP_IN_SECONDS = 0.2;
+constexpr double SETTINGS_POP_DELAY_SECONDS = 0.1;
 constexpr double BELT_RETURN_REAL_SECONDS = 0.2;
 constexpr double BLUR_FADE_SECONDS = 2.0;
 constexpr int LABEL_ORDER_WHILE_ARRIVING = 30;
@@ -301,6 +303,11 @@ engine::Routine Velkin::StartShowBox()
     {
         stickers->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     }
+    SettingsButton* settings = board != nullptr ? board->GetSettingsButton() : nullptr;
+    if (settings != nullptr)
+    {
+        settings->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    }
     const GameState* meta = CurrentRun::Meta();
     const SubDungeon* dungeon = meta != nullptr ? meta->CurrentDungeon() : nullptr;
     if (engine::TextLabel* name = DungeonNameLabel.Get(); name != nullptr && dungeon != nullptr)
@@ -350,6 +357,14 @@ engine::Routine Velkin::StartShowBox()
     if (tweens != nullptr && stickers != nullptr)
     {
         engine::ScaleTo(*tweens, *stickers, {1.0f, 1.0f, 1.0f}, POP_IN_SECONDS);
+    }
+    if (tweens != nullptr && settings != nullptr)
+    {
+        constexpr float SHOWN = BoardView::SETTINGS_BUTTON_SCALE;
+        engine::ScaleTo(*tweens, settings->Object(), {SHOWN, SHOWN, 1.0f}, POP_IN_SECONDS)
+            .SetDelay(SETTINGS_POP_DELAY_SECONDS)
+            .SetEase(engine::Ease::OutBack)
+            .OnStart([] { Sounds::PlaySound(Sounds::MINT_BOX_TAP); });
     }
     if (engine::SceneObject* label = LidLabel.Get())
     {

@@ -43,6 +43,7 @@
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
 #include "ui/map/MapScreens.h"
@@ -373,6 +374,49 @@ TEST_F(BetweenScreensTest, TheDeckKeyAtTheBarOpensTheHeroDeckUnlessTheRunHidesIt
         UiStackManager::DismissAll(MAIN);
         Run(1.5);
     }
+}
+
+// The corner's settings bar between two dungeons: up over the rewards, away while the perk choice
+// or the gem shop fills the screen, back once they close.
+TEST_F(BetweenScreensTest, TheSettingsBarStepsAsideForThePerkChoiceAndTheShop)
+{
+    const auto barIsUp = [] {
+        return SettingsBar::Instance() != nullptr &&
+               SettingsBar::Instance()->Object().IsActiveSelf();
+    };
+    RewardsOverview overview(0);
+    SettingsBar::Hide();
+    RewardsOverviewView* view = RewardsOverviewView::Create();
+    ASSERT_NE(view, nullptr);
+    view->Show(overview);
+    EXPECT_TRUE(barIsUp()) << "the rewards overview shows the bar";
+    const struct
+    {
+        const char* name;
+        std::function<void()> open;
+    } screens[] = {
+        {"perk choice",
+         []
+         {
+             TraitSelectionScreen* screen = TraitSelectionScreen::Create([] {});
+             ASSERT_NE(screen, nullptr);
+             screen->Show();
+         }},
+        {"gem shop", [] { ASSERT_NE(ShopBox::Open([] {}), nullptr); }},
+    };
+    for (const auto& screen : screens)
+    {
+        SCOPED_TRACE(screen.name);
+        screen.open();
+        ASSERT_FALSE(HasFatalFailure());
+        Run(1.0);
+        EXPECT_FALSE(barIsUp()) << "opened";
+        UiStackManager::Pop(MAIN);
+        Run(1.0);
+        EXPECT_TRUE(barIsUp()) << "closed";
+    }
+    // The overview reads the rewards of this body: it closes before they go.
+    UiStackManager::DismissAll(MAIN);
 }
 
 } // namespace

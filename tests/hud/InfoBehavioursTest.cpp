@@ -2,12 +2,16 @@
 
 #include "core/Stat.h"
 #include "core/UiStackManager.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "model/Tile.h"
 #include "presenters/TileToolTip.h"
 #include "tests/hud/HudFixture.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/hud/TileToolTipView.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/views/TileView.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +102,41 @@ TEST_F(InfoBehavioursTest, ADeadMonsterOpensNoNotesAndHammeredTapsOpenOne)
     tap.OnPointerClick(pointer);
     tap.OnPointerClick(pointer);
     EXPECT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), 1);
+}
+
+// On a tall screen the monster's notes take the settings bar's corner: the bar goes, and it
+// stays away after the notes close while the dungeon is being played.
+TEST_F(InfoBehavioursTest, AMonstersNotesHideTheSettingsBarOnATallScreenOnly)
+{
+    const struct
+    {
+        const char* name;
+        int width;
+        int height;
+        bool barStaysUp;
+    } cases[] = {
+        {"wide", 1920, 1080, true},
+        {"tall", 1080, 1920, false},
+    };
+    auto rat = flow::BuildRat();
+    DungeonViews::CreateTileView(*rat);
+    ASSERT_NE(rat->GetView(), nullptr);
+    auto& tap = rat->GetView()->Object().AddComponent<ShowMonsterInfoOnTap>();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GetEngine().GetScreen().SetSize(c.width, c.height);
+        SettingsBar::Show();
+        ASSERT_NE(SettingsBar::Instance(), nullptr);
+        world.Pause();
+        tap.OnPointerClick(pointer);
+        ASSERT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), 1);
+        EXPECT_EQ(SettingsBar::Instance()->Object().IsActiveSelf(), c.barStaysUp);
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+        Step();
+        EXPECT_EQ(SettingsBar::Instance()->Object().IsActiveSelf(), c.barStaysUp)
+            << "after the notes close";
+    }
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/rigs/FigureRigs.h"
 
 #include <algorithm>
@@ -266,6 +267,9 @@ TEST_F(NarratorViewTest, TheBoxBringsTheBoardWithTheLidOfTheJourneysDepth)
         EXPECT_EQ(velkin->DungeonNameLabel->Text(), "MOSSY CELLAR");
         EXPECT_TRUE(velkin->LidLabel->IsActiveSelf());
         EXPECT_EQ(board.Object().GetTransform().LocalScale().x, 1.0f);
+        ASSERT_NE(board.GetSettingsButton(), nullptr);
+        const engine::Transform& settings = board.GetSettingsButton()->Object().GetTransform();
+        EXPECT_EQ(settings.LocalScale().x, 0.0f) << "the box's settings button waits for the lid";
         EXPECT_TRUE(velkin->BlurredBackground->Object().IsActiveSelf());
         if (const BeltView* belt = directory->GetBeltView())
         {
@@ -283,6 +287,8 @@ TEST_F(NarratorViewTest, TheBoxBringsTheBoardWithTheLidOfTheJourneysDepth)
         {
             EXPECT_TRUE(belt->Object().IsActiveSelf());
         }
+        EXPECT_NEAR(settings.LocalScale().x, BoardView::SETTINGS_BUTTON_SCALE, 1e-4f)
+            << "the settings button pops in with the open box";
 
         // Without its clip the box goes at once: the board scaled away, the narrator idle. The
         // end of a run puts it away this way.

@@ -15,8 +15,11 @@
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/ErrorMessageView.h"
+#include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/SettingsBar.h"
+#include "ui/frontend/SettingsDialog.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -193,6 +196,27 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     EXPECT_LT(Brightness(*raised, *ViewOf(*bystander)),
               Brightness(*thrown, *ViewOf(*bystander)) * 3 / 4)
         << "the shade dims the rest of the board";
+}
+
+// The dungeon's way to the settings is the button on the box: a click opens them over the board,
+// and Escape closes them again.
+TEST_F(DungeonScreenTest, TheBoxsSettingsButtonOpensTheSettingsByMouse)
+{
+    SettingsButton* boxButton = DungeonViews::Board()->GetSettingsButton();
+    ASSERT_NE(boxButton, nullptr);
+    ASSERT_NE(boxButton->Button(), nullptr);
+    EXPECT_TRUE(SettingsBar::Instance() == nullptr ||
+                !SettingsBar::Instance()->Object().IsActiveInHierarchy());
+    const auto before = Shot("box-settings-button");
+    ASSERT_NE(before, nullptr);
+    Click(boxButton->Button()->Object());
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() != nullptr; }))
+        << "a click on the box's button opens the settings";
+    Idle();
+    const auto open = Shot("box-settings-open");
+    ASSERT_NE(open, nullptr);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
 }
 
 } // namespace

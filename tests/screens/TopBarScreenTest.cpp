@@ -8,6 +8,8 @@
 #include "presenters/DungeonHud.h"
 #include "presenters/TileToolTip.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/DeckRemainingView.h"
@@ -75,17 +77,31 @@ TEST_F(TopBarScreenTest, TheBarHangsOverTheDungeonClearOfTheBoardAndSwapsInTheGo
         EXPECT_GT(Difference(*bare, *shown, box), 8) << part->Name() << " is drawn";
     }
     EXPECT_LT(Difference(*bare, *shown, board), 10) << "the board is untouched";
-    // The deck counter and the gold counter in its place keep clear of the settings button in
-    // the same corner, so that both read and the button takes its clicks.
-    ASSERT_NE(SettingsBar::Instance(), nullptr);
-    ASSERT_NE(SettingsBar::Instance()->SettingsButton(), nullptr);
-    const WindowBox settings = BoxOf(SettingsBar::Instance()->SettingsButton()->Object());
-    for (const engine::SceneObject* counter : {&bar->DeckRemaining->Object(), bar->CoinView.Get()})
+    // In the dungeon the corner's settings bar is away; the settings button on the box stands
+    // clear of the board's cells and of every part of the bar, so that all read and the button
+    // takes its clicks.
+    EXPECT_TRUE(SettingsBar::Instance() == nullptr ||
+                !SettingsBar::Instance()->Object().IsActiveInHierarchy())
+        << "the corner's bar is hidden in the dungeon";
+    SettingsButton* boxButton = DungeonViews::Board()->GetSettingsButton();
+    ASSERT_NE(boxButton, nullptr);
+    ASSERT_NE(boxButton->Button(), nullptr);
+    const WindowBox settings = BoxOf(boxButton->Button()->Object());
+    EXPECT_GT(settings.right - settings.left, shown->Width() / 60) << "the button is shown";
+    const auto apart = [](const WindowBox& a, const WindowBox& b)
+    { return a.right < b.left || a.left > b.right || a.bottom < b.top || a.top > b.bottom; };
+    for (const engine::SceneObject* part :
+         {&bar->Bubble->Object(), bar->XpIcon.Get(), &bar->XpText->Object(),
+          &bar->DeckRemaining->Object(), bar->CoinView.Get()})
     {
-        const WindowBox box = BoxOf(*counter);
-        EXPECT_TRUE(box.right < settings.left || box.left > settings.right ||
-                    box.bottom < settings.top || box.top > settings.bottom)
-            << counter->Name() << " lies over the settings button";
+        EXPECT_TRUE(apart(BoxOf(*part), settings))
+            << part->Name() << " lies over the settings button";
+    }
+    for (int cell = 0; cell < 9; ++cell)
+    {
+        const auto [x, y] = Where(*ViewLocator::Instance()->BoxCell(cell));
+        EXPECT_TRUE(apart({x - halfCell, y - halfCell, x + halfCell, y + halfCell}, settings))
+            << "the settings button lies over cell " << cell;
     }
     EXPECT_EQ(bar->XpText->Text(), std::to_string(CurrentRun::Dungeon()->Gold));
 

@@ -20,6 +20,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
@@ -147,6 +148,7 @@ RewardsOverviewView& RewardsOverviewView::Show(RewardsOverviewModel& model)
     SceneObject& object = Object();
     between::PlaceOnCanvas(object, 40.0f);
     _shade = ShadeView::ShowBehind(object, nullptr);
+    SettingsBar::Show();
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
     Sync();
     return *this;
@@ -263,6 +265,7 @@ void RewardsOverviewView::OnGainFocus()
         shade->Object().SetActive(true);
     }
     Sync();
+    SettingsBar::Show();
 }
 
 void RewardsOverviewView::OnLoseFocus()

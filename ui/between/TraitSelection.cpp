@@ -29,6 +29,7 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/hud/PerkViews.h"
 
 #include <algorithm>
@@ -354,6 +355,7 @@ TraitSelectionScreen& TraitSelectionScreen::Show()
     TitleBannerPresenter::Get().Show(StringResource::Shop::CHOOSE_ONE,
                                      TitleBannerPresenter::DEFAULT_HEIGHT);
     Effect::NotifyShowPerkSelection();
+    SettingsBar::Hide();
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
     return *this;
 }
@@ -440,6 +442,7 @@ void TraitSelectionScreen::Dismiss()
         row->Object().SetActive(false);
     }
     _rows.clear();
+    SettingsBar::ShowOutsideDungeon();
     Object().SetActive(false);
 }
 

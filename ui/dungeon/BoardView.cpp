@@ -19,6 +19,7 @@
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "rules/DungeonUtil.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/views/TileView.h"
 
@@ -50,6 +51,9 @@ constexpr float BOX_MARGIN = 0.08f;
 constexpr float WALL_THICKNESS = 0.16f;
 constexpr float FRONT_HEIGHT = 0.22f;
 constexpr int BOX_SORTING_ORDER = -10;
+// The settings button, as drawn; shown at SETTINGS_BUTTON_SCALE it is about half a cell wide.
+constexpr float SETTINGS_BUTTON_SIZE = 500.0f;
+constexpr float SETTINGS_BUTTON_GAP = 0.12f;
 
 // A picture of the core interface pack, or none while the pack is not loaded; a name the pack
 // lacks is logged and the side draws without it.
@@ -119,6 +123,11 @@ void BoardView::OnCreate()
     _boxRight = addSide("BoxRight");
     _boxFront = addSide("BoxFront");
     _traitStickerLayoutRoot = scenes.CreateObject("TraitStickerLayoutRoot", self);
+    SettingsButton& settings =
+        SettingsButton::Build(scenes, self, {SETTINGS_BUTTON_SIZE, SETTINGS_BUTTON_SIZE});
+    settings.Object().GetTransform().SetLocalScale(
+        {SETTINGS_BUTTON_SCALE, SETTINGS_BUTTON_SCALE, 1.0f});
+    _settingsButton = settings;
     ApplyBoxArt();
 }
 
@@ -133,6 +142,11 @@ void BoardView::SetFloorTiles(
 void BoardView::Attach(ViewModel* data)
 {
     View::Attach(data);
+}
+
+SettingsButton* BoardView::GetSettingsButton() const
+{
+    return _settingsButton.Get();
 }
 
 Board* BoardView::GetBoard() const
@@ -243,6 +257,15 @@ void BoardView::FitSides()
     {
         stickers->GetTransform().SetLocalPosition(centre +
                                                   engine::Vec3{0.0f, height / 2.0f + front, 0.0f});
+    }
+    // Beside the box's right wall, standing on the level of the front's lower edge: clear of
+    // the cells, of the belt below the box and of the bars at the top of the screen.
+    if (SettingsButton* settings = _settingsButton.Get())
+    {
+        const float shown = SETTINGS_BUTTON_SIZE * SETTINGS_BUTTON_SCALE;
+        settings->Object().GetTransform().SetLocalPosition(
+            centre + engine::Vec3{width / 2.0f + wall + SETTINGS_BUTTON_GAP * pitchX + shown / 2.0f,
+                                  -height / 2.0f - front + shown / 2.0f, 0.0f});
     }
 }
 

@@ -21,6 +21,7 @@ namespace game
 class Board;
 class Effect;
 class Processor;
+class SettingsButton;
 
 // The scene's one view of the dungeon's board: a box whose four visible sides change material
 // as the journey goes deeper, and nine floor slots, one per cell, under which the tile views
@@ -31,6 +32,9 @@ class BoardView : public View
 public:
     static constexpr int CELL_COUNT = 9;
     static constexpr float SETTLE_SECONDS = 0.2f;
+    // The settings button on the box is drawn large and shown at this scale, which the box's
+    // arrival pops it back to.
+    static constexpr float SETTINGS_BUTTON_SCALE = 0.4f;
 
     // The four sides of the box in one material.
     struct BoxSprites
@@ -79,9 +83,12 @@ public:
     engine::SpriteRenderer* BoxLeft() const { return _boxLeft.Get(); }
     engine::SpriteRenderer* BoxRight() const { return _boxRight.Get(); }
     engine::SceneObject* TraitStickerLayoutRoot() const { return _traitStickerLayoutRoot.Get(); }
+    // The settings button at the box's top corner: the dungeon's way to the settings.
+    SettingsButton* GetSettingsButton() const;
 
 protected:
-    // Builds the box sides and the sticker row as children of the view's object.
+    // Builds the box sides, the sticker row and the settings button as children of the view's
+    // object.
     void OnCreate() override;
 
 private:
@@ -94,6 +101,7 @@ private:
     engine::Handle<engine::SpriteRenderer> _boxLeft;
     engine::Handle<engine::SpriteRenderer> _boxRight;
     engine::Handle<engine::SceneObject> _traitStickerLayoutRoot;
+    engine::Handle<SettingsButton> _settingsButton;
     std::string _boxMaterial;
 };
 

@@ -9,9 +9,12 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "rules/DungeonUtil.h"
 #include "tasks/ShowDungeonCompleteTask.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/dungeon/BoardView.h"
@@ -47,8 +50,8 @@ void SettingsBar::OpenSettings()
 
 void SettingsBar::PressButton()
 {
-    // The same corner button serves in the dungeon: it waits while the dungeon's end is on its
-    // way, and it first settles the board's tiles into their places.
+    // In a dungeon the press waits while the dungeon's end is on its way, and it first settles
+    // the board's tiles into their places, so the dialog never freezes a slide half-way.
     if (Timeline::Instance().QueuedEventCount<ShowDungeonCompleteTask>(Timeline::MAIN_CHANNEL) > 0)
     {
         return;
@@ -59,6 +62,23 @@ void SettingsBar::PressButton()
         directory->GetBoardView()->SettleGravity();
     }
     OpenSettings();
+}
+
+engine::Button& SettingsBar::DrawButton(engine::SceneManager& scenes, engine::SceneObject& parent,
+                                        engine::Vec2 size)
+{
+    engine::Image& face =
+        FrontendLook::AddPanel(scenes, parent, "SettingsButton", size, {}, ArtPalette::SLATE_LIGHT);
+    auto& button = face.Object().AddComponent<engine::Button>();
+    const float unit = size.y / BUTTON_SIZE.y;
+    for (float y : {STRIPE_STEP, 0.0f, -STRIPE_STEP})
+    {
+        FrontendLook::AddPanel(scenes, face.Object(), "Stripe",
+                               {STRIPE_SIZE.x * unit, STRIPE_SIZE.y * unit}, {0.0f, y * unit},
+                               ArtPalette::BONE)
+            .SetRaycastTarget(false);
+    }
+    return button;
 }
 
 SettingsBar* SettingsBar::Build()
@@ -74,16 +94,7 @@ SettingsBar* SettingsBar::Build()
     engine::RectTransform& rect = FrontendLook::RectOf(root);
     rect.SetAnchors({1.0f, 1.0f}, {1.0f, 1.0f});
     rect.SetSizeDelta(BUTTON_SIZE);
-    engine::Image& face = FrontendLook::AddPanel(scenes, root, "SettingsButton", BUTTON_SIZE, {},
-                                                 ArtPalette::SLATE_LIGHT);
-    auto& button = face.Object().AddComponent<engine::Button>();
-    // Three stripes: the sign of a menu of settings, needing no words.
-    for (float y : {STRIPE_STEP, 0.0f, -STRIPE_STEP})
-    {
-        FrontendLook::AddPanel(scenes, face.Object(), "Stripe", STRIPE_SIZE, {0.0f, y},
-                               ArtPalette::BONE)
-            .SetRaycastTarget(false);
-    }
+    engine::Button& button = DrawButton(scenes, root, BUTTON_SIZE);
     auto& bar = root.AddComponent<SettingsBar>();
     bar._button = &button;
     button.OnClick().Clear();
@@ -113,12 +124,38 @@ void SettingsBar::Show()
     }
 }
 
+void SettingsBar::ShowOutsideDungeon()
+{
+    if (CurrentRun::Dungeon() == nullptr || DungeonUtil::IsCurrentDungeonCompleted())
+    {
+        Show();
+    }
+}
+
 void SettingsBar::Hide()
 {
     if (SettingsBar* bar = Instance())
     {
         bar->Object().SetActive(false);
     }
+}
+
+SettingsButton& SettingsButton::Build(engine::SceneManager& scenes, engine::SceneObject& parent,
+                                      engine::Vec2 size)
+{
+    engine::SceneObject& root = scenes.CreateObject("BoardSettings", parent);
+    root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    FrontendLook::RectOf(root).SetSizeDelta(size);
+    auto& component = root.AddComponent<SettingsButton>();
+    component.Bind(SettingsBar::DrawButton(scenes, root, size));
+    return component;
+}
+
+void SettingsButton::Bind(engine::Button& button)
+{
+    _button = &button;
+    button.OnClick().Clear();
+    button.OnClick().Subscribe(&SettingsBar::PressButton);
 }
 
 void SettingsBar::OnDestroy()

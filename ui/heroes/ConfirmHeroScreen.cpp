@@ -62,6 +62,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/heroes/HeroWidgets.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
@@ -290,6 +291,7 @@ void ConfirmHeroScreen::OnCreate()
         {
             if (ConfirmHeroScreen* live = self.Get())
             {
+                SettingsBar::Hide();
                 live->SelectMode(0);
             }
         },

@@ -21,6 +21,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/SpinningCoin.h"
 #include "ui/common/KeywordTipDisplay.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
@@ -131,6 +132,7 @@ public:
     void SyncGameInfo() override { GameInfoWidget::Sync(); }
     void ShowPerkBar() override { PerkBar::Show(); }
     void HidePerkBar() override { PerkBar::Hide(); }
+    void HideSettingsBar() override { SettingsBar::Hide(); }
     void ShowBossNotes(Monster& boss) override
     {
         if (VelkinsNotes* notes = VelkinsNotes::Create(boss.shared_from_this()))

@@ -11,6 +11,7 @@
 #include "presenters/DungeonHud.h"
 #include "presenters/TileToolTip.h"
 #include "text/TextCase.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
@@ -169,12 +170,18 @@ void ShowMonsterInfoOnTap::Inspect()
     }
     // The notes draw their own copy of the monster, which follows the live hit points, and the
     // pattern beside them shows the live monster's attack to come.
-    if (!MiscUtil::IsLandscape())
+    const bool hidesBar = !MiscUtil::IsLandscape();
+    if (hidesBar)
     {
         DungeonHud::Get().HideSettingsBar();
     }
     if (VelkinsNotes* notes = VelkinsNotes::Create(live->shared_from_this()))
     {
+        // The bar comes back with the notes closed only where no dungeon is being played.
+        if (hidesBar)
+        {
+            notes->dismissAction = &SettingsBar::ShowOutsideDungeon;
+        }
         notes->Show();
     }
 }

@@ -22,7 +22,6 @@
 #include "model/GameState.h"
 #include "model/ShopViewModel.h"
 #include "model/Tile.h"
-#include "presenters/DungeonHud.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/ShopUtil.h"
 #include "text/strings/Errors.h"
@@ -33,6 +32,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/views/TileView.h"
@@ -226,7 +226,7 @@ ShopBox* ShopBox::Open(std::function<void()> closed)
     object.SetAsLastSibling();
     const engine::Handle<ShopBox> self(shop);
     shop->_shade = ShadeView::ShowBehind(object, {});
-    DungeonHud::Get().HideSettingsBar();
+    SettingsBar::Hide();
     UiStackManager::Push(MAIN, shop);
     Effect::NotifyEnteredShop();
     shop->Attach();
@@ -610,6 +610,7 @@ void ShopBox::Close()
         return;
     }
     _isOpen = false;
+    SettingsBar::Show();
     Sounds::PlaySound(Sounds::INVENTORY_HIDE);
     ClearSlots();
     if (CancelRerollDeckBar* bar = _bottomBar.Get())
