@@ -63,10 +63,10 @@
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/SceneNavigator.h"
 #include "ui/meta/HelpDialog.h"
-#include "ui/online/BuildInfoView.h"
-#include "ui/online/SocialOverlay.h"
 #include "ui/meta/PortraitDialog.h"
 #include "ui/meta/PortraitStreamers.h"
+#include "ui/online/BuildInfoView.h"
+#include "ui/online/SocialOverlay.h"
 
 #include <cstdio>
 #include <future>
