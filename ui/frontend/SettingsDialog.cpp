@@ -57,16 +57,17 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/EnterNameDialog.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/SceneNavigator.h"
 #include "ui/meta/HelpDialog.h"
-#include "ui/online/BuildInfoView.h"
-#include "ui/online/SocialOverlay.h"
 #include "ui/meta/PortraitDialog.h"
 #include "ui/meta/PortraitStreamers.h"
+#include "ui/online/BuildInfoView.h"
+#include "ui/online/SocialOverlay.h"
 
 #include <cstdio>
 #include <future>
@@ -1015,10 +1016,7 @@ void SettingsDialog::OnUpdate()
 
 void SettingsDialog::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(_bar.Get(), true);
     SyncPortraitLine();
 }
 
@@ -1029,16 +1027,7 @@ void SettingsDialog::OnDismiss()
     {
         EngineHost::Get().GetTime().SetTimeScale(1.0);
     }
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _shade = nullptr;
-    _bar = nullptr;
+    ScreenChrome::Dismiss(_shade, _bar);
     _isOpen = false;
     if (_open.Get() == this)
     {
