@@ -100,6 +100,16 @@ void CloudManager::DeleteCurrentRun()
     Stamp();
 }
 
+void CloudManager::DeleteMirroredData()
+{
+    engine::Log::Info("Deleting the cloud copies");
+    const std::shared_ptr<CloudProvider> store = Current();
+    for (const char* key : {KEY_SAVE, KEY_CURRENT_RUN, KEY_RUN_HISTORY, KEY_DEVICE_ID})
+    {
+        store->RemoveKey(key);
+    }
+}
+
 void CloudManager::SynchronizeWithCloud()
 {
     Current()->Synchronize();

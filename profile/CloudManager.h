@@ -51,6 +51,9 @@ public:
     static void WriteCurrentRun(const std::string& contents);
     static void WriteRuns(const std::string& contents);
     static void DeleteCurrentRun();
+    // Removes the copies of the player's profile, run and history from the store, and which
+    // device wrote them: after the player deletes all data, nothing is left to offer back.
+    static void DeleteMirroredData();
     static void SynchronizeWithCloud();
     static void Cleanup();
 

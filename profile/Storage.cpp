@@ -38,6 +38,8 @@ std::unique_ptr<SaveData> ReadProfile(const std::string& text, std::string& prob
 void Storage::Load()
 {
     _loadMessage = nullptr;
+    // The files on disk decide: a list from an earlier load would put its profile first.
+    Saves.clear();
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
     {
         LoadSlot(slot);

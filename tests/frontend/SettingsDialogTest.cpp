@@ -14,7 +14,10 @@
 #include "model/GameState.h"
 #include "model/Journey.h"
 #include "model/RunSave.h"
+#include "profile/CloudManager.h"
+#include "profile/CloudMirroringClient.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/FileCloudProvider.h"
 #include "profile/HeroClass.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
@@ -400,6 +403,69 @@ TEST_F(DeleteAllDataTest, AsksFirstThenLeavesOnlyAFreshProfileAndCloses)
     EXPECT_FALSE(RunSave::Exists());
     RunManager::Load();
     EXPECT_TRUE(RunManager::AllRuns().empty());
+}
+
+// The same player with cloud sync on: the store holds copies of the profile, the run and the
+// history the game mirrored there.
+class DeleteAllDataWithCloudTest : public DeleteAllDataTest
+{
+protected:
+    void SetUp() override
+    {
+        DeleteAllDataTest::SetUp();
+        PlatformSettings settings;
+        settings.dataPath = data.Path().string();
+        settings.preferredClient = [](const std::string& dataPath)
+        { return std::make_unique<CloudMirroringClient>(dataPath); };
+        CurrentPlatform::Install(std::move(settings));
+        CloudManager::InstallProvider(std::make_unique<FileCloudProvider>(cloudFolder.string()));
+        CloudManager::SetDecisionHandler([this](const CloudDecision& decision)
+                                         { decisions.push_back(decision.kind); });
+        CloudManager::Init("box", "PC");
+        CloudManager::SetMirroring(true);
+        Profile().SaveImmediately();
+        CurrentPlatform::WriteFile(CurrentRun::SAVE_FILE_NAME, "{}");
+        RunManager::RecordRun(RunDetail{});
+        CurrentPlatform::Flush();
+    }
+    void TearDown() override
+    {
+        CloudManager::SetMirroring(false);
+        CloudManager::SetDecisionHandler(nullptr);
+        CloudManager::InstallProvider(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(cloudFolder, ignored);
+        DeleteAllDataTest::TearDown();
+    }
+
+    std::filesystem::path cloudFolder =
+        data.Path().parent_path() / (data.Path().filename().string() + "-cloud");
+    std::vector<CloudDecision::Kind> decisions;
+};
+
+TEST_F(DeleteAllDataWithCloudTest, TheCloudCopiesGoTooSoTheNextStartOffersNothingBack)
+{
+    const char* keys[] = {CloudManager::KEY_SAVE, CloudManager::KEY_CURRENT_RUN,
+                          CloudManager::KEY_RUN_HISTORY, CloudManager::KEY_DEVICE_ID};
+    for (const char* key : keys)
+    {
+        ASSERT_TRUE(CloudManager::Provider().GetString(key)) << key;
+    }
+
+    Delete(true);
+    CurrentPlatform::Flush();
+    ASSERT_TRUE(GetEngine().IsQuitRequested());
+    for (const char* key : keys)
+    {
+        EXPECT_FALSE(CloudManager::Provider().GetString(key)) << key;
+    }
+    // The fresh profile keeps cloud sync on, and its own saves are mirrored from now on.
+    EXPECT_TRUE(CloudManager::IsMirroring());
+
+    // The next start: the store is ready and finds nothing to offer the fresh profile.
+    decisions.clear();
+    CloudManager::CloudServicesOnKeyValueStoreDidInitialiseEvent(true);
+    EXPECT_TRUE(decisions.empty());
 }
 
 TEST_F(DeleteAllDataTest, APartThatCannotBeDeletedIsReportedAndTheGameStaysOpen)

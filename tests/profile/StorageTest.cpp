@@ -80,6 +80,22 @@ TEST_F(StorageTest, AReadableProfileIsLoadedAsItIs)
     EXPECT_TRUE(_log->Contains(engine::LogLevel::Info, "Successfully loaded data in slot 0"));
 }
 
+TEST_F(StorageTest, ASecondStartInTheSameProcessHoldsOnlyTheProfileOnDisk)
+{
+    // A first start that made a new profile, then the player's own profile arrives on disk
+    // (another device, a restored copy) before the game starts again without quitting.
+    Storage::Instance().Load();
+    CurrentPlatform::Flush();
+    ASSERT_EQ(Storage::Instance().Saves.size(), 1u);
+    WriteWholeFile(PathOf("save0.json"), ProfileText("Ann"));
+    Restart();
+
+    Storage::Instance().Load();
+    CurrentPlatform::Flush();
+    ASSERT_EQ(Storage::Instance().Saves.size(), 1u);
+    EXPECT_EQ(Storage::Instance().Saves.front()->PlayerName, "Ann");
+}
+
 struct Unreadable
 {
     const char* name;

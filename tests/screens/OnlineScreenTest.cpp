@@ -307,7 +307,6 @@ TEST_F(OnlineScreenTest, TheCloudConflictClosesOnAChoiceAndTheSettingsSwitchSync
     links.PATCH_NOTES = ClosedLoopbackUrl() + "/notes.txt";
     links.ROAD_MAP = ClosedLoopbackUrl() + "/roadmap.txt";
     WebLinks::Install(links);
-    Storage::Instance().ActiveSave->shouldUseCloudSave = true;
     Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() != nullptr; }));
     SettingsDialog* settings = SettingsDialog::Open();
@@ -326,7 +325,7 @@ TEST_F(OnlineScreenTest, TheCloudConflictClosesOnAChoiceAndTheSettingsSwitchSync
     const WindowBox settingsPanel = BoxOf(settings->Object());
     engine::Toggle* cloud = settings->CloudSyncToggle();
     ASSERT_NE(cloud, nullptr);
-    ASSERT_TRUE(cloud->IsOn()) << "the switch shows the profile's setting";
+    ASSERT_TRUE(cloud->IsOn()) << "a new profile syncs";
     const WindowBox toggle = BoxOf(cloud->Object());
     EXPECT_GE(toggle.left, settingsPanel.left);
     EXPECT_LE(toggle.right, settingsPanel.right);

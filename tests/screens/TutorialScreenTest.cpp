@@ -42,14 +42,6 @@ using Text = StringResource::Tutorial;
 class TutorialScreenTest : public WindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        // A new player: no profile an earlier game of this program left behind.
-        Storage::Instance().Saves.clear();
-        Storage::Instance().ActiveSave = nullptr;
-        WindowFixture::SetUp();
-    }
-
     static std::shared_ptr<Tutorial> Current()
     {
         const DungeonState* dungeon = CurrentRun::Dungeon();

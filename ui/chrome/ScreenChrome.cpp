@@ -15,6 +15,15 @@ void ScreenChrome::Dismiss(engine::Handle<ShadeView>& shade)
     shade = nullptr;
 }
 
+void ScreenChrome::ShowBar(UiSpaceBottomBar* bar, bool shown)
+{
+    if (bar != nullptr)
+    {
+        const float scale = shown ? 1.0f : 0.0f;
+        bar->Object().GetTransform().SetLocalScale({scale, scale, scale});
+    }
+}
+
 void ScreenChrome::TurnOff(engine::SceneObject& screen)
 {
     screen.SetActive(false);

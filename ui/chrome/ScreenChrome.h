@@ -40,6 +40,9 @@ public:
         TurnOff(screen);
     }
 
+    // A screen under another hides its bar until it has the focus again; no bar, nothing.
+    static void ShowBar(UiSpaceBottomBar* bar, bool shown);
+
 private:
     static void TurnOff(engine::SceneObject& screen);
 };

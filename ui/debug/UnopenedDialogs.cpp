@@ -28,6 +28,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/online/OnlineDialogParts.h"
@@ -327,33 +328,17 @@ EarlyAccessDialog& EarlyAccessDialog::Show()
 
 void EarlyAccessDialog::Dismiss()
 {
-    if (OkCancelBottomBar* bar = BottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    BottomBar = nullptr;
-    if (ShadeView* shade = Shade.Get())
-    {
-        shade->Dismiss();
-    }
-    Shade = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), Shade, BottomBar);
 }
 
 void EarlyAccessDialog::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = BottomBar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar.Get(), true);
 }
 
 void EarlyAccessDialog::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = BottomBar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar.Get(), false);
 }
 
 // ------------------------------------------------------------------------------------------------

@@ -34,6 +34,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -927,16 +928,7 @@ void Encyclopedia::Dismiss()
         tweens.Kill(heading->Object());
     }
     CleanGrid();
-    if (ShadeView* shade = shadeView.Get())
-    {
-        shade->Dismiss();
-    }
-    shadeView = nullptr;
-    if (OkCancelBottomBar* bar = okCancelBottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    okCancelBottomBar = nullptr;
+    ScreenChrome::Dismiss(shadeView, okCancelBottomBar);
     currentTiles.clear();
     _items.clear();
     _abilities.clear();

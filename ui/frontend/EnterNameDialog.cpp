@@ -17,6 +17,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/FrontendLook.h"
 
@@ -239,33 +240,17 @@ void EnterNameDialog::OnDismiss()
     {
         input->DeactivateInputField();
     }
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _shade = nullptr;
-    _bar = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bar);
 }
 
 void EnterNameDialog::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(_bar.Get(), true);
 }
 
 void EnterNameDialog::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(_bar.Get(), false);
 }
 
 void EnterNameDialog::OnKeyPress(engine::KeyCode keyCode)

@@ -57,6 +57,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/EnterNameDialog.h"
 #include "ui/frontend/FrontendLook.h"
@@ -270,12 +271,15 @@ engine::Routine AwaitProfileThenLeave(std::shared_future<FileWriteResult> write)
 // Deletes every file the player's data lives in, each with its backup copy, and the device's
 // preferences, and puts a fresh profile in use, written at once. Nothing of the old run or
 // profile is written again afterwards: the saves in flight are stopped first, and a deleted
-// run is never saved again. The first failure is kept; the rest is still deleted.
+// run is never saved again. The first failure is kept; the rest is still deleted. The copies
+// in the cloud store go once the fresh profile is on disk (below).
 engine::FileStatus DeleteAllData(std::shared_future<FileWriteResult>& profileWrite)
 {
     engine::Log::Info("Deleting all data");
     AutosaveManager::Stop();
     RunSave::StopBackgroundSaves();
+    // The fresh profile is not mirrored: the cloud copies go once it is written.
+    CloudManager::SetMirroring(false);
     engine::FileStatus result = engine::FileStatus::Success();
     const auto keep = [&result](engine::FileStatus status)
     {
@@ -316,6 +320,11 @@ engine::Routine FinishDeletingThenQuit(engine::FileStatus deleted,
     {
         deleted = engine::FileStatus::Failure("the fresh profile could not be written");
     }
+    // The writer has carried out every write asked before the fresh profile's, and none asked
+    // since is mirrored: the old data cannot come back into the store after this.
+    CloudManager::DeleteMirroredData();
+    const SaveData* fresh = Storage::Instance().ActiveSave.get();
+    CloudManager::SetMirroring(fresh != nullptr && fresh->shouldUseCloudSave);
     if (!deleted)
     {
         engine::Log::Error("Not all data could be deleted: " + deleted.error);
@@ -1015,10 +1024,7 @@ void SettingsDialog::OnUpdate()
 
 void SettingsDialog::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(_bar.Get(), true);
     SyncPortraitLine();
 }
 
@@ -1029,16 +1035,7 @@ void SettingsDialog::OnDismiss()
     {
         EngineHost::Get().GetTime().SetTimeScale(1.0);
     }
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _shade = nullptr;
-    _bar = nullptr;
+    ScreenChrome::Dismiss(_shade, _bar);
     _isOpen = false;
     if (_open.Get() == this)
     {

@@ -61,6 +61,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/heroes/HeroWidgets.h"
@@ -579,11 +580,7 @@ void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
                          {
                              return;
                          }
-                         if (ShadeView* shade = live->_shade.Get())
-                         {
-                             shade->Dismiss();
-                         }
-                         live->_shade = nullptr;
+                         ScreenChrome::Dismiss(live->_shade);
                          if (engine::SceneObject* card = live->_heroCardView.Get())
                          {
                              card->SetActive(false);
@@ -707,11 +704,7 @@ void ConfirmHeroScreen::Cancel()
                 return;
             }
             Sounds::PlaySound(Sounds::HERO_SELECT_PUT_DOWN);
-            if (ShadeView* shade = live->_shade.Get())
-            {
-                shade->Dismiss();
-            }
-            live->_shade = nullptr;
+            ScreenChrome::Dismiss(live->_shade);
             if (engine::SceneObject* card = live->_heroCardView.Get())
             {
                 if (engine::SceneObject* parent = live->_cardViewOriginalParent.Get())
@@ -753,10 +746,7 @@ void ConfirmHeroScreen::Cancel()
 
 void ConfirmHeroScreen::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = BottomBar())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar(), true);
 }
 
 void ConfirmHeroScreen::OnLoseFocus()
@@ -768,10 +758,7 @@ void ConfirmHeroScreen::OnLoseFocus()
             view->ShowIdleAnimation();
         }
     }
-    if (OkCancelBottomBar* bar = BottomBar())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar(), false);
 }
 
 void ConfirmHeroScreen::OnKeyPress(engine::KeyCode keyCode)

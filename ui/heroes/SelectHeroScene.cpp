@@ -22,6 +22,7 @@
 #include "profile/Storage.h"
 #include "text/strings/Errors.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/views/HeroCardView.h"
 
@@ -331,18 +332,12 @@ void SelectHeroScene::OnDismiss()
 
 void SelectHeroScene::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = CancelBar())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(CancelBar(), true);
 }
 
 void SelectHeroScene::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = CancelBar())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(CancelBar(), false);
 }
 
 void SelectHeroScene::OnKeyPress(engine::KeyCode keyCode)

@@ -18,6 +18,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
@@ -292,34 +293,19 @@ Credits& Credits::Show()
 void Credits::Dismiss()
 {
     _isOpen = false;
-    if (ShadeView* shade = Shade.Get())
-    {
-        shade->Dismiss();
-    }
-    Shade = nullptr;
-    if (OkCancelBottomBar* bar = Bar.Get())
-    {
-        bar->Dismiss();
-    }
-    Bar = nullptr;
+    ScreenChrome::Dismiss(Shade, Bar);
     Sounds::PlaySound(Sounds::NOTES_CLOSE);
     Object().SetActive(false);
 }
 
 void Credits::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = Bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(Bar.Get(), true);
 }
 
 void Credits::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = Bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(Bar.Get(), false);
 }
 
 } // namespace game

@@ -21,6 +21,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/online/OnlineDialogParts.h"
@@ -265,17 +266,7 @@ void HelpDialog::OnDismiss()
 {
     _isOpen = false;
     Sounds::PlaySound(Sounds::HELP_SCREEN_EXIT);
-    if (ShadeView* shade = _shadeView.Get())
-    {
-        shade->Dismiss();
-    }
-    _shadeView = nullptr;
-    if (OkCancelBottomBar* bar = _bottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bottomBar = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shadeView, _bottomBar);
 }
 
 void HelpDialog::OnGainFocus()

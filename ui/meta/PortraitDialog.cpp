@@ -26,6 +26,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/online/OnlineDialogParts.h"
@@ -474,17 +475,7 @@ void ChoosePortraitDialog::Dismiss()
     }
     _isOpen = false;
     Sounds::PlaySound(Sounds::SETTINGS_CLOSE);
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
-    if (OkCancelBottomBar* bar = _okCancelBottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    _okCancelBottomBar = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _okCancelBottomBar);
 }
 
 std::vector<StreamerPortraitButton*> ChoosePortraitDialog::PortraitButtons() const

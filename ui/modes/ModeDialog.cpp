@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -105,16 +106,7 @@ void ModeDialog::Dismiss()
         return;
     }
     _isOpen = false;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = nullptr;
+    ScreenChrome::Dismiss(_shade, _bar);
     engine::SceneObject& object = Object();
     // The keyword panel opened for this dialog goes with it.
     KeywordHelper::Dismiss(&object, false);
@@ -146,18 +138,12 @@ OkCancelBottomBar* ModeDialog::Bar() const
 
 void ModeDialog::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(_bar.Get(), true);
 }
 
 void ModeDialog::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(_bar.Get(), false);
 }
 
 void ModeDialog::HideMenuButtons()

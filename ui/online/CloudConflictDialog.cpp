@@ -40,6 +40,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/encyclopedia/Encyclopedia.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -402,11 +403,7 @@ void CloudConflictDialog::Dismiss()
     SetTimeScale(1.0);
     _isSolvingConflict = false;
     _onScreen = nullptr;
-    if (ShadeView* shade = _shadeView.Get())
-    {
-        shade->Dismiss();
-    }
-    _shadeView = nullptr;
+    ScreenChrome::Dismiss(_shadeView);
     _cloudSaveData.reset();
     Object().SetActive(false);
 }

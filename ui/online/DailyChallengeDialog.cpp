@@ -31,6 +31,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/online/OnlineDialogParts.h"
@@ -488,16 +489,7 @@ void DailyChallengeDialog::Dismiss()
     _isOpen = false;
     // A reply still on its way finds the board gone and is dropped.
     _board.reset();
-    if (ShadeView* shade = _shadeView.Get())
-    {
-        shade->Dismiss();
-    }
-    _shadeView = nullptr;
-    if (OkCancelBottomBar* bar = _bottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bottomBar = nullptr;
+    ScreenChrome::Dismiss(_shadeView, _bottomBar);
     KeywordHelper::Dismiss(&Object(), false);
     engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
     tweens.Kill(Object());

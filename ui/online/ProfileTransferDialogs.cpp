@@ -16,6 +16,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ErrorMessageView.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/online/OnlineDialogParts.h"
 
 #include <optional>
@@ -119,17 +120,7 @@ void ProfileTransferDialog::Dismiss()
     _isOpen = false;
     // A reply still on its way is dropped: a closed import never replaces the profile.
     OnClosed();
-    if (ShadeView* shade = _shadeView.Get())
-    {
-        shade->Dismiss();
-    }
-    _shadeView = nullptr;
-    if (OkCancelBottomBar* bar = _bottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bottomBar = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shadeView, _bottomBar);
 }
 
 void ProfileTransferDialog::OnGainFocus()

@@ -20,6 +20,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/online/OnlineDialogParts.h"
 
@@ -182,17 +183,7 @@ void ScoreCalculationDialog::Dismiss()
     _isOpen = false;
     Sounds::PlaySound(Sounds::SCORE_SCREEN_EXIT);
     SetTimeScale(1.0);
-    if (ShadeView* shade = _shadeView.Get())
-    {
-        shade->Dismiss();
-    }
-    _shadeView = nullptr;
-    if (OkCancelBottomBar* bar = _bottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bottomBar = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shadeView, _bottomBar);
 }
 
 void ScoreCalculationDialog::OnGainFocus()

@@ -16,6 +16,7 @@
 #include "text/strings/Errors.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/online/OnlineDialogParts.h"
 
 #include <optional>
@@ -165,33 +166,17 @@ void WebView::OnDismiss()
 {
     _isOpen = false;
     _download.Drop();
-    if (OkCancelBottomBar* bar = BottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    BottomBar = nullptr;
-    if (ShadeView* shade = Shade.Get())
-    {
-        shade->Dismiss();
-    }
-    Shade = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), Shade, BottomBar);
 }
 
 void WebView::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = BottomBar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar.Get(), true);
 }
 
 void WebView::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = BottomBar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar.Get(), false);
 }
 
 } // namespace game

@@ -40,6 +40,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SceneNavigator.h"
 #include "ui/heroes/HeroWidgets.h"
@@ -406,17 +407,7 @@ void DefeatScreen::Dismiss()
     }
     _isDismissed = true;
     Unsubscribe();
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
-    if (OkCancelBottomBar* bar = OkBar())
-    {
-        bar->Dismiss();
-    }
-    _okBar = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _okBar);
     GameOverWind::Stop();
 
     if (_showPrestigeUnlocked)
@@ -585,16 +576,7 @@ engine::Routine NewPrestigeLevelDialog::BlockUntilComplete()
 
 void NewPrestigeLevelDialog::Dismiss()
 {
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
-    if (OkCancelBottomBar* bar = _bottomBar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bottomBar = nullptr;
+    ScreenChrome::Dismiss(_shade, _bottomBar);
     Sounds::PlaySound(Sounds::DISMISS_TUTORIAL_ELEMENT);
     const engine::Handle<NewPrestigeLevelDialog> self(this);
     engine::ScaleTo(Scenes().GetEngine().GetTweens(), Object(), 0.0f, POP_SECONDS)

@@ -25,6 +25,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SceneNavigator.h"
 #include "ui/heroes/HeroWidgets.h"
@@ -309,17 +310,7 @@ void SummaryScreen::Sync()
 
 void SummaryScreen::Retry(bool useNewSeed)
 {
-    if (OkCancelBottomBar* bar = BottomBar())
-    {
-        bar->Dismiss();
-    }
-    _bottomBar = nullptr;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bottomBar);
     Sounds::PlaySound(Sounds::GAME_RESTART);
     std::int32_t seed = _runDetail.Seed;
     if (useNewSeed)
@@ -333,17 +324,7 @@ void SummaryScreen::Retry(bool useNewSeed)
 
 void SummaryScreen::OnDismiss()
 {
-    if (OkCancelBottomBar* bar = BottomBar())
-    {
-        bar->Dismiss();
-    }
-    _bottomBar = nullptr;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
-    Object().SetActive(false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bottomBar);
     if (_onDismissAction)
     {
         _onDismissAction();
@@ -366,18 +347,12 @@ void SummaryScreen::OnDismiss()
 
 void SummaryScreen::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = BottomBar())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar(), true);
 }
 
 void SummaryScreen::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = BottomBar())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(BottomBar(), false);
 }
 
 OkCancelBottomBar* SummaryScreen::BottomBar() const
@@ -645,16 +620,7 @@ void RunHistoryScreen::Dismiss()
 
 void RunHistoryScreen::OnDismiss()
 {
-    if (OkCancelBottomBar* bar = _cancelBar.Get())
-    {
-        bar->Dismiss();
-    }
-    _cancelBar = nullptr;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
+    ScreenChrome::Dismiss(_shade, _cancelBar);
     if (std::function<void()> action = _dismissAction)
     {
         action();
@@ -664,18 +630,12 @@ void RunHistoryScreen::OnDismiss()
 
 void RunHistoryScreen::OnGainFocus()
 {
-    if (OkCancelBottomBar* bar = _cancelBar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
+    ScreenChrome::ShowBar(_cancelBar.Get(), true);
 }
 
 void RunHistoryScreen::OnLoseFocus()
 {
-    if (OkCancelBottomBar* bar = _cancelBar.Get())
-    {
-        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    }
+    ScreenChrome::ShowBar(_cancelBar.Get(), false);
 }
 
 engine::SceneObject* RunHistoryScreen::NoRunSection() const
