@@ -111,7 +111,7 @@ constexpr float FAST_ANIMATION_SPEED = 10.0f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr int UNLOCK_XP = 9999;
 constexpr engine::Vec2 DELETE_DATA_SIZE{360.0f, 80.0f};
-constexpr engine::Vec2 DELETE_DATA_POSITION{480.0f, -330.0f};
+constexpr engine::Vec2 DELETE_DATA_POSITION{-480.0f, -330.0f};
 // Long enough to read that everything went, before the game closes.
 constexpr double DELETED_NOTICE_SECONDS = 2.0;
 
@@ -434,19 +434,19 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     dialog._tutorialToggle = &AddToggle(scenes, misc, "tutorialCompleteToggle", 1);
     dialog._userName =
         &FrontendLook::AddTextButton(scenes, misc, "currentUsername", {900.0f, 80.0f},
-                                     {-200.0f, RowY(2)}, SMALL_BUTTON_FONT_SIZE);
+                                     {-200.0f, RowY(3)}, SMALL_BUTTON_FONT_SIZE);
     engine::SceneObject& tools = scenes.CreateObject("debugSection", misc);
     FrontendLook::RectOf(tools).SetSizeDelta({PANEL_SIZE.x, 100.0f});
     for (int i = 0; i < 5; ++i)
     {
         dialog._developerButtons.emplace_back(&FrontendLook::AddTextButton(
             scenes, tools, "DeveloperTool", {260.0f, 80.0f},
-            {-560.0f + 280.0f * static_cast<float>(i), RowY(3)}, LANGUAGE_FONT_SIZE));
+            {-560.0f + 280.0f * static_cast<float>(i), RowY(4)}, LANGUAGE_FONT_SIZE));
     }
     dialog._developerTools = &tools;
     dialog._cloudToggle = &BuildCloudRow(scenes, misc);
-    // Deleting all data sits apart from the other tools, in the corner across from the way to
-    // the menu, where it is not pressed by a slip.
+    // Deleting all data sits apart from the other tools, in the panel's lower corner (it asks
+    // before it deletes anything).
     dialog._deleteData =
         &FrontendLook::AddTextButton(scenes, tools, "deleteDataButton", DELETE_DATA_SIZE,
                                      DELETE_DATA_POSITION, SMALL_BUTTON_FONT_SIZE);
@@ -713,7 +713,9 @@ void SettingsDialog::Bind()
     std::size_t shown = 0;
     for (const auto& [name, address] : feedback)
     {
-        if (shown < _feedbackButtons.size() && IsFeedbackAddress(*address))
+        // The developer tools take the feedback links' row while they are on.
+        if (shown < _feedbackButtons.size() && !FrontendScreens::AreDeveloperToolsOn() &&
+            IsFeedbackAddress(*address))
         {
             engine::Button* button = _feedbackButtons[shown++].Get();
             setButton(button, name, LANGUAGE_FONT_SIZE);
@@ -1130,17 +1132,10 @@ void SettingsDialog::OnGotoMainMenu()
 engine::Toggle& SettingsDialog::BuildCloudRow(engine::SceneManager& scenes,
                                               engine::SceneObject& misc)
 {
-    // Beside autosave, on the right half of its row.
-    constexpr engine::Vec2 CLOUD_LABEL_SIZE{340.0f, 80.0f};
-    constexpr float CLOUD_LABEL_X = 490.0f;
-    constexpr float CLOUD_TOGGLE_X = 265.0f;
-    engine::TextLabel& label =
-        FrontendLook::AddLabel(scenes, misc, "syncWithCloudText", CLOUD_LABEL_SIZE,
-                               {CLOUD_LABEL_X, RowY(0)}, ROW_FONT_SIZE, ArtPalette::INK);
-    label.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
-    engine::Toggle& toggle = AddToggle(scenes, misc, "syncWithCloudToggle", 0);
-    FrontendLook::RectOf(toggle.Object()).SetAnchoredPosition({CLOUD_TOGGLE_X, RowY(0)});
-    return toggle;
+    // Under autosave and the tutorial, a row like theirs (the portraits take the right half).
+    constexpr int CLOUD_ROW = 2;
+    AddRowLabel(scenes, misc, "syncWithCloudText", CLOUD_ROW);
+    return AddToggle(scenes, misc, "syncWithCloudToggle", CLOUD_ROW);
 }
 
 void SettingsDialog::BindCloudRow()
