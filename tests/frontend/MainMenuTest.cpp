@@ -1,5 +1,6 @@
 #include "core/UiStackManager.h"
 #include "engine/Random.h"
+#include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/text/TextLayout.h"
 #include "model/Catalogue.h"
@@ -178,6 +179,7 @@ TEST_F(MainMenuTest, AFreshProfilesStartBeginsTheTutorialEvenOverARunSave)
     ASSERT_NE(CurrentRun::Meta(), nullptr);
     ASSERT_NE(CurrentRun::Meta()->CurrentJourney, nullptr);
     EXPECT_EQ(CurrentRun::Meta()->CurrentJourney->Dungeons.size(), 1u);
+    Run(1.0);
     EXPECT_FALSE(menu.Object().IsActiveSelf());
 }
 
@@ -213,7 +215,99 @@ TEST_F(MainMenuTest, ArrowsMoveTheSelectionStoppingAtTheEndsAndConfirmPressesIt)
     EXPECT_EQ(menu.Selected(), Entry::Start);
     Tap(engine::KeyCode::Return);
     EXPECT_EQ(standardRuns, 1);
+    Run(1.0);
     EXPECT_FALSE(menu.Object().IsActiveSelf());
+}
+
+// Where each shown button sits, and how large it is drawn.
+std::vector<std::pair<engine::Vec2, float>> Places(const MainMenuButtons& menu)
+{
+    std::vector<std::pair<engine::Vec2, float>> places;
+    for (std::size_t i = 0; i < MainMenuButtons::ENTRY_COUNT; ++i)
+    {
+        const engine::Button* button = menu.ButtonOf(static_cast<Entry>(i));
+        if (button != nullptr && button->Object().IsActiveSelf())
+        {
+            places.emplace_back(FrontendLook::RectOf(button->Object()).AnchoredPosition(),
+                                button->Object().GetTransform().LocalScale().x);
+        }
+    }
+    return places;
+}
+
+TEST_F(MainMenuTest, TheColumnSlidesInToRestAndFallsAwayBeforeTurningOff)
+{
+    Profile().HasCompletedMainTutorial = true;
+    MainMenuButtons& menu = Menu();
+    const engine::Button* start = menu.ButtonOf(Entry::Start);
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(menu.IsSettled());
+    EXPECT_GT(FrontendLook::RectOf(start->Object()).AnchoredPosition().x, 100.0f)
+        << "the start button comes in from the side";
+    Run(1.0);
+    ASSERT_TRUE(menu.IsSettled());
+    const auto rest = Places(menu);
+    for (const auto& [at, scale] : rest)
+    {
+        EXPECT_FLOAT_EQ(at.x, 0.0f);
+        EXPECT_FLOAT_EQ(scale, 1.0f);
+    }
+
+    // The fall: a press on the way out does nothing, a second Dismiss changes nothing, and the
+    // column turns off once, when the start button (the last to fall) is gone.
+    menu.Dismiss();
+    EXPECT_TRUE(menu.IsLeaving());
+    menu.Press(Entry::Start);
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(standardRuns, 0);
+    Run(0.5);
+    menu.Dismiss();
+    EXPECT_TRUE(menu.Object().IsActiveSelf()) << "the start button has yet to fall";
+    Run(1.0);
+    EXPECT_FALSE(menu.Object().IsActiveSelf());
+    EXPECT_FALSE(menu.IsLeaving());
+
+    // Back again: the buttons rest where they rested before, and take presses.
+    ASSERT_EQ(MainMenuButtons::Create(), &menu);
+    menu.Show();
+    Run(1.0);
+    EXPECT_TRUE(menu.IsSettled());
+    EXPECT_EQ(Places(menu), rest);
+    menu.Press(Entry::Start);
+    EXPECT_EQ(standardRuns, 1);
+}
+
+TEST_F(MainMenuTest, PressesAndShowsInTheMiddleOfASlideLeaveTheColumnWhole)
+{
+    Profile().HasCompletedMainTutorial = true;
+    MainMenuButtons& menu = Menu();
+    Run(1.0);
+    const auto rest = Places(menu);
+
+    // Shown twice while coming in, then shown again while falling: the fall's end never turns
+    // the column off, and every button comes to rest in its place.
+    menu.Show();
+    Step();
+    menu.Show();
+    Step();
+    menu.Dismiss();
+    Run(0.6);
+    ASSERT_EQ(MainMenuButtons::Create(), &menu);
+    menu.Show();
+    Run(1.5);
+    EXPECT_TRUE(menu.Object().IsActiveSelf());
+    EXPECT_TRUE(menu.IsSettled());
+    EXPECT_EQ(Places(menu), rest);
+
+    // A press while the buttons still slide in is answered, once, and the column leaves.
+    MainMenuScene::Show();
+    Step();
+    menu.Press(Entry::Start);
+    EXPECT_EQ(standardRuns, 1);
+    EXPECT_TRUE(menu.IsLeaving());
+    Run(1.5);
+    EXPECT_FALSE(menu.Object().IsActiveSelf());
+    EXPECT_EQ(standardRuns, 1);
 }
 
 TEST_F(MainMenuTest, TwoPressesOfStartWithinASecondStartOneRun)

@@ -133,6 +133,36 @@ TEST_F(PortraitDialogTest, ALockedPortraitIsOnlyShownAndAnUnlockedOneIsSelectedB
     EXPECT_FALSE(again.Shown().has_value());
 }
 
+TEST_F(PortraitDialogTest, ArrowsShowTheNextEntryStoppingAtTheEndsAndConfirmTapsTheOneShown)
+{
+    for (const bool unlocked : {false, true})
+    {
+        SCOPED_TRACE(unlocked);
+        if (unlocked)
+        {
+            Streamers::UnlockAndSelect(Profile(), Featured());
+            Profile().SelectedStreamerPortraitId.reset();
+        }
+        ChoosePortraitDialog& dialog = Opened();
+        dialog.OnKeyPress(engine::KeyCode::LeftArrow);
+        EXPECT_FALSE(dialog.Shown().has_value()) << "the default is the first entry";
+        dialog.OnKeyPress(engine::KeyCode::RightArrow);
+        dialog.OnKeyPress(engine::KeyCode::DownArrow);
+        ASSERT_TRUE(dialog.Shown().has_value());
+        EXPECT_EQ(dialog.Shown()->Id, Streamers::FEATURED_ID);
+        EXPECT_FALSE(Profile().SelectedStreamerPortraitId.has_value()) << "arrows only show";
+        // Confirm chooses the portrait shown, when the player has it.
+        dialog.OnKeyPress(engine::KeyCode::Return);
+        EXPECT_EQ(Profile().SelectedStreamerPortraitId.has_value(), unlocked);
+        dialog.OnKeyPress(engine::KeyCode::UpArrow);
+        EXPECT_FALSE(dialog.Shown().has_value());
+        EXPECT_EQ(Profile().SelectedStreamerPortraitId.has_value(), unlocked);
+        dialog.OnKeyPress(engine::KeyCode::Space);
+        EXPECT_FALSE(Profile().SelectedStreamerPortraitId.has_value());
+        CloseTop();
+    }
+}
+
 TEST_F(PortraitDialogTest, ASelectionNamingNoPortraitOpensOnTheDefault)
 {
     Profile().StreamerMap["gone"] = true;

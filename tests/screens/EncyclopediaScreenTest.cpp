@@ -45,7 +45,8 @@ protected:
 
 TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnswerClicks)
 {
-    ASSERT_TRUE(PumpUntil([] { return MenuShown(); }));
+    // The buttons slide in; the book's is clicked where it comes to rest.
+    ASSERT_TRUE(PumpUntil([] { return MenuShown() && MainMenuButtons::Instance()->IsSettled(); }));
     engine::Button* entry =
         MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::Encyclopedia);
     ASSERT_NE(entry, nullptr);

@@ -79,6 +79,14 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
     const WindowPoint startAt = Centre(start->Object());
     const Rgb face = menu->At(startAt.x - 100, menu->Height() - 1 - startAt.y);
     EXPECT_GT(face.r, face.b + 40) << face.r << "," << face.g << "," << face.b;
+    // The column is still sliding in: the start button comes from the right and settles in
+    // the middle, where a click finds it.
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsSettled(); }, 60));
+    const auto settled = Shot("3-menu-at-rest");
+    ASSERT_NE(settled, nullptr);
+    const WindowPoint restAt = Centre(start->Object());
+    EXPECT_GT(startAt.x, restAt.x + settled->Width() / 10);
+    EXPECT_NEAR(restAt.x, settled->Width() / 2, settled->Width() / 20);
 
     // By the settings button.
     ASSERT_NE(SettingsBar::Instance(), nullptr);

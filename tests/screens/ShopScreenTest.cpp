@@ -79,11 +79,18 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     DeckBoxPresenter::Get().ShowShop([&closed] { ++closed; });
     ShopBox* shop = ShopBox::Current();
     ASSERT_NE(shop, nullptr);
+    // The crate drops in from above with the cards in it.
+    Frames(12);
+    ASSERT_TRUE(shop->IsMoving());
+    ASSERT_NE(shop->CardViews()[0], nullptr);
+    const int droppingAt = Where(*shop->CardViews()[0]).y;
+    ASSERT_NE(Shot("2a-crate-dropping"), nullptr);
     ASSERT_TRUE(PumpUntil([shop] { return shop->BottomBar() != nullptr; }));
     Idle();
     const auto open = Shot("2-shop");
     ASSERT_NE(open, nullptr);
     const auto views = shop->CardViews();
+    EXPECT_LT(droppingAt, Where(*views[0]).y) << "the crate came down";
     ASSERT_EQ(views.size(), static_cast<std::size_t>(ShopViewModel::STOCK_SIZE));
     for (const engine::SceneObject* view : views)
     {
@@ -171,9 +178,15 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     // Escape closes the box, then the shop, whose opener hears it once.
     Press("Escape");
     ASSERT_TRUE(PumpUntil([] { return DeckBox::Current() == nullptr; }));
-    Press("Escape");
+    // The opener hears at once; the crate falls away and then the shop turns off.
+    Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return ShopBox::Current() == nullptr; }));
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(shop->Object().IsActiveSelf());
+    Frames(15);
+    ASSERT_NE(Shot("9-crate-falling"), nullptr);
     Idle();
+    EXPECT_FALSE(shop->Object().IsActiveSelf());
     EXPECT_EQ(closed, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/between/BetweenLayout.h"
 
+#include "core/MiscUtil.h"
 #include "core/ViewLocator.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -10,6 +11,16 @@
 
 namespace game::between
 {
+
+namespace
+{
+constexpr float PORTRAIT_SCALE = 0.7f;
+} // namespace
+
+float SettledScale()
+{
+    return MiscUtil::IsLandscape() ? 1.0f : PORTRAIT_SCALE;
+}
 
 engine::SceneObject& Part(engine::SceneManager& scenes, engine::SceneObject& parent,
                           std::string name, engine::Vec2 size, engine::Vec2 position)
@@ -31,7 +42,8 @@ void PlaceOnCanvas(engine::SceneObject& object, float y)
         }
     }
     object.SetAsLastSibling();
-    object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    const float scale = SettledScale();
+    object.GetTransform().SetLocalScale({scale, scale, 1.0f});
     if (auto* rect = object.GetComponent<engine::RectTransform>())
     {
         rect->SetAnchoredPosition({0.0f, y});
@@ -42,7 +54,7 @@ void ShowBar(UiSpaceBottomBar* bar, bool isShown)
 {
     if (bar != nullptr)
     {
-        const float scale = isShown ? 1.0f : 0.0f;
+        const float scale = isShown ? SettledScale() : 0.0f;
         bar->Object().GetTransform().SetLocalScale({scale, scale, scale});
     }
 }

@@ -19,6 +19,8 @@ class UiSpaceBottomBar;
 namespace between
 {
 
+// The scale a between-dungeon panel rests at: smaller in portrait, where the screen is narrow.
+float SettledScale();
 // A child of the parent laid out on the interface canvas at the size and position.
 engine::SceneObject& Part(engine::SceneManager& scenes, engine::SceneObject& parent,
                           std::string name, engine::Vec2 size, engine::Vec2 position);

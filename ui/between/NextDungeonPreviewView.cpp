@@ -238,7 +238,8 @@ void NextDungeonPreviewView::OnKeyPress(engine::KeyCode keyCode)
 
 void NextDungeonPreviewView::OnGainFocus()
 {
-    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    const float scale = between::SettledScale();
+    Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
 }
 
 void NextDungeonPreviewView::OnLoseFocus()

@@ -259,7 +259,8 @@ void RewardsOverviewView::Dismiss()
 void RewardsOverviewView::OnGainFocus()
 {
     Object().SetActive(true);
-    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    const float scale = between::SettledScale();
+    Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
     if (ShadeView* shade = _shade.Get())
     {
         shade->Object().SetActive(true);

@@ -22,6 +22,7 @@
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/chrome/ChromeTemplates.h"
 
@@ -161,7 +162,8 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
             StackableUi* top = UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL);
             if (top == nullptr || dynamic_cast<NextDungeonPreviewView*>(top) != nullptr)
             {
-                bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+                const float scale = between::SettledScale();
+                bar->Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
             }
         });
     bar->_isListening = true;
@@ -172,9 +174,10 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
 UpgradeBottomBarView& UpgradeBottomBarView::Show()
 {
     _current = this;
-    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     Sync();
     UiSpaceBottomBar::Show();
+    const float scale = between::SettledScale();
+    Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
     return *this;
 }
 
@@ -234,8 +237,10 @@ void UpgradeBottomBarView::GoShop()
     Sounds::PlaySound(Sounds::BUTTON_CLICK);
     Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     BetweenDungeonScreens::Get().ShowShop(
-        [this] {
-            Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        [this]
+        {
+            const float scale = between::SettledScale();
+            Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
         });
 }
 

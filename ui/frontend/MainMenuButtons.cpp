@@ -14,6 +14,11 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
@@ -67,6 +72,29 @@ constexpr engine::Vec2 PHOTO_SIZE{210.0f, 210.0f};
 constexpr engine::Vec2 PHOTO_POSITION{660.0f, 120.0f};
 constexpr float PHOTO_FRAME = 24.0f;
 
+// How each button comes in: from a side (or from below) with its own ease. The credits grow
+// out of the whole screen instead, once the others are nearly in.
+struct Entrance
+{
+    engine::Vec2 offset;
+    engine::Ease ease;
+};
+constexpr Entrance SLIDES_IN[MainMenuButtons::ENTRY_COUNT] = {
+    {{1000.0f, 0.0f}, engine::Ease::InCirc},   {{-1000.0f, 0.0f}, engine::Ease::InCirc},
+    {{-1000.0f, 0.0f}, engine::Ease::OutBack}, {{1000.0f, 0.0f}, engine::Ease::InCirc},
+    {{-1000.0f, 0.0f}, engine::Ease::InCirc},  {{0.0f, 0.0f}, engine::Ease::OutQuint},
+    {{0.0f, -600.0f}, engine::DEFAULT_EASE}};
+constexpr double CREDITS_DELAY_SECONDS = 0.4;
+constexpr float CREDITS_START_SCALE = 6.0f;
+// The buttons fall from the bottom up, the start button last; the column turns off when it
+// is gone.
+constexpr double FALL_DELAYS[MainMenuButtons::ENTRY_COUNT] = {0.5, 0.45, 0.4, 0.3, 0.2, 0.1, 0.0};
+constexpr float FALL_DISTANCE = -2000.0f;
+constexpr float LOGO_DROP = 2000.0f;
+constexpr double LOGO_IN_SECONDS = 0.5;
+constexpr float LOGO_RISE = 1000.0f;
+constexpr double LOGO_OUT_SECONDS = 0.3;
+
 const std::string& LabelFor(MainMenuButtons::Entry entry)
 {
     switch (entry)
@@ -117,6 +145,8 @@ MainMenuButtons* MainMenuButtons::Create()
         }
         column->Wire();
     }
+    column->StopSlides();
+    column->_isLeaving = false;
     column->Object().SetActive(true);
     column->SyncResumeButton();
     return column;
@@ -208,9 +238,22 @@ void MainMenuButtons::Wire()
         if (engine::Button* button = ButtonOf(entry))
         {
             button->OnClick().Clear();
-            button->OnClick().Subscribe(action);
+            // A column on its way out has been answered already.
+            button->OnClick().Subscribe(
+                [action]
+                {
+                    if (const MainMenuButtons* column = Instance();
+                        column == nullptr || !column->IsLeaving())
+                    {
+                        action();
+                    }
+                });
         }
     };
+    if (const engine::Image* shade = _shade.Get())
+    {
+        _baseShadeAlpha = shade->GetColor().a;
+    }
     on(Entry::Start,
        []
        {
@@ -336,26 +379,180 @@ MainMenuButtons& MainMenuButtons::Show()
             }
         }
     }
-    if (engine::Image* shade = _shade.Get())
-    {
-        shade->Object().SetActive(true);
-    }
-    if (engine::SceneObject* logo = _logo.Get())
-    {
-        logo->SetActive(MiscUtil::IsLandscape());
-    }
     // The labels fit the buttons as now sized.
     SyncResumeButton();
     Select(Entry::Start);
+    SlideIn();
     Streamers::SyncBackgroundPortrait();
     return *this;
 }
 
+void MainMenuButtons::SlideIn()
+{
+    StopSlides();
+    _isLeaving = false;
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    if (engine::Image* shade = _shade.Get())
+    {
+        shade->Object().SetActive(true);
+        shade->SetColor(shade->GetColor().WithAlpha(0.0f));
+        engine::FadeTo(tweens, *shade, _baseShadeAlpha, SHADE_SECONDS).SetIgnoreTimeScale();
+    }
+    if (engine::SceneObject* logo = _logo.Get())
+    {
+        // The name hangs above the column only where there is room for it.
+        logo->SetActive(MiscUtil::IsLandscape());
+        engine::RectTransform& rect = FrontendLook::RectOf(*logo);
+        rect.SetAnchoredPosition({LOGO_POSITION.x, LOGO_POSITION.y + LOGO_DROP});
+        engine::AnchorMoveYTo(tweens, rect, LOGO_POSITION.y, LOGO_IN_SECONDS)
+            .SetEase(engine::Ease::InCirc)
+            .SetIgnoreTimeScale();
+    }
+    for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
+    {
+        engine::Button* button = _buttons[i].Get();
+        if (button == nullptr || !button->Object().IsActiveSelf())
+        {
+            continue;
+        }
+        engine::SceneObject& object = button->Object();
+        object.GetTransform().SetLocalScale(engine::Vec3::One());
+        if (static_cast<Entry>(i) == Entry::Credits)
+        {
+            // Out of sight until it grows in.
+            object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+            const engine::Handle<engine::SceneObject> credits(&object);
+            tweens
+                .DelayedCall(
+                    CREDITS_DELAY_SECONDS,
+                    [credits, &tweens]
+                    {
+                        engine::SceneObject* live = credits.Get();
+                        if (live == nullptr)
+                        {
+                            return;
+                        }
+                        live->GetTransform().SetLocalScale(
+                            {CREDITS_START_SCALE, CREDITS_START_SCALE, 1.0f});
+                        engine::ScaleTo(tweens, *live, engine::Vec3::One(), SLIDE_IN_SECONDS)
+                            .SetEase(SLIDES_IN[static_cast<std::size_t>(Entry::Credits)].ease)
+                            .SetIgnoreTimeScale();
+                    })
+                .SetTarget(object)
+                .SetIgnoreTimeScale();
+            continue;
+        }
+        engine::RectTransform& rect = FrontendLook::RectOf(object);
+        const engine::Vec2 rest = rect.AnchoredPosition();
+        rect.SetAnchoredPosition(rest + SLIDES_IN[i].offset);
+        engine::AnchorMoveTo(tweens, rect, rest, SLIDE_IN_SECONDS)
+            .SetEase(SLIDES_IN[i].ease)
+            .SetIgnoreTimeScale();
+    }
+}
+
+void MainMenuButtons::StopSlides()
+{
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    tweens.Kill(Object());
+    for (const auto& button : _buttons)
+    {
+        if (engine::Button* live = button.Get())
+        {
+            tweens.Kill(live->Object());
+        }
+    }
+    if (engine::Image* shade = _shade.Get())
+    {
+        tweens.Kill(shade->Object());
+    }
+    if (engine::SceneObject* logo = _logo.Get())
+    {
+        tweens.Kill(*logo);
+    }
+}
+
+bool MainMenuButtons::IsSettled() const
+{
+    if (!Object().IsActiveInHierarchy() || _isLeaving)
+    {
+        return false;
+    }
+    const engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    for (const auto& button : _buttons)
+    {
+        if (const engine::Button* live = button.Get();
+            live != nullptr && live->Object().IsActiveSelf() && tweens.IsTweening(live->Object()))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 void MainMenuButtons::Dismiss()
 {
-    Object().SetActive(false);
     SocialOverlay::Hide();
     BuildInfoView::Hide();
+    if (_isLeaving || !Object().IsActiveSelf())
+    {
+        return;
+    }
+    StopSlides();
+    _isLeaving = true;
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    if (engine::SceneObject* logo = _logo.Get(); logo != nullptr && logo->IsActiveSelf())
+    {
+        const engine::Handle<engine::SceneObject> handle(logo);
+        engine::AnchorMoveYTo(tweens, FrontendLook::RectOf(*logo), LOGO_POSITION.y + LOGO_RISE,
+                              LOGO_OUT_SECONDS)
+            .SetIgnoreTimeScale()
+            .OnComplete(
+                [handle]
+                {
+                    if (engine::SceneObject* live = handle.Get())
+                    {
+                        live->SetActive(false);
+                    }
+                });
+    }
+    const engine::Handle<MainMenuButtons> self(this);
+    const auto turnOff = [self]
+    {
+        if (MainMenuButtons* live = self.Get(); live != nullptr && live->_isLeaving)
+        {
+            live->_isLeaving = false;
+            live->Object().SetActive(false);
+        }
+    };
+    bool isStartFalling = false;
+    for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
+    {
+        engine::Button* button = _buttons[i].Get();
+        if (button == nullptr || !button->Object().IsActiveSelf())
+        {
+            continue;
+        }
+        engine::Tween& fall = engine::AnchorMoveYTo(tweens, FrontendLook::RectOf(button->Object()),
+                                                    FALL_DISTANCE, SLIDE_OUT_SECONDS)
+                                  .SetRelative()
+                                  .SetEase(engine::Ease::InBack)
+                                  .SetDelay(FALL_DELAYS[i])
+                                  .SetIgnoreTimeScale();
+        if (static_cast<Entry>(i) == Entry::Start)
+        {
+            fall.OnComplete(turnOff);
+            isStartFalling = true;
+        }
+    }
+    if (engine::Image* shade = _shade.Get())
+    {
+        engine::FadeTo(tweens, *shade, 0.0f, SHADE_SECONDS).SetIgnoreTimeScale();
+    }
+    if (!isStartFalling)
+    {
+        turnOff();
+    }
 }
 
 void MainMenuButtons::SyncResumeButton()
@@ -441,8 +638,8 @@ void MainMenuButtons::OnUpdate()
         Dismiss();
         return;
     }
-    // Keys belong to whatever is open above the menu.
-    if (UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL) > 0 ||
+    // Keys belong to whatever is open above the menu; a column on its way out takes none.
+    if (_isLeaving || UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL) > 0 ||
         UiStackManager::GetDepth(UiStackManager::TUTORIAL_CHANNEL) > 0)
     {
         return;

@@ -22,7 +22,9 @@ namespace game
 
 // The main menu's column of buttons over the narrator's cabin, with the game's name above it.
 // One column is made and reused for the whole program: Dismiss puts it away, Create and Show
-// bring it back. While nothing is open on the "main" stack the arrow keys move its selection
+// bring it back. Show slides the buttons in from the sides and Dismiss drops them below the
+// screen, a row at a time, before the column turns off; a column on its way out takes no
+// press. While nothing is open on the "main" stack the arrow keys move its selection
 // (stopping at the ends) and a confirm key presses the selected button.
 class MainMenuButtons final : public engine::Component
 {
@@ -38,6 +40,9 @@ public:
         Quit,
     };
     static constexpr std::size_t ENTRY_COUNT = 7;
+    static constexpr double SLIDE_IN_SECONDS = 0.3;
+    static constexpr double SLIDE_OUT_SECONDS = 0.4;
+    static constexpr double SHADE_SECONDS = 0.2;
 
     // The column, made from its template on first use; none when the template cannot be had.
     static MainMenuButtons* Create();
@@ -60,6 +65,10 @@ public:
     // The selected entry, moved by the arrow keys.
     Entry Selected() const { return _selected; }
     void Press(Entry entry);
+    // On its way out: the buttons are falling and the column turns off when they are gone.
+    bool IsLeaving() const { return _isLeaving; }
+    // Shown with every button at rest.
+    bool IsSettled() const;
 
 protected:
     void OnCreate() override;
@@ -71,6 +80,8 @@ private:
     void Select(Entry entry);
     void MoveSelection(int step);
     bool IsShown(Entry entry) const;
+    void SlideIn();
+    void StopSlides();
 
     static void GoStart();
     static void GoContinue();
@@ -83,6 +94,8 @@ private:
     engine::Handle<engine::SceneObject> _logo;
     engine::Handle<engine::Image> _photo;
     Entry _selected = Entry::Start;
+    float _baseShadeAlpha = 1.0f;
+    bool _isLeaving = false;
 };
 
 } // namespace game

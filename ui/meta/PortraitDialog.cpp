@@ -2,6 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/Browser.h"
+#include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -457,6 +458,66 @@ void ChoosePortraitDialog::DefaultTapped()
     Streamers::SyncBackgroundPortrait();
     ShowPortrait(std::nullopt);
     Notice(StringResource::Streamer::DefaultPortraitSelected, Sounds::BUTTON_CLICK);
+}
+
+std::vector<std::optional<Streamer>> ChoosePortraitDialog::Entries() const
+{
+    std::vector<std::optional<Streamer>> entries{std::nullopt};
+    for (StreamerPortraitButton* button : PortraitButtons())
+    {
+        if (button->Record)
+        {
+            entries.push_back(button->Record);
+        }
+    }
+    return entries;
+}
+
+void ChoosePortraitDialog::OnKeyPress(engine::KeyCode keyCode)
+{
+    if (!_isOpen)
+    {
+        return;
+    }
+    const std::vector<std::optional<Streamer>> entries = Entries();
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < entries.size(); ++i)
+    {
+        if (_selectedStreamer && entries[i]->Id == _selectedStreamer->Id)
+        {
+            at = i;
+        }
+    }
+    if (KeyboardManager::IsConfirmButton(keyCode))
+    {
+        if (entries[at])
+        {
+            PortraitTapped(*entries[at]);
+        }
+        else
+        {
+            DefaultTapped();
+        }
+        return;
+    }
+    std::size_t next = at;
+    if ((keyCode == KeyboardManager::GetLeftButton() ||
+         keyCode == KeyboardManager::GetUpButton()) &&
+        at > 0)
+    {
+        next = at - 1;
+    }
+    else if ((keyCode == KeyboardManager::GetRightButton() ||
+              keyCode == KeyboardManager::GetDownButton()) &&
+             at + 1 < entries.size())
+    {
+        next = at + 1;
+    }
+    if (next != at)
+    {
+        Sounds::PlaySound(Sounds::BUTTON_CLICK);
+        ShowPortrait(entries[next]);
+    }
 }
 
 void ChoosePortraitDialog::SyncButtons()

@@ -47,7 +47,8 @@ public:
 
 // The portraits the player may hang behind the main menu: the default portrait and each of the
 // table's, one shown large with its name, description, padlock and link. Tapping an unlocked
-// portrait selects it; a locked one is only shown. The settings open it.
+// portrait selects it; a locked one is only shown. The arrow keys show the next or previous
+// entry (stopping at the ends) and a confirm key taps the one shown. The settings open it.
 class ChoosePortraitDialog final : public engine::Component, public StackableUi
 {
 public:
@@ -76,11 +77,13 @@ public:
     bool IsDismissable() override { return true; }
     bool PopAutomaticallyOnDismiss() override { return true; }
     engine::SceneObject* GetGameObject() override { return &Object(); }
-    void OnKeyPress(engine::KeyCode) override {}
+    void OnKeyPress(engine::KeyCode keyCode) override;
 
 private:
     void ShowPortrait(const std::optional<Streamer>& record);
     void SyncButtons();
+    // The default portrait (none) and then the table's, in the list's order.
+    std::vector<std::optional<Streamer>> Entries() const;
 
     engine::Handle<ShadeView> _shade;
     engine::Handle<OkCancelBottomBar> _okCancelBottomBar;

@@ -28,6 +28,7 @@
 #include "text/strings/Misc.h"
 #include "text/strings/Shop.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -275,7 +276,8 @@ DeckBox& DeckBox::Show()
     {
         object.SetParent(mainUi, false);
         object.GetTransform().SetLocalPosition({});
-        object.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
+        const float scale = PANEL_SCALE * between::SettledScale();
+        object.GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
     object.SetActive(true);
     object.SetAsLastSibling();

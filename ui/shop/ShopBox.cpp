@@ -28,6 +28,7 @@
 #include "text/strings/Misc.h"
 #include "text/strings/Shop.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/between/BetweenLayout.h"
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -69,6 +70,7 @@ constexpr engine::Vec2 BUBBLE_SIZE{190.0f, 70.0f};
 constexpr float BUBBLE_FONT_SIZE = 44.0f;
 constexpr double CARD_GROW_SECONDS = 0.3;
 constexpr double BUBBLE_SECONDS = 0.5;
+constexpr double BUBBLE_HIDE_SECONDS = 0.2;
 constexpr const char* BUY_DEBOUNCE_KEY = "TryBuyCurrentItem";
 constexpr const char* CARD_DEBOUNCE_KEY = "BuyItemBehavior";
 constexpr const char* CLOSE_DEBOUNCE_KEY = "BuyItemView";
@@ -206,6 +208,11 @@ ShopBox* ShopBox::Open(std::function<void()> closed)
     {
         return nullptr;
     }
+    // A shop still falling away from its last opening is put away at once, to be taken again.
+    if (ShopBox* leaving = OpenShop().Get())
+    {
+        leaving->FinishClosing();
+    }
     auto* shop = ChromeTemplates::Take<ShopBox>(Assets::DungeonPrefabsLoader,
                                                 DungeonPrefabAssets::SHOP_BOX, "gem shop");
     if (shop == nullptr)
@@ -215,12 +222,15 @@ ShopBox* ShopBox::Open(std::function<void()> closed)
     OpenShop() = shop;
     shop->_closed = std::move(closed);
     shop->_isOpen = true;
+    shop->_isClosing = false;
+    shop->_isRerolling = false;
     engine::SceneObject& object = shop->Object();
     if (engine::SceneObject* mainUi = MainUi())
     {
         object.SetParent(mainUi, false);
         object.GetTransform().SetLocalPosition({});
-        object.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
+        const float scale = PANEL_SCALE * between::SettledScale();
+        object.GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
     object.SetActive(true);
     object.SetAsLastSibling();
@@ -384,17 +394,95 @@ void ShopBox::Drop()
     engine::Tweens& tweens = TweensOf(*box);
     tweens.Kill(*box);
     box->GetTransform().SetLocalPosition({BOX_AT.x, DROP_HEIGHT, 0.0f});
+    // The title waits above with the crate, then climbs out of it to its place once it lands.
+    if (engine::TextGraphic* title = _title.Get())
+    {
+        tweens.Kill(title->Object());
+        title->Object().GetTransform().SetLocalPosition({0.0f, DROP_HEIGHT, 0.0f});
+    }
     const engine::Handle<ShopBox> self(this);
     engine::LocalMoveTo(tweens, *box, BOX_AT, DROP_SECONDS)
         .SetEase(engine::Ease::InQuart)
         .OnComplete(
             [self]
             {
-                if (ShopBox* live = self.Get(); live != nullptr && live->_isOpen)
+                ShopBox* live = self.Get();
+                if (live == nullptr || !live->_isOpen)
                 {
-                    live->ShowBottomBar();
+                    return;
                 }
+                live->_isRerolling = false;
+                if (engine::TextGraphic* title = live->_title.Get())
+                {
+                    engine::SceneObject& heading = title->Object();
+                    heading.GetTransform().SetLocalPosition(BOX_AT);
+                    engine::LocalMoveTo(TweensOf(heading), heading, TITLE_AT, TITLE_SECONDS)
+                        .SetDelay(TITLE_DELAY_SECONDS);
+                }
+                live->ShowBottomBar();
             });
+}
+
+void ShopBox::FallAway(double titleSeconds, std::function<void()> then)
+{
+    engine::SceneObject* box = _box.Get();
+    if (box == nullptr)
+    {
+        if (then)
+        {
+            then();
+        }
+        return;
+    }
+    engine::Tweens& tweens = TweensOf(*box);
+    tweens.Kill(*box);
+    for (const auto& bubble : _bubbles)
+    {
+        if (engine::SceneObject* live = bubble.Get(); live != nullptr && live->IsActiveSelf())
+        {
+            tweens.Kill(*live);
+            engine::ScaleTo(tweens, *live, engine::Vec3{0.0f, 0.0f, 1.0f}, BUBBLE_HIDE_SECONDS)
+                .SetEase(engine::Ease::InQuart);
+        }
+    }
+    if (engine::TextGraphic* title = _title.Get())
+    {
+        // Into the crate first when asked, then down with it.
+        engine::SceneObject& heading = title->Object();
+        tweens.Kill(heading);
+        const engine::Handle<engine::SceneObject> handle(&heading);
+        const auto fall = [handle]
+        {
+            if (engine::SceneObject* live = handle.Get())
+            {
+                engine::LocalMoveYTo(TweensOf(*live), *live, -DROP_HEIGHT, FALL_SECONDS)
+                    .SetEase(engine::Ease::InBack)
+                    .SetDelay(FALL_DELAY_SECONDS);
+            }
+        };
+        if (titleSeconds > 0.0)
+        {
+            engine::LocalMoveTo(tweens, heading, box->GetTransform().LocalPosition(), titleSeconds)
+                .OnComplete(fall);
+        }
+        else
+        {
+            fall();
+        }
+    }
+    engine::LocalMoveYTo(tweens, *box, -DROP_HEIGHT, FALL_SECONDS)
+        .SetEase(engine::Ease::InBack)
+        .SetDelay(titleSeconds + FALL_DELAY_SECONDS)
+        .OnComplete(std::move(then));
+}
+
+bool ShopBox::IsMoving() const
+{
+    const engine::SceneObject* box = _box.Get();
+    const engine::TextGraphic* title = _title.Get();
+    const engine::Tweens& tweens = Object().Manager().GetEngine().GetTweens();
+    return (box != nullptr && tweens.IsTweening(*box)) ||
+           (title != nullptr && tweens.IsTweening(title->Object()));
 }
 
 void ShopBox::ShowBottomBar()
@@ -437,7 +525,7 @@ void ShopBox::ShowBottomBar()
 
 void ShopBox::Reroll()
 {
-    if (!_isOpen || UiStackManager::Peek(MAIN) != this)
+    if (!_isOpen || _isRerolling || UiStackManager::Peek(MAIN) != this)
     {
         return;
     }
@@ -456,23 +544,37 @@ void ShopBox::Reroll()
                            [self]
                            {
                                ShopBox* live = self.Get();
-                               if (live == nullptr || ShopUtil::TryReroll() != ShopOutcome::Done)
+                               // The new stock is paid for and drawn (and saved) at the press, so a
+                               // shop closed while the crate is away loses nothing; the crate
+                               // brings it back in.
+                               if (live == nullptr || !live->_isOpen || live->_isRerolling ||
+                                   ShopUtil::TryReroll() != ShopOutcome::Done)
                                {
                                    return;
                                }
-                               Sounds::PlaySound(Sounds::SHOP_REROLL);
+                               live->_isRerolling = true;
                                if (CancelRerollDeckBar* bar = live->BottomBar())
                                {
-                                   bar->Show();
+                                   bar->Dismiss();
                                }
-                               live->Attach();
-                               live->Drop();
+                               live->_bottomBar = nullptr;
+                               Sounds::PlaySound(Sounds::SHOP_REROLL);
+                               live->FallAway(0.0,
+                                              [self]
+                                              {
+                                                  if (ShopBox* back = self.Get();
+                                                      back != nullptr && back->_isOpen)
+                                                  {
+                                                      back->Attach();
+                                                      back->Drop();
+                                                  }
+                                              });
                            });
 }
 
 void ShopBox::ShowDeck()
 {
-    if (!_isOpen || UiStackManager::Peek(MAIN) != this)
+    if (!_isOpen || _isRerolling || UiStackManager::Peek(MAIN) != this)
     {
         return;
     }
@@ -491,7 +593,8 @@ void ShopBox::ShowDeck()
 
 void ShopBox::Inspect(int slot)
 {
-    if (!_isOpen || StockAt(slot) == nullptr || slot >= static_cast<int>(_shown.size()) ||
+    if (!_isOpen || _isRerolling || StockAt(slot) == nullptr ||
+        slot >= static_cast<int>(_shown.size()) ||
         _shown[static_cast<std::size_t>(slot)] == nullptr)
     {
         return;
@@ -611,29 +714,56 @@ void ShopBox::Close()
     }
     _isOpen = false;
     SettingsBar::Show();
+    _isRerolling = false;
+    _isClosing = true;
     Sounds::PlaySound(Sounds::INVENTORY_HIDE);
-    ClearSlots();
     if (CancelRerollDeckBar* bar = _bottomBar.Get())
     {
         bar->Dismiss();
     }
     _bottomBar = nullptr;
-    if (ShadeView* shade = _shade.Get())
-    {
-        shade->Dismiss();
-    }
-    _shade = nullptr;
-    if (engine::SceneObject* box = _box.Get())
-    {
-        TweensOf(*box).Kill(*box);
-    }
-    Object().SetActive(false);
+    // The opener's bar comes back at once; the crate falls away meanwhile, from wherever it
+    // is, and the panel turns off when it is gone.
+    const engine::Handle<ShopBox> self(this);
+    FallAway(TITLE_SECONDS,
+             [self]
+             {
+                 if (ShopBox* live = self.Get())
+                 {
+                     live->FinishClosing();
+                 }
+             });
     std::function<void()> closed = std::move(_closed);
     _closed = nullptr;
     if (closed)
     {
         closed();
     }
+}
+
+void ShopBox::FinishClosing()
+{
+    if (!_isClosing)
+    {
+        return;
+    }
+    _isClosing = false;
+    engine::Tweens& tweens = TweensOf(Object());
+    if (engine::SceneObject* box = _box.Get())
+    {
+        tweens.Kill(*box);
+    }
+    if (engine::TextGraphic* title = _title.Get())
+    {
+        tweens.Kill(title->Object());
+    }
+    ClearSlots();
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    Object().SetActive(false);
 }
 
 void ShopBox::OnGainFocus()

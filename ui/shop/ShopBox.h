@@ -40,13 +40,19 @@ public:
 // The gem shop between two dungeons: a crate drops in with the run's stock in six slots (two
 // rows of three), each card with its price in a bubble, the gems at the top and a bar with
 // cancel, reroll and deck. A card tapped, or chosen with the arrow keys and confirmed, opens
-// the buy view. Closing the shop runs the opener's action once.
+// the buy view. Closing the shop runs the opener's action once, at once, while the crate
+// falls away; a reroll drops the crate out and back with the new stock, and nothing in the
+// crate answers while it is away.
 class ShopBox final : public engine::Component, public StackableUi
 {
 public:
     static constexpr int SLOTS_PER_ROW = 3;
     static constexpr double DROP_SECONDS = 0.4;
     static constexpr float DROP_HEIGHT = 3000.0f;
+    static constexpr double TITLE_SECONDS = 0.2;
+    static constexpr double TITLE_DELAY_SECONDS = 0.4;
+    static constexpr double FALL_SECONDS = 0.3;
+    static constexpr double FALL_DELAY_SECONDS = 0.1;
 
     // The open shop, or none.
     static ShopBox* Current();
@@ -70,6 +76,10 @@ public:
     std::vector<engine::SceneObject*> CardViews() const;
     engine::SceneObject* SlotObject(int slot) const;
     CancelRerollDeckBar* BottomBar() const;
+    // The crate or its title is on the move (dropping in, falling out for a reroll or away).
+    bool IsMoving() const;
+    // A reroll's crate is away: nothing in it answers until it is back.
+    bool IsRerolling() const { return _isRerolling; }
 
     void OnDismiss() override;
     void OnGainFocus() override;
@@ -83,6 +93,10 @@ private:
     void Close();
     void ClearSlots();
     void Drop();
+    // Title and crate fall below the screen; then runs once they are gone.
+    void FallAway(double titleSeconds, std::function<void()> then);
+    // The end of the closing: the crate is gone, the panel turns off.
+    void FinishClosing();
     void SyncCursor();
 
     std::vector<engine::Handle<engine::SceneObject>> _slots;
@@ -97,6 +111,8 @@ private:
     std::function<void()> _closed;
     int _cursor = -1;
     bool _isOpen = false;
+    bool _isClosing = false;
+    bool _isRerolling = false;
 };
 
 // The close-up of one card for sale: its description and price, a BUY bar and arrows (and the
