@@ -31,10 +31,11 @@ namespace
 {
 
 // In the interface canvas's units (1920 by 1080): a band across the lower part of the screen,
-// under the narrator and whatever he holds up, clear of the edge.
-constexpr engine::Vec2 PANEL_SIZE{1500.0f, 290.0f};
+// under the narrator and whatever he holds up, clear of the bottom edge, and as wide as the
+// screen, so that nothing of the screen under it shows beside it.
+constexpr engine::Vec2 PANEL_SIZE{1920.0f, 290.0f};
 constexpr engine::Vec3 PANEL_POSITION{0.0f, -350.0f, 0.0f};
-constexpr engine::Vec2 TRIM_SIZE{1500.0f, 8.0f};
+constexpr engine::Vec2 TRIM_SIZE{1920.0f, 8.0f};
 constexpr engine::Vec2 NAME_SIZE{600.0f, 60.0f};
 // Its left edge in line with the page text's.
 constexpr engine::Vec2 NAME_POSITION{-390.0f, 100.0f};
