@@ -221,8 +221,7 @@ void MusicVoice::RenderNotes(std::span<float> out)
             }
             const auto index = static_cast<std::size_t>(note.position);
             const float fraction = static_cast<float>(note.position - static_cast<double>(index));
-            const float here = data[index];
-            const float value = here + (data[index + 1] - here) * fraction;
+            const float value = data.Between(index, index + 1, fraction);
             sample += value * note.gain * layerGain * note.release;
             note.position += note.rate;
             if (note.holdSamples > 0.0)

@@ -23,12 +23,19 @@ public:
     std::size_t Size() const { return _samples.size(); }
     bool Empty() const { return _samples.empty(); }
 
-    float operator[](std::size_t index) const
+    float operator[](std::size_t index) const { return static_cast<float>(_samples[index]) * STEP; }
+
+    // The value a fraction (0..1) of the way from one sample to another, for playing at
+    // another rate; scaled once rather than for each end.
+    float Between(std::size_t from, std::size_t to, float fraction) const
     {
-        return static_cast<float>(_samples[index]) * (1.0f / FULL_SCALE);
+        const auto start = static_cast<float>(_samples[from]);
+        return (start + (static_cast<float>(_samples[to]) - start) * fraction) * STEP;
     }
 
 private:
+    static constexpr float STEP = 1.0f / FULL_SCALE;
+
     std::vector<std::int16_t> _samples;
 };
 

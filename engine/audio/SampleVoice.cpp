@@ -54,8 +54,7 @@ bool SampleVoice::Render(std::span<float> out, std::span<const float> parameters
         const auto index = static_cast<std::size_t>(_position);
         const float fraction = static_cast<float>(_position - static_cast<double>(index));
         const std::size_t next = index + 1 < data.Size() ? index + 1 : (keepsLooping ? 0 : index);
-        const float here = data[index];
-        out[i] = here + (data[next] - here) * fraction;
+        out[i] = data.Between(index, next, fraction);
         _position += rate;
     }
     return true;
