@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/audio/BankDefinition.h"
 #include "engine/audio/MusicVoice.h"
+#include "engine/audio/SampleBuffer.h"
 #include "engine/audio/SampleVoice.h"
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/audio/Synthesiser.h"
@@ -71,7 +72,7 @@ struct AudioSystem::State
         // Rendered once, by the preloading worker or by the first start, whichever comes
         // first (the other waits for it); read only after that.
         std::once_flag prepared;
-        std::shared_ptr<const std::vector<float>> samples;
+        std::shared_ptr<const SampleBuffer> samples;
         std::unique_ptr<PreparedMusic> music;
 
         bool IsSnapshot() const
@@ -218,7 +219,7 @@ struct AudioSystem::State
             {
                 if (const auto* sound = std::get_if<SoundRecipe>(&event.definition.content))
                 {
-                    event.samples = std::make_shared<const std::vector<float>>(
+                    event.samples = std::make_shared<const SampleBuffer>(
                         Synthesiser::Render(*sound, options.sampleRate));
                 }
                 else if (const auto* music = std::get_if<MusicRecipe>(&event.definition.content))

@@ -28,12 +28,12 @@ PreparedMusic PreparedMusic::Prepare(const MusicRecipe& recipe, int sampleRate)
     prepared.recipe = &recipe;
     for (const MusicLayer& layer : recipe.layers)
     {
-        prepared.layerInstruments.push_back(std::make_shared<const std::vector<float>>(
+        prepared.layerInstruments.push_back(std::make_shared<const SampleBuffer>(
             Synthesiser::Render(layer.instrument, sampleRate)));
     }
     for (const MusicEnding& ending : recipe.endings)
     {
-        prepared.endingInstruments.push_back(std::make_shared<const std::vector<float>>(
+        prepared.endingInstruments.push_back(std::make_shared<const SampleBuffer>(
             Synthesiser::Render(ending.phrase.instrument, sampleRate)));
     }
     return prepared;
@@ -137,10 +137,9 @@ void MusicVoice::Step(std::span<const float> parameters)
     ++_step;
 }
 
-void MusicVoice::Trigger(const MusicLayer& layer, const std::vector<float>& samples, int step,
-                         int owner)
+void MusicVoice::Trigger(const MusicLayer& layer, const SampleBuffer& samples, int step, int owner)
 {
-    if (samples.empty())
+    if (samples.Empty())
     {
         return;
     }
@@ -200,8 +199,8 @@ void MusicVoice::RenderNotes(std::span<float> out)
         }
         const float layerGain =
             note.layer >= 0 ? _layerGains[static_cast<std::size_t>(note.layer)] : 1.0f;
-        const std::vector<float>& data = *note.samples;
-        const double size = static_cast<double>(data.size() - 1);
+        const SampleBuffer& data = *note.samples;
+        const double size = static_cast<double>(data.Size() - 1);
         if (layerGain <= 0.0f)
         {
             // A silent layer's notes only move on, so that the layer comes in mid-phrase.
@@ -222,7 +221,7 @@ void MusicVoice::RenderNotes(std::span<float> out)
             }
             const auto index = static_cast<std::size_t>(note.position);
             const float fraction = static_cast<float>(note.position - static_cast<double>(index));
-            const float value = data[index] + (data[index + 1] - data[index]) * fraction;
+            const float value = data.Between(index, index + 1, fraction);
             sample += value * note.gain * layerGain * note.release;
             note.position += note.rate;
             if (note.holdSamples > 0.0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/MusicRecipe.h"
+#include "engine/audio/SampleBuffer.h"
 #include "engine/audio/Voice.h"
 
 #include <array>
@@ -16,7 +17,7 @@ namespace engine
 // shared by every instance of it.
 struct PreparedMusic
 {
-    using Samples = std::shared_ptr<const std::vector<float>>;
+    using Samples = std::shared_ptr<const SampleBuffer>;
 
     const MusicRecipe* recipe = nullptr;
     std::vector<Samples> layerInstruments;
@@ -46,7 +47,7 @@ private:
 
     struct Note
     {
-        const std::vector<float>* samples = nullptr;
+        const SampleBuffer* samples = nullptr;
         double position = 0.0;
         double rate = 1.0;
         float gain = 0.0f;
@@ -60,7 +61,7 @@ private:
     static constexpr std::size_t MAX_NOTES = 48;
 
     void Step(std::span<const float> parameters);
-    void Trigger(const MusicLayer& layer, const std::vector<float>& samples, int step, int owner);
+    void Trigger(const MusicLayer& layer, const SampleBuffer& samples, int step, int owner);
     void UpdateLayerGains(std::span<const float> parameters, std::size_t frames);
     void RenderNotes(std::span<float> out);
     bool HasActiveNotes() const;

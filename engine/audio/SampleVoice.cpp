@@ -19,16 +19,16 @@ float ParameterOr(std::span<const float> parameters, int index, float fallback)
 
 } // namespace
 
-SampleVoice::SampleVoice(std::shared_ptr<const std::vector<float>> samples, Controls controls)
+SampleVoice::SampleVoice(std::shared_ptr<const SampleBuffer> samples, Controls controls)
     : _samples(std::move(samples)), _controls(controls)
 {
 }
 
 bool SampleVoice::Render(std::span<float> out, std::span<const float> parameters)
 {
-    const std::vector<float>& data = *_samples;
-    const double size = static_cast<double>(data.size());
-    if (data.empty())
+    const SampleBuffer& data = *_samples;
+    const double size = static_cast<double>(data.Size());
+    if (data.Empty())
     {
         std::fill(out.begin(), out.end(), 0.0f);
         return false;
@@ -53,8 +53,8 @@ bool SampleVoice::Render(std::span<float> out, std::span<const float> parameters
         }
         const auto index = static_cast<std::size_t>(_position);
         const float fraction = static_cast<float>(_position - static_cast<double>(index));
-        const std::size_t next = index + 1 < data.size() ? index + 1 : (keepsLooping ? 0 : index);
-        out[i] = data[index] + (data[next] - data[index]) * fraction;
+        const std::size_t next = index + 1 < data.Size() ? index + 1 : (keepsLooping ? 0 : index);
+        out[i] = data.Between(index, next, fraction);
         _position += rate;
     }
     return true;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/SampleBuffer.h"
 #include "engine/audio/Voice.h"
 
 #include <memory>
-#include <vector>
 
 namespace engine
 {
@@ -23,12 +23,12 @@ public:
         int loopEndParameter = -1;
     };
 
-    SampleVoice(std::shared_ptr<const std::vector<float>> samples, Controls controls);
+    SampleVoice(std::shared_ptr<const SampleBuffer> samples, Controls controls);
 
     bool Render(std::span<float> out, std::span<const float> parameters) override;
 
 private:
-    std::shared_ptr<const std::vector<float>> _samples;
+    std::shared_ptr<const SampleBuffer> _samples;
     Controls _controls;
     double _position = 0.0;
 };

@@ -1,13 +1,16 @@
 #include "engine/audio/Synthesiser.h"
 
+#include "engine/audio/SampleBuffer.h"
 #include "tests/engine/audio/AudioTestBank.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
 
+using engine::SampleBuffer;
 using engine::SoundRecipe;
 using engine::Synthesiser;
 using engine::ToneLayer;
@@ -90,3 +93,37 @@ TEST(SynthesiserTest, ARecipeWithoutLayersIsSilence)
 }
 
 } // namespace
+
+TEST(SynthesiserTest, ARenderedSoundKeepsItsSamplesInSixteenBitsAndClipsWhatIsOutOfRange)
+{
+    // A noisy bed at full scale reaches both ends and everything between.
+    SoundRecipe recipe = NoiseBed(0.5f);
+    recipe.peak = 1.0f;
+    const std::vector<float> rendered = Synthesiser::Render(recipe, RATE);
+    const SampleBuffer stored(rendered);
+    ASSERT_EQ(stored.Size(), rendered.size());
+    float worst = 0.0f;
+    for (std::size_t i = 0; i < rendered.size(); ++i)
+    {
+        worst = std::max(worst, std::fabs(stored[i] - rendered[i]));
+    }
+    // Rounded to the nearest step, not cut towards zero.
+    EXPECT_LE(worst, 0.51f / SampleBuffer::FULL_SCALE);
+
+    const std::vector<float> edges = {1.0f,
+                                      -1.0f,
+                                      1.5f,
+                                      -7.0f,
+                                      std::numeric_limits<float>::infinity(),
+                                      -std::numeric_limits<float>::infinity(),
+                                      std::numeric_limits<float>::quiet_NaN(),
+                                      0.0f};
+    const std::vector<float> expected = {1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 0.0f, 0.0f};
+    const SampleBuffer clipped(edges);
+    ASSERT_EQ(clipped.Size(), edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i)
+    {
+        EXPECT_EQ(clipped[i], expected[i]) << "stored " << edges[i];
+    }
+    EXPECT_TRUE(SampleBuffer(std::vector<float>{}).Empty());
+}
