@@ -43,6 +43,7 @@
 
 #include <SDL2/SDL.h>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,6 +51,8 @@ namespace game::testing
 {
 namespace
 {
+
+constexpr std::chrono::seconds WINDOW_SEARCH_TIME{90};
 
 std::string Shell(const std::string& command)
 {
@@ -123,8 +126,19 @@ void WindowFixture::Boot()
         });
     MainMenuScene::Shown().Unsubscribe(menu);
     ASSERT_TRUE(booted) << "the main menu never showed";
-    _window = Shell("timeout 60 xdotool search --sync --name '^Ninecell$' | head -1");
-    _window.erase(_window.find_last_not_of(" \n") + 1);
+    // On a busy machine the window system may list a new window late. The game goes on
+    // drawing meanwhile, as it would for a player, so that nothing it owes the window system
+    // waits on the search.
+    const auto deadline = std::chrono::steady_clock::now() + WINDOW_SEARCH_TIME;
+    while (_window.empty() && std::chrono::steady_clock::now() < deadline)
+    {
+        _window = Shell("timeout 5 xdotool search --name '^Ninecell$' 2>/dev/null | head -1");
+        _window.erase(_window.find_last_not_of(" \n") + 1);
+        if (_window.empty())
+        {
+            Frames(10);
+        }
+    }
     ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
     Xdotool("windowfocus --sync " + _window);
 }
