@@ -105,11 +105,7 @@ protected:
         _folder.emplace();
         Storage::Instance().ActiveSave = SaveData::CreateNewSave();
         Storage::Instance().ActiveSave->HasSeenShopTutorial = true;
-        std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) +
-                            "/AssetBundles/Android/texts/data/card-pools.csv");
-        ASSERT_TRUE(pools.good());
-        CardPools::LoadFromText(
-            std::string(std::istreambuf_iterator<char>(pools), std::istreambuf_iterator<char>()));
+        ASSERT_TRUE(LoadShippedCardPools());
         LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
                                       std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
                                       Assets::ASSET_BUNDLE_EFFECTS,

@@ -25,6 +25,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Installed.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SourcePacks.h"
 #include "tests/support/TempDataFolder.h"
 #include "text/strings/Errors.h"
 
@@ -128,11 +129,7 @@ protected:
         EngineFixture::SetUp();
         ResetProcessState();
         RunProvider();
-        std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) +
-                            "/AssetBundles/Android/texts/data/card-pools.csv");
-        ASSERT_TRUE(pools.good());
-        CardPools::LoadFromText(
-            std::string(std::istreambuf_iterator<char>(pools), std::istreambuf_iterator<char>()));
+        ASSERT_TRUE(LoadShippedCardPools());
         // Between two dungeons: the run without a dungeon.
         CurrentRun::Init(nullptr, std::make_unique<GameState>());
         GameState& meta = Meta();

@@ -40,6 +40,7 @@
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
 #include "tests/support/Sanitizers.h"
+#include "tests/support/SourcePacks.h"
 #include "tests/support/StopAtUpgradeBar.h"
 #include "tests/support/TempDataFolder.h"
 #include "ui/frontend/MainMenuScene.h"
@@ -150,11 +151,7 @@ protected:
         BetweenDungeonScreens::Slot::Install(std::make_unique<StopAtUpgradeBar>());
         _dataFolder.emplace();
         // The shipped card pools: gifts, drafts, shops and the tiles monsters leave draw on them.
-        std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) +
-                            "/AssetBundles/Android/texts/data/card-pools.csv");
-        ASSERT_TRUE(pools.good());
-        CardPools::LoadFromText(
-            std::string(std::istreambuf_iterator<char>(pools), std::istreambuf_iterator<char>()));
+        ASSERT_TRUE(LoadShippedCardPools());
         SetupDungeonDeckTask::SetDeckBuilder(&DungeonDeckBuilder::GenerateDeck);
         DebounceHelper::Instance().SetClock(_clock);
         DebounceHelper::Instance().Forget();

@@ -1,10 +1,14 @@
 #include "tests/support/SourcePacks.h"
 
+#include "content/CardPools.h"
 #include "core/assets/AssetManager.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "ui/art/GameAssetCatalog.h"
+
+#include <fstream>
+#include <iterator>
 
 namespace game::testing
 {
@@ -49,6 +53,19 @@ void LoadSourcePacks(engine::Engine& engine, std::initializer_list<std::string> 
             engine.Step(1.0 / 60.0);
         }
     }
+}
+
+bool LoadShippedCardPools()
+{
+    std::ifstream pools(std::string(NINECELL_SOURCE_ASSETS) +
+                        "/AssetBundles/Android/texts/data/card-pools.csv");
+    if (!pools.good())
+    {
+        return false;
+    }
+    CardPools::LoadFromText(
+        std::string(std::istreambuf_iterator<char>(pools), std::istreambuf_iterator<char>()));
+    return true;
 }
 
 } // namespace game::testing

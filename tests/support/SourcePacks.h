@@ -15,4 +15,8 @@ namespace game::testing
 // the test's engine: a screen built in a test is made from the templates the game ships.
 void LoadSourcePacks(engine::Engine& engine, std::initializer_list<std::string> packs);
 
+// Loads the card pools the game ships (treasure, rewards, drafts and shops draw on them); false
+// when the file cannot be read.
+bool LoadShippedCardPools();
+
 } // namespace game::testing
