@@ -162,6 +162,8 @@ TEST_F(MenuScreenTest, RussianPickedInTheSettingsIsTheMenusLanguageAtTheNextStar
     EXPECT_NE(start->Text(), "begin quest");
     EXPECT_NE(start->Text().find("\xD0"), std::string::npos) << start->Text();
     EXPECT_EQ(Storage::Instance().ActiveSave->Language, Languages::Russian().Id);
+    // The picture of the menu at rest, where every label can be read.
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsSettled(); }, 60));
     const auto russianMenu = Shot("6-menu-in-russian");
     ASSERT_NE(russianMenu, nullptr);
 }
