@@ -1,9 +1,9 @@
 #include "presenters/ActionViews.h"
 
-#include "audio/Sounds.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
+#include "presenters/headless/HeadlessActionViews.h"
 
 namespace game
 {
@@ -22,7 +22,7 @@ ActionViews::~ActionViews() = default;
 
 ActionViews& ActionViews::Get()
 {
-    static ActionViews headless;
+    static HeadlessActionViews headless;
     ActionViews* installed = Installed();
     return installed != nullptr ? *installed : headless;
 }
@@ -30,11 +30,6 @@ ActionViews& ActionViews::Get()
 void ActionViews::Install(ActionViews* views)
 {
     Installed() = views;
-}
-
-void ActionViews::PlaySound(const std::string& path)
-{
-    Sounds::PlaySound(path);
 }
 
 void ActionViews::ShowFxOnUnit(Unit* unit, const std::string& effectsAsset)
@@ -51,11 +46,6 @@ void ActionViews::ShowFxOnUnit(Unit* unit, const std::string& effectsAsset)
     {
         ShowFxOnHero(*hero, effectsAsset);
     }
-}
-
-void ActionViews::PlayNarratorLine(const std::string& path)
-{
-    Sounds::PlayVelkinVo(path);
 }
 
 } // namespace game

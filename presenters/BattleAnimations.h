@@ -26,29 +26,24 @@ public:
     static BattleAnimations& Get() { return Slot::Get(); }
 
     // The unit's card lunges at the monster's health display and back.
-    virtual engine::Routine UnitLunge(Unit& /*unit*/, Monster& /*monster*/) { co_return; }
+    virtual engine::Routine UnitLunge(Unit& unit, Monster& monster) = 0;
     // The slash effect over the monster.
-    virtual engine::Routine Slash(Monster& /*monster*/) { co_return; }
+    virtual engine::Routine Slash(Monster& monster) = 0;
     // A named spell effect (such as "slash") over a tile's view.
-    virtual engine::Routine SpellEffect(Tile& /*tile*/, const std::string& /*effectName*/)
-    {
-        co_return;
-    }
+    virtual engine::Routine SpellEffect(Tile& tile, const std::string& effectName) = 0;
     // The monster's attack animation, not waited for; the exchange waits its duration instead.
-    virtual void StartMonsterAttack(Monster& /*monster*/) {}
+    virtual void StartMonsterAttack(Monster& monster) = 0;
     // Seconds of the monster skeleton's "active_attack" animation.
-    virtual double MonsterAttackSeconds(Monster& /*monster*/) { return 0.0; }
+    virtual double MonsterAttackSeconds(Monster& monster) = 0;
     // One attack part's icon flies from the attack bubble to the target (the unit's heart, its
     // view, or the monster's shield).
-    virtual engine::Routine AttackIconFlight(Monster& /*monster*/, int /*detailIndex*/,
-                                             Unit* /*target*/)
-    {
-        co_return;
-    }
+    virtual engine::Routine AttackIconFlight(Monster& monster, int detailIndex, Unit* target) = 0;
     // A hit on a unit's view: the number (-1 for none) and a short shake.
-    virtual void ShowHit(Unit& /*unit*/, int /*amount*/) {}
+    virtual void ShowHit(Unit& unit, int amount) = 0;
     // The skull on a unit that the forecast says will fall.
-    virtual void ShowDeathIndicator(Unit& /*unit*/, bool /*shouldShow*/) {}
+    virtual void ShowDeathIndicator(Unit& unit, bool shouldShow) = 0;
 };
+
+template <> BattleAnimations& PresenterSlot<BattleAnimations>::Headless();
 
 } // namespace game

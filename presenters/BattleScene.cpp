@@ -4,6 +4,7 @@
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "presenters/headless/HeadlessBattleScene.h"
 
 namespace game
 {
@@ -15,7 +16,7 @@ bool isOpen = false;
 
 BattleScene& Screen()
 {
-    static BattleScene headless;
+    static HeadlessBattleScene headless;
     return installed != nullptr ? *installed : headless;
 }
 
@@ -49,26 +50,47 @@ void BattleScene::Install(BattleScene* scene)
     isOpen = false;
 }
 
-void BattleScene::ShowHeroCard(Hero& /*hero*/)
+void BattleScene::ShowHeroCard(Hero& hero)
 {
     _isHeroCardShown = true;
+    DrawHeroCard(hero);
 }
 
 engine::Routine BattleScene::HeroCardLeaves()
 {
     _isHeroCardShown = false;
-    co_return;
+    return DrawHeroCardLeaving();
+}
+
+void BattleScene::HideHeroCard()
+{
+    _isHeroCardShown = false;
+    DrawHeroCardHidden();
+}
+
+void BattleScene::SetHeroCardAside(bool isAside)
+{
+    _isHeroCardAside = isAside;
+    DrawHeroCardAside(isAside);
+}
+
+void BattleScene::HideFightButton()
+{
+    _isFightButtonShown = false;
+    DrawFightButtonHidden();
 }
 
 void BattleScene::ShowFightButton()
 {
     _isFightButtonShown = true;
+    DrawFightButton();
 }
 
 void BattleScene::HideCancelButton()
 {
     _isCancelButtonShown = false;
     _isFleeButtonShown = false;
+    DrawCancelButtonHidden();
 }
 
 void BattleScene::ShowCancelButton()
@@ -78,6 +100,13 @@ void BattleScene::ShowCancelButton()
                              dungeon->Battle->HasHeroAttackedAtLeastOnce;
     _isCancelButtonShown = !hasAttacked;
     _isFleeButtonShown = hasAttacked;
+    DrawCancelButton();
+}
+
+void BattleScene::HighlightParry()
+{
+    _isShowingParry = true;
+    DrawParry();
 }
 
 void BattleScene::ClickFlee()
@@ -122,6 +151,7 @@ void BattleScene::Reset()
     _isFightButtonShown = false;
     _isCancelButtonShown = false;
     _isFleeButtonShown = false;
+    DrawReset();
 }
 
 } // namespace game

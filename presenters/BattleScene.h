@@ -15,9 +15,9 @@ class Unit;
 // The battle screen: a screen on the "main" UI stack from the battle start to its end, with the
 // hero card, the fight button and either the cancel button (before the hero's first strike) or
 // the flee button (after it). There is one per process; it is open while a battle is on. The
-// dungeon views install a drawing version; the default draws nothing and its moves end at once,
-// which is what a headless run wants. Clicks and a dismissal reach the actions the battle start
-// installs, and the battle start refreshes the forecast whenever it shows the fight button.
+// dungeon views install the drawn screen; HeadlessBattleScene draws nothing and its moves end at
+// once, which is what a headless run wants. Clicks and a dismissal reach the actions the battle
+// start installs, and the battle start refreshes the forecast whenever it shows the fight button.
 class BattleScene : public StackableUi
 {
 public:
@@ -25,27 +25,28 @@ public:
 
     // The open battle screen, or none.
     static BattleScene* Current();
-    // Opens the installed screen (or the default) with every button hidden.
+    // Opens the installed screen (or the headless one) with every button hidden.
     static BattleScene& Open();
     // Closes the screen; it must be off the UI stack by then.
     static void Close();
-    // Null restores the default. The caller keeps ownership and must outlive its use.
+    // Null restores the headless screen. The caller keeps ownership and must outlive its use.
     static void Install(BattleScene* scene);
 
-    // The hero card comes in for the hero (headless: at once).
-    virtual void ShowHeroCard(Hero& hero);
+    // Each of these keeps the screen's marks and then has the drawn screen show the change.
+    // The hero card comes in for the hero.
+    void ShowHeroCard(Hero& hero);
     // The hero card leaves to the left, fading (flight) or at once.
-    virtual engine::Routine HeroCardLeaves();
-    virtual void HideHeroCard() { _isHeroCardShown = false; }
+    engine::Routine HeroCardLeaves();
+    void HideHeroCard();
     // The hero card steps aside (smaller, to the left) while a minion fights, or comes back.
-    virtual void SetHeroCardAside(bool isAside) { _isHeroCardAside = isAside; }
-    virtual void HideFightButton() { _isFightButtonShown = false; }
-    virtual void ShowFightButton();
-    virtual void HideCancelButton();
+    void SetHeroCardAside(bool isAside);
+    void HideFightButton();
+    void ShowFightButton();
+    void HideCancelButton();
     // The cancel button before the hero's first strike, the flee button after it.
-    virtual void ShowCancelButton();
+    void ShowCancelButton();
     // The parry mark on the hero card while tiles are chosen.
-    virtual void HighlightParry() { _isShowingParry = true; }
+    void HighlightParry();
 
     bool IsShowingParry() const { return _isShowingParry; }
     bool IsHeroCardShown() const { return _isHeroCardShown; }
@@ -74,10 +75,23 @@ public:
     bool isIntroAnimationCompleted = false;
 
 protected:
-    // Clears every mark and action for a new battle.
-    virtual void Reset();
+    // What the drawn screen does once the marks above have changed.
+    virtual void DrawHeroCard(Hero& hero) = 0;
+    virtual engine::Routine DrawHeroCardLeaving() = 0;
+    virtual void DrawHeroCardHidden() = 0;
+    virtual void DrawHeroCardAside(bool isAside) = 0;
+    virtual void DrawFightButton() = 0;
+    virtual void DrawFightButtonHidden() = 0;
+    virtual void DrawCancelButton() = 0;
+    virtual void DrawCancelButtonHidden() = 0;
+    virtual void DrawParry() = 0;
+    // A new battle: every button and card put away.
+    virtual void DrawReset() = 0;
 
 private:
+    // Clears every mark and action for a new battle.
+    void Reset();
+
     bool _isShowingParry = false;
     bool _isHeroCardShown = false;
     bool _isHeroCardAside = false;

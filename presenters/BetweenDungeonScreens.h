@@ -55,27 +55,26 @@ public:
     virtual ~BetweenDungeonScreens() = default;
 
     // Shows the overview over the rewards; the model stays alive until its onCompleted has run.
-    virtual void ShowRewardsOverview(RewardsOverviewModel& overview) { overview.ResolveInOrder(); }
+    virtual void ShowRewardsOverview(RewardsOverviewModel& overview) = 0;
     // Opens the treasure box with its cards (one at least). closed runs with the slot of the card
     // taken, or -1 when the player put the box back; only its first report counts.
     virtual void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
-                              const std::function<void(int)>& closed)
-    {
-        closed(contents.empty() ? -1 : 0);
-    }
+                              const std::function<void(int)>& closed) = 0;
     // Shows the preview and puts it on the "main" screen stack.
-    virtual void ShowNextDungeonPreview() {}
+    virtual void ShowNextDungeonPreview() = 0;
     // Shows the bar; go is what its Go button runs (it may refuse and leave the bar up).
-    virtual void ShowUpgradeBar(const std::function<void()>& go) { go(); }
+    virtual void ShowUpgradeBar(const std::function<void()>& go) = 0;
     // The gem shop from the bar; closed runs when the player leaves it (headless, at once).
-    virtual void ShowShop(const std::function<void()>& closed) { closed(); }
+    virtual void ShowShop(const std::function<void()>& closed) = 0;
     // Go was accepted: the preview lets go of its monsters and the preview and the bar leave.
-    virtual void LeaveForNextLocation() {}
+    virtual void LeaveForNextLocation() = 0;
     // Opens the perk choice; finished runs once a perk has been chosen (or, headless, at once).
     // A screen may report its end more than once.
-    virtual void ShowPerkSelection(const std::function<void()>& finished) { finished(); }
+    virtual void ShowPerkSelection(const std::function<void()>& finished) = 0;
     // A short message in the notice toast (white, two seconds).
-    virtual void ShowNotice(const std::string& /*message*/) {}
+    virtual void ShowNotice(const std::string& message) = 0;
 };
+
+template <> BetweenDungeonScreens& PresenterSlot<BetweenDungeonScreens>::Headless();
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "presenters/BoardActionViews.h"
 
+#include "presenters/headless/HeadlessBoardActionViews.h"
+
 namespace game
 {
 namespace
@@ -17,7 +19,7 @@ BoardActionViews::~BoardActionViews() = default;
 
 BoardActionViews& BoardActionViews::Get()
 {
-    static BoardActionViews headless;
+    static HeadlessBoardActionViews headless;
     BoardActionViews* installed = Installed();
     return installed != nullptr ? *installed : headless;
 }

@@ -28,38 +28,29 @@ public:
     static void Install(BoardActionViews* views);
 
     // The top bar's count of cards left in the deck, and its preview of the next card.
-    virtual void SyncDeckRemaining() {}
-    virtual void UpdateNextTileView() {}
+    virtual void SyncDeckRemaining() = 0;
+    virtual void UpdateNextTileView() = 0;
     // Where the board view's floor slot of the cell is, and the sticker view of the hero's perk
     // of that id; none without views.
-    virtual std::optional<engine::Vec3> FloorCellPosition(int /*cell*/) const
-    {
-        return std::nullopt;
-    }
-    virtual std::optional<engine::Vec3> PerkViewPosition(const std::string& /*perkId*/) const
-    {
-        return std::nullopt;
-    }
+    virtual std::optional<engine::Vec3> FloorCellPosition(int cell) const = 0;
+    virtual std::optional<engine::Vec3> PerkViewPosition(const std::string& perkId) const = 0;
 
     // After 0.2 s the tile's view shakes for 0.8 s (strength 100 by 100, vibrato 10, randomness
     // 90), then goes back to its local origin; the routine ends then.
-    virtual engine::Routine ShakeTileView(Tile& /*tile*/) { co_return; }
+    virtual engine::Routine ShakeTileView(Tile& tile) = 0;
     // The depth shadow under the tile's view.
-    virtual void SetDepthShadow(Tile& /*tile*/, bool /*isOn*/) {}
-    virtual void SetTileViewScale(Tile& /*tile*/, float /*scale*/) {}
+    virtual void SetDepthShadow(Tile& tile, bool isOn) = 0;
+    virtual void SetTileViewScale(Tile& tile, float scale) = 0;
     // Tweens the view's scale; the routine ends with the tween. An in-circ ease when asked,
     // else a plain one.
-    virtual engine::Routine TweenTileViewScale(Tile& /*tile*/, float /*scale*/, float /*seconds*/,
-                                               bool /*inCirc*/)
-    {
-        co_return;
-    }
+    virtual engine::Routine TweenTileViewScale(Tile& tile, float scale, float seconds,
+                                               bool inCirc) = 0;
 
     // The hero's card and bubble re-read their looks after a change of form: the visual effect
     // over the hero's view, the top bar's bubble invalidated, the card's skeleton rebuilt.
-    virtual void ShowHeroFormChange(Hero& /*hero*/, const std::string& /*effectsAsset*/) {}
+    virtual void ShowHeroFormChange(Hero& hero, const std::string& effectsAsset) = 0;
     // The narrator's voice lines stay quiet for the given time.
-    virtual void SilenceNarrator(float /*seconds*/) {}
+    virtual void SilenceNarrator(float seconds) = 0;
 };
 
 } // namespace game

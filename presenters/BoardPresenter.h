@@ -28,56 +28,46 @@ public:
     virtual ~BoardPresenter() = default;
 
     // The board view now shows this board.
-    virtual void AttachBoard(Board& /*board*/) {}
+    virtual void AttachBoard(Board& board) = 0;
     // Clears the board view's tiles for a new dungeon.
-    virtual void Recycle() {}
-    virtual void Sync() {}
+    virtual void Recycle() = 0;
+    virtual void Sync() = 0;
     // Moves the tile views to their cells after the model has settled.
-    virtual void SettleGravity() {}
+    virtual void SettleGravity() = 0;
     // Hides and detaches every tile view placed on the board's cells.
-    virtual void CleanupTiles() {}
+    virtual void CleanupTiles() = 0;
 
     // Creates the tile's view from its template and binds it, unless it has one.
-    virtual void CreateTileView(Tile& /*tile*/) {}
+    virtual void CreateTileView(Tile& tile) = 0;
     // The tile's view falls into its floor cell after the delay; landed runs when it is there.
-    virtual void DropTileIntoCell(Tile& /*tile*/, int /*cell*/, float /*delaySeconds*/,
-                                  const std::function<void()>& landed)
-    {
-        landed();
-    }
+    virtual void DropTileIntoCell(Tile& tile, int cell, float delaySeconds,
+                                  const std::function<void()>& landed) = 0;
     // The board behaviours of a landed tile; only a tappable tile gets the tap behaviours.
-    virtual void AddTileBehaviors(Tile& /*tile*/, bool /*isTappable*/) {}
+    virtual void AddTileBehaviors(Tile& tile, bool isTappable) = 0;
     // A loaded dungeon's tile view put straight onto its cell or belt slot with its behaviours.
-    virtual void PlaceTileOnCell(Tile& /*tile*/, int /*cell*/) {}
-    virtual void PlaceTileInBeltSlot(Tile& /*tile*/, int /*slot*/) {}
+    virtual void PlaceTileOnCell(Tile& tile, int cell) = 0;
+    virtual void PlaceTileInBeltSlot(Tile& tile, int slot) = 0;
     // Turns off taps on the tile's view while it leaves the board.
-    virtual void DisableTileTaps(Tile& /*tile*/) {}
-    virtual void HideTileView(Tile& /*tile*/) {}
+    virtual void DisableTileTaps(Tile& tile) = 0;
+    virtual void HideTileView(Tile& tile) = 0;
     // Returns the view to its pool and deactivates it.
-    virtual void ReleaseTileView(Tile& /*tile*/) {}
+    virtual void ReleaseTileView(Tile& tile) = 0;
 
     // A card made out of nothing appears at the position and grows; shown runs once it is seen.
-    virtual void ShowConjuredCard(Tile& /*card*/, engine::Vec3 /*position*/,
-                                  float /*timeMultiplier*/, const std::function<void()>& shown)
-    {
-        shown();
-    }
+    virtual void ShowConjuredCard(Tile& card, engine::Vec3 position, float timeMultiplier,
+                                  const std::function<void()>& shown) = 0;
     // The tile's view lifts off and flies into the deck counter, shrinking; arrived runs once
     // the view is gone.
-    virtual void FlyTileIntoDeck(Tile& /*tile*/, float /*timeMultiplier*/,
-                                 const std::function<void()>& arrived)
-    {
-        arrived();
-    }
+    virtual void FlyTileIntoDeck(Tile& tile, float timeMultiplier,
+                                 const std::function<void()>& arrived) = 0;
     // Where the tile's view is, when it has one.
-    virtual std::optional<engine::Vec3> TileViewPosition(const Tile& /*tile*/) const
-    {
-        return std::nullopt;
-    }
+    virtual std::optional<engine::Vec3> TileViewPosition(const Tile& tile) const = 0;
     // A named visual effect at the position; it goes away by itself.
-    virtual void ShowFx(engine::Vec3 /*position*/, const std::string& /*effectPath*/) {}
+    virtual void ShowFx(engine::Vec3 position, const std::string& effectPath) = 0;
     // The belt views of the dungeon and the hero card re-read their models.
-    virtual void SyncBeltAndHero(Belt& /*belt*/) {}
+    virtual void SyncBeltAndHero(Belt& belt) = 0;
 };
+
+template <> BoardPresenter& PresenterSlot<BoardPresenter>::Headless();
 
 } // namespace game

@@ -22,9 +22,11 @@ public:
     virtual ~BossIntroScreen() = default;
 
     // The screen darkens around the boss's view.
-    virtual engine::Routine FocusOn(Monster& /*boss*/) { co_return; }
+    virtual engine::Routine FocusOn(Monster& boss) = 0;
     // Shows the intro screen; dismissed runs when the player has pressed OK.
-    virtual void Show(Monster& /*boss*/, std::function<void()> dismissed) { dismissed(); }
+    virtual void Show(Monster& boss, std::function<void()> dismissed) = 0;
 };
+
+template <> BossIntroScreen& PresenterSlot<BossIntroScreen>::Headless();
 
 } // namespace game

@@ -24,15 +24,14 @@ public:
     // The map of the hero's campaign on a campaign start: the player picks an open location and
     // sets out (setOut gets the location, 1 for the first) or turns back. The headless map
     // sets out at once on the newest open location.
-    virtual void ShowCampaign(HeroClass /*heroClass*/, int openLocation,
-                              std::function<void(int)> setOut, std::function<void()> /*back*/)
-    {
-        setOut(openLocation);
-    }
+    virtual void ShowCampaign(HeroClass heroClass, int openLocation,
+                              std::function<void(int)> setOut, std::function<void()> back) = 0;
     // Ends once the token has stepped from the node to the next one.
-    virtual engine::Routine ShowNextDestination(int /*fromNode*/) { co_return; }
+    virtual engine::Routine ShowNextDestination(int fromNode) = 0;
     // Ends once the glass and the map are gone.
-    virtual engine::Routine HideNextDestination() { co_return; }
+    virtual engine::Routine HideNextDestination() = 0;
 };
+
+template <> CampaignMapScreen& PresenterSlot<CampaignMapScreen>::Headless();
 
 } // namespace game

@@ -31,12 +31,12 @@ public:
     static CombatTextPresenter& Get() { return Slot::Get(); }
 
     // A number over the unit: "-3" for damage, "+5" for healing, in the colour when one is set.
-    virtual void ShowNumber(Unit& /*unit*/, Kind /*kind*/, const std::string& /*text*/,
-                            std::optional<engine::Color> /*color*/)
-    {
-    }
+    virtual void ShowNumber(Unit& unit, Kind kind, const std::string& text,
+                            std::optional<engine::Color> color) = 0;
     // A rising word in the main interface layer.
-    virtual void ShowScrollingText(const std::string& /*text*/) {}
+    virtual void ShowScrollingText(const std::string& text) = 0;
 };
+
+template <> CombatTextPresenter& PresenterSlot<CombatTextPresenter>::Headless();
 
 } // namespace game

@@ -34,11 +34,13 @@ public:
 
     virtual ~DeckBoxPresenter() = default;
 
-    virtual void Show(const Request& /*request*/) {}
+    virtual void Show(const Request& request) = 0;
     // The run's hero deck, with trashing; dismissed runs once the box has closed.
-    virtual void ShowHeroDeck(const std::function<void()>& dismissed) { dismissed(); }
+    virtual void ShowHeroDeck(const std::function<void()>& dismissed) = 0;
     // The gem shop over the run's stock; closed runs once the shop has closed.
-    virtual void ShowShop(const std::function<void()>& closed) { closed(); }
+    virtual void ShowShop(const std::function<void()>& closed) = 0;
 };
+
+template <> DeckBoxPresenter& PresenterSlot<DeckBoxPresenter>::Headless();
 
 } // namespace game

@@ -20,9 +20,11 @@ public:
     virtual ~DungeonCompletePanel() = default;
 
     // Waits the pause before the panel (one second of game time on screen), then runs next.
-    virtual void PauseBeforePanel(const std::function<void()>& next) { next(); }
+    virtual void PauseBeforePanel(const std::function<void()>& next) = 0;
     // confirmed runs when the player presses OK.
-    virtual void Show(const std::function<void()>& confirmed) { confirmed(); }
+    virtual void Show(const std::function<void()>& confirmed) = 0;
 };
+
+template <> DungeonCompletePanel& PresenterSlot<DungeonCompletePanel>::Headless();
 
 } // namespace game

@@ -19,20 +19,22 @@ public:
 
     virtual ~DungeonHud() = default;
 
-    virtual void ShowTopBar() {}
-    virtual void DismissTopBar() {}
+    virtual void ShowTopBar() = 0;
+    virtual void DismissTopBar() = 0;
     // In portrait the widget shows only when forced.
-    virtual void ShowGameInfo(bool /*force*/) {}
-    virtual void HideGameInfo() {}
-    virtual void SyncGameInfo() {}
-    virtual void HideSettingsBar() {}
-    virtual void DismissTileToolTip(bool /*ignoreTimeScale*/) {}
-    virtual void ShowPerkBar() {}
-    virtual void HidePerkBar() {}
+    virtual void ShowGameInfo(bool force) = 0;
+    virtual void HideGameInfo() = 0;
+    virtual void SyncGameInfo() = 0;
+    virtual void HideSettingsBar() = 0;
+    virtual void DismissTileToolTip(bool ignoreTimeScale) = 0;
+    virtual void ShowPerkBar() = 0;
+    virtual void HidePerkBar() = 0;
     // The belt view now shows this belt.
-    virtual void AttachBeltView(Belt& /*belt*/) {}
+    virtual void AttachBeltView(Belt& belt) = 0;
     // Opens the narrator's notes on the boss; the caller does not wait for them to close.
-    virtual void ShowBossNotes(Monster& /*boss*/) {}
+    virtual void ShowBossNotes(Monster& boss) = 0;
 };
+
+template <> DungeonHud& PresenterSlot<DungeonHud>::Headless();
 
 } // namespace game

@@ -18,9 +18,11 @@ public:
 
     // The cross over the deck counter grows from nothing to 1.5 times its size in 0.3 s, then
     // hides.
-    virtual void ShowTopOfDeckBurnt() {}
+    virtual void ShowTopOfDeckBurnt() = 0;
     // The poison effect plays at the hero bubble, when there is one.
-    virtual void ShowPoisonAtHeroBubble() {}
+    virtual void ShowPoisonAtHeroBubble() = 0;
 };
+
+template <> DungeonRuleViews& PresenterSlot<DungeonRuleViews>::Headless();
 
 } // namespace game

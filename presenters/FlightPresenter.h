@@ -40,33 +40,26 @@ public:
 
     // One sprite of the pack flies from the source to the destination at a fixed speed after
     // the delay; arrived runs when it is there. Either object may be missing.
-    virtual void FlySprite(const std::string& /*bundle*/, const std::string& /*spritePath*/,
-                           const engine::SceneObject* /*source*/,
-                           const engine::SceneObject* /*destination*/, float /*delaySeconds*/,
-                           const std::function<void()>& arrived)
-    {
-        arrived();
-    }
+    virtual void FlySprite(const std::string& bundle, const std::string& spritePath,
+                           const engine::SceneObject* source,
+                           const engine::SceneObject* destination, float delaySeconds,
+                           const std::function<void()>& arrived) = 0;
     // The tile's card flies from the start object to the destination object; departed runs
     // once the next card may leave (the card itself is still under way then).
-    virtual void FlyCard(Tile& /*tile*/, const engine::SceneObject* /*start*/,
-                         const engine::SceneObject* /*destination*/,
-                         const std::function<void()>& departed)
-    {
-        departed();
-    }
+    virtual void FlyCard(Tile& tile, const engine::SceneObject* start,
+                         const engine::SceneObject* destination,
+                         const std::function<void()>& departed) = 0;
     // Before the first gem: the clearing snapshot and the gem sound start.
-    virtual void BeginGems() {}
+    virtual void BeginGems() = 0;
     // One gem sets off; arrived runs when it reaches the top (the run gains its gems then), next
     // when the following gem may leave. gemNumber drives the rising pitch.
-    virtual void FlyGem(GemSource /*source*/, const Tile* /*tile*/, int /*gemNumber*/,
-                        const std::function<void()>& arrived, const std::function<void()>& next)
-    {
-        arrived();
-        next();
-    }
+    virtual void FlyGem(GemSource source, const Tile* tile, int gemNumber,
+                        const std::function<void()>& arrived,
+                        const std::function<void()>& next) = 0;
     // After the last gem: the sounds stop and, after a short pause, done runs.
-    virtual void EndGems(const std::function<void()>& done) { done(); }
+    virtual void EndGems(const std::function<void()>& done) = 0;
 };
+
+template <> FlightPresenter& PresenterSlot<FlightPresenter>::Headless();
 
 } // namespace game

@@ -22,13 +22,12 @@ public:
     virtual ~JourneyMapScreen() = default;
 
     // continueAction is what the player's continue runs; the map may run it more than once.
-    virtual void Show(Journey& /*journey*/, int /*currentDungeonIndex*/,
-                      const std::function<void()>& continueAction)
-    {
-        continueAction();
-    }
+    virtual void Show(Journey& journey, int currentDungeonIndex,
+                      const std::function<void()>& continueAction) = 0;
     // Dismisses the map, its shade, the progress bar, the location card and the OK bar.
-    virtual void Dismiss() {}
+    virtual void Dismiss() = 0;
 };
+
+template <> JourneyMapScreen& PresenterSlot<JourneyMapScreen>::Headless();
 
 } // namespace game

@@ -27,28 +27,28 @@ public:
 
     // The draft screen is up with its tiles; the views call DraftScreen::Confirm when the
     // player confirms one. The screen outlives the call until it is confirmed.
-    virtual void ShowDraft(DraftScreen& /*screen*/) {}
-    virtual void HideDraft(DraftScreen& /*screen*/) {}
-    virtual void HideTopBar() {}
-    virtual void ShowTopBar() {}
-    // The perk choice over the dungeon; the views hand the chosen perk to ChoosePerk::TakePerk.
-    virtual void ShowPerkChoice() {}
+    virtual void ShowDraft(DraftScreen& screen) = 0;
+    virtual void HideDraft(DraftScreen& screen) = 0;
+    virtual void HideTopBar() = 0;
+    virtual void ShowTopBar() = 0;
 
     // Whether the board shows a sticker for the perk.
-    virtual bool HasPerkSticker(const std::string& /*perkId*/) { return false; }
-    virtual void ShowFxAtPerkSticker(const std::string& /*perkId*/, const std::string& /*fx*/) {}
+    virtual bool HasPerkSticker(const std::string& perkId) = 0;
+    virtual void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) = 0;
     // Re-reads the sticker after that many seconds of real time.
-    virtual void SyncPerkStickerAfter(const std::string& /*perkId*/, float /*realSeconds*/) {}
+    virtual void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) = 0;
     // The new perk's sticker grows from nothing to full size with an out-back ease.
-    virtual void GrowPerkSticker(Trait& /*perk*/, float /*seconds*/) {}
+    virtual void GrowPerkSticker(Trait& perk, float seconds) = 0;
 
     // The belt card of a minion shows the fighting copy's numbers.
-    virtual void BindMinionCard(Tile& /*beltTile*/, Minion& /*fighter*/) {}
-    virtual void SetSkin(Minion& /*minion*/, const std::string& /*skin*/) {}
+    virtual void BindMinionCard(Tile& beltTile, Minion& fighter) = 0;
+    virtual void SetSkin(Minion& minion, const std::string& skin) = 0;
     // A word floating up over the unit's view, or over the middle of the screen for none.
-    virtual void FloatText(const std::string& /*text*/, int /*size*/, Unit* /*over*/) {}
+    virtual void FloatText(const std::string& text, int size, Unit* over) = 0;
     // A visual effect at the middle of the screen.
-    virtual void ShowFxAtOrigin(const std::string& /*fx*/) {}
+    virtual void ShowFxAtOrigin(const std::string& fx) = 0;
 };
+
+template <> MinionViews& PresenterSlot<MinionViews>::Headless();
 
 } // namespace game

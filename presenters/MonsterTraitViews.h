@@ -24,39 +24,37 @@ public:
     virtual ~MonsterTraitViews() = default;
 
     // The pulsing marker of a hidden monster, on its view while it stays hidden.
-    virtual void AddStealthPulse(Tile& /*tile*/) {}
-    virtual void RemoveStealthPulse(Tile& /*tile*/) {}
+    virtual void AddStealthPulse(Tile& tile) = 0;
+    virtual void RemoveStealthPulse(Tile& tile) = 0;
     // The marker of a guarded monster: its board-selection behaviour gives way to the defended
     // sprite, and a tap that is not a targeting tap plays the error sound and shows the refusal.
     // Removing the marker brings the selection behaviour back.
-    virtual void AddDefendedMarker(Tile& /*tile*/) {}
-    virtual void RemoveDefendedMarker(Tile& /*tile*/) {}
+    virtual void AddDefendedMarker(Tile& tile) = 0;
+    virtual void RemoveDefendedMarker(Tile& tile) = 0;
     // The flash a monster's view shows when its power acts.
-    virtual void ShowTriggerSpecial(Monster& /*monster*/) {}
+    virtual void ShowTriggerSpecial(Monster& monster) = 0;
     // Taps on the tile's board view, off while the board is about to settle.
-    virtual void SetClicksEnabled(Tile& /*tile*/, bool /*isEnabled*/) {}
+    virtual void SetClicksEnabled(Tile& tile, bool isEnabled) = 0;
 
     // An armour icon with the text grows at the giver's view, waits, flies to the receiver's view
     // and hides; the routine ends on arrival. The text is taken by value: a routine outlives the
     // expression that made it.
-    virtual engine::Routine FlyArmorIcon(Tile& /*giver*/, Monster& /*receiver*/,
-                                         std::string /*text*/)
-    {
-        co_return;
-    }
+    virtual engine::Routine FlyArmorIcon(Tile& giver, Monster& receiver, std::string text) = 0;
 
     // The swoop of a monster at the bottom row, in its steps: lifted onto the interface layer
     // and out of the board; shaken in place; lunging at the hero bubble; back where it lunged
     // from; and home into its cell under its old parent.
-    virtual engine::Routine SwoopLift(Monster& /*monster*/) { co_return; }
-    virtual engine::Routine SwoopShake(Monster& /*monster*/) { co_return; }
-    virtual engine::Routine SwoopLunge(Monster& /*monster*/) { co_return; }
-    virtual engine::Routine SwoopRecoil(Monster& /*monster*/) { co_return; }
-    virtual engine::Routine SwoopReturn(Monster& /*monster*/) { co_return; }
+    virtual engine::Routine SwoopLift(Monster& monster) = 0;
+    virtual engine::Routine SwoopShake(Monster& monster) = 0;
+    virtual engine::Routine SwoopLunge(Monster& monster) = 0;
+    virtual engine::Routine SwoopRecoil(Monster& monster) = 0;
+    virtual engine::Routine SwoopReturn(Monster& monster) = 0;
 
     // A card left behind by a monster grows from nothing at the monster's view; the routine
     // ends when it has grown.
-    virtual engine::Routine GrowCardAt(Tile& /*card*/, Monster& /*monster*/) { co_return; }
+    virtual engine::Routine GrowCardAt(Tile& card, Monster& monster) = 0;
 };
+
+template <> MonsterTraitViews& PresenterSlot<MonsterTraitViews>::Headless();
 
 } // namespace game

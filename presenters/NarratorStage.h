@@ -68,37 +68,30 @@ public:
     virtual ~NarratorStage() = default;
 
     // presented runs when the narrator has finished presenting the board.
-    virtual void PresentBoard(const std::function<void()>& presented) { presented(); }
+    virtual void PresentBoard(const std::function<void()>& presented) = 0;
     // Puts the box away without waiting for it; HideBox is the same as a routine that ends once
     // the box is gone (the board scaled away, the narrator idle).
-    virtual void HideBoardBox(bool showAnimation) { (void)showAnimation; }
-    virtual engine::Routine HideBox(bool /*showAnimation*/) { co_return; }
-    virtual void ResetCameraView() {}
+    virtual void HideBoardBox(bool showAnimation) = 0;
+    virtual engine::Routine HideBox(bool showAnimation) = 0;
+    virtual void ResetCameraView() = 0;
     // The camera's zoom back to the standard size, leaving its position.
-    virtual void ResetCameraZoom() {}
+    virtual void ResetCameraZoom() = 0;
     // The narrator opens his coat, the hero selection opens on its sleeves, and the camera
     // swings onto him; opened runs once all of it has arrived. The headless narrator opens the
     // selection and reports at once.
     virtual void OpenCoatOnHeroSelection(const DailyChallenge* customMods,
-                                         const std::function<void()>& opened)
-    {
-        OpenHeroSelection(customMods);
-        opened();
-    }
+                                         const std::function<void()>& opened) = 0;
     // The coat closes and the zoom goes back to the standard size.
-    virtual void CloseCoat() {}
+    virtual void CloseCoat() = 0;
     // Portrait only: the camera pulls back for the run's start.
-    virtual void PullCameraBackForRunStart() {}
+    virtual void PullCameraBackForRunStart() = 0;
 
     // The object a hero card hangs from (parent the card under it at local zero), for sleeves 0
     // to SLEEVE_COUNT - 1; none headless or for any other index.
-    virtual engine::SceneObject* SleeveAnchor(std::size_t /*sleeve*/) const { return nullptr; }
+    virtual engine::SceneObject* SleeveAnchor(std::size_t sleeve) const = 0;
     // Where the sleeve is on the screen, in pixels from the top left; none headless, where the
     // selection lays its cards out in a row of its own.
-    virtual std::optional<engine::Vec2> SleeveScreenPosition(std::size_t /*sleeve*/) const
-    {
-        return std::nullopt;
-    }
+    virtual std::optional<engine::Vec2> SleeveScreenPosition(std::size_t sleeve) const = 0;
 
 private:
     static DungeonVoiceLineInstaller& DungeonVoiceLines()
@@ -112,5 +105,7 @@ private:
         return opener;
     }
 };
+
+template <> NarratorStage& PresenterSlot<NarratorStage>::Headless();
 
 } // namespace game

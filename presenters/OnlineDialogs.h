@@ -17,11 +17,13 @@ public:
     static OnlineDialogs& Get() { return Slot::Get(); }
 
     virtual ~OnlineDialogs() = default;
-    virtual bool HasDailyChallenge() const { return false; }
-    virtual void OpenDailyChallenge() {}
-    virtual void OpenExportData() {}
-    virtual void OpenImportData() {}
-    virtual void OpenScoreBreakdown(const RunDetail& /*detail*/) {}
+    virtual bool HasDailyChallenge() const = 0;
+    virtual void OpenDailyChallenge() = 0;
+    virtual void OpenExportData() = 0;
+    virtual void OpenImportData() = 0;
+    virtual void OpenScoreBreakdown(const RunDetail& detail) = 0;
 };
+
+template <> OnlineDialogs& PresenterSlot<OnlineDialogs>::Headless();
 
 } // namespace game

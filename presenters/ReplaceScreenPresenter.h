@@ -23,10 +23,9 @@ public:
     virtual ~ReplaceScreenPresenter() = default;
 
     // Shows the screen for the incoming tile, with the belt's tiles made choosable.
-    virtual void Show(Tile& /*incoming*/, Belt& /*belt*/, std::function<void()> dismissed)
-    {
-        dismissed();
-    }
+    virtual void Show(Tile& incoming, Belt& belt, std::function<void()> dismissed) = 0;
 };
+
+template <> ReplaceScreenPresenter& PresenterSlot<ReplaceScreenPresenter>::Headless();
 
 } // namespace game

@@ -25,27 +25,23 @@ public:
     virtual ~RunEndScreens() = default;
 
     // The hero card dissolves (the hero died in battle).
-    virtual void DissolveHeroCard() {}
+    virtual void DissolveHeroCard() = 0;
     // The narrator hides his box, with or without its animation.
-    virtual engine::Routine HideBox(bool showAnimation)
-    {
-        co_await NarratorStage::Get().HideBox(showAnimation);
-    }
+    virtual engine::Routine HideBox(bool showAnimation) = 0;
     // The narrator's page dialog, one voice line per page; ends once the last page is clicked.
-    virtual engine::Routine Dialog(const std::vector<std::string>& /*pages*/,
-                                   const std::vector<std::string>& /*voices*/)
-    {
-        co_return;
-    }
+    virtual engine::Routine Dialog(const std::vector<std::string>& pages,
+                                   const std::vector<std::string>& voices) = 0;
     // The television rises into view, or goes away again.
-    virtual engine::Routine ShowTelevision() { co_return; }
-    virtual engine::Routine HideTelevision() { co_return; }
+    virtual engine::Routine ShowTelevision() = 0;
+    virtual engine::Routine HideTelevision() = 0;
     // The final boss's defeat on the television screen.
-    virtual void ShowTelevisionDefeat() {}
-    virtual void ShowTea() {}
-    virtual void DismissTea() {}
+    virtual void ShowTelevisionDefeat() = 0;
+    virtual void ShowTea() = 0;
+    virtual void DismissTea() = 0;
     // The end-of-run screen for the run, telling whether a prestige level was opened.
-    virtual void ShowEndOfRun(GameState& /*run*/, bool /*prestigeUnlocked*/) {}
+    virtual void ShowEndOfRun(GameState& run, bool prestigeUnlocked) = 0;
 };
+
+template <> RunEndScreens& PresenterSlot<RunEndScreens>::Headless();
 
 } // namespace game

@@ -23,50 +23,50 @@ public:
 
     virtual ~SelectionPresenter() = default;
 
-    virtual void HideInfoBox() {}
+    virtual void HideInfoBox() = 0;
     // Every highlighted object back into its slot or former parent; the tooltip goes.
-    virtual void UnhighlightAllTiles() {}
-    virtual void HighlightTile(Tile& /*tile*/) {}
+    virtual void UnhighlightAllTiles() = 0;
+    virtual void HighlightTile(Tile& tile) = 0;
     // Every tween running on the tile's view jumps to its end.
-    virtual void FinishTweens(Tile& /*tile*/) {}
+    virtual void FinishTweens(Tile& tile) = 0;
 
     // The tile's view is marked selected, with its shadow (and its primary attribute, for a
     // tile that is not a monster).
-    virtual void ShowSelected(Tile& /*tile*/) {}
+    virtual void ShowSelected(Tile& tile) = 0;
     // A selected monster rises above the board's centre cell; its fight button shows when it
     // is there, and the routine ends then.
-    virtual engine::Routine RaiseMonster(Tile& /*tile*/) { co_return; }
+    virtual engine::Routine RaiseMonster(Tile& tile) = 0;
     // The take-and-discard bar with its item screen and cancel button for a tile that is not a
     // monster. When the item screen is dismissed the tile's view goes back under its former
     // parent and dismissed runs.
-    virtual void OpenTakeBar(Tile& /*tile*/, bool /*showReplaceWarning*/,
-                             std::function<void()> /*dismissed*/)
-    {
-    }
+    virtual void OpenTakeBar(Tile& tile, bool showReplaceWarning,
+                             std::function<void()> dismissed) = 0;
     // The selected look starts.
-    virtual void BeginSelected(Tile& /*tile*/) {}
+    virtual void BeginSelected(Tile& tile) = 0;
 
     // The view loses its selected look: its buttons and primary attribute go, the belt tiles
     // stop offering themselves as replacements. The gold display is hidden.
-    virtual void ShowDeselected(Tile& /*tile*/) {}
+    virtual void ShowDeselected(Tile& tile) = 0;
     // The view flies back to the floor slot of the cell; the routine ends when it has landed.
-    virtual engine::Routine FlyBack(Tile& /*tile*/, int /*cell*/) { co_return; }
+    virtual engine::Routine FlyBack(Tile& tile, int cell) = 0;
     // After a deselection: no shadow, board scale, the gold amount display back on the board.
-    virtual void Tidy(Tile& /*tile*/) {}
+    virtual void Tidy(Tile& tile) = 0;
 
     // The board tap and action buttons of the tile's view are removed, or added back.
-    virtual void RemoveBoardTap(Tile& /*tile*/) {}
-    virtual void AddBoardTap(Tile& /*tile*/) {}
+    virtual void RemoveBoardTap(Tile& tile) = 0;
+    virtual void AddBoardTap(Tile& tile) = 0;
     // The take and discard buttons show again (a cancelled replacement).
-    virtual void ShowActionButtons(Tile& /*tile*/) {}
+    virtual void ShowActionButtons(Tile& tile) = 0;
     // A view removed at once: released, detached and parked out of sight, and hidden shortly
     // after unless the dungeon is over by then.
-    virtual void ParkRemovedView(Tile& /*tile*/) {}
+    virtual void ParkRemovedView(Tile& tile) = 0;
 
     // A replacement's view before it enters the cell: no shadow, then shown at scale 0.
-    virtual engine::Routine PrepareReplacement(Tile& /*newTile*/) { co_return; }
+    virtual engine::Routine PrepareReplacement(Tile& newTile) = 0;
     // The replacement's view takes the old tile's place under the cell's floor slot.
-    virtual void PlaceReplacement(Tile& /*newTile*/, Tile& /*oldTile*/) {}
+    virtual void PlaceReplacement(Tile& newTile, Tile& oldTile) = 0;
 };
+
+template <> SelectionPresenter& PresenterSlot<SelectionPresenter>::Headless();
 
 } // namespace game

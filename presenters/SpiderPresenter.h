@@ -19,11 +19,13 @@ public:
     virtual ~SpiderPresenter() = default;
 
     // The spider comes down onto the tile's view and holds it when the routine ends.
-    virtual engine::Routine Lower(Tile& /*tile*/) { co_return; }
+    virtual engine::Routine Lower(Tile& tile) = 0;
     // The spider climbs back with the view; the routine ends when it has left.
-    virtual engine::Routine Raise(Tile& /*tile*/) { co_return; }
+    virtual engine::Routine Raise(Tile& tile) = 0;
     // The view goes back to its pool; the spider and the view are hidden.
-    virtual void Release(Tile& /*tile*/) {}
+    virtual void Release(Tile& tile) = 0;
 };
+
+template <> SpiderPresenter& PresenterSlot<SpiderPresenter>::Headless();
 
 } // namespace game

@@ -21,9 +21,11 @@ public:
     virtual ~TitleBannerPresenter() = default;
 
     // The banner with the text in capitals, settling at finalY, with its looping sound.
-    virtual void Show(const std::string& /*text*/, float /*finalY*/) {}
+    virtual void Show(const std::string& text, float finalY) = 0;
     // Stops the banner's sound and hides it.
-    virtual void Dismiss() {}
+    virtual void Dismiss() = 0;
 };
+
+template <> TitleBannerPresenter& PresenterSlot<TitleBannerPresenter>::Headless();
 
 } // namespace game

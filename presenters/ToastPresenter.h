@@ -17,7 +17,9 @@ public:
 
     virtual ~ToastPresenter() = default;
 
-    virtual void ShowError(const std::string& /*message*/, double /*seconds*/) {}
+    virtual void ShowError(const std::string& message, double seconds) = 0;
 };
+
+template <> ToastPresenter& PresenterSlot<ToastPresenter>::Headless();
 
 } // namespace game

@@ -48,12 +48,14 @@ public:
 
     // Queues the tip's chain on the timeline, pointed at its subject where it has one (none
     // for the tips about the hero or the battle).
-    virtual void BeginTip(OneTimeTip /*tip*/, Tile* /*subject*/) {}
+    virtual void BeginTip(OneTimeTip tip, Tile* subject) = 0;
     // The dungeon start's tutorial set-up: the first-run chain in its own dungeon, otherwise a
     // watcher for every tip not yet seen.
-    virtual void InstallDungeonTutorials() {}
+    virtual void InstallDungeonTutorials() = 0;
     // The shop tip on the between-dungeon bar, shown at once and marked seen.
-    virtual void ShowShopTip() {}
+    virtual void ShowShopTip() = 0;
 };
+
+template <> TutorialStarter& PresenterSlot<TutorialStarter>::Headless();
 
 } // namespace game

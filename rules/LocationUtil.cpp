@@ -9,6 +9,7 @@
 #include "model/Hero.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/JourneyMapScreen.h"
+#include "presenters/NarratorStage.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/DungeonUtil.h"
@@ -25,8 +26,9 @@ void Depart()
 {
     JourneyMapScreen::Get().Dismiss();
     DungeonUtil::BeginTasks();
-    // The map is drawn on the interface layer and never moves the camera, so the dungeon finds
-    // it where it left it.
+    // The hero selection left the camera on the narrator's coat: the dungeon is played from the
+    // home view, so the camera goes back there as the board comes in.
+    NarratorStage::Get().ResetCameraView();
 }
 
 } // namespace

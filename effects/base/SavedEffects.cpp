@@ -2,6 +2,7 @@
 // tagged with its name; a new effect class adds one line.
 
 #include "audio/DuckAmbiences.h"
+#include "audio/FastAnimationsAmbienceControl.h"
 #include "audio/FireAmbience.h"
 #include "audio/StopBossMusicOnDeath.h"
 #include "effects/abilities/EncyclopediaListener.h"
@@ -687,6 +688,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<EnemiesInSameColumnAsTarget>("EnemiesInSameColumnAsTarget"),
         Registry::Of<EnemiesInSameRowAndColumn>("EnemiesInSameRowAndColumn"),
         Registry::Of<EnemiesInSameRowAsTarget>("EnemiesInSameRowAsTarget"),
+        Registry::Of<FastAnimationsAmbienceControl>("FastAnimationsAmbienceControl"),
         Registry::Of<FireAmbience>("FireAmbience"),
         Registry::Of<TipWatcher>("TipWatcher"),
         Registry::Of<Flex>("Flex"),

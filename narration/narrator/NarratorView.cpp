@@ -23,7 +23,6 @@
 #include "narration/narrator/VelkinCameraUtil.h"
 #include "narration/narrator/VelkinSoundBoard.h"
 #include "presenters/BeltView.h"
-#include "presenters/BoardActionViews.h"
 #include "presenters/NarratorStage.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
@@ -174,13 +173,17 @@ public:
 
     void ResetCameraView() override { VelkinCameraUtil::ResetView(); }
     void ResetCameraZoom() override { VelkinCameraUtil::ResetZoom(); }
+    // The desktop window is never portrait: the camera stays where the run starts.
+    void PullCameraBackForRunStart() override {}
 
     void OpenCoatOnHeroSelection(const DailyChallenge* customMods,
                                  const std::function<void()>& opened) override
     {
         if (!Run(OpenCoat(customMods, opened)))
         {
-            NarratorStage::OpenCoatOnHeroSelection(customMods, opened);
+            // No narrator to open his coat: the selection opens on its own.
+            OpenHeroSelection(customMods);
+            opened();
         }
     }
 
@@ -282,14 +285,6 @@ private:
     }
 };
 
-// The tiles that hush the narrator reach him through the board's action views; while no drawn
-// board views are installed, this one carries just that.
-class NarratorSilence final : public BoardActionViews
-{
-public:
-    void SilenceNarrator(float /*seconds*/) override { VelkinSoundBoard::SilenceVelkin1Second(); }
-};
-
 } // namespace
 
 Velkin& NarratorView::Build(ViewLocator& directory)
@@ -340,12 +335,6 @@ void NarratorView::Install()
                                           { SelectHeroScene::Open(customMods); });
     SelectHeroScene::SetSleeveAnchors([](std::size_t sleeve)
                                       { return NarratorStage::Get().SleeveAnchor(sleeve); });
-    const BoardActionViews& current = BoardActionViews::Get();
-    if (typeid(current) == typeid(BoardActionViews))
-    {
-        static NarratorSilence silence;
-        BoardActionViews::Install(&silence);
-    }
 }
 
 } // namespace game

@@ -22,4 +22,11 @@ std::optional<bool> VoiceMeter::IsVoiceBusPlaying() const
     return AudioHost::Get().IsBusPlaying(Sounds::VO_BUS);
 }
 
+// Until a test installs a scripted meter, the game's own audio answers.
+template <> VoiceMeter& PresenterSlot<VoiceMeter>::Headless()
+{
+    static VoiceMeter base;
+    return base;
+}
+
 } // namespace game

@@ -26,4 +26,6 @@ public:
     virtual std::optional<bool> IsVoiceBusPlaying() const;
 };
 
+template <> VoiceMeter& PresenterSlot<VoiceMeter>::Headless();
+
 } // namespace game

@@ -28,6 +28,7 @@
 #include "model/buffs/Marked.h"
 #include "model/buffs/Stunned.h"
 #include "presenters/MinionViews.h"
+#include "presenters/headless/HeadlessMinionViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
@@ -419,7 +420,7 @@ TEST_F(PerkEffectTest, SalamanderRevivesOncePerDungeon)
 // The perk's sticker lights up and redraws when the revival happens, and only then.
 TEST_F(PerkEffectTest, SalamandersStickerLightsUpOnItsRevivalOnly)
 {
-    struct Stickers final : MinionViews
+    struct Stickers final : HeadlessMinionViews
     {
         bool HasPerkSticker(const std::string& perkId) override { return perkId == "Salamander"; }
         void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) override

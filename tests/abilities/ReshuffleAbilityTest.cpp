@@ -17,6 +17,7 @@
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "presenters/BoardPresenter.h"
+#include "presenters/headless/HeadlessBoardPresenter.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tests/abilities/AbilityFixture.h"
 #include "tests/support/Installed.h"
@@ -37,7 +38,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 // Cards that fly into the deck, noted by id; with a delay they take a moment, as on screen.
-class RecordedFlights final : public BoardPresenter
+class RecordedFlights final : public HeadlessBoardPresenter
 {
 public:
     void FlyTileIntoDeck(Tile& tile, float /*timeMultiplier*/,

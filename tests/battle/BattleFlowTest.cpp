@@ -32,6 +32,9 @@
 #include "model/buffs/Wounded.h"
 #include "presenters/BattleScene.h"
 #include "presenters/SelectionPresenter.h"
+#include "presenters/headless/HeadlessBattleScene.h"
+#include "presenters/headless/HeadlessRunEndScreens.h"
+#include "presenters/headless/HeadlessSelectionPresenter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/ActiveHeroManager.h"
@@ -112,7 +115,7 @@ TEST_F(BattleFlowTest, EnteringABattleOpensTheScreenAndArmsTheMonsterOnce)
 
 // A drawn presenter that only draws: whatever it does with the selection, starting and ending
 // the battle is the selection tasks' business.
-class DrawingOnlySelection final : public SelectionPresenter
+class DrawingOnlySelection final : public HeadlessSelectionPresenter
 {
 public:
     void BeginSelected(Tile&) override {}
@@ -135,10 +138,10 @@ TEST_F(BattleFlowTest, SelectingAMonsterStartsItsBattleWhateverPresenterIsInstal
 
 // A drawn battle screen that only draws its fight button; the forecast beside the button is
 // the battle's business all the same.
-class DrawingOnlyBattleScreen final : public BattleScene
+class DrawingOnlyBattleScreen final : public HeadlessBattleScene
 {
 public:
-    void ShowFightButton() override { ++fightButtonsShown; }
+    void DrawFightButton() override { ++fightButtonsShown; }
     int fightButtonsShown = 0;
 };
 
@@ -163,7 +166,7 @@ TEST_F(BattleFlowTest, EachExchangeEndsWithAFreshForecastWhateverScreenIsInstall
 }
 
 // A monster that rises only once the test says so.
-class SlowRise final : public SelectionPresenter
+class SlowRise final : public HeadlessSelectionPresenter
 {
 public:
     engine::Routine RaiseMonster(Tile&) override
@@ -640,7 +643,7 @@ TEST_F(BattleFlowTest, TheVictorySequenceReportsTheHerosWinAndAnAscensionAboveLe
 }
 
 // Notes, at each page dialog, which of the ending's two prop loops is sounding.
-class LoopListener final : public RunEndScreens
+class LoopListener final : public HeadlessRunEndScreens
 {
 public:
     engine::Routine Dialog(const std::vector<std::string>& /*pages*/,

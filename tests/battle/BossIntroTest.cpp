@@ -4,6 +4,7 @@
 #include "model/Monster.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BossIntroScreen.h"
+#include "presenters/headless/HeadlessBossIntroScreen.h"
 #include "tasks/PlaySpellAnimationTask.h"
 #include "tests/support/BattleFixture.h"
 
@@ -16,7 +17,7 @@ namespace game
 namespace
 {
 
-class IntroRecorder final : public BossIntroScreen
+class IntroRecorder final : public HeadlessBossIntroScreen
 {
 public:
     void Show(Monster& boss, std::function<void()> dismissed) override

@@ -18,6 +18,7 @@
 #include "model/Reward.h"
 #include "model/SubDungeon.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "presenters/headless/HeadlessBetweenDungeonScreens.h"
 #include "rules/DailyChallengeUtil.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ResumeGame.h"
@@ -38,7 +39,7 @@ namespace game
 namespace
 {
 
-class ScreenRecorder final : public BetweenDungeonScreens
+class ScreenRecorder final : public HeadlessBetweenDungeonScreens
 {
 public:
     void ShowUpgradeBar(const std::function<void()>& /*go*/) override

@@ -9,6 +9,7 @@
 #include "model/Item.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/headless/HeadlessBattleAnimations.h"
 #include "tasks/AttackEnemyTask.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
@@ -32,7 +33,7 @@ using testing::Installed;
 using testing::Shielded;
 
 // Notes each death mark the forecast shows.
-class MarkRecorder final : public BattleAnimations
+class MarkRecorder final : public HeadlessBattleAnimations
 {
 public:
     void ShowDeathIndicator(Unit& unit, bool shouldShow) override

@@ -13,6 +13,8 @@
 #include "presenters/BattleScene.h"
 #include "presenters/BeltPresenter.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "presenters/headless/HeadlessBeltPresenter.h"
+#include "presenters/headless/HeadlessRunEndScreens.h"
 #include "rules/BeltManager.h"
 #include "rules/DungeonUtil.h"
 #include "tests/support/BattleFixture.h"
@@ -40,13 +42,13 @@ std::vector<std::string>& Happenings()
     return happenings;
 }
 
-class HidingBelt final : public BeltPresenter
+class HidingBelt final : public HeadlessBeltPresenter
 {
 public:
     void HideTileView(Tile& tile) override { Happenings().push_back("hide " + tile.Id); }
 };
 
-class TellingEnd final : public RunEndScreens
+class TellingEnd final : public HeadlessRunEndScreens
 {
 public:
     engine::Routine Dialog(const std::vector<std::string>& /*pages*/,

@@ -16,6 +16,9 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/JourneyMapScreen.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessBetweenDungeonScreens.h"
+#include "presenters/headless/HeadlessJourneyMapScreen.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "profile/RunInProgress.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -65,7 +68,7 @@ std::vector<std::string> DeckIds()
 }
 
 // Screens that hold each reward screen open until the test closes it, and record what showed.
-class HeldScreens final : public BetweenDungeonScreens
+class HeldScreens final : public HeadlessBetweenDungeonScreens
 {
 public:
     void ShowRewardsOverview(RewardsOverviewModel& shown) override { overview = &shown; }
@@ -99,7 +102,7 @@ public:
     std::vector<std::string> notices;
 };
 
-class ToastRecorder final : public ToastPresenter
+class ToastRecorder final : public HeadlessToastPresenter
 {
 public:
     void ShowError(const std::string& message, double /*seconds*/) override
@@ -109,7 +112,7 @@ public:
     std::vector<std::string> errors;
 };
 
-class MapRecorder final : public JourneyMapScreen
+class MapRecorder final : public HeadlessJourneyMapScreen
 {
 public:
     void Show(Journey& /*journey*/, int index, const std::function<void()>& /*continue*/) override

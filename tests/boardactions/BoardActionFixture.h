@@ -2,6 +2,7 @@
 
 #include "content/TileFactory.h"
 #include "presenters/BoardActionViews.h"
+#include "presenters/headless/HeadlessBoardActionViews.h"
 #include "tests/content/RecordingViews.h"
 #include "tests/support/SteppedRunFixture.h"
 
@@ -15,7 +16,7 @@ namespace game::testing
 
 // What the board effects show, written to a journal: the deck counter, the shakes, the
 // tombstones' animation steps and the hero's change of look.
-class RecordingBoardViews final : public BoardActionViews
+class RecordingBoardViews final : public HeadlessBoardActionViews
 {
 public:
     RecordingBoardViews() { BoardActionViews::Install(this); }

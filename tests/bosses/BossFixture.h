@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "model/Monster.h"
 #include "presenters/ActionViews.h"
+#include "presenters/headless/HeadlessActionViews.h"
 #include "tests/support/SteppedRunFixture.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ namespace game::testing
 {
 
 // What the effects showed and played, in order.
-class ViewRecorder final : public ActionViews
+class ViewRecorder final : public HeadlessActionViews
 {
 public:
     void PlaySound(const std::string& path) override { sounds.push_back(path); }

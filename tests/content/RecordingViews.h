@@ -2,6 +2,7 @@
 
 #include "model/Tile.h"
 #include "presenters/ActionViews.h"
+#include "presenters/headless/HeadlessActionViews.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace game::testing
 
 // Views that write what the action effects show and play into a journal, installed while the
 // object lives. Buttons keep their press actions so that tests can press them.
-class RecordingViews final : public ActionViews
+class RecordingViews final : public HeadlessActionViews
 {
 public:
     RecordingViews() { ActionViews::Install(this); }

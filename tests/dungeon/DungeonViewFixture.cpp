@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
 #include "tests/support/SourcePacks.h"
@@ -19,7 +20,7 @@ namespace game::testing
 namespace
 {
 
-class RecordingToasts final : public ToastPresenter
+class RecordingToasts final : public HeadlessToastPresenter
 {
 public:
     explicit RecordingToasts(std::vector<std::string>* toasts) : _toasts(toasts) {}

@@ -21,6 +21,7 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/headless/HeadlessActionViews.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
 
@@ -37,7 +38,7 @@ namespace game::players
 
 // The buttons the action effects show above belt tiles, kept so that the player can press them;
 // sounds play as the headless default plays them.
-class PlayerViews final : public ActionViews
+class PlayerViews final : public HeadlessActionViews
 {
 public:
     struct Button

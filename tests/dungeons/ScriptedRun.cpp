@@ -37,6 +37,7 @@
 #include "model/Trait.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
+#include "presenters/headless/HeadlessBetweenDungeonScreens.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
@@ -70,7 +71,7 @@ namespace game::scripted
 // The between-dungeon screens as the player meets them: nothing to look at, a treasure from
 // which it takes the rarest card, a perk offer that it answers at once with the perk it values
 // most, and a bar at which it stands until it presses Go itself.
-class PlayerPerkChoice final : public BetweenDungeonScreens
+class PlayerPerkChoice final : public HeadlessBetweenDungeonScreens
 {
 public:
     explicit PlayerPerkChoice(ScriptedRun& run) : _run(run) {}

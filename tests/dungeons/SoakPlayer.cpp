@@ -33,6 +33,8 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/headless/HeadlessBetweenDungeonScreens.h"
+#include "presenters/headless/HeadlessReplaceScreenPresenter.h"
 #include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -176,7 +178,7 @@ bool IsInBelt(const Tile* tile)
 } // namespace
 
 // The replace screen answered at random: one of the belt's tiles given up, or cancelled.
-class SoakReplaceScreen final : public ReplaceScreenPresenter
+class SoakReplaceScreen final : public HeadlessReplaceScreenPresenter
 {
 public:
     explicit SoakReplaceScreen(std::function<int(int)> pick) : _pick(std::move(pick)) {}
@@ -197,7 +199,7 @@ private:
     std::function<int(int)> _pick;
 };
 
-class SoakPerkChoice final : public BetweenDungeonScreens
+class SoakPerkChoice final : public HeadlessBetweenDungeonScreens
 {
 public:
     explicit SoakPerkChoice(SoakPlayer& player) : _player(player) {}

@@ -8,6 +8,9 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/FlightPresenter.h"
+#include "presenters/headless/HeadlessBetweenDungeonScreens.h"
+#include "presenters/headless/HeadlessBoardPresenter.h"
+#include "presenters/headless/HeadlessFlightPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/AnimateCardsFlyingFromAtoBTask.h"
 #include "tasks/GrantVictoryGemsTask.h"
@@ -34,7 +37,7 @@ std::shared_ptr<Monster> Rat(int hp = 3)
 }
 
 // Records which tiles got tap behaviours; everything else is headless.
-class RecordingBoard final : public BoardPresenter
+class RecordingBoard final : public HeadlessBoardPresenter
 {
 public:
     explicit RecordingBoard(std::vector<std::string>* taps) : _taps(taps) {}
@@ -250,7 +253,7 @@ TEST_F(BoardPopulationTest, TheDungeonStaysOpenWhileALivingMonsterIsAnywhereInIt
 
 TEST_F(BoardPopulationTest, LeftoverGemsCountEveryTileButFlyOnlyFromUsableOnes)
 {
-    class RecordingFlights final : public FlightPresenter
+    class RecordingFlights final : public HeadlessFlightPresenter
     {
     public:
         void FlyGem(GemSource source, const Tile*, int gemNumber,
@@ -317,7 +320,7 @@ TEST_F(BoardPopulationTest, CardFlightsRunEachActionInOrderAndNeverPastTheTilesG
 
 TEST_F(BoardPopulationTest, APerkChoiceCompletesItsRewardOnceEvenWhenReportedTwice)
 {
-    class TwiceReported final : public BetweenDungeonScreens
+    class TwiceReported final : public HeadlessBetweenDungeonScreens
     {
     public:
         void ShowPerkSelection(const std::function<void()>& finished) override

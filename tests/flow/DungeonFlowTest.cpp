@@ -6,6 +6,9 @@
 #include "presenters/CampaignMapScreen.h"
 #include "presenters/JourneyMapScreen.h"
 #include "presenters/NarratorStage.h"
+#include "presenters/headless/HeadlessCampaignMapScreen.h"
+#include "presenters/headless/HeadlessJourneyMapScreen.h"
+#include "presenters/headless/HeadlessNarratorStage.h"
 #include "rules/Numbers.h"
 #include "tests/flow/DungeonFlowFixture.h"
 #include "tests/support/Installed.h"
@@ -96,7 +99,7 @@ TEST_F(DungeonFlowTest, ClearingADungeonEndsItOnceAndTheRunTravelsToTheNext)
 }
 
 // What the campaign map showed, and whether a dungeon was already under way meanwhile.
-class CampaignMapRecorder final : public CampaignMapScreen
+class CampaignMapRecorder final : public HeadlessCampaignMapScreen
 {
 public:
     engine::Routine ShowNextDestination(int fromNode) override
@@ -397,7 +400,7 @@ TEST_F(DungeonFlowTest, AGivenSeedNearTheTopOfTheRangeWrapsWhenTheDungeonIndexIs
 
 TEST_F(DungeonFlowTest, PressingContinueOnTheMapTwiceStartsTheDungeonOnce)
 {
-    class TwiceMap final : public JourneyMapScreen
+    class TwiceMap final : public HeadlessJourneyMapScreen
     {
     public:
         void Show(Journey&, int, const std::function<void()>& continueAction) override
@@ -406,7 +409,7 @@ TEST_F(DungeonFlowTest, PressingContinueOnTheMapTwiceStartsTheDungeonOnce)
             continueAction();
         }
     };
-    class CountingNarrator final : public NarratorStage
+    class CountingNarrator final : public HeadlessNarratorStage
     {
     public:
         explicit CountingNarrator(int* count) : _count(count) {}

@@ -28,6 +28,7 @@
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "presenters/ReplaceScreenPresenter.h"
+#include "presenters/headless/HeadlessReplaceScreenPresenter.h"
 #include "rules/BeltManager.h"
 #include "rules/DungeonUtil.h"
 #include "rules/LocationUtil.h"
@@ -161,7 +162,7 @@ inline Dungeons::Builder FlowDungeonBuilder(const std::string& id)
 
 // The replace screen of a full belt as the player answers it: gives up the item in the chosen
 // slot, or cancels for -1.
-class GivingUpScreen final : public ReplaceScreenPresenter
+class GivingUpScreen final : public HeadlessReplaceScreenPresenter
 {
 public:
     explicit GivingUpScreen(const int* slot) : _slot(slot) {}

@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "model/CurrentRun.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tests/support/HeadlessPresenters.h"
@@ -37,7 +38,7 @@ std::vector<std::string>& ToastLog()
     return toasts;
 }
 
-class RecordingToasts final : public ToastPresenter
+class RecordingToasts final : public HeadlessToastPresenter
 {
 public:
     void ShowError(const std::string& message, double) override { ToastLog().push_back(message); }
@@ -74,8 +75,6 @@ void FrontendFixture::SetUp()
     GameBanks::AddSources(*_audio);
     _audio->LoadBank(GameBanks::MASTER_BANK, false);
     AudioHost::Install(_audio.get());
-    // Runs made here carry no ambience of their own (its kind is the audio tests' to write).
-    CurrentRun::SetFastAnimationsAmbienceFactory({});
     _preferences = std::make_unique<engine::Preferences>(data.Path().string());
     FrontendScreens::Install(_preferences.get(), nullptr);
     Storage::Instance().Saves.clear();

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/text/TextLabel.h"
 #include "presenters/RunEndScreens.h"
+#include "presenters/headless/HeadlessRunEndScreens.h"
 #include "tests/meta/PageDialogFixture.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/TextFit.h"
@@ -129,7 +130,7 @@ TEST_F(PageDialogTest, NoPagesShowNothingAndWaitForNothing)
 }
 
 // The run's end as drawn before the page dialog came: the dialog stays headless there.
-class EndScreens final : public RunEndScreens
+class EndScreens final : public HeadlessRunEndScreens
 {
 public:
     void ShowEndOfRun(GameState& /*run*/, bool /*prestigeUnlocked*/) override { ++endScreens; }

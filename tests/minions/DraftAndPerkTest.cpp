@@ -19,6 +19,7 @@
 #include "model/Trait.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
+#include "presenters/headless/HeadlessBetweenDungeonScreens.h"
 #include "tests/minions/MinionFixture.h"
 #include "text/strings/Errors.h"
 
@@ -53,7 +54,7 @@ std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<Trait>>& perks)
     return ids;
 }
 
-class PerkScreensRecorder final : public BetweenDungeonScreens
+class PerkScreensRecorder final : public HeadlessBetweenDungeonScreens
 {
 public:
     void ShowPerkSelection(const std::function<void()>& /*finished*/) override { ++shown; }

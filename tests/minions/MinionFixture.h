@@ -5,6 +5,8 @@
 #include "presenters/ActionViews.h"
 #include "presenters/MinionViews.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessActionViews.h"
+#include "presenters/headless/HeadlessMinionViews.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Installed.h"
 #include "tests/support/SteppedRunFixture.h"
@@ -26,7 +28,7 @@ namespace game::testing
 {
 
 // What the minion and draft effects showed, as lines of a journal.
-class MinionViewsRecorder final : public MinionViews
+class MinionViewsRecorder final : public HeadlessMinionViews
 {
 public:
     void ShowDraft(DraftScreen& /*screen*/) override { journal.push_back("draft"); }
@@ -50,7 +52,7 @@ public:
 };
 
 // Plays sounds into a list and keeps the confirmation buttons so that a test can press them.
-class ActionViewsRecorder final : public ActionViews
+class ActionViewsRecorder final : public HeadlessActionViews
 {
 public:
     ActionViewsRecorder() { ActionViews::Install(this); }

@@ -11,6 +11,7 @@
 #include "model/DailyChallenge.h"
 #include "presenters/NarratorStage.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "profile/HeroClass.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -47,7 +48,7 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-class RecordingToasts final : public ToastPresenter
+class RecordingToasts final : public HeadlessToastPresenter
 {
 public:
     explicit RecordingToasts(std::vector<std::string>& toasts) : _toasts(toasts) {}

@@ -23,6 +23,7 @@
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
 #include "presenters/ActionViews.h"
+#include "presenters/headless/HeadlessActionViews.h"
 #include "rules/DungeonUtil.h"
 #include "rules/RunModifiers.h"
 #include "rules/Zozedirudu.h"
@@ -54,7 +55,7 @@ using Core = EndlessModeCore;
 constexpr const char* CARD_POOLS = "/AssetBundles/Android/texts/data/card-pools.csv";
 
 // The toasts the run shows.
-class ToastViews final : public ActionViews
+class ToastViews final : public HeadlessActionViews
 {
 public:
     void ShowToast(const std::string& message) override { toasts.push_back(message); }

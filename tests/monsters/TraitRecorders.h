@@ -2,6 +2,7 @@
 
 #include "model/Tile.h"
 #include "presenters/MonsterTraitViews.h"
+#include "presenters/headless/HeadlessMonsterTraitViews.h"
 #include "tests/support/Installed.h"
 
 #include <string>
@@ -11,7 +12,7 @@ namespace game::testing
 {
 
 // Writes down what the traits showed, as "<what> <tile id>", in order.
-class TraitViewRecorder final : public MonsterTraitViews
+class TraitViewRecorder final : public HeadlessMonsterTraitViews
 {
 public:
     void AddStealthPulse(Tile& tile) override { Note("pulse on", tile); }

@@ -25,6 +25,7 @@
 #include "narration/tutorial/TutorialMessageView.h"
 #include "narration/tutorial/Tutorials.h"
 #include "presenters/TutorialStarter.h"
+#include "presenters/headless/HeadlessTutorialStarter.h"
 #include "profile/SaveData.h"
 #include "tests/narration/TutorialFixture.h"
 #include "tests/support/RunFixture.h"
@@ -45,7 +46,7 @@ namespace
 {
 
 // Writes down every tip the watchers begin, and with which subject.
-class RecordingStarter final : public TutorialStarter
+class RecordingStarter final : public HeadlessTutorialStarter
 {
 public:
     void BeginTip(OneTimeTip tip, Tile* subject) override { begun.push_back({tip, subject}); }

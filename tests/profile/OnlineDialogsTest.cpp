@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "profile/CloudManager.h"
 #include "profile/CloudProvider.h"
 #include "profile/CurrentPlatform.h"
@@ -40,7 +41,7 @@ namespace
 constexpr const char* EXPORT = "/exportData";
 constexpr const char* IMPORT = "/getExportData";
 
-class ToastLog final : public ToastPresenter
+class ToastLog final : public HeadlessToastPresenter
 {
 public:
     explicit ToastLog(std::vector<std::string>& shown) : _shown(shown) {}

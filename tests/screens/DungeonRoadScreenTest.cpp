@@ -19,6 +19,8 @@
 #include "presenters/BoardPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "presenters/FlightPresenter.h"
+#include "presenters/headless/HeadlessDungeonCompletePanel.h"
+#include "presenters/headless/HeadlessFlightPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "tests/support/StopAtUpgradeBar.h"
 #include "tests/support/WindowFixture.h"
@@ -45,7 +47,7 @@ namespace
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
 // Counts the completions; the player confirms at once, as the headless panel does.
-class CountedPanel final : public DungeonCompletePanel
+class CountedPanel final : public HeadlessDungeonCompletePanel
 {
 public:
     void Show(const std::function<void()>& confirmed) override
@@ -57,7 +59,7 @@ public:
 };
 
 // Counts the gems and lets the drawn presenter fly them.
-class CountedFlights final : public FlightPresenter
+class CountedFlights final : public HeadlessFlightPresenter
 {
 public:
     explicit CountedFlights(std::unique_ptr<FlightPresenter> drawn) : _drawn(std::move(drawn)) {}

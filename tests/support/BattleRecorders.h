@@ -5,6 +5,9 @@
 #include "presenters/CombatTextPresenter.h"
 #include "presenters/RunEndScreens.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessCombatTextPresenter.h"
+#include "presenters/headless/HeadlessRunEndScreens.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "tests/support/Installed.h"
 
 #include <memory>
@@ -16,7 +19,7 @@ namespace game::testing
 
 // Seams that write down what the battle and the dungeon showed, installed for one test and removed
 // after.
-class TextRecorder final : public CombatTextPresenter
+class TextRecorder final : public HeadlessCombatTextPresenter
 {
 public:
     void ShowNumber(Unit& /*unit*/, Kind /*kind*/, const std::string& text,
@@ -30,7 +33,7 @@ public:
     std::vector<std::string> words;
 };
 
-class EndRecorder final : public RunEndScreens
+class EndRecorder final : public HeadlessRunEndScreens
 {
 public:
     engine::Routine Dialog(const std::vector<std::string>& pages,
@@ -53,7 +56,7 @@ public:
 };
 
 // The refusals shown as toasts, in order.
-class ToastRecorder final : public ToastPresenter
+class ToastRecorder final : public HeadlessToastPresenter
 {
 public:
     void ShowError(const std::string& message, double /*seconds*/) override

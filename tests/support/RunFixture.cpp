@@ -42,7 +42,6 @@ void ResetProcessState()
     Dungeons::SetBuilderLookup({});
     ContentCatalogue::Install();
     GameState::SetVoiceLineInstaller({});
-    CurrentRun::SetFastAnimationsAmbienceFactory({});
 }
 
 void RunFixture::SetUp()

@@ -11,6 +11,7 @@
 #include "model/GameState.h"
 #include "model/Item.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "rules/Numbers.h"
 #include "rules/ProcessorPipeline.h"
 #include "rules/processors/PostGravityProcessor.h"
@@ -30,7 +31,7 @@ class SilentButton final : public Effect
 {
 };
 
-class RecordingToasts final : public ToastPresenter
+class RecordingToasts final : public HeadlessToastPresenter
 {
 public:
     explicit RecordingToasts(std::vector<std::string>* toasts) : _toasts(toasts) {}

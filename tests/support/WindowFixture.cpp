@@ -1,6 +1,7 @@
 #include "tests/support/WindowFixture.h"
 
 #include "app/GameStartup.h"
+#include "audio/AudioHost.h"
 #include "content/HeroFactory.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
@@ -11,6 +12,7 @@
 #include "engine/Files.h"
 #include "engine/Keyboard.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
@@ -103,6 +105,8 @@ void WindowFixture::SetUp()
 
 void WindowFixture::Boot()
 {
+    _audio = std::make_unique<engine::AudioSystem>();
+    AudioHost::Install(_audio.get());
     _engine = std::make_unique<engine::Engine>();
     _backend = std::make_unique<engine::backend::SdlBackend>();
     std::string error;
@@ -168,8 +172,10 @@ void WindowFixture::Close()
     DungeonViews::Uninstall();
     GameStartup::Shutdown();
     CurrentRun::ClearDungeonState();
+    AudioHost::Install(nullptr);
     _backend.reset();
     _engine.reset();
+    _audio.reset();
 }
 
 void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t seed)

@@ -13,6 +13,7 @@
 
 namespace engine
 {
+class AudioSystem;
 class Engine;
 class SceneObject;
 namespace backend
@@ -145,6 +146,8 @@ private:
 
     BootTo _bootTo = BootTo::Menu;
     enginetest::TempFolder _folder;
+    // The game's audio as the executable installs it, with what it adds to every run.
+    std::unique_ptr<engine::AudioSystem> _audio;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::backend::SdlBackend> _backend;
     std::string _window;

@@ -3,6 +3,8 @@
 #include "model/DungeonState.h"
 #include "presenters/FlightPresenter.h"
 #include "presenters/TopBarPresenter.h"
+#include "presenters/headless/HeadlessFlightPresenter.h"
+#include "presenters/headless/HeadlessTopBarPresenter.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/AddCoinsWithAnimationTask.h"
 #include "tasks/PayCoinsTask.h"
@@ -19,7 +21,7 @@ namespace
 {
 
 // Coins that stay in the air until the test lands them.
-class HeldFlights final : public FlightPresenter
+class HeldFlights final : public HeadlessFlightPresenter
 {
 public:
     void FlySprite(const std::string&, const std::string& spritePath, const engine::SceneObject*,
@@ -35,7 +37,7 @@ public:
     static inline std::vector<std::function<void()>> inFlight;
 };
 
-class GoldCounter final : public TopBarPresenter
+class GoldCounter final : public HeadlessTopBarPresenter
 {
 public:
     void SetGoldText(std::optional<int> gold) override { shown = gold; }

@@ -8,6 +8,7 @@
 #include "model/DungeonState.h"
 #include "model/Processor.h"
 #include "presenters/SpiderPresenter.h"
+#include "presenters/headless/HeadlessSpiderPresenter.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/ClearBeltTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
@@ -53,7 +54,7 @@ private:
 };
 
 // A spider that climbs away only once the test says so.
-class SlowSpider final : public SpiderPresenter
+class SlowSpider final : public HeadlessSpiderPresenter
 {
 public:
     engine::Routine Raise(Tile&) override

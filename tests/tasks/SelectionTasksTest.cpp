@@ -7,6 +7,8 @@
 #include "model/DungeonState.h"
 #include "presenters/SelectionPresenter.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessSelectionPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
@@ -23,7 +25,7 @@ namespace
 {
 
 // Remembers what the board's views were asked to show, and the take bar's dismissal.
-class RecordingSelectionViews final : public SelectionPresenter
+class RecordingSelectionViews final : public HeadlessSelectionPresenter
 {
 public:
     void HighlightTile(Tile& tile) override { highlighted.push_back(tile.Id); }
@@ -39,7 +41,7 @@ public:
     static inline std::function<void()> dismiss;
 };
 
-class RecordingToasts final : public ToastPresenter
+class RecordingToasts final : public HeadlessToastPresenter
 {
 public:
     void ShowError(const std::string& message, double) override { shown.push_back(message); }

@@ -8,6 +8,8 @@
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TopBarPresenter.h"
+#include "presenters/headless/HeadlessReplaceScreenPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -26,7 +28,7 @@ namespace
 {
 
 // A replace screen that gives up the belt item in the chosen slot, or cancels with -1.
-class ChoosingScreen final : public ReplaceScreenPresenter
+class ChoosingScreen final : public HeadlessReplaceScreenPresenter
 {
 public:
     explicit ChoosingScreen(int slot) : _slot(slot) {}
@@ -45,7 +47,7 @@ private:
     int _slot;
 };
 
-class RecordingToasts final : public ToastPresenter
+class RecordingToasts final : public HeadlessToastPresenter
 {
 public:
     void ShowError(const std::string& message, double seconds) override

@@ -24,6 +24,7 @@
 #include "model/Monster.h"
 #include "model/TileExt.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "tests/support/RunFixture.h"
 #include "tests/tileviews/ViewPacks.h"
 #include "text/Colors.h"
@@ -348,7 +349,7 @@ TEST_F(DungeonTileViewsTest, ABeltItemThatCannotBeUsedIsCoveredUntilItCan)
 }
 
 // Remembers the refusals shown.
-class ToastRecorder final : public ToastPresenter
+class ToastRecorder final : public HeadlessToastPresenter
 {
 public:
     explicit ToastRecorder(std::vector<std::string>& shown) : _shown(shown) {}

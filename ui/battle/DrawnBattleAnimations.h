@@ -14,6 +14,11 @@ public:
     double MonsterAttackSeconds(Monster& monster) override;
     void ShowHit(Unit& unit, int amount) override;
     void ShowDeathIndicator(Unit& unit, bool shouldShow) override;
+    // The card swings at the monster and back, with the hero's blow and shout.
+    engine::Routine UnitLunge(Unit& unit, Monster& monster) override;
+    engine::Routine Slash(Monster& monster) override;
+    engine::Routine SpellEffect(Tile& tile, const std::string& effectName) override;
+    engine::Routine AttackIconFlight(Monster& monster, int detailIndex, Unit* target) override;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
+#include "ui/chrome/ErrorMessageView.h"
 
 #include <memory>
 #include <string_view>
@@ -46,6 +47,14 @@ public:
         }
         go();
     }
+    void ShowNotice(const std::string& message) override
+    {
+        if (ErrorMessageView* toast = ErrorMessageView::Create())
+        {
+            toast->Color(engine::Color::White())
+                .Show(message, std::string(), ErrorMessageView::DEFAULT_SECONDS, false);
+        }
+    }
     void ShowNextDungeonPreview() override
     {
         if (NextDungeonPreviewView* preview = NextDungeonPreviewView::Create())
@@ -76,7 +85,9 @@ public:
             scene->Show();
             return;
         }
-        BetweenDungeonScreens::ShowTreasure(contents, closed);
+        // Without its screen (the error is logged) the treasure is not lost: the first tile is
+        // taken, as a player who only pressed OK would take it.
+        closed(contents.empty() ? -1 : 0);
     }
     void ShowPerkSelection(const std::function<void()>& finished) override
     {

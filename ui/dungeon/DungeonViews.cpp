@@ -7,6 +7,7 @@
 #include "core/UiStackManager.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
 #include "effects/base/TargetedEffect.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
 #include "engine/Engine.h"
@@ -25,6 +26,7 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/BattleScene.h"
 #include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
 #include "presenters/SelectionPresenter.h"
@@ -42,8 +44,10 @@
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/dungeon/TileTargetBehavior.h"
 #include "ui/hud/InfoBehaviours.h"
+#include "ui/screens/BattleScreen.h"
 #include "ui/views/AbilityBoardRenderer.h"
 #include "ui/views/AbilityView.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/Prohibited.h"
 #include "ui/views/TileView.h"
@@ -382,11 +386,51 @@ public:
         return std::nullopt;
     }
     void SyncBeltAndHero(Belt& belt) override { belt.SyncTiles(); }
+    void ShowConjuredCard(Tile& card, engine::Vec3 position, float timeMultiplier,
+                          const std::function<void()>& shown) override
+    {
+        if (card.GetView() == nullptr)
+        {
+            DungeonViews::CreateTileView(card);
+        }
+        engine::SceneObject* view = ViewObjectOf(card);
+        if (view == nullptr)
+        {
+            shown();
+            return;
+        }
+        view->SetActive(true);
+        view->GetTransform().SetPosition(position);
+        view->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        engine::ScaleTo(Tweens(), *view, 1.0f, FLY_SECONDS * timeMultiplier)
+            .SetEase(engine::Ease::OutBack)
+            .OnComplete(shown);
+    }
+    void ShowFx(engine::Vec3 position, const std::string& effectPath) override
+    {
+        try
+        {
+            // The effect turns itself off, back into its pool, once its particles are over.
+            Assets::EffectAssetsLoader.CreateGameObject(effectPath, position, true);
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error("Missing effect \"" + effectPath + "\": " + error.what());
+        }
+    }
 };
 
 class DrawnBeltPresenter final : public BeltPresenter
 {
 public:
+    void SyncHeroCard() override
+    {
+        auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+        if (HeroCardView* card = screen != nullptr ? screen->HeroCard() : nullptr)
+        {
+            card->Sync();
+        }
+    }
     void ShowTooltip(Tile& tile, double seconds) override
     {
         if (TileToolTip* tooltip = TileToolTip::Instance())
@@ -513,6 +557,44 @@ private:
 class DrawnSelectionPresenter final : public SelectionPresenter
 {
 public:
+    // No info box is drawn beside a selected tile: its notes open from the tooltip instead.
+    void HideInfoBox() override {}
+    void ShowSelected(Tile& tile) override
+    {
+        if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
+        {
+            view->IsSelected = true;
+            view->OnSelected();
+        }
+    }
+    void BeginSelected(Tile& tile) override
+    {
+        if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
+        {
+            view->BeginSelectedAnimation();
+        }
+    }
+    void ShowDeselected(Tile& tile) override
+    {
+        if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
+        {
+            view->IsSelected = false;
+            view->StopSelectedAnimation();
+            view->OnDeselected();
+        }
+    }
+    // The dungeon screens put their take bar over these views; without them a tile cannot be
+    // looked at closely, and the close-up counts as dismissed at once.
+    void OpenTakeBar(Tile& /*tile*/, bool /*showReplaceWarning*/,
+                     std::function<void()> dismissed) override
+    {
+        if (dismissed)
+        {
+            dismissed();
+        }
+    }
+    // The take and discard buttons belong to the take bar, which stays up under a replacement.
+    void ShowActionButtons(Tile& /*tile*/) override {}
     void UnhighlightAllTiles() override
     {
         DungeonHighlightManager::Instance().UnhighlightAllTiles();

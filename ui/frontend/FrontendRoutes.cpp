@@ -101,4 +101,11 @@ void FrontendRoutes::BeginStandardRun()
     LocationUtil::StartShowMap();
 }
 
+// Until a screen installs its routes, the menu of a game without them answers.
+template <> FrontendRoutes& PresenterSlot<FrontendRoutes>::Headless()
+{
+    static FrontendRoutes base;
+    return base;
+}
+
 } // namespace game

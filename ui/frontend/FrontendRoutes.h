@@ -91,4 +91,6 @@ private:
     std::unique_ptr<FrontendRoutes> _inner;
 };
 
+template <> FrontendRoutes& PresenterSlot<FrontendRoutes>::Headless();
+
 } // namespace game

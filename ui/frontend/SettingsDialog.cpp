@@ -1094,7 +1094,10 @@ void SettingsDialog::OnGotoMainMenu()
             return;
         }
         const RunSaveResult result = future->get();
-        if (result.outcome == RunSaveOutcome::WriteFailed)
+        // A run that could not be turned into its save fails as surely as a full disk: either
+        // way leaving now would lose it, so the player stays in the run and is told.
+        if (result.outcome == RunSaveOutcome::WriteFailed ||
+            result.outcome == RunSaveOutcome::MappingFailed)
         {
             engine::Log::Error("The run could not be written on the way to the main menu: " +
                                result.message);

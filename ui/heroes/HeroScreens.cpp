@@ -37,6 +37,22 @@ template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::Template
 class DrawnRunEndScreens final : public RunEndScreens
 {
 public:
+    void DissolveHeroCard() override
+    {
+        // TODO(dungeon effects on screen): the hero card's dissolve; until it is drawn the card
+        // goes with the board.
+    }
+    engine::Routine HideBox(bool showAnimation) override
+    {
+        co_await NarratorStage::Get().HideBox(showAnimation);
+    }
+    // The page dialog tells the monologues over these screens; without it there is nothing to
+    // read them on.
+    engine::Routine Dialog(const std::vector<std::string>& /*pages*/,
+                           const std::vector<std::string>& /*voices*/) override
+    {
+        co_return;
+    }
     void ShowEndOfRun(GameState& run, bool prestigeUnlocked) override
     {
         if (DefeatScreen* screen = DefeatScreen::Create())

@@ -21,6 +21,8 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/SpinningCoin.h"
 #include "ui/common/KeywordTipDisplay.h"
+#include "ui/dungeon/DungeonBeltView.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/HeroBubbleView.h"
@@ -131,6 +133,13 @@ public:
     void HideGameInfo() override { GameInfoWidget::Hide(); }
     void SyncGameInfo() override { GameInfoWidget::Sync(); }
     void ShowPerkBar() override { PerkBar::Show(); }
+    void AttachBeltView(Belt& belt) override
+    {
+        if (DungeonBeltView* view = DungeonViews::HeroBeltView())
+        {
+            view->AttachBelt(belt);
+        }
+    }
     void HidePerkBar() override { PerkBar::Hide(); }
     void HideSettingsBar() override { SettingsBar::Hide(); }
     void ShowBossNotes(Monster& boss) override

@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "presenters/RunEndScreens.h"
+#include "presenters/headless/HeadlessRunEndScreens.h"
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
@@ -68,7 +69,7 @@ public:
     engine::Routine HideBox(bool showAnimation) override
     {
         return _inner != nullptr ? _inner->HideBox(showAnimation)
-                                 : RunEndScreens::HideBox(showAnimation);
+                                 : _headless.HideBox(showAnimation);
     }
     engine::Routine Dialog(const std::vector<std::string>& pages,
                            const std::vector<std::string>& voices) override
@@ -78,11 +79,11 @@ public:
     }
     engine::Routine ShowTelevision() override
     {
-        return _inner != nullptr ? _inner->ShowTelevision() : RunEndScreens::ShowTelevision();
+        return _inner != nullptr ? _inner->ShowTelevision() : _headless.ShowTelevision();
     }
     engine::Routine HideTelevision() override
     {
-        return _inner != nullptr ? _inner->HideTelevision() : RunEndScreens::HideTelevision();
+        return _inner != nullptr ? _inner->HideTelevision() : _headless.HideTelevision();
     }
     void ShowTelevisionDefeat() override
     {
@@ -115,6 +116,8 @@ public:
 
 private:
     std::unique_ptr<RunEndScreens> _inner;
+    // Answers when no screens were installed under these: the tests of the page dialog alone.
+    HeadlessRunEndScreens _headless;
 };
 
 } // namespace

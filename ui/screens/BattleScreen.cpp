@@ -72,6 +72,9 @@ constexpr double POP_SECONDS = 0.1;
 constexpr float POP_SCALE = 1.3f;
 constexpr double HERO_CARD_SECONDS = 0.3;
 constexpr float HERO_CARD_ENTRY = 900.0f;
+// Where the hero card waits while a minion fights in its place.
+constexpr float HERO_CARD_ASIDE_SCALE = 0.7f;
+constexpr float HERO_CARD_ASIDE_SHIFT = 250.0f;
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
@@ -300,9 +303,8 @@ void FightButton::OnDestroy()
     Unsubscribe();
 }
 
-void BattleScreen::ShowHeroCard(Hero& hero)
+void BattleScreen::DrawHeroCard(Hero& hero)
 {
-    BattleScene::ShowHeroCard(hero);
     if (HeroCard() == nullptr)
     {
         try
@@ -331,21 +333,46 @@ void BattleScreen::ShowHeroCard(Hero& hero)
         .SetEase(engine::Ease::OutQuad);
 }
 
-engine::Routine BattleScreen::HeroCardLeaves()
+engine::Routine BattleScreen::DrawHeroCardLeaving()
 {
-    HideHeroCard();
+    DrawHeroCardHidden();
     co_return;
 }
 
-void BattleScreen::HideHeroCard()
+void BattleScreen::DrawHeroCardHidden()
 {
-    BattleScene::HideHeroCard();
     if (HeroCardView* card = HeroCard())
     {
         Tweens().Kill(card->Object());
         card->Object().SetActive(false);
         // The hidden card lets go of the hero, which goes with its dungeon.
         card->Detach();
+    }
+}
+
+void BattleScreen::DrawHeroCardAside(bool isAside)
+{
+    HeroCardView* card = HeroCard();
+    if (card == nullptr || !card->Object().IsActiveSelf())
+    {
+        return;
+    }
+    engine::SceneObject& object = card->Object();
+    Tweens().Complete(object);
+    const float scale = isAside ? HERO_CARD_SCALE * HERO_CARD_ASIDE_SCALE : HERO_CARD_SCALE;
+    const engine::Vec3 position =
+        isAside ? HERO_CARD_POSITION - engine::Vec3{HERO_CARD_ASIDE_SHIFT, 0.0f, 0.0f}
+                : HERO_CARD_POSITION;
+    engine::MoveTo(Tweens(), object, position, HERO_CARD_SECONDS).SetEase(engine::Ease::OutQuad);
+    engine::ScaleTo(Tweens(), object, engine::Vec3{scale, scale, 1.0f}, HERO_CARD_SECONDS)
+        .SetEase(engine::Ease::OutQuad);
+}
+
+void BattleScreen::DrawParry()
+{
+    if (HeroCardView* card = HeroCard())
+    {
+        card->HighlightParry();
     }
 }
 
@@ -368,9 +395,8 @@ void FightButton::OnPointerExit(const engine::PointerEventData& /*event*/)
     }
 }
 
-void BattleScreen::HideFightButton()
+void BattleScreen::DrawFightButtonHidden()
 {
-    BattleScene::HideFightButton();
     engine::SceneObject* button = FightButtonObject();
     if (button == nullptr || !button->IsActiveSelf() || _isFightButtonAway)
     {
@@ -387,9 +413,8 @@ void BattleScreen::HideFightButton()
     }
 }
 
-void BattleScreen::ShowFightButton()
+void BattleScreen::DrawFightButton()
 {
-    BattleScene::ShowFightButton();
     if (Current() != this)
     {
         return;
@@ -439,9 +464,8 @@ void BattleScreen::ShowFightButton()
     UiConstants::ActionButtons::AnimateButtonIn(object, nullptr);
 }
 
-void BattleScreen::HideCancelButton()
+void BattleScreen::DrawCancelButtonHidden()
 {
-    BattleScene::HideCancelButton();
     for (engine::SceneObject* button : {CancelButtonObject(), FleeButtonObject()})
     {
         if (button != nullptr)
@@ -451,9 +475,8 @@ void BattleScreen::HideCancelButton()
     }
 }
 
-void BattleScreen::ShowCancelButton()
+void BattleScreen::DrawCancelButton()
 {
-    BattleScene::ShowCancelButton();
     if (Current() != this)
     {
         return;
@@ -613,9 +636,8 @@ void BattleScreen::Fight()
     }
 }
 
-void BattleScreen::Reset()
+void BattleScreen::DrawReset()
 {
-    BattleScene::Reset();
     for (engine::SceneObject* button :
          {FightButtonObject(), CancelButtonObject(), FleeButtonObject()})
     {
@@ -632,6 +654,14 @@ void BattleScreen::Reset()
     SetMonsterInspectable(false);
     HideAttackBubble();
     _isFightButtonAway = false;
+}
+
+void BattleScreen::SyncAttackBubble()
+{
+    if (IsFightButtonShown())
+    {
+        ShowAttackBubble();
+    }
 }
 
 void BattleScreen::ShowAttackBubble()

@@ -76,14 +76,6 @@ public:
     static constexpr float BUTTON_DROP = -620.0f;
     static constexpr float CANCEL_X = -520.0f;
 
-    void ShowHeroCard(Hero& hero) override;
-    engine::Routine HeroCardLeaves() override;
-    void HideHeroCard() override;
-    void HideFightButton() override;
-    void ShowFightButton() override;
-    void HideCancelButton() override;
-    void ShowCancelButton() override;
-
     // Before the first blow, the monster goes back to its cell and answers taps again.
     void OnDismiss() override;
     // A screen left on the stack after its battle pops itself; otherwise the battle's mix and,
@@ -98,13 +90,26 @@ public:
     // queued or the hero is fleeing.
     static void Fight();
 
+    // An effect changed the monster's next attack: the bubble over it says so at once.
+    void SyncAttackBubble();
+
     engine::SceneObject* FightButtonObject() const;
     engine::SceneObject* CancelButtonObject() const;
     engine::SceneObject* FleeButtonObject() const;
     HeroCardView* HeroCard() const;
 
 protected:
-    void Reset() override;
+    void DrawHeroCard(Hero& hero) override;
+    engine::Routine DrawHeroCardLeaving() override;
+    void DrawHeroCardHidden() override;
+    // Smaller and further left, so the fighting minion's card has the place beside the board.
+    void DrawHeroCardAside(bool isAside) override;
+    void DrawFightButton() override;
+    void DrawFightButtonHidden() override;
+    void DrawCancelButton() override;
+    void DrawCancelButtonHidden() override;
+    void DrawParry() override;
+    void DrawReset() override;
 
 private:
     engine::SceneObject* MakeButton(engine::Handle<engine::SceneObject>& kept, bool isFlee);

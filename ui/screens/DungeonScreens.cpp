@@ -17,6 +17,7 @@
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/SelectionPresenter.h"
 #include "presenters/TopBarPresenter.h"
+#include "presenters/headless/HeadlessSelectionPresenter.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -222,7 +223,7 @@ private:
     SelectionPresenter& Board() { return _board != nullptr ? *_board : _headless; }
 
     std::unique_ptr<SelectionPresenter> _board;
-    SelectionPresenter _headless;
+    HeadlessSelectionPresenter _headless;
 };
 
 // A boss's arrival: the board darkens around its view, then its title card with an OK bar.

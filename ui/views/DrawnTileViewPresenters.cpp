@@ -1,23 +1,38 @@
 #include "ui/views/DrawnTileViewPresenters.h"
 
+#include "audio/Sounds.h"
+#include "core/CameraUtil.h"
 #include "core/View.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "model/Board.h"
 #include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/BattleAnimations.h"
+#include "presenters/BattleScene.h"
+#include "presenters/CombatTextPresenter.h"
+#include "presenters/DraftScreen.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/TopBar.h"
+#include "presenters/TopBarPresenter.h"
 #include "rules/TileUtil.h"
+#include "ui/chrome/StylizedPing.h"
 #include "ui/hud/PerkViews.h"
+#include "ui/screens/BattleScreen.h"
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
@@ -32,6 +47,8 @@ namespace
 
 constexpr double MELT_SECONDS = 1.0;
 constexpr double TOAST_SECONDS = 2.0;
+// How far the whole view moves while the screen shakes.
+constexpr float SCREEN_SHAKE_STRENGTH = 30.0f;
 
 engine::SceneObject* ViewObjectOf(const ViewModel& model)
 {
@@ -115,6 +132,111 @@ void DrawnActionViews::ShowTooltip(Tile& tile, float seconds)
         tooltip->Show(tile, seconds);
     }
 }
+
+void DrawnActionViews::PlaySound(const std::string& path)
+{
+    Sounds::PlaySound(path);
+}
+
+void DrawnActionViews::PlayNarratorLine(const std::string& path)
+{
+    Sounds::PlayVelkinVo(path);
+}
+
+void DrawnActionViews::ShowSpinningSprites(Tile& tile, int quantity, const std::string& /*sprite*/)
+{
+    // The coins rise from the board cell the tile stands on; a tile in the belt has none.
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const int cell =
+        dungeon != nullptr && dungeon->Board != nullptr ? dungeon->Board->IndexOfTile(&tile) : -1;
+    if (cell >= 0)
+    {
+        TopBarPresenter::Get().SpinCoinsAtCell(cell, quantity);
+    }
+}
+
+void DrawnActionViews::ShakeScreen(float seconds)
+{
+    if (engine::Camera* camera = CameraUtil::MainCamera())
+    {
+        engine::ShakeCamera(camera->Object().Manager().GetEngine().GetTweens(), *camera, seconds,
+                            SCREEN_SHAKE_STRENGTH);
+    }
+}
+
+void DrawnActionViews::ShowPing(Tile& tile, float scale)
+{
+    engine::SceneObject* object = ViewObjectOf(tile);
+    if (object == nullptr)
+    {
+        return;
+    }
+    if (StylizedPing* ping = StylizedPing::Create())
+    {
+        ping->SetScale(scale).ShowOver(*object, true);
+    }
+}
+
+void DrawnActionViews::SyncTopBar()
+{
+    if (TopBar* bar = TopBar::Instance())
+    {
+        bar->Sync();
+    }
+}
+
+void DrawnActionViews::SyncFightButton()
+{
+    if (FightButton* button = FightButton::Instance())
+    {
+        button->Sync();
+    }
+}
+
+void DrawnActionViews::SyncAttackBubble(Monster& /*monster*/)
+{
+    // Only the monster in battle wears the bubble.
+    if (auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current()))
+    {
+        screen->SyncAttackBubble();
+    }
+}
+
+void DrawnActionViews::ShowDeathIndicator(bool shouldShow)
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon != nullptr && dungeon->Hero != nullptr)
+    {
+        BattleAnimations::Get().ShowDeathIndicator(*dungeon->Hero, shouldShow);
+    }
+}
+
+void DrawnActionViews::HideBattleCancelButton()
+{
+    if (BattleScene* scene = BattleScene::Current())
+    {
+        scene->HideCancelButton();
+    }
+}
+
+void DrawnActionViews::ShowBattleCancelButton()
+{
+    if (BattleScene* scene = BattleScene::Current())
+    {
+        scene->ShowCancelButton();
+    }
+}
+
+ActionViews::ButtonHandle DrawnActionViews::ShowButtonAbove(Tile& /*tile*/,
+                                                            const std::string& /*buttonAsset*/,
+                                                            float /*raise*/,
+                                                            const std::string& /*label*/,
+                                                            std::function<void()> /*onPress*/)
+{
+    return 0;
+}
+
+void DrawnActionViews::HideButton(ButtonHandle /*button*/) {}
 
 void DrawnMinionViews::HideTopBar()
 {
@@ -215,6 +337,67 @@ void DrawnMonsterTraitViews::ShowTriggerSpecial(Monster& monster)
     {
         view->ShowTriggerSpecial();
     }
+}
+
+void DrawnMinionViews::ShowDraft(DraftScreen& /*screen*/) {}
+
+void DrawnMinionViews::HideDraft(DraftScreen& /*screen*/) {}
+
+void DrawnMinionViews::FloatText(const std::string& text, int /*size*/, Unit* over)
+{
+    if (over != nullptr)
+    {
+        CombatTextPresenter::Get().ShowNumber(*over, CombatTextPresenter::Kind::Heal, text,
+                                              std::nullopt);
+    }
+    else
+    {
+        CombatTextPresenter::Get().ShowScrollingText(text);
+    }
+}
+
+void DrawnMonsterTraitViews::SetClicksEnabled(Tile& /*tile*/, bool /*isEnabled*/)
+{
+    // TODO(dungeon effects on screen): the board view's tap behaviour switched off and on.
+}
+
+engine::Routine DrawnMonsterTraitViews::FlyArmorIcon(Tile& /*giver*/, Monster& /*receiver*/,
+                                                     std::string /*text*/)
+{
+    // TODO(dungeon effects on screen): the armour icon's flight between the two cards.
+    co_return;
+}
+
+// TODO(dungeon effects on screen): the harpy's swoop, step by step, and the rascal's card
+// growing at its view; until they are drawn the steps pass at once.
+engine::Routine DrawnMonsterTraitViews::SwoopLift(Monster& /*monster*/)
+{
+    co_return;
+}
+
+engine::Routine DrawnMonsterTraitViews::SwoopShake(Monster& /*monster*/)
+{
+    co_return;
+}
+
+engine::Routine DrawnMonsterTraitViews::SwoopLunge(Monster& /*monster*/)
+{
+    co_return;
+}
+
+engine::Routine DrawnMonsterTraitViews::SwoopRecoil(Monster& /*monster*/)
+{
+    co_return;
+}
+
+engine::Routine DrawnMonsterTraitViews::SwoopReturn(Monster& /*monster*/)
+{
+    co_return;
+}
+
+engine::Routine DrawnMonsterTraitViews::GrowCardAt(Tile& /*card*/, Monster& /*monster*/)
+{
+    co_return;
 }
 
 } // namespace game

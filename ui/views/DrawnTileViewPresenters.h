@@ -18,6 +18,22 @@ public:
     void MeltGhostOver(Tile& tile, const std::string& tileId, float delaySeconds) override;
     void ShowToast(const std::string& message) override;
     void ShowTooltip(Tile& tile, float seconds) override;
+    void PlaySound(const std::string& path) override;
+    void PlayNarratorLine(const std::string& path) override;
+    // The top bar's coin shower from the tile's board cell.
+    void ShowSpinningSprites(Tile& tile, int quantity, const std::string& sprite) override;
+    void ShakeScreen(float seconds) override;
+    void ShowPing(Tile& tile, float scale) override;
+    void SyncTopBar() override;
+    void SyncFightButton() override;
+    void SyncAttackBubble(Monster& monster) override;
+    // The skull on the hero card: the cost would kill the hero.
+    void ShowDeathIndicator(bool shouldShow) override;
+    void HideBattleCancelButton() override;
+    void ShowBattleCancelButton() override;
+    ButtonHandle ShowButtonAbove(Tile& tile, const std::string& buttonAsset, float raise,
+                                 const std::string& label, std::function<void()> onPress) override;
+    void HideButton(ButtonHandle button) override;
 };
 
 // A minion's belt card bound to its fighting copy, and companion skins.
@@ -33,6 +49,11 @@ public:
     void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) override;
     void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) override;
     void GrowPerkSticker(Trait& perk, float seconds) override;
+    // The draft's choose-one screen over the dungeon.
+    void ShowDraft(DraftScreen& screen) override;
+    void HideDraft(DraftScreen& screen) override;
+    // Over the unit as its floating numbers rise, or across the middle of the screen.
+    void FloatText(const std::string& text, int size, Unit* over) override;
 };
 
 // The stealth pulse, the defended mark and the special flash on monster cards.
@@ -44,6 +65,14 @@ public:
     void AddDefendedMarker(Tile& tile) override;
     void RemoveDefendedMarker(Tile& tile) override;
     void ShowTriggerSpecial(Monster& monster) override;
+    void SetClicksEnabled(Tile& tile, bool isEnabled) override;
+    engine::Routine FlyArmorIcon(Tile& giver, Monster& receiver, std::string text) override;
+    engine::Routine SwoopLift(Monster& monster) override;
+    engine::Routine SwoopShake(Monster& monster) override;
+    engine::Routine SwoopLunge(Monster& monster) override;
+    engine::Routine SwoopRecoil(Monster& monster) override;
+    engine::Routine SwoopReturn(Monster& monster) override;
+    engine::Routine GrowCardAt(Tile& card, Monster& monster) override;
 };
 
 } // namespace game

@@ -3,9 +3,11 @@
 #include "model/TileExt.h"
 #include "presenters/ActionViews.h"
 #include "presenters/BattleAnimations.h"
+#include "presenters/BoardActionViews.h"
 #include "presenters/MinionViews.h"
 #include "presenters/MonsterTraitViews.h"
 #include "ui/battle/DrawnBattleAnimations.h"
+#include "ui/views/DrawnBoardActionViews.h"
 #include "ui/views/DrawnTileViewPresenters.h"
 #include "ui/views/TileViews.h"
 
@@ -23,12 +25,19 @@ DrawnActionViews& Actions()
     return views;
 }
 
+DrawnBoardActionViews& BoardActions()
+{
+    static DrawnBoardActionViews views;
+    return views;
+}
+
 } // namespace
 
 void DungeonViewPresenters::Install()
 {
     TileViews::Install();
     ActionViews::Install(&Actions());
+    BoardActionViews::Install(&BoardActions());
     MinionViews::Slot::Install(std::make_unique<DrawnMinionViews>());
     MonsterTraitViews::Slot::Install(std::make_unique<DrawnMonsterTraitViews>());
     BattleAnimations::Slot::Install(std::make_unique<DrawnBattleAnimations>());
@@ -38,6 +47,7 @@ void DungeonViewPresenters::Uninstall()
 {
     TileExt::SetViewMaker({});
     ActionViews::Install(nullptr);
+    BoardActionViews::Install(nullptr);
     MinionViews::Slot::Install(nullptr);
     MonsterTraitViews::Slot::Install(nullptr);
     BattleAnimations::Slot::Install(nullptr);

@@ -1,0 +1,12 @@
+#include "presenters/headless/HeadlessCombatTextPresenter.h"
+
+namespace game
+{
+
+template <> CombatTextPresenter& PresenterSlot<CombatTextPresenter>::Headless()
+{
+    static HeadlessCombatTextPresenter headless;
+    return headless;
+}
+
+} // namespace game

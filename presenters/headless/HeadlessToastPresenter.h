@@ -1,0 +1,15 @@
+#pragma once
+
+#include "presenters/ToastPresenter.h"
+
+namespace game
+{
+
+// ToastPresenter with no screen: nothing is drawn and every wait ends at once.
+class HeadlessToastPresenter : public ToastPresenter
+{
+public:
+    void ShowError(const std::string& /*message*/, double /*seconds*/) override {}
+};
+
+} // namespace game

@@ -1,0 +1,12 @@
+#include "presenters/headless/HeadlessTutorialStarter.h"
+
+namespace game
+{
+
+template <> TutorialStarter& PresenterSlot<TutorialStarter>::Headless()
+{
+    static HeadlessTutorialStarter headless;
+    return headless;
+}
+
+} // namespace game

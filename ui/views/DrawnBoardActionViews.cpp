@@ -1,0 +1,124 @@
+#include "ui/views/DrawnBoardActionViews.h"
+
+#include "core/View.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "model/Hero.h"
+#include "model/Tile.h"
+#include "narration/narrator/VelkinSoundBoard.h"
+#include "presenters/TopBar.h"
+#include "rules/TileUtil.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/hud/DeckRemainingView.h"
+#include "ui/hud/TopBarView.h"
+
+namespace game
+{
+namespace
+{
+
+// A trap's card rattles for a third of a second before it springs.
+constexpr double TRAP_SHAKE_SECONDS = 0.3;
+constexpr float TRAP_SHAKE_DEGREES = 12.0f;
+
+engine::SceneObject* ViewObjectOf(const ViewModel& model)
+{
+    View* view = model.GetView();
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
+DeckRemainingView* DeckCounter()
+{
+    auto* bar = dynamic_cast<TopBarView*>(TopBar::Instance());
+    return bar != nullptr ? bar->DeckRemaining.Get() : nullptr;
+}
+
+} // namespace
+
+void DrawnBoardActionViews::SyncDeckRemaining()
+{
+    if (DeckRemainingView* counter = DeckCounter())
+    {
+        counter->Sync();
+    }
+}
+
+void DrawnBoardActionViews::UpdateNextTileView()
+{
+    if (DeckRemainingView* counter = DeckCounter())
+    {
+        counter->UpdateNextTileView();
+    }
+}
+
+std::optional<engine::Vec3> DrawnBoardActionViews::FloorCellPosition(int cell) const
+{
+    return GameScene::CellPosition(cell);
+}
+
+std::optional<engine::Vec3> DrawnBoardActionViews::PerkViewPosition(
+    const std::string& /*perkId*/) const
+{
+    // TODO(dungeon effects on screen): the perk sticker's place on the board; until then a
+    // conjured card starts from the middle of the board.
+    return std::nullopt;
+}
+
+engine::Routine DrawnBoardActionViews::ShakeTileView(Tile& tile)
+{
+    engine::SceneObject* object = ViewObjectOf(tile);
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    engine::PunchRotation(object->Manager().GetEngine().GetTweens(), *object,
+                          engine::Vec3{0.0f, 0.0f, TRAP_SHAKE_DEGREES}, TRAP_SHAKE_SECONDS);
+    co_await engine::WaitSeconds(TRAP_SHAKE_SECONDS);
+}
+
+void DrawnBoardActionViews::SetDepthShadow(Tile& /*tile*/, bool /*isOn*/)
+{
+    // TODO(dungeon effects on screen): the shadow under a rising tombstone.
+}
+
+void DrawnBoardActionViews::SetTileViewScale(Tile& tile, float scale)
+{
+    if (engine::SceneObject* object = ViewObjectOf(tile))
+    {
+        object->GetTransform().SetLocalScale({scale, scale, 1.0f});
+    }
+}
+
+engine::Routine DrawnBoardActionViews::TweenTileViewScale(Tile& tile, float scale, float seconds,
+                                                          bool inCirc)
+{
+    engine::SceneObject* object = ViewObjectOf(tile);
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    engine::Tweens& tweens = object->Manager().GetEngine().GetTweens();
+    tweens.Complete(*object);
+    engine::ScaleTo(tweens, *object, engine::Vec3{scale, scale, 1.0f}, seconds)
+        .SetEase(inCirc ? engine::Ease::InCirc : engine::Ease::OutQuad);
+    co_await engine::WaitSeconds(seconds);
+}
+
+void DrawnBoardActionViews::ShowHeroFormChange(Hero& hero, const std::string& effectsAsset)
+{
+    if (engine::SceneObject* object = ViewObjectOf(hero))
+    {
+        TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+    }
+}
+
+void DrawnBoardActionViews::SilenceNarrator(float /*seconds*/)
+{
+    VelkinSoundBoard::SilenceVelkin1Second();
+}
+
+} // namespace game
