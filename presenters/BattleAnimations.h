@@ -15,7 +15,7 @@ class Unit;
 // The moving parts of a fight that the battle tasks wait for: the fighting unit's lunge, the
 // monster's attack animation and the slash over it, the attack icons that fly to their target,
 // and the skull marks of the battle forecast. The dungeon views install the drawing version;
-// the default's routines end at once and its marks go nowhere, which is what a headless run
+// the headless class's routines end at once and its marks go nowhere, which is what a headless run
 // wants.
 class BattleAnimations
 {

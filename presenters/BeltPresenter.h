@@ -12,7 +12,7 @@ class View;
 
 // What the belt rules and tasks ask of the belt views: the hero's belt view, a companion's belt
 // view and the views of the tiles in the slots. The dungeon views install theirs; until then
-// (and in headless runs) the default shows nothing, and every call is done at once.
+// (and in headless runs) the headless class shows nothing, and every call is done at once.
 class BeltPresenter
 {
 public:

@@ -14,7 +14,7 @@ class Tile;
 
 // What the board, trap, tombstone and change-of-form effects show beyond the shared action
 // views: the deck counter, the shake of a firing trap, a tombstone growing out of the ground or
-// sinking into it, and the hero's change of look. The headless default shows nothing and every
+// sinking into it, and the hero's change of look. The headless class shows nothing and every
 // routine is over at once; the dungeon views install their own, tests a recorder. The installed
 // instance is not owned here.
 class BoardActionViews
@@ -22,9 +22,9 @@ class BoardActionViews
 public:
     virtual ~BoardActionViews();
 
-    // The installed views, or the headless default.
+    // The installed views, or the headless class.
     static BoardActionViews& Get();
-    // Null goes back to the headless default.
+    // Null goes back to the headless class.
     static void Install(BoardActionViews* views);
 
     // The top bar's count of cards left in the deck, and its preview of the next card.

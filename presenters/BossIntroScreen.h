@@ -12,7 +12,7 @@ class Monster;
 
 // The presentation of a boss the first time it reaches the board: the screen darkens around it,
 // and the intro screen with its OK bar stays until the player presses OK. The dungeon views
-// install the drawing version; the default shows nothing and counts as dismissed at once.
+// install the drawing version; the headless class shows nothing and counts as dismissed at once.
 class BossIntroScreen
 {
 public:

@@ -26,7 +26,7 @@ public:
 
     virtual ~CombatTextPresenter() = default;
 
-    // The installed texts, or the silent default.
+    // The installed texts, or the silent headless class.
     using Slot = PresenterSlot<CombatTextPresenter>;
     static CombatTextPresenter& Get() { return Slot::Get(); }
 

@@ -7,7 +7,7 @@ namespace game
 
 // What the dungeons' own rules show beyond sounds: the cross on the deck counter when the top of
 // the deck burns, and the poison cloud at the top bar's hero bubble. The dungeon screen installs
-// its own; the headless default shows nothing.
+// its own; the headless class shows nothing.
 class DungeonRuleViews
 {
 public:

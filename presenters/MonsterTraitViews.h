@@ -13,7 +13,7 @@ class Tile;
 
 // What the monsters' traits show beyond sounds and visual effects: the stealth pulse, the
 // defended marker, the flying armour icon of a druid, the punk's swoop and the clicks of a tile
-// about to fall. The dungeon views install their own; the headless default shows nothing and
+// about to fall. The dungeon views install their own; the headless class shows nothing and
 // ends every routine at once, so the traits' rules run the same with no screen.
 class MonsterTraitViews
 {

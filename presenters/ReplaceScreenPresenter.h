@@ -13,7 +13,7 @@ class Tile;
 // The screen that asks which belt item to give up for an incoming tile when the belt is full.
 // Choosing an item calls ReplaceItemWithOneFromBoardTask::ChooseItemToReplace; cancelling
 // leaves the belt as it is. Either way the screen calls dismissed once, when it goes. The
-// dungeon views install theirs; the headless default is cancelled at once.
+// dungeon views install theirs; the headless class is cancelled at once.
 class ReplaceScreenPresenter
 {
 public:

@@ -14,8 +14,8 @@ class GameState;
 
 // The screens and props that close a run: the narrator putting the board away, his page
 // dialogs and the props of the victory, and the end-of-run screen that awards experience and
-// leads to the summary. The front end installs the drawing version; the default's routines end
-// at once (a dialog counts as clicked through), which is what a headless run wants.
+// leads to the summary. The front end installs the drawing version; the headless class's routines
+// end at once (a dialog counts as clicked through), which is what a headless run wants.
 class RunEndScreens
 {
 public:

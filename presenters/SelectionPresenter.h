@@ -12,7 +12,7 @@ class Tile;
 
 // What the selection, take and removal tasks ask of the board's tile views: lifting a selected
 // tile, the take bar, highlights, putting a view back into its cell and tidying it, and the
-// tap behaviours. The dungeon views install theirs; the headless default shows nothing and
+// tap behaviours. The dungeon views install theirs; the headless class shows nothing and
 // every routine is over at once. Opening and ending a monster's battle is the selection tasks'
 // own work, so no presenter can stop a battle by drawing differently.
 class SelectionPresenter

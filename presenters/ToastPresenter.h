@@ -8,7 +8,7 @@ namespace game
 {
 
 // The short messages that pop up over the dungeon (an error toast with its sound). The dungeon
-// views install theirs; the headless default shows nothing.
+// views install theirs; the headless class shows nothing.
 class ToastPresenter
 {
 public:

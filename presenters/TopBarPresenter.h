@@ -13,7 +13,7 @@ namespace game
 {
 
 // What the gold rules and the belt tasks ask of the top bar: its gold counter, its coin icon
-// and the hero bubble. The top bar installs its own while it exists; the headless default
+// and the hero bubble. The top bar installs its own while it exists; the headless class
 // shows nothing.
 class TopBarPresenter
 {

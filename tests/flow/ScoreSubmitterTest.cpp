@@ -10,6 +10,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/DailyChallengeApiClient.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/DailyChallengeUtil.h"
@@ -48,9 +49,17 @@ int ItemsAndAbilitiesLeft(const DungeonState& dungeon)
 class ScoreSubmitterTest : public DungeonFlowFixture
 {
 protected:
+    // A day whose challenge deals from the flow world's own tiles.
+    static constexpr int PLAYED_DAY = 20261228;
+
     void SetUp() override
     {
         DungeonFlowFixture::SetUp();
+        // The challenge of the day depends on the date; these tests play one day's, whatever
+        // the date they run on, with the small world of the flow tests.
+        DailyChallengeApiClient& client = DailyChallengeApiClient::Instance();
+        client.SeedOverrideValue = 0;
+        client.SeedOverrideValue = PLAYED_DAY - DailyChallengeUtil::TodaysSeed();
         Storage::ClearInstance();
         Storage::Instance().ReplaceActiveSave(SaveData::CreateNewSave());
         Profile().PlayerName = "Zed";
@@ -60,6 +69,7 @@ protected:
     void TearDown() override
     {
         engine::Log::Received().Unsubscribe(_token);
+        DailyChallengeApiClient::Instance().SeedOverrideValue = 0;
         DungeonFlowFixture::TearDown();
         Storage::ClearInstance();
     }

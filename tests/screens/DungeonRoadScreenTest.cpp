@@ -19,10 +19,7 @@
 #include "presenters/BoardPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "presenters/FlightPresenter.h"
-#include "presenters/headless/HeadlessDungeonCompletePanel.h"
-#include "presenters/headless/HeadlessFlightPresenter.h"
 #include "rules/DungeonUtil.h"
-#include "tests/support/StopAtUpgradeBar.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -46,20 +43,29 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-// Counts the completions; the player confirms at once, as the headless panel does.
-class CountedPanel final : public HeadlessDungeonCompletePanel
+// Counts the completions and lets the drawn panel show them.
+class CountedPanel final : public DungeonCompletePanel
 {
 public:
+    explicit CountedPanel(std::unique_ptr<DungeonCompletePanel> drawn) : _drawn(std::move(drawn)) {}
+    void PauseBeforePanel(const std::function<void()>& next) override
+    {
+        _drawn->PauseBeforePanel(next);
+    }
     void Show(const std::function<void()>& confirmed) override
     {
         ++shown;
-        confirmed();
+        _drawn->Show(confirmed);
     }
+    std::unique_ptr<DungeonCompletePanel> TakeDrawn() { return std::move(_drawn); }
     int shown = 0;
+
+private:
+    std::unique_ptr<DungeonCompletePanel> _drawn;
 };
 
 // Counts the gems and lets the drawn presenter fly them.
-class CountedFlights final : public HeadlessFlightPresenter
+class CountedFlights final : public FlightPresenter
 {
 public:
     explicit CountedFlights(std::unique_ptr<FlightPresenter> drawn) : _drawn(std::move(drawn)) {}
@@ -104,12 +110,9 @@ protected:
         auto flights = std::make_unique<CountedFlights>(FlightPresenter::Slot::Release());
         _flights = flights.get();
         FlightPresenter::Slot::Install(std::move(flights));
-        auto panel = std::make_unique<CountedPanel>();
+        auto panel = std::make_unique<CountedPanel>(DungeonCompletePanel::Slot::Release());
         _panel = panel.get();
         DungeonCompletePanel::Slot::Install(std::move(panel));
-        // Past the panel the between-dungeon road stays headless and stands at the bar.
-        _drawnBetween = BetweenDungeonScreens::Slot::Release();
-        BetweenDungeonScreens::Slot::Install(std::make_unique<StopAtUpgradeBar>());
         StartSeededDungeon();
     }
     void TearDown() override
@@ -117,8 +120,7 @@ protected:
         if (_flights != nullptr)
         {
             FlightPresenter::Slot::Install(_flights->TakeDrawn());
-            DungeonCompletePanel::Slot::Install(nullptr);
-            BetweenDungeonScreens::Slot::Install(std::move(_drawnBetween));
+            DungeonCompletePanel::Slot::Install(_panel->TakeDrawn());
         }
         WindowFixture::TearDown();
     }
@@ -146,6 +148,14 @@ protected:
         }
         return nullptr;
     }
+    // Idle, or at the dungeon's end: the victory panel holds the timeline until its OK.
+    void Settle()
+    {
+        ASSERT_TRUE(PumpUntil(
+            [this] { return Timeline::Instance().QueuedEventCount() == 0 || _panel->shown > 0; }))
+            << "the timeline never emptied";
+        Frames(40);
+    }
     // Opens the tile's close-up and presses one of its bar's buttons.
     void Press(const Tile& tile, bool take)
     {
@@ -155,7 +165,7 @@ protected:
         Frames(30);
         AcquireTileBar* bar = AcquireTileBar::Current();
         Click((take ? bar->TakeButton() : bar->TrashButton())->Object());
-        Idle();
+        Settle();
     }
     // One battle, fought with Space, to the monster's end; the first time the monster's notes
     // are read on the way, its attack pattern beside them.
@@ -164,7 +174,7 @@ protected:
         Click(*ViewOf(*tile));
         ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }))
             << tile->Id << " started no battle";
-        Idle();
+        Settle();
         if (readNotes)
         {
             Click(*ViewOf(*tile));
@@ -182,7 +192,7 @@ protected:
         for (int press = 0; press < 10 && BattleScene::Current() != nullptr; ++press)
         {
             Key("space");
-            Idle();
+            Settle();
         }
         ASSERT_EQ(BattleScene::Current(), nullptr) << "the battle with " << tile->Id << " ended";
         Frames(30);
@@ -190,7 +200,6 @@ protected:
 
     CountedFlights* _flights = nullptr;
     CountedPanel* _panel = nullptr;
-    std::unique_ptr<BetweenDungeonScreens> _drawnBetween;
 };
 
 TEST_F(DungeonRoadScreenTest, ADungeonPlayedToItsEnd)
@@ -287,7 +296,6 @@ TEST_F(DungeonRoadScreenTest, ADungeonPlayedToItsEnd)
     Frames(3);
     ASSERT_NE(Shot("6-gems"), nullptr);
     ASSERT_TRUE(PumpUntil([this] { return _panel->shown > 0; })) << "the dungeon never ended";
-    Idle();
     Frames(60);
     EXPECT_EQ(_panel->shown, 1) << "completed once";
     EXPECT_GT(_flights->gems, 0) << "the gems flew";

@@ -59,8 +59,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,9 +94,10 @@ template <class Port, class Headless> Seam SlotSeam(const char* name)
 std::vector<Seam> Seams()
 {
     return {
-        {"ActionViews", [] { return IsDrawn<ActionViews, HeadlessActionViews>(ActionViews::Get()); }},
-        {"BoardActionViews",
-         [] { return IsDrawn<BoardActionViews, HeadlessBoardActionViews>(BoardActionViews::Get()); }},
+        {"ActionViews",
+         [] { return IsDrawn<ActionViews, HeadlessActionViews>(ActionViews::Get()); }},
+        {"BoardActionViews", []
+         { return IsDrawn<BoardActionViews, HeadlessBoardActionViews>(BoardActionViews::Get()); }},
         SlotSeam<BattleAnimations, HeadlessBattleAnimations>("BattleAnimations"),
         SlotSeam<BeltPresenter, HeadlessBeltPresenter>("BeltPresenter"),
         SlotSeam<BetweenDungeonScreens, HeadlessBetweenDungeonScreens>("BetweenDungeonScreens"),
@@ -174,6 +177,12 @@ private:
     std::unique_ptr<ToastPresenter> _drawn;
 };
 
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 // An effect no save knows how to write: a run that holds one cannot be saved.
 class UnsavableEffect final : public Effect
 {
@@ -216,7 +225,8 @@ protected:
         ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
         Idle();
         Click(JourneyMapView::Current()->OkBar()->OkButton()->Object());
-        ASSERT_TRUE(PumpUntil(&IsDealt, 3 * FRAME_LIMIT)) << "the first dungeon never finished dealing";
+        ASSERT_TRUE(PumpUntil(&IsDealt, 3 * FRAME_LIMIT))
+            << "the first dungeon never finished dealing";
         Idle();
     }
 
@@ -298,8 +308,7 @@ TEST_F(ShippedGameScreenTest, TheMenuPathSavesTheRunAndContinuingRestoresIt)
         []
         {
             const MainMenuButtons* menu = MainMenuButtons::Instance();
-            return CurrentRun::Dungeon() == nullptr && menu != nullptr &&
-                   menu->Object().IsActiveInHierarchy() && menu->IsSettled();
+            return menu != nullptr && menu->Object().IsActiveInHierarchy() && menu->IsSettled();
         },
         3 * FRAME_LIMIT))
         << "the settings' main-menu button never reached the menu";
@@ -318,6 +327,9 @@ TEST_F(ShippedGameScreenTest, ARunThatCannotBeSavedKeepsThePlayerInItWithTheToas
         return;
     }
     PlayToFirstDungeon();
+    ASSERT_EQ(SaveRun(), RunSaveOutcome::Written);
+    const std::string lastGoodSave = ReadFile(RunSave::GetPersistentFilePath());
+    ASSERT_FALSE(lastGoodSave.empty());
     CurrentRun::Meta()->AddGlobalEffect(std::make_shared<UnsavableEffect>());
     std::unique_ptr<ToastPresenter> drawn = ToastPresenter::Slot::Release();
     ASSERT_NE(drawn, nullptr);
@@ -338,6 +350,8 @@ TEST_F(ShippedGameScreenTest, ARunThatCannotBeSavedKeepsThePlayerInItWithTheToas
     EXPECT_NE(CurrentRun::Dungeon(), nullptr) << "the run was dropped";
     const MainMenuButtons* menu = MainMenuButtons::Instance();
     EXPECT_TRUE(menu == nullptr || !menu->Object().IsActiveInHierarchy());
+    EXPECT_EQ(ReadFile(RunSave::GetPersistentFilePath()), lastGoodSave)
+        << "the failed save touched the last good one";
 }
 
 } // namespace

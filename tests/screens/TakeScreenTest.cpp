@@ -17,7 +17,6 @@
 #include "presenters/BattleScene.h"
 #include "presenters/BossIntroScreen.h"
 #include "presenters/ToastPresenter.h"
-#include "presenters/headless/HeadlessToastPresenter.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/dungeon/BeltItemTapListener.h"
@@ -44,7 +43,7 @@ namespace
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
 // Writes down every refusal toast and still shows it.
-class ToastLog final : public HeadlessToastPresenter
+class ToastLog final : public ToastPresenter
 {
 public:
     explicit ToastLog(std::unique_ptr<ToastPresenter> shown) : _shown(std::move(shown)) {}

@@ -41,6 +41,7 @@
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/map/JourneyMapView.h"
 #include "ui/screens/DungeonScreens.h"
 
 #include <SDL2/SDL.h>
@@ -199,10 +200,19 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
     meta.GameMode = std::make_unique<GameModeZozedirudu>();
     meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
     Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(hero, nullptr));
-    // The seeded start sets out at once, past the journey map.
-    std::unique_ptr<JourneyMapScreen> drawnMap = JourneyMapScreen::Slot::Release();
+    // The seeded start sets out as a player does: the journey map comes, and the confirm key
+    // sets out once its bar is up.
     LocationUtil::StartShowMap();
-    JourneyMapScreen::Slot::Install(std::move(drawnMap));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const JourneyMapView* map = JourneyMapView::Current();
+            return map != nullptr && map->OkBar() != nullptr;
+        }))
+        << "the journey map never offered to set out";
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }))
+        << "the confirm key did not set out";
     ASSERT_TRUE(PumpUntil(
         []
         {

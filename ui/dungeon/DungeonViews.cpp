@@ -583,15 +583,11 @@ public:
             view->OnDeselected();
         }
     }
-    // The dungeon screens put their take bar over these views; without them a tile cannot be
-    // looked at closely, and the close-up counts as dismissed at once.
+    // The take bar is the dungeon screens' own, put over these views (DungeonScreens); the
+    // board alone only keeps the tile selected.
     void OpenTakeBar(Tile& /*tile*/, bool /*showReplaceWarning*/,
-                     std::function<void()> dismissed) override
+                     std::function<void()> /*dismissed*/) override
     {
-        if (dismissed)
-        {
-            dismissed();
-        }
     }
     // The take and discard buttons belong to the take bar, which stays up under a replacement.
     void ShowActionButtons(Tile& /*tile*/) override {}

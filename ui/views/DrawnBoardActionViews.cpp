@@ -60,8 +60,8 @@ std::optional<engine::Vec3> DrawnBoardActionViews::FloorCellPosition(int cell) c
     return GameScene::CellPosition(cell);
 }
 
-std::optional<engine::Vec3> DrawnBoardActionViews::PerkViewPosition(
-    const std::string& /*perkId*/) const
+std::optional<engine::Vec3>
+DrawnBoardActionViews::PerkViewPosition(const std::string& /*perkId*/) const
 {
     // TODO(dungeon effects on screen): the perk sticker's place on the board; until then a
     // conjured card starts from the middle of the board.
