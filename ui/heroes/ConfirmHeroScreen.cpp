@@ -281,10 +281,12 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     engine::SceneObject& xpParent = scenes.CreateObject("XpBarSlot", root);
     xpParent.GetTransform().SetLocalPosition({XP_POSITION.x, XP_POSITION.y, 0.0f});
     screen._xpBar = &XpBar::Build(scenes, xpParent);
+    // The component was added before its buttons were made, so they are wired now.
+    screen.Wire();
     return root;
 }
 
-void ConfirmHeroScreen::OnCreate()
+void ConfirmHeroScreen::Wire()
 {
     const engine::Handle<ConfirmHeroScreen> self(this);
     const std::array<std::function<void()>, MODE_COUNT> selectors = {

@@ -92,10 +92,9 @@ public:
     // The run modifier that came with the hero selection, or none for a standard run.
     const DailyChallenge* CustomMods = nullptr;
 
-protected:
-    void OnCreate() override;
-
 private:
+    // The mode and prestige buttons call the screen; made once the template holds them.
+    void Wire();
     void SetupAndShowBottomBar();
     void SyncPrestigePicker();
     void StartJourney();
