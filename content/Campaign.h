@@ -20,17 +20,16 @@ class Campaign
 public:
     // The lines of one travel dialog; Add returns the same dialog so that a dialog reads as a
     // chain.
-    struct Dialog
+    struct TravelDialog
     {
-        Dialog& Add(std::string line)
+        TravelDialog& Add(std::string line)
         {
-            lines.push_back(std::move(line));
+            Lines.push_back(std::move(line));
             return *this;
         }
 
-        std::vector<std::string> lines;
+        std::vector<std::string> Lines;
     };
-    using TravelDialog = Dialog;
 
     Campaign();
     ~Campaign();
@@ -40,7 +39,7 @@ public:
     std::string Description;
     game::HeroClass HeroClass = game::HeroClass::warrior;
     std::vector<std::unique_ptr<Journey>> Dungeons;
-    std::vector<Dialog> Dialogs;
+    std::vector<TravelDialog> Dialogs;
 };
 
 } // namespace game

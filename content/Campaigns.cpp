@@ -30,10 +30,11 @@ std::unique_ptr<Campaign> NewCampaign(const char* id, HeroClass heroClass, const
 // The first dialog, then the placeholder dialogs of the legs from the given one to the sixth.
 void AddDialogs(Campaign& campaign, std::string firstLine, int firstPlaceholderLeg)
 {
-    campaign.Dialogs.push_back(Campaign::Dialog{}.Add(std::move(firstLine)).Add(FIRST_SECOND_LINE));
+    campaign.Dialogs.push_back(
+        Campaign::TravelDialog{}.Add(std::move(firstLine)).Add(FIRST_SECOND_LINE));
     for (int leg = firstPlaceholderLeg; leg <= 6; ++leg)
     {
-        campaign.Dialogs.push_back(Campaign::Dialog{}
+        campaign.Dialogs.push_back(Campaign::TravelDialog{}
                                        .Add("Dungeon" + std::to_string(leg) + " text")
                                        .Add(LATER_SECOND_LINE));
     }
@@ -74,23 +75,23 @@ std::unique_ptr<Campaign> Campaigns::WarriorCampaign()
     auto campaign = NewCampaign("WarriorCampaign", HeroClass::warrior, "A Hero's Journey",
                                 "Vaziv's tale to defeat the goblins and save the forest");
     campaign->Dialogs.push_back(
-        Campaign::Dialog{}
+        Campaign::TravelDialog{}
             .Add("And so Vaziv's fateful journey began.  His first destination?  The mysterious "
                  "and deadly Spider Forest.  Who knows what he'd find there?")
             .Add(FIRST_SECOND_LINE));
     campaign->Dialogs.push_back(
-        Campaign::Dialog{}
+        Campaign::TravelDialog{}
             .Add("Vaziv learned that the pirates were actually the source of the problems in the "
                  "forst. He took a boat ride to the Pirate Rig, eager for revenge")
             .Add("this is a test line 2BBBB"));
     campaign->Dialogs.push_back(
-        Campaign::Dialog{}
+        Campaign::TravelDialog{}
             .Add("Vaziv sighed.  He'd need resources to continue his journey.  He ventured to the "
                  "lair of the Dirty Cyclops, to collect some gold")
             .Add(LATER_SECOND_LINE));
     for (int leg = 4; leg <= 6; ++leg)
     {
-        campaign->Dialogs.push_back(Campaign::Dialog{}
+        campaign->Dialogs.push_back(Campaign::TravelDialog{}
                                         .Add("Dungeon" + std::to_string(leg) + " text")
                                         .Add(LATER_SECOND_LINE));
     }

@@ -286,11 +286,8 @@ Gashapon CardPools::OfferGashapon(HeroClass heroClass, const TilePredicate& filt
             gashapon.AddTicket(ticket);
         }
     }
-    // The day's challenge is known by the mark its run took at the start; a save from before the
-    // mark falls back on comparing the seed with today's.
-    const bool isDailyChallenge =
-        meta != nullptr &&
-        meta->IsDailyChallenge.value_or(meta->Seed == DailyChallengeUtil::TodaysSeed());
+    // The day's challenge is the run on today's seed.
+    const bool isDailyChallenge = meta != nullptr && meta->Seed == DailyChallengeUtil::TodaysSeed();
     if (modifier != nullptr && isDailyChallenge)
     {
         // The map's keys are the ids; its flags are not read.

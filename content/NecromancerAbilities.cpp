@@ -26,7 +26,7 @@
 #include "effects/base/selectors/TargetTypeAoe.h"
 #include "effects/base/selectors/TargetTypeFilter.h"
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
+#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"
 #include "effects/base/triggers/WhenMinionDies.h"
 #include "effects/base/triggers/WhenOtherTileInRowAcquired.h"
@@ -469,7 +469,7 @@ struct NecromancerAbilityBuilders
             .Texts(Texts::DEVOUR, &Texts::DEVOUR_DESCRIPTION, &Texts::DEVOUR_FLAVOR,
                    {DEVOUR_MAX_HP})
             .AddEffect(Make<TargetedEffect>())
-            .AddEffect(Make<TargetedEffect::TargetTypeTileWithId>("Tombstone"))
+            .AddEffect(Make<TargetedEffect::TargetTypeSpecificTileType>("Tombstone"))
             .AddEffect(OnUse(Sounds::DEVOUR))
             .AddEffect(FxOnTarget(Fx::SHADOWBOLT))
             .AddEffect(Make<IncreaseHeroMaxHp>(DEVOUR_MAX_HP))

@@ -61,8 +61,8 @@
 #include "effects/base/selectors/TargetTypeAoe.h"
 #include "effects/base/selectors/TargetTypeCurrentOpponent.h"
 #include "effects/base/selectors/TargetTypeFilter.h"
+#include "effects/base/selectors/TargetTypeNonBossMonsters.h"
 #include "effects/base/selectors/TargetTypeVisibleMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
 #include "effects/base/triggers/TriggerDefeatEnemy.h"
 #include "effects/base/triggers/TriggerOnTargeted.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"
@@ -353,7 +353,7 @@ std::shared_ptr<Tile> Pacifism()
         .Texts(AbilityTexts::Pacifism, &AbilityTexts::PacifismDescription,
                &AbilityTexts::PacifismFlavor, {PACIFISM_OVERHEALS})
         .AddEffect(std::make_shared<TargetedEffect>())
-        .AddEffect(std::make_shared<TargetedEffect::TargetTypeNonBossMonsters>())
+        .AddEffect(std::make_shared<TargetTypeNonBossMonsters>())
         .AddEffect(std::make_shared<PlaySoundOnTarget>(Sounds::COMBAT_SPELL_HOLY_ATK))
         .AddEffect(std::make_shared<ShowFxOnTarget>(EffectsAssets::SMITE))
         .AddEffect(std::make_shared<RemoveTarget>())

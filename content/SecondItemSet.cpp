@@ -22,7 +22,7 @@
 #include "effects/base/providers/MissingHeroHealth.h"
 #include "effects/base/selectors/TargetTypeAllMinions.h"
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
+#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
 #include "effects/base/triggers/AfterAttacking.h"
 #include "effects/base/triggers/TriggerDefeatEnemy.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"
@@ -171,7 +171,7 @@ struct SecondItemBuilders
         return Item("NecroTome", ItemType::Other, 4, 2, Sprites::NECROTOME)
             .Texts(Texts::NECROTOME, &Texts::NECROTOME_DESCRIPTION, &Texts::NECROTOME_FLAVOR)
             .AddEffect(Make<TargetedEffect>())
-            .AddEffect(Make<TargetedEffect::TargetTypeTileWithId>("Tombstone"))
+            .AddEffect(Make<TargetedEffect::TargetTypeSpecificTileType>("Tombstone"))
             .AddEffect(Make<RemoveTarget>())
             .AddEffect(OnUse(Sounds::MAGIC_TOME))
             .AddEffect(Make<DraftCard>(

@@ -10,5 +10,10 @@ namespace game
 // ("SpawnNextTileTask" for game::SpawnNextTileTask). Names are worked out once per type and
 // kept, so the reference stays valid for the life of the process. Safe from any thread.
 const std::string& SimpleTypeName(const std::type_info& type);
+// The name with its enclosing classes, joined by "." as the content tables write them, and
+// without namespaces ("TargetedEffect.TargetTypeNonBossMonsters" for
+// game::TargetedEffect::TargetTypeNonBossMonsters, "Effect" for game::Effect). Namespaces are
+// told from classes by their lower-case first letter. Kept like SimpleTypeName's.
+const std::string& NestedTypeName(const std::type_info& type);
 
 } // namespace game

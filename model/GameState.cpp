@@ -136,7 +136,6 @@ void GameState::Describe(engine::ObjectMapper& mapper)
         RejectEmptyPlaces(_perksToChooseFrom, "_perksToChooseFrom");
     }
     mapper.Field("Seed", Seed);
-    mapper.Field("IsDailyChallenge", IsDailyChallenge);
     mapper.Field("ShopRerolls", ShopRerolls);
     mapper.Field("totalLeftoverGold", totalLeftoverGold);
     // Only the generator's own byte layout, as text: never an object of any other kind.

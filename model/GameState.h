@@ -97,9 +97,6 @@ public:
     int TilesAcquired = 0;
     bool IsVictory = false;
     std::int32_t Seed = 0;
-    // Whether the run began as the day's challenge, kept from its start so that playing on past
-    // midnight changes nothing; none in saves written before the mark existed.
-    std::optional<bool> IsDailyChallenge;
     int ShopRerolls = 0;
     int totalLeftoverGold = 0;
     engine::Random Rng{0};

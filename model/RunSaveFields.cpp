@@ -364,9 +364,9 @@ void Describe(engine::ObjectMapper& mapper, Campaign& campaign)
     std::vector<SavedDialog> dialogs;
     if (mapper.IsWriting())
     {
-        for (const Campaign::Dialog& dialog : campaign.Dialogs)
+        for (const Campaign::TravelDialog& dialog : campaign.Dialogs)
         {
-            dialogs.push_back(SavedDialog{dialog.lines});
+            dialogs.push_back(SavedDialog{dialog.Lines});
         }
         mapper.Field("Dialogs", dialogs);
         return;
@@ -376,7 +376,7 @@ void Describe(engine::ObjectMapper& mapper, Campaign& campaign)
         campaign.Dialogs.clear();
         for (SavedDialog& dialog : dialogs)
         {
-            campaign.Dialogs.push_back(Campaign::Dialog{std::move(dialog.lines)});
+            campaign.Dialogs.push_back(Campaign::TravelDialog{std::move(dialog.lines)});
         }
     }
 }

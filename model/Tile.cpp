@@ -424,6 +424,30 @@ int Tile::RechargeCount() const
     return 0;
 }
 
+std::string Tile::NumericRepresentation() const
+{
+    for (const auto& effect : _effects)
+    {
+        if (std::string number = effect->NumericRepresentation(); !number.empty())
+        {
+            return number;
+        }
+    }
+    return {};
+}
+
+std::string Tile::IconRepresentation() const
+{
+    for (const auto& effect : _effects)
+    {
+        if (std::string icon = effect->Icon(); !icon.empty())
+        {
+            return icon;
+        }
+    }
+    return {};
+}
+
 int Tile::BlockAdded() const
 {
     int total = 0;

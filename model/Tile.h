@@ -100,6 +100,9 @@ public:
     // Name, unless a run-wide effect overrides it (the last non-empty override wins).
     std::string GetName() const;
     int RechargeCount() const;
+    // The number and the icon shown on the tile: the first its effects give, in list order.
+    std::string NumericRepresentation() const;
+    std::string IconRepresentation() const;
     int BlockAdded() const;
     int GetMaxHpAmount() const;
     bool IsConditionMet() const;

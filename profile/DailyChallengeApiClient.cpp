@@ -108,6 +108,11 @@ int DailyChallengeApiClient::SeedOverride()
     return Instance().SeedOverrideValue;
 }
 
+void DailyChallengeApiClient::UpdateSeedgOverride(int delta)
+{
+    Instance().SeedOverrideValue += delta;
+}
+
 std::string DailyChallengeApiClient::ScoresUrl(const std::string& uid, const std::string& build,
                                                const std::string& date, bool forLog)
 {

@@ -36,6 +36,8 @@ public:
     static int DailySeed();
     static std::string BaseUrl();
     static int SeedOverride();
+    // Shifts every daily seed by delta more (a tool's knob; the game never calls it).
+    static void UpdateSeedgOverride(int delta);
 
     // Answers from the cache at once (before returning) or fetches; see the cache rules above.
     static void GetScores(const std::string& uid, const std::string& build, const std::string& date,

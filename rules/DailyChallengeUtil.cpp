@@ -113,7 +113,7 @@ void DailyChallengeUtil::BeginTodaysChallenge(int /*seedToUse*/, int /*dayOfMont
     DungeonHud::Get().DismissTopBar();
     // TODO: the main-menu buttons are dismissed here once the main menu has them.
     const HeroClass hero = HeroForSeed(*challenge, seed);
-    StartCustomRun::Go(std::move(challenge), hero, seed, true);
+    StartCustomRun::Go(std::move(challenge), hero, seed);
 }
 
 HeroClass DailyChallengeUtil::RandomHeroDifferentThanSelectedHero(HeroClass heroClass,

@@ -44,6 +44,7 @@
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/Reward.h"
+#include "model/RunSaveFields.h"
 #include "model/SubDungeon.h"
 #include "text/strings/Challenge.h"
 
@@ -467,6 +468,12 @@ void Endless::ModifyJourney(Journey& journey)
 Baron::Baron()
 {
     Describe(*this, Text::Baron, Text::BaronDescription);
+}
+
+void Describe(engine::ObjectMapper& mapper, Baron& modifiers)
+{
+    Describe(mapper, static_cast<DailyChallenge&>(modifiers));
+    mapper.Field("TotalGold", modifiers.TotalGold);
 }
 
 std::vector<std::shared_ptr<Effect>> Baron::GetMods()

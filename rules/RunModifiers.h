@@ -2,6 +2,11 @@
 
 #include "model/DailyChallenge.h"
 
+namespace engine
+{
+class ObjectMapper;
+}
+
 namespace game
 {
 
@@ -115,7 +120,11 @@ public:
     std::vector<std::shared_ptr<Effect>> GetMods() override;
     // The bossless dungeons among the first two are skipped, and the run gains 120 gems.
     void ModifyJourney(Journey& journey) override;
+
+    int TotalGold = 0;
 };
+
+void Describe(engine::ObjectMapper& mapper, Baron& modifiers);
 
 // The explorer's helps: its list is the whole of its rules, without a score submission.
 class CustomChallenge final : public DailyChallenge

@@ -27,7 +27,7 @@ namespace game
 {
 
 void StartCustomRun::Go(std::unique_ptr<DailyChallenge> challenge, HeroClass heroClass,
-                        std::int32_t seed, bool isDailyChallenge)
+                        std::int32_t seed)
 {
     if (challenge == nullptr)
     {
@@ -41,7 +41,6 @@ void StartCustomRun::Go(std::unique_ptr<DailyChallenge> challenge, HeroClass her
     GameState* meta = CurrentRun::Meta();
     meta->Rng = engine::Random(seed);
     meta->Seed = seed;
-    meta->IsDailyChallenge = isDailyChallenge;
     meta->Hero = Catalogue::Get().CreateHero(heroClass);
     meta->GameMode = std::make_unique<GameModeZozedirudu>();
     meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(meta->Rng);

@@ -21,10 +21,9 @@ public:
     static constexpr std::int32_t RANDOM_SEED = -1;
 
     // The run works on the modifier it is given, so callers hand over a fresh copy of their
-    // template (a modifier object changes during set-up). The day's challenge says so: the run
-    // keeps that mark for its whole length.
+    // template (a modifier object changes during set-up).
     static void Go(std::unique_ptr<DailyChallenge> challenge, HeroClass heroClass,
-                   std::int32_t seed, bool isDailyChallenge = false);
+                   std::int32_t seed);
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "effects/abilities/GlobalStatListener.h"
 
+#include "core/RenamedField.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
@@ -14,11 +15,25 @@ namespace game
 namespace
 {
 
-// The statistics keep the tile the event was about, which lives on in the belt, the deck or the
-// discard pile; an event about a tile nobody holds any more has nothing to keep.
-std::shared_ptr<Tile> Held(game::Tile* tile)
+// The statistics keep the tile the event was about, which mostly lives on in the belt, the deck
+// or the discard pile. A tile nobody holds any more (used up as the event is told) is kept as a
+// catalogue copy under the same Guid, so the counts and the readers of the lists still see it.
+std::shared_ptr<Tile> Kept(game::Tile* tile)
 {
-    return tile != nullptr ? tile->weak_from_this().lock() : nullptr;
+    if (tile == nullptr)
+    {
+        return nullptr;
+    }
+    if (auto held = tile->weak_from_this().lock())
+    {
+        return held;
+    }
+    auto copy = tile->Copy();
+    if (copy != nullptr)
+    {
+        copy->Guid = tile->Guid;
+    }
+    return copy;
 }
 
 } // namespace
@@ -27,9 +42,9 @@ GlobalStatListener::GlobalStatListener()
 {
     TileAcquiredAction = [this](game::Tile* tile)
     {
-        if (auto held = Held(tile))
+        if (auto kept = Kept(tile))
         {
-            AcquiredTileList.push_back(std::move(held));
+            AcquiredTileList.push_back(std::move(kept));
         }
     };
     OnBuffAppliedToMonsterAction = [this](Monster* monster, Buff* buff)
@@ -59,7 +74,7 @@ void GlobalStatListener::Describe(engine::ObjectMapper& mapper)
     mapper.Field("TilesDiscarded", TilesDiscarded);
     mapper.Field("DiscardedTileList", DiscardedTileList);
     mapper.Field("AcquiredTileList", AcquiredTileList);
-    mapper.Field("_buffAppliedToMonsters", _buffAppliedToMonsters);
+    RenamedField(mapper, "BuffToGuidsMap", "_buffAppliedToMonsters", BuffToGuidsMap);
 }
 
 void GlobalStatListener::OnDamageTaken(int amount)
@@ -69,23 +84,23 @@ void GlobalStatListener::OnDamageTaken(int amount)
 
 void GlobalStatListener::OnTileDiscarded(game::Tile* tile)
 {
-    if (auto held = Held(tile))
+    if (auto kept = Kept(tile))
     {
-        DiscardedTileList.push_back(std::move(held));
+        DiscardedTileList.push_back(std::move(kept));
     }
     TilesDiscarded += 1;
 }
 
 std::vector<std::string> GlobalStatListener::BuffAppliedToMonsters(const std::string& buffId) const
 {
-    const auto found = _buffAppliedToMonsters.find(buffId);
-    return found != _buffAppliedToMonsters.end() ? found->second : std::vector<std::string>{};
+    const auto found = BuffToGuidsMap.find(buffId);
+    return found != BuffToGuidsMap.end() ? found->second : std::vector<std::string>{};
 }
 
 void GlobalStatListener::RecordBuffAppliedToMonster(const std::string& buffId,
                                                     const std::string& monsterGuid)
 {
-    _buffAppliedToMonsters[buffId].push_back(monsterGuid);
+    BuffToGuidsMap[buffId].push_back(monsterGuid);
 }
 
 } // namespace game

@@ -32,9 +32,8 @@ public:
     int TilesDiscarded = 0;
     std::vector<std::shared_ptr<Tile>> DiscardedTileList;
     std::vector<std::shared_ptr<Tile>> AcquiredTileList;
-
-private:
-    std::map<std::string, std::vector<std::string>> _buffAppliedToMonsters;
+    // For each buff id, the Guid of the monster it was put on, once per application.
+    std::map<std::string, std::vector<std::string>> BuffToGuidsMap;
 };
 
 } // namespace game

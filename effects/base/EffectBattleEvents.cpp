@@ -11,6 +11,7 @@
 #include "model/GameState.h"
 #include "model/Minion.h"
 #include "model/Unit.h"
+#include "presenters/DungeonHud.h"
 #include "rules/DeathPredictor.h"
 #include "rules/ExhaustedItemManager.h"
 #include "rules/ProcessorPipeline.h"
@@ -317,7 +318,8 @@ void Effect::NotifyOnMonsterDeath(Monster* monster)
     beforeDeath.Append(ExhaustedItemManager::Instance().ExhaustedTiles());
     DropRepeatedTiles(beforeDeath.List());
     EffectsOfTiles(beforeDeath.List(), hook);
-    // TODO: the game information widget re-reads the run here once the dungeon HUD exists.
+    // The score shown counts the kill.
+    DungeonHud::Get().SyncGameInfo();
 }
 
 void Effect::NotifyMinionSummoned(Minion* minion, game::Tile* source)

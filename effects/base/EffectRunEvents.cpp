@@ -5,6 +5,7 @@
 #include "effects/base/HolderWalk.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
+#include "presenters/DungeonHud.h"
 
 namespace game
 {
@@ -111,8 +112,8 @@ void Effect::NotifyGoldUpdated(int amount)
     {
         PerkEffects(dungeon->Hero.get(), true, hear);
     }
-    // TODO: the game information widget re-reads the run here, after every holder heard the
-    // change, once the dungeon HUD exists.
+    // Once every holder heard the change, the shown score counts it.
+    DungeonHud::Get().SyncGameInfo();
 }
 
 void Effect::NotifyEnteredShop()

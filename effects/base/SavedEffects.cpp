@@ -215,7 +215,7 @@
 #include "effects/base/selectors/TilesInSameRowAsTarget.h"
 #include "effects/base/selectors/targeted/TargetTypeBottomRowMonsters.h"
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
+#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
 #include "effects/base/triggers/AfterAttacking.h"
 #include "effects/base/triggers/TriggerDefeatEnemy.h"
 #include "effects/base/triggers/TriggerOnTargeted.h"
@@ -861,7 +861,9 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
             "TargetedEffect.TargetTypeBottomRowMonsters"),
         Registry::Of<TargetedEffect::TargetTypeNonBossMonsters>(
             "TargetedEffect.TargetTypeNonBossMonsters"),
-        Registry::Of<TargetedEffect::TargetTypeTileWithId>("TargetedEffect.TargetTypeTileWithId"),
+        // Saved under the name the selector had before.
+        Registry::Of<TargetedEffect::TargetTypeSpecificTileType>(
+            "TargetedEffect.TargetTypeTileWithId"),
         Registry::Of<TagTeam>("TagTeam"),
         Registry::Of<Thorns>("Thorns"),
         Registry::Of<TilesInSameRowAsTarget>("TilesInSameRowAsTarget"),
@@ -1061,6 +1063,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<Warmonger>("Warmonger"),
         Registry::Of<Stabby>("Stabby"),
         Registry::Of<Anarchist>("Anarchist"),
+        Registry::Of<Berserker>("Berserker"),
         Registry::Of<Thorny>("Thorny"),
         Registry::Of<Cautious>("Cautious"),
         Registry::Of<Hornet>("Hornet"),
@@ -1073,6 +1076,7 @@ const engine::TypeRegistry<Effect>& SavedTypes(const Effect*)
         Registry::Of<Alchemist>("Alchemist"),
         Registry::Of<Champion>("Champion"),
         Registry::Of<StreetRat>("StreetRat"),
+        Registry::Of<RiffRaff2>("RiffRaff2"),
         Registry::Of<Balanced>("Balanced"),
         Registry::Of<OneArmed>("OneArmed"),
         Registry::Of<Intelligent>("Intelligent"),

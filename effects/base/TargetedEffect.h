@@ -22,7 +22,7 @@ class TargetedEffect : public Effect, public IRequiresTarget
 public:
     class TargetTypeBottomRowMonsters;
     class TargetTypeNonBossMonsters;
-    class TargetTypeTileWithId;
+    class TargetTypeSpecificTileType;
 
     // What the targeting needs of the board's views, the belt tasks and the confirmation button,
     // which the layers that own them provide by installing one. Without one the picking marks

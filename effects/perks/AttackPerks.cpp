@@ -18,9 +18,11 @@
 #include "rules/TileUtil.h"
 #include "tasks/AddCoinsTask.h"
 #include "text/StringResource.h"
+#include "text/strings/Errors.h"
 #include "text/strings/Perks.h"
 
 #include <algorithm>
+#include <string>
 
 namespace game
 {
@@ -103,10 +105,24 @@ int Greedy::DamageAmount() const
 
 int Judicator::HealthLost() const
 {
-    const game::Tile* tile = GetTile();
-    const GlobalStatListener* listener =
-        DungeonUtil::GlobalStatListener(tile != nullptr ? tile->Provider : nullptr);
-    return listener != nullptr ? listener->HealthLost : 0;
+    std::shared_ptr<GlobalStatListener> listener = _listener.lock();
+    if (listener == nullptr)
+    {
+        const game::Tile* tile = GetTile();
+        GlobalStatListener* found =
+            DungeonUtil::GlobalStatListener(tile != nullptr ? tile->Provider : nullptr);
+        if (found == nullptr)
+        {
+            return 0;
+        }
+        listener = std::static_pointer_cast<GlobalStatListener>(found->weak_from_this().lock());
+        _listener = listener;
+        if (listener == nullptr)
+        {
+            return found->HealthLost;
+        }
+    }
+    return listener->HealthLost;
 }
 
 void Judicator::OnDamageTaken(int amount)
@@ -144,6 +160,31 @@ std::string Judicator::Description() const
 {
     return StringResource::Format(StringResource::Perks::JudicatorDescription, Threshold,
                                   std::min(HealthLost(), Threshold), Threshold);
+}
+
+int Berserker::DamageAmount() const
+{
+    return IsConditionMet() ? BONUS_ATTACK_AMOUNT : 0;
+}
+
+bool Berserker::IsConditionMet() const
+{
+    return perks::SelectedMeleeWeapons(*this) > 1;
+}
+
+bool Berserker::CanThisTileActivate(game::Tile* /*tile*/) const
+{
+    return IsConditionMet();
+}
+
+std::string Berserker::GetCantActivateReason() const
+{
+    return StringResource::Errors::BERSERKER;
+}
+
+std::string Berserker::PrimaryAttributeString() const
+{
+    return "+" + std::to_string(BONUS_ATTACK_AMOUNT);
 }
 
 int MartialArtist::DamageAmount() const

@@ -2,12 +2,15 @@
 
 #include "effects/base/Effect.h"
 
+#include <memory>
 #include <string>
 
 // The perk effects that change the hero's blow: a flat bonus or malus while a condition holds,
 // or a change to one kind of damage. Each answers at every call from the dungeon as it stands.
 namespace game
 {
+
+class GlobalStatListener;
 
 // +1 against a monster alone in its row; the deck holds one card fewer.
 class Bandit final : public Effect
@@ -81,6 +84,11 @@ public:
     std::string Description() const override;
     // The health lost in this dungeon so far, as the dungeon's statistics count it.
     int HealthLost() const;
+
+private:
+    // The dungeon's statistics, found on first use and kept; looked for again only while there
+    // are none (outside a dungeon) or the kept ones are gone with their dungeon.
+    mutable std::weak_ptr<GlobalStatListener> _listener;
 };
 
 // +1 unarmed, -1 with a melee weapon selected.
@@ -147,6 +155,18 @@ public:
     static constexpr int DAMAGE_BONUS = 2;
     static constexpr int MONSTERS_NEEDED = 6;
     int DamageAmount() const override;
+};
+
+// +5 while two or more weapons are selected; the perk's card cannot be used otherwise.
+class Berserker final : public Effect
+{
+public:
+    static constexpr int BONUS_ATTACK_AMOUNT = 5;
+    int DamageAmount() const override;
+    bool IsConditionMet() const override;
+    bool CanThisTileActivate(game::Tile* tile) const override;
+    std::string GetCantActivateReason() const override;
+    std::string PrimaryAttributeString() const override;
 };
 
 // Every melee weapon hits 1 harder.

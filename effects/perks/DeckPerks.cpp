@@ -143,6 +143,45 @@ int StreetRat::ModifyCost(game::Tile* /*tileToCheck*/, int cost) const
     return HasAcquiredTile ? cost : cost - 99;
 }
 
+namespace
+{
+
+bool IsWeapon(const game::Tile* tile)
+{
+    const Item* item = tile != nullptr ? tile->AsItem() : nullptr;
+    return item != nullptr && item->ItemType == ItemType::Attack;
+}
+
+} // namespace
+
+void RiffRaff2::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    mapper.Field("_hasAcquiredItem", _hasAcquiredItem);
+}
+
+void RiffRaff2::OnTileAcquired(game::Tile* tile)
+{
+    if (!IsWeapon(tile))
+    {
+        return;
+    }
+    _hasAcquiredItem = true;
+    // The weapons on the board show their full price again.
+    if (const Board* board = perks::BoardOf(*this))
+    {
+        for (const auto& shown : board->SafeNonNullTiles())
+        {
+            abilities::Sync(shown.get());
+        }
+    }
+}
+
+int RiffRaff2::ModifyCost(game::Tile* tileToCheck, int cost) const
+{
+    return !_hasAcquiredItem && IsWeapon(tileToCheck) ? cost - 1 : cost;
+}
+
 Balanced::Balanced()
 {
     ModifyAbilityBaseCost = [](int baseCost, game::Tile* tile)
@@ -191,35 +230,31 @@ void Jester::OnTileDiscarded(game::Tile* tile)
     {
         return;
     }
-    bool consideredAny = false;
     for (const auto& shown : dungeon->Board->SafeNonNullTiles())
     {
         if (shown->AsMonster() != nullptr || shown->IsCurse)
         {
             continue;
         }
-        consideredAny = true;
-        if (Ability* ability = shown->AsAbility())
+        Ability* ability = shown->AsAbility();
+        Item* item = shown->AsItem();
+        const bool isRepriced =
+            (ability != nullptr && ability->SpriteColor != Colors::Ability::Red) || item != nullptr;
+        if (isRepriced)
         {
-            if (ability->SpriteColor == Colors::Ability::Red)
+            const int cost = rng->Next(0, COST_BOUND);
+            if (ability != nullptr)
             {
-                continue;
+                ability->Cost = cost;
             }
-            ability->Cost = rng->Next(0, COST_BOUND);
+            else
+            {
+                item->Cost = cost;
+            }
+            abilities::Sync(shown.get());
+            ActionViews::Get().ShowFxOnTile(*shown, EffectsAssets::Confetti);
         }
-        else if (Item* item = shown->AsItem())
-        {
-            item->Cost = rng->Next(0, COST_BOUND);
-        }
-        else
-        {
-            continue;
-        }
-        abilities::Sync(shown.get());
-        ActionViews::Get().ShowFxOnTile(*shown, EffectsAssets::Confetti);
-    }
-    if (consideredAny)
-    {
+        // Every tile the jest passes over jingles, repriced or not.
         perks::PlaySound(Sounds::JESTER_TRIGGERED);
     }
 }

@@ -40,6 +40,18 @@ public:
     bool HasAcquiredTile = false;
 };
 
+// The first weapon taken in the dungeon costs 1 less.
+class RiffRaff2 final : public Effect
+{
+public:
+    void Describe(engine::ObjectMapper& mapper);
+    void OnTileAcquired(game::Tile* tile) override;
+    int ModifyCost(game::Tile* tileToCheck, int cost) const override;
+
+private:
+    bool _hasAcquiredItem = false;
+};
+
 // Every replaceable ability starts from the same base cost.
 class Balanced final : public Effect
 {

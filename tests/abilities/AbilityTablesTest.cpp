@@ -78,7 +78,7 @@ constexpr engine::Color PURE_BLUE{0.0f, 0.0f, 1.0f, 1.0f};
 // An effect as the tables write it: triggers, selections and composites with what they hold.
 std::string Notation(const Effect& effect)
 {
-    const std::string& name = SimpleTypeName(typeid(effect));
+    const std::string& name = NestedTypeName(typeid(effect));
     if (const auto* select = dynamic_cast<const game::Select*>(&effect))
     {
         return "Select(" +
@@ -193,7 +193,7 @@ std::vector<Row> Rows()
          "Pay 6 health to increase the attack of all #minions in your inventory by 1. Using this decreases your max health by 1"},
         {"PuppetMaster", "Puppet Master", 4, Attr::None, 0, Tint::ExecuteRed, ICON, NONE,
          S::PUPPET_MASTER,
-         {"TargetedEffect", "TargetTypeNonBossMonsters", "PlaySoundOnUse", "ShowFxOnTarget",
+         {"TargetedEffect", "TargetedEffect.TargetTypeNonBossMonsters", "PlaySoundOnUse", "ShowFxOnTarget",
           "DirectDamage", "ApplySummonMinion"},
          "Destroy target non-boss enemy and summon a #card(MinionAncientSkeleton)"},
         {"BoneArmor", "Bone Armor", 1, Attr::Armor, INF, Tint::BlockPurple, ICON, NONE, S::BONE_ARMOR,
@@ -205,11 +205,11 @@ std::vector<Row> Rows()
          {"AddAttack", "Lifesteal"},
          "Your attack is increased by 3 and has #Lifesteal equal to the total damage. #Exhaust"},
         {"Devour", "Devour", 1, Attr::None, 0, Tint::WarmGray, ICON, NONE, S::DEVOUR,
-         {"TargetedEffect", "TargetTypeTileWithId", "PlaySoundOnUse", "ShowFxOnTarget",
+         {"TargetedEffect", "TargetedEffect.TargetTypeSpecificTileType", "PlaySoundOnUse", "ShowFxOnTarget",
           "IncreaseHeroMaxHp", "RemoveTarget"},
          "Destroy target #card(Tombstone) and increase your max health by 4 for the remainder of the dungeon. #Exhaust"},
         {"SoulLink", "Soul Link", 1, Attr::None, 0, Tint::ExecuteRed, ICON, NONE, S::SOUL_LINK,
-         {"TargetedEffect", "TargetTypeNonBossMonsters", "PlaySoundOnTarget", "ShowFxOnTarget",
+         {"TargetedEffect", "TargetedEffect.TargetTypeNonBossMonsters", "PlaySoundOnTarget", "ShowFxOnTarget",
           "SwapCurrentHealthWithTarget"},
          "Swap your current health with the current health of a non-boss target. #Exhaust"},
         {"HeartyBones", "Hearty Bones", 2, Attr::None, 0, Tint::UpgradeGreen, ICON, INSTANT,
@@ -353,7 +353,7 @@ std::vector<Row> Rows()
          {"TargetedEffect", "ShowFxOnTarget", "PlaySoundOnTarget", "TargetTypeAllMonsters", "Zap"},
          "Deal 2 #piercing damage, plus 1 for each other copy of Zap still in the dungeon deck. #Exhaust"},
         {"Charge", "Charge", 0, Attr::Attack, 0, Tint::AttackYellow, ICON, NONE, S::CHARGE,
-         {"TargetedEffect", "ShowFxOnTarget", "PlaySoundOnTarget", "TargetTypeBottomRowMonsters",
+         {"TargetedEffect", "ShowFxOnTarget", "PlaySoundOnTarget", "TargetedEffect.TargetTypeBottomRowMonsters",
           "Charge"},
          "Deal your base damage (2) to target enemy in the bottom row and gain 1 #gold. #Exhaust"},
 

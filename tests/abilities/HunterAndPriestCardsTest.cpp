@@ -90,7 +90,7 @@ struct Row
 // An effect as the tables write it: triggers, selections and composites with what they hold.
 std::string Notation(const Effect& effect)
 {
-    const std::string& name = SimpleTypeName(typeid(effect));
+    const std::string& name = NestedTypeName(typeid(effect));
     if (const auto* select = dynamic_cast<const game::Select*>(&effect))
     {
         return "Select(" +
@@ -216,7 +216,7 @@ std::vector<Row> Rows()
         {"QuickShot", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"isShot"},
          "Quick Shot", "Deal 5 #piercing damage to an enemy in the bottom row. #Exhaust",
          S::QuickShot, Tint::AttackYellow, &Texts::QuickShotFlavor, "",
-         {"TargetedEffect", "TargetTypeBottomRowMonsters", "DirectDamage", "PlaySoundOnTarget", "ShowFxOnTarget"}},
+         {"TargetedEffect", "TargetedEffect.TargetTypeBottomRowMonsters", "DirectDamage", "PlaySoundOnTarget", "ShowFxOnTarget"}},
         {"HeartShot", Kind::Ability, ItemType::Other, 1, 0, 0, 0, Attr::None, {"isShot"},
          "Heart Shot", "Deal 3 #piercing damage to target enemy and apply #bleed 1. #Exhaust",
          S::HeartShot, Tint::ExecuteRed, &Texts::HeartShotFlavor, "",

@@ -9,6 +9,7 @@
 #include "effects/base/Effect.h"
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/forms/Trap.h"
+#include "effects/perks/AttackPerks.h"
 #include "effects/perks/DeckPerks.h"
 #include "model/Ability.h"
 #include "model/BattleState.h"
@@ -40,6 +41,7 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tests/abilities/AbilityFixture.h"
+#include "text/Colors.h"
 #include "text/strings/Errors.h"
 
 #include <algorithm>
@@ -544,6 +546,74 @@ TEST_F(PerkEffectTest, StreetRatsFirstCountedTileIsFree)
     EXPECT_EQ(Dungeon().Gold, 7);
 }
 
+// A perk whose effect no trait of the catalogue builds: the effect on a perk of its own.
+template <class T> std::shared_ptr<Trait> PerkWith(const std::string& id)
+{
+    auto perk = std::make_shared<Trait>();
+    perk->Id = id;
+    perk->Effect = std::make_shared<T>();
+    perk->GiveEffectATile();
+    return perk;
+}
+
+TEST_F(PerkEffectTest, TheBerserkerEffectHitsFiveHarderOnlyWithTwoWeaponsSelected)
+{
+    struct Case
+    {
+        std::vector<const char*> selected;
+        bool isMet;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{"Sword"}, false}, Case{{"Sword", "Shield"}, false},
+                          Case{{"Sword", "Bow"}, false}, Case{{"Sword", "Sword"}, true}})
+    {
+        SCOPED_TRACE(::testing::PrintToString(c.selected));
+        TearDown();
+        SetUp();
+        auto ogre = MonsterAt("Ogre", 4);
+        int slot = 0;
+        for (const char* id : c.selected)
+        {
+            Select(*CarryNew(id, slot++));
+        }
+        const int plain = Blow(*ogre);
+        auto perk = PerkWith<Berserker>("Berserker");
+        TheHero().Perks.push_back(perk);
+        const Effect& berserker = *perk->Effect;
+        EXPECT_EQ(berserker.IsConditionMet(), c.isMet);
+        EXPECT_EQ(berserker.CanThisTileActivate(nullptr), c.isMet) << "the sticker";
+        EXPECT_EQ(Blow(*ogre) - plain, c.isMet ? 5 : 0);
+        EXPECT_EQ(berserker.PrimaryAttributeString(), "+5");
+        EXPECT_EQ(berserker.GetCantActivateReason(),
+                  "Equip at least two weapons to activate this ability");
+    }
+}
+
+TEST_F(PerkEffectTest, TheSecondRiffraffMakesOnlyTheFirstWeaponTakenCheaper)
+{
+    auto perk = PerkWith<RiffRaff2>("RiffRaff2");
+    TheHero().Perks.push_back(perk);
+    // A monster left keeps the dungeon open for takes.
+    MonsterAt("Brute", 0);
+    Dungeon().Gold = 20;
+    auto shield = PlaceNew("Shield", 6);
+    auto sword = PlaceNew("Sword", 7);
+    auto second = PlaceNew("Sword", 8);
+    for (const auto& item : {shield, sword, second})
+    {
+        item->AsItem()->Cost = 3;
+    }
+    EXPECT_EQ(shield->AsItem()->AdjustedCost(), 3) << "armour is no weapon";
+    EXPECT_EQ(sword->AsItem()->AdjustedCost(), 2);
+    Take(*shield);
+    EXPECT_EQ(Dungeon().Gold, 17);
+    EXPECT_EQ(second->AsItem()->AdjustedCost(), 2) << "taking armour does not use it up";
+    Take(*sword);
+    EXPECT_EQ(Dungeon().Gold, 15);
+    EXPECT_EQ(second->AsItem()->AdjustedCost(), 3);
+    Take(*second);
+    EXPECT_EQ(Dungeon().Gold, 12);
+}
+
 TEST_F(PerkEffectTest, OneArmedHoldsOneItemAtATimeAndMakesItemsCheaper)
 {
     Give("OneArmed");
@@ -598,6 +668,10 @@ TEST_F(PerkEffectTest, JesterGivesVisibleItemsAndAbilitiesCostsBelowFive)
             priced.back()->AsAbility()->Cost = 9;
         }
     }
+    // A junk ability keeps its price, but the jest still passes over it.
+    auto junk = PlaceNew("Spark", 8);
+    junk->AsAbility()->SpriteColor = Colors::Ability::Red;
+    junk->AsAbility()->Cost = 9;
     Discard(PlaceNew("Potion", 7));
     for (const auto& tile : priced)
     {
@@ -606,7 +680,9 @@ TEST_F(PerkEffectTest, JesterGivesVisibleItemsAndAbilitiesCostsBelowFive)
         EXPECT_LE(cost, 4);
     }
     EXPECT_EQ(curse->AsAbility()->Cost, 4);
-    EXPECT_EQ(views.CountSound(Sounds::JESTER_TRIGGERED), 1);
+    EXPECT_EQ(junk->AsAbility()->Cost, 9);
+    EXPECT_EQ(views.CountSound(Sounds::JESTER_TRIGGERED), 5)
+        << "once for each of the four repriced tiles and the junk, none for the rat and the curse";
 }
 
 TEST_F(PerkEffectTest, AlchemistAndChampionShuffleTheirCardsIntoTheDeckFromTheRunsGenerator)

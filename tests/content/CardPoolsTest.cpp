@@ -190,22 +190,17 @@ TEST_F(CardPoolsTest, TodaysChallengeNeverDrawsItsBlacklistedTiles)
                             "Sword,warrior,0,2\n");
     Meta().CustomModifiers = std::make_unique<Baron>();
     const int today = DailyChallengeUtil::TodaysSeed();
+    // The day's challenge is the run on today's seed, whatever started it.
     struct Case
     {
         const char* name;
-        std::optional<bool> mark;
         int seed;
         bool banned;
     };
-    for (const Case& c :
-         {Case{"today's challenge", true, today, true},
-          Case{"yesterday's challenge played past midnight", true, today - 1, true},
-          Case{"a mutation run on today's seed", false, today, false},
-          Case{"a save without the mark, on today's seed", std::nullopt, today, true},
-          Case{"a save without the mark, on another seed", std::nullopt, today + 1, false}})
+    for (const Case& c : {Case{"today's seed", today, true}, Case{"yesterday's", today - 1, false},
+                          Case{"tomorrow's", today + 1, false}})
     {
         SCOPED_TRACE(c.name);
-        Meta().IsDailyChallenge = c.mark;
         Meta().Seed = c.seed;
         engine::Random generator(3);
         auto drawn = IdsOf(CardPools::RandomCardsForHero(HeroClass::warrior, 3, {}, 0, &generator));

@@ -1,5 +1,6 @@
 #include "core/Provider.h"
 
+#include "audio/Sounds.h"
 #include "core/GlobalProvider.h"
 #include "core/Singleton.h"
 #include "core/Timeline.h"
@@ -112,6 +113,10 @@ TEST(GlobalProviderTest, HandsOutTheCurrentSharedServices)
     EXPECT_EQ(provider.Get<ProcessorPipeline>(), &ProcessorPipeline::Instance());
     EXPECT_EQ(provider.Get<TopBar>(), nullptr);
     EXPECT_EQ(provider.Get<TileToolTip>(), nullptr);
+    // The sound table is one object for every request: the locator hands out pointers nobody
+    // frees, so a fresh table per request would be lost memory on every sound played.
+    ASSERT_NE(provider.Get<Sounds>(), nullptr);
+    EXPECT_EQ(provider.Get<Sounds>(), provider.Get<Sounds>());
 
     EXPECT_EQ(provider.Get<ViewLocator>(), nullptr) << "no game scene";
     ViewLocator scene;

@@ -72,14 +72,14 @@ TEST_F(CampaignsTest, EveryHeroGetsItsCampaignWithTheRecordsRow)
         ASSERT_EQ(campaign->Dialogs.size(), 6u);
         for (const auto& dialog : campaign->Dialogs)
         {
-            EXPECT_EQ(dialog.lines.size(), 2u);
+            EXPECT_EQ(dialog.Lines.size(), 2u);
         }
         if (c.firstLine != nullptr)
         {
-            EXPECT_EQ(campaign->Dialogs.front().lines.front(), c.firstLine);
+            EXPECT_EQ(campaign->Dialogs.front().Lines.front(), c.firstLine);
         }
-        EXPECT_EQ(campaign->Dialogs.front().lines.back(), "this is a test line 2");
-        EXPECT_EQ(campaign->Dialogs.back().lines,
+        EXPECT_EQ(campaign->Dialogs.front().Lines.back(), "this is a test line 2");
+        EXPECT_EQ(campaign->Dialogs.back().Lines,
                   (std::vector<std::string>{"Dungeon6 text", "this is a test line 2DDD"}));
         ASSERT_EQ(campaign->Dungeons.size(), c.journeys);
         for (const auto& journey : campaign->Dungeons)
@@ -95,9 +95,9 @@ TEST_F(CampaignsTest, EveryHeroGetsItsCampaignWithTheRecordsRow)
 TEST_F(CampaignsTest, TheWarriorsSecondAndThirdLegsHaveTheirOwnLines)
 {
     const auto campaign = Campaigns::WarriorCampaign();
-    EXPECT_EQ(campaign->Dialogs[1].lines.back(), "this is a test line 2BBBB");
-    EXPECT_EQ(campaign->Dialogs[2].lines.front().substr(0, 12), "Vaziv sighed");
-    EXPECT_EQ(campaign->Dialogs[3].lines.front(), "Dungeon4 text");
+    EXPECT_EQ(campaign->Dialogs[1].Lines.back(), "this is a test line 2BBBB");
+    EXPECT_EQ(campaign->Dialogs[2].Lines.front().substr(0, 12), "Vaziv sighed");
+    EXPECT_EQ(campaign->Dialogs[3].Lines.front(), "Dungeon4 text");
 }
 
 } // namespace

@@ -135,12 +135,12 @@ std::string RuleNames(const SubDungeon& dungeon)
     for (const auto& effect : dungeon.SpecialEffects)
     {
         const Effect& rule = *effect;
-        names += (names.empty() ? "" : ",") + SimpleTypeName(typeid(rule));
+        names += (names.empty() ? "" : ",") + NestedTypeName(typeid(rule));
         if (TriggerEffect* trigger = effect->AsTriggerEffect();
             trigger != nullptr && trigger->OnTriggerEffect != nullptr)
         {
             const Effect& triggered = *trigger->OnTriggerEffect;
-            names += "(" + SimpleTypeName(typeid(triggered)) + ")";
+            names += "(" + NestedTypeName(typeid(triggered)) + ")";
         }
     }
     return names;

@@ -181,8 +181,10 @@ protected:
         int betweenDungeons = 0;
     };
 
-    // A new run of the seed on the journey map, under the modifier when one is given.
-    void StartRun(std::int32_t seed, HeroClass heroClass, const Modifier& modifier = {})
+    // A new run of the seed on the journey map, under the modifier when one is given, a
+    // standard one on the harder level given.
+    void StartRun(std::int32_t seed, HeroClass heroClass, const Modifier& modifier = {},
+                  int prestigeLevel = 0)
     {
         Pause();
         if (modifier)
@@ -191,7 +193,7 @@ protected:
         }
         else
         {
-            scripted::ScriptedRun::QueueStandardRun(seed, heroClass);
+            scripted::ScriptedRun::QueueStandardRun(seed, heroClass, prestigeLevel);
         }
         Settle();
     }
@@ -450,6 +452,28 @@ TEST_F(QuitAndContinueTest, AContinuedRunSavesWhatItsQuitSaved)
     }
     EXPECT_GT(all.inBattle, 0) << "some quits came in the middle of a battle";
     EXPECT_GT(all.betweenDungeons, 0) << "and some between dungeons";
+}
+
+// A seeded run on the levels that bring curses deals its first dungeon the same way every time:
+// the four curses are drawn two by two, each shuffled into the deck before the next is drawn.
+TEST_F(QuitAndContinueTest, ASeededRunWithCursesDealsItsFirstDungeonTheSameWay)
+{
+    StartRun(424242, HeroClass::warrior, {}, 7);
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    ASSERT_NE(dungeon, nullptr);
+    std::string dealt;
+    for (const auto& cell : dungeon->Board->Tiles)
+    {
+        dealt += (cell != nullptr ? cell->Id : std::string("-")) + " ";
+    }
+    dealt += "|";
+    for (const auto& card : dungeon->DungeonDeck.CardsReadOnly())
+    {
+        dealt += " " + card->Id;
+    }
+    EXPECT_EQ(dealt, "Gobloid ShortSword Gobloid Slash Gobloid ShortSword MinorHealth Gobloid "
+                     "Gobloid | ChainMail CurseOfWeakness ChainMail TreasureChest Slash ShortSword "
+                     "CurseOfRadiation Gobloid BucketHelm CurseOfRadiation CurseOfSilence");
 }
 
 // A trash golem's cards come a moment after its death. A quit in that moment saves them (the

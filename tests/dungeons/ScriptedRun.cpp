@@ -531,10 +531,11 @@ void ScriptedRun::StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outc
     Settle(outcome, "the run's start");
 }
 
-void ScriptedRun::QueueStandardRun(std::int32_t seed, HeroClass heroClass)
+void ScriptedRun::QueueStandardRun(std::int32_t seed, HeroClass heroClass, int prestigeLevel)
 {
     CreateNewRunTask::Execute();
     GameState& meta = *CurrentRun::Meta();
+    meta.PrestigeLevel = prestigeLevel;
     meta.Seed = seed;
     meta.Rng = engine::Random(seed);
     meta.Hero = HeroFactory::CreateHero(heroClass);

@@ -125,8 +125,9 @@ public:
     Outcome Play(std::int32_t seed, HeroClass heroClass = HeroClass::warrior, bool isHardy = false);
 
     // Queues the start of a new standard journey of the seed for the hero, shown on the journey
-    // map, as the hero selection starts one; the caller steps the engine to play it.
-    static void QueueStandardRun(std::int32_t seed, HeroClass heroClass);
+    // map, as the hero selection starts one (on the harder level given); the caller steps the
+    // engine to play it.
+    static void QueueStandardRun(std::int32_t seed, HeroClass heroClass, int prestigeLevel = 0);
 
 private:
     // What the player expects of a fight from here: whether the hero outlives the monster in

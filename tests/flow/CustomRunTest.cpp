@@ -99,26 +99,6 @@ TEST_F(CustomRunTest, AnExplicitSeedGivesTheSameJourneyAndTheRunStartsAtTheMap)
     EXPECT_EQ(Meta().Hero->HeroClass, HeroClass::warrior);
 }
 
-TEST_F(CustomRunTest, OnlyTheDaysChallengeMarksItsRunAndTheMarkIsSavedWithIt)
-{
-    Start(false, DailyChallengeUtil::TodaysSeed());
-    EXPECT_EQ(Meta().IsDailyChallenge, false) << "a modifier run on today's seed is no challenge";
-    world.Uninstall();
-    world.Install();
-    world.Pause();
-    DailyChallengeUtil::BeginTodaysChallenge(0, 0);
-    FlowWorld::Settle();
-    ASSERT_NE(CurrentRun::Meta(), nullptr);
-    EXPECT_EQ(Meta().IsDailyChallenge, true);
-
-    GameState loaded;
-    engine::FromJsonText(engine::ToJsonText(Meta()), loaded);
-    EXPECT_EQ(loaded.IsDailyChallenge, true);
-    GameState older;
-    engine::FromJsonText("{}", older);
-    EXPECT_EQ(older.IsDailyChallenge, std::nullopt) << "a save from before the mark has none";
-}
-
 TEST_F(CustomRunTest, AModifierThatClearsTheFirstDungeonStartsTheRunBetweenDungeons)
 {
     const auto rule = Start(true, 99);

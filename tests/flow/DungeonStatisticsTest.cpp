@@ -108,6 +108,30 @@ TEST_F(DungeonStatisticsTest, DiscardsAndTakesAreKeptInTheOrderTheyHappened)
     EXPECT_EQ(Stats().AcquiredTileList[0], taken);
 }
 
+// A tile told of after its last holder let go of it (used up as the event is told) is still
+// counted and kept in the lists, as a copy of its kind under its Guid.
+TEST_F(DungeonStatisticsTest, ATileNoLongerHeldIsStillRecorded)
+{
+    world.StartRun(5);
+    const auto shown = FirstOnBoard(false);
+    ASSERT_NE(shown, nullptr);
+    auto loose = std::make_unique<Tile>();
+    loose->Id = shown->Id;
+    loose->Guid = "loose";
+    loose->Provider = shown->Provider;
+
+    Stats().OnTileDiscarded(loose.get());
+    Stats().TileAcquiredAction(loose.get());
+
+    EXPECT_EQ(Stats().TilesDiscarded, 1);
+    for (const auto* list : {&Stats().DiscardedTileList, &Stats().AcquiredTileList})
+    {
+        ASSERT_EQ(list->size(), 1u);
+        EXPECT_EQ(list->front()->Id, shown->Id);
+        EXPECT_EQ(list->front()->Guid, "loose");
+    }
+}
+
 TEST_F(DungeonStatisticsTest, EveryBuffOnAMonsterIsRecordedUnderItsIdWithRepeats)
 {
     world.StartRun(5);

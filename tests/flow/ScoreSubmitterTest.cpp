@@ -81,6 +81,11 @@ protected:
         world.Pause();
         DailyChallengeUtil::BeginTodaysChallenge(0, 0);
         FlowWorld::Settle();
+        // Some days' modifiers begin the run between dungeons: on into the first one left.
+        if (CurrentRun::Dungeon() == nullptr)
+        {
+            world.Travel();
+        }
         ASSERT_NE(CurrentRun::Dungeon(), nullptr);
     }
 
@@ -100,7 +105,7 @@ private:
 
 TEST_F(ScoreSubmitterTest, ADeathStoresTheScoreOfTheDayAsADefeatWithoutTheLeftoverBonus)
 {
-    StartTodaysChallenge();
+    ASSERT_NO_FATAL_FAILURE(StartTodaysChallenge());
     Meta().ElapsedTicks = (3600 + 2 * 60 + 3) * engine::TimeSpan::TICKS_PER_SECOND;
     const int expected = ScoreUtil::GetTotalScore(Meta());
 
@@ -120,7 +125,7 @@ TEST_F(ScoreSubmitterTest, ADeathStoresTheScoreOfTheDayAsADefeatWithoutTheLeftov
 
 TEST_F(ScoreSubmitterTest, OnlyTheLastDungeonEndsTheRunInVictoryWithFiveForEveryItemLeft)
 {
-    StartTodaysChallenge();
+    ASSERT_NO_FATAL_FAILURE(StartTodaysChallenge());
     const int dungeons = static_cast<int>(Meta().CurrentJourney->Dungeons.size());
 
     CompleteDungeon(dungeons - 2);
@@ -139,7 +144,7 @@ TEST_F(ScoreSubmitterTest, OnlyTheLastDungeonEndsTheRunInVictoryWithFiveForEvery
 
 TEST_F(ScoreSubmitterTest, ASecondPlayOfTheDayReplacesTheScoreEvenWhenLower)
 {
-    StartTodaysChallenge();
+    ASSERT_NO_FATAL_FAILURE(StartTodaysChallenge());
     Profile().todaysScore.emplace(DailyChallengeUtil::TodaysSeed(),
                                   DailyScore{-1, "Zed", 1'000'000, "00:01:00", "True", true});
 
@@ -151,7 +156,7 @@ TEST_F(ScoreSubmitterTest, ASecondPlayOfTheDayReplacesTheScoreEvenWhenLower)
 
 TEST_F(ScoreSubmitterTest, ARunOnAnotherSeedIsRejectedAndStoresNothing)
 {
-    StartTodaysChallenge();
+    ASSERT_NO_FATAL_FAILURE(StartTodaysChallenge());
     const int today = DailyChallengeUtil::TodaysSeed();
     Meta().Seed = today - 1;
 

@@ -210,7 +210,7 @@ std::vector<std::string> EffectClasses(const Tile& tile)
     for (const auto& effect : tile.EffectsReadOnly())
     {
         const Effect& held = *effect;
-        names.push_back(SimpleTypeName(typeid(held)));
+        names.push_back(NestedTypeName(typeid(held)));
     }
     return names;
 }

@@ -129,7 +129,7 @@ std::vector<Row> Rows()
           "VoodooDoll"}},
         {"NecroTome", I, O, 4, 2, Attr::None, NONE, T::NECROTOME, T::NECROTOME_DESCRIPTION,
          S::NECROTOME,
-         {"TargetedEffect", "TargetTypeTileWithId", "RemoveTarget", "PlaySoundOnUse",
+         {"TargetedEffect", "TargetedEffect.TargetTypeSpecificTileType", "RemoveTarget", "PlaySoundOnUse",
           "DraftCard"}},
         {"CardososChapeau", I, R, 3, 3, Attr::Armor, NONE, T::CARDOSOS_CHAPEAU,
          T::CARDOSOS_CHAPEAU_DESCRIPTION, S::CARDOSOS_CHAPEAU,
@@ -190,7 +190,7 @@ std::vector<std::string> EffectClasses(const Tile& tile)
     for (const auto& effect : tile.EffectsReadOnly())
     {
         const Effect& held = *effect;
-        names.push_back(SimpleTypeName(typeid(held)));
+        names.push_back(NestedTypeName(typeid(held)));
     }
     return names;
 }

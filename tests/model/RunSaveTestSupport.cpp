@@ -270,7 +270,7 @@ void InstallMidDungeonRun()
     act->Id = "ActOne";
     act->Dungeons.push_back(Dungeons::SubDungeonById("Caves"));
     campaign->Dungeons.push_back(std::move(act));
-    campaign->Dialogs.push_back(Campaign::Dialog{{"The road is long.", "Walk it."}});
+    campaign->Dialogs.push_back(Campaign::TravelDialog{{"The road is long.", "Walk it."}});
     meta.CurrentCampaign = std::move(campaign);
     auto journey = std::make_unique<Journey>();
     journey->Id = Journey::STANDARD_ID;

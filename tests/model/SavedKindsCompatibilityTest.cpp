@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -61,8 +62,18 @@ engine::JsonValue WrittenRegistries()
     return registries;
 }
 
-// Whether every member the stored JSON holds is written again with the same value; members a
-// later build added to a class may come on top.
+// Members saved under another key before: the former key, then the key written now.
+const std::map<std::string, std::string>& RenamedMembers()
+{
+    static const std::map<std::string, std::string> renamed = {
+        {"_buffAppliedToMonsters", "BuffToGuidsMap"},
+        {"_hasAdded", "_isCompleted"},
+    };
+    return renamed;
+}
+
+// Whether every member the stored JSON holds is written again with the same value, a renamed
+// member under its new key only; members a later build added to a class may come on top.
 bool WritesBackEverythingStored(const engine::JsonValue& stored, const engine::JsonValue& written)
 {
     if (stored.is_object())
@@ -71,8 +82,19 @@ bool WritesBackEverythingStored(const engine::JsonValue& stored, const engine::J
         {
             return false;
         }
-        for (const auto& [key, value] : stored.items())
+        for (const auto& [storedKey, value] : stored.items())
         {
+            std::string key = storedKey;
+            if (const auto renamed = RenamedMembers().find(storedKey);
+                renamed != RenamedMembers().end())
+            {
+                if (written.contains(storedKey))
+                {
+                    ADD_FAILURE() << "the member \"" << storedKey << "\" is still written";
+                    return false;
+                }
+                key = renamed->second;
+            }
             if (!written.contains(key) || !WritesBackEverythingStored(value, written[key]))
             {
                 ADD_FAILURE() << "the member \"" << key << "\" is not written back as stored";

@@ -1,5 +1,6 @@
 #include "model/Tile.h"
 
+#include "effects/base/Effect.h"
 #include "effects/base/TargetedEffect.h"
 #include "model/Buff.h"
 #include "model/Item.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game
@@ -23,6 +25,22 @@ namespace
 using ::testing::ElementsAre;
 using testing::MakeTile;
 using testing::SpyEffect;
+
+// An effect that shows a number and an icon on its tile.
+class ShownEffect final : public Effect
+{
+public:
+    ShownEffect(std::string number, std::string icon)
+        : _number(std::move(number)), _icon(std::move(icon))
+    {
+    }
+    std::string NumericRepresentation() const override { return _number; }
+    std::string Icon() const override { return _icon; }
+
+private:
+    std::string _number;
+    std::string _icon;
+};
 
 class TileTest : public testing::RunFixture
 {
@@ -78,6 +96,8 @@ TEST_F(TileTest, TileWithoutEffectsAnswersNeutrally)
     EXPECT_EQ(tile->GetDescription(), "plain");
     EXPECT_EQ(tile->RechargeCount(), 0);
     EXPECT_EQ(tile->BlockAdded(), 0);
+    EXPECT_EQ(tile->NumericRepresentation(), "");
+    EXPECT_EQ(tile->IconRepresentation(), "");
     EXPECT_TRUE(tile->IsSelectable());
     EXPECT_EQ(tile->GetNotSelectableReason(), "");
     EXPECT_TRUE(tile->CanBeTargeted());
@@ -119,6 +139,12 @@ TEST_F(TileTest, QuestionsCombineEffectAnswersByTheirRule)
     b->IsNotSelectableReason = "b says no";
     EXPECT_FALSE(tile->IsSelectable());
     EXPECT_EQ(tile->GetNotSelectableReason(), "b says no") << "last refusing effect with a reason";
+
+    tile->AddEffect(std::make_shared<ShownEffect>("", "sword"));
+    tile->AddEffect(std::make_shared<ShownEffect>("3", "shield"));
+    tile->AddEffect(std::make_shared<ShownEffect>("5", ""));
+    EXPECT_EQ(tile->NumericRepresentation(), "3") << "first non-empty";
+    EXPECT_EQ(tile->IconRepresentation(), "sword") << "first non-empty";
 
     tile->AddEffect(std::make_shared<TargetedEffect>());
     EXPECT_TRUE(tile->RequiresTarget());

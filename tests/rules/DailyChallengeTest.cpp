@@ -10,6 +10,7 @@
 #include "model/Monster.h"
 #include "model/Reward.h"
 #include "model/SubDungeon.h"
+#include "profile/DailyChallengeApiClient.h"
 #include "rules/DailyChallengeUtil.h"
 #include "rules/RunModifiers.h"
 #include "tests/support/RunFixture.h"
@@ -77,6 +78,17 @@ struct SeedCase
     int seed;
     const char* expectedModifier;
 };
+
+TEST(DailyChallengeUtilTest, TheSeedOverrideShiftsTodaysSeedByEveryDeltaAdded)
+{
+    const int plain = DailyChallengeUtil::TodaysSeed();
+    DailyChallengeApiClient::UpdateSeedgOverride(3);
+    DailyChallengeApiClient::UpdateSeedgOverride(-1);
+    const int shifted = DailyChallengeUtil::TodaysSeed();
+    DailyChallengeApiClient::UpdateSeedgOverride(-2);
+    EXPECT_EQ(shifted, plain + 2);
+    EXPECT_EQ(DailyChallengeApiClient::SeedOverride(), 0);
+}
 
 TEST(DailyChallengeUtilTest, TheLastFourDigitsOfHalloweenAndNegativeSeedsStillChoose)
 {

@@ -1,4 +1,6 @@
+#include "core/Deck.h"
 #include "core/Stat.h"
+#include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/abilities/prestige/ModifyGemBonus.h"
 #include "effects/base/Effect.h"
 #include "engine/json/ObjectMapping.h"
@@ -13,6 +15,7 @@
 #include "rules/DungeonUtil.h"
 #include "rules/HeroUtil.h"
 #include "rules/ShopUtil.h"
+#include "rules/TileUtil.h"
 #include "tests/support/SteppedRunFixture.h"
 
 #include <algorithm>
@@ -141,6 +144,49 @@ TEST_F(PrestigeEffectsTest, AResumedFirstDungeonDoesNotAddItsCursesTwice)
     Dungeon().GlobalEffects.clear();
     StartDungeonAt(7);
     EXPECT_EQ(CursesIn(Meta().HeroDeck), 2) << "only the first dungeon brings curses";
+}
+
+// Each curse is shuffled into the dungeon deck as it comes, before the next one is drawn, so a
+// seeded run deals its first dungeon in that order; the first card stays on top.
+TEST_F(PrestigeEffectsTest, EachCurseIsShuffledIntoTheDungeonDeckBeforeTheNextIsDrawn)
+{
+    for (const char* id : {"First", "B", "C", "D", "E", "F", "G"})
+    {
+        Dungeon().DungeonDeck.AddCard(MakeTile<Item>(id));
+    }
+    Meta().Rng = engine::Random(2024);
+    engine::Random replay = Meta().Rng;
+    std::vector<std::shared_ptr<Tile>> expected(Dungeon().DungeonDeck.CardsReadOnly().begin(),
+                                                Dungeon().DungeonDeck.CardsReadOnly().end());
+    Deck<Tile> expectedDeck;
+    for (const auto& card : expected)
+    {
+        expectedDeck.AddCard(card);
+    }
+    for (int i = 0; i < 2; ++i)
+    {
+        const auto curse = TileUtil::RandomCurse(&replay);
+        ASSERT_NE(curse, nullptr);
+        expectedDeck.AddCard(curse);
+        expectedDeck.Shuffle(true, replay);
+    }
+
+    AddCursesAtDungeonStart curses(0, 2);
+    curses.DungeonStartedAction();
+
+    std::vector<std::string> dealt;
+    for (const auto& card : Dungeon().DungeonDeck.CardsReadOnly())
+    {
+        dealt.push_back(card->Id);
+    }
+    std::vector<std::string> replayed;
+    for (const auto& card : expectedDeck.CardsReadOnly())
+    {
+        replayed.push_back(card->Id);
+    }
+    EXPECT_EQ(dealt, replayed);
+    EXPECT_EQ(dealt.front(), "First");
+    EXPECT_EQ(CursesIn(Meta().HeroDeck), 2);
 }
 
 TEST_F(PrestigeEffectsTest, ACompanionInTheBeltStartsAtIntegerHalfOfItsLoweredMaximum)

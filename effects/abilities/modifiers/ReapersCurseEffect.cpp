@@ -222,7 +222,7 @@ void ReapersCurseEffect::GoToNextLevel()
     // Past the last floor there is nothing to climb to: the Ghost King's floor stays.
     CurrentLevel = std::clamp(CurrentLevel, 0, LAST_LEVEL);
     const int marks = MarksOnBoard();
-    SpecialPoints += marks * POINTS_PER_MARK;
+    SpecialPoints += marks * PointsPerMark;
     RemoveAllTilesOnBoard();
     EmptyDungeonDeck();
     SyncName();

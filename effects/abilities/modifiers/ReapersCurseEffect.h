@@ -19,7 +19,7 @@ class Hero;
 class ReapersCurseEffect final : public Effect
 {
 public:
-    static constexpr int POINTS_PER_MARK = 10;
+    static constexpr int PointsPerMark = 10;
     static constexpr int LAST_LEVEL = 6;
     // The marks never take the hero's bonus maximum below this.
     static constexpr int LOWEST_BONUS_MAX = -9;

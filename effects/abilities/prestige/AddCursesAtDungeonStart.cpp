@@ -1,6 +1,7 @@
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 
 #include "core/GlobalProvider.h"
+#include "core/RenamedField.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
@@ -31,19 +32,19 @@ void AddCursesAtDungeonStart::Describe(engine::ObjectMapper& mapper)
     Effect::Describe(mapper);
     mapper.Field("_dungeonIndex", _dungeonIndex);
     mapper.Field("_quantity", _quantity);
-    mapper.Field("_hasAdded", _hasAdded);
+    RenamedField(mapper, "_isCompleted", "_hasAdded", _isCompleted);
 }
 
 void AddCursesAtDungeonStart::OnDungeonStart()
 {
     GameState* meta = CurrentRun::Meta();
     DungeonState* dungeon = CurrentRun::Dungeon();
-    if (_hasAdded || meta == nullptr || dungeon == nullptr ||
+    if (_isCompleted || meta == nullptr || dungeon == nullptr ||
         meta->CurrentDungeonIndex != _dungeonIndex)
     {
         return;
     }
-    _hasAdded = true;
+    _isCompleted = true;
     Provider* provider = &GlobalProvider::Provider();
     for (int i = 0; i < _quantity; ++i)
     {
@@ -61,8 +62,9 @@ void AddCursesAtDungeonStart::OnDungeonStart()
         {
             dungeon->DungeonDeck.AddCard(forDungeon);
         }
+        // Each curse is shuffled in as it comes, so the next draw meets a deck already mixed.
+        dungeon->DungeonDeck.Shuffle(true, meta->Rng);
     }
-    dungeon->DungeonDeck.Shuffle(true, meta->Rng);
 }
 
 } // namespace game

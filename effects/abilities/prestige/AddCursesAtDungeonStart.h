@@ -21,7 +21,7 @@ private:
 
     int _dungeonIndex = 0;
     int _quantity = 0;
-    bool _hasAdded = false;
+    bool _isCompleted = false;
 };
 
 } // namespace game

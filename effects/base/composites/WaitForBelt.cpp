@@ -14,8 +14,8 @@ namespace game
 namespace
 {
 
-// TODO: asks the dungeon's belt view whether it is off screen once the dungeon views exist;
-// until then a belt that has a view counts as shown.
+// TODO: waits for the belt view (presenters/BeltView.h) to answer IsHidden; until it does, a
+// belt that has a view counts as shown.
 bool IsBeltHidden(const Belt& /*belt*/)
 {
     return false;

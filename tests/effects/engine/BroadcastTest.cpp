@@ -10,6 +10,7 @@
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "model/Trait.h"
+#include "presenters/DungeonHud.h"
 #include "rules/ExhaustedItemManager.h"
 #include "rules/ProcessorPipeline.h"
 #include "tests/effects/engine/RecordingDungeon.h"
@@ -74,9 +75,27 @@ private:
     std::vector<std::string>* _journal;
 };
 
+// The dungeon's heads-up display, noting when the game information widget re-reads the run.
+class RecordingHud final : public DungeonHud
+{
+public:
+    explicit RecordingHud(std::vector<std::string>* journal) : _journal(journal) {}
+    void SyncGameInfo() override { _journal->push_back("hud.SyncGameInfo"); }
+
+private:
+    std::vector<std::string>* _journal;
+};
+
 class BroadcastTest : public RecordingDungeon, public ::testing::WithParamInterface<Case>
 {
 public:
+    void TearDown() override
+    {
+        DungeonHud::Slot::Install(nullptr);
+        RecordingDungeon::TearDown();
+    }
+    void WatchTheHud() { DungeonHud::Slot::Install(std::make_unique<RecordingHud>(&journal)); }
+
     using RecordingDungeon::belt0;
     using RecordingDungeon::belt2;
     using RecordingDungeon::board0;
@@ -326,9 +345,11 @@ const std::vector<Case> BATTLE_EVENTS = {
      [](BroadcastTest& t) { Effect::NotifyFrozen(t.m4.get()); },
      Heard("OnFrozen", {"global1", "global2"})},
     {"DeathOfAMonsterOnTheBoard",
-     [](BroadcastTest& t) {
+     [](BroadcastTest& t)
+     {
          ProcessorPipeline::Instance().AddProcessor(
              std::make_shared<RecordingProcessor>(&t.journal));
+         t.WatchTheHud();
      },
      [](BroadcastTest& t) { Effect::NotifyOnMonsterDeath(t.m4.get()); },
      Then(
@@ -336,7 +357,8 @@ const std::vector<Case> BATTLE_EVENTS = {
           Heard("OnMonsterDeath", {"deckMonsterspecial", "run", "perk1", "perk2"}),
           {"global1.OnMonsterDeathAction", "global1.OnMonsterDeath", "global2.OnMonsterDeathAction",
            "global2.OnMonsterDeath", "processor.OnMonsterDefeated"},
-          Heard("OnMonsterDeath", {"belt0", "belt2", "board0", "m4", "board8"})})},
+          Heard("OnMonsterDeath", {"belt0", "belt2", "board0", "m4", "board8"}),
+          {"hud.SyncGameInfo"}})},
     {"DeathOfAMonsterAlreadyOffTheBoardWalksTheUsedTilesOnce",
      [](BroadcastTest& t)
      {
@@ -399,9 +421,11 @@ const std::vector<Case> RUN_EVENTS = {
      Heard("DungeonVictoriousAction", {"run"})},
     {"PlayerDeath", NOTHING, [](BroadcastTest&) { Effect::NotifyPlayerDeath(); },
      Heard("OnPlayerDeathAction", {"board0", "m4", "board8", "global1", "global2", "run"})},
-    {"GoldUpdatedReachesTheRunBeforeThePerks", NOTHING,
+    {"GoldUpdatedReachesTheRunBeforeThePerksThenTheShownScore",
+     [](BroadcastTest& t) { t.WatchTheHud(); },
      [](BroadcastTest&) { Effect::NotifyGoldUpdated(-3); },
-     Heard("OnGoldUpdatedAction", {"belt0", "belt2", "run", "perk1", "perk2"})},
+     Then({Heard("OnGoldUpdatedAction", {"belt0", "belt2", "run", "perk1", "perk2"}),
+           {"hud.SyncGameInfo"}})},
     {"EnteredShop", NOTHING, [](BroadcastTest&) { Effect::NotifyEnteredShop(); },
      Heard("OnEnteredShop", {"run"})},
     {"TilePurchasedInShop", NOTHING,

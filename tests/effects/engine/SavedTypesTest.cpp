@@ -1,6 +1,7 @@
 #include "content/TileFactory.h"
 #include "core/Stat.h"
 #include "core/TypeName.h"
+#include "effects/abilities/GlobalStatListener.h"
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/base/Effect.h"
 #include "effects/base/composites/ApplyNTimes.h"
@@ -30,8 +31,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -57,8 +60,13 @@ template <class Base> std::shared_ptr<Base> RoundTrip(std::shared_ptr<Base> obje
     return loaded;
 }
 
+// Classes renamed after saves existed keep the tag they were saved under.
+const std::map<std::string, std::string> FORMER_TAGS = {
+    {"TargetedEffect.TargetTypeTileWithId", "TargetedEffect.TargetTypeSpecificTileType"},
+};
+
 // Every class of a registry is built from its tag, saved, loaded and saved again to the same
-// text, and is the class its tag names.
+// text, and is the class its tag names (or named, for a renamed class).
 template <class Base> void CheckRegistry()
 {
     const auto& registry = SavedTypes(static_cast<const Base*>(nullptr));
@@ -68,7 +76,9 @@ template <class Base> void CheckRegistry()
         SCOPED_TRACE(std::string(entry.tag));
         std::shared_ptr<Base> object = entry.create();
         const std::string tag(entry.tag);
-        EXPECT_EQ(tag.substr(tag.rfind('.') + 1), SimpleTypeName(*entry.type));
+        const auto renamed = FORMER_TAGS.find(tag);
+        const std::string named = renamed != FORMER_TAGS.end() ? renamed->second : tag;
+        EXPECT_EQ(named.substr(named.rfind('.') + 1), SimpleTypeName(*entry.type));
         const std::string first = engine::ToJsonText(object);
         std::shared_ptr<Base> loaded;
         ASSERT_NO_THROW(engine::FromJsonText(first, loaded));
@@ -172,6 +182,10 @@ template <class Base> std::set<std::string> RegisteredTags()
     for (const auto& entry : SavedTypes(static_cast<const Base*>(nullptr)).Entries())
     {
         std::string tag(entry.tag);
+        if (const auto renamed = FORMER_TAGS.find(tag); renamed != FORMER_TAGS.end())
+        {
+            tag = renamed->second;
+        }
         if (const auto dot = tag.find('.'); dot != std::string::npos)
         {
             tag.replace(dot, 1, "::");
@@ -351,6 +365,68 @@ TEST_F(LatchSaveTest, NestedChildrenFiltersAndProvidersComeBack)
     EXPECT_NE(text.find("\"Rat\""), std::string::npos);
     EXPECT_NE(text.find("\"DoMultipleTimes\""), std::string::npos);
     EXPECT_NE(text.find("\"Subtraction\""), std::string::npos);
+}
+
+// Effects as the build before the renames wrote them, with state in the renamed members: they
+// load with that state and are written back under the new keys only.
+TEST_F(LatchSaveTest, MembersSavedUnderTheirFormerKeysLoadAndAreWrittenUnderTheNewOnes)
+{
+    // A curse to add, should the loaded latch be lost.
+    TileFactory::SetAllTilesLookup(
+        []
+        {
+            auto curse = std::make_shared<Tile>();
+            curse->Id = "Doom";
+            curse->IsCurse = true;
+            return std::vector<std::shared_ptr<Tile>>{curse};
+        });
+    TileFactory::SetBuilderLookup([](const std::string&) -> TileFactory::Builder
+                                  { return [] { return std::make_shared<Tile>(); }; });
+    struct Case
+    {
+        const char* formerKey;
+        const char* key;
+        const char* saved;
+        std::function<void(Effect&)> expectState;
+    };
+    const std::vector<Case> cases = {
+        {"_hasAdded", "_isCompleted",
+         R"({"$type": "AddCursesAtDungeonStart", "Id": "", "CantActivateReason": "",
+             "IsNotSelectableReason": "", "_dungeonIndex": 0, "_quantity": 2,
+             "_hasAdded": true})",
+         [this](Effect& curses)
+         {
+             curses.DungeonStartedAction();
+             EXPECT_EQ(Meta().HeroDeck.TotalCount(), 0) << "the curses came before the save";
+         }},
+        {"_buffAppliedToMonsters", "BuffToGuidsMap",
+         R"({"$type": "GlobalStatListener", "Id": "", "CantActivateReason": "",
+             "IsNotSelectableReason": "", "HealthLost": 3, "TilesDiscarded": 1,
+             "DiscardedTileList": [], "AcquiredTileList": [],
+             "_buffAppliedToMonsters": {"Poison": ["ogre", "ogre"], "Frozen": ["rat"]}})",
+         [](Effect& stats)
+         {
+             auto& listener = dynamic_cast<GlobalStatListener&>(stats);
+             EXPECT_EQ(listener.BuffAppliedToMonsters("Poison"),
+                       (std::vector<std::string>{"ogre", "ogre"}));
+             EXPECT_EQ(listener.BuffAppliedToMonsters("Frozen"), std::vector<std::string>{"rat"});
+             EXPECT_EQ(listener.HealthLost, 3);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.formerKey);
+        std::shared_ptr<Effect> loaded;
+        engine::FromJsonText(c.saved, loaded);
+        ASSERT_NE(loaded, nullptr);
+        const engine::JsonValue written = engine::JsonValue::parse(engine::ToJsonText(loaded));
+        EXPECT_FALSE(written.contains(c.formerKey));
+        ASSERT_TRUE(written.contains(c.key));
+        EXPECT_EQ(written[c.key], engine::JsonValue::parse(c.saved)[c.formerKey]);
+        c.expectState(*loaded);
+    }
+    TileFactory::SetAllTilesLookup({});
+    TileFactory::SetBuilderLookup({});
 }
 
 TEST(SavedTypesTest, AnUnknownEffectTagFailsTheLoad)

@@ -27,7 +27,7 @@
 #include "effects/base/selectors/TilesInSameRowAsTarget.h"
 #include "effects/base/selectors/targeted/TargetTypeBottomRowMonsters.h"
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
+#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
 #include "model/Ability.h"
 #include "model/Item.h"
 #include "model/Minion.h"
@@ -260,7 +260,7 @@ TEST_F(SelectorTest, BoardSelectorsListTheirOwnKindInCellOrder)
          false},
         {"no filter", [] { return std::make_shared<TargetTypeFilter>(); }, {}, false, false, false},
         {"tile with id",
-         [] { return std::make_shared<TargetedEffect::TargetTypeTileWithId>("Potion"); },
+         [] { return std::make_shared<TargetedEffect::TargetTypeSpecificTileType>("Potion"); },
          {"Potion"},
          true,
          false,

@@ -10,12 +10,12 @@ namespace game
 
 // Lists the tiles of one id on the board, in cell order; its card shows at once whether it can
 // be activated.
-class TargetedEffect::TargetTypeTileWithId final : public RefusingSelector
+class TargetedEffect::TargetTypeSpecificTileType final : public RefusingSelector
 {
 public:
-    TargetTypeTileWithId();
-    explicit TargetTypeTileWithId(std::string tileId);
-    ~TargetTypeTileWithId() override;
+    TargetTypeSpecificTileType();
+    explicit TargetTypeSpecificTileType(std::string tileId);
+    ~TargetTypeSpecificTileType() override;
 
     void Describe(engine::ObjectMapper& mapper);
     TileList ValidTargets() const override;

@@ -1,4 +1,4 @@
-#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
+#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
 
 #include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
@@ -9,25 +9,25 @@
 namespace game
 {
 
-TargetedEffect::TargetTypeTileWithId::TargetTypeTileWithId()
+TargetedEffect::TargetTypeSpecificTileType::TargetTypeSpecificTileType()
     : RefusingSelector(OnArrival::RedrawTile)
 {
 }
 
-TargetedEffect::TargetTypeTileWithId::TargetTypeTileWithId(std::string tileId)
+TargetedEffect::TargetTypeSpecificTileType::TargetTypeSpecificTileType(std::string tileId)
     : RefusingSelector(OnArrival::RedrawTile), TileId(std::move(tileId))
 {
 }
 
-TargetedEffect::TargetTypeTileWithId::~TargetTypeTileWithId() = default;
+TargetedEffect::TargetTypeSpecificTileType::~TargetTypeSpecificTileType() = default;
 
-void TargetedEffect::TargetTypeTileWithId::Describe(engine::ObjectMapper& mapper)
+void TargetedEffect::TargetTypeSpecificTileType::Describe(engine::ObjectMapper& mapper)
 {
     Effect::Describe(mapper);
     mapper.Field("TileId", TileId);
 }
 
-Effect::TileList TargetedEffect::TargetTypeTileWithId::ValidTargets() const
+Effect::TileList TargetedEffect::TargetTypeSpecificTileType::ValidTargets() const
 {
     return selection::OnBoardWhere(selection::DungeonBoard(),
                                    [this](const game::Tile& tile) { return tile.Id == TileId; });
