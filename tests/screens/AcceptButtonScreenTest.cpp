@@ -2,6 +2,7 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/views/TileTemplates.h"
+#include "ui/views/TileView.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -199,6 +201,52 @@ TEST_F(AcceptButtonScreenTest, AHealthCostButtonShowsItsPriceAndChargesItOnce)
     EXPECT_EQ(Health(), health - 2) << "paid once for a double click";
     EXPECT_GT(CurrentRun::Dungeon()->Gold, gold);
     ASSERT_NE(Shot("5-health-paid"), nullptr);
+}
+
+TEST_F(AcceptButtonScreenTest, AShowingIsHiddenOnlyByItsOwnHandle)
+{
+    std::shared_ptr<Tile> vial =
+        Catalogue::Get().TileById("MinorHealth", &GlobalProvider::Provider());
+    ASSERT_NE(vial, nullptr);
+    DungeonViews::CreateTileView(*vial);
+    AddTileToBeltTask::Execute(vial, true, false, nullptr);
+    Idle();
+    int presses = 0;
+    const auto press = [&presses] { ++presses; };
+    const AcceptButton::ShownId first =
+        AcceptButton::ShowAbove(*vial, CoreUiAssetsLoader::ACCEPT_BUTTON, 100.0f, {}, press);
+    ASSERT_NE(first, 0);
+    AcceptButton* button = AcceptButton::Find(first);
+    ASSERT_NE(button, nullptr);
+    AcceptButton::Hide(first);
+    EXPECT_FALSE(button->Object().IsActiveSelf());
+    EXPECT_NE(button->Object().Parent(), ViewOf(*vial)) << "put away off the card";
+
+    // The pool hands the same button out again; the first showing's late hide leaves it up.
+    const AcceptButton::ShownId second =
+        AcceptButton::ShowAbove(*vial, CoreUiAssetsLoader::ACCEPT_BUTTON, 100.0f, {}, press);
+    ASSERT_EQ(AcceptButton::Find(second), button);
+    AcceptButton::Hide(first);
+    EXPECT_TRUE(button->Object().IsActiveInHierarchy());
+    EXPECT_EQ(AcceptButton::Newest(), button);
+
+    // A hidden button keeps no press listener: pressing what the pool holds runs nothing.
+    AcceptButton::Hide(second);
+    button->Button()->Invoke();
+    EXPECT_EQ(presses, 0);
+    EXPECT_EQ(AcceptButton::Newest(), nullptr);
+
+    // A card let go of its tile, as its release does, takes no button with it.
+    const AcceptButton::ShownId third =
+        AcceptButton::ShowAbove(*vial, CoreUiAssetsLoader::ACCEPT_BUTTON, 100.0f, {}, press);
+    AcceptButton* shown = AcceptButton::Find(third);
+    ASSERT_NE(shown, nullptr);
+    auto* card = dynamic_cast<TileView*>(vial->GetView());
+    ASSERT_NE(card, nullptr);
+    card->Detach();
+    Frame();
+    EXPECT_EQ(AcceptButton::Find(third), nullptr) << "its card shows no vial now";
+    EXPECT_FALSE(shown->Object().IsActiveSelf());
 }
 
 } // namespace

@@ -101,7 +101,8 @@ AcceptButton::ShownId AcceptButton::ShowAbove(Tile& tile, const std::string& ass
     {
         clicked.Subscribe(std::move(onPress));
     }
-    button->_tileView = card;
+    button->_tileView = view;
+    button->_tile = &tile;
     button->_shown = ++LastShown();
     auto& made = Made();
     std::erase_if(made, [](const engine::Handle<AcceptButton>& handle) { return !handle; });
@@ -168,6 +169,7 @@ void AcceptButton::PutAway()
 {
     _shown = 0;
     _tileView = nullptr;
+    _tile = nullptr;
     if (engine::Button* button = _button.Get())
     {
         button->OnClick().Clear();
@@ -186,23 +188,26 @@ bool AcceptButton::IsBoardInFront()
 
 void AcceptButton::OnUpdate()
 {
-    if (_shown == 0)
-    {
-        return;
-    }
-    // A card that went back to its pool, or on to another tile, takes no button with it.
-    engine::SceneObject* card = _tileView.Get();
-    if (card == nullptr || Object().Parent() != card)
-    {
-        PutAway();
-        return;
-    }
-    if (KeyboardManager::Instance().IsConfirmButtonTapped() && IsBoardInFront() && Newest() == this)
+    if (_shown != 0 && KeyboardManager::Instance().IsConfirmButtonTapped() && IsBoardInFront() &&
+        Newest() == this)
     {
         if (engine::Button* button = _button.Get())
         {
             button->Invoke();
         }
+    }
+}
+
+void AcceptButton::OnLateUpdate()
+{
+    if (_shown == 0)
+    {
+        return;
+    }
+    const TileView* view = _tileView.Get();
+    if (view == nullptr || Object().Parent() != &view->Object() || view->GetTile() != _tile)
+    {
+        PutAway();
     }
 }
 

@@ -20,6 +20,7 @@ namespace game
 {
 
 class Tile;
+class TileView;
 
 // The button over a selected belt tile that uses it: a plain one with a tick, or one that shows
 // what the use costs in health or gold. It rides on the tile's view, above the card, drawn over
@@ -63,6 +64,9 @@ public:
 
 protected:
     void OnUpdate() override;
+    // After every update of the frame and before it is drawn: a card that went back to its pool
+    // or on to another tile takes no button with it.
+    void OnLateUpdate() override;
 
 private:
     // Whether the keys are the board's now: no screen open, no tutorial step waiting.
@@ -72,7 +76,9 @@ private:
 
     engine::Handle<engine::Button> _button;
     engine::Handle<engine::TextGraphic> _label;
-    engine::Handle<engine::SceneObject> _tileView;
+    engine::Handle<TileView> _tileView;
+    // Compared with what the card shows, never followed.
+    const Tile* _tile = nullptr;
     ShownId _shown = 0;
 };
 
