@@ -12,7 +12,9 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
+#include "presenters/BattleScene.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
@@ -247,6 +249,40 @@ TEST_F(AcceptButtonScreenTest, AShowingIsHiddenOnlyByItsOwnHandle)
     Frame();
     EXPECT_EQ(AcceptButton::Find(third), nullptr) << "its card shows no vial now";
     EXPECT_FALSE(shown->Object().IsActiveSelf());
+}
+
+TEST_F(AcceptButtonScreenTest, ATargetedPotionInBattleIsThrownAtTheMonsterThroughItsButton)
+{
+    std::shared_ptr<Tile> potion =
+        Catalogue::Get().TileById("PoisonPotion", &GlobalProvider::Provider());
+    ASSERT_NE(potion, nullptr);
+    DungeonViews::CreateTileView(*potion);
+    AddTileToBeltTask::Execute(potion, true, false, nullptr);
+    Idle();
+    std::shared_ptr<Tile> foe;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        foe = foe == nullptr && tile->AsMonster() != nullptr ? tile : foe;
+    }
+    ASSERT_NE(foe, nullptr) << "the seeded board holds a monster";
+    Click(*ViewOf(*foe));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+
+    // In battle the potion needs no target: its button throws it at the monster fought.
+    Key(std::to_string(TheBelt().IndexOfTile(potion.get()) + 1));
+    AcceptButton* button = ButtonOver(*potion);
+    ASSERT_NE(button, nullptr) << "choosing the potion in battle shows its button";
+    Frames(10);
+    ExpectAboveItsCard(*button, *potion);
+    ASSERT_NE(Shot("6-in-battle"), nullptr);
+    Click(button->Button()->Object());
+    EXPECT_TRUE(PumpUntil([&] { return foe->AsMonster()->IsPoisoned(); }));
+    Idle();
+    EXPECT_FALSE(TheBelt().IsTileSelected(potion.get())) << "throwing puts the potion down";
+    EXPECT_EQ(AcceptButton::Newest(), nullptr);
+    EXPECT_NE(BattleScene::Current(), nullptr) << "the battle goes on";
+    ASSERT_NE(Shot("7-thrown"), nullptr);
 }
 
 } // namespace
