@@ -77,8 +77,13 @@ AcceptButton::ShownId AcceptButton::ShowAbove(Tile& tile, const std::string& ass
     }
     AcceptButton* button =
         ChromeTemplates::Take<AcceptButton>(Assets::CoreUiAssets, asset, "accept button", true);
-    if (button == nullptr || button->Button() == nullptr)
+    if (button == nullptr)
     {
+        return 0;
+    }
+    if (button->Button() == nullptr)
+    {
+        button->Object().SetActive(false);
         return 0;
     }
     engine::SceneObject& card = view->Object();
