@@ -15,6 +15,7 @@
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/CombatText.h"
+#include "ui/chrome/AcceptButton.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/ErrorMessageView.h"
@@ -195,6 +196,7 @@ void ChromeTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(core, CoreUiAssetsLoader::StylizedPing,
                         Builder<&StylizedPing::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::SPIDER, Builder<&Spider::BuildTemplate>());
+    AcceptButton::Register(catalog);
     catalog.AddTemplate(core, CoreUiAssetsLoader::TRAIL_HOST, Builder<&TrailHost::BuildTemplate>());
     const std::string_view effects = Assets::ASSET_BUNDLE_EFFECTS;
     catalog.AddTemplate(effects, Assets::EFFECTS_PREFAB_SPELLANIMATION,

@@ -30,6 +30,7 @@
 #include "presenters/TopBar.h"
 #include "presenters/TopBarPresenter.h"
 #include "rules/TileUtil.h"
+#include "ui/chrome/AcceptButton.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/screens/BattleScreen.h"
@@ -227,16 +228,18 @@ void DrawnActionViews::ShowBattleCancelButton()
     }
 }
 
-ActionViews::ButtonHandle DrawnActionViews::ShowButtonAbove(Tile& /*tile*/,
-                                                            const std::string& /*buttonAsset*/,
-                                                            float /*raise*/,
-                                                            const std::string& /*label*/,
-                                                            std::function<void()> /*onPress*/)
+ActionViews::ButtonHandle DrawnActionViews::ShowButtonAbove(Tile& tile,
+                                                            const std::string& buttonAsset,
+                                                            float raise, const std::string& label,
+                                                            std::function<void()> onPress)
 {
-    return 0;
+    return AcceptButton::ShowAbove(tile, buttonAsset, raise, label, std::move(onPress));
 }
 
-void DrawnActionViews::HideButton(ButtonHandle /*button*/) {}
+void DrawnActionViews::HideButton(ButtonHandle button)
+{
+    AcceptButton::Hide(button);
+}
 
 void DrawnMinionViews::HideTopBar()
 {
