@@ -176,8 +176,12 @@ bool DataExportApiClient::IsExportAccepted(std::string_view body, const std::str
     {
         return true;
     }
-    if (const auto found = parsed.find("error");
-        found != parsed.end() && !found->is_null() && !(found->is_boolean() && !found->get<bool>()))
+    const auto isNoError = [](const nlohmann::json& value)
+    {
+        return value.is_null() || (value.is_boolean() && !value.get<bool>()) ||
+               (value.is_string() && value.get_ref<const std::string&>().empty());
+    };
+    if (const auto found = parsed.find("error"); found != parsed.end() && !isNoError(*found))
     {
         return fail("the service refused the export: " + found->dump());
     }
