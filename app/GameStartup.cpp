@@ -62,6 +62,10 @@
 #include "ui/shop/ShopScreens.h"
 #include "ui/views/DungeonViewPresenters.h"
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace game
 {
 namespace
@@ -114,6 +118,48 @@ engine::Routine Boot(engine::SceneManager& scenes)
     engine::Log::Info("Ninecell started");
 }
 
+// Writes killed half-way (a crash, a power cut) leave their temporary files beside the files
+// written; the profile store clears its own folders when it loads, these are the others. The
+// cloud folder matters most: a sync tool would copy them to every other machine.
+void RemoveStaleTempFiles(const StartupFolders& folders, const std::string& cloudFolder)
+{
+    std::vector<std::string> places = {cloudFolder};
+    if (folders.preferences != nullptr)
+    {
+        places.push_back(
+            std::filesystem::path(folders.preferences->FilePath()).parent_path().string());
+    }
+    for (const std::string& folder : places)
+    {
+        if (const int removed = engine::Files::RemoveStaleTempFiles(folder); removed > 0)
+        {
+            engine::Log::Info("Removed " + std::to_string(removed) +
+                              " temporary files of interrupted writes in " + folder);
+        }
+    }
+}
+
+// Starts the cloud store and compares it with the profile. Saves made before this (the
+// profile's upgrade, a restore from a backup) reached the local files only; unless the
+// comparison put a choice to the player, they are copied into the store now.
+void StartCloud(const StartupFolders& folders)
+{
+    Storage& storage = Storage::Instance();
+    CloudManager::SetMirroring(storage.ActiveSave != nullptr &&
+                               storage.ActiveSave->shouldUseCloudSave);
+    CloudManager::Init(folders.deviceName, engine::Platform::DeviceModel());
+    if (CloudManager::IsMirroring() && !CloudManager::IsDecisionRaised())
+    {
+        CloudMirroringClient::MirrorUnmirrored();
+    }
+    else
+    {
+        // The player's choice writes whichever copy wins.
+        CurrentPlatform::Flush();
+        CloudMirroringClient::TakeUnmirrored();
+    }
+}
+
 } // namespace
 
 void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
@@ -149,6 +195,16 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
         UiSpaceTopBar::SetTopMargin(
             folders.preferences->GetFloat(UiSpaceTopBar::PREF_TOP_MARGIN, 0.0f));
     }
+    // The cloud store: a folder of the device's preferences (one a sync tool shares), else
+    // "cloud" in the data folder.
+    std::string cloudFolder = folders.preferences != nullptr
+                                  ? folders.preferences->GetString(PREF_CLOUD_FOLDER)
+                                  : std::string();
+    if (cloudFolder.empty())
+    {
+        cloudFolder = engine::Files::Combine(folders.userData, "cloud");
+    }
+    RemoveStaleTempFiles(folders, cloudFolder);
     // The desktop client mirrors the save files into the cloud folder while cloud sync is on.
     PlatformSettings platform{folders.userData, {}, {}};
     platform.preferredClient = [](const std::string& dataPath)
@@ -168,19 +224,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
         SaveData::Upgrade(*storage.ActiveSave);
     }
     RunManager::Load();
-    // The cloud store: a folder of the device's preferences (one a sync tool shares), else
-    // "cloud" in the data folder. Compared with the profile once, now that it is loaded.
-    std::string cloudFolder = folders.preferences != nullptr
-                                  ? folders.preferences->GetString(PREF_CLOUD_FOLDER)
-                                  : std::string();
-    if (cloudFolder.empty())
-    {
-        cloudFolder = engine::Files::Combine(folders.userData, "cloud");
-    }
-    CloudManager::InstallProvider(std::make_unique<FileCloudProvider>(cloudFolder));
-    CloudManager::SetMirroring(storage.ActiveSave != nullptr &&
-                               storage.ActiveSave->shouldUseCloudSave);
-    CloudManager::Init(folders.deviceName, engine::Platform::DeviceModel());
+    CloudManager::InstallProvider(std::make_unique<FileCloudProvider>(std::move(cloudFolder)));
     // The bank choice reads the language before the loader moves NextLanguage into place.
     BootAudio::LoadBanks(storage.ActiveSave.get(), CurrentPlatform::GetSystemLanguage());
     BootAudio::Install();
@@ -211,6 +255,9 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     // After the hero screens, whose menu routes it adds the book to.
     EncyclopediaScreens::Install();
     ModeScreens::Install();
+    // Compared with the profile once, now that it is loaded and the online screens hold a
+    // decision for the menu.
+    StartCloud(folders);
     engine::Log::Info("Language: " + language);
 
     engine::SceneManager& scenes = engine.Scenes();

@@ -1,15 +1,18 @@
 #include "engine/Files.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <limits>
 #include <system_error>
 
 #if defined(_WIN32)
 #include <process.h>
 #else
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,18 +45,39 @@ std::string FolderOf(const std::string& path)
 
 std::atomic<unsigned> tempCounter{0};
 
+int CurrentProcessId();
+
 std::string TempPathFor(const std::string& path)
 {
-#if defined(_WIN32)
-    const int pid = _getpid();
-#else
-    const int pid = static_cast<int>(getpid());
-#endif
+    const int pid = CurrentProcessId();
     return path + ".tmp-" + std::to_string(pid) + "-" + std::to_string(tempCounter.fetch_add(1));
 }
 
-std::optional<std::string> ReadBytes(const std::string& path, std::string& error)
+std::atomic<std::size_t> readCeiling{std::numeric_limits<std::size_t>::max()};
+
+// When this process began, as the file system's clock tells it: a temporary file of our own
+// process id older than this was left by an earlier process that had the same id.
+const fs::file_time_type processStart = fs::file_time_type::clock::now();
+
+int CurrentProcessId()
 {
+#if defined(_WIN32)
+    return _getpid();
+#else
+    return static_cast<int>(getpid());
+#endif
+}
+
+std::string TooLarge(const std::string& path, std::size_t maxBytes)
+{
+    return "Cannot read " + Quoted(path) + ": it is larger than " + std::to_string(maxBytes) +
+           " bytes";
+}
+
+std::optional<std::string> ReadBytes(const std::string& path, std::size_t maxBytes,
+                                     std::string& error)
+{
+    maxBytes = std::min(maxBytes, readCeiling.load());
     std::error_code code;
     const fs::file_status status = fs::status(path, code);
     if (status.type() == fs::file_type::not_found)
@@ -71,6 +95,20 @@ std::optional<std::string> ReadBytes(const std::string& path, std::string& error
         error = "Cannot read " + Quoted(path) + ": it is a folder";
         return std::nullopt;
     }
+    // A named pipe would block the read until something writes to it, and a device such as
+    // /dev/zero never ends; only the bytes of a regular file are ours to read.
+    if (!fs::is_regular_file(status))
+    {
+        error = "Cannot read " + Quoted(path) + ": it is not a regular file";
+        return std::nullopt;
+    }
+#if defined(_WIN32)
+    const std::uintmax_t size = fs::file_size(path, code);
+    if (!code && size > maxBytes)
+    {
+        error = TooLarge(path, maxBytes);
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in)
     {
@@ -78,15 +116,122 @@ std::optional<std::string> ReadBytes(const std::string& path, std::string& error
         error = "Cannot open " + Quoted(path) + ": " + ErrnoText(cause);
         return std::nullopt;
     }
-    std::ostringstream content;
-    content << in.rdbuf();
+    std::string content;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    {
+        content.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (content.size() > maxBytes)
+        {
+            error = TooLarge(path, maxBytes);
+            return std::nullopt;
+        }
+    }
     if (in.bad())
     {
-        const int cause = errno;
-        error = "Cannot read " + Quoted(path) + ": " + ErrnoText(cause);
+        error = "Cannot read " + Quoted(path);
         return std::nullopt;
     }
-    return std::move(content).str();
+    return content;
+#else
+    // Opened without blocking, and checked again on the descriptor: the name may have been
+    // swapped for a pipe between the look above and the open.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+    {
+        const int cause = errno;
+        error = "Cannot open " + Quoted(path) + ": " + ErrnoText(cause);
+        return std::nullopt;
+    }
+    struct stat opened
+    {
+    };
+    if (fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode))
+    {
+        close(descriptor);
+        error = "Cannot read " + Quoted(path) + ": it is not a regular file";
+        return std::nullopt;
+    }
+    if (static_cast<std::uintmax_t>(opened.st_size) > maxBytes)
+    {
+        close(descriptor);
+        error = TooLarge(path, maxBytes);
+        return std::nullopt;
+    }
+    std::string content;
+    content.reserve(static_cast<std::size_t>(opened.st_size));
+    char buffer[65536];
+    for (;;)
+    {
+        const ssize_t got = read(descriptor, buffer, sizeof buffer);
+        if (got < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            const int cause = errno;
+            close(descriptor);
+            error = "Cannot read " + Quoted(path) + ": " + ErrnoText(cause);
+            return std::nullopt;
+        }
+        if (got == 0)
+        {
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+        // The file may grow while it is read.
+        if (content.size() > maxBytes)
+        {
+            close(descriptor);
+            error = TooLarge(path, maxBytes);
+            return std::nullopt;
+        }
+    }
+    close(descriptor);
+    return content;
+#endif
+}
+
+// The process id in a temporary name "<name>.tmp-<pid>-<n>", or none for any other name.
+std::optional<int> TempFileProcess(const std::string& name)
+{
+    const std::size_t marker = name.rfind(".tmp-");
+    if (marker == std::string::npos || marker == 0)
+    {
+        return std::nullopt;
+    }
+    const std::string_view rest = std::string_view(name).substr(marker + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 >= rest.size())
+    {
+        return std::nullopt;
+    }
+    int pid = 0;
+    const auto [pidEnd, pidError] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (pidError != std::errc() || pidEnd != rest.data() + dash || pid <= 0)
+    {
+        return std::nullopt;
+    }
+    unsigned counter = 0;
+    const auto [end, counterError] =
+        std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), counter);
+    if (counterError != std::errc() || end != rest.data() + rest.size())
+    {
+        return std::nullopt;
+    }
+    return pid;
+}
+
+bool IsProcessRunning(int pid)
+{
+#if defined(_WIN32)
+    (void)pid;
+    // Without a cheap check every other process counts as running, and its files stay.
+    return true;
+#else
+    return kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
 }
 
 #if defined(_WIN32)
@@ -276,10 +421,10 @@ FileStatus WriteReplacing(const std::string& path, std::string_view contents)
 
 } // namespace
 
-FileText Files::ReadAllText(const std::string& path)
+FileText Files::ReadAllText(const std::string& path, std::size_t maxBytes)
 {
     FileText result;
-    std::optional<std::string> bytes = ReadBytes(path, result.error);
+    std::optional<std::string> bytes = ReadBytes(path, maxBytes, result.error);
     if (bytes)
     {
         if (std::string_view(*bytes).starts_with(UTF8_BOM))
@@ -289,6 +434,56 @@ FileText Files::ReadAllText(const std::string& path)
         result.text = std::move(bytes);
     }
     return result;
+}
+
+Files::ScopedReadLimit::ScopedReadLimit(std::size_t maxBytes) : _previous(readCeiling.load())
+{
+    readCeiling = maxBytes;
+}
+
+Files::ScopedReadLimit::~ScopedReadLimit()
+{
+    readCeiling = _previous;
+}
+
+int Files::RemoveStaleTempFiles(const std::string& folder)
+{
+    std::error_code code;
+    fs::directory_iterator entries(folder, code);
+    if (code)
+    {
+        return 0;
+    }
+    const int self = CurrentProcessId();
+    int removed = 0;
+    for (const fs::directory_entry& entry : entries)
+    {
+        std::error_code entryCode;
+        if (!entry.is_regular_file(entryCode) || entry.is_symlink(entryCode))
+        {
+            continue;
+        }
+        const std::optional<int> pid = TempFileProcess(entry.path().filename().string());
+        if (!pid)
+        {
+            continue;
+        }
+        bool isStale = false;
+        if (*pid == self)
+        {
+            const fs::file_time_type written = entry.last_write_time(entryCode);
+            isStale = !entryCode && written < processStart;
+        }
+        else
+        {
+            isStale = !IsProcessRunning(*pid);
+        }
+        if (isStale && fs::remove(entry.path(), entryCode) && !entryCode)
+        {
+            ++removed;
+        }
+    }
+    return removed;
 }
 
 bool Files::Exists(const std::string& path)
@@ -365,6 +560,17 @@ FileStatus Files::CreateDirectories(const std::string& path)
     return FileStatus::Success();
 }
 
+FileStatus Files::CheckWritable(const std::string& folder)
+{
+    const std::string probe = Combine(folder, ".write-check");
+    const FileStatus written = WriteAllTextAtomic(probe, "");
+    if (!written)
+    {
+        return written;
+    }
+    return Delete(probe);
+}
+
 FileStatus Files::WriteAllTextAtomic(const std::string& path, std::string_view contents)
 {
     if (path.empty())
@@ -382,7 +588,7 @@ FileStatus Files::WriteAllTextAtomic(const std::string& path, std::string_view c
 FileStatus Files::CopyAtomic(const std::string& source, const std::string& destination)
 {
     std::string error;
-    const std::optional<std::string> bytes = ReadBytes(source, error);
+    const std::optional<std::string> bytes = ReadBytes(source, DEFAULT_MAX_READ_BYTES, error);
     if (!bytes)
     {
         return FileStatus::Failure("Cannot copy to " + Quoted(destination) + ": " + error);

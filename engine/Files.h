@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,36 @@ struct FileText
 class Files
 {
 public:
-    // The whole file as UTF-8 text, without a leading byte-order mark. A missing file, a folder
-    // or an unreadable file is an error.
-    static FileText ReadAllText(const std::string& path);
+    // What a read takes at most unless its caller names a smaller cap.
+    static constexpr std::size_t DEFAULT_MAX_READ_BYTES = std::size_t{64} << 20;
+
+    // The whole file as UTF-8 text, without a leading byte-order mark. Only a regular file (or a
+    // link to one) is read: a missing file, a folder, a named pipe, a device or an unreadable
+    // file is an error, and so is a file of more than maxBytes bytes, which is refused without
+    // being read whole.
+    static FileText ReadAllText(const std::string& path,
+                                std::size_t maxBytes = DEFAULT_MAX_READ_BYTES);
+
+    // Holds every read to at most the given number of bytes while it lives, whatever cap the
+    // caller names, so that a test can show the refusal of an oversized file with a small one.
+    class ScopedReadLimit
+    {
+    public:
+        explicit ScopedReadLimit(std::size_t maxBytes);
+        ScopedReadLimit(const ScopedReadLimit&) = delete;
+        ScopedReadLimit& operator=(const ScopedReadLimit&) = delete;
+        ~ScopedReadLimit();
+
+    private:
+        std::size_t _previous;
+    };
+
+    // Removes the temporary files that writes into this folder left behind when their process
+    // was killed ("<name>.tmp-<process>-<n>"): those of processes that no longer run, and this
+    // process's own from before it started (a process id used again). A temporary file of a
+    // writer that still runs is left alone. Answers how many were removed; a missing folder has
+    // none.
+    static int RemoveStaleTempFiles(const std::string& folder);
 
     static bool Exists(const std::string& path);
 
@@ -51,6 +79,10 @@ public:
 
     // Creates the folder and any missing parents; an existing folder is fine.
     static FileStatus CreateDirectories(const std::string& path);
+
+    // Whether files can be written in the folder (made first when missing): a small file is
+    // written there atomically and removed again.
+    static FileStatus CheckWritable(const std::string& folder);
 
     // Replaces the file's content so that a crash or power cut at any moment leaves either the
     // old content or the new, never a mixture: the text goes to a temporary file in the same

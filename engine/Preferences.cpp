@@ -59,7 +59,7 @@ Preferences::Preferences(std::string configFolder)
 bool Preferences::HasKey(const std::string& key) const
 {
     std::lock_guard lock(_mutex);
-    return _values.contains(key);
+    return _values.contains(key) || _keptAsRead.contains(key);
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const
@@ -113,7 +113,7 @@ FileStatus Preferences::SetFloat(const std::string& key, float value)
 FileStatus Preferences::DeleteKey(const std::string& key)
 {
     std::lock_guard lock(_mutex);
-    if (_values.erase(key) == 0)
+    if (_values.erase(key) + _keptAsRead.erase(key) == 0)
     {
         return FileStatus::Success();
     }
@@ -124,6 +124,7 @@ FileStatus Preferences::DeleteAll()
 {
     std::lock_guard lock(_mutex);
     _values.clear();
+    _keptAsRead.clear();
     return Save();
 }
 
@@ -133,12 +134,15 @@ void Preferences::Load()
     {
         return;
     }
-    const FileText file = Files::ReadAllText(_filePath);
+    const FileText file = Files::ReadAllText(_filePath, MAX_FILE_BYTES);
     if (!file)
     {
-        // An unreadable file is left where it is: moving it would most likely fail the same way,
-        // and the next successful write replaces it.
-        Log::Error("Cannot read the preferences: " + file.error);
+        // An unreadable file is left where it is and never written over: it most likely holds
+        // the player's settings (the service address, the links), which a write of this empty
+        // store would lose.
+        _isFileUnreadable = true;
+        Log::Error("Cannot read the preferences: " + file.error +
+                   "; they stay as they are and changes are not saved");
         return;
     }
     nlohmann::json document;
@@ -172,8 +176,8 @@ void Preferences::Load()
         }
         else
         {
-            Log::Warning("Ignoring the preference \"" + key + "\": " + value.dump() +
-                         " is not a text, a whole number or a float");
+            // Not one of the kinds asked for, but the player's: written back as it was.
+            _keptAsRead[key] = value.dump();
         }
     }
 }
@@ -202,13 +206,23 @@ void Preferences::MoveAside(const std::string& reason)
 FileStatus Preferences::Set(const std::string& key, Value value)
 {
     std::lock_guard lock(_mutex);
+    _keptAsRead.erase(key);
     _values[key] = std::move(value);
     return Save();
 }
 
 FileStatus Preferences::Save()
 {
+    if (_isFileUnreadable)
+    {
+        return FileStatus::Failure("The preferences in " + _filePath +
+                                   " could not be read, so they are not written over");
+    }
     nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, text] : _keptAsRead)
+    {
+        document[key] = nlohmann::json::parse(text);
+    }
     for (const auto& [key, value] : _values)
     {
         document[key] = std::visit(JsonValue{}, value);

@@ -19,10 +19,16 @@ class Preferences
 {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
+    // A handful of keys; a file larger than this is not read.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
 
     // Reads the store from the folder. A missing file is an empty store; a file that cannot
     // be read as a JSON object is logged as an error, moved aside as
-    // "preferences.json.corrupt-<timestamp>" (never overwritten) and the store starts empty.
+    // "preferences.json.corrupt-<timestamp>" (never overwritten) and the store starts empty. A
+    // file that is there but cannot be read at all (no permission, not a regular file) is never
+    // written over: the store starts empty and keeps its changes in memory, each Set reporting
+    // the refused write. Values of other kinds (true, false, lists) are kept as read and written
+    // back unchanged.
     explicit Preferences(std::string configFolder);
 
     bool HasKey(const std::string& key) const;
@@ -38,6 +44,8 @@ public:
     FileStatus DeleteAll();
 
     const std::string& FilePath() const { return _filePath; }
+    // Whether the file was there and could not be read, so that nothing is written to it.
+    bool IsFileUnreadable() const { return _isFileUnreadable; }
 
 private:
     using Value = std::variant<std::string, int, float>;
@@ -51,6 +59,9 @@ private:
     std::string _filePath;
     mutable std::mutex _mutex;
     std::map<std::string, Value> _values;
+    // The values of other kinds, as JSON text.
+    std::map<std::string, std::string> _keptAsRead;
+    bool _isFileUnreadable = false;
 };
 
 } // namespace engine

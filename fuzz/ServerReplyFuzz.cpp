@@ -92,6 +92,25 @@ void ReadTransfer(std::string_view text)
     catch (const engine::JsonMappingError&)
     {
     }
+    // The import's own check never throws, and what it takes is a profile of a known version.
+    std::string problem;
+    const std::unique_ptr<game::SaveData> imported =
+        game::SaveData::FromOutsideJson(record->saveData, problem);
+    if (imported == nullptr ? problem.empty()
+                            : !game::SaveData::IsKnownCompatibilityVersion(
+                                  imported->CompatibilityVersion.value_or("")))
+    {
+        std::abort();
+    }
+}
+
+void ReadExportReply(std::string_view text)
+{
+    std::string error;
+    if (!game::DataExportApiClient::IsExportAccepted(text, "AB12Z", &error) && error.empty())
+    {
+        std::abort();
+    }
 }
 
 void ReadManifest(std::string_view text)
@@ -113,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     ReadScores(text);
     ReadTransfer(text);
+    ReadExportReply(text);
     ReadManifest(text);
     return 0;
 }

@@ -123,6 +123,7 @@ void CloudManager::Cleanup()
 void CloudManager::CloudServicesOnKeyValueStoreDidInitialiseEvent(bool success)
 {
     const std::shared_ptr<CloudProvider> store = Current();
+    _decisionRaised = false;
     engine::Log::Info(std::string("cloud did init ") + (success ? "True" : "False"));
     store->SetString(KEY_TEST, "sample string");
     if (!success)
@@ -182,6 +183,7 @@ void CloudManager::CloudServicesOnKeyValueStoreDidInitialiseEvent(bool success)
     {
         decision.kind = CloudDecision::Kind::OfferCloudData;
     }
+    _decisionRaised = true;
     if (_decisionHandler)
     {
         _decisionHandler(decision);

@@ -59,6 +59,9 @@ public:
 
     // The store's ready callback.
     static void CloudServicesOnKeyValueStoreDidInitialiseEvent(bool success);
+    // Whether the store's last ready callback put a decision to the player: until it is made,
+    // the local files are not copied over the store's.
+    static bool IsDecisionRaised() { return _decisionRaised; }
 
     // The store in use; none brings back the base store, which keeps nothing.
     static void InstallProvider(std::unique_ptr<CloudProvider> provider);
@@ -82,6 +85,7 @@ private:
     static void Stamp();
 
     static inline std::atomic<bool> _mirroring{false};
+    static inline bool _decisionRaised = false;
     static inline std::string _deviceId;
     static inline std::string _deviceName;
     static inline std::string _deviceModel;

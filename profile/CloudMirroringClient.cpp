@@ -1,6 +1,11 @@
 #include "profile/CloudMirroringClient.h"
 
+#include "engine/Log.h"
 #include "profile/CloudManager.h"
+#include "profile/CurrentPlatform.h"
+
+#include <exception>
+#include <utility>
 
 namespace game
 {
@@ -17,8 +22,19 @@ engine::FileStatus CloudMirroringClient::WriteFile(const std::string& filename,
                                                    const std::string& contents)
 {
     engine::FileStatus status = DefaultPlatformClient::WriteFile(filename, contents);
-    if (!status || !CloudManager::IsMirroring())
+    if (!status)
     {
+        return status;
+    }
+    const bool isMirrored =
+        filename == PROFILE_FILE || filename == RUN_FILE || filename == HISTORY_FILE;
+    if (!CloudManager::IsMirroring())
+    {
+        if (isMirrored)
+        {
+            std::lock_guard lock(_unmirroredMutex);
+            _unmirrored.insert(filename);
+        }
         return status;
     }
     if (filename == PROFILE_FILE)
@@ -34,6 +50,42 @@ engine::FileStatus CloudMirroringClient::WriteFile(const std::string& filename,
         CloudManager::WriteRuns(contents);
     }
     return status;
+}
+
+std::set<std::string> CloudMirroringClient::TakeUnmirrored()
+{
+    std::lock_guard lock(_unmirroredMutex);
+    return std::exchange(_unmirrored, {});
+}
+
+void CloudMirroringClient::MirrorUnmirrored()
+{
+    CurrentPlatform::Flush();
+    for (const std::string& filename : TakeUnmirrored())
+    {
+        std::string contents;
+        try
+        {
+            contents = CurrentPlatform::ReadFile(filename);
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error("Cannot mirror " + filename + " into the cloud: " + error.what());
+            continue;
+        }
+        if (filename == PROFILE_FILE)
+        {
+            CloudManager::WriteSave(contents);
+        }
+        else if (filename == RUN_FILE)
+        {
+            CloudManager::WriteCurrentRun(contents);
+        }
+        else if (filename == HISTORY_FILE)
+        {
+            CloudManager::WriteRuns(contents);
+        }
+    }
 }
 
 engine::FileStatus CloudMirroringClient::DeleteFile(const std::string& filename)

@@ -248,7 +248,7 @@ engine::FileText CurrentPlatform::ReadBackupFile(const std::string& filename)
         return {std::nullopt, "Cannot read \"" + filename + "\": not a plain file name"};
     }
     Instance()._writer.Flush();
-    return engine::Files::ReadAllText(BackupPathOf(filename));
+    return engine::Files::ReadAllText(BackupPathOf(filename), PlatformClient::MAX_FILE_BYTES);
 }
 
 CurrentPlatform::MovedAside CurrentPlatform::MoveAside(const std::string& filename)
@@ -359,6 +359,24 @@ void CurrentPlatform::ReportAchievement(const std::string& id, bool forceReport)
 void CurrentPlatform::OnInitialLoadComplete()
 {
     Instance().Client()->OnInitialLoadComplete();
+}
+
+int CurrentPlatform::RemoveStaleTempFiles()
+{
+    CurrentPlatform& platform = Instance();
+    platform._writer.Flush();
+    int removed = 0;
+    for (const std::string& folder :
+         {platform._datapath, engine::Files::Combine(platform._datapath, BACKUP_FOLDER)})
+    {
+        if (const int count = engine::Files::RemoveStaleTempFiles(folder); count > 0)
+        {
+            engine::Log::Info("Removed " + std::to_string(count) +
+                              " temporary files of interrupted writes in " + folder);
+            removed += count;
+        }
+    }
+    return removed;
 }
 
 void CurrentPlatform::Flush()

@@ -114,6 +114,10 @@ public:
     static void ReportAchievement(const std::string& id, bool forceReport);
     static void OnInitialLoadComplete();
 
+    // Removes the temporary files that writes killed half-way left in the data folder and its
+    // backup folder (see engine::Files::RemoveStaleTempFiles); answers how many.
+    static int RemoveStaleTempFiles();
+
     // Returns once every write queued before the call has been performed.
     static void Flush();
     // Performs the queued writes and ends the writer's thread; the next use starts a new

@@ -1,6 +1,7 @@
 #include "profile/DailyChallengeApiClient.h"
 
 #include "engine/Log.h"
+#include "engine/json/ObjectMapping.h"
 #include "engine/net/HttpClient.h"
 #include "profile/OnlineServices.h"
 #include "profile/SaveData.h"
@@ -207,8 +208,22 @@ void DailyChallengeApiClient::Fetch(const std::string& uid, const std::string& b
 std::optional<std::vector<DailyScore>> DailyChallengeApiClient::ParseScores(std::string_view body,
                                                                             std::string* error)
 {
-    const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_array())
+    // A list of flat rows: anything nested deeper is refused by a scan before a tree is built,
+    // so a reply of millions of "[" costs the frame no more than reading it once.
+    nlohmann::json parsed;
+    try
+    {
+        parsed = engine::ParseJson(body, engine::JsonLimits{REPLY_MAX_DEPTH});
+    }
+    catch (const std::exception& problem)
+    {
+        if (error)
+        {
+            *error = std::string("the reply is not readable JSON: ") + problem.what();
+        }
+        return std::nullopt;
+    }
+    if (!parsed.is_array())
     {
         if (error)
         {

@@ -29,6 +29,8 @@ public:
     static constexpr const char* BASE_URL = "";
     // A name from the service longer than this many characters is cut short.
     static constexpr std::size_t MAX_NAME_LENGTH = 32;
+    // A reply is a list of flat rows; one nested deeper is refused unread.
+    static constexpr std::size_t REPLY_MAX_DEPTH = 16;
     // Replies with more rows than this are refused.
     static constexpr std::size_t MAX_ROWS = 1000;
 

@@ -3,7 +3,9 @@
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/SecureRandom.h"
+#include "engine/json/ObjectMapping.h"
 #include "engine/net/HttpClient.h"
+#include "profile/CurrentPlatform.h"
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/OnlineServices.h"
 #include "profile/SaveData.h"
@@ -43,6 +45,46 @@ void WhenWritten(engine::MainThreadQueue& queue, std::shared_future<FileWriteRes
                { WhenWritten(queue, write, std::move(then)); });
 }
 
+// Copies the profile about to be replaced into the backup folder, where the next writes of the
+// profile do not reach it, so an unwanted import can be undone by hand.
+engine::FileStatus KeepReplacedProfile()
+{
+    std::string text;
+    if (SaveData* current = Storage::Instance().ActiveSave.get())
+    {
+        try
+        {
+            text = current->AsJson();
+        }
+        catch (const std::exception& error)
+        {
+            return engine::FileStatus::Failure(error.what());
+        }
+    }
+    else if (CurrentPlatform::FileExists(SaveData::GetFileName(0)))
+    {
+        try
+        {
+            text = CurrentPlatform::ReadFile(SaveData::GetFileName(0));
+        }
+        catch (const std::exception& error)
+        {
+            return engine::FileStatus::Failure(error.what());
+        }
+    }
+    else
+    {
+        return engine::FileStatus::Success();
+    }
+    const std::string path = CurrentPlatform::BackupPathOf(ProfileImport::KEPT_PROFILE_FILE);
+    engine::FileStatus status = engine::Files::WriteAllTextAtomic(path, text + "\n");
+    if (status)
+    {
+        engine::Log::Info("Kept the profile replaced by the import as " + path);
+    }
+    return status;
+}
+
 } // namespace
 
 DataExportFormat DataExportFormat::FromCurrentSave(const std::string& token)
@@ -66,8 +108,16 @@ std::optional<DataExportFormat> DataExportFormat::Parse(std::string_view body, s
         }
         return std::nullopt;
     };
-    const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
+    nlohmann::json parsed;
+    try
+    {
+        parsed = engine::ParseJson(body, engine::JsonLimits{DataExportApiClient::REPLY_MAX_DEPTH});
+    }
+    catch (const std::exception& problem)
+    {
+        return fail(std::string("the reply is not readable JSON: ") + problem.what());
+    }
+    if (!parsed.is_object())
     {
         return fail("the reply is not a JSON object");
     }
@@ -94,6 +144,55 @@ std::optional<DataExportFormat> DataExportFormat::Parse(std::string_view body, s
         return fail("the reply holds no profile");
     }
     return record;
+}
+
+bool DataExportApiClient::IsExportAccepted(std::string_view body, const std::string& code,
+                                           std::string* error)
+{
+    auto fail = [error](const std::string& why)
+    {
+        if (error)
+        {
+            *error = why;
+        }
+        return false;
+    };
+    const std::size_t first = body.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+    {
+        return true;
+    }
+    nlohmann::json parsed;
+    try
+    {
+        parsed = engine::ParseJson(body, engine::JsonLimits{REPLY_MAX_DEPTH});
+    }
+    catch (const std::exception& problem)
+    {
+        // A sign-in page of a public network or a proxy's notice answers 200 as well.
+        return fail(std::string("the reply is not the service's: ") + problem.what());
+    }
+    if (!parsed.is_object())
+    {
+        return true;
+    }
+    const auto isNoError = [](const nlohmann::json& value)
+    {
+        return value.is_null() || (value.is_boolean() && !value.get<bool>()) ||
+               (value.is_string() && value.get_ref<const std::string&>().empty());
+    };
+    if (const auto found = parsed.find("error"); found != parsed.end() && !isNoError(*found))
+    {
+        return fail("the service refused the export: " + found->dump());
+    }
+    if (const auto found = parsed.find("id"); found != parsed.end() && !found->is_null())
+    {
+        if (!found->is_string() || found->get_ref<const std::string&>() != code)
+        {
+            return fail("the service stored the export under " + found->dump() + ", not " + code);
+        }
+    }
+    return true;
 }
 
 std::string DataExportApiClient::GenerateToken()
@@ -153,12 +252,13 @@ void DataExportApiClient::ExportData(const DataExportFormat& data, std::function
     http->Send(engine::HttpRequest{engine::HttpRequest::Method::PostForm,
                                    base + "/exportData",
                                    {{"id", data.id}, {"saveData", data.saveData}}},
-               [onSuccess = std::move(onSuccess),
-                onError = std::move(onError)](engine::HttpResponse response)
+               [onSuccess = std::move(onSuccess), onError = std::move(onError),
+                code = data.id](engine::HttpResponse response)
                {
-                   if (!response.Succeeded())
+                   std::string error = response.error;
+                   if (!response.Succeeded() || !IsExportAccepted(response.body, code, &error))
                    {
-                       engine::Log::Error("Profile export failed: " + response.error);
+                       engine::Log::Error("Profile export failed: " + error);
                        if (onError)
                        {
                            onError(StringResource::Errors::CHALLENGE_API_ERROR);
@@ -276,19 +376,21 @@ bool ProfileImport::Begin(std::string_view typedCode,
             {
                 return;
             }
-            std::shared_ptr<SaveData> profile;
-            try
-            {
-                profile = SaveData::FromJson(data.saveData);
-            }
-            catch (const std::exception& error)
-            {
-                failed(std::string("the record holds no readable profile: ") + error.what());
-                return;
-            }
+            // Checked whole before anything is replaced: "{}" maps onto an empty profile, and
+            // writing that would wipe the player's progress, its backup and its cloud copy.
+            std::string problem;
+            std::shared_ptr<SaveData> profile = SaveData::FromOutsideJson(data.saveData, problem);
             if (profile == nullptr)
             {
-                failed("the record holds no profile");
+                failed("the record holds no profile of this game: " + problem);
+                return;
+            }
+            const engine::FileStatus kept = KeepReplacedProfile();
+            if (!kept)
+            {
+                engine::Log::Error("The profile in use cannot be kept before the import: " +
+                                   kept.error);
+                finish(TransferOutcome{false, StringResource::Errors::PROFILE_NOT_SAVED});
                 return;
             }
             // Outside data never picks the file: the import becomes slot 0's profile.

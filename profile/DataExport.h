@@ -36,6 +36,14 @@ class DataExportApiClient : public Singleton<DataExportApiClient>
 public:
     static constexpr std::size_t CODE_LENGTH = 5;
     static constexpr std::string_view CODE_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    // The service's replies are flat records; one nested deeper is refused before it is built.
+    static constexpr std::size_t REPLY_MAX_DEPTH = 16;
+
+    // Whether a successful HTTP reply to an export says the profile was stored under the code:
+    // an empty body, or JSON that neither reports an "error" nor names another "id". Anything
+    // else (an HTML page of a sign-in portal, text) is refused, with the reason in error.
+    static bool IsExportAccepted(std::string_view body, const std::string& code,
+                                 std::string* error = nullptr);
 
     // A new export code: five characters of the alphabet, drawn from the system's secure
     // random source.
@@ -83,13 +91,17 @@ private:
     std::shared_ptr<TransferAttempts> _attempts = std::make_shared<TransferAttempts>();
 };
 
-// The import dialog's work: check the typed code, download the profile, write it as slot 0's
-// profile and only then put it in use. Each attempt has a generation: a reply for an attempt
+// The import dialog's work: check the typed code, download the profile, check that it is one,
+// keep the profile it replaces (KEPT_PROFILE_FILE), write it as slot 0's profile and only then
+// put it in use. Each attempt has a generation: a reply for an attempt
 // that was cancelled (the dialog closed) or replaced is dropped, and a second attempt while
 // one runs is ignored.
 class ProfileImport
 {
 public:
+    // The profile an import replaced, in the backup folder of the data folder.
+    static constexpr const char* KEPT_PROFILE_FILE = "save0.before-import.json";
+
     // done runs once per attempt, on the main thread; at once for a code that is not valid.
     // Answers false when the attempt was ignored (one is already running).
     bool Begin(std::string_view typedCode, std::function<void(const TransferOutcome&)> done);

@@ -31,7 +31,7 @@ engine::FileStatus DefaultPlatformClient::WriteFile(const std::string& filename,
 
 engine::FileText DefaultPlatformClient::ReadFile(const std::string& filename)
 {
-    return engine::Files::ReadAllText(PathOf(filename));
+    return engine::Files::ReadAllText(PathOf(filename), MAX_FILE_BYTES);
 }
 
 bool DefaultPlatformClient::FileExists(const std::string& filename)

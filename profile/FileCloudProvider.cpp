@@ -68,7 +68,7 @@ std::optional<std::string> FileCloudProvider::GetString(const std::string& key)
                            std::to_string(MAX_VALUE_BYTES) + " bytes; it is ignored");
         return std::nullopt;
     }
-    engine::FileText text = engine::Files::ReadAllText(*path);
+    engine::FileText text = engine::Files::ReadAllText(*path, MAX_VALUE_BYTES);
     if (!text)
     {
         engine::Log::Error("The cloud file " + *path + " cannot be read: " + text.error);

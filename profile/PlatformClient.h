@@ -2,6 +2,7 @@
 
 #include "engine/Files.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace game
 class PlatformClient
 {
 public:
+    // The most a save file (the profile, the run save, the run history) is read with: a long
+    // history is a few hundred kilobytes.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{8} << 20;
+
     virtual ~PlatformClient() = default;
 
     virtual void Init() = 0;

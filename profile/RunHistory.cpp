@@ -218,6 +218,32 @@ void RunManager::Load()
                            moved.status.error);
         CurrentPlatform::RefuseWritesTo(FILE_NAME);
     }
+    if (read.unreadable)
+    {
+        RestoreFromBackup();
+    }
+}
+
+void RunManager::RestoreFromBackup()
+{
+    const engine::FileText backup = CurrentPlatform::ReadBackupFile(FILE_NAME);
+    if (!backup)
+    {
+        return;
+    }
+    RunHistoryFormat::ReadResult read = RunHistoryFormat::Read(*backup.text);
+    if (read.unreadable)
+    {
+        // Kept aside as well: the next save would replace it with a history of none.
+        engine::Log::Error("The backup of the run history cannot be read either: " +
+                           *read.unreadable);
+        CurrentPlatform::MoveBackupAside(FILE_NAME);
+        return;
+    }
+    engine::Log::Warning("Restored the run history from its backup copy (" +
+                         std::to_string(read.runs.size()) + " runs)");
+    Runs() = std::move(read.runs);
+    Save();
 }
 
 std::shared_future<FileWriteResult> RunManager::Save()

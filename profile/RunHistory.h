@@ -82,7 +82,8 @@ ReadResult Read(std::string_view text);
 // The history of finished runs: kept in memory for the whole process, oldest first, and stored
 // in "runs.json" in the per-user data folder. A file that cannot be read in full is moved aside
 // (or, when even that fails, never written again this session), so the runs in it are never
-// overwritten by a shorter history.
+// overwritten by a shorter history; one that cannot be read at all gives way to its backup
+// copy, which is moved aside in turn when it is unreadable too.
 class RunManager
 {
 public:
@@ -112,6 +113,7 @@ public:
 
 private:
     static std::vector<RunDetail>& Runs();
+    static void RestoreFromBackup();
 };
 
 } // namespace game

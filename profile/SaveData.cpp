@@ -8,6 +8,7 @@
 #include "profile/CurrentPlatform.h"
 #include "profile/ExperienceTable.h"
 #include "profile/HeroClassNames.h"
+#include "profile/PlayerName.h"
 #include "profile/RunInProgress.h"
 #include "profile/RunManager.h"
 #include "profile/Storage.h"
@@ -171,6 +172,60 @@ std::unique_ptr<SaveData> SaveData::FromJson(std::string_view text)
     std::unique_ptr<SaveData> save;
     engine::FromJsonText(text, save);
     return save;
+}
+
+std::unique_ptr<SaveData> SaveData::FromOutsideJson(std::string_view text, std::string& problem)
+{
+    // Members every version has written; "{}" or another program's JSON has none of them.
+    static constexpr std::array<const char*, 6> ALWAYS_PRESENT = {
+        "CompatibilityVersion", "SlotIndex", "MusicVolume", "SoundVolume", "VazivXp", "VadiXp",
+    };
+    try
+    {
+        const engine::JsonValue document = engine::ParseJson(text);
+        if (!document.is_object())
+        {
+            problem = "it is not a JSON object";
+            return nullptr;
+        }
+        for (const char* member : ALWAYS_PRESENT)
+        {
+            if (!document.contains(member))
+            {
+                problem = std::string("it has no \"") + member + "\"";
+                return nullptr;
+            }
+        }
+        const engine::JsonValue& version = document.at("CompatibilityVersion");
+        if (!version.is_string() ||
+            !IsKnownCompatibilityVersion(version.get_ref<const std::string&>()))
+        {
+            problem = "its compatibility version " + version.dump() + " is not one this game knows";
+            return nullptr;
+        }
+        std::unique_ptr<SaveData> save;
+        engine::FromJsonValue(document, save);
+        if (!save)
+        {
+            problem = "it holds no profile";
+        }
+        return save;
+    }
+    catch (const std::exception& error)
+    {
+        problem = error.what();
+        return nullptr;
+    }
+}
+
+bool SaveData::IsKnownCompatibilityVersion(std::string_view version)
+{
+    static constexpr std::array<std::string_view, 15> KNOWN = {
+        "1",    "1.1",  "1.2", "1.21", "1.22",
+        "1.23", "1.24", "1.3", "1.31", "1.32",
+        "1.35", "1.5",  "1.6", "2.1",  COMPATABILITY_VERSION,
+    };
+    return std::find(KNOWN.begin(), KNOWN.end(), version) != KNOWN.end();
 }
 
 std::string SaveData::GetFileName(int slotIndex)
@@ -396,6 +451,9 @@ void SaveData::OnBeforeSerialize() {}
 
 void SaveData::OnAfterDeserialize()
 {
+    // A name the dialog could never have stored (a file edited by hand, an import) is made to
+    // keep its rule, so that a name of megabytes never reaches the screens.
+    PlayerName = game::PlayerName::Clean(PlayerName);
     BuildDerivedFields();
 }
 

@@ -54,6 +54,12 @@ public:
     // The profile in a JSON text (a file, the cloud, an import): none for null; throws
     // engine::JsonMappingError for anything that is not a profile.
     static std::unique_ptr<SaveData> FromJson(std::string_view text);
+    // A profile that comes from outside to replace this one (an import): it must read as a
+    // profile of this game, a JSON object with the members every profile has had since the first
+    // version and a compatibility version this game knows, else none with the reason in problem.
+    static std::unique_ptr<SaveData> FromOutsideJson(std::string_view text, std::string& problem);
+    // Whether a profile of that compatibility version can be brought up to date.
+    static bool IsKnownCompatibilityVersion(std::string_view version);
     static std::string GetFileName(int slotIndex);
     static std::unique_ptr<SaveData> CreateNewSave();
 

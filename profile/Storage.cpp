@@ -38,6 +38,8 @@ std::unique_ptr<SaveData> ReadProfile(const std::string& text, std::string& prob
 void Storage::Load()
 {
     _loadMessage = nullptr;
+    // Writes killed half-way by an earlier run of the game leave their temporary files behind.
+    CurrentPlatform::RemoveStaleTempFiles();
     // The files on disk decide: a list from an earlier load would put its profile first.
     Saves.clear();
     for (int slot = 0; slot < NUM_SAVE_SLOTS; ++slot)
@@ -45,6 +47,15 @@ void Storage::Load()
         LoadSlot(slot);
     }
     RunInProgress::Load();
+    // A game that can never save would otherwise play on and lose everything without a word;
+    // this outweighs any message about the profile itself.
+    const engine::FileStatus writable = engine::Files::CheckWritable(CurrentPlatform::DataPath());
+    if (!writable)
+    {
+        engine::Log::Error("The data folder cannot be written, so nothing will be saved: " +
+                           writable.error);
+        _loadMessage = &StringResource::Errors::DATA_FOLDER_NOT_WRITABLE;
+    }
 }
 
 void Storage::LoadSlot(int slot)

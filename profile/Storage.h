@@ -21,7 +21,9 @@ class Storage : public Singleton<Storage>
 public:
     static constexpr int NUM_SAVE_SLOTS = 1;
 
-    // Loads every slot, then the run in progress.
+    // Removes the temporary files of interrupted writes, loads every slot, then the run in
+    // progress, and checks that the data folder can be written (LoadMessage tells the player
+    // when it cannot).
     void Load();
     // A new profile for each slot, not yet saved.
     void CreateDefaultData();

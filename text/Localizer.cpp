@@ -44,7 +44,7 @@ void LoadClass(const TextClass& textClass, const std::string& path)
         engine::Log::Warning("no string asset found for " + path);
         return;
     }
-    const engine::FileText file = engine::Files::ReadAllText(path);
+    const engine::FileText file = engine::Files::ReadAllText(path, Localizer::MAX_FILE_BYTES);
     if (!file)
     {
         engine::Log::Error("Language file " + path + " could not be read (" + file.error +

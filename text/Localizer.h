@@ -2,6 +2,7 @@
 
 #include "text/Languages.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,9 @@ struct TextClass;
 class Localizer
 {
 public:
+    // The most a language file is read with; the longest shipped one is about 50 KB.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
+
     // Points the narrator's voice lines at the Chinese recordings. The sound table installs it;
     // until then loading Simplified Chinese changes texts only.
     using VoiceLineSwitch = std::function<void()>;

@@ -19,6 +19,9 @@ namespace
 {
 
 constexpr int PACK_FORMAT = 1;
+// A manifest or one of its text assets (the card pools among them): the shipped ones are tens of
+// kilobytes.
+constexpr std::size_t MAX_PACK_FILE_BYTES = std::size_t{4} << 20;
 constexpr std::string_view FILE_SCHEME = "file://";
 
 // A text asset's path must stay inside the pack's folder: a pack file is data, and data never
@@ -106,7 +109,7 @@ void AssetPackRequest::Send()
         Fail(true, "Only local asset packs can be loaded, not " + _url);
         return;
     }
-    const FileText file = Files::ReadAllText(path);
+    const FileText file = Files::ReadAllText(path, MAX_PACK_FILE_BYTES);
     if (!file)
     {
         Fail(true, file.error);
@@ -186,8 +189,8 @@ void AssetPackRequest::Build(const std::string& path, const std::string& text)
                 throw std::runtime_error("text asset \"" + textName +
                                          "\" must name a file inside the pack's folder");
             }
-            const FileText asset =
-                Files::ReadAllText((file.parent_path() / relative.get<std::string>()).string());
+            const FileText asset = Files::ReadAllText(
+                (file.parent_path() / relative.get<std::string>()).string(), MAX_PACK_FILE_BYTES);
             if (!asset)
             {
                 throw std::runtime_error("text asset \"" + textName + "\": " + asset.error);

@@ -671,7 +671,7 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view jsonTex
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path,
                                                        std::string_view fallbackName)
 {
-    const FileText file = Files::ReadAllText(path);
+    const FileText file = Files::ReadAllText(path, MAX_FILE_BYTES);
     if (!file)
     {
         throw SkeletonError("Skeleton " + Quoted(fallbackName) + " cannot be read: " + file.error);

@@ -190,6 +190,9 @@ struct AnimationData
 class SkeletonData
 {
 public:
+    // The most a skeleton file is read with; the shipped ones are a few tens of kilobytes.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{4} << 20;
+
     class Key
     {
         friend class SkeletonData;

@@ -186,16 +186,28 @@ TEST_F(NinecellTest, HeadlessRunOfAFewFramesSucceeds)
     EXPECT_NE(result.errors.find(_home / "player"), std::string::npos) << result.errors;
 }
 
-// A profile written by an older version is brought up to date at start-up and written back;
-// a damaged one is kept aside and the game starts on a fresh one.
+// A profile written by an older version is brought up to date at start-up and written back,
+// and with cloud sync on the upgrade reaches the cloud copy too; temporary files that killed
+// writes left are gone; a damaged profile is kept aside and the game starts on a fresh one.
 TEST_F(NinecellTest, TheStartUpUpgradesAnOldProfileAndKeepsADamagedOneAside)
 {
     const fs::path player = _home / "player";
-    fs::create_directories(player);
+    fs::create_directories(player / "cloud");
     std::unique_ptr<game::SaveData> old = game::SaveData::CreateNewSave();
     old->CompatibilityVersion = "1.5";
     old->IsAutoSaveEnabled = false;
+    old->shouldUseCloudSave = true;
     std::ofstream(player / "save0.json") << old->AsJson();
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+    {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const std::string stale = "save0.json.tmp-" + std::to_string(gone) + "-0";
+    std::ofstream(player / stale) << "{ half";
+    std::ofstream(player / "cloud" / ("save.json.tmp-" + std::to_string(gone) + "-1")) << "{";
     ProcessResult result = Run({"--headless", "--frames", "30", "--data-dir", player});
     ASSERT_EQ(result.exitCode, 0) << result.errors;
     std::ifstream written(player / "save0.json");
@@ -204,6 +216,19 @@ TEST_F(NinecellTest, TheStartUpUpgradesAnOldProfileAndKeepsADamagedOneAside)
     ASSERT_NE(upgraded, nullptr);
     EXPECT_EQ(upgraded->CompatibilityVersion, std::optional<std::string>("2.2"));
     EXPECT_TRUE(upgraded->IsAutoSaveEnabled);
+    ASSERT_TRUE(fs::exists(player / "cloud" / "save.json"))
+        << "the upgrade is mirrored once the cloud decision is made";
+    std::ifstream mirrored(player / "cloud" / "save.json");
+    const std::string cloudText{std::istreambuf_iterator<char>(mirrored), {}};
+    const std::unique_ptr<game::SaveData> cloud = game::SaveData::FromJson(cloudText);
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->CompatibilityVersion, std::optional<std::string>("2.2"));
+    EXPECT_FALSE(fs::exists(player / stale));
+    for (const fs::directory_entry& entry : fs::directory_iterator(player / "cloud"))
+    {
+        EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos)
+            << entry.path();
+    }
 
     std::ofstream(player / "save0.json", std::ios::trunc) << "{ not a profile";
     result = Run({"--headless", "--frames", "30", "--data-dir", player});

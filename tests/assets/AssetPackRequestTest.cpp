@@ -6,8 +6,10 @@
 #include "engine/render/Sprite.h"
 #include "tests/assets/AssetTestSupport.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -111,6 +113,27 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"MissingText", R"({"pack": "box", "format": 1, "texts": {"x": "nowhere.txt"}})",
                     false, "text asset \"x\""}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// A named pipe would block the start for ever: in place of the pack or of one of its texts (the
+// card pools are one) it is refused at once, with its path.
+TEST_F(AssetPackRequestTest, APipeInPlaceOfThePackOrOfItsTextIsRefusedAtOnce)
+{
+    const std::string pack = (_folder.Path() / "box").string();
+    ASSERT_EQ(mkfifo(pack.c_str(), 0600), 0);
+    engine::AssetPackRequest& first = Send(pack);
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_NE(first.Error().find(pack), std::string::npos) << first.Error();
+    EXPECT_NE(first.Error().find("not a regular file"), std::string::npos) << first.Error();
+
+    std::filesystem::remove(pack);
+    _folder.Write("box", R"({"pack": "box", "format": 1, "texts": {"pools": "pools.txt"}})");
+    const std::string pools = (_folder.Path() / "pools.txt").string();
+    ASSERT_EQ(mkfifo(pools.c_str(), 0600), 0);
+    engine::AssetPackRequest& second = Send(pack);
+    EXPECT_TRUE(second.IsDataError());
+    EXPECT_NE(second.Error().find(pools), std::string::npos) << second.Error();
+    EXPECT_EQ(second.TakePack(), nullptr);
+}
 
 TEST_F(AssetPackRequestTest, OnlyLocalAddressesAreRead)
 {

@@ -3,13 +3,17 @@
 #include "tests/engine/PlatformTestHelpers.h"
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -40,13 +44,74 @@ TEST(FilesTest, ReadingSomethingThatIsNotAReadableFileIsAnErrorNamingIt)
 {
     TempFolder folder;
     fs::create_directories(folder.Path() / "a-folder");
-    for (const std::string& path : {folder / "missing.json", folder / "a-folder"})
+    // Without a writer a pipe would block the read for ever, and /dev/zero never ends.
+    ASSERT_EQ(mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder.Path() / "zero.json");
+    for (const std::string& path :
+         {folder / "missing.json", folder / "a-folder", folder / "pipe.json", folder / "zero.json"})
     {
         SCOPED_TRACE(path);
         const engine::FileText read = Files::ReadAllText(path);
         EXPECT_FALSE(read);
         EXPECT_NE(read.error.find(path), std::string::npos) << read.error;
     }
+}
+
+TEST(FilesTest, AFileLargerThanTheCapIsRefusedAndATestCanLowerEveryCap)
+{
+    TempFolder folder;
+    WriteFile(folder / "ten.txt", "0123456789");
+    EXPECT_TRUE(Files::ReadAllText(folder / "ten.txt", 10));
+    const engine::FileText over = Files::ReadAllText(folder / "ten.txt", 9);
+    EXPECT_FALSE(over);
+    EXPECT_NE(over.error.find(folder / "ten.txt"), std::string::npos) << over.error;
+    EXPECT_NE(over.error.find("larger than 9 bytes"), std::string::npos) << over.error;
+    {
+        const Files::ScopedReadLimit limit(4);
+        EXPECT_FALSE(Files::ReadAllText(folder / "ten.txt"));
+        EXPECT_FALSE(Files::CopyAtomic(folder / "ten.txt", folder / "copy.txt"));
+    }
+    EXPECT_TRUE(Files::ReadAllText(folder / "ten.txt")) << "the cap is back once the limit goes";
+}
+
+// Killed writers leave "<name>.tmp-<pid>-<n>"; only those no running writer can still rename
+// are removed.
+TEST(FilesTest, TemporaryFilesOfWritersThatNoLongerRunAreRemoved)
+{
+    TempFolder folder;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        _exit(0);
+    }
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    const std::string dead = std::to_string(child);
+    const std::string self = std::to_string(getpid());
+    const std::vector<std::string> stale = {"save0.json.tmp-" + dead + "-0",
+                                            "runs.json.tmp-" + dead + "-17",
+                                            "save0.json.tmp-" + self + "-3"};
+    const std::vector<std::string> kept = {"save0.json",
+                                           "save0.json.tmp-1-0",
+                                           "save0.json.tmp-" + self + "-4",
+                                           "notes.tmp-" + dead,
+                                           "save0.json.tmp-" + dead + "-x",
+                                           ".tmp-" + dead + "-1"};
+    for (const std::string& name : stale)
+    {
+        WriteFile(folder / name, "half");
+    }
+    for (const std::string& name : kept)
+    {
+        WriteFile(folder / name, "keep");
+    }
+    // Our own process id on a file older than this process: an earlier run that had the id.
+    fs::last_write_time(folder.Path() / stale[2],
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    EXPECT_EQ(Files::RemoveStaleTempFiles(folder.Path().string()), 3);
+    EXPECT_EQ(FolderNames(folder.Path()), std::set<std::string>(kept.begin(), kept.end()));
+    EXPECT_EQ(Files::RemoveStaleTempFiles((folder / "missing").c_str()), 0);
 }
 
 TEST(FilesTest, DeleteRemovesFilesAcceptsMissingOnesAndRefusesFolders)

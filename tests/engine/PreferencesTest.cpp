@@ -4,9 +4,11 @@
 #include "tests/engine/PlatformTestHelpers.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <sys/stat.h>
 
 namespace
 {
@@ -104,17 +106,55 @@ TEST_F(PreferencesTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
-TEST_F(PreferencesTest, EntriesOfUnknownKindsAreDroppedAndTheRestKept)
+TEST_F(PreferencesTest, EntriesOfOtherKindsReadAsDefaultsAndSurviveTheNextSave)
 {
-    WriteFile(FilePath(), R"({"flag": true, "list": [1], "huge": 99999999999, "top-margin": 3})");
+    WriteFile(FilePath(),
+              R"({"flag": true, "off": false, "list": [1], "huge": 99999999999, "top-margin": 3})");
     LogCapture log;
     Preferences preferences(ConfigFolder());
     EXPECT_EQ(preferences.GetInt("top-margin"), 3);
-    EXPECT_FALSE(preferences.HasKey("flag"));
-    EXPECT_FALSE(preferences.HasKey("list"));
-    EXPECT_FALSE(preferences.HasKey("huge"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 3);
+    EXPECT_TRUE(preferences.HasKey("flag"));
+    EXPECT_EQ(preferences.GetInt("flag", -1), -1);
+    EXPECT_EQ(preferences.GetString("list", "none"), "none");
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+
+    ASSERT_TRUE(preferences.SetInt("top-margin", 4));
+    ASSERT_TRUE(preferences.SetString("huge", "small"));
+    EXPECT_EQ(
+        nlohmann::json::parse(*ReadFile(FilePath())),
+        nlohmann::json::parse(
+            R"({"flag": true, "off": false, "list": [1], "huge": "small", "top-margin": 4})"));
+}
+
+// The file is there but cannot be read: whatever it holds (the service address, the links) is
+// never replaced by what this empty store would write.
+TEST_F(PreferencesTest, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(FilePath().c_str(), 0600), 0); }},
+        {"a link to a folder", [&] { fs::create_directory_symlink(_folder.Path(), FilePath()); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(ConfigFolder());
+        fs::remove(FilePath());
+        c.make();
+        LogCapture log;
+        Preferences preferences(ConfigFolder());
+        EXPECT_TRUE(preferences.IsFileUnreadable());
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+        const engine::FileStatus status = preferences.SetFloat("top-margin", 0.0f);
+        EXPECT_FALSE(status);
+        EXPECT_NE(status.error.find(FilePath()), std::string::npos) << status.error;
+        EXPECT_EQ(preferences.GetFloat("top-margin", -1.0f), 0.0f) << "kept in memory";
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(FilePath())));
+    }
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsReportedAndTheValueStaysInMemory)

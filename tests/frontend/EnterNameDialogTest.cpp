@@ -39,6 +39,22 @@ TEST(EnterNameDialogNameTest, TheStoredNameIsTrimmedWithoutControlsAndAtMostTwen
         {"Ad\xff\xc3"
          "a",
          "Ada"},
+        // Invisible format characters go like the controls: a right-to-left override would
+        // turn the scores' row around, zero-width ones make two names look alike.
+        {"\xE2\x80\xAE"
+         "adA",
+         "adA"},
+        {"A\xE2\x80\x8B"
+         "d\xE2\x81\xA6"
+         "a\xE2\x81\xA9\xEF\xBB\xBF\xC2\xAD",
+         "Ada"},
+        {"Ada\xE2\x80\xA8"
+         "Bo\xF3\xA0\x80\x81",
+         "AdaBo"},
+        // A format character does not count towards the twenty-four.
+        {"\xE2\x80\x8F"
+         "abcdefghijklmnopqrstuvwx",
+         "abcdefghijklmnopqrstuvwx"},
     };
     for (const Case& c : cases)
     {

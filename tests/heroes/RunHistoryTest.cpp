@@ -245,6 +245,62 @@ TEST_F(RunHistoryTest, AFileThatIsNoHistoryIsMovedAsideNeverOverwritten)
     }
 }
 
+// The profile and the run save fall back on their backups; the history does too, and a backup
+// that is no better is kept aside rather than overwritten by the next save.
+TEST_F(RunHistoryTest, AnUnreadableHistoryGivesWayToItsBackup)
+{
+    const fs::path backup = _folder.Path() / "backup" / "runs.json";
+    fs::create_directories(backup.parent_path());
+    const std::string good = R"([{"Version":"2.2","Score":11},{"Version":"2.2","Score":12}])";
+    struct Case
+    {
+        const char* name;
+        std::string backupText;
+        std::size_t runs;
+    };
+    const Case cases[] = {
+        {"a good backup", good, 2},
+        {"a backup that is no history either", "{\"Score\":1}", 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(_folder.Path()))
+        {
+            if (entry.is_regular_file())
+            {
+                fs::remove(entry.path());
+            }
+        }
+        fs::remove_all(backup.parent_path());
+        fs::create_directories(backup.parent_path());
+        WriteText(PathOf("runs.json"), "[{\"Score\":1");
+        WriteText(backup, c.backupText);
+        LogLines log;
+        RunManager::Load();
+        EXPECT_EQ(RunManager::AllRuns().size(), c.runs);
+        EXPECT_EQ(AsideTexts(), std::vector<std::string>{"[{\"Score\":1"});
+        CurrentPlatform::Flush();
+        if (c.runs > 0)
+        {
+            EXPECT_EQ(game::RunHistoryFormat::Read(History()).runs.size(), c.runs)
+                << "written back from the backup";
+            continue;
+        }
+        RunManager::RecordRun(RunDetail{});
+        CurrentPlatform::Flush();
+        std::vector<std::string> keptBackups;
+        for (const auto& entry : fs::directory_iterator(backup.parent_path()))
+        {
+            if (entry.path().filename().string().rfind("runs.json.unreadable", 0) == 0)
+            {
+                keptBackups.push_back(ReadText(entry.path()));
+            }
+        }
+        EXPECT_EQ(keptBackups, std::vector<std::string>{c.backupText});
+    }
+}
+
 TEST_F(RunHistoryTest, AMissingFileIsAnEmptyHistoryAndDeleteKeepsTheList)
 {
     LogLines log;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -162,6 +163,8 @@ TEST_F(CloudSyncTest, TheStoresCopyIsOfferedOrDisputedOnlyWhenItComesFromElsewhe
         CloudManager::Init("box", "PC");
 
         ASSERT_EQ(decisions.size(), c.expected ? 1u : 0u);
+        // Until the player decides, start-up does not copy the local files over the store's.
+        EXPECT_EQ(CloudManager::IsDecisionRaised(), c.expected.has_value());
         if (c.expected)
         {
             EXPECT_EQ(decisions[0].kind, *c.expected);
@@ -198,10 +201,22 @@ TEST_F(CloudSyncTest, WithCloudSyncOnTheDesktopClientMirrorsTheThreeSaveFiles)
     CurrentPlatform::Install(std::move(settings));
     CloudManager::Init("box", "PC");
     FileCloudProvider cloud(folder);
+    CloudMirroringClient::TakeUnmirrored();
 
     CloudManager::SetMirroring(false);
     ASSERT_TRUE(CurrentPlatform::WriteFile("save0.json", "{\"off\": 1}").get());
+    ASSERT_TRUE(CurrentPlatform::WriteFile("save0.json", "{\"off\": 2}").get());
+    ASSERT_TRUE(CurrentPlatform::WriteFile("other.json", "{}").get());
     EXPECT_EQ(cloud.GetString("save"), std::nullopt) << "cloud sync off mirrors nothing";
+    // What start-up wrote before mirroring began (the profile's upgrade) is named, once, so it
+    // can be mirrored once the cloud decision is made.
+    EXPECT_EQ(CloudMirroringClient::TakeUnmirrored(), std::set<std::string>{"save0.json"});
+    EXPECT_EQ(CloudMirroringClient::TakeUnmirrored(), std::set<std::string>{});
+    ASSERT_TRUE(CurrentPlatform::WriteFile("runs.json", "[{\"Score\": 3}]").get());
+    CloudManager::SetMirroring(true);
+    CloudMirroringClient::MirrorUnmirrored();
+    EXPECT_EQ(cloud.GetString("runHistory"), "[{\"Score\": 3}]\n") << "as it is on disk";
+    EXPECT_EQ(cloud.GetString("save"), std::nullopt) << "already named and taken";
 
     CloudManager::SetMirroring(true);
     struct Case
@@ -225,6 +240,7 @@ TEST_F(CloudSyncTest, WithCloudSyncOnTheDesktopClientMirrorsTheThreeSaveFiles)
     EXPECT_EQ(cloud.GetString("currentRun"), std::nullopt);
     EXPECT_EQ(FileNamesIn(folder), (std::vector<std::string>{"deviceId.txt", "runHistory.json",
                                                              "save.json", "test.txt"}));
+    EXPECT_EQ(CloudMirroringClient::TakeUnmirrored(), std::set<std::string>{});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tests/profile/ProfileTestSupport.h"
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <deque>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <spawn.h>
@@ -98,6 +100,7 @@ TEST(ProfileCrashWriter, SavesUntilKilled)
     settings.dataPath = folder;
     CurrentPlatform::Install(std::move(settings));
     Storage::Instance().Load();
+    game::RunManager::Load();
     SaveData& save = *Storage::Instance().Saves[0];
     int generation = GenerationOf(save).value_or(0);
     Report('L', generation);
@@ -107,6 +110,12 @@ TEST(ProfileCrashWriter, SavesUntilKilled)
     {
         MakeGeneration(save, ++generation);
         pending.emplace_back(generation, save.Save(false));
+        // The history is written after the profile, as a finished run writes both.
+        game::RunDetail run;
+        run.Score = generation;
+        run.TileIds.assign(200, "tile-" + std::to_string(generation));
+        game::RunManager::OverrideRuns({run});
+        game::RunManager::Save();
         Report('R', generation);
         // A few saves stay queued, as quick changes in play would leave them.
         while (pending.size() > 2)
@@ -223,8 +232,29 @@ pid_t StartWriter(const std::string& folder, int& reports)
     return child;
 }
 
+// The names in the data folder and its backup folder that only an interrupted write leaves.
+std::vector<std::string> TempFilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> found;
+    for (const std::filesystem::path& place : {folder, folder / CurrentPlatform::BACKUP_FOLDER})
+    {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(place, ignored))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.find(".tmp-") != std::string::npos ||
+                name.find(".unreadable") != std::string::npos)
+            {
+                found.push_back(name);
+            }
+        }
+    }
+    return found;
+}
+
 // Kills the writer at random moments until it has asked for 200 saves, loading the profile
-// after every kill: each time, the old or the new profile must come back whole.
+// and the run history after every kill as the next start does: each time, the old or the new
+// of each must come back whole, and no temporary file of the killed writer is left.
 TEST(ProfileCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewProfileWhole)
 {
     engine::Log::SetConsoleEnabled(false);
@@ -234,6 +264,7 @@ TEST(ProfileCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewProfileWhole)
     int rounds = 0;
     int lastGeneration = 0;
     int lastBackupGeneration = 0;
+    int lastHistoryScore = 0;
     while (totalRequests < 200)
     {
         SCOPED_TRACE("round " + std::to_string(rounds));
@@ -268,8 +299,23 @@ TEST(ProfileCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewProfileWhole)
         CurrentPlatform::Install(std::move(settings));
         Storage::ClearInstance();
         Storage::Instance().Load();
+        game::RunManager::Load();
         CurrentPlatform::Flush();
         EXPECT_FALSE(Storage::Instance().LoadMessage()) << *Storage::Instance().LoadMessage();
+        EXPECT_EQ(TempFilesIn(folder.Path()), std::vector<std::string>{});
+        const std::vector<game::RunDetail>& runs = game::RunManager::AllRuns();
+        ASSERT_LE(runs.size(), 1u);
+        if (!runs.empty())
+        {
+            // A queued write may give way to a newer one of the same file, so the history can
+            // lag behind the profile; it never goes back, and never comes back mixed.
+            EXPECT_GE(runs[0].Score, lastHistoryScore);
+            EXPECT_LE(runs[0].Score, progress.lastRequested);
+            EXPECT_EQ(runs[0].TileIds,
+                      std::vector<std::string>(200, "tile-" + std::to_string(runs[0].Score)))
+                << "the history came back mixed";
+            lastHistoryScore = runs[0].Score;
+        }
         ASSERT_EQ(Storage::Instance().Saves.size(), 1u);
         const std::optional<int> generation = GenerationOf(*Storage::Instance().Saves[0]);
         ASSERT_TRUE(generation) << "the profile came back mixed";
@@ -292,6 +338,7 @@ TEST(ProfileCrashSafetyTest, AKilledWriterLeavesTheOldOrTheNewProfileWhole)
     settings.dataPath = folder.Path().string();
     CurrentPlatform::Install(std::move(settings));
     Storage::ClearInstance();
+    game::RunManager::OverrideRuns({});
 }
 
 } // namespace

@@ -156,6 +156,8 @@ TEST_F(DailyScoresTest, EveryFailureShowsTheRequestFailedTextCachesNothingAndFet
         {"a row that is not an object", {200, R"([3])"}, ""},
         {"a key of the wrong type", {200, R"([{"rank": "0", "name": "Ada"}])"}, ""},
         {"a rank past 32 bits", {200, R"([{"rank": 4294967296}])"}, ""},
+        // Refused by its depth before any tree is built, so the frame never stalls on it.
+        {"a reply nested too deep", {200, std::string(60 * 1024, '[')}, ""},
         {"time-out", {200, "[]", std::chrono::milliseconds(3000)}, ""},
         {"oversized reply", {200, "[" + std::string(70 * 1024, ' ') + "]"}, ""},
     };

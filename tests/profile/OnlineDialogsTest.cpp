@@ -106,6 +106,8 @@ protected:
     {
         std::unique_ptr<SaveData> profile = SaveData::CreateNewSave();
         profile->PlayerName = name;
+        // Stamped with its version, as every saved profile is.
+        profile->PreSave();
         return nlohmann::json{{"id", "AB12Z"}, {"saveData", profile->AsJson()}}.dump();
     }
 
@@ -172,6 +174,8 @@ TEST_F(OnlineDialogsTest, AnImportByTypedCodePutsTheProfileInUseAndABadOneChange
     EXPECT_EQ(LastRequestTo(IMPORT).get_param_value("id"), "AB12Z");
     EXPECT_EQ(Storage::Instance().ActiveSave->PlayerName, "There");
     EXPECT_EQ(toasts.size(), 1u) << "the restart notice is no error";
+    EXPECT_FALSE(dialog->LoadingInfo->Object().IsActiveInHierarchy())
+        << "the import is over, so it no longer says it is loading";
     EXPECT_TRUE(dialog->IsOpen());
 }
 

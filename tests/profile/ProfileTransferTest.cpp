@@ -24,6 +24,8 @@ std::string ExportedProfile(const std::string& name, int slot = 0)
     std::unique_ptr<SaveData> profile = SaveData::CreateNewSave();
     profile->PlayerName = name;
     profile->SlotIndex = slot;
+    // Stamped with its version, as every saved profile is.
+    profile->PreSave();
     return profile->AsJson();
 }
 
@@ -131,6 +133,37 @@ TEST_F(ProfileTransferTest, AnExportPostsOnlyTheCodeAndTheReadableProfile)
     EXPECT_EQ(*error, "Request failed - check internet connection?");
 }
 
+TEST_F(ProfileTransferTest, AnExportSucceedsOnlyWhenTheReplySaysTheServiceStoredIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::string body;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"an empty body", "", true},
+        {"the record under its code", R"({"id": "QW3RT"})", true},
+        {"an empty list", "[]", true},
+        {"a plain acknowledgement", R"({"ok": true, "error": null})", true},
+        {"a sign-in page", "<html><body>Log in to the hotel network</body></html>", false},
+        {"an error report", R"({"error": "storage full"})", false},
+        {"another code", R"({"id": "ZZZZZ"})", false},
+        {"a reply nested too deep", std::string(5000, '['), false},
+    };
+    const DataExportFormat record = DataExportFormat::FromCurrentSave("QW3RT");
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        SetReply(EXPORT, {200, c.body});
+        std::optional<bool> succeeded;
+        DataExportApiClient::Instance().ExportData(
+            record, [&] { succeeded = true; }, [&](const std::string&) { succeeded = false; });
+        ASSERT_TRUE(Pump([&] { return succeeded.has_value(); }));
+        EXPECT_EQ(*succeeded, c.accepted);
+    }
+}
+
 TEST_F(ProfileTransferTest, EachExportUploadsUnderANewCodeAndOnlyTheLatestIsAnswered)
 {
     ProfileExport exporter;
@@ -178,6 +211,14 @@ TEST_F(ProfileTransferTest, AnImportedProfileIsWrittenAsSlotZeroAndThenPutInUse)
     ASSERT_TRUE(onDisk);
     EXPECT_NE(onDisk->find("\"PlayerName\": \"Imported\""), std::string::npos);
     EXPECT_FALSE(ReadWholeFile(PathOf("save3.json")));
+    // The profile it replaced stays where the next saves do not reach it.
+    const std::optional<std::string> kept =
+        ReadWholeFile(BackupOf(ProfileImport::KEPT_PROFILE_FILE));
+    ASSERT_TRUE(kept);
+    std::string problem;
+    const std::unique_ptr<SaveData> before = SaveData::FromJson(*kept);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->PlayerName, "Here");
 }
 
 TEST_F(ProfileTransferTest, EveryFailedImportShowsItsMessageAndChangesNothing)
@@ -213,6 +254,26 @@ TEST_F(ProfileTransferTest, EveryFailedImportShowsItsMessageAndChangesNothing)
          {200, Record(R"({"MusicVolume": "loud"})")},
          "",
          true},
+        // Each of these maps onto a profile without progress; taking one would wipe the player's.
+        {"an empty object", "AB12Z", {200, Record("{}")}, "", true},
+        {"another program's JSON",
+         "AB12Z",
+         {200, Record(R"({"PlayerName": "x", "score": 3})")},
+         "",
+         true},
+        {"a profile of an unknown version",
+         "AB12Z",
+         {200, Record(R"({"CompatibilityVersion": "9.0", "SlotIndex": 0, "MusicVolume": 1,
+                          "SoundVolume": 1, "VazivXp": 0, "VadiXp": 0})")},
+         "",
+         true},
+        {"a profile without its version",
+         "AB12Z",
+         {200, Record(R"({"SlotIndex": 0, "MusicVolume": 1, "SoundVolume": 1, "VazivXp": 0,
+                          "VadiXp": 0})")},
+         "",
+         true},
+        {"a reply nested too deep", "AB12Z", {200, std::string(20000, '[')}, "", true},
         {"time-out",
          "AB12Z",
          {200, Record(ExportedProfile("Imported")), std::chrono::milliseconds(3000)},
@@ -238,6 +299,7 @@ TEST_F(ProfileTransferTest, EveryFailedImportShowsItsMessageAndChangesNothing)
         EXPECT_EQ(Storage::Instance().ActiveSave, original);
         EXPECT_EQ(original->PlayerName, "Here");
         EXPECT_EQ(ReadWholeFile(PathOf("save0.json")), before);
+        EXPECT_FALSE(ReadWholeFile(BackupOf(ProfileImport::KEPT_PROFILE_FILE)));
         EXPECT_EQ(RequestsTo(IMPORT) > requestsBefore, c.sent);
         EXPECT_FALSE(importer.IsRunning());
         Settle();

@@ -5,15 +5,20 @@
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
 #include "tests/profile/ProfileTestSupport.h"
+#include "text/strings/Errors.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace
 {
 
 using game::CurrentPlatform;
+using game::PlatformSettings;
 using game::SaveData;
 using game::Storage;
 using game::testing::FileNamesIn;
@@ -182,6 +187,76 @@ TEST_F(StorageTest, WithoutAReadableBackupANewProfileIsStartedAndNothingIsOverwr
             EXPECT_TRUE(SaveData::FromJson(*ReadWholeFile(PathOf("save0.json"))));
         }
     }
+}
+
+// A pipe would block the start for ever and a huge file would take the memory; both are
+// refused with their path, kept aside, and the backup takes their place.
+TEST_F(StorageTest, APipeOrAnOversizedFileInPlaceOfTheProfileIsRefusedAtOnce)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> make;
+        const char* cause;
+    };
+    const engine::Files::ScopedReadLimit limit(16 * 1024);
+    const Case cases[] = {
+        {"a named pipe", [&] { ASSERT_EQ(mkfifo(PathOf("save0.json").c_str(), 0600), 0); },
+         "not a regular file"},
+        {"a link to a device",
+         [&] { std::filesystem::create_symlink("/dev/zero", PathOf("save0.json")); },
+         "not a regular file"},
+        {"a file past the cap",
+         [&] { WriteWholeFile(PathOf("save0.json"), ProfileText(std::string(20000, 'n'))); },
+         "larger than 16384 bytes"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        StartOver();
+        c.make();
+        WriteWholeFile(BackupOf("save0.json"), ProfileText("Backed up"));
+        Storage::Instance().Load();
+        CurrentPlatform::Flush();
+
+        ASSERT_EQ(Storage::Instance().Saves.size(), 1u);
+        EXPECT_EQ(Storage::Instance().Saves[0]->PlayerName, "Backed up");
+        EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, PathOf("save0.json")));
+        EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, c.cause));
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+        {
+            aside += entry.path().filename().string().starts_with("save0.json.unreadable-");
+        }
+        EXPECT_EQ(aside, 1) << "the pipe, the link or the file is kept as it was";
+    }
+}
+
+TEST_F(StorageTest, ALoadedNameIsCutAsTheNameDialogCutsIt)
+{
+    WriteWholeFile(PathOf("save0.json"),
+                   ProfileText("\xE2\x80\xAE" + std::string(100000, 'n') + "\n"));
+    Storage::Instance().Load();
+    ASSERT_EQ(Storage::Instance().Saves.size(), 1u);
+    EXPECT_EQ(Storage::Instance().Saves[0]->PlayerName, std::string(24, 'n'));
+}
+
+// A file in place of the data folder: nothing can ever be saved, and the menu says so.
+TEST_F(StorageTest, ADataFolderThatCannotBeWrittenIsTold)
+{
+    WriteWholeFile(PathOf("data"), "a file where the folder should be");
+    PlatformSettings settings;
+    settings.dataPath = PathOf("data");
+    CurrentPlatform::Install(std::move(settings));
+    Storage::Instance().Load();
+    ASSERT_TRUE(Storage::Instance().LoadMessage());
+    EXPECT_EQ(*Storage::Instance().LoadMessage(),
+              game::StringResource::Errors::DATA_FOLDER_NOT_WRITABLE);
+
+    StartOver();
+    Storage::Instance().Load();
+    EXPECT_FALSE(Storage::Instance().LoadMessage()) << "a folder that can be written says nothing";
+    EXPECT_EQ(NamesStartingWith(".write-check", _folder.Path()).size(), 0u);
 }
 
 TEST_F(StorageTest, AMissingProfileComesBackFromItsBackup)

@@ -105,6 +105,12 @@ TEST_P(UpgradeChainTest, BringsTheProfileToTheCurrentVersion)
     ASSERT_TRUE(text) << "missing fixture " << c.fixture;
     std::unique_ptr<SaveData> save = SaveData::FromJson(*text);
     ASSERT_TRUE(save);
+    // A profile of any earlier version may also come in by an import; only one that does not
+    // say its version is refused there, as another program's JSON would be.
+    std::string problem;
+    EXPECT_EQ(SaveData::FromOutsideJson(*text, problem) != nullptr,
+              std::string(c.fixture) != "profile-missing-version.json")
+        << problem;
 
     EXPECT_EQ(SaveData::Upgrade(*save), c.upgrades);
     EXPECT_EQ(save->CompatibilityVersion, "2.2");

@@ -9,6 +9,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/InputField.h"
+#include "profile/PlayerName.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "text/StringResource.h"
@@ -20,8 +21,6 @@
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/FrontendLook.h"
-
-#include <cstdint>
 
 namespace game
 {
@@ -41,80 +40,11 @@ constexpr float FIELD_FONT_SIZE = 50.0f;
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-// The length of the UTF-8 character that starts with this byte, or 0 for a byte that cannot
-// start one.
-std::size_t SequenceLength(std::uint8_t lead)
-{
-    if (lead < 0x80)
-    {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF)
-    {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF)
-    {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4)
-    {
-        return 4;
-    }
-    return 0;
-}
-
 } // namespace
 
 std::string EnterNameDialog::CleanName(std::string_view typed)
 {
-    // Whole characters, without control characters (C0, DEL and C1).
-    std::vector<std::string> characters;
-    for (std::size_t i = 0; i < typed.size();)
-    {
-        const auto lead = static_cast<std::uint8_t>(typed[i]);
-        const std::size_t length = SequenceLength(lead);
-        bool isWhole = length > 0 && i + length <= typed.size();
-        for (std::size_t k = 1; isWhole && k < length; ++k)
-        {
-            isWhole = (static_cast<std::uint8_t>(typed[i + k]) & 0xC0) == 0x80;
-        }
-        if (!isWhole)
-        {
-            ++i;
-            continue;
-        }
-        const bool isControl = lead < 0x20 || lead == 0x7F ||
-                               (lead == 0xC2 && static_cast<std::uint8_t>(typed[i + 1]) < 0xA0);
-        if (!isControl)
-        {
-            characters.emplace_back(typed.substr(i, length));
-        }
-        i += length;
-    }
-    const auto isBlank = [](const std::string& c) { return c == " " || c == "\xC2\xA0"; };
-    std::size_t first = 0;
-    std::size_t last = characters.size();
-    while (first < last && isBlank(characters[first]))
-    {
-        ++first;
-    }
-    while (last > first && isBlank(characters[last - 1]))
-    {
-        --last;
-    }
-    last = std::min(last, first + MAX_NAME_LENGTH);
-    // A cut may leave a blank at the new end.
-    while (last > first && isBlank(characters[last - 1]))
-    {
-        --last;
-    }
-    std::string name;
-    for (std::size_t k = first; k < last; ++k)
-    {
-        name += characters[k];
-    }
-    return name;
+    return PlayerName::Clean(typed);
 }
 
 EnterNameDialog* EnterNameDialog::Create()

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/ui/InputField.h"
+#include "profile/PlayerName.h"
 
 #include <cstddef>
 #include <string>
@@ -27,7 +28,7 @@ class ShadeView;
 class EnterNameDialog final : public engine::Component, public StackableUi
 {
 public:
-    static constexpr std::size_t MAX_NAME_LENGTH = 24;
+    static constexpr std::size_t MAX_NAME_LENGTH = PlayerName::MAX_LENGTH;
 
     static EnterNameDialog* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
@@ -36,8 +37,8 @@ public:
     // Stores the typed name (made safe, see CleanName) in the profile, writes it, tells the
     // listeners and closes.
     void Confirm();
-    // The name as stored: control characters dropped, blanks trimmed at both ends, at most
-    // MAX_NAME_LENGTH characters (whole UTF-8 characters; broken bytes are dropped).
+    // The name as stored (PlayerName::Clean): control and invisible format characters dropped,
+    // blanks trimmed at both ends, at most MAX_NAME_LENGTH whole UTF-8 characters.
     static std::string CleanName(std::string_view typed);
 
     engine::Event<EnterNameDialog&, const std::string&>& Confirmed() { return _confirmed; }

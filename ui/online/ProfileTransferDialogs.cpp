@@ -260,12 +260,13 @@ void ImportDataDialog::BeginImport()
 
 void ImportDataDialog::Finished(const TransferOutcome& outcome)
 {
+    // The attempt is over either way; "Loading..." left on screen would say it still runs.
+    if (engine::TextGraphic* loading = LoadingInfo.Get())
+    {
+        loading->Object().SetActive(false);
+    }
     if (!outcome.succeeded)
     {
-        if (engine::TextGraphic* loading = LoadingInfo.Get())
-        {
-            loading->Object().SetActive(false);
-        }
         ToastPresenter::Get().ShowError(outcome.message, TOAST_SECONDS);
         return;
     }

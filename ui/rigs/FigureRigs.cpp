@@ -170,7 +170,8 @@ std::optional<engine::SkeletonAsset> FigureRigs::Load(const std::string& skeleto
     }
     try
     {
-        const engine::FileText file = engine::Files::ReadAllText(path);
+        const engine::FileText file =
+            engine::Files::ReadAllText(path, engine::SkeletonData::MAX_FILE_BYTES);
         if (!file)
         {
             throw engine::SkeletonError("Skeleton '" + std::string(name) +
