@@ -81,11 +81,6 @@ protected:
         world.Pause();
         DailyChallengeUtil::BeginTodaysChallenge(0, 0);
         FlowWorld::Settle();
-        // Some days' modifiers begin the run between dungeons: on into the first one left.
-        if (CurrentRun::Dungeon() == nullptr)
-        {
-            world.Travel();
-        }
         ASSERT_NE(CurrentRun::Dungeon(), nullptr);
     }
 

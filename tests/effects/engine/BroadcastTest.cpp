@@ -11,6 +11,7 @@
 #include "model/Minion.h"
 #include "model/Trait.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/headless/HeadlessDungeonHud.h"
 #include "rules/ExhaustedItemManager.h"
 #include "rules/ProcessorPipeline.h"
 #include "tests/effects/engine/RecordingDungeon.h"
@@ -76,7 +77,7 @@ private:
 };
 
 // The dungeon's heads-up display, noting when the game information widget re-reads the run.
-class RecordingHud final : public DungeonHud
+class RecordingHud final : public HeadlessDungeonHud
 {
 public:
     explicit RecordingHud(std::vector<std::string>* journal) : _journal(journal) {}
