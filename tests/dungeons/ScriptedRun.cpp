@@ -10,6 +10,7 @@
 #include "effects/base/Effect.h"
 #include "effects/base/providers/TombstoneSummonCostProvider.h"
 #include "effects/items/companion/HideCompanionBelt.h"
+#include "effects/items/confirmation/RequireConfirmationWithHealthCost.h"
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/forms/Tombstone.h"
 #include "effects/items/minions/MinionSupport.h"
@@ -45,6 +46,7 @@
 #include "rules/LocationUtil.h"
 #include "rules/PostDungeon.h"
 #include "rules/ShopUtil.h"
+#include "rules/TakeRules.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -58,6 +60,7 @@
 #include "tests/flow/FlowWorld.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <exception>
 #include <map>
@@ -379,6 +382,38 @@ int DeckWorth(const Tile& tile)
     }
 }
 
+// The tile's button costs hit points.
+bool CostsHealth(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const RequireConfirmationWithHealthCost*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The price a button's label asks, as "-2"; 0 for a label without one.
+int HealthPrice(const std::string& label)
+{
+    if (label.size() < 2 || label[0] != '-')
+    {
+        return 0;
+    }
+    int price = 0;
+    for (std::size_t i = 1; i < label.size() && std::isdigit(static_cast<unsigned char>(label[i]));
+         ++i)
+    {
+        price = price * 10 + (label[i] - '0');
+    }
+    return price;
+}
+
+// The hit points the hero keeps after paying a button's health price.
+constexpr int HEALTH_KEPT_AFTER_PRICE = 3;
+
 // The button of the companion's belt that shows the hero's belt again.
 bool IsSwitchBack(const Tile& tile)
 {
@@ -585,6 +620,11 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
         {
             continue;
         }
+        // What the board refuses to select (a defended monster, the Exile among others) waits.
+        if (!TakeRules::IsTapAllowed(*cell))
+        {
+            continue;
+        }
         if (Monster* monster = cell->AsMonster())
         {
             monsters.push_back(monster);
@@ -596,7 +636,7 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
     }
     if (monsters.empty() && others.empty())
     {
-        outcome.stuck = "a dungeon in progress with an empty board";
+        outcome.stuck = "a dungeon in progress with nothing on the board to tap";
         return;
     }
     // A hero at half its health or less drinks before anything else.
@@ -613,14 +653,23 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
     // What the belt has room for and the purse can pay, the most wanted first; curses stay on
     // the board.
     const bool hasRoom = dungeon.Belt->FindFirstEmptySlot() >= 0;
+    // The last free slot is kept for what wins fights: a weapon, armour, healing.
+    int freeSlots = 0;
+    for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+    {
+        freeSlots += dungeon.Belt->TileAt(slot) == nullptr ? 1 : 0;
+    }
+    constexpr int WORTH_THE_LAST_SLOT = 3;
     std::shared_ptr<Tile> wanted;
     int wantedScore = 0;
     for (const auto& tile : others)
     {
         const bool fits = hasRoom || tile->SkipInventory;
         const int score = Want(*tile);
-        if (fits && score > wantedScore && tile->IsAcquireable && tile->CanAcquire() &&
-            PriceOf(*tile) <= dungeon.Gold)
+        const bool isWorthASlot =
+            tile->SkipInventory || freeSlots > 1 || score >= WORTH_THE_LAST_SLOT;
+        if (fits && isWorthASlot && score > wantedScore &&
+            players::ScreensAllow(players::BoardTap::Take, *tile))
         {
             wanted = tile;
             wantedScore = score;
@@ -635,12 +684,23 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
     std::shared_ptr<Tile> unwanted;
     for (const auto& tile : others)
     {
-        if (tile->IsDiscardable && (unwanted == nullptr || Want(*tile) < Want(*unwanted)))
+        if (players::ScreensAllow(players::BoardTap::Discard, *tile) &&
+            (unwanted == nullptr || Want(*tile) < Want(*unwanted)))
         {
             unwanted = tile;
         }
     }
-    if (unwanted != nullptr && dungeon.Hero->CurrentHp() < dungeon.Hero->MaxHp())
+    // A hero at full health discards too when the gold buys a card it wants that it cannot pay
+    // for yet.
+    bool isShortForAWant = false;
+    for (const auto& tile : others)
+    {
+        isShortForAWant |= tile != unwanted && (hasRoom || tile->SkipInventory) &&
+                           Want(*tile) >= WORTH_THE_LAST_SLOT && TakeRules::IsTakeOffered(*tile) &&
+                           TakeRules::IsShortOfGold(*tile);
+    }
+    if (unwanted != nullptr && (dungeon.Hero->CurrentHp() < dungeon.Hero->MaxHp() ||
+                                (isShortForAWant && Want(*unwanted) < WORTH_THE_LAST_SLOT)))
     {
         TakeOrDiscard(unwanted, false, outcome);
         return;
@@ -669,9 +729,27 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
         }
     }
     // No fight to win: a discard gives gold and health, and deals the next card.
-    if ((best == nullptr || !bestForecast.isWon) && !others.empty())
+    if ((best == nullptr || !bestForecast.isWon) && unwanted != nullptr)
     {
-        TakeOrDiscard(unwanted != nullptr ? unwanted : others.front(), false, outcome);
+        TakeOrDiscard(unwanted, false, outcome);
+        return;
+    }
+    // A board of nothing else (curses only): what the take button still takes, paid for.
+    for (const auto& tile : best == nullptr ? others : std::vector<std::shared_ptr<Tile>>{})
+    {
+        if (players::ScreensAllow(players::BoardTap::Take, *tile))
+        {
+            TakeOrDiscard(tile, true, outcome);
+            return;
+        }
+    }
+    if (best == nullptr)
+    {
+        outcome.stuck = "nothing on the board the screens let the player take, discard or fight:";
+        for (const auto& cell : dungeon.Board->Tiles)
+        {
+            outcome.stuck += " " + (cell != nullptr ? cell->Id : std::string("-"));
+        }
         return;
     }
     if (best != nullptr)
@@ -684,6 +762,10 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
 {
     const auto take = [&]
     {
+        if (!MayTap(players::BoardTap::Take, *tile, outcome))
+        {
+            return;
+        }
         Trace("takes " + tile->Id + " for " + std::to_string(PriceOf(*tile)) + "; " + Describe());
         Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
         Tap(std::make_shared<AddTileToBeltFromBoardTask>(tile, false));
@@ -691,6 +773,10 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
     };
     const auto discard = [&]
     {
+        if (!MayTap(players::BoardTap::Discard, *tile, outcome))
+        {
+            return;
+        }
         Trace("discards " + tile->Id + "; " + Describe());
         Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
         Tap(std::make_shared<DiscardItemFromBoardTask>(TheBoard(), tile, nullptr, nullptr));
@@ -704,29 +790,21 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
     {
         discard();
     }
-    // A tile the rules keep on the board (it refused the first) gets the other way out.
-    if (TheDungeon() != nullptr && IsOnBoard(*tile))
+    // A tile the rules keep on the board (they refused the first way) gets the other way out,
+    // when the screens offer it.
+    const auto offers = [&tile](players::BoardTap tap)
+    { return TheDungeon() != nullptr && IsOnBoard(*tile) && players::ScreensAllow(tap, *tile); };
+    if (mayTake && offers(players::BoardTap::Discard))
     {
-        if (mayTake)
-        {
-            discard();
-        }
-        else if (TheDungeon()->Belt->FindFirstEmptySlot() >= 0 || tile->SkipInventory)
-        {
-            take();
-        }
-        if (TheDungeon() != nullptr && IsOnBoard(*tile) && !tile->IsDiscardable)
-        {
-            outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
-        }
-        else if (TheDungeon() != nullptr && IsOnBoard(*tile))
-        {
-            discard();
-            if (TheDungeon() != nullptr && IsOnBoard(*tile))
-            {
-                outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
-            }
-        }
+        discard();
+    }
+    else if (!mayTake && offers(players::BoardTap::Take))
+    {
+        take();
+    }
+    if (TheDungeon() != nullptr && IsOnBoard(*tile) && outcome.refusedTaps.empty())
+    {
+        outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
     }
     return true;
 }
@@ -843,6 +921,10 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
               "; " + Describe());
     }
     const std::shared_ptr<Tile> held = monster.shared_from_this();
+    if (!MayTap(players::BoardTap::Select, monster, outcome))
+    {
+        return;
+    }
     Tap(std::make_shared<SelectTileOnBoardTask>(held, TheBoard()));
     Settle(outcome, "entering the battle with " + monster.Id);
     bool hasFled = false;
@@ -930,13 +1012,18 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
         }
     }
     UsePetAbilities(outcome);
+    // A tile used through its button is spent: it is kept for a fight that costs health, and a
+    // fight won unhurt is left to the worn weapons.
+    const Forecast now = Weigh(monster);
+    const bool isCostly = !now.isWon || now.hpLost > 0;
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         if (!IsInBattle() || !outcome.stuck.empty())
         {
             return true;
         }
-        if (tile->IsCurse || tile->AsMinion() != nullptr || IsWorn(*tile) || Heals(*tile))
+        if (tile->IsCurse || tile->AsMinion() != nullptr || IsWorn(*tile) || Heals(*tile) ||
+            (!isCostly && BeltUtil::WaitsForConfirmation(*tile)))
         {
             continue;
         }
@@ -1161,8 +1248,20 @@ bool ScriptedRun::Use(Tile& tile, Outcome& outcome, Belt* beltUsed)
             return false;
         }
     }
+    // A button that costs health is pressed only while the hero keeps enough to take the
+    // monster's next blows.
+    if (CostsHealth(tile) &&
+        dungeon->Hero->CurrentHp() <= HealthPrice(_views->LabelOf(tile)) + HEALTH_KEPT_AFTER_PRICE)
+    {
+        if (belt.IsTileSelected(&tile))
+        {
+            Select(tile, &belt);
+        }
+        return false;
+    }
     Pause();
-    const bool pressed = _targeting->PressBattleButton() || _views->Press(tile);
+    // A battle's confirmation button shows above its tile like any other.
+    const bool pressed = _views->Press(tile);
     if (pressed)
     {
         Trace("uses " + tile.Id);
@@ -1409,6 +1508,20 @@ void ScriptedRun::Tap(std::shared_ptr<Task> task)
 {
     Pause();
     Timeline::Instance().QueueAction(std::move(task));
+}
+
+bool ScriptedRun::MayTap(players::BoardTap asked, Tile& tile, Outcome& outcome) const
+{
+    if (players::ScreensAllow(asked, tile))
+    {
+        return true;
+    }
+    static const std::map<players::BoardTap, std::string> NAMES{
+        {players::BoardTap::Select, "select "},
+        {players::BoardTap::Take, "take "},
+        {players::BoardTap::Discard, "discard "}};
+    outcome.refusedTaps.push_back(NAMES.at(asked) + tile.Id);
+    return false;
 }
 
 // At the bar between dungeons: the stock the player wants most while the gems pay for it, the

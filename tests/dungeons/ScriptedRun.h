@@ -36,6 +36,7 @@ namespace game::players
 {
 class PlayerViews;
 class PlayerTargeting;
+enum class BoardTap;
 } // namespace game::players
 
 namespace game::scripted
@@ -73,6 +74,10 @@ struct Outcome
     std::vector<std::string> bought;
     // The ids the catalogue was asked for and does not know, in the order asked, each once.
     std::vector<std::string> missingTiles;
+    // The board taps the player chose and the screens would have refused (a curse's discard, a
+    // defended monster's fight), each as the tap and the tile's id; the player does not make
+    // them, so empty unless its choices overlook the screens' rules.
+    std::vector<std::string> refusedTaps;
     // Empty unless the run stopped short: a battle or the run that never ended, or what was left
     // waiting.
     std::string stuck;
@@ -168,6 +173,8 @@ private:
     Forecast Weigh(Monster& monster) const;
     void Select(Tile& tile, Belt* belt = nullptr);
     void Tap(std::shared_ptr<Task> task);
+    // Whether the screens let the board tap through; a refused one is noted in the outcome.
+    bool MayTap(players::BoardTap tap, Tile& tile, Outcome& outcome) const;
     void MakeHardy() const;
     // The shop between dungeons as the player uses it: what it wants, while it can pay.
     void Shop(Outcome& outcome);
