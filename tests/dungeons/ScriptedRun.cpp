@@ -14,6 +14,7 @@
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/forms/Tombstone.h"
 #include "effects/items/minions/MinionSupport.h"
+#include "effects/items/usage/CantUseInBattle.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
@@ -380,6 +381,19 @@ int DeckWorth(const Tile& tile)
     default:
         return 2;
     }
+}
+
+// The tile works only out of battle.
+bool IsForOutOfBattle(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const CantUseInBattle*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The tile's button costs hit points.
@@ -909,8 +923,37 @@ bool ScriptedRun::AimAbility(Outcome& outcome, Belt* beltAimed)
     return false;
 }
 
+// Before a fight, the belt's tiles that work only out of battle and prepare the next one (a
+// rogue's stealth): pressed while they can be, healing and curses left alone.
+void ScriptedRun::PrepareFight(Outcome& outcome)
+{
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || IsInBattle())
+    {
+        return;
+    }
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        if (TheDungeon() != dungeon || !outcome.stuck.empty())
+        {
+            return;
+        }
+        if (tile->IsCurse || Heals(*tile) || tile->RequiresTarget() ||
+            !BeltUtil::WaitsForConfirmation(*tile) || !IsForOutOfBattle(*tile))
+        {
+            continue;
+        }
+        Use(*tile, outcome);
+    }
+}
+
 void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
 {
+    PrepareFight(outcome);
+    if (!IsOnBoard(monster) || TheDungeon() == nullptr)
+    {
+        return;
+    }
     ++outcome.battles;
     if (trace)
     {
@@ -988,6 +1031,7 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
 bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
 {
     EquipPassives();
+    SpareWornItems(monster);
     DungeonState* dungeon = TheDungeon();
     // A minion of the belt takes the monster's blows in the hero's place.
     if (!HasFightingMinion())
@@ -1047,6 +1091,42 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
         }
     }
     return !IsInBattle() || !dies();
+}
+
+void ScriptedRun::SpareWornItems(Monster& monster)
+{
+    // The hit points more a fight may cost without the worn items, and the hit points the hero
+    // keeps after it.
+    constexpr int SPARED_COST = 1;
+    constexpr int KEPT_AFTER = 4;
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr || !IsInBattle() || HasFightingMinion())
+    {
+        return;
+    }
+    std::vector<std::shared_ptr<Tile>> worn;
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        if (IsWorn(*tile) && dungeon->Belt->IsTileSelected(tile.get()))
+        {
+            worn.push_back(tile);
+        }
+    }
+    if (worn.empty())
+    {
+        return;
+    }
+    const Forecast armed = Weigh(monster);
+    const Forecast bare = Weigh(monster, true);
+    if (!bare.isWon || bare.hpLost > armed.hpLost + SPARED_COST ||
+        dungeon->Hero->CurrentHp() - bare.hpLost < KEPT_AFTER)
+    {
+        return;
+    }
+    for (const auto& tile : worn)
+    {
+        Select(*tile);
+    }
 }
 
 // The weapons of the belt, worn for the coming blow, and its armour when the monster fought
@@ -1335,9 +1415,10 @@ int ScriptedRun::Want(const Tile& tile) const
     };
     if (const Item* item = tile.AsItem())
     {
+        // A second weapon is more blows before the hero strikes bare-handed.
         if (item->ItemType == ItemType::Attack)
         {
-            return holds(ItemType::Attack) ? 2 : 5;
+            return holds(ItemType::Attack) ? 3 : 5;
         }
         if (item->ItemType == ItemType::Armor)
         {
@@ -1347,6 +1428,11 @@ int ScriptedRun::Want(const Tile& tile) const
     if (Heals(tile))
     {
         return 3;
+    }
+    // An ability that strikes is a blow the monster does not answer.
+    if (tile.AsAbility() != nullptr && PrimaryOf(tile) == PrimaryAttributeType::Attack)
+    {
+        return 4;
     }
     return tile.AsAbility() != nullptr || tile.AsItem() != nullptr ? 2 : 1;
 }
@@ -1358,7 +1444,7 @@ bool ScriptedRun::Heals(const Tile& tile) const
 
 // The fight from here as the hero's and the monster's numbers tell it: the hero's blow against
 // the monster's attacks in their order, a quick attack before the hero's blow.
-ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
+ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster, bool isBare) const
 {
     Forecast forecast;
     DungeonState* dungeon = TheDungeon();
@@ -1368,10 +1454,11 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     }
     Hero& hero = *dungeon->Hero;
     const Belt* belt = dungeon->Belt.get();
-    const int blow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, belt);
     // The worn weapons last as many blows as the first of them to wear out; the hero strikes
     // bare-handed after that.
     const int bareBlow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, nullptr);
+    const int blow =
+        isBare ? bareBlow : BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, belt);
     int armedBlows = LOOKAHEAD_ROUNDS;
     for (const auto& tile : belt->SelectedTilesReadOnly())
     {
@@ -1388,7 +1475,7 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     }
     // The worn armour blocks as many damaging strikes as the first of it to wear out; the hero
     // takes them unblocked after that.
-    int armouredStrikes = LOOKAHEAD_ROUNDS;
+    int armouredStrikes = isBare ? 0 : LOOKAHEAD_ROUNDS;
     bool wearsArmour = false;
     for (const auto& tile : belt->SelectedTilesReadOnly())
     {
@@ -1451,6 +1538,8 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     int heroHp = hero.CurrentHp();
     int monsterHp = monster.CurrentHp();
     int monsterBlock = monster.Block;
+    // The monster's armour takes what gets past its block and is worn down by it.
+    int monsterArmor = monster.Armor;
     const auto struck = [&armouredStrikes, &heroHp](const Strike& strike)
     {
         if (strike.unblocked <= 0)
@@ -1474,7 +1563,9 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
             }
         }
         const int dealt = round < armedBlows ? blow : std::min(blow, bareBlow);
-        monsterHp -= std::max(dealt - monsterBlock, 0);
+        const int pastBlock = std::max(dealt - monsterBlock, 0);
+        monsterHp -= std::max(pastBlock - monsterArmor, 0);
+        monsterArmor = std::max(monsterArmor - pastBlock, 0);
         monsterBlock = 0;
         if (monsterHp <= 0)
         {

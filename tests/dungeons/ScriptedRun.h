@@ -155,6 +155,7 @@ private:
     bool AimPetAbility(Outcome& outcome);
     // From the companion's belt back to the hero's, through its own button.
     void BackToHeroBelt(Belt& own, Outcome& outcome);
+    void PrepareFight(Outcome& outcome);
     void Fight(Monster& monster, Outcome& outcome);
     // Before a press: weapons and armour on, abilities that help used, a potion when the
     // forecast says death. False when the blow would still kill the hero.
@@ -170,7 +171,11 @@ private:
     bool Use(Tile& tile, Outcome& outcome, Belt* belt = nullptr);
     int Want(const Tile& tile) const;
     bool Heals(const Tile& tile) const;
-    Forecast Weigh(Monster& monster) const;
+    // Bare: as if the hero wore no weapon and no armour.
+    Forecast Weigh(Monster& monster, bool isBare = false) const;
+    // Takes off the weapons and armour worn when the fight is won about as cheaply without them,
+    // so that they last for a fight that needs them.
+    void SpareWornItems(Monster& monster);
     void Select(Tile& tile, Belt* belt = nullptr);
     void Tap(std::shared_ptr<Task> task);
     // Whether the screens let the board tap through; a refused one is noted in the outcome.
