@@ -102,7 +102,8 @@ TEST_F(BattleButtonTest, ASlamOnItsLastChargeIsSpentByTheGamesOwnButton)
     dungeon.Belt->SetTileAt(slot, slam);
 
     Pause();
-    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(monster, dungeon.Board.get()));
+    Timeline::Instance().QueueAction(
+        std::make_shared<SelectTileOnBoardTask>(monster, dungeon.Board.get()));
     ASSERT_TRUE(players::SettleTimeline(SETTLE_FRAMES, FRAME_SECONDS));
     ASSERT_NE(dungeon.Battle, nullptr) << "the tap on the monster began no battle";
     const int hpBefore = monster->AsMonster()->CurrentHp();

@@ -1097,7 +1097,7 @@ void ScriptedRun::SpareWornItems(Monster& monster)
 {
     // The hit points more a fight may cost without the worn items, and the hit points the hero
     // keeps after it.
-    constexpr int SPARED_COST = 1;
+    constexpr int SPARED_COST = 2;
     constexpr int KEPT_AFTER = 4;
     DungeonState* dungeon = TheDungeon();
     if (dungeon == nullptr || dungeon->Hero == nullptr || !IsInBattle() || HasFightingMinion())
