@@ -1,17 +1,21 @@
 #pragma once
 
 // A whole standard journey played headless with the real catalogue by a scripted player that
-// plays fairly with the hero's real numbers: before every blow it equips its weapons and armour
-// and uses the abilities that help, it aims a targeted ability at the monster where it hurts
-// most, picks the fight it can win, takes what it can afford into the belt, discards for gold
-// and health, and flees or heals when the battle forecast says the next blow kills it. The
-// hunter levels her companion and uses its pet abilities from the companion's own belt; the
-// priest takes a tile that changes her form when that form pays. Between dungeons it takes its
-// perk and treasure and buys what it wants in the shop. Nothing heals it between presses. A
-// hardy player's hero instead enters every dungeon with hit points
-// and attack to spare, for the tests that need the journey played to its end. Shared by the
-// dungeon tests and the full-run benchmark, so it holds no test assertions: what went wrong is
-// written into the outcome.
+// plays fairly with the hero's real numbers and by the screens' rules: it makes only the board
+// taps the screens allow, and uses its tiles through the game's own buttons, which spend them.
+// Before every blow it equips its weapons and armour (and takes them off for a fight it wins
+// about as cheaply without them), and spends the abilities that help in a fight that costs
+// health, paying a button's health price only with health to spare; it aims a targeted ability
+// at the monster where it hurts most, readies its out-of-battle tiles before a fight, picks the
+// fight it can win, takes what it wants and can afford into the belt (its last slot kept for a
+// weapon, armour or healing), discards for health, and for gold a wanted card needs, and flees
+// or heals when the battle forecast says the next blow kills it. The hunter levels her
+// companion and uses its pet abilities from the companion's own belt; the priest takes a tile
+// that changes her form when that form pays. Between dungeons it takes its perk and treasure and
+// buys what it wants in the shop. Nothing heals it between presses. A hardy player's hero
+// instead enters every dungeon with hit points and attack to spare, for the tests that need the
+// journey played to its end. Shared by the dungeon tests and the full-run benchmark, so it holds
+// no test assertions: what went wrong is written into the outcome.
 
 #include "engine/MonotonicClock.h"
 #include "profile/HeroClass.h"
