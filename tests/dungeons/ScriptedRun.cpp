@@ -667,13 +667,13 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
     // What the belt has room for and the purse can pay, the most wanted first; curses stay on
     // the board.
     const bool hasRoom = dungeon.Belt->FindFirstEmptySlot() >= 0;
-    // The last free slot is kept for what wins fights: a weapon, armour, healing.
+    // The last free slot is kept for what the player wants: not for a card of no use to it.
     int freeSlots = 0;
     for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
     {
         freeSlots += dungeon.Belt->TileAt(slot) == nullptr ? 1 : 0;
     }
-    constexpr int WORTH_THE_LAST_SLOT = 3;
+    constexpr int WORTH_THE_LAST_SLOT = 2;
     std::shared_ptr<Tile> wanted;
     int wantedScore = 0;
     for (const auto& tile : others)
@@ -704,17 +704,9 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
             unwanted = tile;
         }
     }
-    // A hero at full health discards too when the gold buys a card it wants that it cannot pay
-    // for yet.
-    bool isShortForAWant = false;
-    for (const auto& tile : others)
-    {
-        isShortForAWant |= tile != unwanted && (hasRoom || tile->SkipInventory) &&
-                           Want(*tile) >= WORTH_THE_LAST_SLOT && TakeRules::IsTakeOffered(*tile) &&
-                           TakeRules::IsShortOfGold(*tile);
-    }
-    if (unwanted != nullptr && (dungeon.Hero->CurrentHp() < dungeon.Hero->MaxHp() ||
-                                (isShortForAWant && Want(*unwanted) < WORTH_THE_LAST_SLOT)))
+    // A hero at full health keeps the cards: their discard heals nothing, and the gold it brings
+    // buys less than the cards are worth in the belt.
+    if (unwanted != nullptr && dungeon.Hero->CurrentHp() < dungeon.Hero->MaxHp())
     {
         TakeOrDiscard(unwanted, false, outcome);
         return;

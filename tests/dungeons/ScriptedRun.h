@@ -7,9 +7,9 @@
 // about as cheaply without them), and spends the abilities that help in a fight that costs
 // health, paying a button's health price only with health to spare; it aims a targeted ability
 // at the monster where it hurts most, readies its out-of-battle tiles before a fight, picks the
-// fight it can win, takes what it wants and can afford into the belt (its last slot kept for a
-// weapon, armour or healing), discards for health, and for gold a wanted card needs, and flees
-// or heals when the battle forecast says the next blow kills it. The hunter levels her
+// fight it can win, takes what it wants and can afford into the belt (its last slot kept from a
+// card of no use to it), discards for health while hurt, and flees or heals when the battle
+// forecast says the next blow kills it. The hunter levels her
 // companion and uses its pet abilities from the companion's own belt; the priest takes a tile
 // that changes her form when that form pays. Between dungeons it takes its perk and treasure and
 // buys what it wants in the shop. Nothing heals it between presses. A hardy player's hero
