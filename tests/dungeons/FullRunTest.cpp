@@ -85,6 +85,7 @@ TEST_F(FullRunTest, AScriptedPlayerTakesTheStandardJourneyToItsEnd)
         const scripted::Outcome outcome = run.Play(c.seed, c.heroClass, c.isHardy);
         EXPECT_EQ(outcome.stuck, "");
         EXPECT_EQ(outcome.failure, "");
+        EXPECT_EQ(outcome.refusedTaps, std::vector<std::string>{}) << "taps the screens refuse";
         ASSERT_EQ(outcome.journey.size(), 9u);
         EXPECT_EQ(outcome.journey.back(), "Zozedirudu");
         EXPECT_TRUE(outcome.hasEnded);
@@ -179,6 +180,7 @@ void FullRunTest::PlayPlainJourneys(HeroClass heroClass, const char* name, int s
         const scripted::Outcome outcome = run.Play(seed, heroClass, false);
         EXPECT_EQ(outcome.stuck, "");
         EXPECT_EQ(outcome.failure, "");
+        EXPECT_EQ(outcome.refusedTaps, std::vector<std::string>{}) << "taps the screens refuse";
         EXPECT_TRUE(outcome.missingTiles.empty()) << "a tile it met is missing";
         EXPECT_TRUE(outcome.hasEnded);
         EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
@@ -239,6 +241,7 @@ TEST_F(FullRunTest, EveryHeroPlayedFairlyEndsFiftyJourneysAndTakesItsPerks)
             const scripted::Outcome outcome = run.Play(seed, heroClass, false);
             EXPECT_EQ(outcome.stuck, "");
             EXPECT_EQ(outcome.failure, "");
+            EXPECT_EQ(outcome.refusedTaps, std::vector<std::string>{});
             EXPECT_TRUE(outcome.hasEnded);
             EXPECT_NE(outcome.isVictory, outcome.heroDied);
             EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";

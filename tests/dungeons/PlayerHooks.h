@@ -13,6 +13,7 @@
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
 #include "effects/base/TargetedEffect.h"
+#include "effects/items/confirmation/RequiresConfirmation.h"
 #include "engine/Engine.h"
 #include "engine/MonotonicClock.h"
 #include "model/CurrentRun.h"
@@ -22,6 +23,7 @@
 #include "presenters/DraftScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/headless/HeadlessActionViews.h"
+#include "rules/TakeRules.h"
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
 
@@ -45,14 +47,15 @@ public:
     {
         const Tile* tile = nullptr;
         std::function<void()> press;
+        // What the button says: a price, as "-2", or nothing.
+        std::string label;
     };
 
     ButtonHandle ShowButtonAbove(Tile& tile, const std::string& /*buttonAsset*/, float /*raise*/,
-                                 const std::string& /*label*/,
-                                 std::function<void()> onPress) override
+                                 const std::string& label, std::function<void()> onPress) override
     {
         const ButtonHandle handle = ++_lastButton;
-        buttons[handle] = Button{&tile, std::move(onPress)};
+        buttons[handle] = Button{&tile, std::move(onPress), label};
         return handle;
     }
     void HideButton(ButtonHandle button) override { buttons.erase(button); }
@@ -73,6 +76,19 @@ public:
         return false;
     }
 
+    // The label of the tile's button; empty when it shows none or a plain one.
+    std::string LabelOf(const Tile& tile) const
+    {
+        for (const auto& [handle, button] : buttons)
+        {
+            if (button.tile == &tile)
+            {
+                return button.label;
+            }
+        }
+        return {};
+    }
+
     std::map<ButtonHandle, Button> buttons;
 
 private:
@@ -80,29 +96,11 @@ private:
 };
 
 // The picking of a target as the player does it: the marked targets wait for a tap, a use
-// spends its charge through the real exhaust task, and a battle's confirmation button waits for
-// a press until the game takes it away.
+// spends its charge through the real exhaust task, and a battle's confirmation button is the
+// game's own, which spends the tile when pressed and waits for a press until the game takes it
+// away.
 class PlayerTargeting final : public TargetedEffect::Support
 {
-    // The confirmation button: the game takes it away by deactivating it, and then it can no
-    // longer be pressed.
-    class SilentButton final : public Effect
-    {
-    public:
-        SilentButton(PlayerTargeting& owner, int number) : _owner(owner), _number(number) {}
-        void OnDeactivate() override
-        {
-            if (_owner.buttonNumber == _number)
-            {
-                _owner.battleButton = nullptr;
-            }
-        }
-
-    private:
-        PlayerTargeting& _owner;
-        int _number;
-    };
-
 public:
     struct Mark
     {
@@ -123,23 +121,23 @@ public:
     {
         ExhaustTileTask::Execute(&tile, belt, channel);
     }
+    // The button the screen's targeting makes; a press goes through the button it shows above
+    // its tile, as a tap on the screen does.
     std::shared_ptr<Effect> MakeConfirmation(std::function<void()> afterActivate) override
     {
-        battleButton = std::move(afterActivate);
-        return std::make_shared<SilentButton>(*this, ++buttonNumber);
-    }
-
-    // Presses the battle's confirmation button; false when none is on show.
-    bool PressBattleButton()
-    {
-        if (!battleButton)
+        auto button = std::make_shared<RequiresConfirmation>(true);
+        button->AfterActivateTask = std::move(afterActivate);
+        const std::weak_ptr<RequiresConfirmation> shown = button;
+        battleButton = [shown]
         {
-            return false;
-        }
-        const auto press = std::move(battleButton);
-        battleButton = nullptr;
-        press();
-        return true;
+            const auto live = shown.lock();
+            auto* views = dynamic_cast<PlayerViews*>(&ActionViews::Get());
+            if (live != nullptr && live->GetTile() != nullptr && views != nullptr)
+            {
+                views->Press(*live->GetTile());
+            }
+        };
+        return button;
     }
 
     // Nothing marked and no button on show, as after a fresh start.
@@ -151,9 +149,39 @@ public:
 
     // By the target's identifier.
     std::map<std::string, Mark> taps;
+    // Presses the last confirmation button made, while the game still shows it.
     std::function<void()> battleButton;
-    int buttonNumber = 0;
 };
+
+// The taps a player makes on a board tile: selecting it (a monster's fight begins so), and the
+// take and discard buttons of the bar the selection shows.
+enum class BoardTap
+{
+    Select,
+    Take,
+    Discard,
+};
+
+// Whether the screens would let the tap through, by the rules they ask themselves: the tile
+// takes taps, the bar offers the button, and a take's press would take the tile rather than be
+// refused or sent to the replace screen.
+inline bool ScreensAllow(BoardTap tap, Tile& tile)
+{
+    if (!TakeRules::IsTapAllowed(tile))
+    {
+        return false;
+    }
+    switch (tap)
+    {
+    case BoardTap::Select:
+        return true;
+    case BoardTap::Take:
+        return TakeRules::IsTakeOffered(tile) && TakeRules::Next(tile) == TakeRules::Step::Take;
+    case BoardTap::Discard:
+        return TakeRules::IsDiscardOffered(tile);
+    }
+    return false;
+}
 
 inline constexpr const char* CARD_POOLS_PATH = "/AssetBundles/Android/texts/data/card-pools.csv";
 

@@ -10,9 +10,11 @@
 #include "effects/base/Effect.h"
 #include "effects/base/providers/TombstoneSummonCostProvider.h"
 #include "effects/items/companion/HideCompanionBelt.h"
+#include "effects/items/confirmation/RequireConfirmationWithHealthCost.h"
 #include "effects/items/drafts/ChoosePerk.h"
 #include "effects/items/forms/Tombstone.h"
 #include "effects/items/minions/MinionSupport.h"
+#include "effects/items/usage/CantUseInBattle.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Ability.h"
@@ -46,6 +48,7 @@
 #include "rules/LocationUtil.h"
 #include "rules/PostDungeon.h"
 #include "rules/ShopUtil.h"
+#include "rules/TakeRules.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -59,6 +62,7 @@
 #include "tests/flow/FlowWorld.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <exception>
 #include <map>
@@ -380,6 +384,51 @@ int DeckWorth(const Tile& tile)
     }
 }
 
+// The tile works only out of battle.
+bool IsForOutOfBattle(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const CantUseInBattle*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The tile's button costs hit points.
+bool CostsHealth(const Tile& tile)
+{
+    for (const auto& effect : tile.EffectsReadOnly())
+    {
+        if (dynamic_cast<const RequireConfirmationWithHealthCost*>(effect.get()) != nullptr)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The price a button's label asks, as "-2"; 0 for a label without one.
+int HealthPrice(const std::string& label)
+{
+    if (label.size() < 2 || label[0] != '-')
+    {
+        return 0;
+    }
+    int price = 0;
+    for (std::size_t i = 1; i < label.size() && std::isdigit(static_cast<unsigned char>(label[i]));
+         ++i)
+    {
+        price = price * 10 + (label[i] - '0');
+    }
+    return price;
+}
+
+// The hit points the hero keeps after paying a button's health price.
+constexpr int HEALTH_KEPT_AFTER_PRICE = 3;
+
 // The button of the companion's belt that shows the hero's belt again.
 bool IsSwitchBack(const Tile& tile)
 {
@@ -587,6 +636,11 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
         {
             continue;
         }
+        // What the board refuses to select (a defended monster, the Exile among others) waits.
+        if (!TakeRules::IsTapAllowed(*cell))
+        {
+            continue;
+        }
         if (Monster* monster = cell->AsMonster())
         {
             monsters.push_back(monster);
@@ -598,7 +652,7 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
     }
     if (monsters.empty() && others.empty())
     {
-        outcome.stuck = "a dungeon in progress with an empty board";
+        outcome.stuck = "a dungeon in progress with nothing on the board to tap";
         return;
     }
     // A hero at half its health or less drinks before anything else.
@@ -615,14 +669,23 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
     // What the belt has room for and the purse can pay, the most wanted first; curses stay on
     // the board.
     const bool hasRoom = dungeon.Belt->FindFirstEmptySlot() >= 0;
+    // The last free slot is kept for what the player wants: not for a card of no use to it.
+    int freeSlots = 0;
+    for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+    {
+        freeSlots += dungeon.Belt->TileAt(slot) == nullptr ? 1 : 0;
+    }
+    constexpr int WORTH_THE_LAST_SLOT = 2;
     std::shared_ptr<Tile> wanted;
     int wantedScore = 0;
     for (const auto& tile : others)
     {
         const bool fits = hasRoom || tile->SkipInventory;
         const int score = Want(*tile);
-        if (fits && score > wantedScore && tile->IsAcquireable && tile->CanAcquire() &&
-            PriceOf(*tile) <= dungeon.Gold)
+        const bool isWorthASlot =
+            tile->SkipInventory || freeSlots > 1 || score >= WORTH_THE_LAST_SLOT;
+        if (fits && isWorthASlot && score > wantedScore &&
+            players::ScreensAllow(players::BoardTap::Take, *tile))
         {
             wanted = tile;
             wantedScore = score;
@@ -637,11 +700,14 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
     std::shared_ptr<Tile> unwanted;
     for (const auto& tile : others)
     {
-        if (tile->IsDiscardable && (unwanted == nullptr || Want(*tile) < Want(*unwanted)))
+        if (players::ScreensAllow(players::BoardTap::Discard, *tile) &&
+            (unwanted == nullptr || Want(*tile) < Want(*unwanted)))
         {
             unwanted = tile;
         }
     }
+    // A hero at full health keeps the cards: their discard heals nothing, and the gold it brings
+    // buys less than the cards are worth in the belt.
     if (unwanted != nullptr && dungeon.Hero->CurrentHp() < dungeon.Hero->MaxHp())
     {
         TakeOrDiscard(unwanted, false, outcome);
@@ -671,9 +737,27 @@ void ScriptedRun::PlayBoard(Outcome& outcome)
         }
     }
     // No fight to win: a discard gives gold and health, and deals the next card.
-    if ((best == nullptr || !bestForecast.isWon) && !others.empty())
+    if ((best == nullptr || !bestForecast.isWon) && unwanted != nullptr)
     {
-        TakeOrDiscard(unwanted != nullptr ? unwanted : others.front(), false, outcome);
+        TakeOrDiscard(unwanted, false, outcome);
+        return;
+    }
+    // A board of nothing else (curses only): what the take button still takes, paid for.
+    for (const auto& tile : best == nullptr ? others : std::vector<std::shared_ptr<Tile>>{})
+    {
+        if (players::ScreensAllow(players::BoardTap::Take, *tile))
+        {
+            TakeOrDiscard(tile, true, outcome);
+            return;
+        }
+    }
+    if (best == nullptr)
+    {
+        outcome.stuck = "nothing on the board the screens let the player take, discard or fight:";
+        for (const auto& cell : dungeon.Board->Tiles)
+        {
+            outcome.stuck += " " + (cell != nullptr ? cell->Id : std::string("-"));
+        }
         return;
     }
     if (best != nullptr)
@@ -686,6 +770,10 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
 {
     const auto take = [&]
     {
+        if (!MayTap(players::BoardTap::Take, *tile, outcome))
+        {
+            return;
+        }
         Trace("takes " + tile->Id + " for " + std::to_string(PriceOf(*tile)) + "; " + Describe());
         Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
         Tap(std::make_shared<AddTileToBeltFromBoardTask>(tile, false));
@@ -693,6 +781,10 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
     };
     const auto discard = [&]
     {
+        if (!MayTap(players::BoardTap::Discard, *tile, outcome))
+        {
+            return;
+        }
         Trace("discards " + tile->Id + "; " + Describe());
         Tap(std::make_shared<SelectTileOnBoardTask>(tile, TheBoard()));
         Tap(std::make_shared<DiscardItemFromBoardTask>(TheBoard(), tile, nullptr, nullptr));
@@ -706,29 +798,21 @@ bool ScriptedRun::TakeOrDiscard(const std::shared_ptr<Tile>& tile, bool mayTake,
     {
         discard();
     }
-    // A tile the rules keep on the board (it refused the first) gets the other way out.
-    if (TheDungeon() != nullptr && IsOnBoard(*tile))
+    // A tile the rules keep on the board (they refused the first way) gets the other way out,
+    // when the screens offer it.
+    const auto offers = [&tile](players::BoardTap tap)
+    { return TheDungeon() != nullptr && IsOnBoard(*tile) && players::ScreensAllow(tap, *tile); };
+    if (mayTake && offers(players::BoardTap::Discard))
     {
-        if (mayTake)
-        {
-            discard();
-        }
-        else if (TheDungeon()->Belt->FindFirstEmptySlot() >= 0 || tile->SkipInventory)
-        {
-            take();
-        }
-        if (TheDungeon() != nullptr && IsOnBoard(*tile) && !tile->IsDiscardable)
-        {
-            outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
-        }
-        else if (TheDungeon() != nullptr && IsOnBoard(*tile))
-        {
-            discard();
-            if (TheDungeon() != nullptr && IsOnBoard(*tile))
-            {
-                outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
-            }
-        }
+        discard();
+    }
+    else if (!mayTake && offers(players::BoardTap::Take))
+    {
+        take();
+    }
+    if (TheDungeon() != nullptr && IsOnBoard(*tile) && outcome.refusedTaps.empty())
+    {
+        outcome.stuck = "the tile " + tile->Id + " can be neither taken nor discarded";
     }
     return true;
 }
@@ -833,8 +917,37 @@ bool ScriptedRun::AimAbility(Outcome& outcome, Belt* beltAimed)
     return false;
 }
 
+// Before a fight, the belt's tiles that work only out of battle and prepare the next one (a
+// rogue's stealth): pressed while they can be, healing and curses left alone.
+void ScriptedRun::PrepareFight(Outcome& outcome)
+{
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || IsInBattle())
+    {
+        return;
+    }
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        if (TheDungeon() != dungeon || !outcome.stuck.empty())
+        {
+            return;
+        }
+        if (tile->IsCurse || Heals(*tile) || tile->RequiresTarget() ||
+            !BeltUtil::WaitsForConfirmation(*tile) || !IsForOutOfBattle(*tile))
+        {
+            continue;
+        }
+        Use(*tile, outcome);
+    }
+}
+
 void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
 {
+    PrepareFight(outcome);
+    if (!IsOnBoard(monster) || TheDungeon() == nullptr)
+    {
+        return;
+    }
     ++outcome.battles;
     if (trace)
     {
@@ -845,6 +958,10 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
               "; " + Describe());
     }
     const std::shared_ptr<Tile> held = monster.shared_from_this();
+    if (!MayTap(players::BoardTap::Select, monster, outcome))
+    {
+        return;
+    }
     Tap(std::make_shared<SelectTileOnBoardTask>(held, TheBoard()));
     Settle(outcome, "entering the battle with " + monster.Id);
     bool hasFled = false;
@@ -908,6 +1025,7 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
 bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
 {
     EquipPassives();
+    SpareWornItems(monster);
     DungeonState* dungeon = TheDungeon();
     // A minion of the belt takes the monster's blows in the hero's place.
     if (!HasFightingMinion())
@@ -932,13 +1050,18 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
         }
     }
     UsePetAbilities(outcome);
+    // A tile used through its button is spent: it is kept for a fight that costs health, and a
+    // fight won unhurt is left to the worn weapons.
+    const Forecast now = Weigh(monster);
+    const bool isCostly = !now.isWon || now.hpLost > 0;
     for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
     {
         if (!IsInBattle() || !outcome.stuck.empty())
         {
             return true;
         }
-        if (tile->IsCurse || tile->AsMinion() != nullptr || IsWorn(*tile) || Heals(*tile))
+        if (tile->IsCurse || tile->AsMinion() != nullptr || IsWorn(*tile) || Heals(*tile) ||
+            (!isCostly && BeltUtil::WaitsForConfirmation(*tile)))
         {
             continue;
         }
@@ -962,6 +1085,42 @@ bool ScriptedRun::PrepareBlow(Monster& monster, Outcome& outcome)
         }
     }
     return !IsInBattle() || !dies();
+}
+
+void ScriptedRun::SpareWornItems(Monster& monster)
+{
+    // The hit points more a fight may cost without the worn items, and the hit points the hero
+    // keeps after it.
+    constexpr int SPARED_COST = 2;
+    constexpr int KEPT_AFTER = 4;
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Hero == nullptr || !IsInBattle() || HasFightingMinion())
+    {
+        return;
+    }
+    std::vector<std::shared_ptr<Tile>> worn;
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        if (IsWorn(*tile) && dungeon->Belt->IsTileSelected(tile.get()))
+        {
+            worn.push_back(tile);
+        }
+    }
+    if (worn.empty())
+    {
+        return;
+    }
+    const Forecast armed = Weigh(monster);
+    const Forecast bare = Weigh(monster, true);
+    if (!bare.isWon || bare.hpLost > armed.hpLost + SPARED_COST ||
+        dungeon->Hero->CurrentHp() - bare.hpLost < KEPT_AFTER)
+    {
+        return;
+    }
+    for (const auto& tile : worn)
+    {
+        Select(*tile);
+    }
 }
 
 // The weapons of the belt, worn for the coming blow, and its armour when the monster fought
@@ -1163,8 +1322,20 @@ bool ScriptedRun::Use(Tile& tile, Outcome& outcome, Belt* beltUsed)
             return false;
         }
     }
+    // A button that costs health is pressed only while the hero keeps enough to take the
+    // monster's next blows.
+    if (CostsHealth(tile) &&
+        dungeon->Hero->CurrentHp() <= HealthPrice(_views->LabelOf(tile)) + HEALTH_KEPT_AFTER_PRICE)
+    {
+        if (belt.IsTileSelected(&tile))
+        {
+            Select(tile, &belt);
+        }
+        return false;
+    }
     Pause();
-    const bool pressed = _targeting->PressBattleButton() || _views->Press(tile);
+    // A battle's confirmation button shows above its tile like any other.
+    const bool pressed = _views->Press(tile);
     if (pressed)
     {
         Trace("uses " + tile.Id);
@@ -1238,9 +1409,10 @@ int ScriptedRun::Want(const Tile& tile) const
     };
     if (const Item* item = tile.AsItem())
     {
+        // A second weapon is more blows before the hero strikes bare-handed.
         if (item->ItemType == ItemType::Attack)
         {
-            return holds(ItemType::Attack) ? 2 : 5;
+            return holds(ItemType::Attack) ? 3 : 5;
         }
         if (item->ItemType == ItemType::Armor)
         {
@@ -1250,6 +1422,11 @@ int ScriptedRun::Want(const Tile& tile) const
     if (Heals(tile))
     {
         return 3;
+    }
+    // An ability that strikes is a blow the monster does not answer.
+    if (tile.AsAbility() != nullptr && PrimaryOf(tile) == PrimaryAttributeType::Attack)
+    {
+        return 4;
     }
     return tile.AsAbility() != nullptr || tile.AsItem() != nullptr ? 2 : 1;
 }
@@ -1261,7 +1438,7 @@ bool ScriptedRun::Heals(const Tile& tile) const
 
 // The fight from here as the hero's and the monster's numbers tell it: the hero's blow against
 // the monster's attacks in their order, a quick attack before the hero's blow.
-ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
+ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster, bool isBare) const
 {
     Forecast forecast;
     DungeonState* dungeon = TheDungeon();
@@ -1271,10 +1448,11 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     }
     Hero& hero = *dungeon->Hero;
     const Belt* belt = dungeon->Belt.get();
-    const int blow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, belt);
     // The worn weapons last as many blows as the first of them to wear out; the hero strikes
     // bare-handed after that.
     const int bareBlow = BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, nullptr);
+    const int blow =
+        isBare ? bareBlow : BattleCalculator::CalculateDamageDoneByHero(&hero, &monster, belt);
     int armedBlows = LOOKAHEAD_ROUNDS;
     for (const auto& tile : belt->SelectedTilesReadOnly())
     {
@@ -1291,7 +1469,7 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     }
     // The worn armour blocks as many damaging strikes as the first of it to wear out; the hero
     // takes them unblocked after that.
-    int armouredStrikes = LOOKAHEAD_ROUNDS;
+    int armouredStrikes = isBare ? 0 : LOOKAHEAD_ROUNDS;
     bool wearsArmour = false;
     for (const auto& tile : belt->SelectedTilesReadOnly())
     {
@@ -1354,6 +1532,8 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
     int heroHp = hero.CurrentHp();
     int monsterHp = monster.CurrentHp();
     int monsterBlock = monster.Block;
+    // The monster's armour takes what gets past its block and is worn down by it.
+    int monsterArmor = monster.Armor;
     const auto struck = [&armouredStrikes, &heroHp](const Strike& strike)
     {
         if (strike.unblocked <= 0)
@@ -1377,7 +1557,9 @@ ScriptedRun::Forecast ScriptedRun::Weigh(Monster& monster) const
             }
         }
         const int dealt = round < armedBlows ? blow : std::min(blow, bareBlow);
-        monsterHp -= std::max(dealt - monsterBlock, 0);
+        const int pastBlock = std::max(dealt - monsterBlock, 0);
+        monsterHp -= std::max(pastBlock - monsterArmor, 0);
+        monsterArmor = std::max(monsterArmor - pastBlock, 0);
         monsterBlock = 0;
         if (monsterHp <= 0)
         {
@@ -1411,6 +1593,20 @@ void ScriptedRun::Tap(std::shared_ptr<Task> task)
 {
     Pause();
     Timeline::Instance().QueueAction(std::move(task));
+}
+
+bool ScriptedRun::MayTap(players::BoardTap asked, Tile& tile, Outcome& outcome) const
+{
+    if (players::ScreensAllow(asked, tile))
+    {
+        return true;
+    }
+    static const std::map<players::BoardTap, std::string> NAMES{
+        {players::BoardTap::Select, "select "},
+        {players::BoardTap::Take, "take "},
+        {players::BoardTap::Discard, "discard "}};
+    outcome.refusedTaps.push_back(NAMES.at(asked) + tile.Id);
+    return false;
 }
 
 // At the bar between dungeons: the stock the player wants most while the gems pay for it, the

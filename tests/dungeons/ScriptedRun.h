@@ -1,17 +1,21 @@
 #pragma once
 
 // A whole standard journey played headless with the real catalogue by a scripted player that
-// plays fairly with the hero's real numbers: before every blow it equips its weapons and armour
-// and uses the abilities that help, it aims a targeted ability at the monster where it hurts
-// most, picks the fight it can win, takes what it can afford into the belt, discards for gold
-// and health, and flees or heals when the battle forecast says the next blow kills it. The
-// hunter levels her companion and uses its pet abilities from the companion's own belt; the
-// priest takes a tile that changes her form when that form pays. Between dungeons it takes its
-// perk and treasure and buys what it wants in the shop. Nothing heals it between presses. A
-// hardy player's hero instead enters every dungeon with hit points
-// and attack to spare, for the tests that need the journey played to its end. Shared by the
-// dungeon tests and the full-run benchmark, so it holds no test assertions: what went wrong is
-// written into the outcome.
+// plays fairly with the hero's real numbers and by the screens' rules: it makes only the board
+// taps the screens allow, and uses its tiles through the game's own buttons, which spend them.
+// Before every blow it equips its weapons and armour (and takes them off for a fight it wins
+// about as cheaply without them), and spends the abilities that help in a fight that costs
+// health, paying a button's health price only with health to spare; it aims a targeted ability
+// at the monster where it hurts most, readies its out-of-battle tiles before a fight, picks the
+// fight it can win, takes what it wants and can afford into the belt (its last slot kept from a
+// card of no use to it), discards for health while hurt, and flees or heals when the battle
+// forecast says the next blow kills it. The hunter levels her
+// companion and uses its pet abilities from the companion's own belt; the priest takes a tile
+// that changes her form when that form pays. Between dungeons it takes its perk and treasure and
+// buys what it wants in the shop. Nothing heals it between presses. A hardy player's hero
+// instead enters every dungeon with hit points and attack to spare, for the tests that need the
+// journey played to its end. Shared by the dungeon tests and the full-run benchmark, so it holds
+// no test assertions: what went wrong is written into the outcome.
 
 #include "engine/MonotonicClock.h"
 #include "profile/HeroClass.h"
@@ -36,6 +40,7 @@ namespace game::players
 {
 class PlayerViews;
 class PlayerTargeting;
+enum class BoardTap;
 } // namespace game::players
 
 namespace game::scripted
@@ -73,6 +78,10 @@ struct Outcome
     std::vector<std::string> bought;
     // The ids the catalogue was asked for and does not know, in the order asked, each once.
     std::vector<std::string> missingTiles;
+    // The board taps the player chose and the screens would have refused (a curse's discard, a
+    // defended monster's fight), each as the tap and the tile's id; the player does not make
+    // them, so empty unless its choices overlook the screens' rules.
+    std::vector<std::string> refusedTaps;
     // Empty unless the run stopped short: a battle or the run that never ended, or what was left
     // waiting.
     std::string stuck;
@@ -151,6 +160,7 @@ private:
     bool AimPetAbility(Outcome& outcome);
     // From the companion's belt back to the hero's, through its own button.
     void BackToHeroBelt(Belt& own, Outcome& outcome);
+    void PrepareFight(Outcome& outcome);
     void Fight(Monster& monster, Outcome& outcome);
     // Before a press: weapons and armour on, abilities that help used, a potion when the
     // forecast says death. False when the blow would still kill the hero.
@@ -166,9 +176,15 @@ private:
     bool Use(Tile& tile, Outcome& outcome, Belt* belt = nullptr);
     int Want(const Tile& tile) const;
     bool Heals(const Tile& tile) const;
-    Forecast Weigh(Monster& monster) const;
+    // Bare: as if the hero wore no weapon and no armour.
+    Forecast Weigh(Monster& monster, bool isBare = false) const;
+    // Takes off the weapons and armour worn when the fight is won about as cheaply without them,
+    // so that they last for a fight that needs them.
+    void SpareWornItems(Monster& monster);
     void Select(Tile& tile, Belt* belt = nullptr);
     void Tap(std::shared_ptr<Task> task);
+    // Whether the screens let the board tap through; a refused one is noted in the outcome.
+    bool MayTap(players::BoardTap tap, Tile& tile, Outcome& outcome) const;
     void MakeHardy() const;
     // The shop between dungeons as the player uses it: what it wants, while it can pay.
     void Shop(Outcome& outcome);

@@ -20,6 +20,7 @@
 #include "presenters/DungeonCompletePanel.h"
 #include "presenters/FlightPresenter.h"
 #include "rules/DungeonUtil.h"
+#include "rules/TakeRules.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -30,7 +31,6 @@
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/SelectItemScreen.h"
-#include "ui/screens/TakeRules.h"
 
 #include <gtest/gtest.h>
 #include <memory>

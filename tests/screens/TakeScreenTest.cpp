@@ -17,6 +17,7 @@
 #include "presenters/BattleScene.h"
 #include "presenters/BossIntroScreen.h"
 #include "presenters/ToastPresenter.h"
+#include "rules/TakeRules.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/dungeon/BeltItemTapListener.h"
@@ -27,7 +28,6 @@
 #include "ui/screens/BossIntroScene.h"
 #include "ui/screens/ReplaceTileScreen.h"
 #include "ui/screens/SelectItemScreen.h"
-#include "ui/screens/TakeRules.h"
 #include "ui/views/HeroCardView.h"
 
 #include <gtest/gtest.h>

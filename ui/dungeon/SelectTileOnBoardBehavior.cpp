@@ -13,6 +13,7 @@
 #include "presenters/ToastPresenter.h"
 #include "rules/BeltUtil.h"
 #include "rules/DungeonUtil.h"
+#include "rules/TakeRules.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "ui/dungeon/TileTargetBehavior.h"
@@ -92,7 +93,7 @@ void SelectTileOnBoardBehavior::Tap()
     {
         return;
     }
-    if (!tile->IsSelectable())
+    if (!TakeRules::IsTapAllowed(*tile))
     {
         // An effect that refuses without saying why shows nothing rather than an empty toast.
         const std::string reason = tile->GetNotSelectableReason();

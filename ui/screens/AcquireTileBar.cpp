@@ -21,12 +21,12 @@
 #include "presenters/TopBarPresenter.h"
 #include "rules/BonusOnAcquire.h"
 #include "rules/HeroUtil.h"
+#include "rules/TakeRules.h"
 #include "text/strings/Errors.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/screens/SelectItemScreen.h"
-#include "ui/screens/TakeRules.h"
 
 #include <string>
 
@@ -201,8 +201,8 @@ engine::SceneObject& AcquireTileBar::BuildTemplate(engine::SceneManager& scenes)
 void AcquireTileBar::Fill()
 {
     Tile& tile = *_selectedTile;
-    ShowTakeButton(tile.IsAcquireable);
-    ShowTrashButton(tile.IsDiscardable);
+    ShowTakeButton(TakeRules::IsTakeOffered(tile));
+    ShowTrashButton(TakeRules::IsDiscardOffered(tile));
     const engine::Handle<AcquireTileBar> self(this);
     if (engine::Button* take = TakeButton())
     {
@@ -243,7 +243,7 @@ void AcquireTileBar::Fill()
     }
     if (engine::SceneObject* icons = _acquireIcons.Get())
     {
-        icons->SetActive(tile.IsAcquireable);
+        icons->SetActive(TakeRules::IsTakeOffered(tile));
     }
     bool isReduced = false;
     const int health = BonusOnAcquire::HealthAmount(tile, isReduced);

@@ -63,6 +63,10 @@ void RequiresConfirmation::PressStep()
     {
         return;
     }
+    // On the tile's last charge the exhaustion takes it off the belt at once when nothing else
+    // waits, and the deselection lets the targeted effect drop this button: held until the press
+    // is done.
+    const std::shared_ptr<Effect> self = weak_from_this().lock();
     MarkInProgress();
     ExhaustTileTask::Execute(tile.get(), belt, {});
     if (!_dontApplyEffects)

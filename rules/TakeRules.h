@@ -7,8 +7,11 @@ namespace game
 
 class Tile;
 
-// What a press of the take button does with a board tile, decided before the tile's view is
-// asked for its take. The checks run in a fixed order and the first that applies decides.
+// What the player may do with a board tile, asked by the screens before they act on a tap and
+// by every player the tests put in their place: whether a tap on the tile selects it, which of
+// the take and discard buttons the bar offers, and what a press of the take button does, decided
+// before the tile's view is asked for its take. The take's checks run in a fixed order and the
+// first that applies decides.
 struct TakeRules
 {
     enum class Step
@@ -27,6 +30,14 @@ struct TakeRules
     };
 
     static Step Next(Tile& tile);
+
+    // A tap on the tile on the board selects it: none of its effects refuses (a defended monster,
+    // the Exile while another monster stands). The refusal's reason is GetNotSelectableReason.
+    static bool IsTapAllowed(const Tile& tile);
+    // The bar shows its take button for the tile; a press may still be refused (Next).
+    static bool IsTakeOffered(const Tile& tile);
+    // The bar shows its discard button for the tile: a curse, among others, offers none.
+    static bool IsDiscardOffered(const Tile& tile);
 
     // No dungeon, or all four belt slots hold tiles that may not be replaced.
     static bool NoRoom();

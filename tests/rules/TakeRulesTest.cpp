@@ -1,4 +1,4 @@
-#include "ui/screens/TakeRules.h"
+#include "rules/TakeRules.h"
 
 #include "model/Ability.h"
 #include "model/Item.h"

@@ -1,4 +1,4 @@
-#include "ui/screens/TakeRules.h"
+#include "rules/TakeRules.h"
 
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/base/Effect.h"
@@ -51,6 +51,21 @@ TakeRules::Step TakeRules::Next(Tile& tile)
         return Step::ShortOfGold;
     }
     return Step::Take;
+}
+
+bool TakeRules::IsTapAllowed(const Tile& tile)
+{
+    return tile.IsSelectable();
+}
+
+bool TakeRules::IsTakeOffered(const Tile& tile)
+{
+    return tile.IsAcquireable;
+}
+
+bool TakeRules::IsDiscardOffered(const Tile& tile)
+{
+    return tile.IsDiscardable;
 }
 
 bool TakeRules::NoRoom()
