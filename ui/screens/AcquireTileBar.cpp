@@ -442,7 +442,16 @@ void AcquireTileBar::Take()
         {
             view->RightActionSelected();
         }
-        UiStackManager::Pop(MAIN);
+        // The take may have opened a screen of its own above the close-up (a drafted tile's
+        // choice): only the close-up closes.
+        if (SelectItemScreen* closeUp = Screen())
+        {
+            UiStackManager::Remove(MAIN, closeUp);
+        }
+        else
+        {
+            UiStackManager::Pop(MAIN);
+        }
         ReturnView();
         return;
     }
