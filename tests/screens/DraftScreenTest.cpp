@@ -65,6 +65,7 @@ protected:
     }
 
     bool _isInRussian = false;
+    std::shared_ptr<Tile> _seek;
 
     // Cells of the board that hold no monster, top first.
     static std::vector<int> FreeCells()
@@ -127,6 +128,7 @@ protected:
             }
         }
         const std::shared_ptr<Tile> seek = Deal("Seek", cells[0]);
+        _seek = seek;
         if (seek == nullptr || ViewOf(*seek) == nullptr)
         {
             ADD_FAILURE() << "the Seek has no view on the board";
@@ -189,6 +191,13 @@ protected:
         EXPECT_TRUE(DraftScreen::Open().empty());
         EXPECT_EQ(DraftScreenView::Current(), nullptr);
         EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+        // The Seek was used up by its take: no view shows it any more (its old view may show
+        // another tile by now, the pool hands hidden views out again).
+        const engine::SceneObject* seek = _seek != nullptr ? ViewOf(*_seek) : nullptr;
+        const TileView* seekView = seek != nullptr ? seek->GetComponent<TileView>() : nullptr;
+        EXPECT_FALSE(seekView != nullptr && seek->IsActiveInHierarchy() &&
+                     seekView->GetTile() == _seek.get())
+            << "the used Seek's view stays behind in " << seek->Parent()->Name();
         EXPECT_NE(Shot(shot), nullptr);
 
         Key("Escape");

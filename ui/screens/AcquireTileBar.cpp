@@ -480,11 +480,13 @@ void AcquireTileBar::ReturnView()
     {
         return;
     }
-    // A take or trash may have played at once and sent the view on (into the belt): only a
-    // view still held by the close-up goes back.
+    // A take or trash may have played at once and sent the view on (into the belt), or used
+    // the tile up and hidden its view where it was (an instant tile): only a view still shown
+    // by the close-up, of a tile still on the board, goes back.
     const SelectItemScreen* screen = Screen();
     engine::SceneObject* anchor = screen != nullptr ? screen->TileAnchor() : nullptr;
-    if (view->Object().Parent() != anchor)
+    if (view->Object().Parent() != anchor || !view->Object().IsActiveSelf() ||
+        !IsOnBoard(*_selectedTile))
     {
         return;
     }
