@@ -442,7 +442,16 @@ void AcquireTileBar::Take()
         {
             view->RightActionSelected();
         }
-        UiStackManager::Pop(MAIN);
+        // The take may have opened a screen of its own above the close-up (a drafted tile's
+        // choice): only the close-up closes.
+        if (SelectItemScreen* closeUp = Screen())
+        {
+            UiStackManager::Remove(MAIN, closeUp);
+        }
+        else
+        {
+            UiStackManager::Pop(MAIN);
+        }
         ReturnView();
         return;
     }
@@ -471,11 +480,13 @@ void AcquireTileBar::ReturnView()
     {
         return;
     }
-    // A take or trash may have played at once and sent the view on (into the belt): only a
-    // view still held by the close-up goes back.
+    // A take or trash may have played at once and sent the view on (into the belt), or used
+    // the tile up and hidden its view where it was (an instant tile): only a view still shown
+    // by the close-up, of a tile still on the board, goes back.
     const SelectItemScreen* screen = Screen();
     engine::SceneObject* anchor = screen != nullptr ? screen->TileAnchor() : nullptr;
-    if (view->Object().Parent() != anchor)
+    if (view->Object().Parent() != anchor || !view->Object().IsActiveSelf() ||
+        !IsOnBoard(*_selectedTile))
     {
         return;
     }

@@ -25,6 +25,7 @@
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BossIntroScene.h"
+#include "ui/screens/DraftScreenView.h"
 #include "ui/screens/ReplaceTileScreen.h"
 #include "ui/screens/SelectItemScreen.h"
 
@@ -305,6 +306,8 @@ void DungeonScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&AcquireTileBar::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::REPLACE_TILE_SCREEN,
                         Builder<&ReplaceTileScreen::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::DRAFT_SCREEN,
+                        Builder<&DraftScreenView::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::FIGHT_BUTTON,
                         Builder<&FightButton::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::BossScene,

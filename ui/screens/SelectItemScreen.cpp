@@ -302,7 +302,12 @@ ShadeView* SelectItemScreen::GetShade() const
 
 void SelectItemScreen::Dismiss()
 {
-    TitleBannerPresenter::Get().Dismiss();
+    // A screen opened above a standalone close-up owns the banner by now.
+    const StackableUi* front = UiStackManager::Peek(MAIN);
+    if (!_isStandalone || front == nullptr || front == this)
+    {
+        TitleBannerPresenter::Get().Dismiss();
+    }
     if (const std::function<void()> action = std::move(DismissAction))
     {
         DismissAction = nullptr;

@@ -34,6 +34,7 @@
 #include "ui/chrome/StylizedPing.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/screens/BattleScreen.h"
+#include "ui/screens/DraftScreenView.h"
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
@@ -342,9 +343,15 @@ void DrawnMonsterTraitViews::ShowTriggerSpecial(Monster& monster)
     }
 }
 
-void DrawnMinionViews::ShowDraft(DraftScreen& /*screen*/) {}
+void DrawnMinionViews::ShowDraft(DraftScreen& screen)
+{
+    DraftScreenView::ShowFor(screen);
+}
 
-void DrawnMinionViews::HideDraft(DraftScreen& /*screen*/) {}
+void DrawnMinionViews::HideDraft(DraftScreen& screen)
+{
+    DraftScreenView::HideFor(screen);
+}
 
 void DrawnMinionViews::FloatText(const std::string& text, int /*size*/, Unit* over)
 {
