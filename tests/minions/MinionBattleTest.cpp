@@ -1,4 +1,5 @@
 #include "core/Stat.h"
+#include "effects/items/block/AddBlock.h"
 #include "effects/items/minions/BaseMinion.h"
 #include "effects/items/minions/MinionUseOnly.h"
 #include "model/Ability.h"
@@ -117,6 +118,55 @@ TEST_F(MinionBattleTest, AFallenCopyLeavesAnEmptySlotAndTheHeroFightsAgain)
     EXPECT_EQ(journal, std::vector<std::string>{"died in belt"})
         << "listeners hear of the death before the minion leaves";
     EXPECT_EQ(TheHero().CurrentHp(), 20);
+}
+
+// The chosen fighter is a copy only the minion's effect holds; when it falls while another
+// minion waits in the belt, nothing resets the choice through the belt, and the next reader
+// must get the hero rather than the freed copy.
+TEST_F(MinionBattleTest, AFallenCopyBesideAnotherMinionLeavesTheHeroFighting)
+{
+    auto wolf = Carry(Wolf(3, 1), 0);
+    auto second = Carry(Wolf(), 2);
+    auto monster = AddMonster("Goblin", 10, 5, 4);
+    EnterBattle(*monster);
+    Tap(wolf);
+    ASSERT_NE(Fighter(), nullptr);
+    Fight(*monster);
+
+    ASSERT_EQ(TheBelt().TileAt(0), nullptr);
+    ASSERT_EQ(TheBelt().TileAt(2), second);
+    EXPECT_EQ(ActiveUnit(), &TheHero());
+    auto sword = MakeTile<Item>("Sword");
+    sword->ItemType = ItemType::Attack;
+    Carry(sword, 1);
+    Tap(sword);
+    EXPECT_TRUE(TheBelt().IsTileSelected(sword.get())) << "the hero takes up the fight";
+}
+
+// The fighting copy blocks the whole blow: the parry stuns the monster once, and the selected
+// belt minion hears of the blocked attack as a tile, not as a second defender.
+TEST_F(MinionBattleTest, AParryWhileAMinionFightsStunsTheMonsterOnce)
+{
+    auto wolf = Carry(Wolf(6, 1), 0);
+    auto bones = MakeTile<Item>("BoneArmor");
+    bones->ItemType = ItemType::Armor;
+    bones->Durability = std::make_unique<Stat>(3);
+    bones->CanMinionUse = true;
+    bones->AddEffect(std::make_shared<MinionUseOnly>());
+    bones->AddEffect(std::make_shared<AddBlock>(5));
+    Carry(bones, 1);
+    auto monster = AddMonster("Goblin", 10, 2, 4);
+    EnterBattle(*monster);
+    Tap(wolf);
+    Tap(bones);
+    ASSERT_TRUE(TheBelt().IsTileSelected(bones.get()));
+    Minion* fighter = Fighter();
+    ASSERT_NE(fighter, nullptr);
+
+    Fight(*monster);
+
+    EXPECT_EQ(fighter->CurrentHp(), 6);
+    EXPECT_TRUE(monster->HasBuff("Stunned"));
 }
 
 struct SiblingCase
