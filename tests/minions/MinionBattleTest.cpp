@@ -9,6 +9,7 @@
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "rules/ActiveHeroManager.h"
+#include "tasks/RemoveTileInBeltTask.h"
 #include "tests/minions/MinionFixture.h"
 #include "text/strings/Errors.h"
 
@@ -120,20 +121,28 @@ TEST_F(MinionBattleTest, AFallenCopyLeavesAnEmptySlotAndTheHeroFightsAgain)
     EXPECT_EQ(TheHero().CurrentHp(), 20);
 }
 
-// The chosen fighter is a copy only the minion's effect holds; when it falls while another
-// minion waits in the belt, nothing resets the choice through the belt, and the next reader
-// must get the hero rather than the freed copy.
-TEST_F(MinionBattleTest, AFallenCopyBesideAnotherMinionLeavesTheHeroFighting)
+// After a battle the surviving copy stands in the slot, still selected and still the chosen
+// fighter. Given up from the belt while another minion waits there, it is freed, and the next
+// reader of the fighter must get the hero rather than the freed copy.
+TEST_F(MinionBattleTest, AFighterGivenUpBesideAnotherMinionLeavesTheHeroFighting)
 {
-    auto wolf = Carry(Wolf(3, 1), 0);
+    auto wolf = Carry(Wolf(6, 10), 0);
     auto second = Carry(Wolf(), 2);
-    auto monster = AddMonster("Goblin", 10, 5, 4);
-    EnterBattle(*monster);
+    auto monster = AddMonster("Goblin", 20, 2, 4);
     Tap(wolf);
-    ASSERT_NE(Fighter(), nullptr);
+    EnterBattle(*monster);
     Fight(*monster);
+    Fight(*monster);
+    ASSERT_EQ(Dungeon().Battle, nullptr);
+    wolf.reset();
+    const std::weak_ptr<Tile> survivor = TheBelt().TileAt(0);
+    ASSERT_FALSE(survivor.expired());
+    ASSERT_TRUE(TheBelt().IsTileSelected(survivor.lock().get()));
 
-    ASSERT_EQ(TheBelt().TileAt(0), nullptr);
+    RemoveTileInBeltTask::Execute(&TheBelt(), 0);
+    Settle();
+
+    ASSERT_TRUE(survivor.expired());
     ASSERT_EQ(TheBelt().TileAt(2), second);
     EXPECT_EQ(ActiveUnit(), &TheHero());
     auto sword = MakeTile<Item>("Sword");
