@@ -274,6 +274,11 @@ void Board::RemoveTile(Tile* tile)
     }
     // The cell may hold the last reference to the tile; keep it until its removal is told.
     const auto keepAlive = tile->weak_from_this().lock();
+    // A tile that leaves the board is no longer the one picked up on it.
+    if (SelectedTile == tile)
+    {
+        SelectedTile = nullptr;
+    }
     Effect::NotifyOtherTileRemovedFromBoard(tile->Provider, tile);
     for (auto& cell : Tiles)
     {

@@ -155,35 +155,63 @@ void GameState::OnBeforeSerialize()
     _serializedRng = Rng.SaveState();
 }
 
+namespace
+{
+
+// The journey's dungeons as the catalogue builds them, in the saved order, each with the saved
+// completion and rewards (and, when keepIcons, its saved icon): only those are saved, so the
+// name, tier, monster deck and special effects come back from the catalogue. Every dungeon is
+// rebuilt before anything changes, so an unknown id leaves the journey as loaded.
+std::vector<std::unique_ptr<SubDungeon>> RebuiltDungeons(Journey* journey, bool keepIcons)
+{
+    std::vector<std::unique_ptr<SubDungeon>> rebuilt;
+    if (journey == nullptr)
+    {
+        return rebuilt;
+    }
+    for (const auto& saved : journey->Dungeons)
+    {
+        std::unique_ptr<SubDungeon> dungeon = Catalogue::Get().SubDungeonById(saved->Id);
+        if (dungeon == nullptr)
+        {
+            throw std::runtime_error("The saved run names the unknown dungeon " + saved->Id);
+        }
+        dungeon->IsCompleted = saved->IsCompleted;
+        if (keepIcons)
+        {
+            dungeon->IconPath = saved->IconPath;
+        }
+        rebuilt.push_back(std::move(dungeon));
+    }
+    for (std::size_t i = 0; i < rebuilt.size(); ++i)
+    {
+        rebuilt[i]->Rewards = std::move(journey->Dungeons[i]->Rewards);
+    }
+    return rebuilt;
+}
+
+} // namespace
+
 void GameState::OnAfterDeserialize()
 {
     Rng = _serializedRng.empty() ? engine::Random(Seed) : engine::Random::LoadState(_serializedRng);
+    if (GameMode != nullptr && GameMode->Id == GameModeCampaign::ID)
+    {
+        // A campaign keeps its own journey (its id and icons), but its dungeons need their
+        // monsters as much as a standard run's do.
+        if (CurrentJourney != nullptr)
+        {
+            CurrentJourney->Dungeons = RebuiltDungeons(CurrentJourney.get(), true);
+        }
+        return;
+    }
     if (GameMode == nullptr || GameMode->Id != GameModeZozedirudu::ID)
     {
         return;
     }
-    // Every dungeon is rebuilt before anything changes, so an unknown id leaves the run as loaded.
-    std::vector<std::unique_ptr<SubDungeon>> rebuilt;
-    if (CurrentJourney != nullptr)
-    {
-        for (const auto& saved : CurrentJourney->Dungeons)
-        {
-            std::unique_ptr<SubDungeon> dungeon = Catalogue::Get().SubDungeonById(saved->Id);
-            if (dungeon == nullptr)
-            {
-                throw std::runtime_error("The saved run names the unknown dungeon " + saved->Id);
-            }
-            dungeon->IsCompleted = saved->IsCompleted;
-            rebuilt.push_back(std::move(dungeon));
-        }
-        for (std::size_t i = 0; i < rebuilt.size(); ++i)
-        {
-            rebuilt[i]->Rewards = std::move(CurrentJourney->Dungeons[i]->Rewards);
-        }
-    }
     auto journey = std::make_unique<Journey>();
     journey->Id = Journey::STANDARD_ID;
-    journey->Dungeons = std::move(rebuilt);
+    journey->Dungeons = RebuiltDungeons(CurrentJourney.get(), false);
     GameMode = std::make_unique<GameModeZozedirudu>();
     CurrentJourney = std::move(journey);
 }

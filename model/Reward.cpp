@@ -173,6 +173,16 @@ void Academy::Finished()
     RunOnce(_whenDone);
 }
 
+void Academy::Closed()
+{
+    if (!_isScreenOpen)
+    {
+        return;
+    }
+    _isScreenOpen = false;
+    RunOnce(_whenDone);
+}
+
 void Academy::OnFinish()
 {
     Reward::OnFinish();

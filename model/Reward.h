@@ -74,7 +74,7 @@ private:
 };
 
 // The perk choice of a journey dungeon: it opens the perk selection and is completed once a
-// perk was chosen, saving the profile.
+// perk was chosen, saving the profile. Its wait ends whenever the selection closes.
 class Academy final : public Reward
 {
 public:
@@ -87,6 +87,9 @@ public:
     void OnFinish() override;
     // What the selection's end reaches; only its first report counts.
     void Finished();
+    // The selection closed without a perk taken: the wait ends and the choice stays pending, so
+    // the overview may offer it (or another reward) again. Nothing once a report has counted.
+    void Closed();
 
 private:
     bool _isScreenOpen = false;

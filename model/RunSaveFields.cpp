@@ -357,10 +357,9 @@ void Describe(engine::ObjectMapper& mapper, Campaign& campaign)
     mapper.Field("Name", campaign.Name);
     mapper.Field("Description", campaign.Description);
     mapper.Field("HeroClass", campaign.HeroClass);
-    if (mapper.Field("Dungeons", campaign.Dungeons) && mapper.IsReading())
-    {
-        RejectEmptyPlaces(campaign.Dungeons, "Dungeons");
-    }
+    // The journey under way is taken out of its place in the list, which then holds null;
+    // nothing walks the list past its size and a check of each place.
+    mapper.Field("Dungeons", campaign.Dungeons);
     std::vector<SavedDialog> dialogs;
     if (mapper.IsWriting())
     {

@@ -11,11 +11,29 @@
 namespace game
 {
 
+ActiveHeroManager::ChosenUnit& ActiveHeroManager::ChosenUnit::operator=(Unit* unit)
+{
+    _unit = unit;
+    Tile* tile = unit != nullptr ? unit->AsTile() : nullptr;
+    _tile = tile != nullptr ? tile->weak_from_this() : std::weak_ptr<Tile>{};
+    _isTile = !_tile.expired();
+    return *this;
+}
+
+Unit* ActiveHeroManager::ChosenUnit::Chosen() const
+{
+    if (_isTile && _tile.expired())
+    {
+        return nullptr;
+    }
+    return _unit;
+}
+
 ActiveHeroManager::ChosenUnit::operator Unit*() const
 {
-    if (_unit != nullptr)
+    if (Unit* chosen = Chosen())
     {
-        return _unit;
+        return chosen;
     }
     const DungeonState* dungeon = CurrentRun::Dungeon();
     return dungeon != nullptr ? dungeon->Hero.get() : nullptr;

@@ -17,6 +17,9 @@
 #include "rules/BeltManager.h"
 #include "tasks/SelectTileInBeltTask.h"
 
+#include <memory>
+#include <utility>
+
 namespace game
 {
 namespace
@@ -32,6 +35,18 @@ bool IsCompanion(const Tile& tile)
 {
     const Minion* minion = tile.AsMinion();
     return minion != nullptr && minion->IsCompanion();
+}
+
+std::shared_ptr<Tile> FirstCompanion(const Belt& belt)
+{
+    for (const auto& tile : belt.SafeNonNullTiles())
+    {
+        if (IsCompanion(*tile))
+        {
+            return tile;
+        }
+    }
+    return nullptr;
 }
 
 void SyncSlotViews(const Belt& belt)
@@ -106,15 +121,7 @@ void BeltUtil::HideCompanionBelt()
     {
         return;
     }
-    Minion* companion = nullptr;
-    for (const auto& tile : dungeonBelt->SafeNonNullTiles())
-    {
-        if (IsCompanion(*tile))
-        {
-            companion = tile->AsMinion();
-            break;
-        }
-    }
+    std::shared_ptr<Tile> companion = FirstCompanion(*dungeonBelt);
     if (companion == nullptr)
     {
         return;
@@ -126,10 +133,17 @@ void BeltUtil::HideCompanionBelt()
             SelectTileInBeltTask::Execute(tile.get(), dungeonBelt, false);
         }
     }
+    // Deselecting a fighting companion puts its copy in the slot, and the copy carries the
+    // companion's belt on; the companion itself is held here only so that it is never read
+    // freed.
+    if (std::shared_ptr<Tile> standing = FirstCompanion(*dungeonBelt))
+    {
+        companion = std::move(standing);
+    }
     // The companion's tiles are dropped from the companion's own selection: deselecting them
     // through the dungeon belt would switch their effects off while their belt still lists
     // them as selected, and the next toggle would switch them off a second time.
-    if (Belt* own = CompanionBeltOf(*companion))
+    if (Belt* own = CompanionBeltOf(*companion->AsMinion()))
     {
         for (const auto& tile : own->SafeActiveTiles())
         {

@@ -95,7 +95,9 @@ void ParryUtil::OnAttackBlocked()
     {
         for (const auto& tile : belt->SafeActiveTiles())
         {
-            tile->OnAttackBlocked();
+            // The tile's effects react; a minion's own answer as a unit is this very rule,
+            // and going through it again would never end.
+            tile->Tile::OnAttackBlocked();
         }
     }
     Effect::NotifyOnAttackBlocked();

@@ -348,6 +348,12 @@ void TileUtil::RemoveFromBoardAndPutBackIntoDeckWithAnimation(const std::shared_
         return;
     }
     const int cell = dungeon->Board->IndexOfTile(tile.get());
+    // Aimed at a tile that has left the board since (taken into the belt, say): the tile is
+    // where it went now, and putting it into the deck too would deal it twice.
+    if (cell < 0)
+    {
+        return;
+    }
     BoardPresenter::Get().DisableTileTaps(*tile);
     Timeline& timeline = Timeline::Instance();
     // The marker goes in first of all and stays until the refill is queued, so the removal's

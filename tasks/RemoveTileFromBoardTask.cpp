@@ -117,6 +117,13 @@ bool RemoveTileFromBoardTask::Resolve(int position, Board* board,
                                       const std::optional<std::string>& tileGuid,
                                       std::shared_ptr<Tile>& tile)
 {
+    // A removal of a given tile takes it from wherever it is on the board now, and does
+    // nothing once it has left the board.
+    if (tileGuid.has_value())
+    {
+        tile = board != nullptr ? TileWithGuid(*board, *tileGuid) : nullptr;
+        return tile != nullptr;
+    }
     if (position < 0 || position >= Board::BOARD_TILE_COUNT || board == nullptr ||
         static_cast<std::size_t>(position) >= board->Tiles.size())
     {
@@ -124,11 +131,6 @@ bool RemoveTileFromBoardTask::Resolve(int position, Board* board,
         return false;
     }
     tile = board->Tiles[static_cast<std::size_t>(position)];
-    if (tileGuid.has_value())
-    {
-        tile = TileWithGuid(*board, *tileGuid);
-        return tile != nullptr;
-    }
     return true;
 }
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Soaks the game with the seeded random player for as long as asked, and prints each failing
-# run's seed; `tools/soak.sh --seed S --dungeons 1` replays the run of seed S.
+# Soaks the game with the seeded random player for as long as asked, and prints its figures
+# (runs, dungeons, runs that reached a third dungeon, wins, actions, continues, cancelled
+# choices, seconds) and each failing run's seed; `tools/soak.sh --seed S --dungeons 1` replays
+# the run of seed S. The test suite plays only a few dozen dungeons; this is for the long soaks.
 #   tools/soak.sh [--dungeons N] [--seed N] [--preset default|asan|...]
 set -euo pipefail
 cd "$(dirname "$0")/.."

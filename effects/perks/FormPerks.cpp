@@ -36,6 +36,18 @@ void ShowLooks(Hero& hero, const char* card, const char* bubble, bool syncHero)
 
 } // namespace
 
+Priestess::Priestess()
+{
+    // A loaded dungeon hero comes back with its class's looks; the form's are lent again.
+    OnGameResumeAction = [this]
+    {
+        if (Hero* hero = perks::HeroOf(*this))
+        {
+            ShowLooks(*hero, HeroAssets::VADI_SPRITE_PREFAB, HeroAssets::VADI_BUBBLE, false);
+        }
+    };
+}
+
 void Priestess::OnDungeonStarted()
 {
     if (Hero* hero = perks::HeroOf(*this))

@@ -8,13 +8,14 @@
 namespace game
 {
 
-// The light form: every dungeon starts in its looks, and a curse leaving the board strikes the
-// monsters of its row.
+// The light form: every dungeon starts in its looks (and a resumed run shows them again), and a
+// curse leaving the board strikes the monsters of its row.
 class Priestess final : public Effect
 {
 public:
     static constexpr int CursesToConvert = 3;
     static constexpr int DAMAGE = 2;
+    Priestess();
     void OnDungeonStarted() override;
     void OnOtherTileRemovedFromBoard(Provider* provider, game::Tile* otherTile) override;
 };

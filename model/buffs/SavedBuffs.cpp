@@ -11,6 +11,7 @@
 #include "model/buffs/Burn.h"
 #include "model/buffs/Corrupted.h"
 #include "model/buffs/Disarm.h"
+#include "model/buffs/EnemyAttackOverride.h"
 #include "model/buffs/Frozen.h"
 #include "model/buffs/Marked.h"
 #include "model/buffs/ModifyEnemyAttackOneRound.h"
@@ -26,9 +27,6 @@
 namespace game
 {
 
-// EnemyAttackOverride is left out on purpose: it holds an attack that is not saved and lives
-// only for one exchange of blows, so a save that meets one fails rather than writing a buff that
-// would load without its attack.
 const engine::TypeRegistry<Buff>& SavedTypes(const Buff*)
 {
     using Registry = engine::TypeRegistry<Buff>;
@@ -40,6 +38,7 @@ const engine::TypeRegistry<Buff>& SavedTypes(const Buff*)
         Registry::Of<DefensiveStance::BlockBuff>("DefensiveStance.BlockBuff"),
         Registry::Of<Frenzy::FrenzyBuff>("Frenzy.FrenzyBuff"),
         Registry::Of<ScaredyCat::MyBuff>("ScaredyCat.MyBuff"),
+        Registry::Of<EnemyAttackOverride>("EnemyAttackOverride"),
         Registry::Of<Frozen>("Frozen"),
         Registry::Of<IronSkin::IronSkinBuff>("IronSkin.IronSkinBuff"),
         Registry::Of<Marked>("Marked"),

@@ -11,6 +11,7 @@
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
 #include "effects/base/selectors/TargetTypeTilesNotInTopRow.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
+#include "engine/Log.h"
 #include "model/Ability.h"
 #include "model/BattleState.h"
 #include "model/Hero.h"
@@ -172,6 +173,43 @@ TEST_F(ReshuffleAbilityTest, TauntSendsBackEveryTileButTheMonstersEachAGoldCheap
     }
     EXPECT_EQ(spark->AsAbility()->GetAdjustedGoldCost(), 2);
     EXPECT_EQ(sword->AsItem()->GetAdjustedGoldCost(), 1);
+}
+
+// A tile picked up on the board and then sent back into the deck is put down on its way: the
+// next tap finds no selection left behind, and nothing is reported missing.
+TEST_F(ReshuffleAbilityTest, ATilePickedUpOnTheBoardIsPutDownWhenItIsSentBack)
+{
+    for (const int cell : {0, 3, 4, 6, 7, 8})
+    {
+        MonsterAt("Brute", cell);
+    }
+    PlaceNew("Imp", 5);
+    PlaceNew("Spark", 1);
+    auto sword = PlaceNew("Sword", 2);
+    DeckOf({"Ogre"});
+    auto taunt = CarryNew("Taunt", 0);
+    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(sword, &TheBoard()));
+    Settle();
+    ASSERT_EQ(TheBoard().SelectedTile, sword.get());
+    std::vector<std::string> errors;
+    const engine::EventToken token = engine::Log::Received().Subscribe(
+        [&errors](engine::LogLevel level, const std::string& line)
+        {
+            // The headless engine runs view routines on a shared host, and says so.
+            if (level == engine::LogLevel::Error &&
+                line.rfind("WaitForCoroutineTask: no view directory", 0) != 0)
+            {
+                errors.push_back(line);
+            }
+        });
+
+    Use(*taunt);
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+    Timeline::Instance().QueueAction(
+        std::make_shared<SelectTileOnBoardTask>(TheBoard().Tiles[0], &TheBoard()));
+    Settle();
+    engine::Log::Received().Unsubscribe(token);
+    EXPECT_THAT(errors, ::testing::IsEmpty());
 }
 
 // A tap on a monster while it flies into the deck comes after the flight and finds it gone: no

@@ -298,6 +298,34 @@ TEST_F(RewardsTest, TheOverviewOpensOneRewardScreenAtATimeAndClosesWhenNothingIs
     EXPECT_TRUE(PostDungeon::IsAtUpgradeBar());
 }
 
+// A perk choice closed without a perk ends its wait like a treasure put back: the choice stays
+// pending and both widgets open their screens again.
+TEST_F(RewardsTest, AClosedPerkChoiceStaysPendingAndFreesTheOverview)
+{
+    Installed<BetweenDungeonScreens, HeldScreens> screens;
+    LeaveThePanel();
+    ASSERT_NE(screens->overview, nullptr);
+    RewardsOverviewModel& overview = *screens->overview;
+    int returns = 0;
+    overview.onReturned = [&] { ++returns; };
+
+    ASSERT_TRUE(overview.ResolveNextPerks());
+    ASSERT_EQ(screens->perkChoices, 1);
+    PerkChoice().Closed();
+    PerkChoice().Closed();
+    EXPECT_FALSE(PerkChoice().IsCompleted);
+    EXPECT_EQ(returns, 1);
+
+    EXPECT_TRUE(overview.ResolveNextTreasure()) << "the treasure opens after the cancel";
+    screens->closeTreasure(0);
+    EXPECT_TRUE(overview.ResolveNextPerks()) << "and the perk choice opens again";
+    EXPECT_EQ(screens->perkChoices, 2);
+    screens->finishPerks();
+    PerkChoice().Closed();
+    EXPECT_TRUE(PerkChoice().IsCompleted);
+    EXPECT_TRUE(PostDungeon::IsAtUpgradeBar());
+}
+
 TEST_F(RewardsTest, ATreasureWithNothingToOfferSaysSoAndCompletesWithoutABox)
 {
     Installed<BetweenDungeonScreens, HeldScreens> screens;

@@ -267,6 +267,9 @@ TEST_F(TrapTest, AnArmedTrapStaysArmedThroughASaveAndReload)
     engine::FromJsonText(text, loaded);
     ASSERT_NE(loaded, nullptr);
     loaded->OnAfterDeserialize();
+    // Loading a run hands every tile its effects again, which must not disarm the trap.
+    loaded->Provider = saved->Provider;
+    loaded->SetEffects(loaded->EffectsReadOnly());
     Place(loaded, TRAP_CELL);
     EXPECT_TRUE(TrapOn(*loaded).IsArmed);
     EXPECT_EQ(loaded->AsItem()->Durability->Current(), 1);

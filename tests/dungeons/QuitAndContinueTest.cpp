@@ -1,5 +1,8 @@
+#include "content/Campaign.h"
+#include "content/Campaigns.h"
 #include "content/CardPools.h"
 #include "content/DungeonDeckBuilder.h"
+#include "content/HeroFactory.h"
 #include "content/TileFactory.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
@@ -17,19 +20,24 @@
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/DungeonState.h"
+#include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/Monster.h"
 #include "model/RunSave.h"
+#include "model/SubDungeon.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "profile/CurrentPlatform.h"
+#include "rules/LocationUtil.h"
 #include "rules/PostDungeon.h"
 #include "rules/ResumeGame.h"
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/SelectTileInBeltTask.h"
@@ -45,6 +53,7 @@
 #include "tests/support/TempDataFolder.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/frontend/SceneNavigator.h"
+#include "ui/map/CampaignJourneys.h"
 
 #include <algorithm>
 #include <chrono>
@@ -195,6 +204,24 @@ protected:
         {
             scripted::ScriptedRun::QueueStandardRun(seed, heroClass, prestigeLevel);
         }
+        Settle();
+    }
+
+    // A new campaign run of the seed, set out on the campaign's first location as the campaign
+    // map does, on the journey map.
+    void StartCampaign(std::int32_t seed, HeroClass heroClass)
+    {
+        Pause();
+        CreateNewRunTask::Execute();
+        GameState& meta = *CurrentRun::Meta();
+        meta.Seed = seed;
+        meta.Rng = engine::Random(seed);
+        meta.Hero = HeroFactory::CreateHero(heroClass);
+        meta.GameMode = std::make_unique<GameModeCampaign>();
+        meta.CurrentCampaign = Campaigns::CampaignForHero(heroClass);
+        ASSERT_TRUE(CampaignJourneys::SetOut(meta, 1));
+        Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+        LocationUtil::StartShowMap();
         Settle();
     }
 
@@ -474,6 +501,39 @@ TEST_F(QuitAndContinueTest, ASeededRunWithCursesDealsItsFirstDungeonTheSameWay)
     EXPECT_EQ(dealt, "Gobloid ShortSword Gobloid Slash Gobloid ShortSword MinorHealth Gobloid "
                      "Gobloid | ChainMail CurseOfWeakness ChainMail TreasureChest Slash ShortSword "
                      "CurseOfRadiation Gobloid BucketHelm CurseOfRadiation CurseOfSilence");
+}
+
+// A campaign run, whether its campaign has journeys of its own (the mage's, whose chosen journey
+// leaves an empty place in the campaign) or not, reads back after a quit with every dungeon of
+// its journey dealing its monsters again, and plays on through quits as a standard run does.
+TEST_F(QuitAndContinueTest, ACampaignRunContinuesWithEveryDungeonDealtAgain)
+{
+    constexpr int ACTIONS = UNDER_SANITIZER ? 30 : 50;
+    constexpr int QUIT_EVERY = 8;
+    for (const HeroClass heroClass : {HeroClass::mage, HeroClass::rogue})
+    {
+        SCOPED_TRACE(heroClass == HeroClass::mage ? "the mage's campaign" : "the rogue's campaign");
+        StartCampaign(41, heroClass);
+        ASSERT_NE(CurrentRun::Meta(), nullptr);
+        QuitAndContinue();
+        if (::testing::Test::HasFatalFailure())
+        {
+            return;
+        }
+        const GameState& meta = *CurrentRun::Meta();
+        ASSERT_NE(meta.GameMode, nullptr);
+        EXPECT_EQ(meta.GameMode->Id, GameModeCampaign::ID);
+        ASSERT_NE(meta.CurrentJourney, nullptr);
+        for (std::size_t i = 0; i < meta.CurrentJourney->Dungeons.size(); ++i)
+        {
+            const SubDungeon& dungeon = *meta.CurrentJourney->Dungeons[i];
+            EXPECT_TRUE(dungeon.IsCompleted || dungeon.Deck.TotalCount() > 0)
+                << "dungeon " << i << " (" << dungeon.Id << ") deals nothing";
+        }
+        const Played played = PlayOn(41, ACTIONS, QUIT_EVERY);
+        EXPECT_GT(played.quits, 0);
+        Timeline::Instance().ClearQueue();
+    }
 }
 
 // A trash golem's cards come a moment after its death. A quit in that moment saves them (the

@@ -1,8 +1,13 @@
 #include "tests/dungeons/SoakPlayer.h"
 
+#include "content/Campaign.h"
+#include "content/Campaigns.h"
+#include "content/HeroFactory.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
 #include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
+#include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
@@ -25,9 +30,15 @@
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/DungeonState.h"
+#include "model/GameMode.h"
 #include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/Reward.h"
 #include "model/RunSave.h"
+#include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/BetweenDungeonScreens.h"
@@ -35,9 +46,12 @@
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/headless/HeadlessBetweenDungeonScreens.h"
 #include "presenters/headless/HeadlessReplaceScreenPresenter.h"
+#include "profile/CurrentPlatform.h"
 #include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/BeltManager.h"
+#include "rules/BeltUtil.h"
 #include "rules/Cleanup.h"
 #include "rules/DailyChallengeUtil.h"
 #include "rules/LocationUtil.h"
@@ -45,6 +59,8 @@
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
+#include "tasks/BeginDungeonRunTask.h"
+#include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/FleeBattleTask.h"
 #include "tasks/MonsterViewActions.h"
@@ -54,9 +70,12 @@
 #include "tests/dungeons/PlayerHooks.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/RunFixture.h"
+#include "ui/map/CampaignJourneys.h"
 
+#include <algorithm>
 #include <exception>
 #include <functional>
+#include <sstream>
 
 namespace game::soak
 {
@@ -67,7 +86,10 @@ constexpr HeroClass HEROES[] = {HeroClass::warrior, HeroClass::rogue,       Hero
                                 HeroClass::mage,    HeroClass::necromancer, HeroClass::hunter};
 constexpr int EXPLORER_OPTIONS = 8;
 constexpr const char* RESUME = "save, drop and resume";
+// A run that enters this many dungeons counts as deep.
+constexpr int DEEP_DUNGEONS = 3;
 constexpr const char* NO_VIEW_DIRECTORY = "WaitForCoroutineTask: no view directory";
+constexpr const char* SCORE_REJECTED = "Score rejected!";
 // Daily challenges are drawn from the dates of these years.
 constexpr int FIRST_YEAR = 2024;
 constexpr int YEARS = 6;
@@ -168,11 +190,113 @@ bool IsInBattle()
     return dungeon != nullptr && dungeon->Battle != nullptr;
 }
 
+// The belt on show: the dungeon's, or the companion's own while it is shown instead.
+Belt* BeltInUse()
+{
+    DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr)
+    {
+        return nullptr;
+    }
+    Belt* current = BeltManager::Instance().CurrentBelt();
+    if (dungeon->Belt != nullptr && current != nullptr && current != dungeon->Belt.get())
+    {
+        for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+        {
+            const Minion* minion = tile->AsMinion();
+            if (minion != nullptr && minion->IsCompanion() &&
+                BeltUtil::CompanionBeltOf(*tile->AsMinion()) == current)
+            {
+                return current;
+            }
+        }
+    }
+    return dungeon->Belt.get();
+}
+
 bool IsInBelt(const Tile* tile)
 {
     const DungeonState* dungeon = TheDungeon();
-    return tile != nullptr && dungeon != nullptr && dungeon->Belt != nullptr &&
-           dungeon->Belt->ContainsTile(tile);
+    if (tile == nullptr || dungeon == nullptr)
+    {
+        return false;
+    }
+    const Belt* shown = BeltInUse();
+    return (dungeon->Belt != nullptr && dungeon->Belt->ContainsTile(tile)) ||
+           (shown != nullptr && shown->ContainsTile(tile));
+}
+
+// The save's lines (pretty-printed: one member a line), each member a resume may change
+// blotted out.
+std::vector<std::string> ComparableLines(const std::string& save)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(save);
+    for (std::string line; std::getline(text, line);)
+    {
+        for (const char* key : RESUME_MAY_CHANGE)
+        {
+            if (const auto at = line.find(key); at != std::string::npos)
+            {
+                line = line.substr(0, at + std::char_traits<char>::length(key)) + " -";
+            }
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+// Where two saves part, with the lines before it that tell where in the run it is; empty when
+// they agree.
+std::string FirstDifference(const std::string& before, const std::string& after)
+{
+    const std::vector<std::string> left = ComparableLines(before);
+    const std::vector<std::string> right = ComparableLines(after);
+    const std::size_t common = std::min(left.size(), right.size());
+    std::size_t line = 0;
+    while (line < common && left[line] == right[line])
+    {
+        ++line;
+    }
+    if (line == common && left.size() == right.size())
+    {
+        return {};
+    }
+    std::string where;
+    for (std::size_t earlier = line >= 4 ? line - 4 : 0; earlier < line; ++earlier)
+    {
+        where += left[earlier] + "\n";
+    }
+    return "the resumed run's save differs at line " + std::to_string(line + 1) + ", after\n" +
+           where + "saved:   " + (line < left.size() ? left[line] : "(end)") + "\n" +
+           "resumed: " + (line < right.size() ? right[line] : "(end)");
+}
+
+std::string SaveFile()
+{
+    return CurrentPlatform::FileExists(CurrentRun::SAVE_FILE_NAME)
+               ? CurrentPlatform::ReadFile(CurrentRun::SAVE_FILE_NAME)
+               : std::string();
+}
+
+// A campaign run of the hero, set out on the campaign's first location as the campaign map
+// does.
+void QueueCampaignRun(std::int32_t seed, HeroClass heroClass)
+{
+    CreateNewRunTask::Execute();
+    GameState& meta = *CurrentRun::Meta();
+    meta.Seed = seed;
+    meta.Rng = engine::Random(seed);
+    meta.Hero = HeroFactory::CreateHero(heroClass);
+    meta.GameMode = std::make_unique<GameModeCampaign>();
+    meta.CurrentCampaign = Campaigns::CampaignForHero(heroClass);
+    if (!CampaignJourneys::SetOut(meta, 1))
+    {
+        engine::Log::Error("soak: the campaign of the hero cannot set out");
+        return;
+    }
+    Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+    LocationUtil::StartShowMap();
 }
 
 } // namespace
@@ -199,18 +323,28 @@ private:
     std::function<int(int)> _pick;
 };
 
-class SoakPerkChoice final : public HeadlessBetweenDungeonScreens
+// The treasure box, the perk choice and the bar's Go wait for the player's answer, which is
+// one of the player's actions.
+class SoakBetweenScreens final : public HeadlessBetweenDungeonScreens
 {
 public:
-    explicit SoakPerkChoice(SoakPlayer& player) : _player(player) {}
+    explicit SoakBetweenScreens(SoakPlayer& player) : _player(player) {}
+    void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
+                      const std::function<void(int)>& closed) override
+    {
+        _player._treasure.clear();
+        for (const auto& card : contents)
+        {
+            _player._treasure.push_back(card != nullptr ? card->Id : "-");
+        }
+        _player._closeTreasure = closed;
+    }
     void ShowPerkSelection(const std::function<void()>& finished) override
     {
-        _player.ChoosePerk();
-        if (finished)
-        {
-            finished();
-        }
+        _player._isPerkChoiceOpen = true;
+        _player._finishPerks = finished;
     }
+    void ShowUpgradeBar(const std::function<void()>& go) override { _player._go = go; }
 
 private:
     SoakPlayer& _player;
@@ -233,20 +367,25 @@ SoakPlayer::~SoakPlayer() = default;
 
 void SoakPlayer::Install()
 {
+    _previousProfile = Storage::Instance().ActiveSave;
     players::InstallPlayer(
         _clock, *_views, _targeting,
         std::make_unique<SoakReplaceScreen>([this](int count) { return Pick(count); }),
-        std::make_unique<SoakPerkChoice>(*this));
+        std::make_unique<SoakBetweenScreens>(*this));
 }
 
 void SoakPlayer::Uninstall()
 {
     players::UninstallPlayer();
+    if (_previousProfile != nullptr)
+    {
+        Storage::Instance().ActiveSave = std::move(_previousProfile);
+    }
 }
 
 RunSetup SoakPlayer::SetupFor(std::int32_t runSeed)
 {
-    std::vector<std::string> modes{"standard", "boss mode", "Endless", "explorer"};
+    std::vector<std::string> modes{"standard", "boss mode", "campaign", "Endless", "explorer"};
     for (const auto& modifier : DailyChallengeUtil::AllMods())
     {
         modes.push_back(modifier->Name);
@@ -268,13 +407,19 @@ RunSetup SoakPlayer::SetupFor(std::int32_t runSeed)
     }
     setup.heroClass = HEROES[Mix(runSeed, 3) % std::size(HEROES)];
     setup.prestige = static_cast<int>(Mix(runSeed, 4) % (HIGHEST_PRESTIGE + 1));
+    setup.hardy = Mix(runSeed, 8) % 2 == 0;
+    // The campaigns are played more often than one mode in many: every hero has its own.
+    if (setup.mode != "campaign" && Mix(runSeed, 9) % 8 == 0)
+    {
+        setup.mode = "campaign";
+    }
     return setup;
 }
 
 std::string SoakPlayer::Describe(const RunSetup& setup)
 {
     return setup.mode + ", " + HeroClassName(setup.heroClass) + ", prestige " +
-           std::to_string(setup.prestige);
+           std::to_string(setup.prestige) + (setup.hardy ? ", hardy" : "");
 }
 
 int SoakPlayer::Pick(int count)
@@ -289,14 +434,30 @@ void SoakPlayer::Pause()
 
 bool SoakPlayer::Settle()
 {
-    return players::SettleTimeline(SETTLE_FRAME_LIMIT, FRAME_SECONDS);
+    // As the player's settling, and a between-dungeon screen on show is the player's turn as
+    // much as a choose-one screen: what waits behind it waits for the answer.
+    constexpr double QUIET_SECONDS = 1.5;
+    Timeline& timeline = Timeline::Instance();
+    const auto isQuiet = [this, &timeline]
+    { return timeline.QueuedEventCount() == 0 || WaitsForPlayer(); };
+    double quiet = 0.0;
+    for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
+    {
+        EngineHost::Get().Step(FRAME_SECONDS);
+        quiet = isQuiet() ? quiet + FRAME_SECONDS : 0.0;
+    }
+    return isQuiet();
 }
 
 void SoakPlayer::StartRun(const RunSetup& setup, std::int32_t runSeed)
 {
     Pause();
     std::unique_ptr<DailyChallenge> modifier = ModifierFor(runSeed, setup.mode);
-    if (modifier == nullptr)
+    if (setup.mode == "campaign")
+    {
+        QueueCampaignRun(runSeed, setup.heroClass);
+    }
+    else if (modifier == nullptr)
     {
         scripted::ScriptedRun::QueueStandardRun(runSeed, setup.heroClass);
     }
@@ -337,17 +498,81 @@ void SoakPlayer::ChoosePerk()
     }
 }
 
+void SoakPlayer::CancelPerkChoice()
+{
+    ++_cancelledChoices;
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr || meta->CurrentJourney == nullptr)
+    {
+        return;
+    }
+    for (const auto& dungeon : meta->CurrentJourney->Dungeons)
+    {
+        for (const auto& reward : dungeon->Rewards)
+        {
+            if (auto* academy = dynamic_cast<Academy*>(reward.get()))
+            {
+                academy->Closed();
+            }
+        }
+    }
+}
+
 void SoakPlayer::SaveDropAndResume()
 {
     _lastAction = RESUME;
+    _resumeFault.clear();
     CurrentRun::Instance().SaveToFile(true);
     RunSave::Flush();
+    const std::string saved = SaveFile();
     // Dropped as a quit to the menu drops it, then continued from its save.
     Effect::NotifyOnSceneNavigation();
     Cleanup::Reset(true);
+    ForgetScreens();
+    ResumeGame::Resume();
+    if (!Settle())
+    {
+        _resumeFault = "tasks still wait after the resume";
+        return;
+    }
+    if (CurrentRun::Meta() == nullptr)
+    {
+        _resumeFault = "the run did not come back";
+        return;
+    }
+    CurrentRun::Instance().SaveToFile(true);
+    RunSave::Flush();
+    _resumeFault = FirstDifference(saved, SaveFile());
+}
+
+bool SoakPlayer::WaitsForPlayer() const
+{
+    return !DraftScreen::Open().empty() || _closeTreasure != nullptr || _isPerkChoiceOpen ||
+           _go != nullptr;
+}
+
+void SoakPlayer::ForgetScreens()
+{
     _views->buttons.clear();
     _targeting->Forget();
-    ResumeGame::Resume();
+    _treasure.clear();
+    _closeTreasure = nullptr;
+    _finishPerks = nullptr;
+    _isPerkChoiceOpen = false;
+    _go = nullptr;
+}
+
+void SoakPlayer::KeepHeroStanding() const
+{
+    DungeonState* dungeon = TheDungeon();
+    Hero* hero = dungeon != nullptr ? dungeon->Hero.get() : nullptr;
+    if (!_hardy || hero == nullptr || hero->Hp == nullptr || hero->CurrentHp() <= 0 ||
+        hero->CurrentHp() >= HARDY_FLOOR)
+    {
+        return;
+    }
+    hero->Hp->SetMax(std::max(hero->Hp->Max(), HARDY_HIT_POINTS));
+    hero->Hp->SetToMax();
 }
 
 bool SoakPlayer::Act()
@@ -377,17 +602,82 @@ bool SoakPlayer::Act()
             }
         }
     }
-    else if (TheDungeon() == nullptr)
+    else if (_closeTreasure)
     {
-        add("travel on",
+        const auto close = [this](int slot)
+        {
+            Pause();
+            const auto closed = std::move(_closeTreasure);
+            _closeTreasure = nullptr;
+            closed(slot);
+        };
+        for (std::size_t slot = 0; slot < _treasure.size(); ++slot)
+        {
+            add("take " + _treasure[slot] + " from the treasure",
+                [close, slot] { close(static_cast<int>(slot)); });
+        }
+        add("put the treasure back",
+            [this, close]
+            {
+                ++_cancelledChoices;
+                close(-1);
+            });
+    }
+    else if (_isPerkChoiceOpen)
+    {
+        add("take a perk",
             [this]
             {
                 Pause();
-                LocationUtil::ContinueToNextLocation();
+                _isPerkChoiceOpen = false;
+                ChoosePerk();
+                const auto finished = std::move(_finishPerks);
+                _finishPerks = nullptr;
+                if (finished)
+                {
+                    finished();
+                }
             });
+        add("close the perk choice",
+            [this]
+            {
+                Pause();
+                _isPerkChoiceOpen = false;
+                _finishPerks = nullptr;
+                CancelPerkChoice();
+            });
+    }
+    else if (TheDungeon() == nullptr)
+    {
+        if (_go)
+        {
+            add("go",
+                [this]
+                {
+                    Pause();
+                    const auto go = std::move(_go);
+                    _go = nullptr;
+                    go();
+                });
+        }
+        else
+        {
+            add("travel on",
+                [this]
+                {
+                    Pause();
+                    LocationUtil::ContinueToNextLocation();
+                });
+        }
+        if (!RunSave::ShouldBlockSave(CurrentRun::Instance()) && Pick(BETWEEN_RESUME_ODDS) == 0)
+        {
+            actions.clear();
+            add(RESUME, [this] { SaveDropAndResume(); });
+        }
     }
     else
     {
+        KeepHeroStanding();
         DungeonState& dungeon = *TheDungeon();
         Board* board = dungeon.Board.get();
         const bool inBattle = IsInBattle();
@@ -451,6 +741,21 @@ bool SoakPlayer::Act()
                         Pause();
                         _targeting->taps.clear();
                         SelectTileInBeltTask::Execute(tile.get(), belt, true);
+                    });
+            }
+        }
+        // The companion's own belt, while it is shown in place of the hero's.
+        Belt* shown = BeltInUse();
+        if (shown != nullptr && shown != dungeon.Belt.get())
+        {
+            for (const auto& tile : shown->SafeNonNullTiles())
+            {
+                add("select " + tile->Id + " in the companion's belt",
+                    [this, tile, shown]
+                    {
+                        Pause();
+                        _targeting->taps.clear();
+                        SelectTileInBeltTask::Execute(tile.get(), shown, true);
                     });
             }
         }
@@ -519,7 +824,7 @@ bool SoakPlayer::Act()
                 });
             add("flee", [tap] { tap(std::make_shared<FleeBattleTask>()); });
         }
-        if (!inBattle && Pick(RESUME_ODDS) == 0)
+        if (!RunSave::ShouldBlockSave(CurrentRun::Instance()) && Pick(RESUME_ODDS) == 0)
         {
             actions.clear();
             add(RESUME, [this] { SaveDropAndResume(); });
@@ -561,16 +866,23 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
     testing::ResetProcessState();
     DebounceHelper::Instance().Forget();
     _chooser->random = engine::Random(static_cast<std::int32_t>(Mix(runSeed, 7) & 0x7fffffff));
-    _views->buttons.clear();
-    _targeting->Forget();
+    ForgetScreens();
     _wasInBattle = false;
+    _hardy = setup.hardy;
+    _resumeFault.clear();
+    _cancelledChoices = 0;
     _lastAction = "the start";
+    // A new player's profile for every run: levels and unlocks change the pools.
+    Storage::Instance().ActiveSave = SaveData::CreateNewSave();
     const engine::EventToken token = engine::Log::Received().Subscribe(
         [&fail](engine::LogLevel level, const std::string& line)
         {
             // The headless engine has no game scene whose view directory would host the
             // routines some tasks wait for; the task says so and runs them itself.
-            if (level == engine::LogLevel::Error && line.rfind(NO_VIEW_DIRECTORY, 0) != 0)
+            // A modifier's run, or a daily challenge of another day, is no score of today's
+            // challenge: its rejection is the rule working.
+            if (level == engine::LogLevel::Error && line.rfind(NO_VIEW_DIRECTORY, 0) != 0 &&
+                line.rfind(SCORE_REJECTED, 0) != 0)
             {
                 fail("an error line: " + line);
             }
@@ -585,6 +897,7 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
         }
         const DungeonState* lastDungeon = nullptr;
         int actions = 0;
+        int entered = 0;
         while (failures.empty())
         {
             GameState* meta = CurrentRun::Meta();
@@ -594,12 +907,23 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
             }
             if (TheDungeon() != lastDungeon)
             {
-                if (lastDungeon != nullptr && Timeline::Instance().QueuedEventCount() > 0)
+                if (lastDungeon != nullptr && Timeline::Instance().QueuedEventCount() > 0 &&
+                    !WaitsForPlayer())
                 {
                     fail("a channel still waits after the dungeon");
                 }
                 lastDungeon = TheDungeon();
-                report.dungeons += lastDungeon != nullptr ? 1 : 0;
+                // A resume makes a new dungeon state of the same dungeon.
+                if (lastDungeon != nullptr && _lastAction != RESUME)
+                {
+                    ++report.dungeons;
+                    ++entered;
+                    report.deepRuns += entered == DEEP_DUNGEONS ? 1 : 0;
+                }
+            }
+            if (_hardy && (entered > DEEP_DUNGEONS || actions >= HARDY_ACTION_CAP))
+            {
+                break;
             }
             if (++actions > ACTION_CAP)
             {
@@ -610,13 +934,24 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
                 }
                 break;
             }
+            const bool resumedInBattle = IsInBattle();
+            const bool resumedBetween = TheDungeon() == nullptr;
             if (!Act())
             {
                 fail("no legal action in an unfinished run");
                 break;
             }
             ++report.actions;
-            report.resumes += _lastAction == RESUME ? 1 : 0;
+            if (_lastAction == RESUME)
+            {
+                ++report.resumes;
+                report.resumesInBattle += resumedInBattle ? 1 : 0;
+                report.resumesBetweenDungeons += resumedBetween ? 1 : 0;
+                if (!_resumeFault.empty())
+                {
+                    fail(_resumeFault);
+                }
+            }
             if (!Settle())
             {
                 fail(std::to_string(Timeline::Instance().QueuedEventCount()) + " tasks still wait");
@@ -631,6 +966,11 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
     {
         fail("an exception of unknown type");
     }
+    if (const GameState* meta = CurrentRun::Meta(); meta != nullptr && meta->IsVictory)
+    {
+        ++report.wins;
+    }
+    report.cancelledChoices += _cancelledChoices;
     engine::Log::Received().Unsubscribe(token);
     Timeline::Instance().ClearQueue();
     report.failures.insert(report.failures.end(), failures.begin(), failures.end());

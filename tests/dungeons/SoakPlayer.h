@@ -1,14 +1,19 @@
 #pragma once
 
 // A seeded random player for soaking the whole game: at every turn it lists what a player could
-// do now (tap a board tile to fight, take or discard it, select a belt tile, press a tile's
-// button, aim at a marked target, fight a round, flee, answer a choose-one screen or a perk
-// offer, give up a belt tile for a new one or cancel, travel on) and does one of them, each
-// equally likely; now and then it saves the run, drops it and resumes it from the save. It
-// plays every hero, the mutation modifiers, the daily challenge of many dates, the endless
-// dungeon, the explorer with random helps, boss mode on and off and prestige 0 to 8, all
-// chosen by the run's seed, so a run seed replays its run. What went wrong is written into the
-// report: nothing here asserts.
+// do now (tap a board tile to fight, take or discard it, select a belt tile or a tile of the
+// companion's own belt, press a tile's button, aim at a marked target, fight a round, flee,
+// answer a choose-one screen, give up a belt tile for a new one or cancel, travel on) and does
+// one of them, each equally likely. Between dungeons it takes a treasure's card or puts the
+// box back, and takes a perk or closes the perk choice without one. Now and then, in a
+// dungeon, in a battle or between dungeons, it saves the run, drops it and resumes it from the
+// save, and the save the resumed run writes must be the one it was resumed from, but for the
+// members a resume may change (RESUME_MAY_CHANGE). It plays every hero, the campaign of each,
+// the mutation modifiers, the daily challenge of many dates, the endless dungeon, the explorer
+// with random helps, boss mode on and off and prestige 0 to 8, with a new player's profile,
+// and in half the runs keeps the hero standing so that the run goes deep; all chosen by the
+// run's seed, so a run seed replays its run. What went wrong is written into the report:
+// nothing here asserts.
 
 #include "engine/MonotonicClock.h"
 #include "profile/HeroClass.h"
@@ -19,6 +24,11 @@
 #include <string>
 #include <vector>
 
+namespace game
+{
+class SaveData;
+} // namespace game
+
 namespace game::players
 {
 class PlayerViews;
@@ -28,15 +38,23 @@ class PlayerTargeting;
 namespace game::soak
 {
 
-class SoakPerkChoice;
+class SoakBetweenScreens;
+
+// The members of a run save a resume may change, each for its reason: "LastUpdated" is the
+// time of the save; a monster's warning mark ("ShowWarning") comes back as the monster's rules
+// set it again when the run resumes (the harpy's, say).
+inline constexpr const char* RESUME_MAY_CHANGE[] = {"\"LastUpdated\":", "\"ShowWarning\":"};
 
 // What a run seed plays.
 struct RunSetup
 {
-    // "standard", "boss mode", a modifier's name, "daily <date>", "Endless" or "explorer".
+    // "standard", "boss mode", "campaign", a modifier's name, "daily <date>", "Endless" or
+    // "explorer".
     std::string mode;
     HeroClass heroClass = HeroClass::warrior;
     int prestige = 0;
+    // The hero is healed whenever it runs low, so the run goes on through many dungeons.
+    bool hardy = false;
 };
 
 struct Failure
@@ -52,6 +70,12 @@ struct Report
     int dungeons = 0;
     int actions = 0;
     int resumes = 0;
+    int resumesInBattle = 0;
+    int resumesBetweenDungeons = 0;
+    int wins = 0;
+    // Runs that entered a third dungeon.
+    int deepRuns = 0;
+    int cancelledChoices = 0;
     std::vector<Failure> failures;
 };
 
@@ -60,11 +84,19 @@ class SoakPlayer
 public:
     // Player actions in one run before it stops; an endless run still alive there passes.
     static constexpr int ACTION_CAP = 2000;
+    // A hardy run stops (and passes) once it has entered one dungeon past the third, or after
+    // this many actions.
+    static constexpr int HARDY_ACTION_CAP = 600;
+    // A hardy hero below this many hit points is healed to HARDY_HIT_POINTS.
+    static constexpr int HARDY_FLOOR = 10;
+    static constexpr int HARDY_HIT_POINTS = 40;
     // Frames stepped at most after one action while waiting for the timeline to empty.
     static constexpr int SETTLE_FRAME_LIMIT = 600;
     static constexpr double FRAME_SECONDS = 0.1;
-    // One action in this many, out of battle, saves, drops and resumes the run.
+    // One action in this many saves, drops and resumes the run; between dungeons, where a
+    // player does little, one in BETWEEN_RESUME_ODDS.
     static constexpr int RESUME_ODDS = 30;
+    static constexpr int BETWEEN_RESUME_ODDS = 3;
     static constexpr int HIGHEST_PRESTIGE = 8;
 
     SoakPlayer();
@@ -93,13 +125,20 @@ public:
     static std::string Describe(const RunSetup& setup);
 
 private:
-    friend class SoakPerkChoice;
+    friend class SoakBetweenScreens;
 
     void StartRun(const RunSetup& setup, std::int32_t runSeed);
     // One action, chosen at random among those the game allows now; false when there is none.
     bool Act();
     void ChoosePerk();
+    // The perk choice closed without a perk, as its cancel does.
+    void CancelPerkChoice();
     void SaveDropAndResume();
+    void KeepHeroStanding() const;
+    // A screen on show waits for the player's answer.
+    bool WaitsForPlayer() const;
+    // Drops what the player saw on the screens, as leaving the run drops them.
+    void ForgetScreens();
     // Steps until no task waits; false when some still wait after the limit.
     bool Settle();
     void Pause();
@@ -111,6 +150,19 @@ private:
     std::unique_ptr<class Chooser> _chooser;
     std::string _lastAction;
     bool _wasInBattle = false;
+    bool _hardy = false;
+    // What the last resume changed in the save, or why it could not be checked; empty when
+    // the resumed run saved what it was resumed from.
+    std::string _resumeFault;
+    int _cancelledChoices = 0;
+    // The between-dungeon screens on show, waiting for the player: the treasure box, the perk
+    // choice, the bar's Go.
+    std::vector<std::string> _treasure;
+    std::function<void(int)> _closeTreasure;
+    std::function<void()> _finishPerks;
+    bool _isPerkChoiceOpen = false;
+    std::function<void()> _go;
+    std::shared_ptr<SaveData> _previousProfile;
 };
 
 } // namespace game::soak

@@ -2,6 +2,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/Sanitizers.h"
 #include "tests/support/TempDataFolder.h"
 
 #include <chrono>
@@ -35,6 +36,10 @@ long FromEnvironment(const char* name, long fallback)
     return value;
 }
 
+// The dungeons the test plays unless told otherwise.
+constexpr int DUNGEONS = 30;
+constexpr int SANITIZED_DUNGEONS = 12;
+
 class SoakTest : public EngineFixture
 {
 protected:
@@ -63,12 +68,16 @@ private:
 };
 
 // Random play over every hero and mode: no exception, no error line, no run left without a
-// legal action or with tasks waiting, and every run ends within its action cap. Each failure
-// prints the seed that replays it (NINECELL_SOAK_SEED=seed NINECELL_SOAK_DUNGEONS=1).
+// legal action or with tasks waiting, every resumed run saves what it was resumed from, and
+// every run ends within its action cap. Each failure prints the seed that replays it
+// (NINECELL_SOAK_SEED=seed NINECELL_SOAK_DUNGEONS=1).
 TEST_F(SoakTest, RandomPlayOverEveryHeroAndModeNeverBreaksTheGame)
 {
     const auto seed = static_cast<std::int32_t>(FromEnvironment("NINECELL_SOAK_SEED", 1));
-    const int dungeons = static_cast<int>(FromEnvironment("NINECELL_SOAK_DUNGEONS", 200));
+    // Every continue writes and reads the run twice, which is most of what the soak costs; the
+    // test's own share stays small, and tools/soak.sh runs the long soaks.
+    const int dungeons = static_cast<int>(
+        FromEnvironment("NINECELL_SOAK_DUNGEONS", UNDER_SANITIZER ? SANITIZED_DUNGEONS : DUNGEONS));
     if (FromEnvironment("NINECELL_SOAK_VERBOSE", 0) != 0)
     {
         player.beforeRun = [](std::int32_t runSeed, const std::string& setup)
@@ -84,8 +93,11 @@ TEST_F(SoakTest, RandomPlayOverEveryHeroAndModeNeverBreaksTheGame)
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "soak: " << report.runs << " runs, " << report.dungeons << " dungeons, "
-              << report.actions << " actions (" << report.resumes << " resumes) in " << seconds
-              << " s, " << report.failures.size() << " failures" << std::endl;
+              << report.deepRuns << " runs reached a third dungeon, " << report.wins << " won, "
+              << report.actions << " actions, " << report.resumes << " continues ("
+              << report.resumesInBattle << " in battle, " << report.resumesBetweenDungeons
+              << " between dungeons), " << report.cancelledChoices << " choices cancelled, in "
+              << seconds << " s, " << report.failures.size() << " failures" << std::endl;
     for (const auto& failure : report.failures)
     {
         ADD_FAILURE() << "seed " << failure.runSeed << " (" << failure.setup

@@ -86,6 +86,32 @@ TEST_F(CompanionTest, TakenTheCompanionCarriesItsOwnBeltAndShowsItWhenSelected)
     EXPECT_TRUE(views->Played(Sounds::VIDO_UNEQUIP));
 }
 
+// In battle the belt slot holds the only owner of the companion: switching back to the hero
+// puts the fighting copy in the slot and lets go of the companion while its belt is still
+// to be put away.
+TEST_F(CompanionTest, SwitchingBackInBattleLeavesTheCopyInTheSlotAndTheHeroBeltInUse)
+{
+    const std::weak_ptr<Companion> taken = TakeCompanion();
+    ASSERT_FALSE(taken.expired());
+    const std::string guid = taken.lock()->Guid;
+    auto monster = AddMonster("Ogre", 30, 1, 5);
+    EnterBattle(*monster);
+    Tap(TheBelt().TileAt(0));
+    ASSERT_NE(ActiveUnit(), &TheHero());
+    Belt* own = BeltManager::Instance().CurrentBelt();
+    ASSERT_NE(own, &TheBelt());
+
+    Tap(own->TileAt(0), own);
+
+    EXPECT_TRUE(taken.expired());
+    const auto standing = TheBelt().TileAt(0);
+    ASSERT_NE(standing, nullptr);
+    EXPECT_EQ(standing->Guid, guid);
+    EXPECT_FALSE(TheBelt().IsTileSelected(standing.get()));
+    EXPECT_EQ(BeltManager::Instance().CurrentBelt(), &TheBelt());
+    EXPECT_EQ(ActiveUnit(), &TheHero());
+}
+
 TEST_F(CompanionTest, TierAbilitiesLevelTheCompanionInOrderAndDraftItsPetAbility)
 {
     auto companion = TakeCompanion();

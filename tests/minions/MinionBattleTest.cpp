@@ -1,4 +1,5 @@
 #include "core/Stat.h"
+#include "effects/items/block/AddBlock.h"
 #include "effects/items/minions/BaseMinion.h"
 #include "effects/items/minions/MinionUseOnly.h"
 #include "model/Ability.h"
@@ -8,6 +9,7 @@
 #include "model/Item.h"
 #include "model/Minion.h"
 #include "rules/ActiveHeroManager.h"
+#include "tasks/RemoveTileInBeltTask.h"
 #include "tests/minions/MinionFixture.h"
 #include "text/strings/Errors.h"
 
@@ -117,6 +119,63 @@ TEST_F(MinionBattleTest, AFallenCopyLeavesAnEmptySlotAndTheHeroFightsAgain)
     EXPECT_EQ(journal, std::vector<std::string>{"died in belt"})
         << "listeners hear of the death before the minion leaves";
     EXPECT_EQ(TheHero().CurrentHp(), 20);
+}
+
+// After a battle the surviving copy stands in the slot, still selected and still the chosen
+// fighter. Given up from the belt while another minion waits there, it is freed, and the next
+// reader of the fighter must get the hero rather than the freed copy.
+TEST_F(MinionBattleTest, AFighterGivenUpBesideAnotherMinionLeavesTheHeroFighting)
+{
+    auto wolf = Carry(Wolf(6, 10), 0);
+    auto second = Carry(Wolf(), 2);
+    auto monster = AddMonster("Goblin", 20, 2, 4);
+    Tap(wolf);
+    EnterBattle(*monster);
+    Fight(*monster);
+    Fight(*monster);
+    ASSERT_EQ(Dungeon().Battle, nullptr);
+    wolf.reset();
+    const std::weak_ptr<Tile> survivor = TheBelt().TileAt(0);
+    ASSERT_FALSE(survivor.expired());
+    ASSERT_TRUE(TheBelt().IsTileSelected(survivor.lock().get()));
+
+    RemoveTileInBeltTask::Execute(&TheBelt(), 0);
+    Settle();
+
+    ASSERT_TRUE(survivor.expired());
+    ASSERT_EQ(TheBelt().TileAt(2), second);
+    EXPECT_EQ(ActiveUnit(), &TheHero());
+    auto sword = MakeTile<Item>("Sword");
+    sword->ItemType = ItemType::Attack;
+    Carry(sword, 1);
+    Tap(sword);
+    EXPECT_TRUE(TheBelt().IsTileSelected(sword.get())) << "the hero takes up the fight";
+}
+
+// The fighting copy blocks the whole blow: the parry stuns the monster once, and the selected
+// belt minion hears of the blocked attack as a tile, not as a second defender.
+TEST_F(MinionBattleTest, AParryWhileAMinionFightsStunsTheMonsterOnce)
+{
+    auto wolf = Carry(Wolf(6, 1), 0);
+    auto bones = MakeTile<Item>("BoneArmor");
+    bones->ItemType = ItemType::Armor;
+    bones->Durability = std::make_unique<Stat>(3);
+    bones->CanMinionUse = true;
+    bones->AddEffect(std::make_shared<MinionUseOnly>());
+    bones->AddEffect(std::make_shared<AddBlock>(5));
+    Carry(bones, 1);
+    auto monster = AddMonster("Goblin", 10, 2, 4);
+    EnterBattle(*monster);
+    Tap(wolf);
+    Tap(bones);
+    ASSERT_TRUE(TheBelt().IsTileSelected(bones.get()));
+    Minion* fighter = Fighter();
+    ASSERT_NE(fighter, nullptr);
+
+    Fight(*monster);
+
+    EXPECT_EQ(fighter->CurrentHp(), 6);
+    EXPECT_TRUE(monster->HasBuff("Stunned"));
 }
 
 struct SiblingCase

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "model/Attack.h"
+#include "model/AttackDetail.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
@@ -22,6 +23,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "model/buffs/EnemyAttackOverride.h"
 #include "model/buffs/Stunned.h"
 #include "profile/CurrentPlatform.h"
 #include "rules/RunModifiers.h"
@@ -210,6 +212,40 @@ TEST_F(RunSaveTest, ABoardMonsterKeepsItsFightStateAndTakesItsAttacksFromTheCata
     }
     ASSERT_EQ(goblin.EffectsReadOnly().size(), 1u);
     EXPECT_EQ(goblin.EffectsReadOnly()[0]->Id, "GoblinCunning");
+}
+
+// An attack cut down for one exchange (the blows kept, the rest dropped) is saved as the places
+// of its parts and comes back built from the rebuilt monster's own attack.
+TEST_F(RunSaveTest, AnAttackOverrideIsSavedAsThePartsItKeeps)
+{
+    InstallMidDungeonRun();
+    {
+        Monster& goblin = BoardMonster();
+        ASSERT_EQ(goblin.AttackIndex, 1);
+        auto kept = std::make_shared<Attack>();
+        kept->SetName("Slash");
+        kept->AddDetail(goblin.Attacks[1]->Details.at(0));
+        kept->AddDetail(AttackDetail::Noop());
+        goblin.ApplyBuff(std::make_shared<EnemyAttackOverride>(kept));
+    }
+    const std::string file = SaveNow();
+    ASSERT_FALSE(file.empty()) << "a run whose monster is hamstrung can be saved";
+    const std::string before = RunText(CurrentRun::Instance());
+    InstallOtherRun();
+    CurrentRun::Load();
+
+    Monster& goblin = BoardMonster();
+    const auto* override =
+        dynamic_cast<const EnemyAttackOverride*>(goblin.Buffs().Find("EnemyAttackOverride").get());
+    ASSERT_NE(override, nullptr);
+    ASSERT_NE(override->MonsterAttack(), nullptr);
+    const Attack& attack = *override->MonsterAttack();
+    EXPECT_EQ(attack.Name, "Slash");
+    EXPECT_EQ(attack.Owner, &goblin);
+    ASSERT_EQ(attack.Details.size(), 2u);
+    EXPECT_EQ(attack.Details[0], goblin.Attacks[1]->Details[0]);
+    EXPECT_EQ(attack.Details[1]->Type, AttackDetail::DetailType::Noop);
+    EXPECT_EQ(RunText(CurrentRun::Instance()), before);
 }
 
 TEST_F(RunSaveTest, EveryEffectHasItsOwnerAfterALoad)

@@ -12,6 +12,7 @@
 #include "engine/MainThreadQueue.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
+#include "model/AttackDetail.h"
 #include "model/AutosaveManager.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -99,6 +100,8 @@ std::shared_ptr<Tile> BuildGoblin()
     stab->SetName("Stab");
     auto slash = std::make_shared<Attack>();
     slash->SetName("Slash");
+    slash->AddDetail(AttackDetail::Attack(3));
+    slash->AddDetail(AttackDetail::Poison(1));
     goblin->Attacks = {stab, slash};
     auto effect = std::make_shared<Effect>();
     effect->SetId("GoblinCunning");

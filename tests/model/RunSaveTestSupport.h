@@ -58,7 +58,7 @@ private:
 //   "Sword"    an item, 3 durability, an effect that applies its child at most twice
 //   "Fireball" an ability
 //   "Rock"     a plain tile
-//   "Goblin"   a monster with 12 hit points and two attacks
+//   "Goblin"   a monster with 12 hit points and two attacks, the second a blow of 3 and a poison
 //   "Wolf"     a minion with 5 hit points
 //   "Tough"    a perk with its own effect and processor
 //   "Crypt", "Caves"   dungeons

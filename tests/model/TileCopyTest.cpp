@@ -14,7 +14,6 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/TileExt.h"
-#include "model/buffs/EnemyAttackOverride.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/Stunned.h"
 #include "tests/model/RunSaveTestSupport.h"
@@ -181,11 +180,18 @@ TEST_F(TileCopyTest, OnlyATileWithAViewGivesItsCopyOne)
     EXPECT_EQ(viewsMade, 1);
 }
 
+// A buff of a class the save format does not list.
+class UnlistedBuff final : public Buff
+{
+public:
+    UnlistedBuff() { Id = "UnlistedBuff"; }
+};
+
 TEST_F(TileCopyTest, ATileTheSaveFormatCannotHoldFailsToCopy)
 {
     std::shared_ptr<Tile> source = Build("Goblin");
-    auto override = std::make_shared<EnemyAttackOverride>();
-    source->AsMonster()->Buffs().Set(override->Id, override);
+    auto unlisted = std::make_shared<UnlistedBuff>();
+    source->AsMonster()->Buffs().Set(unlisted->Id, unlisted);
     EXPECT_THROW(TileExt::Clone(source.get()), engine::JsonMappingError);
     EXPECT_EQ(TileExt::Clone(nullptr), nullptr);
 }

@@ -29,6 +29,7 @@
 #include "rules/Zozedirudu.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
+#include "tasks/RemoveTileFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tests/support/SteppedRunFixture.h"
 #include "text/StringResource.h"
@@ -42,6 +43,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing
@@ -459,6 +461,31 @@ TEST_F(ModesTest, ABoardFullOfMarksEndsTheRunInDefeat)
     EXPECT_TRUE(TheHero().IsDeathProcessed());
 }
 
+// Eight marks and a curse that can be neither taken nor discarded leave no move either; eight
+// marks and a tile the hero can take play on.
+class MarksWallTest : public ModesTest,
+                      public ::testing::WithParamInterface<std::pair<const char*, bool>>
+{
+};
+
+TEST_P(MarksWallTest, EightMarksEndTheRunOnlyBesideATileThatCannotLeave)
+{
+    const auto& [last, defeat] = GetParam();
+    StartSpire();
+    Lay(8, "Gobloid");
+    DeckOf({last, "Gobloid"});
+    SpawnOne();
+    ASSERT_NE(TheBoard().Tiles[0], nullptr);
+    ASSERT_EQ(TheBoard().Tiles[0]->Id, last);
+    EXPECT_EQ(TheHero().CurrentHp() == 0, defeat);
+    EXPECT_EQ(TheHero().IsDeathProcessed(), defeat);
+}
+
+INSTANTIATE_TEST_SUITE_P(LastCell, MarksWallTest,
+                         ::testing::Values(std::make_pair("CurseOfWeakness", true),
+                                           std::make_pair("HealthPotion", false)),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 // The stairs monster slain while another rule offers a tile for its cell: the stairs take the
 // cell, the other tile goes into the deck, four marks are conjured and the empty floor leaves.
 TEST_F(ModesTest, TheStairsTakeTheSlainMonstersCellBeforeAnyOtherCandidate)
@@ -573,6 +600,37 @@ TEST_F(ModesTest, EndlessKillsRaiseTheTierAndBringGiftsAtTheListedCounts)
             << cards.back()->Id << " from tier " << tier;
         EXPECT_EQ(core->MonstersDefeated(), kill);
     }
+}
+
+// Pacifism sends the last monster off the board alive: no kill is counted, but another monster
+// comes in its place, so the endless dungeon is never cleared. A slain monster's removal adds
+// nothing here: its death brings its own replacement.
+TEST_F(ModesTest, TheEndlessDungeonNeverRunsDryWhenItsLastMonsterIsSentAway)
+{
+    auto core = std::make_shared<Core>();
+    Meta().AddGlobalEffect(core);
+    TheHero().HeroClass = HeroClass::priest;
+    auto pacified = PlaceNew("Gobloid", 4);
+    DeckOf({});
+    Timeline::Instance().QueueAction(
+        std::make_shared<RemoveTileFromBoardTask>(4, &TheBoard(), true, true));
+    Settle();
+
+    EXPECT_EQ(core->MonstersDefeated(), 0);
+    EXPECT_FALSE(DungeonUtil::IsCurrentDungeonCompleted()) << BoardIds() << " / " << DeckIds();
+    const auto remaining = DungeonUtil::TotalRemainingTiles();
+    EXPECT_EQ(std::count_if(remaining.begin(), remaining.end(),
+                            [&](const auto& tile)
+                            { return tile->AsMonster() != nullptr && tile != pacified; }),
+              1);
+
+    auto slain = PlaceNew("Gobloid", 2);
+    slain->AsMonster()->Hp->Set(0);
+    const std::size_t before = DungeonUtil::TotalRemainingTiles().size();
+    Timeline::Instance().QueueAction(
+        std::make_shared<RemoveTileFromBoardTask>(2, &TheBoard(), true, false));
+    Settle();
+    EXPECT_EQ(DungeonUtil::TotalRemainingTiles().size(), before - 1);
 }
 
 TEST_F(ModesTest, EndlessBossesComeWithoutTheirSpecialRulesAndScoreTheirPrintedNumbers)

@@ -1,6 +1,7 @@
 #include "core/ActionTask.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "engine/Log.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -10,6 +11,7 @@
 #include "presenters/SpiderPresenter.h"
 #include "presenters/headless/HeadlessSpiderPresenter.h"
 #include "rules/ProcessorPipeline.h"
+#include "rules/TileUtil.h"
 #include "tasks/ClearBeltTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/ExhaustTileTask.h"
@@ -22,6 +24,8 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -116,8 +120,20 @@ TEST_F(RemovalTasksTest, RemovalByTileFindsItWhereItHasMovedTo)
     EXPECT_EQ(processor->removals, 1);
 }
 
+// A removal of a tile that has left the board meanwhile is no fault: it removes nothing and
+// says nothing. A put-back into the deck aimed at such a tile (a tile taken into the belt
+// after a key was aimed at it) leaves it where it went rather than dealing it twice.
 TEST_F(RemovalTasksTest, RemovalOfATileThatLeftTheBoardRemovesNothing)
 {
+    std::vector<std::string> errors;
+    const engine::EventToken token = engine::Log::Received().Subscribe(
+        [&errors](engine::LogLevel level, const std::string& line)
+        {
+            if (level == engine::LogLevel::Error)
+            {
+                errors.push_back(line);
+            }
+        });
     auto rat = Place(MakeMonster("Rat"), 1);
     auto removal = std::make_shared<RemoveTileFromBoardTask>(rat, &TheBoard(), true, true);
     TheBoard().Tiles[1] = nullptr;
@@ -126,6 +142,18 @@ TEST_F(RemovalTasksTest, RemovalOfATileThatLeftTheBoardRemovesNothing)
     EXPECT_EQ(processor->removals, 0);
     EXPECT_EQ(Dungeon().DungeonDeck.TotalCount(), 3);
     EXPECT_EQ(QueuedTasks(), 0);
+
+    std::shared_ptr<Tile> taken = Place(MakeItem("Potion"), 2);
+    TheBoard().Tiles[2] = nullptr;
+    TheBelt().SetTileAt(0, taken);
+    TileUtil::RemoveFromBoardAndPutBackIntoDeckWithAnimation(taken);
+    Run(1.0);
+    EXPECT_EQ(Dungeon().DungeonDeck.TotalCount(), 3);
+    EXPECT_EQ(TheBelt().TileAt(0), taken);
+    EXPECT_EQ(processor->removals, 0);
+    EXPECT_EQ(QueuedTasks(), 0);
+    engine::Log::Received().Unsubscribe(token);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(RemovalTasksTest, RemovalOfAnEmptyCellStillDeselectsTellsAndRefills)

@@ -66,7 +66,15 @@ void Renounce::OnThisTileAcquired()
 
 void Renounce::OnTileAttached()
 {
-    SyncLook();
+    // Only a tile just built takes its look here. A tile that already belongs to a run (a
+    // loaded one, a copy) keeps the look it was saved with: while a save is being read, the
+    // provider still answers for the run being replaced, whose hero may be in the other form.
+    // Being dealt, taken into the dungeon or a change of form sets the look anew.
+    const game::Tile* own = GetTile();
+    if (own == nullptr || own->Provider == nullptr)
+    {
+        SyncLook();
+    }
 }
 
 void Renounce::OnTransformed(Provider* /*context*/, const std::string& /*formId*/)

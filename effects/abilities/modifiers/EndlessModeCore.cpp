@@ -18,6 +18,7 @@
 #include "presenters/BoardPresenter.h"
 #include "presenters/DungeonHud.h"
 #include "rules/DailyChallengeUtil.h"
+#include "rules/DungeonUtil.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/SpawnNextTileTask.h"
 
@@ -240,6 +241,27 @@ void EndlessModeCore::OnMonsterDeath(Monster* monster)
     }
     AddTileToDeck(HeroCard());
     AddTileToDeck(ChooseMonsterToAdd(-1));
+}
+
+void EndlessModeCore::OnOtherTileRemovedFromBoard(Provider* /*provider*/, game::Tile* otherTile)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    const Monster* leaving = otherTile != nullptr ? otherTile->AsMonster() : nullptr;
+    if (dungeon == nullptr || leaving == nullptr || leaving->CurrentHp() <= 0)
+    {
+        return;
+    }
+    for (const auto& tile : DungeonUtil::TotalRemainingTiles())
+    {
+        const Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr;
+        if (monster != nullptr && monster != leaving && monster->CurrentHp() > 0)
+        {
+            return;
+        }
+    }
+    AddTileToDeck(ChooseMonsterToAdd(-1));
+    Timeline::Instance().QueueAction(std::make_shared<SpawnNextTileTask>(
+        &dungeon->DungeonDeck, dungeon->Board.get(), SpawnNextTileTask::EVERY_EMPTY_CELL, true));
 }
 
 } // namespace game

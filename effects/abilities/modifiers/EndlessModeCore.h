@@ -31,6 +31,9 @@ public:
 
     void OnDungeonStarted() override;
     void OnMonsterDeath(Monster* monster) override;
+    // A monster sent off the board alive (pacified, say) is no kill, but the dungeon must never
+    // run dry: when it was the last living monster, another is dealt in its place.
+    void OnOtherTileRemovedFromBoard(Provider* provider, game::Tile* otherTile) override;
 
     // The tier the next monster comes from, by the kills so far.
     int CurrentTier() const;

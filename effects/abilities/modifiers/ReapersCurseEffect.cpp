@@ -335,10 +335,30 @@ void ReapersCurseEffect::OnTileSpawned(game::Tile* tile)
     }
     ApplyMarkPenalty(*dungeon->Hero, marks);
     EnsureStairsExist();
-    if (marks == CELLS)
+    if (IsBoardWalledInByMarks())
     {
         EndIfBoardIsFullOfMarks();
     }
+}
+
+bool ReapersCurseEffect::IsBoardWalledInByMarks()
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon == nullptr || dungeon->Board == nullptr || MarksOnBoard() == 0)
+    {
+        return false;
+    }
+    // A curse that can be neither taken nor discarded blocks its cell as a mark does: with
+    // marks in every other cell nothing can ever be played again.
+    const auto& cells = dungeon->Board->Tiles;
+    return std::all_of(
+        cells.begin(), cells.end(),
+        [](const auto& tile)
+        {
+            return tile != nullptr &&
+                   (IsId(tile.get(), MARK) ||
+                    (tile->AsMonster() == nullptr && !tile->IsAcquireable && !tile->IsDiscardable));
+        });
 }
 
 void ReapersCurseEffect::EndIfBoardIsFullOfMarks()
@@ -349,7 +369,7 @@ void ReapersCurseEffect::EndIfBoardIsFullOfMarks()
         []
         {
             DungeonState* dungeon = CurrentRun::Dungeon();
-            if (dungeon == nullptr || dungeon->Hero == nullptr || MarksOnBoard() < CELLS ||
+            if (dungeon == nullptr || dungeon->Hero == nullptr || !IsBoardWalledInByMarks() ||
                 dungeon->Hero->CurrentHp() <= 0)
             {
                 return;

@@ -63,6 +63,9 @@ private:
     static void EmptyDungeonDeck();
     static void RemoveAllTilesOnBoard();
     void ApplyMarkPenalty(Hero& hero, int marks);
+    // Every cell holds a mark or a tile that can be neither taken nor discarded, one mark at
+    // least: no move is left.
+    static bool IsBoardWalledInByMarks();
     static void EndIfBoardIsFullOfMarks();
 };
 

@@ -9,6 +9,7 @@
 #include "model/Tile.h"
 #include "presenters/BoardPresenter.h"
 #include "rules/TileUtil.h"
+#include "tasks/DeselectSelectedTile.h"
 
 #include <utility>
 
@@ -54,6 +55,9 @@ engine::Routine SendBack(std::vector<std::shared_ptr<Tile>> tiles,
         {
             prepare(*tile);
         }
+        // A tile picked up on the board is put down before it leaves, so no later tap looks
+        // for it there.
+        DeselectSelectedTile::Execute(&board, tile.get(), false, nullptr);
         dungeon->DungeonDeck.AddCard(tile);
         board.RemoveTile(tile.get());
     }

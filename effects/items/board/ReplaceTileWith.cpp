@@ -13,6 +13,7 @@
 #include "presenters/BoardPresenter.h"
 #include "presenters/SelectionPresenter.h"
 #include "rules/TileUtil.h"
+#include "tasks/DeselectSelectedTile.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
 
@@ -73,6 +74,7 @@ bool ReplaceTileWith::Apply(game::Tile* target)
     }
     const std::shared_ptr<Tile> oldTile = KeepAlive(target);
     BoardPresenter& presenter = BoardPresenter::Get();
+    DeselectSelectedTile::Execute(board, oldTile.get(), false, nullptr);
     board->RemoveTile(oldTile.get());
     const std::shared_ptr<Tile> newTile = NewTile(context);
     if (newTile != nullptr && newTile->GetView() != nullptr)

@@ -131,7 +131,11 @@ void Trap::OnTileAttached()
     {
         item->Durability = std::make_unique<Stat>(0, 1);
     }
-    item->Durability->Set(0);
+    // An armed trap's use is its durability: a loaded or copied armed trap keeps it.
+    if (!IsArmed)
+    {
+        item->Durability->Set(0);
+    }
 }
 
 void Trap::OnTileSpawned(game::Tile* tile)
