@@ -148,7 +148,7 @@ void Academy::Resolve()
         return;
     }
     _isScreenOpen = true;
-    BetweenDungeonScreens::Get().ShowPerkSelection([this] { Finished(); });
+    BetweenDungeonScreens::Get().ShowPerkSelection([this] { Finished(); }, [this] { Closed(); });
 }
 
 void Academy::WaitForCompletion(const std::function<void()>& whenDone)

@@ -68,9 +68,11 @@ public:
     virtual void ShowShop(const std::function<void()>& closed) = 0;
     // Go was accepted: the preview lets go of its monsters and the preview and the bar leave.
     virtual void LeaveForNextLocation() = 0;
-    // Opens the perk choice; finished runs once a perk has been chosen (or, headless, at once).
-    // A screen may report its end more than once.
-    virtual void ShowPerkSelection(const std::function<void()>& finished) = 0;
+    // Opens the perk choice; finished runs once a perk has been chosen (or, headless, at once),
+    // closed once the choice was put away without a perk, which leaves the reward to take
+    // later. A screen may report its end more than once.
+    virtual void ShowPerkSelection(const std::function<void()>& finished,
+                                   const std::function<void()>& closed) = 0;
     // A short message in the notice toast (white, two seconds).
     virtual void ShowNotice(const std::string& message) = 0;
 };

@@ -19,7 +19,11 @@ public:
     void ShowUpgradeBar(const std::function<void()>& go) override { go(); }
     void ShowShop(const std::function<void()>& closed) override { closed(); }
     void LeaveForNextLocation() override {}
-    void ShowPerkSelection(const std::function<void()>& finished) override { finished(); }
+    void ShowPerkSelection(const std::function<void()>& finished,
+                           const std::function<void()>& /*closed*/) override
+    {
+        finished();
+    }
     void ShowNotice(const std::string& /*message*/) override {}
 };
 

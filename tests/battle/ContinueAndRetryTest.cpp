@@ -48,7 +48,8 @@ public:
         const GameState* meta = CurrentRun::Meta();
         barIndex = meta != nullptr ? meta->CurrentDungeonIndex : -1;
     }
-    void ShowPerkSelection(const std::function<void()>& finished) override
+    void ShowPerkSelection(const std::function<void()>& finished,
+                           const std::function<void()>& /*closed*/) override
     {
         ++perkChoices;
         finished();

@@ -78,10 +78,12 @@ public:
         treasures.push_back(IdsOf(contents));
         closeTreasure = closed;
     }
-    void ShowPerkSelection(const std::function<void()>& finished) override
+    void ShowPerkSelection(const std::function<void()>& finished,
+                           const std::function<void()>& closed) override
     {
         ++perkChoices;
         finishPerks = finished;
+        closePerks = closed;
     }
     void ShowUpgradeBar(const std::function<void()>& go) override
     {
@@ -96,6 +98,7 @@ public:
     std::function<void(int)> closeTreasure;
     int perkChoices = 0;
     std::function<void()> finishPerks;
+    std::function<void()> closePerks;
     int bars = 0;
     std::function<void()> pressGo;
     int departures = 0;
@@ -311,8 +314,9 @@ TEST_F(RewardsTest, AClosedPerkChoiceStaysPendingAndFreesTheOverview)
 
     ASSERT_TRUE(overview.ResolveNextPerks());
     ASSERT_EQ(screens->perkChoices, 1);
-    PerkChoice().Closed();
-    PerkChoice().Closed();
+    // The screen's cancel, which a screen may report twice.
+    screens->closePerks();
+    screens->closePerks();
     EXPECT_FALSE(PerkChoice().IsCompleted);
     EXPECT_EQ(returns, 1);
 
@@ -321,7 +325,7 @@ TEST_F(RewardsTest, AClosedPerkChoiceStaysPendingAndFreesTheOverview)
     EXPECT_TRUE(overview.ResolveNextPerks()) << "and the perk choice opens again";
     EXPECT_EQ(screens->perkChoices, 2);
     screens->finishPerks();
-    PerkChoice().Closed();
+    screens->closePerks();
     EXPECT_TRUE(PerkChoice().IsCompleted);
     EXPECT_TRUE(PostDungeon::IsAtUpgradeBar());
 }

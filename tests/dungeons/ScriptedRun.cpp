@@ -87,7 +87,8 @@ public:
     }
     void ShowUpgradeBar(const std::function<void()>& /*go*/) override {}
 
-    void ShowPerkSelection(const std::function<void()>& finished) override
+    void ShowPerkSelection(const std::function<void()>& finished,
+                           const std::function<void()>& /*closed*/) override
     {
         _run.ChoosePerk();
         if (finished)

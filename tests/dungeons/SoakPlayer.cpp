@@ -339,10 +339,12 @@ public:
         }
         _player._closeTreasure = closed;
     }
-    void ShowPerkSelection(const std::function<void()>& finished) override
+    void ShowPerkSelection(const std::function<void()>& finished,
+                           const std::function<void()>& closed) override
     {
         _player._isPerkChoiceOpen = true;
         _player._finishPerks = finished;
+        _player._closePerks = closed;
     }
     void ShowUpgradeBar(const std::function<void()>& go) override { _player._go = go; }
 
@@ -501,20 +503,12 @@ void SoakPlayer::ChoosePerk()
 void SoakPlayer::CancelPerkChoice()
 {
     ++_cancelledChoices;
-    GameState* meta = CurrentRun::Meta();
-    if (meta == nullptr || meta->CurrentJourney == nullptr)
+    // The screen's own cancel: the reward stays, and the overview takes taps again.
+    const auto closed = std::move(_closePerks);
+    _closePerks = nullptr;
+    if (closed)
     {
-        return;
-    }
-    for (const auto& dungeon : meta->CurrentJourney->Dungeons)
-    {
-        for (const auto& reward : dungeon->Rewards)
-        {
-            if (auto* academy = dynamic_cast<Academy*>(reward.get()))
-            {
-                academy->Closed();
-            }
-        }
+        closed();
     }
 }
 
@@ -558,6 +552,7 @@ void SoakPlayer::ForgetScreens()
     _treasure.clear();
     _closeTreasure = nullptr;
     _finishPerks = nullptr;
+    _closePerks = nullptr;
     _isPerkChoiceOpen = false;
     _go = nullptr;
 }
@@ -633,6 +628,7 @@ bool SoakPlayer::Act()
                 ChoosePerk();
                 const auto finished = std::move(_finishPerks);
                 _finishPerks = nullptr;
+                _closePerks = nullptr;
                 if (finished)
                 {
                     finished();

@@ -160,6 +160,7 @@ private:
     std::vector<std::string> _treasure;
     std::function<void(int)> _closeTreasure;
     std::function<void()> _finishPerks;
+    std::function<void()> _closePerks;
     bool _isPerkChoiceOpen = false;
     std::function<void()> _go;
     std::shared_ptr<SaveData> _previousProfile;

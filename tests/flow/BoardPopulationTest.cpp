@@ -323,7 +323,8 @@ TEST_F(BoardPopulationTest, APerkChoiceCompletesItsRewardOnceEvenWhenReportedTwi
     class TwiceReported final : public HeadlessBetweenDungeonScreens
     {
     public:
-        void ShowPerkSelection(const std::function<void()>& finished) override
+        void ShowPerkSelection(const std::function<void()>& finished,
+                               const std::function<void()>& /*closed*/) override
         {
             report = finished;
         }

@@ -57,7 +57,11 @@ std::vector<std::string> IdsOf(const std::vector<std::shared_ptr<Trait>>& perks)
 class PerkScreensRecorder final : public HeadlessBetweenDungeonScreens
 {
 public:
-    void ShowPerkSelection(const std::function<void()>& /*finished*/) override { ++shown; }
+    void ShowPerkSelection(const std::function<void()>& /*finished*/,
+                           const std::function<void()>& /*closed*/) override
+    {
+        ++shown;
+    }
     int shown = 0;
 };
 

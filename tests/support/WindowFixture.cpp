@@ -210,9 +210,15 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
             return map != nullptr && map->OkBar() != nullptr;
         }))
         << "the journey map never offered to set out";
-    Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }))
-        << "the confirm key did not set out";
+    // The window system may drop a key sent while the window is still being raised: the key is
+    // pressed again until the map has gone.
+    const auto mapGone = [] { return JourneyMapView::Current() == nullptr; };
+    for (int press = 0; press < 5 && !mapGone(); ++press)
+    {
+        Key("Return");
+        PumpUntil(mapGone, FRAME_LIMIT / 5);
+    }
+    ASSERT_TRUE(PumpUntil(mapGone)) << "the confirm key did not set out";
     ASSERT_TRUE(PumpUntil(
         []
         {

@@ -89,9 +89,10 @@ public:
         // taken, as a player who only pressed OK would take it.
         closed(contents.empty() ? -1 : 0);
     }
-    void ShowPerkSelection(const std::function<void()>& finished) override
+    void ShowPerkSelection(const std::function<void()>& finished,
+                           const std::function<void()>& closed) override
     {
-        if (TraitSelectionScreen* screen = TraitSelectionScreen::Create(finished))
+        if (TraitSelectionScreen* screen = TraitSelectionScreen::Create(finished, closed))
         {
             screen->Show();
             return;

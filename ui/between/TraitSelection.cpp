@@ -256,7 +256,8 @@ TraitSelectionScreen* TraitSelectionScreen::Current()
     return screen != nullptr && screen->_isOpen ? screen : nullptr;
 }
 
-TraitSelectionScreen* TraitSelectionScreen::Create(std::function<void()> taken)
+TraitSelectionScreen* TraitSelectionScreen::Create(std::function<void()> taken,
+                                                   std::function<void()> closed)
 {
     auto* screen = ChromeTemplates::Take<TraitSelectionScreen>(
         Assets::TraitAssetLoader, TraitAssets::TraitScreen, "perk choice");
@@ -266,6 +267,7 @@ TraitSelectionScreen* TraitSelectionScreen::Create(std::function<void()> taken)
     }
     screen->Object().SetActive(true);
     screen->_taken = std::move(taken);
+    screen->_closed = std::move(closed);
     screen->_pack = TraitPack::GenerateForCurrentRun();
     screen->_selectedIndex = 0;
     screen->_isTaken = false;
@@ -412,7 +414,14 @@ void TraitSelectionScreen::Cancel()
     }
     Sounds::PlaySound(Sounds::PERK_SCREEN_EXIT);
     _taken = nullptr;
+    // The reward stays to be taken later: whoever waits on the choice goes on without a perk.
+    const std::function<void()> closed = std::move(_closed);
+    _closed = nullptr;
     Close();
+    if (closed)
+    {
+        closed();
+    }
 }
 
 void TraitSelectionScreen::Close()

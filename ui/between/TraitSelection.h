@@ -74,9 +74,10 @@ public:
     static constexpr float ROW_GAP = 12.0f;
 
     // The screen over the run's current offer; taken runs once a perk has been taken (and once
-    // for an empty offer, which can never offer anything). None when the template cannot give
-    // one.
-    static TraitSelectionScreen* Create(std::function<void()> taken);
+    // for an empty offer, which can never offer anything), closed once the player put the
+    // choice away without one. None when the template cannot give one.
+    static TraitSelectionScreen* Create(std::function<void()> taken,
+                                        std::function<void()> closed = {});
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
     // The screen on show, if any.
     static TraitSelectionScreen* Current();
@@ -112,6 +113,7 @@ private:
     std::shared_ptr<TraitPack> _pack;
     std::vector<TraitSelectionRow*> _rows;
     std::function<void()> _taken;
+    std::function<void()> _closed;
     engine::Handle<ShadeView> _shade;
     engine::Handle<OkCancelBottomBar> _bar;
     int _selectedIndex = 0;

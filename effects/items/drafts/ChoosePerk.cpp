@@ -17,7 +17,7 @@ ChoosePerk::~ChoosePerk() = default;
 
 void ChoosePerk::Apply()
 {
-    BetweenDungeonScreens::Get().ShowPerkSelection([] {});
+    BetweenDungeonScreens::Get().ShowPerkSelection([] {}, [] {});
 }
 
 void ChoosePerk::TakePerk(const Trait& chosen)
