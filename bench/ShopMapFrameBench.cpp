@@ -138,9 +138,9 @@ void BM_ShopFrame(benchmark::State& state)
 BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMillisecond);
 
 // A frame of the journey map while the token walks. A walk that ends opens the map again, so
-// nearly every measured frame moves the token; the opening itself (some thirteen thousand
-// allocations: the whole map is built) is neither timed nor counted as a frame's, and is shown
-// apart as allocs/open.
+// nearly every measured frame moves the token; the opening itself (thousands of allocations:
+// the whole map is built) is neither timed nor counted as a frame's, and is shown apart as
+// allocs/open.
 void BM_MapWalkFrame(benchmark::State& state)
 {
     BetweenDungeons world;
