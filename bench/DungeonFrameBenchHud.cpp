@@ -3,6 +3,7 @@
 #include "content/HeroFactory.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "effects/tips/TipWatcher.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -19,13 +20,20 @@
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/JourneyMapScreen.h"
 #include "presenters/TileToolTip.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/LocationUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/ProcessState.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/IntroScene.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/TopBarView.h"
@@ -52,6 +60,72 @@ bool StepUntil(engine::Engine& engine, const std::function<bool()>& done)
     return done();
 }
 
+// The game booted as the executable boots it, headless, in a data folder of its own; whatever
+// the benchmark reached, the game is shut down after it, so the benchmarks after it start from
+// a clean process.
+class BootedGame
+{
+public:
+    BootedGame()
+        : _userData(std::filesystem::temp_directory_path() / "ninecell-hud-frame-bench"),
+          _engine(std::make_unique<engine::Engine>())
+    {
+        std::filesystem::remove_all(_userData);
+        // The process as a launch leaves it, whatever the benchmarks before this one left.
+        game::testing::ResetProcessState();
+        game::UiStackManager::Initialize();
+        // The desktop window's size: the landscape layout.
+        _engine->GetScreen().SetSize(1280, 720);
+    }
+    BootedGame(const BootedGame&) = delete;
+    BootedGame& operator=(const BootedGame&) = delete;
+    ~BootedGame()
+    {
+        if (_isStarted)
+        {
+            game::Timeline::Instance().ClearQueue();
+            game::UiStackManager::Initialize();
+            game::DungeonScreens::Uninstall();
+            game::DungeonViews::Uninstall();
+            game::GameStartup::Shutdown();
+            game::CurrentRun::ClearDungeonState();
+            // The screens the boot put in the seams belong to this engine.
+            game::testing::InstallHeadlessPresenters();
+        }
+        _engine.reset();
+        std::filesystem::remove_all(_userData);
+    }
+
+    engine::Engine& Engine() { return *_engine; }
+
+    // Boots to the main menu, the intro skipped as a player may skip it.
+    bool BootToMenu()
+    {
+        bool menuShown = false;
+        const engine::EventToken menu =
+            game::MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
+        game::GameStartup::Start(
+            *_engine, {.userData = _userData.string(), .gameData = NINECELL_SOURCE_ASSETS});
+        _isStarted = true;
+        const bool booted = StepUntil(*_engine,
+                                      [&menuShown]
+                                      {
+                                          if (game::IntroScene* intro = game::IntroScene::Current())
+                                          {
+                                              intro->SkipIntro();
+                                          }
+                                          return menuShown;
+                                      });
+        game::MainMenuScene::Shown().Unsubscribe(menu);
+        return booted;
+    }
+
+private:
+    std::filesystem::path _userData;
+    std::unique_ptr<engine::Engine> _engine;
+    bool _isStarted = false;
+};
+
 // One frame of the dungeon in battle with everything of the heads-up display up at once: the
 // game booted as the executable boots it (headless), a warrior's first dungeon dealt, a battle
 // with a monster (hero card, fight and cancel buttons, the monster's attack bubble), the top bar
@@ -59,25 +133,27 @@ bool StepUntil(engine::Engine& engine, const std::function<bool()>& done)
 void BM_DungeonHudFrame(benchmark::State& state)
 {
     engine::Log::SetFilter(engine::LogLevel::Error);
-    const std::filesystem::path userData =
-        std::filesystem::temp_directory_path() / "ninecell-hud-frame-bench";
-    std::filesystem::remove_all(userData);
-    auto engine = std::make_unique<engine::Engine>();
-    // The desktop window's size: the landscape layout.
-    engine->GetScreen().SetSize(1280, 720);
-    bool menuShown = false;
-    const engine::EventToken menu =
-        game::MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
-    game::GameStartup::Start(*engine,
-                             {.userData = userData.string(), .gameData = NINECELL_SOURCE_ASSETS});
-    const bool booted = StepUntil(*engine, [&menuShown] { return menuShown; });
-    game::MainMenuScene::Shown().Unsubscribe(menu);
-    if (!booted)
+    BootedGame game;
+    engine::Engine* engine = &game.Engine();
+    if (!game.BootToMenu())
     {
         state.SkipWithError("the game never reached its main menu");
+        engine::Log::SetFilter(engine::LogLevel::Info);
         return;
     }
 
+    // The menu's column goes away as its start button would take it away, and the player has
+    // seen every one-time tip: none of them holds up the deal.
+    if (game::MainMenuButtons* column = game::MainMenuButtons::Instance())
+    {
+        column->Dismiss();
+    }
+    game::SaveData& save = *game::Storage::Instance().ActiveSave;
+    for (game::OneTimeTip tip : game::TipWatcher::WatchedTips())
+    {
+        *game::TipWatcher::SeenFlag(save, tip) = true;
+    }
+    save.HasSeenShopTutorial = true;
     game::CreateNewRunTask::Execute();
     game::GameState& meta = *game::CurrentRun::Meta();
     meta.Seed = SEED;
@@ -87,7 +163,10 @@ void BM_DungeonHudFrame(benchmark::State& state)
     meta.CurrentJourney = game::Zozedirudu::GenerateZozedirudu(meta.Rng);
     game::Timeline::Instance().QueueAction(
         std::make_shared<game::BeginDungeonRunTask>(game::HeroClass::warrior, nullptr));
+    // The run sets out at once, past the journey map.
+    std::unique_ptr<game::JourneyMapScreen> drawnMap = game::JourneyMapScreen::Slot::Release();
     game::LocationUtil::StartShowMap();
+    game::JourneyMapScreen::Slot::Install(std::move(drawnMap));
     const auto dealt = []
     {
         const game::DungeonState* dungeon = game::CurrentRun::Dungeon();
@@ -106,6 +185,7 @@ void BM_DungeonHudFrame(benchmark::State& state)
     if (monster == nullptr || other == nullptr)
     {
         state.SkipWithError("the dungeon was not dealt with a monster and another tile");
+        engine::Log::SetFilter(engine::LogLevel::Info);
         return;
     }
     game::Board* board = game::CurrentRun::Dungeon()->Board.get();
@@ -114,6 +194,7 @@ void BM_DungeonHudFrame(benchmark::State& state)
     if (!StepUntil(*engine, [] { return game::BattleScene::Current() != nullptr; }))
     {
         state.SkipWithError("the battle never began");
+        engine::Log::SetFilter(engine::LogLevel::Info);
         return;
     }
     StepUntil(*engine, [] { return game::Timeline::Instance().QueuedEventCount() == 0; });
@@ -154,14 +235,6 @@ void BM_DungeonHudFrame(benchmark::State& state)
     state.counters["tooltip"] = tooltip != nullptr && !tooltip->CurrentTitle().empty() ? 1.0 : 0.0;
     state.counters["battle"] = game::BattleScene::Current() != nullptr ? 1.0 : 0.0;
 
-    game::Timeline::Instance().ClearQueue();
-    game::UiStackManager::Initialize();
-    game::DungeonScreens::Uninstall();
-    game::DungeonViews::Uninstall();
-    game::GameStartup::Shutdown();
-    game::CurrentRun::ClearDungeonState();
-    engine.reset();
-    std::filesystem::remove_all(userData);
     engine::Log::SetFilter(engine::LogLevel::Info);
 }
 // Ten seconds of play in one run: the game boots once per process (a second boot would find the

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "profile/CurrentPlatform.h"
 #include "tests/dungeons/ScriptedRun.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/ProcessState.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>
@@ -32,6 +34,10 @@ void PlayRuns(benchmark::State& state, bool isHardy,
     game::PlatformSettings settings;
     settings.dataPath = dataFolder.string();
     game::CurrentPlatform::Install(std::move(settings));
+    // The runs start from the process as a launch leaves it and play on no screen, whatever a
+    // benchmark before this one left behind.
+    game::testing::ResetProcessState();
+    game::testing::InstallHeadlessPresenters();
     auto engine = std::make_unique<engine::Engine>();
     game::EngineHost::Install(engine.get());
     game::scripted::ScriptedRun run;

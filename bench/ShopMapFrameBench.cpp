@@ -2,6 +2,7 @@
 #include "content/CardPools.h"
 #include "content/HeroFactory.h"
 #include "core/EngineHost.h"
+#include "core/UiStackManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -31,6 +32,7 @@
 #include "ui/views/DungeonViewPresenters.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -66,6 +68,9 @@ public:
             }
         }
         game::CardPools::Load();
+        // The interface stacks start empty: a benchmark before this one may have left screens
+        // of its own engine on them.
+        game::UiStackManager::Initialize();
         game::ChromePresenters::Install();
         game::DungeonViewPresenters::Install();
         game::DungeonViews::Build(game::GameScene::Build(engine.Scenes()));
@@ -90,6 +95,7 @@ public:
     ~BetweenDungeons()
     {
         game::CurrentRun::Instance().SetGameState(nullptr);
+        game::UiStackManager::Initialize();
         game::DungeonViews::Uninstall();
         game::DungeonViewPresenters::Uninstall();
         game::AssetManager::ClearInstance();
@@ -97,22 +103,24 @@ public:
         engine::Log::SetFilter(engine::LogLevel::Info);
     }
 
-    // Frames of a screen in steady state, with the allocations and quads counted.
-    void Measure(benchmark::State& state, const std::function<void()>& eachFrame)
+    // Frames of a screen in steady state, with the allocations and quads counted. What
+    // beforeFrame does is neither timed nor counted; it returns the allocations it made.
+    void Measure(benchmark::State& state, const std::function<std::uint64_t()>& beforeFrame)
     {
         for (int frame = 0; frame < 120; ++frame)
         {
             engine.Step(1.0 / 60.0);
         }
         const std::uint64_t before = bench::AllocationCount();
+        std::uint64_t outside = 0;
         for (auto _ : state)
         {
-            eachFrame();
+            outside += beforeFrame();
             engine.Step(1.0 / 60.0);
         }
         const double frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] =
-            static_cast<double>(bench::AllocationCount() - before) / frames;
+            static_cast<double>(bench::AllocationCount() - before - outside) / frames;
         state.counters["quads"] = static_cast<double>(engine.GetRenderSystem().Frame().QuadCount());
     }
 
@@ -125,12 +133,14 @@ void BM_ShopFrame(benchmark::State& state)
 {
     BetweenDungeons world;
     game::ShopBox::Open({});
-    world.Measure(state, [] {});
+    world.Measure(state, [] { return std::uint64_t{0}; });
 }
 BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMillisecond);
 
-// A frame of the journey map while the token walks; a walk that ends starts again, so nearly
-// every measured frame moves the token.
+// A frame of the journey map while the token walks. A walk that ends opens the map again, so
+// nearly every measured frame moves the token; the opening itself (thousands of allocations:
+// the whole map is built) is neither timed nor counted as a frame's, and is shown apart as
+// allocs/open.
 void BM_MapWalkFrame(benchmark::State& state)
 {
     BetweenDungeons world;
@@ -140,15 +150,27 @@ void BM_MapWalkFrame(benchmark::State& state)
         game::JourneyMapView::Show(*meta.CurrentJourney, meta.CurrentDungeonIndex, {});
     };
     show();
+    std::uint64_t opened = 0;
+    std::uint64_t openings = 0;
     world.Measure(state,
-                  [&show]
+                  [&]
                   {
                       game::JourneyMapView* map = game::JourneyMapView::Current();
-                      if (map == nullptr || map->IsWalked())
+                      if (map != nullptr && !map->IsWalked())
                       {
-                          show();
+                          return std::uint64_t{0};
                       }
+                      state.PauseTiming();
+                      const std::uint64_t before = bench::AllocationCount();
+                      show();
+                      const std::uint64_t made = bench::AllocationCount() - before;
+                      state.ResumeTiming();
+                      opened += made;
+                      ++openings;
+                      return made;
                   });
+    state.counters["allocs/open"] =
+        openings > 0 ? static_cast<double>(opened) / static_cast<double>(openings) : 0.0;
 }
 BENCHMARK(BM_MapWalkFrame)->Unit(benchmark::kMillisecond);
 

@@ -12,14 +12,13 @@
 #include "engine/ui/SdlInput.h"
 
 #include <SDL.h>
-#include <thread>
+#include <string>
+#include <utility>
 
 namespace engine::backend
 {
 namespace
 {
-
-constexpr auto FRAME_PERIOD = std::chrono::microseconds(16'667);
 
 std::string SdlError()
 {
@@ -38,7 +37,10 @@ void SdlBackend::RendererDeleter::operator()(SDL_Renderer* renderer) const
     SDL_DestroyRenderer(renderer);
 }
 
-SdlBackend::SdlBackend() = default;
+SdlBackend::SdlBackend(const MonotonicClock& clock, FramePacer::Sleeper sleep)
+    : _pacer(clock, std::move(sleep))
+{
+}
 
 SdlBackend::~SdlBackend()
 {
@@ -87,8 +89,9 @@ bool SdlBackend::Start(Engine& engine, std::string& error)
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_renderer.get(), &info) == 0)
     {
-        _hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-        Log::Info(std::string("Renderer: ") + info.name + (_hasVsync ? " with vsync" : ""));
+        // Reported only: the frames are paced by what the presents measure, not by the flag.
+        const bool hasVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+        Log::Info(std::string("Renderer: ") + info.name + (hasVsync ? " with vsync" : ""));
     }
 
     int width = 0;
@@ -100,7 +103,8 @@ bool SdlBackend::Start(Engine& engine, std::string& error)
     engine.GetScreen().SetSize(width, height);
     _engine = &engine;
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer.get());
-    _lastPresent = std::chrono::steady_clock::now();
+    ReadRefreshRate();
+    _pacer.Reset();
     return true;
 }
 
@@ -149,6 +153,9 @@ void SdlBackend::PollEvents(Engine& engine)
                 engine.GetScreen().SetSize(width, height);
                 break;
             }
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                ReadRefreshRate();
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED:
                 engine.NotifyApplicationFocus(true);
                 break;
@@ -234,12 +241,21 @@ FileStatus SdlBackend::SaveScreenshot(const std::string& path)
 
 void SdlBackend::PaceFrame()
 {
-    const auto now = std::chrono::steady_clock::now();
-    if (!_hasVsync && now - _lastPresent < FRAME_PERIOD)
+    _pacer.AfterPresent();
+}
+
+void SdlBackend::ReadRefreshRate()
+{
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(_window.get());
+    const int reported =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    _pacer.SetRefreshRate(reported);
+    if (reported != _pacer.RefreshRate())
     {
-        std::this_thread::sleep_until(_lastPresent + FRAME_PERIOD);
+        Log::Info("The display reports a refresh rate of " + std::to_string(reported) +
+                  " Hz; frames are paced at " + std::to_string(_pacer.RefreshRate()) + " Hz");
     }
-    _lastPresent = std::chrono::steady_clock::now();
 }
 
 void SdlBackend::SetClipboardText(const std::string& text)

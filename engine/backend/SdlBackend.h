@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/FramePacer.h"
 
-#include <chrono>
 #include <memory>
 
 struct SDL_Renderer;
@@ -25,7 +25,9 @@ public:
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 720;
 
-    SdlBackend();
+    // The clock and the sleep pace the frames; tests give their own.
+    explicit SdlBackend(const MonotonicClock& clock = MonotonicClock::System(),
+                        FramePacer::Sleeper sleep = &FramePacer::SleepFor);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
@@ -41,8 +43,11 @@ public:
 
 private:
     FileStatus SaveScreenshot(const std::string& path);
-    // Without vertical sync, waits out the rest of a 60 Hz frame so the loop does not spin.
+    // Waits out the rest of the display's refresh period when the present came back early,
+    // vertical sync or not, so the loop does not spin.
     void PaceFrame();
+    // Reads the refresh rate of the display the window is on into the pacer.
+    void ReadRefreshRate();
 
     struct WindowDeleter
     {
@@ -61,9 +66,8 @@ private:
     // The engine started on, whose draw list each frame shows.
     Engine* _engine = nullptr;
     bool _isVideoStarted = false;
-    bool _hasVsync = false;
     bool _isMinimised = false;
-    std::chrono::steady_clock::time_point _lastPresent{};
+    FramePacer _pacer;
 };
 
 } // namespace engine::backend

@@ -27,23 +27,6 @@ Provider& RunProvider()
     return provider;
 }
 
-void ResetProcessState()
-{
-    CurrentRun::ClearDungeonState();
-    CurrentRun::ReleaseEndedDungeons();
-    CurrentRun::Instance().CurrentTutorial = nullptr;
-    Timeline::Instance().ClearQueue();
-    BeltManager::Instance().SetCurrentBelt(nullptr);
-    ActiveHeroManager::Instance().ActiveUnit = nullptr;
-    ProcessorPipeline::ClearInstance();
-    TileFactory::SetBuilderLookup({});
-    TileFactory::SetPerkBuilderLookup({});
-    HeroFactory::SetBuilderLookup({});
-    Dungeons::SetBuilderLookup({});
-    ContentCatalogue::Install();
-    GameState::SetVoiceLineInstaller({});
-}
-
 void RunFixture::SetUp()
 {
     ResetProcessState();

@@ -8,6 +8,7 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "tests/support/ProcessState.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -143,8 +144,5 @@ protected:
 
     std::vector<std::string> journal;
 };
-
-// Process-wide state reset without a run: for tests that must start with no run at all.
-void ResetProcessState();
 
 } // namespace game::testing

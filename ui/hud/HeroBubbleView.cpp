@@ -193,7 +193,9 @@ void HeroBubbleView::BuildFigure()
 
 void HeroBubbleView::Invalidate()
 {
-    if (engine::SceneObject* root = _figureRoot.Get())
+    // A figure already going with the bubble's own tree is left to it: it can no longer be moved.
+    engine::SceneObject* root = _figureRoot.Get();
+    if (root != nullptr && !root->IsBeingDestroyed())
     {
         root->SetActive(false);
         root->SetParent(nullptr, false);

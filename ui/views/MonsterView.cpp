@@ -205,7 +205,10 @@ void MonsterView::DestroyFigure()
     {
         figure->ClearSkeleton();
     }
-    if (engine::SceneObject* root = _figureRoot.Get())
+    // A figure already going with the view's own tree (a scene torn down) is left to it: it can
+    // no longer be moved out.
+    engine::SceneObject* root = _figureRoot.Get();
+    if (root != nullptr && !root->IsBeingDestroyed())
     {
         root->SetParent(nullptr, false);
         Scenes().DestroyImmediate(*root);
