@@ -15,6 +15,7 @@
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/CombatText.h"
+#include "ui/chrome/AnimatedTitleBanner.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/ErrorMessageView.h"
@@ -194,6 +195,8 @@ void ChromeTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(core, CoreUiAssetsLoader::PING, Builder<&Ping::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::StylizedPing,
                         Builder<&StylizedPing::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::AnimatedTitleBanner,
+                        Builder<&AnimatedTitleBanner::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::SPIDER, Builder<&Spider::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::TRAIL_HOST, Builder<&TrailHost::BuildTemplate>());
     const std::string_view effects = Assets::ASSET_BUNDLE_EFFECTS;

@@ -60,8 +60,8 @@ std::optional<engine::Vec3> DrawnBoardActionViews::FloorCellPosition(int cell) c
     return GameScene::CellPosition(cell);
 }
 
-std::optional<engine::Vec3> DrawnBoardActionViews::PerkViewPosition(
-    const std::string& /*perkId*/) const
+std::optional<engine::Vec3>
+DrawnBoardActionViews::PerkViewPosition(const std::string& /*perkId*/) const
 {
     // TODO(dungeon effects on screen): the perk sticker's place on the board; until then a
     // conjured card starts from the middle of the board.
@@ -89,6 +89,9 @@ void DrawnBoardActionViews::SetTileViewScale(Tile& tile, float scale)
 {
     if (engine::SceneObject* object = ViewObjectOf(tile))
     {
+        // A scale tween still running on the view (a replacement growing into its cell) would
+        // take the scale straight back.
+        object->Manager().GetEngine().GetTweens().Complete(*object);
         object->GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
 }
