@@ -15,7 +15,7 @@ public:
     void ShowFxOnTile(Tile& /*tile*/, const std::string& /*effectsAsset*/) override {}
     void ShowFxOnHero(Hero& /*hero*/, const std::string& /*effectsAsset*/) override {}
     void ShowSpinningSprites(Tile& /*tile*/, int /*quantity*/,
-                                     const std::string& /*sprite*/) override
+                             const std::string& /*sprite*/) override
     {
     }
     void ShakeScreen(float /*seconds*/) override {}
@@ -23,7 +23,7 @@ public:
     void HideTileView(Tile& /*tile*/) override {}
     void MeltTileView(Tile& /*tile*/, float /*delaySeconds*/) override {}
     void MeltGhostOver(Tile& /*tile*/, const std::string& /*tileId*/,
-                               float /*delaySeconds*/) override
+                       float /*delaySeconds*/) override
     {
     }
     void SyncTopBar() override {}
@@ -35,8 +35,8 @@ public:
     void HideBattleCancelButton() override {}
     void ShowBattleCancelButton() override {}
     ButtonHandle ShowButtonAbove(Tile& /*tile*/, const std::string& /*buttonAsset*/,
-                                         float /*raise*/, const std::string& /*label*/,
-                                         std::function<void()> /*onPress*/) override
+                                 float /*raise*/, const std::string& /*label*/,
+                                 std::function<void()> /*onPress*/) override
     {
         return 0;
     }

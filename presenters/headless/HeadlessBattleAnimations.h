@@ -18,7 +18,7 @@ public:
     void StartMonsterAttack(Monster& /*monster*/) override {}
     double MonsterAttackSeconds(Monster& /*monster*/) override { return 0.0; }
     engine::Routine AttackIconFlight(Monster& /*monster*/, int /*detailIndex*/,
-                                             Unit* /*target*/) override
+                                     Unit* /*target*/) override
     {
         co_return;
     }

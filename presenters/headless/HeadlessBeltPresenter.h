@@ -11,8 +11,7 @@ class HeadlessBeltPresenter : public BeltPresenter
 public:
     void HideHeroBelt() override {}
     void ShowHeroBelt() override {}
-    View* ShowCompanionBelt(Minion& /*companion*/, Belt& /*belt*/) override
-    { return nullptr; }
+    View* ShowCompanionBelt(Minion& /*companion*/, Belt& /*belt*/) override { return nullptr; }
     void HideBeltInUse(Belt& /*belt*/) override {}
     void MoveAboveDungeon() override {}
     void ShowSelection(Tile& /*tile*/, bool /*isSelected*/) override {}

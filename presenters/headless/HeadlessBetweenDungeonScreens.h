@@ -9,10 +9,9 @@ namespace game
 class HeadlessBetweenDungeonScreens : public BetweenDungeonScreens
 {
 public:
-    void ShowRewardsOverview(RewardsOverviewModel& overview) override
-    { overview.ResolveInOrder(); }
+    void ShowRewardsOverview(RewardsOverviewModel& overview) override { overview.ResolveInOrder(); }
     void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
-                              const std::function<void(int)>& closed) override
+                      const std::function<void(int)>& closed) override
     {
         closed(contents.empty() ? -1 : 0);
     }

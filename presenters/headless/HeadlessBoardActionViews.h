@@ -23,7 +23,7 @@ public:
     void SetDepthShadow(Tile& /*tile*/, bool /*isOn*/) override {}
     void SetTileViewScale(Tile& /*tile*/, float /*scale*/) override {}
     engine::Routine TweenTileViewScale(Tile& /*tile*/, float /*scale*/, float /*seconds*/,
-                                               bool /*inCirc*/) override
+                                       bool /*inCirc*/) override
     {
         co_return;
     }

@@ -16,7 +16,7 @@ public:
     void CleanupTiles() override {}
     void CreateTileView(Tile& /*tile*/) override {}
     void DropTileIntoCell(Tile& /*tile*/, int /*cell*/, float /*delaySeconds*/,
-                                  const std::function<void()>& landed) override
+                          const std::function<void()>& landed) override
     {
         landed();
     }
@@ -26,13 +26,13 @@ public:
     void DisableTileTaps(Tile& /*tile*/) override {}
     void HideTileView(Tile& /*tile*/) override {}
     void ReleaseTileView(Tile& /*tile*/) override {}
-    void ShowConjuredCard(Tile& /*card*/, engine::Vec3 /*position*/,
-                                  float /*timeMultiplier*/, const std::function<void()>& shown) override
+    void ShowConjuredCard(Tile& /*card*/, engine::Vec3 /*position*/, float /*timeMultiplier*/,
+                          const std::function<void()>& shown) override
     {
         shown();
     }
     void FlyTileIntoDeck(Tile& /*tile*/, float /*timeMultiplier*/,
-                                 const std::function<void()>& arrived) override
+                         const std::function<void()>& arrived) override
     {
         arrived();
     }

@@ -9,8 +9,8 @@ namespace game
 class HeadlessCampaignMapScreen : public CampaignMapScreen
 {
 public:
-    void ShowCampaign(HeroClass /*heroClass*/, int openLocation,
-                              std::function<void(int)> setOut, std::function<void()> /*back*/) override
+    void ShowCampaign(HeroClass /*heroClass*/, int openLocation, std::function<void(int)> setOut,
+                      std::function<void()> /*back*/) override
     {
         setOut(openLocation);
     }

@@ -10,7 +10,7 @@ class HeadlessCombatTextPresenter : public CombatTextPresenter
 {
 public:
     void ShowNumber(Unit& /*unit*/, Kind /*kind*/, const std::string& /*text*/,
-                            std::optional<engine::Color> /*color*/) override
+                    std::optional<engine::Color> /*color*/) override
     {
     }
     void ShowScrollingText(const std::string& /*text*/) override {}

@@ -10,21 +10,21 @@ class HeadlessFlightPresenter : public FlightPresenter
 {
 public:
     void FlySprite(const std::string& /*bundle*/, const std::string& /*spritePath*/,
-                           const engine::SceneObject* /*source*/,
-                           const engine::SceneObject* /*destination*/, float /*delaySeconds*/,
-                           const std::function<void()>& arrived) override
+                   const engine::SceneObject* /*source*/,
+                   const engine::SceneObject* /*destination*/, float /*delaySeconds*/,
+                   const std::function<void()>& arrived) override
     {
         arrived();
     }
     void FlyCard(Tile& /*tile*/, const engine::SceneObject* /*start*/,
-                         const engine::SceneObject* /*destination*/,
-                         const std::function<void()>& departed) override
+                 const engine::SceneObject* /*destination*/,
+                 const std::function<void()>& departed) override
     {
         departed();
     }
     void BeginGems() override {}
     void FlyGem(GemSource /*source*/, const Tile* /*tile*/, int /*gemNumber*/,
-                        const std::function<void()>& arrived, const std::function<void()>& next) override
+                const std::function<void()>& arrived, const std::function<void()>& next) override
     {
         arrived();
         next();

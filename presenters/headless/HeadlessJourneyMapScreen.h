@@ -10,7 +10,7 @@ class HeadlessJourneyMapScreen : public JourneyMapScreen
 {
 public:
     void Show(Journey& /*journey*/, int /*currentDungeonIndex*/,
-                      const std::function<void()>& continueAction) override
+              const std::function<void()>& continueAction) override
     {
         continueAction();
     }

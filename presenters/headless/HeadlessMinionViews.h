@@ -14,10 +14,8 @@ public:
     void HideTopBar() override {}
     void ShowTopBar() override {}
     bool HasPerkSticker(const std::string& /*perkId*/) override { return false; }
-    void ShowFxAtPerkSticker(const std::string& /*perkId*/, const std::string& /*fx*/) override
-    {}
-    void SyncPerkStickerAfter(const std::string& /*perkId*/, float /*realSeconds*/) override
-    {}
+    void ShowFxAtPerkSticker(const std::string& /*perkId*/, const std::string& /*fx*/) override {}
+    void SyncPerkStickerAfter(const std::string& /*perkId*/, float /*realSeconds*/) override {}
     void GrowPerkSticker(Trait& /*perk*/, float /*seconds*/) override {}
     void BindMinionCard(Tile& /*beltTile*/, Minion& /*fighter*/) override {}
     void SetSkin(Minion& /*minion*/, const std::string& /*skin*/) override {}

@@ -16,7 +16,7 @@ public:
     void ShowTriggerSpecial(Monster& /*monster*/) override {}
     void SetClicksEnabled(Tile& /*tile*/, bool /*isEnabled*/) override {}
     engine::Routine FlyArmorIcon(Tile& /*giver*/, Monster& /*receiver*/,
-                                         std::string /*text*/) override
+                                 std::string /*text*/) override
     {
         co_return;
     }

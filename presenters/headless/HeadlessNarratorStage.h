@@ -15,15 +15,14 @@ public:
     void ResetCameraView() override {}
     void ResetCameraZoom() override {}
     void OpenCoatOnHeroSelection(const DailyChallenge* customMods,
-                                         const std::function<void()>& opened) override
+                                 const std::function<void()>& opened) override
     {
         OpenHeroSelection(customMods);
         opened();
     }
     void CloseCoat() override {}
     void PullCameraBackForRunStart() override {}
-    engine::SceneObject* SleeveAnchor(std::size_t /*sleeve*/) const override
-    { return nullptr; }
+    engine::SceneObject* SleeveAnchor(std::size_t /*sleeve*/) const override { return nullptr; }
     std::optional<engine::Vec2> SleeveScreenPosition(std::size_t /*sleeve*/) const override
     {
         return std::nullopt;

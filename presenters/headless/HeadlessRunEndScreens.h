@@ -15,7 +15,7 @@ public:
         co_await NarratorStage::Get().HideBox(showAnimation);
     }
     engine::Routine Dialog(const std::vector<std::string>& /*pages*/,
-                                   const std::vector<std::string>& /*voices*/) override
+                           const std::vector<std::string>& /*voices*/) override
     {
         co_return;
     }

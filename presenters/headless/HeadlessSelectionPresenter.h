@@ -16,7 +16,7 @@ public:
     void ShowSelected(Tile& /*tile*/) override {}
     engine::Routine RaiseMonster(Tile& /*tile*/) override { co_return; }
     void OpenTakeBar(Tile& /*tile*/, bool /*showReplaceWarning*/,
-                             std::function<void()> /*dismissed*/) override
+                     std::function<void()> /*dismissed*/) override
     {
     }
     void BeginSelected(Tile& /*tile*/) override {}

@@ -92,9 +92,10 @@ template <class Port, class Headless> Seam SlotSeam(const char* name)
 std::vector<Seam> Seams()
 {
     return {
-        {"ActionViews", [] { return IsDrawn<ActionViews, HeadlessActionViews>(ActionViews::Get()); }},
-        {"BoardActionViews",
-         [] { return IsDrawn<BoardActionViews, HeadlessBoardActionViews>(BoardActionViews::Get()); }},
+        {"ActionViews",
+         [] { return IsDrawn<ActionViews, HeadlessActionViews>(ActionViews::Get()); }},
+        {"BoardActionViews", []
+         { return IsDrawn<BoardActionViews, HeadlessBoardActionViews>(BoardActionViews::Get()); }},
         SlotSeam<BattleAnimations, HeadlessBattleAnimations>("BattleAnimations"),
         SlotSeam<BeltPresenter, HeadlessBeltPresenter>("BeltPresenter"),
         SlotSeam<BetweenDungeonScreens, HeadlessBetweenDungeonScreens>("BetweenDungeonScreens"),
@@ -216,7 +217,8 @@ protected:
         ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
         Idle();
         Click(JourneyMapView::Current()->OkBar()->OkButton()->Object());
-        ASSERT_TRUE(PumpUntil(&IsDealt, 3 * FRAME_LIMIT)) << "the first dungeon never finished dealing";
+        ASSERT_TRUE(PumpUntil(&IsDealt, 3 * FRAME_LIMIT))
+            << "the first dungeon never finished dealing";
         Idle();
     }
 
