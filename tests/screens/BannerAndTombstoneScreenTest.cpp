@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/text/Utf8.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
@@ -16,7 +17,6 @@
 #include "presenters/TitleBannerPresenter.h"
 #include "tests/support/WindowFixture.h"
 #include "text/TextCase.h"
-#include "engine/text/Utf8.h"
 #include "text/strings/Shop.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/chrome/AnimatedTitleBanner.h"
@@ -88,7 +88,10 @@ protected:
         }
         return box;
     }
-    static int Area(const WindowBox& box) { return (box.right - box.left) * (box.bottom - box.top); }
+    static int Area(const WindowBox& box)
+    {
+        return (box.right - box.left) * (box.bottom - box.top);
+    }
 
     // The banner up with this title, settled at its height, wholly inside the window and
     // centred; its cloth and its title's letters are on the picture, and the title's
@@ -209,9 +212,8 @@ TEST_F(BannerAndTombstoneScreenTest, ATilesCloseUpAndThePerkChoiceWaveTheirTitle
     std::shared_ptr<Tile> longest;
     for (const auto& known : Catalogue::Get().AllTiles())
     {
-        if (longest == nullptr ||
-            engine::Utf8::Decode(known->GetName()).size() >
-                engine::Utf8::Decode(longest->GetName()).size())
+        if (longest == nullptr || engine::Utf8::Decode(known->GetName()).size() >
+                                      engine::Utf8::Decode(longest->GetName()).size())
         {
             longest = known;
         }
@@ -249,8 +251,7 @@ TEST_F(BannerAndTombstoneScreenTest, ATilesCloseUpAndThePerkChoiceWaveTheirTitle
     // The longest "CHOOSE ONE" of the languages with letters of their own fits the band.
     TitleBannerPresenter::Get().Show("ВЫБЕРИТЕ ОДНО", TitleBannerPresenter::DEFAULT_HEIGHT);
     Frames(40);
-    ExpectBannerShows("ВЫБЕРИТЕ ОДНО", AnimatedTitleBanner::DEFAULT_FINAL_POSITION.y,
-                      "5-russian");
+    ExpectBannerShows("ВЫБЕРИТЕ ОДНО", AnimatedTitleBanner::DEFAULT_FINAL_POSITION.y, "5-russian");
 
     // Taking the perk takes the banner with the screen.
     Key("Return");

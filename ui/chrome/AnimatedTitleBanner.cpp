@@ -197,8 +197,8 @@ void AnimatedTitleBanner::ShowText(const std::string& text, float finalY)
         }
     }
     object.SetAsLastSibling();
-    const float y = finalY == TitleBannerPresenter::DEFAULT_HEIGHT ? DEFAULT_FINAL_POSITION.y
-                                                                   : finalY;
+    const float y =
+        finalY == TitleBannerPresenter::DEFAULT_HEIGHT ? DEFAULT_FINAL_POSITION.y : finalY;
     object.GetTransform().SetLocalPosition({0.0f, y, 0.0f});
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
 
@@ -304,8 +304,7 @@ void AnimatedTitleBanner::Wave(double seconds, float drop)
     }
     if (engine::TextLabel* shadow = _textShadow.Get())
     {
-        shadow->GetRectTransform().SetAnchoredPosition(engine::Vec2{0.0f, titleY} +
-                                                       SHADOW_OFFSET);
+        shadow->GetRectTransform().SetAnchoredPosition(engine::Vec2{0.0f, titleY} + SHADOW_OFFSET);
     }
     if (engine::CanvasGroup* fade = _fade.Get())
     {
