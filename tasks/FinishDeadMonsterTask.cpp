@@ -13,6 +13,7 @@
 #include "model/Monster.h"
 #include "presenters/BattleScene.h"
 #include "presenters/BeltPresenter.h"
+#include "presenters/BoardPresenter.h"
 #include "presenters/TopBarPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/Numbers.h"
@@ -21,6 +22,7 @@
 #include "tasks/RemoveTileFromBoardTask.h"
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
+#include "tasks/SpawnTileOnBoardTask.h"
 #include "tasks/SpiderPickUpTileTask.h"
 
 #include <utility>
@@ -90,8 +92,10 @@ void FinishDeadMonsterTask::Execute(const std::shared_ptr<Monster>& monster, Boa
     }
     else
     {
-        // TODO: the new tile's view is made, attached and given the board behaviours once the
-        // board views exist.
+        // The replacement needs its view before the replace task runs: that task only shows a
+        // tile that has one, and a tile without a view would lie on the board unseen.
+        BoardPresenter::Get().CreateTileView(*newTile);
+        SpawnTileOnBoardTask::AddTileBehaviors(*newTile);
         auto replace = OnChannel(
             ReplaceTileOnBoardTask::AsAsyncTask(monster->Provider, newTile, monster), channel);
         timeline.InsertNextAction(std::move(replace));

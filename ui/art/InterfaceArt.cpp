@@ -253,6 +253,44 @@ std::optional<SpriteRecipe> CoreUi(std::string_view name)
                         p.Stroke(ArtPalette::INK, 5);
                     });
     }
+    if (name == "title_banner_cloth")
+    {
+        // One upright strip of the title banner's cloth; the banner lines strips up side by
+        // side, so the strip is the same all the way across.
+        return Make(16, 128,
+                    [](Painter& p)
+                    {
+                        p.Rectangle(0, 6, 16, 116);
+                        p.FillLinear({0, 6}, {0, 122},
+                                     ArtPalette::Tint(ArtPalette::KIND_MONSTER, 0.12f),
+                                     ArtPalette::Shade(ArtPalette::KIND_MONSTER, 0.55f));
+                        p.Rectangle(0, 6, 16, 6);
+                        p.Fill(ArtPalette::INK);
+                        p.Rectangle(0, 116, 16, 6);
+                        p.Fill(ArtPalette::INK);
+                        p.Rectangle(0, 17, 16, 5);
+                        p.Fill(ArtPalette::BRASS);
+                        p.Rectangle(0, 106, 16, 5);
+                        p.Fill(ArtPalette::BRASS_DARK);
+                    });
+    }
+    if (name == "title_banner_tail")
+    {
+        // The left end of the title banner: a forked tail folded back behind the cloth.
+        return Make(
+            96, 128,
+            [](Painter& p)
+            {
+                const Color tail = ArtPalette::Shade(ArtPalette::KIND_MONSTER, 0.7f);
+                p.Polygon(std::array<Vec2, 5>{{{96, 10}, {4, 10}, {34, 64}, {4, 118}, {96, 118}}});
+                p.FillLinear({0, 10}, {0, 118}, tail, ArtPalette::Shade(tail, 0.6f), true);
+                p.Stroke(ArtPalette::INK, 6);
+                p.Polygon(std::array<Vec2, 4>{{{52, 21}, {96, 21}, {96, 26}, {55, 26}}});
+                p.Fill(ArtPalette::BRASS_DARK);
+                p.Polygon(std::array<Vec2, 3>{{{70, 10}, {96, 10}, {96, 40}}});
+                p.Fill(ArtPalette::Shade(ArtPalette::KIND_MONSTER, 0.35f));
+            });
+    }
     if (name == "glow")
     {
         return Make(128, 128,

@@ -1,5 +1,6 @@
 #include "ui/chrome/ChromePresenters.h"
 
+#include "ui/chrome/AnimatedTitleBanner.h"
 #include "ui/chrome/ErrorMessagePresenter.h"
 #include "ui/chrome/FloatingTextPresenter.h"
 #include "ui/chrome/FlyingThingsPresenter.h"
@@ -16,6 +17,7 @@ void ChromePresenters::Install()
     CombatTextPresenter::Slot::Install(std::make_unique<FloatingTextPresenter>());
     SpiderPresenter::Slot::Install(std::make_unique<SpiderCarryPresenter>());
     FlightPresenter::Slot::Install(std::make_unique<FlyingThingsPresenter>());
+    TitleBannerPresenter::Slot::Install(std::make_unique<AnimatedTitleBannerPresenter>());
 }
 
 } // namespace game

@@ -4,8 +4,9 @@ namespace game
 {
 
 // Puts the drawing versions of the chrome's presentation interfaces in place of the headless
-// ones: toasts, the spider, flying sprites and cards, and combat text. The game's start-up calls
-// it once; headless runs and tests keep the silent defaults unless they install these.
+// ones: toasts, the spider, flying sprites and cards, combat text and the title banner. The
+// game's start-up calls it once; headless runs and tests keep the silent defaults unless they
+// install these.
 struct ChromePresenters
 {
     static void Install();

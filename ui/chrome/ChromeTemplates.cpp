@@ -16,6 +16,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/CombatText.h"
 #include "ui/chrome/AcceptButton.h"
+#include "ui/chrome/AnimatedTitleBanner.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/CancelRerollDeckBar.h"
 #include "ui/chrome/ErrorMessageView.h"
@@ -195,6 +196,8 @@ void ChromeTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(core, CoreUiAssetsLoader::PING, Builder<&Ping::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::StylizedPing,
                         Builder<&StylizedPing::BuildTemplate>());
+    catalog.AddTemplate(core, CoreUiAssetsLoader::AnimatedTitleBanner,
+                        Builder<&AnimatedTitleBanner::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::SPIDER, Builder<&Spider::BuildTemplate>());
     AcceptButton::Register(catalog);
     catalog.AddTemplate(core, CoreUiAssetsLoader::TRAIL_HOST, Builder<&TrailHost::BuildTemplate>());

@@ -21,8 +21,8 @@ namespace game
 {
 
 // The templates of the screen chrome (shades, toasts, floating texts, bars, the confirmation
-// dialog, coins, pings, the spider and the small effects), each built with the children its
-// view needs, put in place of the generic shapes of the same names.
+// dialog, coins, pings, the title banner, the spider and the small effects), each built with
+// the children its view needs, put in place of the generic shapes of the same names.
 struct ChromeTemplates
 {
     static void Register(engine::AssetCatalog& catalog);

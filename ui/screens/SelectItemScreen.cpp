@@ -48,11 +48,12 @@ constexpr engine::Vec2 DESCRIPTION_SIZE{1060.0f, 520.0f};
 constexpr engine::Vec2 DESCRIPTION_POSITION{0.0f, 80.0f};
 constexpr engine::Vec2 FLAVOR_SIZE{1060.0f, 160.0f};
 constexpr engine::Vec2 FLAVOR_POSITION{0.0f, -300.0f};
-constexpr engine::Vec2 SPECIAL_SIZE{1600.0f, 120.0f};
-constexpr engine::Vec2 SPECIAL_POSITION{0.0f, 1060.0f};
+// Low on the screen, under the bar's buttons: the title banner hangs above the tile.
+constexpr engine::Vec2 SPECIAL_SIZE{2000.0f, 110.0f};
+constexpr engine::Vec2 SPECIAL_POSITION{0.0f, -770.0f};
 constexpr float DESCRIPTION_FONT_SIZE = 72.0f;
 constexpr float FLAVOR_FONT_SIZE = 56.0f;
-constexpr float SPECIAL_FONT_SIZE = 64.0f;
+constexpr float SPECIAL_FONT_SIZE = 48.0f;
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 

@@ -89,6 +89,9 @@ void DrawnBoardActionViews::SetTileViewScale(Tile& tile, float scale)
 {
     if (engine::SceneObject* object = ViewObjectOf(tile))
     {
+        // A scale tween still running on the view (a replacement growing into its cell) would
+        // take the scale straight back.
+        object->Manager().GetEngine().GetTweens().Complete(*object);
         object->GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
 }
