@@ -177,6 +177,8 @@ void WindowFixture::Close()
     _backend.reset();
     _engine.reset();
     _audio.reset();
+    // The window went with the backend: a restart looks for the new one.
+    _window.clear();
 }
 
 void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t seed)
