@@ -43,6 +43,7 @@
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
+#include "tests/dungeons/SaveComparison.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
@@ -81,60 +82,6 @@ constexpr double FRAME_SECONDS = 0.1;
 // The way to the menu and back takes the player a fraction of a second.
 constexpr double QUIT_FRAME_SECONDS = 0.02;
 constexpr int SETTLE_FRAME_LIMIT = 600;
-
-// What a continue may change in the run save, each for its reason:
-// - "LastUpdated" is stamped with the time of each save.
-// - A monster on the board or in the deck is rebuilt from the catalogue on loading, keeping only
-//   its hit points, block, armour, introduction, attack position, buffs, effects and Guid; its
-//   warning mark ("ShowWarning", set while its attack is shown) comes back as the catalogue has
-//   it.
-const std::vector<std::string> CHANGED_BY_A_CONTINUE = {"\"LastUpdated\":", "\"ShowWarning\":"};
-
-// The save's lines (the file is pretty-printed, one member a line), with the value of each
-// member a continue may change blotted out.
-std::vector<std::string> ComparableLines(const std::string& save)
-{
-    std::vector<std::string> lines;
-    std::istringstream text(save);
-    for (std::string line; std::getline(text, line);)
-    {
-        for (const std::string& key : CHANGED_BY_A_CONTINUE)
-        {
-            if (const auto at = line.find(key); at != std::string::npos)
-            {
-                line = line.substr(0, at + key.size()) + " -";
-            }
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-// Where two saves part, apart from what a continue may change: the line of each, with the
-// lines before it that tell where in the run it is. Empty when they agree.
-std::string FirstDifference(const std::string& quit, const std::string& continued)
-{
-    const std::vector<std::string> left = ComparableLines(quit);
-    const std::vector<std::string> right = ComparableLines(continued);
-    const std::size_t common = std::min(left.size(), right.size());
-    std::size_t line = 0;
-    while (line < common && left[line] == right[line])
-    {
-        ++line;
-    }
-    if (line == common && left.size() == right.size())
-    {
-        return {};
-    }
-    std::string where;
-    for (std::size_t before = line >= 6 ? line - 6 : 0; before < line; ++before)
-    {
-        where += left[before] + "\n";
-    }
-    return "line " + std::to_string(line + 1) + ", after\n" + where +
-           "quit:      " + (line < left.size() ? left[line] : "(end)") + "\n" +
-           "continued: " + (line < right.size() ? right[line] : "(end)");
-}
 
 // Seeded runs on the real catalogue, played by a random player who quits to the main menu and
 // continues every few actions: in a dungeon, in a battle and between dungeons. The save the
@@ -296,7 +243,7 @@ protected:
     {
         CurrentRun::Instance().SaveToFile(true);
         RunSave::Flush();
-        const std::string difference = FirstDifference(_quitSave, SaveFile());
+        const std::string difference = FirstSaveDifference(_quitSave, SaveFile());
         ASSERT_EQ(difference, "") << "the continued run's save differs from the quit's";
     }
 

@@ -68,6 +68,7 @@
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tests/dungeons/PlayerHooks.h"
+#include "tests/dungeons/SaveComparison.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/RunFixture.h"
 #include "ui/map/CampaignJourneys.h"
@@ -224,52 +225,6 @@ bool IsInBelt(const Tile* tile)
     const Belt* shown = BeltInUse();
     return (dungeon->Belt != nullptr && dungeon->Belt->ContainsTile(tile)) ||
            (shown != nullptr && shown->ContainsTile(tile));
-}
-
-// The save's lines (pretty-printed: one member a line), each member a resume may change
-// blotted out.
-std::vector<std::string> ComparableLines(const std::string& save)
-{
-    std::vector<std::string> lines;
-    std::istringstream text(save);
-    for (std::string line; std::getline(text, line);)
-    {
-        for (const char* key : RESUME_MAY_CHANGE)
-        {
-            if (const auto at = line.find(key); at != std::string::npos)
-            {
-                line = line.substr(0, at + std::char_traits<char>::length(key)) + " -";
-            }
-        }
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-// Where two saves part, with the lines before it that tell where in the run it is; empty when
-// they agree.
-std::string FirstDifference(const std::string& before, const std::string& after)
-{
-    const std::vector<std::string> left = ComparableLines(before);
-    const std::vector<std::string> right = ComparableLines(after);
-    const std::size_t common = std::min(left.size(), right.size());
-    std::size_t line = 0;
-    while (line < common && left[line] == right[line])
-    {
-        ++line;
-    }
-    if (line == common && left.size() == right.size())
-    {
-        return {};
-    }
-    std::string where;
-    for (std::size_t earlier = line >= 4 ? line - 4 : 0; earlier < line; ++earlier)
-    {
-        where += left[earlier] + "\n";
-    }
-    return "the resumed run's save differs at line " + std::to_string(line + 1) + ", after\n" +
-           where + "saved:   " + (line < left.size() ? left[line] : "(end)") + "\n" +
-           "resumed: " + (line < right.size() ? right[line] : "(end)");
 }
 
 std::string SaveFile()
@@ -536,7 +491,11 @@ void SoakPlayer::SaveDropAndResume()
     }
     CurrentRun::Instance().SaveToFile(true);
     RunSave::Flush();
-    _resumeFault = FirstDifference(saved, SaveFile());
+    if (const std::string difference = testing::FirstSaveDifference(saved, SaveFile());
+        !difference.empty())
+    {
+        _resumeFault = "the resumed run's save differs at " + difference;
+    }
 }
 
 bool SoakPlayer::WaitsForPlayer() const

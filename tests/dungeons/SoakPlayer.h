@@ -8,7 +8,7 @@
 // box back, and takes a perk or closes the perk choice without one. Now and then, in a
 // dungeon, in a battle or between dungeons, it saves the run, drops it and resumes it from the
 // save, and the save the resumed run writes must be the one it was resumed from, but for the
-// members a resume may change (RESUME_MAY_CHANGE). It plays every hero, the campaign of each,
+// members a resume may change (CHANGED_BY_A_CONTINUE). It plays every hero, the campaign of each,
 // the mutation modifiers, the daily challenge of many dates, the endless dungeon, the explorer
 // with random helps, boss mode on and off and prestige 0 to 8, with a new player's profile,
 // and in half the runs keeps the hero standing so that the run goes deep; all chosen by the
@@ -39,11 +39,6 @@ namespace game::soak
 {
 
 class SoakBetweenScreens;
-
-// The members of a run save a resume may change, each for its reason: "LastUpdated" is the
-// time of the save; a monster's warning mark ("ShowWarning") comes back as the monster's rules
-// set it again when the run resumes (the harpy's, say).
-inline constexpr const char* RESUME_MAY_CHANGE[] = {"\"LastUpdated\":", "\"ShowWarning\":"};
 
 // What a run seed plays.
 struct RunSetup

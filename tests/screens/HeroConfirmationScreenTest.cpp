@@ -1,11 +1,7 @@
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
-#include "profile/SaveData.h"
-#include "profile/Storage.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
-#include "ui/heroes/SelectHeroScene.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +22,7 @@ TEST_F(HeroConfirmationScreenTest, EveryModeButtonAnswersThePointer)
     {
         return;
     }
-    ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
-    Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
-    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
-    Idle();
-    Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
-    Idle();
-    Click(*SelectHeroScene::Instance()->Cards()[0].Get());
-    ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
-    Idle();
+    ASSERT_NO_FATAL_FAILURE(OpenHeroConfirmation());
     ConfirmHeroScreen& confirm = *ConfirmHeroScreen::Current();
     ASSERT_EQ(confirm.SelectedMode(), ConfirmHeroScreen::Mode::Journey);
     for (ConfirmHeroScreen::Mode mode :

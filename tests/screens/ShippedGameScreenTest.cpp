@@ -205,18 +205,7 @@ protected:
     // the first dungeon dealt.
     void PlayToFirstDungeon()
     {
-        ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
-        Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
-        ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
-        Idle();
-        Key("Return");
-        ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
-        Idle();
-        SelectHeroScene* selection = SelectHeroScene::Instance();
-        ASSERT_FALSE(selection->Cards().empty());
-        Click(*selection->Cards()[0].Get());
-        ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
-        Idle();
+        ASSERT_NO_FATAL_FAILURE(OpenHeroConfirmation());
         ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
         ASSERT_NE(confirm->BottomBar(), nullptr);
         Click(confirm->BottomBar()->OkButton()->Object());

@@ -41,6 +41,8 @@
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/SelectHeroScene.h"
 #include "ui/map/JourneyMapView.h"
 #include "ui/screens/DungeonScreens.h"
 
@@ -179,6 +181,23 @@ void WindowFixture::Close()
     _audio.reset();
     // The window went with the backend: a restart looks for the new one.
     _window.clear();
+}
+
+void WindowFixture::OpenHeroConfirmation(std::size_t card)
+{
+    ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
+    Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance() != nullptr; }));
+    Idle();
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+    Idle();
+    const auto& cards = SelectHeroScene::Instance()->Cards();
+    ASSERT_LT(card, cards.size());
+    ASSERT_NE(cards[card].Get(), nullptr);
+    Click(*cards[card].Get());
+    ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
+    Idle();
 }
 
 void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t seed)

@@ -5,6 +5,7 @@
 #include "tests/engine/PlatformTestHelpers.h"
 #include "tests/support/DesktopScreen.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -88,6 +89,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // From the menu as a player who has finished the tutorial: the start button by its key, then
+    // a click on the hero selection's card, up to the hero confirmation.
+    void OpenHeroConfirmation(std::size_t card = 0);
 
     // A run of the hero on a fixed seed, its first dungeon dealt and the timeline idle, with
     // an empty belt and the gold given (the board's prices then never stand in the way), the
