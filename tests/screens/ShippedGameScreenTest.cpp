@@ -1,6 +1,8 @@
+#include "audio/FastAnimationsAmbienceControl.h"
 #include "core/CameraUtil.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "core/View.h"
 #include "effects/base/Effect.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -253,6 +255,20 @@ TEST_F(ShippedGameScreenTest, EverySeamIsDrawnTheBoardIsCentredAndTheRunSaves)
     for (const Seam& seam : Seams())
     {
         EXPECT_TRUE(seam.isDrawn()) << seam.name << " is answered by its headless class";
+    }
+    // What the game's audio adds to every run is in this one: the factory is the shipped one.
+    const auto& effects = CurrentRun::Meta()->GlobalEffectsReadOnly();
+    EXPECT_TRUE(std::any_of(effects.begin(), effects.end(),
+                            [](const std::shared_ptr<Effect>& effect) {
+                                return dynamic_cast<FastAnimationsAmbienceControl*>(effect.get()) !=
+                                       nullptr;
+                            }))
+        << "the run carries no fast-animation ambience";
+    // Every tile on the board has its drawn card.
+    for (const auto& tile : CurrentRun::Dungeon()->Board->Tiles)
+    {
+        ASSERT_NE(tile, nullptr);
+        EXPECT_NE(tile->GetView(), nullptr) << tile->Id << " has no card";
     }
 
     // The camera is back at its home view, so the box sits in the middle of the window.
