@@ -74,8 +74,8 @@ TEST_F(EffectsOnScreenTest, ASwoopLiftsTheMonsterAtTheHeroAndPutsItBackInItsCell
     ASSERT_TRUE(PumpUntil(
         [&]
         {
-            farthest = std::max(farthest,
-                                engine::Vec3::Distance(view->GetTransform().Position(), home));
+            farthest =
+                std::max(farthest, engine::Vec3::Distance(view->GetTransform().Position(), home));
             if (farthest > 500.0f)
             {
                 Shot("2-lunging");
@@ -128,8 +128,8 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
         [&]
         {
             engine::SceneObject* layer = MainUi();
-            engine::SceneObject* live = layer != nullptr ? layer->FindChild("flying attack icon")
-                                                         : nullptr;
+            engine::SceneObject* live =
+                layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
             if (live == nullptr)
             {
                 return true;
