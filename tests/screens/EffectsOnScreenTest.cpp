@@ -11,6 +11,7 @@
 #include "presenters/BattleScene.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/screens/BattleScreen.h"
+#include "ui/views/HeroCardView.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -113,6 +114,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
     Click(*screen->FightButtonObject());
     engine::SceneObject* icon = nullptr;
     engine::Vec3 start{};
+    engine::Vec3 last{};
     bool moved = false;
     ASSERT_TRUE(PumpUntil(
         [&]
@@ -134,6 +136,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             {
                 return true;
             }
+            last = live->GetTransform().Position();
             if (!moved && engine::Vec3::Distance(live->GetTransform().Position(), start) > 100.0f)
             {
                 moved = true;
@@ -143,6 +146,18 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
         }))
         << "the icon is destroyed on arrival";
     EXPECT_TRUE(moved) << "the icon travelled towards the hero";
+    // It heads for the heart of the hero's card beside the board; the ease speeds up to the end,
+    // so the last drawn frame is most of the way there, not at it.
+    ASSERT_NE(screen->HeroCard(), nullptr);
+    const engine::SceneObject* heart = screen->HeroCard()->GetHeartView();
+    ASSERT_NE(heart, nullptr);
+    const engine::Vec3 target = heart->GetTransform().Position();
+    const float flown = engine::Vec3::Distance(engine::Vec3{start.x, start.y, 0.0f},
+                                               engine::Vec3{target.x, target.y, 0.0f});
+    EXPECT_LT(engine::Vec3::Distance(engine::Vec3{last.x, last.y, 0.0f},
+                                     engine::Vec3{target.x, target.y, 0.0f}),
+              flown / 2.0f)
+        << "its last frame is well on the way to the hero card's heart";
     Idle();
     EXPECT_LT(hero.CurrentHp(), hp) << "the monster's blow landed";
     ASSERT_NE(Shot("5-after-exchange"), nullptr);
