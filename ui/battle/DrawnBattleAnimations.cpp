@@ -3,21 +3,31 @@
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/View.h"
+#include "core/ViewLocator.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "model/AttackDetail.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
 #include "rules/TileUtil.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
+#include "ui/views/UnitMotion.h"
+
+#include <optional>
 
 namespace game
 {
@@ -27,10 +37,45 @@ namespace
 // The lunge covers a quarter of the way to the monster and takes a quarter of a second.
 constexpr float LUNGE_REACH = 0.25f;
 constexpr double LUNGE_SECONDS = 0.25;
+// A flying attack icon: drawn four times the size of the bubble's and in front of the cards,
+// it takes 0.3 s at normal animation speed.
+constexpr float ICON_FLIGHT_SCALE = 4.0f;
+constexpr float ICON_LANDING_DEPTH = -10.0f;
+constexpr double ICON_FLIGHT_SECONDS = 0.3;
 
 engine::SceneObject* ViewObjectOf(View* view)
 {
     return view != nullptr ? &view->Object() : nullptr;
+}
+
+// Where an attack part's icon lands: the monster's shield for its block, the unit's heart for a
+// blow, the unit's card for anything else it brings.
+std::optional<engine::Vec3> IconDestination(Monster& monster, const AttackDetail* detail,
+                                            Unit* target)
+{
+    if (target == nullptr)
+    {
+        auto* view = dynamic_cast<MonsterView*>(monster.GetView());
+        engine::SceneObject* shield = view != nullptr ? view->ShieldIcon.Get() : nullptr;
+        if (shield == nullptr)
+        {
+            return std::nullopt;
+        }
+        return shield->GetTransform().Position();
+    }
+    View* view = target->View();
+    if (view == nullptr)
+    {
+        return std::nullopt;
+    }
+    const auto* card = dynamic_cast<UnitView*>(view);
+    engine::SceneObject* heart = card != nullptr ? card->GetHeartView() : nullptr;
+    if (detail != nullptr && detail->GetDamage() > 0 && heart != nullptr)
+    {
+        const engine::Vec3 at = heart->GetTransform().Position();
+        return engine::Vec3{at.x, at.y, ICON_LANDING_DEPTH};
+    }
+    return view->Object().GetTransform().Position();
 }
 
 } // namespace
@@ -124,12 +169,59 @@ engine::Routine DrawnBattleAnimations::SpellEffect(Tile& tile, const std::string
     co_return;
 }
 
-engine::Routine DrawnBattleAnimations::AttackIconFlight(Monster& /*monster*/, int /*detailIndex*/,
-                                                        Unit* /*target*/)
+engine::Routine DrawnBattleAnimations::AttackIconFlight(Monster& monster, int detailIndex,
+                                                        Unit* target)
 {
-    // TODO(attack icons on screen): the icon's flight from the bubble to its target; until it is
-    // drawn the blow lands without it.
-    co_return;
+    engine::SceneObject* monsterObject = ViewObjectOf(monster.GetView());
+    const auto* bubble = monsterObject != nullptr
+                             ? monsterObject->GetComponentInChildren<MonsterAttackBubbleView>()
+                             : nullptr;
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
+    if (bubble == nullptr || layer == nullptr || detailIndex < 0 ||
+        detailIndex >= static_cast<int>(bubble->DetailViews.size()))
+    {
+        co_return;
+    }
+    const MonsterAttackDetailView* part = bubble->DetailViews[detailIndex].Get();
+    const engine::Image* icon = part != nullptr ? part->Icon.Get() : nullptr;
+    const std::optional<engine::Vec3> destination =
+        IconDestination(monster, part != nullptr ? part->GetDetail() : nullptr, target);
+    if (icon == nullptr || !destination.has_value())
+    {
+        co_return;
+    }
+    // A copy flies, so the bubble keeps showing the attack.
+    engine::SceneObject& flying = layer->Manager().CreateObject("flying attack icon", *layer);
+    flying.AddComponent<engine::RectTransform>().SetSize(
+        icon->Object().GetComponent<engine::RectTransform>() != nullptr
+            ? icon->Object().GetComponent<engine::RectTransform>()->GetRect().Size()
+            : engine::Vec2{});
+    auto& image = flying.AddComponent<engine::Image>();
+    image.SetSprite(icon->GetSprite());
+    image.SetColor(icon->GetColor());
+    image.SetRaycastTarget(false);
+    flying.GetTransform().SetLocalScale({ICON_FLIGHT_SCALE, ICON_FLIGHT_SCALE, 1.0f});
+    flying.GetTransform().SetPosition(icon->Object().GetTransform().Position());
+    const engine::Handle<engine::SceneObject> kept(&flying);
+    const engine::TweenHandle flight =
+        engine::MoveTo(layer->Manager().GetEngine().GetTweens(), flying, *destination,
+                       ICON_FLIGHT_SECONDS / static_cast<double>(UnitMotion::AnimationSpeed()))
+            .SetEase(engine::Ease::InBack)
+            .OnComplete(
+                [kept]
+                {
+                    if (engine::SceneObject* live = kept.Get())
+                    {
+                        live->Manager().Destroy(*live);
+                    }
+                })
+            .GetHandle();
+    co_await flight;
+    if (engine::SceneObject* left = kept.Get(); left != nullptr && !left->IsBeingDestroyed())
+    {
+        left->Manager().Destroy(*left);
+    }
 }
 
 } // namespace game

@@ -3,7 +3,10 @@
 #include "core/assets/Assets.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetCatalog.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "presenters/BattleScene.h"
 #include "presenters/NarratorStage.h"
 #include "presenters/RunEndScreens.h"
 #include "profile/RunHistory.h"
@@ -16,6 +19,8 @@
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
 #include "ui/runend/VictoryProps.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/views/HeroCardView.h"
 
 #include <functional>
 #include <memory>
@@ -37,10 +42,21 @@ template <engine::SceneObject& (*Build)(engine::SceneManager&)> engine::Template
 class DrawnRunEndScreens final : public RunEndScreens
 {
 public:
+    // The card that shows the fallen hero: its own view, else the battle's card of it.
     void DissolveHeroCard() override
     {
-        // TODO(dungeon effects on screen): the hero card's dissolve; until it is drawn the card
-        // goes with the board.
+        const DungeonState* dungeon = CurrentRun::Dungeon();
+        const Hero* hero = dungeon != nullptr ? dungeon->Hero.get() : nullptr;
+        auto* card = hero != nullptr ? dynamic_cast<HeroCardView*>(hero->View()) : nullptr;
+        if (auto* battle = dynamic_cast<BattleScreen*>(BattleScene::Current());
+            card == nullptr && battle != nullptr)
+        {
+            card = battle->HeroCard();
+        }
+        if (card != nullptr && card->Object().IsActiveInHierarchy())
+        {
+            card->Dissolve();
+        }
     }
     engine::Routine HideBox(bool showAnimation) override
     {

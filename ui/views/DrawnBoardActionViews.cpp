@@ -12,8 +12,12 @@
 #include "narration/narrator/VelkinSoundBoard.h"
 #include "presenters/TopBar.h"
 #include "rules/TileUtil.h"
+#include "ui/behaviours/DepthDependentShadow.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/DeckRemainingView.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/hud/TopBarView.h"
 
 namespace game
@@ -60,12 +64,17 @@ std::optional<engine::Vec3> DrawnBoardActionViews::FloorCellPosition(int cell) c
     return GameScene::CellPosition(cell);
 }
 
-std::optional<engine::Vec3>
-DrawnBoardActionViews::PerkViewPosition(const std::string& /*perkId*/) const
+std::optional<engine::Vec3> DrawnBoardActionViews::PerkViewPosition(const std::string& perkId) const
 {
-    // TODO(dungeon effects on screen): the perk sticker's place on the board; until then a
-    // conjured card starts from the middle of the board.
-    return std::nullopt;
+    const BoardView* board = DungeonViews::Board();
+    const engine::SceneObject* row = board != nullptr ? board->TraitStickerLayoutRoot() : nullptr;
+    const TraitStickerView* sticker =
+        row != nullptr ? BoardPerkStickers::ById(*row, perkId) : nullptr;
+    if (sticker == nullptr)
+    {
+        return std::nullopt;
+    }
+    return sticker->GetTransform().Position();
 }
 
 engine::Routine DrawnBoardActionViews::ShakeTileView(Tile& tile)
@@ -80,9 +89,14 @@ engine::Routine DrawnBoardActionViews::ShakeTileView(Tile& tile)
     co_await engine::WaitSeconds(TRAP_SHAKE_SECONDS);
 }
 
-void DrawnBoardActionViews::SetDepthShadow(Tile& /*tile*/, bool /*isOn*/)
+void DrawnBoardActionViews::SetDepthShadow(Tile& tile, bool isOn)
 {
-    // TODO(dungeon effects on screen): the shadow under a rising tombstone.
+    // Off, the shadow leaves the view's scale to whoever grows it from nothing.
+    engine::SceneObject* object = ViewObjectOf(tile);
+    if (auto* shadow = object != nullptr ? object->GetComponent<DepthDependentShadow>() : nullptr)
+    {
+        shadow->SetEnabled(isOn);
+    }
 }
 
 void DrawnBoardActionViews::SetTileViewScale(Tile& tile, float scale)

@@ -3,11 +3,14 @@
 #include "audio/Sounds.h"
 #include "core/CameraUtil.h"
 #include "core/View.h"
+#include "core/ViewLocator.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -32,6 +35,10 @@
 #include "rules/TileUtil.h"
 #include "ui/chrome/AcceptButton.h"
 #include "ui/chrome/StylizedPing.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/hud/ButtonWidgets.h"
+#include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/DraftScreenView.h"
@@ -41,6 +48,7 @@
 #include "ui/views/TileViews.h"
 
 #include <memory>
+#include <optional>
 
 namespace game
 {
@@ -366,48 +374,183 @@ void DrawnMinionViews::FloatText(const std::string& text, int /*size*/, Unit* ov
     }
 }
 
-void DrawnMonsterTraitViews::SetClicksEnabled(Tile& /*tile*/, bool /*isEnabled*/)
+namespace
 {
-    // TODO(dungeon effects on screen): the board view's tap behaviour switched off and on.
+
+engine::Tweens& TweensOf(engine::SceneObject& object)
+{
+    return object.Manager().GetEngine().GetTweens();
 }
 
-engine::Routine DrawnMonsterTraitViews::FlyArmorIcon(Tile& /*giver*/, Monster& /*receiver*/,
-                                                     std::string /*text*/)
+engine::SceneObject* LiveObjectOf(const Tile& tile)
 {
-    // TODO(dungeon effects on screen): the armour icon's flight between the two cards.
-    co_return;
+    View* view = tile.GetView();
+    return view != nullptr ? &view->Object() : nullptr;
 }
 
-// TODO(dungeon effects on screen): the harpy's swoop, step by step, and the rascal's card
-// growing at its view; until they are drawn the steps pass at once.
-engine::Routine DrawnMonsterTraitViews::SwoopLift(Monster& /*monster*/)
+// Where the hero bubble of the top bar sits in the world, when the bar shows one.
+std::optional<engine::Vec3> HeroBubblePoint()
 {
-    co_return;
+    engine::SceneObject* heart = TopBarPresenter::Get().HealthDisplay();
+    const HeroBubbleView* bubble =
+        heart != nullptr ? heart->GetComponentInParent<HeroBubbleView>() : nullptr;
+    if (bubble == nullptr)
+    {
+        return std::nullopt;
+    }
+    return bubble->WorldPoint();
 }
 
-engine::Routine DrawnMonsterTraitViews::SwoopShake(Monster& /*monster*/)
+} // namespace
+
+void DrawnMonsterTraitViews::SetClicksEnabled(Tile& tile, bool isEnabled)
 {
-    co_return;
+    engine::SceneObject* object = LiveObjectOf(tile);
+    auto* tap = object != nullptr ? object->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
+    if (tap != nullptr)
+    {
+        tap->IsClickEnabled = isEnabled;
+    }
 }
 
-engine::Routine DrawnMonsterTraitViews::SwoopLunge(Monster& /*monster*/)
+engine::Routine DrawnMonsterTraitViews::FlyArmorIcon(Tile& giver, Monster& receiver,
+                                                     std::string text)
 {
-    co_return;
+    engine::SceneObject* from = LiveObjectOf(giver);
+    engine::SceneObject* to = LiveObjectOf(receiver);
+    CoreIconWithText* icon =
+        from != nullptr && to != nullptr
+            ? CoreIconWithText::Create(CoreUiAssetsLoader::ICON_ARMOR, text, engine::Color::White())
+            : nullptr;
+    if (icon == nullptr)
+    {
+        co_return;
+    }
+    const ViewLocator* directory = ViewLocator::Instance();
+    BoardView* board = directory != nullptr ? directory->GetBoardView() : nullptr;
+    engine::SceneObject& object = icon->Object();
+    object.SetParent(board != nullptr ? &board->Object() : from->Parent(), false);
+    object.SetActive(true);
+    object.GetTransform().SetPosition(from->GetTransform().Position());
+    object.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    engine::Tweens& tweens = TweensOf(object);
+    engine::ScaleTo(tweens, object, 1.0f, ARMOR_ICON_GROW_SECONDS).SetEase(engine::Ease::OutBack);
+    const engine::Vec3 destination = to->GetTransform().Position();
+    const engine::TweenHandle flight =
+        engine::MoveTo(tweens, object, destination, ARMOR_ICON_FLIGHT_SECONDS)
+            .SetDelay(ARMOR_ICON_GROW_SECONDS + ARMOR_ICON_WAIT_SECONDS)
+            .GetHandle();
+    const engine::Handle<engine::SceneObject> kept(&object);
+    co_await flight;
+    if (engine::SceneObject* live = kept.Get())
+    {
+        live->SetActive(false);
+    }
 }
 
-engine::Routine DrawnMonsterTraitViews::SwoopRecoil(Monster& /*monster*/)
+engine::Routine DrawnMonsterTraitViews::SwoopLift(Monster& monster)
 {
-    co_return;
+    engine::SceneObject* object = LiveObjectOf(monster);
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    _swoopParent = object->Parent();
+    _swoopHome = object->GetTransform().Position();
+    if (layer != nullptr)
+    {
+        object->SetParent(layer, true);
+    }
+    co_await engine::MoveBy(TweensOf(*object), *object, SWOOP_LIFT, SWOOP_LIFT_SECONDS).GetHandle();
 }
 
-engine::Routine DrawnMonsterTraitViews::SwoopReturn(Monster& /*monster*/)
+engine::Routine DrawnMonsterTraitViews::SwoopShake(Monster& monster)
 {
-    co_return;
+    if (engine::SceneObject* object = LiveObjectOf(monster))
+    {
+        co_await engine::ShakePosition(TweensOf(*object), *object, SWOOP_SHAKE_SECONDS,
+                                       SWOOP_SHAKE_STRENGTH, 10, 90.0f)
+            .GetHandle();
+    }
 }
 
-engine::Routine DrawnMonsterTraitViews::GrowCardAt(Tile& /*card*/, Monster& /*monster*/)
+engine::Routine DrawnMonsterTraitViews::SwoopLunge(Monster& monster)
 {
-    co_return;
+    engine::SceneObject* object = LiveObjectOf(monster);
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    _lungeFrom = object->GetTransform().Position();
+    const std::optional<engine::Vec3> bubble = HeroBubblePoint();
+    engine::Vec3 direction =
+        bubble.has_value() ? *bubble - _lungeFrom : engine::Vec3{0.0f, 1.0f, 0.0f};
+    direction.z = 0.0f;
+    const float length = direction.Length();
+    direction = length > 0.0f ? direction * (SWOOP_LUNGE_REACH / length) : engine::Vec3{};
+    co_await engine::MoveBy(TweensOf(*object), *object, direction, SWOOP_LUNGE_SECONDS)
+        .SetEase(engine::Ease::InBack)
+        .GetHandle();
+}
+
+engine::Routine DrawnMonsterTraitViews::SwoopRecoil(Monster& monster)
+{
+    engine::SceneObject* object = LiveObjectOf(monster);
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    const engine::Handle<engine::SceneObject> kept(object);
+    co_await engine::MoveTo(TweensOf(*object), *object, _lungeFrom, SWOOP_RECOIL_SECONDS)
+        .GetHandle();
+    if (engine::SceneObject* live = kept.Get())
+    {
+        live->GetTransform().SetPosition(_lungeFrom);
+    }
+}
+
+engine::Routine DrawnMonsterTraitViews::SwoopReturn(Monster& monster)
+{
+    engine::SceneObject* object = LiveObjectOf(monster);
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    const engine::Handle<engine::SceneObject> kept(object);
+    co_await engine::MoveTo(TweensOf(*object), *object, _swoopHome, SWOOP_RETURN_SECONDS)
+        .GetHandle();
+    engine::SceneObject* live = kept.Get();
+    if (live != nullptr && _swoopParent.Get() != nullptr)
+    {
+        live->SetParent(_swoopParent.Get(), true);
+    }
+    _swoopParent = nullptr;
+}
+
+engine::Routine DrawnMonsterTraitViews::GrowCardAt(Tile& card, Monster& monster)
+{
+    engine::SceneObject* object = LiveObjectOf(card);
+    engine::SceneObject* at = LiveObjectOf(monster);
+    if (object == nullptr)
+    {
+        co_return;
+    }
+    const ViewLocator* directory = ViewLocator::Instance();
+    if (engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr)
+    {
+        object->SetParent(layer, false);
+    }
+    object->SetActive(true);
+    if (at != nullptr)
+    {
+        object->GetTransform().SetPosition(at->GetTransform().Position());
+    }
+    object->GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    co_await engine::ScaleTo(TweensOf(*object), *object, 1.0f, CARD_GROW_SECONDS)
+        .SetEase(engine::Ease::InOutBack)
+        .GetHandle();
 }
 
 } // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
 #include "presenters/ActionViews.h"
 #include "presenters/MinionViews.h"
 #include "presenters/MonsterTraitViews.h"
@@ -73,6 +76,26 @@ public:
     engine::Routine SwoopRecoil(Monster& monster) override;
     engine::Routine SwoopReturn(Monster& monster) override;
     engine::Routine GrowCardAt(Tile& card, Monster& monster) override;
+
+    static constexpr double ARMOR_ICON_GROW_SECONDS = 0.2;
+    static constexpr double ARMOR_ICON_WAIT_SECONDS = 0.4;
+    static constexpr double ARMOR_ICON_FLIGHT_SECONDS = 0.3;
+    static constexpr engine::Vec3 SWOOP_LIFT{0.0f, 0.0f, -100.0f};
+    static constexpr double SWOOP_LIFT_SECONDS = 0.5;
+    static constexpr double SWOOP_SHAKE_SECONDS = 0.8;
+    static constexpr float SWOOP_SHAKE_STRENGTH = 100.0f;
+    static constexpr float SWOOP_LUNGE_REACH = 1000.0f;
+    static constexpr double SWOOP_LUNGE_SECONDS = 0.3;
+    static constexpr double SWOOP_RECOIL_SECONDS = 0.2;
+    static constexpr double SWOOP_RETURN_SECONDS = 0.3;
+    static constexpr double CARD_GROW_SECONDS = 0.3;
+
+private:
+    // The swoop's places between its steps: the cell's parent and the world point the view left
+    // from, and where it lunged from.
+    engine::Handle<engine::SceneObject> _swoopParent;
+    engine::Vec3 _swoopHome{};
+    engine::Vec3 _lungeFrom{};
 };
 
 } // namespace game

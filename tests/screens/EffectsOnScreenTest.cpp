@@ -1,0 +1,167 @@
+#include "core/ViewLocator.h"
+#include "effects/abilities/monsters/HarpyAnimation.h"
+#include "engine/SceneObject.h"
+#include "model/Attack.h"
+#include "model/Board.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "presenters/BattleScene.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/views/HeroCardView.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace game::testing
+{
+namespace
+{
+
+// The game booted in its real window with the shipped dungeon views, where the monsters'
+// effects are seen to move the cards and put them back.
+class EffectsOnScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            StartSeededDungeon();
+        }
+    }
+
+    static std::shared_ptr<Tile> FirstMonster()
+    {
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            if (tile->AsMonster() != nullptr)
+            {
+                return tile;
+            }
+        }
+        return nullptr;
+    }
+
+    static engine::SceneObject* MainUi()
+    {
+        const ViewLocator* directory = ViewLocator::Instance();
+        return directory != nullptr ? directory->MainUi.Get() : nullptr;
+    }
+};
+
+TEST_F(EffectsOnScreenTest, ASwoopLiftsTheMonsterAtTheHeroAndPutsItBackInItsCell)
+{
+    std::shared_ptr<Tile> tile = FirstMonster();
+    ASSERT_NE(tile, nullptr) << "the seeded board holds a monster";
+    engine::SceneObject* view = ViewOf(*tile);
+    ASSERT_NE(view, nullptr);
+    engine::SceneObject* cell = view->Parent();
+    const engine::Vec3 home = view->GetTransform().Position();
+    Hero& hero = *CurrentRun::Dungeon()->Hero;
+    const int hp = hero.CurrentHp();
+    ASSERT_NE(Shot("1-before"), nullptr);
+
+    HarpyAnimation::Attack(*tile->AsMonster(), 2);
+    // Lifted onto the interface layer, then shaken and flung at the hero bubble.
+    ASSERT_TRUE(PumpUntil([&] { return view->Parent() == MainUi(); }))
+        << "the swooping card leaves its cell for the interface layer";
+    float farthest = 0.0f;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            farthest =
+                std::max(farthest, engine::Vec3::Distance(view->GetTransform().Position(), home));
+            if (farthest > 500.0f)
+            {
+                Shot("2-lunging");
+                return true;
+            }
+            return false;
+        }))
+        << "the lunge carries the card well away from its cell; it got " << farthest;
+    ASSERT_TRUE(PumpUntil([&] { return hero.CurrentHp() < hp; })) << "the swoop lands a blow";
+    EXPECT_EQ(hero.CurrentHp(), hp - 2);
+
+    Idle();
+    ASSERT_TRUE(PumpUntil([&] { return view->Parent() == cell; })) << "back under its cell";
+    EXPECT_LT(engine::Vec3::Distance(view->GetTransform().Position(), home), 1.0f);
+    ASSERT_NE(Shot("3-home"), nullptr);
+}
+
+TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter)
+{
+    std::shared_ptr<Tile> tile = FirstMonster();
+    ASSERT_NE(tile, nullptr);
+    Monster& monster = *tile->AsMonster();
+
+    Click(*ViewOf(*tile));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    ASSERT_NE(monster.CurrentAttack, nullptr);
+    ASSERT_GE(monster.CurrentAttack->Damage(), 1) << "the seeded monster hits back";
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->FightButtonObject(), nullptr);
+    Hero& hero = *CurrentRun::Dungeon()->Hero;
+    const int hp = hero.CurrentHp();
+
+    Click(*screen->FightButtonObject());
+    engine::SceneObject* icon = nullptr;
+    engine::Vec3 start{};
+    engine::Vec3 last{};
+    bool moved = false;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            engine::SceneObject* layer = MainUi();
+            icon = layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
+            return icon != nullptr;
+        }))
+        << "the monster's answer sends its attack icon flying";
+    start = icon->GetTransform().Position();
+    EXPECT_EQ(hero.CurrentHp(), hp) << "the blow lands only when the icon arrives";
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            engine::SceneObject* layer = MainUi();
+            engine::SceneObject* live =
+                layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
+            if (live == nullptr)
+            {
+                return true;
+            }
+            last = live->GetTransform().Position();
+            if (!moved && engine::Vec3::Distance(live->GetTransform().Position(), start) > 100.0f)
+            {
+                moved = true;
+                Shot("4-icon-flying");
+            }
+            return false;
+        }))
+        << "the icon is destroyed on arrival";
+    EXPECT_TRUE(moved) << "the icon travelled towards the hero";
+    // It heads for the heart of the hero's card beside the board; the ease speeds up to the end,
+    // so the last drawn frame is most of the way there, not at it.
+    ASSERT_NE(screen->HeroCard(), nullptr);
+    const engine::SceneObject* heart = screen->HeroCard()->GetHeartView();
+    ASSERT_NE(heart, nullptr);
+    const engine::Vec3 target = heart->GetTransform().Position();
+    const float flown = engine::Vec3::Distance(engine::Vec3{start.x, start.y, 0.0f},
+                                               engine::Vec3{target.x, target.y, 0.0f});
+    EXPECT_LT(engine::Vec3::Distance(engine::Vec3{last.x, last.y, 0.0f},
+                                     engine::Vec3{target.x, target.y, 0.0f}),
+              flown / 2.0f)
+        << "its last frame is well on the way to the hero card's heart";
+    Idle();
+    EXPECT_LT(hero.CurrentHp(), hp) << "the monster's blow landed";
+    ASSERT_NE(Shot("5-after-exchange"), nullptr);
+}
+
+} // namespace
+} // namespace game::testing
