@@ -18,6 +18,7 @@
 #include "profile/BuildInfo.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
+#include "text/strings/Errors.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +34,9 @@ namespace
 {
 
 constexpr const char* STAMP_PATTERN = "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+
+// Set by a load that lost the saved run, until the menu has told the player. Main thread.
+const std::string* loadMessage = nullptr;
 
 RunSaveResult Result(RunSaveOutcome outcome, std::string message = {})
 {
@@ -421,6 +425,7 @@ void RunSave::Load()
     const engine::FileText backup = CurrentPlatform::ReadBackupFile(fileName);
     if (!backup)
     {
+        loadMessage = &StringResource::Errors::RUN_SAVE_UNREADABLE;
         return;
     }
     try
@@ -435,7 +440,18 @@ void RunSave::Load()
         engine::Log::Error(std::string("The backup of the saved run cannot be read either: ") +
                            error.what());
         CurrentPlatform::MoveBackupAside(fileName);
+        loadMessage = &StringResource::Errors::RUN_SAVE_UNREADABLE;
     }
+}
+
+std::optional<std::string> RunSave::LoadMessage()
+{
+    return loadMessage != nullptr ? std::optional<std::string>(*loadMessage) : std::nullopt;
+}
+
+void RunSave::ClearLoadMessage()
+{
+    loadMessage = nullptr;
 }
 
 engine::FileStatus RunSave::DeleteSave()

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 
 namespace game
@@ -100,7 +101,13 @@ public:
     // Reads and installs the saved run. A file that cannot be read (bad JSON, an unknown class
     // or id, a value of the wrong kind) leaves the installed run as it was: the error is logged,
     // the file is moved aside rather than left to be overwritten, and its backup copy is tried.
+    // When the backup cannot give the run back either, LoadMessage tells the player.
     static void Load();
+    // What the player should be told about a saved run that was lost because it could not be
+    // read; none when every load went well since the last ClearLoadMessage. The main menu shows
+    // it as an error message. The text is looked up when asked for, in the language of the day.
+    static std::optional<std::string> LoadMessage();
+    static void ClearLoadMessage();
     // Deletes the save (and its backup), after the writes asked before; the run in memory is
     // never saved again.
     static engine::FileStatus DeleteSave();

@@ -12,6 +12,7 @@
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 #include "rules/ProcessorPipeline.h"
+#include "ui/dungeon/DungeonBeltView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -145,8 +146,8 @@ TEST(GlobalProviderTest, TheBeltViewIsTheOneTheDirectoryHolds)
                 errors.push_back(line);
             }
         });
-    BeltView other;
-    provider.RegisterType<BeltView>([&other] { return &other; });
+    DungeonBeltView other;
+    provider.RegisterType<BeltView>([&other]() -> BeltView* { return &other; });
 
     EXPECT_EQ(provider.Get<BeltView>(), nullptr);
     EXPECT_EQ(errors, std::vector<std::string>{GlobalProvider::NO_VIEW_DIRECTORY_MESSAGE});
@@ -154,7 +155,7 @@ TEST(GlobalProviderTest, TheBeltViewIsTheOneTheDirectoryHolds)
     ViewLocator scene;
     ViewLocator::SetInstance(&scene);
     EXPECT_EQ(provider.Get<BeltView>(), nullptr) << "no belt view built yet";
-    BeltView belt;
+    DungeonBeltView belt;
     scene.SetBeltView(&belt);
     EXPECT_EQ(provider.Get<BeltView>(), &belt);
     ViewLocator::SetInstance(nullptr);

@@ -1,7 +1,11 @@
 #include "audio/Sounds.h"
+#include "core/GlobalProvider.h"
 #include "core/KeyboardManager.h"
 #include "core/Timeline.h"
+#include "core/ViewLocator.h"
 #include "core/WaitTask.h"
+#include "effects/base/composites/ActionEffect.h"
+#include "effects/base/composites/WaitForBelt.h"
 #include "engine/Keyboard.h"
 #include "engine/SceneManager.h"
 #include "model/Companion.h"
@@ -161,6 +165,49 @@ TEST_F(BeltViewTest, ShowDuringAHideSlidesBackFromWhereItIs)
     Run(0.5, 0.05);
     EXPECT_NEAR(BeltView().GetTransform().Position().y, shownY, 0.01f);
     EXPECT_FALSE(BeltView().IsHidden());
+}
+
+// What the belt tiles wait on: an effect held back while the belt is away applies on the first
+// frame the belt is back in place, once for every time it was asked, and the port answers with
+// the drawn belt's own slots.
+TEST_F(BeltViewTest, ABeltTilesWaitEndsOnlyWhenTheBeltIsBackInPlace)
+{
+    const game::BeltView& port = *directory->GetBeltView();
+    ASSERT_EQ(&port, &BeltView());
+    for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+    {
+        EXPECT_EQ(port.BeltSlots()[static_cast<std::size_t>(slot)], BeltView().BeltSlot(slot));
+    }
+
+    int applied = 0;
+    auto wait = std::make_shared<WaitForBelt>(std::make_shared<ActionEffect>([&] { ++applied; }));
+    auto piece = PutInSlot(1);
+    piece->Provider = &GlobalProvider::Provider();
+    piece->AddEffect(wait);
+
+    wait->Apply();
+    Step(0.05);
+    EXPECT_EQ(applied, 1) << "a belt on screen does not hold the effect back";
+
+    BeltView().Hide();
+    wait->Apply();
+    wait->Apply();
+    Run(1.0, 0.05);
+    EXPECT_EQ(applied, 1) << "held back while the belt is away";
+    BeltView().Show();
+    Run(0.2, 0.05);
+    ASSERT_TRUE(BeltView().IsHidden());
+    EXPECT_EQ(applied, 1) << "held back while the belt slides in";
+    Run(0.2, 0.05);
+    ASSERT_FALSE(BeltView().IsHidden());
+    EXPECT_EQ(applied, 3) << "both waits end together";
+
+    TheBelt().SetTileAt(1, nullptr);
+    BeltView().Hide();
+    wait->Apply();
+    BeltView().Show();
+    Run(0.5, 0.05);
+    EXPECT_EQ(applied, 3) << "a tile that left the belt waits for nothing";
 }
 
 TEST(BeltTapSoundTest, TheSoundFollowsTheTileAndTheToggle)

@@ -388,5 +388,32 @@ TEST_F(MainMenuTest, QuittingToTheMenuWhenTheRunCannotBeWrittenShowsWhyAndStaysI
     EXPECT_TRUE(CurrentRun::Meta()->IsRunActive());
 }
 
+// A saved run that cannot be read is neither offered nor dropped without a word: the file is
+// kept aside, the menu tells the player once, and a new run starts without a resume question.
+TEST_F(MainMenuTest, AnUnreadableRunSaveIsKeptAsideTheMenuSaysSoAndANewRunStarts)
+{
+    Profile().HasCompletedMainTutorial = true;
+    std::ofstream(RunSave::GetPersistentFilePath()) << R"({"_metaState": {"Hero": )";
+    std::filesystem::remove(CurrentPlatform::BackupPathOf(CurrentRun::SAVE_FILE_NAME));
+
+    MainMenuButtons& menu = Menu();
+    EXPECT_EQ(Toasts(), std::vector<std::string>{StringResource::Errors::RUN_SAVE_UNREADABLE});
+    EXPECT_FALSE(CurrentPlatform::FileExists(CurrentRun::SAVE_FILE_NAME));
+    bool isKeptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(CurrentPlatform::DataPath()))
+    {
+        isKeptAside |= entry.path().filename().string().starts_with("current_run.json.unreadable");
+    }
+    EXPECT_TRUE(isKeptAside);
+
+    MainMenuScene::Show();
+    Step();
+    EXPECT_EQ(Toasts().size(), 1u) << "told once";
+    menu.Press(Entry::Start);
+    Step();
+    EXPECT_EQ(Question(), nullptr) << "no run to resume";
+    EXPECT_EQ(standardRuns, 1);
+}
+
 } // namespace
 } // namespace game::testing

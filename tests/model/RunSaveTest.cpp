@@ -28,9 +28,11 @@
 #include "profile/CurrentPlatform.h"
 #include "rules/RunModifiers.h"
 #include "tests/model/RunSaveTestSupport.h"
+#include "text/strings/Errors.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -75,6 +77,12 @@ std::shared_ptr<Task> StuckTask()
 class RunSaveTest : public RunSaveFixture
 {
 protected:
+    void TearDown() override
+    {
+        RunSave::ClearLoadMessage();
+        RunSaveFixture::TearDown();
+    }
+
     // Saves the installed run and waits until it is on disk; the file's text.
     std::string SaveNow()
     {
@@ -558,6 +566,11 @@ TEST_P(RunSaveBadFileTest, LeavesTheInstalledRunAndKeepsTheFileAside)
         isKeptAside |= entry.path().filename().string().starts_with("current_run.json.unreadable");
     }
     EXPECT_TRUE(isKeptAside);
+    EXPECT_EQ(RunSave::LoadMessage(), StringResource::Errors::RUN_SAVE_UNREADABLE)
+        << "the player is told the run is lost";
+    CurrentRun::Load();
+    EXPECT_EQ(RunSave::LoadMessage(), StringResource::Errors::RUN_SAVE_UNREADABLE)
+        << "a later load, with nothing left to read, keeps the message for the menu";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -671,9 +684,16 @@ TEST_F(RunSaveTest, AnUnreadableFileFallsBackToItsBackupCopy)
     CurrentRun::Load();
 
     EXPECT_EQ(RunText(CurrentRun::Instance()), before);
+    EXPECT_FALSE(RunSave::LoadMessage()) << "nothing was lost";
     // The file comes back, so that the run is offered again.
     RunSave::Flush();
     EXPECT_TRUE(CurrentRun::Exists());
+
+    // A backup that cannot be read either loses the run, and the player hears of it.
+    WriteDataFile(FILE_NAME, "{ broken");
+    std::ofstream(CurrentPlatform::BackupPathOf(FILE_NAME)) << "{ broken too";
+    CurrentRun::Load();
+    EXPECT_EQ(RunSave::LoadMessage(), StringResource::Errors::RUN_SAVE_UNREADABLE);
 }
 
 TEST_F(RunSaveTest, DescriptionArgumentsAreTaggedTexts)

@@ -60,10 +60,20 @@ void DungeonBeltView::OnStart()
     _originalParent = Object().Parent();
 }
 
-void DungeonBeltView::AttachBelt(Belt& belt)
+void DungeonBeltView::Attach(Belt& belt)
 {
     _belt = &belt;
     belt.SetView(this);
+}
+
+std::array<engine::SceneObject*, DungeonBeltView::SLOT_COUNT> DungeonBeltView::BeltSlots() const
+{
+    std::array<engine::SceneObject*, SLOT_COUNT> slots{};
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+    {
+        slots[static_cast<std::size_t>(slot)] = BeltSlot(slot);
+    }
+    return slots;
 }
 
 engine::SceneObject* DungeonBeltView::BeltSlot(int slot) const

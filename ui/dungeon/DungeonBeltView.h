@@ -24,25 +24,28 @@ class Belt;
 class DungeonBeltView : public BeltView
 {
 public:
-    static constexpr int SLOT_COUNT = 4;
     static constexpr float SLOT_WIDTH = 360.0f;
     static constexpr float SLIDE_DISTANCE = 2000.0f;
     static constexpr float SLIDE_SECONDS = 0.3f;
 
+    using BeltView::Attach;
     // The belt shown; the belt learns its view.
-    void AttachBelt(Belt& belt);
+    void Attach(Belt& belt) override;
+    // The name the HUD still binds the hero's belt by.
+    void AttachBelt(Belt& belt) { Attach(belt); }
     Belt* GetBelt() const { return _belt; }
 
     // Slides away (keys are ignored from now until a slide back has ended).
-    virtual engine::Tween& Hide();
+    engine::Tween& Hide() override;
     // Stops a slide away where it is and slides back from there.
-    virtual engine::Tween& Show();
+    engine::Tween& Show() override;
     virtual void MoveAboveUi();
     void ResetParent();
     // The number keys of this frame: the first released key whose slot holds a tile selects it.
     virtual void HandleInput();
 
-    bool IsHidden() const { return _isHidden; }
+    bool IsHidden() const override { return _isHidden; }
+    std::array<engine::SceneObject*, SLOT_COUNT> BeltSlots() const override;
     engine::SceneObject* BeltSlot(int slot) const;
     int IndexOfBeltSlot(const engine::SceneObject* object) const;
     engine::Vec3 OriginalPosition() const { return _originalPosition; }

@@ -254,7 +254,7 @@ public:
         DungeonBeltView* belt = DungeonViews::HeroBeltView();
         if (dungeon != nullptr && dungeon->Belt != nullptr && belt != nullptr)
         {
-            belt->AttachBelt(*dungeon->Belt);
+            belt->Attach(*dungeon->Belt);
         }
     }
     void Recycle() override
@@ -476,7 +476,7 @@ public:
         else
         {
             view->SetCompanion(&companion);
-            view->AttachBelt(belt);
+            view->Attach(belt);
             view->Sync();
         }
         view->Show();

@@ -26,7 +26,7 @@ PetBeltView& PetBeltView::Create(Minion& companion, Belt& belt, engine::SceneObj
     object.GetTransform().SetPosition({0.0f, DungeonViews::BELT_Y, 0.0f});
     auto& view = object.AddComponent<PetBeltView>();
     view.SetCompanion(&companion);
-    view.AttachBelt(belt);
+    view.Attach(belt);
     view.Sync();
     return view;
 }

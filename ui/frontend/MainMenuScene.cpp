@@ -4,6 +4,7 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
+#include "model/RunSave.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/SaveData.h"
@@ -45,11 +46,18 @@ void MainMenuScene::Show()
     }
     // Over the menu's backdrop.
     SettingsBar::Show();
-    // A profile that could not be read was replaced by a fresh one: the player hears why.
-    if (std::optional<std::string> message = Storage::Instance().LoadMessage())
+    // A profile or a saved run that could not be read was kept aside: the player hears why,
+    // about both at once when both were lost.
+    std::optional<std::string> message = Storage::Instance().LoadMessage();
+    if (std::optional<std::string> run = RunSave::LoadMessage())
+    {
+        message = message ? *message + " " + *run : *run;
+    }
+    if (message)
     {
         ToastPresenter::Get().ShowError(*message, LOAD_MESSAGE_SECONDS);
         Storage::Instance().ClearLoadMessage();
+        RunSave::ClearLoadMessage();
     }
     const SaveData* profile = Storage::Instance().ActiveSave.get();
     if (profile != nullptr && profile->HasCompletedMainTutorial)

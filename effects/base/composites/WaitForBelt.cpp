@@ -3,8 +3,10 @@
 #include "core/CoroutineHandler.h"
 #include "core/Provider.h"
 #include "effects/base/EffectContext.h"
+#include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "model/Belt.h"
+#include "presenters/BeltView.h"
 
 #include <utility>
 
@@ -14,25 +16,33 @@ namespace game
 namespace
 {
 
-// TODO: waits for the belt view (presenters/BeltView.h) to answer IsHidden; until it does, a
-// belt that has a view counts as shown.
-bool IsBeltHidden(const Belt& /*belt*/)
-{
-    return false;
-}
-
 engine::Routine WaitThenApply(std::shared_ptr<Effect> child, std::shared_ptr<game::Tile> tile)
 {
+    // A belt that was never given a view is not on screen at all (a run without views): there
+    // is nothing to wait for, so the child applies at once, as it would once the belt showed.
     const Belt* belt = BeltOf(tile.get());
     if (belt == nullptr)
     {
         co_return;
     }
-    // Only a belt on screen can be hidden; a run without views applies at once, as it would
-    // once the belt showed.
-    while (belt->View() != nullptr && IsBeltHidden(*belt))
+    if (belt->View() != nullptr)
     {
-        co_await engine::NextFrame{};
+        const Provider* provider = ProviderOf(tile.get());
+        const engine::Handle<BeltView> view(provider != nullptr ? provider->Get<BeltView>()
+                                                                : nullptr);
+        if (view.Get() == nullptr)
+        {
+            co_return;
+        }
+        while (view.Get() != nullptr && view.Get()->IsHidden())
+        {
+            co_await engine::NextFrame{};
+        }
+        // The view went with its scene while it waited: the dungeon it belonged to is over.
+        if (view.Get() == nullptr)
+        {
+            co_return;
+        }
     }
     child->SetTile(tile.get());
     child->Apply();
