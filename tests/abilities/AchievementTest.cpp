@@ -212,9 +212,9 @@ TEST_F(AchievementTest, EachListenerReportsJustWhenItsConditionHolds)
             monster->ApplyBuff(std::make_shared<Poison>(applied));
         };
     };
-    const auto targeted = [this](std::shared_ptr<Tile> target, const std::string& by)
+    const auto targeted = [](std::shared_ptr<Tile> target, const std::string& by)
     {
-        return [this, target, by]
+        return [target, by]
         {
             auto aiming = MakeTile(by);
             Effect::NotifyOnTargeted(target.get(), aiming.get());
@@ -250,7 +250,7 @@ TEST_F(AchievementTest, EachListenerReportsJustWhenItsConditionHolds)
             Effect::NotifyTileUsed(dart.get());
         };
     };
-    const auto companionAtLevel = [this](int level)
+    const auto companionAtLevel = [](int level)
     {
         return [level]
         {

@@ -31,8 +31,6 @@ public:
     using BeltView::Attach;
     // The belt shown; the belt learns its view.
     void Attach(Belt& belt) override;
-    // The name the HUD still binds the hero's belt by.
-    void AttachBelt(Belt& belt) { Attach(belt); }
     Belt* GetBelt() const { return _belt; }
 
     // Slides away (keys are ignored from now until a slide back has ended).

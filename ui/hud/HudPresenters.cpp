@@ -137,7 +137,7 @@ public:
     {
         if (DungeonBeltView* view = DungeonViews::HeroBeltView())
         {
-            view->AttachBelt(belt);
+            view->Attach(belt);
         }
     }
     void HidePerkBar() override { PerkBar::Hide(); }
