@@ -30,14 +30,16 @@ const Table& TheTable()
         using Settings = StringResource::Settings;
         return Table{
             {"EN", "English", Settings::LANGUAGE_RESTART_MESSAGE_EN},
-            {"zh-CN", "中文", Settings::LANGUAGE_RESTART_MESSAGE_ZH_CN},
-            {"zh-TW", "Traditional Chinese", Settings::LANGUAGE_RESTART_MESSAGE_ZH_CN},
+            {"zh-CN", "中文", "下次启动游戏时，语言将切换为简体中文"},
+            {"zh-TW", "Traditional Chinese", "下次启动游戏时，语言将切换为简体中文"},
             {"es-ES", "Español", Settings::LANGUAGE_RESTART_MESSAGE_ES_ES},
-            {"jp-JP", "日本語", "The language will switch to Japanese when the game restarts"},
-            {"ru-RU", "Русский", "The language will switch to Russian when the game restarts"},
-            {"pl-PL", "Polski", "The language will switch to Polish when the game restarts"},
-            {"ko-KR", "한국어", "The language will switch to 한국어 when the game restarts"},
-            {"cs-CZ", "Czech", "The language will switch to Czech when the game restarts"},
+            // Each message is written in the language it announces: that is the language the
+            // player who picks it reads.
+            {"jp-JP", "日本語", "次回ゲーム起動時に、言語が日本語に切り替わります"},
+            {"ru-RU", "Русский", "Язык сменится на русский при следующем запуске игры"},
+            {"pl-PL", "Polski", "Język zmieni się na polski przy następnym uruchomieniu gry"},
+            {"ko-KR", "한국어", "다음에 게임을 시작하면 언어가 한국어로 바뀝니다"},
+            {"cs-CZ", "Čeština", "Jazyk se přepne na češtinu při příštím spuštění hry"},
         };
     }();
     return table;
