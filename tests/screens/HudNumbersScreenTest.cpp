@@ -1,35 +1,35 @@
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
+#include "engine/Handle.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
-#include "model/Belt.h"
-#include "model/Board.h"
-#include "model/SubDungeon.h"
-#include "engine/ui/Button.h"
-#include "model/Catalogue.h"
 #include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
-#include "model/Journey.h"
 #include "presenters/DungeonHud.h"
 #include "rules/BattleCalculator.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/RemoveTileFromBoardTask.h"
-#include "engine/Handle.h"
+#include "tests/support/WindowFixture.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/RewardsOverviewView.h"
+#include "ui/chrome/AcceptButton.h"
 #include "ui/chrome/OkCancelBottomBar.h"
-#include "tests/support/WindowFixture.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/TopBarView.h"
-#include "ui/chrome/AcceptButton.h"
-#include "ui/dungeon/DungeonViews.h"
 #include "ui/screens/BattleScreen.h"
-#include "ui/views/HeroCardView.h"
 #include "ui/views/HeartView.h"
+#include "ui/views/HeroCardView.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -160,8 +160,8 @@ TEST_F(HudNumbersScreenTest, TheHeroCardInBattleFollowsASwordAndAPotionTurnedOn)
     const auto shownAttack = [card] { return card->AttackText->Text(); };
     const auto modelAttack = [&]
     {
-        return std::to_string(BattleCalculator::CalculateDamageDoneByHero(
-            &hero, foe->AsMonster(), &TheBelt()));
+        return std::to_string(
+            BattleCalculator::CalculateDamageDoneByHero(&hero, foe->AsMonster(), &TheBelt()));
     };
     const auto shownHealth = [card] { return card->HeartView->HealthValue->Text(); };
     EXPECT_EQ(shownAttack(), modelAttack()) << "before the sword";
