@@ -2,6 +2,8 @@
 
 #include "profile/DailyChallengeApiClient.h"
 #include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "text/Languages.h"
 #include "text/strings/Misc.h"
 
 #include <algorithm>
@@ -18,7 +20,11 @@ void DailyBoard::Move(int delta)
 
 std::string DailyBoard::DateText() const
 {
-    return ShownDate().Format("MMMM dd");
+    // Written in the language the game is played in, with its own month names.
+    const std::shared_ptr<SaveData>& save = Storage::Instance().ActiveSave;
+    const engine::DateTime date = ShownDate();
+    return Languages::DayAndMonth(save != nullptr ? save->Language : Languages::English().Id,
+                                  date.Month(), date.Day());
 }
 
 std::string DailyBoard::TimeLeftToday(engine::DateTime nowUtc)

@@ -1,6 +1,7 @@
 #include "profile/DefaultPlatformClient.h"
 
 #include "engine/Log.h"
+#include "profile/PlayerName.h"
 
 #include <utility>
 
@@ -57,7 +58,7 @@ void DefaultPlatformClient::ReportAchievement(const std::string& id)
 
 std::string DefaultPlatformClient::GetUserName()
 {
-    return "DefaultUserName";
+    return std::string(PlayerName::PLATFORM_DEFAULT);
 }
 
 std::string DefaultPlatformClient::FallbackErrorMessage()

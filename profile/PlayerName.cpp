@@ -73,6 +73,29 @@ bool IsDropped(char32_t c)
 
 } // namespace
 
+bool PlayerName::IsUnset(std::string_view name)
+{
+    if (name.empty() || name == PLATFORM_DEFAULT)
+    {
+        return true;
+    }
+    constexpr std::string_view UNINITIALIZED = "uninitialized";
+    if (name.size() != UNINITIALIZED.size())
+    {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        const char c = name[i];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != UNINITIALIZED[i])
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string PlayerName::Clean(std::string_view typed)
 {
     std::vector<std::string_view> characters;

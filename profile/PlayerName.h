@@ -19,6 +19,13 @@ struct PlayerName
     // isolates, zero-width characters, the byte-order mark, line and paragraph separators),
     // blanks trimmed at both ends, at most MAX_LENGTH characters.
     static std::string Clean(std::string_view typed);
+
+    // The user name the desktop platform gives a profile before the player picks one.
+    static constexpr std::string_view PLATFORM_DEFAULT = "DefaultUserName";
+
+    // Whether the name is none the player chose: empty, the platform's placeholder, or the
+    // "uninitialized" mark in any letter case. Such a name is shown as an anonymous player.
+    static bool IsUnset(std::string_view name);
 };
 
 } // namespace game

@@ -34,6 +34,11 @@ public:
     static const Language& Korean();
     static const Language& Czech();
 
+    // A day of a month (1 to 12, day 1 to 31) as the language writes it in running text, with
+    // its own month names: "January 02", "2 января", "1月2日". A language it does not know
+    // writes it in English.
+    static std::string DayAndMonth(std::string_view languageId, int month, int day);
+
     // The offered languages in menu order.
     static std::span<const Language* const> AllLanguages();
 

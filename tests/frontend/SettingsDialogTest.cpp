@@ -210,6 +210,32 @@ TEST_F(SettingsDialogTest, FiveOpeningsLeaveOneHandlerOnEachControl)
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 1);
 }
 
+TEST_F(SettingsDialogTest, TheNameLineShowsAnAnonymousPlayerUntilThePlayerNamesThemselves)
+{
+    struct Case
+    {
+        std::string stored;
+        std::string shown;
+    };
+    const std::string anonymous = StringResource::Misc::AnonymousPlayer;
+    const Case cases[] = {
+        {"DefaultUserName", anonymous}, {"", anonymous},
+        {"UNINITIALIZED", anonymous},   {"Mira", "Mira"},
+        {"Default", "Default"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.stored);
+        Storage::Instance().ActiveSave->PlayerName = c.stored;
+        SettingsDialog& dialog = Opened();
+        const engine::TextLabel* label = FrontendLook::LabelOf(*dialog.UserNameButton());
+        ASSERT_NE(label, nullptr);
+        EXPECT_NE(label->Text().find(c.shown), std::string::npos) << label->Text();
+        EXPECT_EQ(label->Text().find("DefaultUserName"), std::string::npos);
+        Close();
+    }
+}
+
 TEST_F(SettingsDialogTest, TheLanguageListStartsOnTheLanguageInForceAndAChoiceWaitsForTheNextStart)
 {
     const auto all = Languages::AllLanguages();

@@ -157,14 +157,14 @@ TEST_F(TopBarTest, AttachingAgainSubscribesEachHandlerOnce)
     EXPECT_EQ(hero.Hp->Updated.SubscriberCount(), hp);
 }
 
-TEST_F(TopBarTest, GoldChangeUpdatesTheCounterButNotTheBarsGoldText)
+TEST_F(TopBarTest, GoldChangeUpdatesTheCounterAndTheBarsGoldText)
 {
     TopBarView& bar = ShownBar();
     auto* counter = bar.CoinView->GetComponent<CoinAmountView>();
-    const std::string before = TextOf(bar.XpText);
     Dungeon().UpdateGold(5);
     EXPECT_EQ(TextOf(counter->CoinAmount), std::to_string(Dungeon().Gold));
-    EXPECT_EQ(TextOf(bar.XpText), before) << "the gold tasks write the bar's own text";
+    EXPECT_EQ(TextOf(bar.XpText), std::to_string(Dungeon().Gold))
+        << "gold changed outside the gold tasks shows at once";
     TopBarPresenter::Get().SetGoldText(Dungeon().Gold);
     EXPECT_EQ(TextOf(bar.XpText), std::to_string(Dungeon().Gold));
     TopBarPresenter::Get().SetGoldText(std::nullopt);

@@ -42,6 +42,35 @@ protected:
     }
 };
 
+TEST_F(DailyBoardTest, TheDateIsWrittenWithThePlayersLanguagesMonthNames)
+{
+    struct Case
+    {
+        std::string language;
+        std::string january2;
+        std::string december29;
+    };
+    const Case cases[] = {
+        {"EN", "January 02", "December 29"},
+        {"zh-CN", "1月2日", "12月29日"},
+        {"jp-JP", "1月2日", "12月29日"},
+        {"ko-KR", "1월 2일", "12월 29일"},
+        {"es-ES", "2 de enero", "29 de diciembre"},
+        {"ru-RU", "2 января", "29 декабря"},
+        {"pl-PL", "2 stycznia", "29 grudnia"},
+        {"cs-CZ", "2. ledna", "29. prosince"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        Storage::Instance().ActiveSave->Language = c.language;
+        DailyBoard board(At(2027, 1, 2, 12, 0));
+        EXPECT_EQ(board.DateText(), c.january2);
+        board.Move(-4);
+        EXPECT_EQ(board.DateText(), c.december29);
+    }
+}
+
 TEST_F(DailyBoardTest, TheShownDateReachesFourDaysBackByCalendarDate)
 {
     DailyBoard board(At(2027, 1, 2, 23, 59));

@@ -148,6 +148,35 @@ TEST_F(LocalizerTest, RestartMessagesStayTheBuiltInTexts)
               Languages::SimplifiedChinese().RestartMessage);
 }
 
+TEST_F(LocalizerTest, EveryOfferedLanguageNamesItselfAndAnnouncesTheSwitchInItsOwnWords)
+{
+    struct Case
+    {
+        std::string id;
+        std::string name;
+        std::string restart;
+    };
+    const Case cases[] = {
+        {"EN", "English", "Language will switch to English the next time you start the game"},
+        {"zh-CN", "中文", "下次启动游戏时，语言将切换为简体中文"},
+        {"ru-RU", "Русский", "Язык сменится на русский при следующем запуске игры"},
+        {"jp-JP", "日本語", "次回ゲーム起動時に、言語が日本語に切り替わります"},
+        {"es-ES", "Español", "El idioma se cambiará a español la próxima vez que abras el juego"},
+        {"pl-PL", "Polski", "Język zmieni się na polski przy następnym uruchomieniu gry"},
+        {"ko-KR", "한국어", "다음에 게임을 시작하면 언어가 한국어로 바뀝니다"},
+        {"cs-CZ", "Čeština", "Jazyk se přepne na češtinu při příštím spuštění hry"},
+    };
+    ASSERT_EQ(Languages::AllLanguages().size(), std::size(cases));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.id);
+        const Languages::Language* language = Languages::LanguageById(c.id);
+        ASSERT_NE(language, nullptr);
+        EXPECT_EQ(language->DisplayName, c.name);
+        EXPECT_EQ(language->RestartMessage, c.restart);
+    }
+}
+
 TEST_F(LocalizerTest, OnlySimplifiedChineseSwitchesTheVoiceLines)
 {
     struct Case

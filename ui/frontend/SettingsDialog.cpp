@@ -41,6 +41,7 @@
 #include "profile/CurrentPlatform.h"
 #include "profile/FileWriteResult.h"
 #include "profile/HeroClass.h"
+#include "profile/PlayerName.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -896,7 +897,11 @@ void SettingsDialog::SyncUserName()
     }
     const SaveData* profile = Profile();
     std::string text = StringResource::Settings::Username;
-    const std::string name = profile != nullptr ? profile->PlayerName : std::string();
+    std::string name = profile != nullptr ? profile->PlayerName : std::string();
+    if (PlayerName::IsUnset(name))
+    {
+        name = StringResource::Misc::AnonymousPlayer;
+    }
     if (const std::size_t at = text.find("{0}"); at != std::string::npos)
     {
         text.replace(at, 3, name);

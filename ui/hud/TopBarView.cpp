@@ -351,7 +351,14 @@ void TopBarView::Attach(ViewModel* data)
     {
         _hpToken = _hero->Hp->Updated.Subscribe([this](int) { Sync(); });
     }
-    _coinsToken = dungeon->CoinsUpdated.Subscribe([this](int) { Sync(); });
+    // Gold changes by more ways than the gold tasks (a discard's reward, a rule's refund): the
+    // number follows the dungeon's own count.
+    _coinsToken = dungeon->CoinsUpdated.Subscribe(
+        [this](int)
+        {
+            WriteGold();
+            Sync();
+        });
     WriteGold();
     if (HeroBubbleView* bubble = Bubble.Get())
     {
@@ -435,7 +442,11 @@ void TopBarView::Dismiss()
     {
         deck->RemoveListeners();
     }
-    if (GetHero() == nullptr)
+    // A bar bound to no hero stays. One still bound to the hero of a dungeon that is over slides
+    // out all the same (the dungeon's end lets go of the dungeon before it puts the bar away):
+    // left up, it would hang over the screens between dungeons, and beside the next dungeon's
+    // own bar, with the numbers it last read.
+    if (_hero == nullptr)
     {
         return;
     }
