@@ -22,33 +22,9 @@ std::string Demangle(const char* mangled)
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
 }
 
-// Drops every qualifier before the last "::" that is not inside template arguments.
-std::string StripQualifiers(const std::string& name)
-{
-    int templateDepth = 0;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < name.size(); ++i)
-    {
-        const char c = name[i];
-        if (c == '<')
-        {
-            ++templateDepth;
-        }
-        else if (c == '>')
-        {
-            --templateDepth;
-        }
-        else if (c == ':' && templateDepth == 0 && i + 1 < name.size() && name[i + 1] == ':')
-        {
-            start = i + 2;
-            ++i;
-        }
-    }
-    return name.substr(start);
-}
-
-// Drops the leading namespaces and joins the enclosing classes with ".".
-std::string NestedName(const std::string& name)
+// The name cut at every "::" that is not inside template arguments: its qualifiers, then the
+// name itself.
+std::vector<std::string> QualifiedParts(const std::string& name)
 {
     std::vector<std::string> parts;
     int templateDepth = 0;
@@ -71,10 +47,25 @@ std::string NestedName(const std::string& name)
             ++i;
         }
     }
+    parts.push_back(name.substr(start));
+    return parts;
+}
+
+// Drops every qualifier.
+std::string StripQualifiers(const std::string& name)
+{
+    return QualifiedParts(name).back();
+}
+
+// Drops the leading namespaces and joins the enclosing classes with ".".
+std::string NestedName(const std::string& name)
+{
+    const std::vector<std::string> parts = QualifiedParts(name);
     std::string nested;
     bool isInClasses = false;
-    for (const std::string& part : parts)
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i)
     {
+        const std::string& part = parts[i];
         const bool isNamespace = part.empty() || part.front() == '(' ||
                                  std::islower(static_cast<unsigned char>(part.front())) != 0;
         if (isNamespace && !isInClasses)
@@ -84,7 +75,7 @@ std::string NestedName(const std::string& name)
         isInClasses = true;
         nested += part + ".";
     }
-    return nested + name.substr(start);
+    return nested + parts.back();
 }
 
 const std::string& CachedName(const std::type_info& type,
@@ -111,15 +102,8 @@ const std::string& NestedTypeName(const std::type_info& type)
 
 const std::string& SimpleTypeName(const std::type_info& type)
 {
-    static std::mutex mutex;
     static std::unordered_map<std::type_index, std::string> names;
-    std::lock_guard lock(mutex);
-    auto [it, inserted] = names.try_emplace(std::type_index(type));
-    if (inserted)
-    {
-        it->second = StripQualifiers(Demangle(type.name()));
-    }
-    return it->second;
+    return CachedName(type, &StripQualifiers, names);
 }
 
 } // namespace game
