@@ -146,6 +146,13 @@ void WindowFixture::Boot()
             Frames(10);
         }
     }
+    if (_window.empty() && !_closedWindow.empty())
+    {
+        // A restarted game the search did not list in time: the keys go to the window in front,
+        // which is the new one.
+        std::fprintf(stderr, "the restarted game's window was not listed; keeping the last id\n");
+        _window = _closedWindow;
+    }
     ASSERT_FALSE(_window.empty()) << "no window named Ninecell";
     Xdotool("windowfocus --sync " + _window);
 }
@@ -180,6 +187,7 @@ void WindowFixture::Close()
     _engine.reset();
     _audio.reset();
     // The window went with the backend: a restart looks for the new one.
+    _closedWindow = std::move(_window);
     _window.clear();
 }
 

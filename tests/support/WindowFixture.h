@@ -156,6 +156,7 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::backend::SdlBackend> _backend;
     std::string _window;
+    std::string _closedWindow;
     std::string _shots;
 };
 
