@@ -26,7 +26,7 @@
 #include "effects/base/selectors/TargetTypeAoe.h"
 #include "effects/base/selectors/TargetTypeFilter.h"
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
+#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"
 #include "effects/base/triggers/WhenMinionDies.h"
 #include "effects/base/triggers/WhenOtherTileInRowAcquired.h"

@@ -22,7 +22,7 @@
 #include "effects/base/providers/MissingHeroHealth.h"
 #include "effects/base/selectors/TargetTypeAllMinions.h"
 #include "effects/base/selectors/TargetTypeAllMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
+#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
 #include "effects/base/triggers/AfterAttacking.h"
 #include "effects/base/triggers/TriggerDefeatEnemy.h"
 #include "effects/base/triggers/TriggerThisAcquired.h"

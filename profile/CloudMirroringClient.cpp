@@ -16,6 +16,23 @@ constexpr const char* PROFILE_FILE = "save0.json";
 constexpr const char* RUN_FILE = "current_run.json";
 constexpr const char* HISTORY_FILE = "runs.json";
 
+// The cloud's copy of one of the files it keeps; nothing for any other file.
+void MirrorFile(const std::string& filename, const std::string& contents)
+{
+    if (filename == PROFILE_FILE)
+    {
+        CloudManager::WriteSave(contents);
+    }
+    else if (filename == RUN_FILE)
+    {
+        CloudManager::WriteCurrentRun(contents);
+    }
+    else if (filename == HISTORY_FILE)
+    {
+        CloudManager::WriteRuns(contents);
+    }
+}
+
 } // namespace
 
 engine::FileStatus CloudMirroringClient::WriteFile(const std::string& filename,
@@ -37,18 +54,7 @@ engine::FileStatus CloudMirroringClient::WriteFile(const std::string& filename,
         }
         return status;
     }
-    if (filename == PROFILE_FILE)
-    {
-        CloudManager::WriteSave(contents);
-    }
-    else if (filename == RUN_FILE)
-    {
-        CloudManager::WriteCurrentRun(contents);
-    }
-    else if (filename == HISTORY_FILE)
-    {
-        CloudManager::WriteRuns(contents);
-    }
+    MirrorFile(filename, contents);
     return status;
 }
 
@@ -73,18 +79,7 @@ void CloudMirroringClient::MirrorUnmirrored()
             engine::Log::Error("Cannot mirror " + filename + " into the cloud: " + error.what());
             continue;
         }
-        if (filename == PROFILE_FILE)
-        {
-            CloudManager::WriteSave(contents);
-        }
-        else if (filename == RUN_FILE)
-        {
-            CloudManager::WriteCurrentRun(contents);
-        }
-        else if (filename == HISTORY_FILE)
-        {
-            CloudManager::WriteRuns(contents);
-        }
+        MirrorFile(filename, contents);
     }
 }
 

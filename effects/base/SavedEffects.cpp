@@ -215,7 +215,7 @@
 #include "effects/base/selectors/TilesInSameRowAsTarget.h"
 #include "effects/base/selectors/targeted/TargetTypeBottomRowMonsters.h"
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
+#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
 #include "effects/base/triggers/AfterAttacking.h"
 #include "effects/base/triggers/TriggerDefeatEnemy.h"
 #include "effects/base/triggers/TriggerOnTargeted.h"

@@ -1,5 +1,4 @@
 #include "content/Campaign.h"
-#include "content/Campaigns.h"
 #include "content/CardPools.h"
 #include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
@@ -43,6 +42,7 @@
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
+#include "tests/dungeons/CampaignStart.h"
 #include "tests/dungeons/SaveComparison.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/EngineFixture.h"
@@ -54,7 +54,6 @@
 #include "tests/support/TempDataFolder.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/frontend/SceneNavigator.h"
-#include "ui/map/CampaignJourneys.h"
 
 #include <algorithm>
 #include <chrono>
@@ -159,16 +158,7 @@ protected:
     void StartCampaign(std::int32_t seed, HeroClass heroClass)
     {
         Pause();
-        CreateNewRunTask::Execute();
-        GameState& meta = *CurrentRun::Meta();
-        meta.Seed = seed;
-        meta.Rng = engine::Random(seed);
-        meta.Hero = HeroFactory::CreateHero(heroClass);
-        meta.GameMode = std::make_unique<GameModeCampaign>();
-        meta.CurrentCampaign = Campaigns::CampaignForHero(heroClass);
-        ASSERT_TRUE(CampaignJourneys::SetOut(meta, 1));
-        Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
-        LocationUtil::StartShowMap();
+        ASSERT_TRUE(QueueCampaignRun(seed, heroClass));
         Settle();
     }
 

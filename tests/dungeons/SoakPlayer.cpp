@@ -1,7 +1,6 @@
 #include "tests/dungeons/SoakPlayer.h"
 
 #include "content/Campaign.h"
-#include "content/Campaigns.h"
 #include "content/HeroFactory.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
@@ -67,11 +66,11 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
+#include "tests/dungeons/CampaignStart.h"
 #include "tests/dungeons/PlayerHooks.h"
 #include "tests/dungeons/SaveComparison.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/RunFixture.h"
-#include "ui/map/CampaignJourneys.h"
 
 #include <algorithm>
 #include <exception>
@@ -234,26 +233,6 @@ std::string SaveFile()
                : std::string();
 }
 
-// A campaign run of the hero, set out on the campaign's first location as the campaign map
-// does.
-void QueueCampaignRun(std::int32_t seed, HeroClass heroClass)
-{
-    CreateNewRunTask::Execute();
-    GameState& meta = *CurrentRun::Meta();
-    meta.Seed = seed;
-    meta.Rng = engine::Random(seed);
-    meta.Hero = HeroFactory::CreateHero(heroClass);
-    meta.GameMode = std::make_unique<GameModeCampaign>();
-    meta.CurrentCampaign = Campaigns::CampaignForHero(heroClass);
-    if (!CampaignJourneys::SetOut(meta, 1))
-    {
-        engine::Log::Error("soak: the campaign of the hero cannot set out");
-        return;
-    }
-    Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
-    LocationUtil::StartShowMap();
-}
-
 } // namespace
 
 // The replace screen answered at random: one of the belt's tiles given up, or cancelled.
@@ -412,7 +391,10 @@ void SoakPlayer::StartRun(const RunSetup& setup, std::int32_t runSeed)
     std::unique_ptr<DailyChallenge> modifier = ModifierFor(runSeed, setup.mode);
     if (setup.mode == "campaign")
     {
-        QueueCampaignRun(runSeed, setup.heroClass);
+        if (!testing::QueueCampaignRun(runSeed, setup.heroClass))
+        {
+            engine::Log::Error("soak: the campaign of the hero cannot set out");
+        }
     }
     else if (modifier == nullptr)
     {

@@ -27,7 +27,7 @@
 #include "effects/base/selectors/TilesInSameRowAsTarget.h"
 #include "effects/base/selectors/targeted/TargetTypeBottomRowMonsters.h"
 #include "effects/base/selectors/targeted/TargetTypeNonBossMonsters.h"
-#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
+#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
 #include "model/Ability.h"
 #include "model/Item.h"
 #include "model/Minion.h"

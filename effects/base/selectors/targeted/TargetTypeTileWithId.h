@@ -9,7 +9,8 @@ namespace game
 {
 
 // Lists the tiles of one id on the board, in cell order; its card shows at once whether it can
-// be activated.
+// be activated. The file keeps the name run saves know the selector by
+// ("TargetedEffect.TargetTypeTileWithId").
 class TargetedEffect::TargetTypeSpecificTileType final : public RefusingSelector
 {
 public:

@@ -1,4 +1,4 @@
-#include "effects/base/selectors/targeted/TargetTypeSpecificTileType.h"
+#include "effects/base/selectors/targeted/TargetTypeTileWithId.h"
 
 #include "effects/base/selectors/SelectorSupport.h"
 #include "engine/json/ObjectMapping.h"
