@@ -260,14 +260,7 @@ TEST_F(AcceptButtonScreenTest, ATargetedPotionInBattleIsThrownAtTheMonsterThroug
     AddTileToBeltTask::Execute(potion, true, false, nullptr);
     Idle();
     std::shared_ptr<Tile> foe;
-    for (const auto& tile : TheBoard().SafeNonNullTiles())
-    {
-        foe = foe == nullptr && tile->AsMonster() != nullptr ? tile : foe;
-    }
-    ASSERT_NE(foe, nullptr) << "the seeded board holds a monster";
-    Click(*ViewOf(*foe));
-    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
-    Idle();
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
 
     // In battle the potion needs no target: its button throws it at the monster fought.
     Key(std::to_string(TheBelt().IndexOfTile(potion.get()) + 1));

@@ -145,14 +145,7 @@ TEST_F(HudNumbersScreenTest, TheHeroCardInBattleFollowsASwordAndAPotionTurnedOn)
     }
     Idle();
     std::shared_ptr<Tile> foe;
-    for (const auto& tile : TheBoard().SafeNonNullTiles())
-    {
-        foe = foe == nullptr && tile->AsMonster() != nullptr ? tile : foe;
-    }
-    ASSERT_NE(foe, nullptr) << "the seeded board holds a monster";
-    Click(*ViewOf(*foe));
-    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
-    Idle();
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
     auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
     ASSERT_NE(screen, nullptr);
     HeroCardView* card = screen->HeroCard();

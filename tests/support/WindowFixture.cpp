@@ -28,6 +28,7 @@
 #include "model/Hero.h"
 #include "model/Journey.h"
 #include "model/Tile.h"
+#include "presenters/BattleScene.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/JourneyMapScreen.h"
 #include "profile/SaveData.h"
@@ -205,6 +206,20 @@ void WindowFixture::OpenHeroConfirmation(std::size_t card)
     ASSERT_NE(cards[card].Get(), nullptr);
     Click(*cards[card].Get());
     ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
+    Idle();
+}
+
+void WindowFixture::ClickFirstMonsterIntoBattle(std::shared_ptr<Tile>& foe)
+{
+    foe = nullptr;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        foe = foe == nullptr && tile->AsMonster() != nullptr ? tile : foe;
+    }
+    ASSERT_NE(foe, nullptr) << "the seeded board holds a monster";
+    ASSERT_NE(ViewOf(*foe), nullptr);
+    Click(*ViewOf(*foe));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
     Idle();
 }
 

@@ -97,6 +97,10 @@ protected:
     // A run of the hero on a fixed seed, its first dungeon dealt and the timeline idle, with
     // an empty belt and the gold given (the board's prices then never stand in the way), the
     // top bar up as the dungeon's start shows it.
+    // The first monster of the board (given back in foe) clicked, up to its battle screen at
+    // rest.
+    void ClickFirstMonsterIntoBattle(std::shared_ptr<Tile>& foe);
+
     void StartSeededDungeon(HeroClass hero = HeroClass::warrior, int gold = 60,
                             std::int32_t seed = SEED);
 
