@@ -216,8 +216,8 @@ struct ClassPerkBuilders
             .Texts(P::BattleMage, P::BattleMageDescription, {BATTLEMAGE_REDUCTION})
             .PerkColor(C::Yellow)
             .Sticker(A::Battlemage)
-            // A class list that names no class a hero plays: the perk is offered to nobody.
-            .Classes({H::unknown})
+            // A class text that holds no class's name: the perk is offered to nobody.
+            .ClassesText("abc")
             .MakesEffect(
                 []
                 {

@@ -3,6 +3,7 @@
 #include "effects/base/Effect.h"
 #include "model/Processor.h"
 #include "model/Trait.h"
+#include "profile/HeroClassNames.h"
 #include "text/StringResource.h"
 
 #include <utility>
@@ -46,7 +47,17 @@ PerkBuilder& PerkBuilder::Sticker(const char* assetName)
     return *this;
 }
 
-PerkBuilder& PerkBuilder::Classes(std::vector<HeroClass> classes)
+PerkBuilder& PerkBuilder::Classes(const std::vector<HeroClass>& classes)
+{
+    std::string joined;
+    for (const HeroClass heroClass : classes)
+    {
+        joined += (joined.empty() ? "" : ",") + HeroClassName(heroClass);
+    }
+    return ClassesText(std::move(joined));
+}
+
+PerkBuilder& PerkBuilder::ClassesText(std::string classes)
 {
     _perk->IncludedClasses = std::move(classes);
     return *this;

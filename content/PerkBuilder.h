@@ -34,7 +34,10 @@ public:
                        std::initializer_list<int> arguments = {});
     PerkBuilder& PerkColor(engine::Color color);
     PerkBuilder& Sticker(const char* assetName);
-    PerkBuilder& Classes(std::vector<HeroClass> classes);
+    // The classes' saved names joined by "," in the order given.
+    PerkBuilder& Classes(const std::vector<HeroClass>& classes);
+    // The class text as it is, even one that names no class.
+    PerkBuilder& ClassesText(std::string classes);
     PerkBuilder& Starting();
     PerkBuilder& MakesProcessor(ProcessorMaker maker);
     PerkBuilder& MakesEffect(EffectMaker maker);

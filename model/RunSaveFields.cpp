@@ -14,9 +14,14 @@
 #include "model/ShopViewModel.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "profile/HeroClassNames.h"
 #include "rules/RunModifiers.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace game
@@ -94,6 +99,48 @@ int HexDigit(char c)
         return c - 'A' + 10;
     }
     return -1;
+}
+
+// The classes a perk is offered to, written as one text of names joined by ",". Saves of
+// earlier builds hold a list of class names, which reads as the same text.
+void IncludedClassesField(engine::ObjectMapper& mapper, std::string& classes)
+{
+    constexpr std::string_view KEY = "IncludedClasses";
+    if (mapper.IsWriting())
+    {
+        mapper.Field(KEY, classes);
+        return;
+    }
+    engine::JsonValue read;
+    if (!mapper.Field(KEY, read))
+    {
+        return;
+    }
+    if (read.is_string())
+    {
+        classes = read.get<std::string>();
+        return;
+    }
+    if (!read.is_array())
+    {
+        FailField(KEY, "expected a text of class names");
+    }
+    std::string joined;
+    for (std::size_t i = 0; i < read.size(); ++i)
+    {
+        const auto names = EnumNames(HeroClass{});
+        const bool isClass =
+            read[i].is_string() &&
+            std::any_of(names.begin(), names.end(),
+                        [&](const auto& name)
+                        { return name.name == read[i].get_ref<const std::string&>(); });
+        if (!isClass)
+        {
+            FailField(std::string(KEY) + "[" + std::to_string(i) + "]", "expected a class name");
+        }
+        joined += (joined.empty() ? "" : ",") + read[i].get<std::string>();
+    }
+    classes = std::move(joined);
 }
 
 } // namespace
@@ -338,7 +385,7 @@ void Describe(engine::ObjectMapper& mapper, Trait& perk)
     mapper.Field("Name", perk.Name);
     mapper.Field("Description", perk.Description);
     mapper.Field("TraitAssetPath", perk.TraitAssetPath);
-    mapper.Field("IncludedClasses", perk.IncludedClasses);
+    IncludedClassesField(mapper, perk.IncludedClasses);
     mapper.Field("IsStartingPerk", perk.IsStartingPerk);
     mapper.Field("Color", perk.Color);
     mapper.Field("Processor", perk.Processor);

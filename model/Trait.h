@@ -39,7 +39,9 @@ public:
     std::string Name;
     std::string Description;
     std::string TraitAssetPath;
-    std::vector<HeroClass> IncludedClasses;
+    // The saved names of the hero classes the perk is offered to, joined by ","; empty offers it
+    // to every class. A class is offered the perk when its name is part of the text.
+    std::string IncludedClasses;
     bool IsStartingPerk = false;
     engine::Color Color = engine::Color::White();
     std::shared_ptr<game::Processor> Processor;

@@ -7,6 +7,7 @@
 #include "model/Hero.h"
 #include "model/Processor.h"
 #include "model/Trait.h"
+#include "profile/HeroClassNames.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,9 +30,8 @@ PerkUtil::PerkListForHero(HeroClass heroClass, const std::vector<std::shared_ptr
         {
             continue;
         }
-        const auto& classes = perk->IncludedClasses;
-        if (classes.empty() ||
-            std::find(classes.begin(), classes.end(), heroClass) != classes.end())
+        const std::string& classes = perk->IncludedClasses;
+        if (classes.empty() || classes.find(HeroClassName(heroClass)) != std::string::npos)
         {
             perks.push_back(perk);
         }

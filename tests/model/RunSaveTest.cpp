@@ -664,6 +664,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"AttackPastThePattern",
                     Changed([](auto& json)
                             { json["_dungeonState"]["Board"]["Tiles"][4]["AttackIndex"] = 7; })},
+        BadFileCase{"PerkClassesAsANumber",
+                    Changed([](auto& json)
+                            { json["_dungeonState"]["Hero"]["Perks"][0]["IncludedClasses"] = 3; })},
+        BadFileCase{"UnknownClassInAnEarlierPerkClassList",
+                    Changed(
+                        [](auto& json) {
+                            json["_dungeonState"]["Hero"]["Perks"][0]["IncludedClasses"] = {
+                                "warrior", "wizard"};
+                        })},
         BadFileCase{
             "DescriptionArgumentOfUnknownKind",
             Changed(
@@ -702,6 +711,26 @@ TEST_F(RunSaveTest, DescriptionArgumentsAreTaggedTexts)
     const engine::JsonValue json = engine::ParseJson(SaveNow());
     const engine::JsonValue& args = json["_dungeonState"]["Belt"]["Tiles"][0]["DescriptionArgs"];
     EXPECT_EQ(args, engine::JsonValue::parse(R"([{"$type": "String", "$content": "3"}])"));
+}
+
+// A perk's classes are one text of names joined by ","; a save of an earlier build, which kept
+// them as a list of names, reads as that text and is written back as the text.
+TEST_F(RunSaveTest, APerksClassesAreSavedAsOneTextAndAnEarlierListReadsAsIt)
+{
+    InstallMidDungeonRun();
+    // The dungeon hero's perks come back as saved; the run hero's are taken from the catalogue.
+    CurrentRun::Dungeon()->Hero->Perks[0]->IncludedClasses = "warrior,priest";
+    engine::JsonValue json = engine::ParseJson(SaveNow());
+    engine::JsonValue& classes = json["_dungeonState"]["Hero"]["Perks"][0]["IncludedClasses"];
+    EXPECT_EQ(classes, "warrior,priest");
+
+    classes = {"mage", "hunter"};
+    WriteDataFile(FILE_NAME, json.dump());
+    CurrentRun::Load();
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr);
+    EXPECT_EQ(CurrentRun::Dungeon()->Hero->Perks[0]->IncludedClasses, "mage,hunter");
+    EXPECT_EQ(engine::ParseJson(SaveNow())["_dungeonState"]["Hero"]["Perks"][0]["IncludedClasses"],
+              "mage,hunter");
 }
 
 // Every registered class of a base, alone in a holder of the base: written, read back and

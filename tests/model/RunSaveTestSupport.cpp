@@ -124,7 +124,7 @@ std::shared_ptr<Trait> BuildTough()
     auto perk = std::make_shared<Trait>();
     perk->Name = "Tough";
     perk->Description = "Take less damage";
-    perk->IncludedClasses = {HeroClass::warrior};
+    perk->IncludedClasses = "warrior";
     perk->Color = engine::Color{1.0f, 0.5f, 0.0f, 1.0f};
     perk->EffectGenerator = []
     { return std::make_shared<ApplyNTimes>(1, std::make_shared<Effect>()); };

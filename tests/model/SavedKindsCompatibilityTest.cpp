@@ -72,6 +72,22 @@ const std::map<std::string, std::string>& RenamedMembers()
     return renamed;
 }
 
+// Members whose stored form changed: the value an earlier build stored, as written now. A perk's
+// classes were a list of names and are one text of them joined by ",".
+engine::JsonValue AsWrittenNow(const std::string& key, const engine::JsonValue& stored)
+{
+    if (key == "IncludedClasses" && stored.is_array())
+    {
+        std::string joined;
+        for (const auto& name : stored)
+        {
+            joined += (joined.empty() ? "" : ",") + name.get<std::string>();
+        }
+        return joined;
+    }
+    return stored;
+}
+
 // Whether every member the stored JSON holds is written again with the same value, a renamed
 // member under its new key only; members a later build added to a class may come on top.
 bool WritesBackEverythingStored(const engine::JsonValue& stored, const engine::JsonValue& written)
@@ -95,7 +111,8 @@ bool WritesBackEverythingStored(const engine::JsonValue& stored, const engine::J
                 }
                 key = renamed->second;
             }
-            if (!written.contains(key) || !WritesBackEverythingStored(value, written[key]))
+            if (!written.contains(key) ||
+                !WritesBackEverythingStored(AsWrittenNow(storedKey, value), written[key]))
             {
                 ADD_FAILURE() << "the member \"" << key << "\" is not written back as stored";
                 return false;
