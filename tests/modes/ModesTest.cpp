@@ -486,6 +486,32 @@ INSTANTIATE_TEST_SUITE_P(LastCell, MarksWallTest,
                                            std::make_pair("HealthPotion", false)),
                          [](const auto& info) { return std::string(info.param.first); });
 
+// The last free cell taken by what a slain monster leaves in its place (a corrupted monster's
+// curse): a curse that can neither be taken nor discarded walls the board in as a dealt one
+// does, a tile the hero can take plays on.
+TEST_P(MarksWallTest, EightMarksEndTheRunWhenASlainMonstersTileCannotLeave)
+{
+    const auto& [left, defeat] = GetParam();
+    StartSpire();
+    FillBoard("ReapersCurse", 0, 8);
+    auto monster = Make<Monster>("Gobloid");
+    monster->AddEffect(
+        std::make_shared<ReplaceDeadMonsterWithTile>(std::make_shared<TileByNameProvider>(left)));
+    monster->Hp = std::make_unique<Stat>(1);
+    monster->Armor = 0;
+    Place(monster, 8);
+    DeckOf({"Gobloid", "Gobloid"});
+    TheHero().Attack = std::make_unique<Stat>(20);
+    EnterBattle(*monster);
+    Fight(*monster);
+    Settle();
+
+    ASSERT_NE(TheBoard().Tiles[8], nullptr);
+    ASSERT_EQ(TheBoard().Tiles[8]->Id, left) << BoardIds();
+    EXPECT_EQ(TheHero().CurrentHp() == 0, defeat);
+    EXPECT_EQ(TheHero().IsDeathProcessed(), defeat);
+}
+
 // The stairs monster slain while another rule offers a tile for its cell: the stairs take the
 // cell, the other tile goes into the deck, four marks are conjured and the empty floor leaves.
 TEST_F(ModesTest, TheStairsTakeTheSlainMonstersCellBeforeAnyOtherCandidate)

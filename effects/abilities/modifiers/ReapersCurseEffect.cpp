@@ -434,6 +434,12 @@ void ReapersCurseEffect::ModifyTileListToReplaceDeadMonsterWith(TileList& possib
 
 void ReapersCurseEffect::OnTileAddedViaReplace(game::Tile* tile)
 {
+    // A tile put in a slain monster's cell (a curse left by a corrupted monster) can wall the
+    // board in as well as a dealt one.
+    if (IsBoardWalledInByMarks())
+    {
+        EndIfBoardIsFullOfMarks();
+    }
     if (!IsId(tile, STAIRS))
     {
         return;
