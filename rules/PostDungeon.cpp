@@ -21,6 +21,7 @@
 #include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
 #include "rules/RewardsOverview.h"
+#include "rules/ShopUtil.h"
 #include "text/strings/Errors.h"
 
 #include <memory>
@@ -124,8 +125,10 @@ void PostDungeon::Go()
     {
         return;
     }
-    // The deck is looked at first: a refused Go keeps whatever the timeline still holds.
-    if (!HeroUtil::IsDeckValid(meta->Hero.get(), meta->HeroDeck))
+    // The deck is looked at first: a refused Go keeps whatever the timeline still holds. A deck
+    // the player may not change (a modifier that deals its own cards into it) is never refused:
+    // nothing could make it fit, and the run would wait at the bar for ever.
+    if (ShopUtil::CanTrash() && !HeroUtil::IsDeckValid(meta->Hero.get(), meta->HeroDeck))
     {
         ToastPresenter::Get().ShowError(StringResource::Errors::TOO_MANY_CARDS, TOAST_SECONDS);
         return;

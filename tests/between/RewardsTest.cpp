@@ -25,6 +25,8 @@
 #include "rules/HeroUtil.h"
 #include "rules/PostDungeon.h"
 #include "rules/RewardsOverview.h"
+#include "rules/RunModifiers.h"
+#include "rules/ShopUtil.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Installed.h"
 #include "tests/support/RunFixture.h"
@@ -380,6 +382,35 @@ TEST_F(RewardsTest, GoIsRefusedWhileTheDeckIsTooBigAndKeepsTheQueuedWork)
     screens->pressGo();
     screens->pressGo();
     EXPECT_EQ(toasts->errors.size(), 1u);
+    EXPECT_EQ(screens->departures, 1);
+    EXPECT_EQ(map->shownAt, std::vector<int>{1});
+    EXPECT_FALSE(PostDungeon::IsAtUpgradeBar());
+}
+
+// A run whose modifier deals its own cards into the hero deck and forbids changing it: a deck
+// grown past its limit cannot be trashed down, so it does not hold the run at the bar.
+TEST_F(RewardsTest, GoLeavesWithATooBigDeckThePlayerMayNotChange)
+{
+    Installed<BetweenDungeonScreens, HeldScreens> screens;
+    Installed<JourneyMapScreen, MapRecorder> map;
+    Installed<ToastPresenter, ToastRecorder> toasts;
+    for (auto& reward : Meta().CurrentJourney->Dungeons[0]->Rewards)
+    {
+        reward->IsCompleted = true;
+    }
+    Meta().CustomModifiers = std::make_unique<PiratesBooty>();
+    ASSERT_FALSE(ShopUtil::CanTrash());
+    Deck<Tile>& deck = Meta().HeroDeck;
+    while (HeroUtil::IsDeckValid(Meta().Hero.get(), deck))
+    {
+        deck.AddCard(CardPools::RandomCardsForHero(HeroClass::warrior, 1, {}, 0, nullptr).front());
+    }
+    PostDungeon::SetupBottomBar();
+    ASSERT_EQ(screens->bars, 1);
+
+    screens->pressGo();
+
+    EXPECT_TRUE(toasts->errors.empty());
     EXPECT_EQ(screens->departures, 1);
     EXPECT_EQ(map->shownAt, std::vector<int>{1});
     EXPECT_FALSE(PostDungeon::IsAtUpgradeBar());
