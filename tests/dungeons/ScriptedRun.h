@@ -122,6 +122,11 @@ public:
     // Hears a line for each move the player makes and each dungeon it enters, when set: the
     // full-run tool prints them to show how a run went.
     std::function<void(const std::string& line)> trace;
+    // When set, the player weighs each move on the board as a careful player thinks a move
+    // through: every move the screens allow (a take, a discard, a fight, or the move it would
+    // make anyway) is tried on a copy of the run, the run's own save, and played on by the
+    // plain player to the dungeon's end; the move whose dungeon ends best is the one made.
+    bool looksAhead = false;
 
     // Needs the engine installed (EngineHost). The content's deck builder deals the dungeons
     // and the game's card pools are loaded; the player's own views and target picking are
@@ -147,7 +152,34 @@ private:
         int hpLost = 0;
     };
 
+    // A first move the player may weigh: a board tile taken, discarded or fought, a belt tile
+    // used (slot), or (neither cell nor slot) the move the plain player makes.
+    struct Move
+    {
+        players::BoardTap tap;
+        int cell = -1;
+        int slot = -1;
+    };
+    // What the player keeps in mind across moves, kept aside while it tries a move.
+    struct Memory
+    {
+        std::set<std::string> fled;
+        std::set<std::string> aimed;
+        std::set<std::string> refusedTiers;
+        int replaceSlot = -1;
+        int enteredIndex = -1;
+    };
+
     void PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome);
+    // The move whose trial ends the dungeon best, made; false when there was no choice to weigh
+    // (the plain player's move is made then).
+    bool LookAhead(Outcome& outcome);
+    std::vector<Move> CandidateMoves() const;
+    void MakeMove(const Move& move, Outcome& outcome);
+    // Plays the move on the run as it is, then on to the dungeon's end; how well it ended.
+    long TryMove(const Move& move);
+    // The run put back as it was saved, with the player's views of the old one forgotten.
+    void Restore(const std::string& saved, const Memory& memory);
     void StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome);
     void NoteEntered(Outcome& outcome);
     // One move on the board: a tile taken or discarded, an ability aimed, or a fight.
@@ -211,6 +243,8 @@ private:
     std::set<std::string> _aimed;
     // The companion's tier abilities that refused their payment in this dungeon.
     std::set<std::string> _refusedTiers;
+    // Set while a move is being tried on a copy of the run.
+    bool _isTrying = false;
 };
 
 } // namespace game::scripted
