@@ -39,6 +39,7 @@
 #include "model/ShopViewModel.h"
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
+#include "presenters/BattleScene.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
 #include "presenters/headless/HeadlessBetweenDungeonScreens.h"
@@ -57,7 +58,6 @@
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
-#include "tasks/FleeBattleTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
@@ -1209,8 +1209,14 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
             HasFightingMinion() || (outlivesBlow && (hasFled || Weigh(monster).isWon));
         // A flight costs a parting blow and is worth it only while the board has another way
         // on: a card to discard for health or another fight. Each monster is fled once a
-        // dungeon, so the player never walks away from the same fight for ever.
-        if (!survives && !hasFled && _fled.count(monster.Guid) == 0 && TheBoard() != nullptr)
+        // dungeon, so the player never walks away from the same fight for ever. The battle
+        // screen's own buttons are pressed: before the hero's first blow it offers only the
+        // way back, which costs nothing, and the flee button after it.
+        BattleScene* scene = BattleScene::Current();
+        const bool mayFlee = scene != nullptr && scene->IsFleeButtonShown();
+        const bool mayStepBack = scene != nullptr && scene->IsCancelButtonShown();
+        if (!survives && !hasFled && (mayFlee || mayStepBack) && _fled.count(monster.Guid) == 0 &&
+            TheBoard() != nullptr)
         {
             int otherTiles = 0;
             for (const auto& cell : TheBoard()->Tiles)
@@ -1222,9 +1228,17 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
                 hasFled = true;
                 _fled.insert(monster.Guid);
                 ++outcome.flights;
-                Trace("flees from " + monster.Id);
-                Tap(std::make_shared<FleeBattleTask>());
-                Settle(outcome, "fleeing from " + monster.Id);
+                Trace((mayFlee ? "flees from " : "steps back from ") + monster.Id);
+                Pause();
+                if (mayFlee)
+                {
+                    scene->ClickFlee();
+                }
+                else
+                {
+                    scene->ClickCancel();
+                }
+                Settle(outcome, "leaving the battle with " + monster.Id);
                 continue;
             }
         }

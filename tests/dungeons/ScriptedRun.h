@@ -54,8 +54,8 @@ struct Outcome
     int dungeonsCompleted = 0;
     int battles = 0;
     int actions = 0;
-    // Battles left by the flee button, and belt tiles used through their button or aimed at a
-    // monster.
+    // Battles left by the battle screen's flee button (or its way back, before the hero's first
+    // blow), and belt tiles used through their button or aimed at a monster.
     int flights = 0;
     int uses = 0;
     // The levels the hunter's companion gained through the tier abilities of its own belt.
