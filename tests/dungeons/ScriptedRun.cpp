@@ -673,8 +673,26 @@ std::vector<ScriptedRun::Move> ScriptedRun::CandidateMoves() const
     for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
     {
         const std::shared_ptr<Tile> tile = dungeon->Belt->TileAt(slot);
-        if (tile == nullptr || tile->IsCurse || tile->RequiresTarget() ||
+        if (tile == nullptr || tile->IsCurse ||
             !BeltUtil::CanActivateTile(hero, *tile, *dungeon->Belt))
+        {
+            continue;
+        }
+        // A targeted ability aimed at each monster in turn.
+        if (tile->AsAbility() != nullptr && tile->RequiresTarget() &&
+            !dungeon->Belt->IsTileSelected(tile.get()))
+        {
+            for (int cell = 0; cell < static_cast<int>(dungeon->Board->Tiles.size()); ++cell)
+            {
+                const auto& onCell = dungeon->Board->Tiles[static_cast<std::size_t>(cell)];
+                if (onCell != nullptr && onCell->AsMonster() != nullptr)
+                {
+                    moves.push_back(Move{players::BoardTap::Select, cell, slot});
+                }
+            }
+            continue;
+        }
+        if (tile->RequiresTarget())
         {
             continue;
         }
@@ -690,6 +708,14 @@ std::vector<ScriptedRun::Move> ScriptedRun::CandidateMoves() const
 
 void ScriptedRun::MakeMove(const Move& move, Outcome& outcome)
 {
+    if (move.slot >= 0 && move.cell >= 0)
+    {
+        if (!AimAt(move.slot, move.cell, outcome))
+        {
+            PlayBoard(outcome);
+        }
+        return;
+    }
     if (move.slot >= 0)
     {
         const std::shared_ptr<Tile> tile = TheDungeon()->Belt->TileAt(move.slot);
@@ -718,6 +744,37 @@ void ScriptedRun::MakeMove(const Move& move, Outcome& outcome)
     _aimed.clear();
     EquipPassives();
     Fight(*tile->AsMonster(), outcome);
+}
+
+bool ScriptedRun::AimAt(int slot, int cell, Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    const std::shared_ptr<Tile> tile = dungeon.Belt->TileAt(slot);
+    const std::shared_ptr<Tile> target = dungeon.Board->Tiles.at(static_cast<std::size_t>(cell));
+    if (tile == nullptr || target == nullptr)
+    {
+        return false;
+    }
+    _targeting->taps.clear();
+    Pause();
+    Select(*tile);
+    const auto mark = _targeting->taps.find(target->Guid);
+    if (mark == _targeting->taps.end() || mark->second.target != target.get())
+    {
+        // Not a target it may be aimed at: back to waiting in the belt.
+        if (dungeon.Belt->IsTileSelected(tile.get()))
+        {
+            Select(*tile);
+        }
+        return false;
+    }
+    _aimed.insert(tile->Guid);
+    Trace("aims " + tile->Id + " at " + target->Id + " in cell " + std::to_string(cell));
+    const auto onTargeted = mark->second.onTargeted;
+    onTargeted(target.get());
+    ++outcome.uses;
+    Settle(outcome, "aiming " + tile->Id);
+    return true;
 }
 
 long ScriptedRun::TryMove(const Move& move)

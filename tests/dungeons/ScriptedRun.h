@@ -2,20 +2,22 @@
 
 // A whole standard journey played headless with the real catalogue by a scripted player that
 // plays fairly with the hero's real numbers and by the screens' rules: it makes only the board
-// taps the screens allow, and uses its tiles through the game's own buttons, which spend them.
-// Before every blow it equips its weapons and armour (and takes them off for a fight it wins
-// about as cheaply without them), and spends the abilities that help in a fight that costs
-// health, paying a button's health price only with health to spare; it aims a targeted ability
-// at the monster where it hurts most, readies its out-of-battle tiles before a fight, picks the
-// fight it can win, takes what it wants and can afford into the belt (its last slot kept from a
-// card of no use to it), discards for health while hurt, and flees or heals when the battle
-// forecast says the next blow kills it. The hunter levels her
-// companion and uses its pet abilities from the companion's own belt; the priest takes a tile
-// that changes her form when that form pays. Between dungeons it takes its perk and treasure and
-// buys what it wants in the shop. Nothing heals it between presses. A hardy player's hero
-// instead enters every dungeon with hit points and attack to spare, for the tests that need the
-// journey played to its end. Shared by the dungeon tests and the full-run benchmark, so it holds
-// no test assertions: what went wrong is written into the outcome.
+// taps the screens allow, uses its tiles through the game's own buttons, which spend them, and
+// leaves a battle through the battle screen's own buttons. Before every blow it equips its
+// weapons and armour (and takes them off for a fight it wins about as cheaply without them), and
+// spends the abilities that help in a fight that costs health, paying a button's health price
+// only with health to spare; it aims a targeted ability at the monster where it hurts most,
+// readies its out-of-battle tiles before a fight, picks the fight it can win, takes what it
+// wants and can afford into the belt (its last slot kept from a card of no use to it), discards
+// for health while hurt, and flees or heals when the battle forecast says the next blow kills
+// it. The hunter levels her companion and uses its pet abilities from the companion's own belt;
+// the priest takes a tile that changes her form when that form pays. Between dungeons it takes
+// its perk and treasure and buys what it wants in the shop. Nothing heals it between presses. A
+// careful player (looksAhead) plays the same way but thinks each move on the board through
+// first, on copies of the run. A hardy player's hero instead enters every dungeon with hit
+// points and attack to spare, for the tests that need the journey played to its end. Shared by
+// the dungeon tests and the full-run benchmark, so it holds no test assertions: what went wrong
+// is written into the outcome.
 
 #include "engine/MonotonicClock.h"
 #include "profile/HeroClass.h"
@@ -152,8 +154,9 @@ private:
         int hpLost = 0;
     };
 
-    // A first move the player may weigh: a board tile taken, discarded or fought, a belt tile
-    // used (slot), or (neither cell nor slot) the move the plain player makes.
+    // A first move the player may weigh: a board tile taken, discarded or fought (cell), a belt
+    // tile used (slot), a targeted one aimed (both), or (neither) the move the plain player
+    // makes.
     struct Move
     {
         players::BoardTap tap;
@@ -176,6 +179,9 @@ private:
     bool LookAhead(Outcome& outcome);
     std::vector<Move> CandidateMoves() const;
     void MakeMove(const Move& move, Outcome& outcome);
+    // The targeted ability of the belt's slot aimed at the board's cell; false when the cell is
+    // not one of its targets.
+    bool AimAt(int slot, int cell, Outcome& outcome);
     // Plays the move on the run as it is, then on to the dungeon's end; how well it ended.
     long TryMove(const Move& move);
     // The run put back as it was saved, with the player's views of the old one forgotten.
