@@ -313,6 +313,7 @@ double PlayCarefulJourneys(scripted::ScriptedRun& run, HeroClass heroClass, int 
         EXPECT_EQ(outcome.stuck, "");
         EXPECT_EQ(outcome.failure, "");
         EXPECT_EQ(outcome.refusedTaps, std::vector<std::string>{}) << "taps the screens refuse";
+        EXPECT_EQ(outcome.trialFailures, std::vector<std::string>{}) << "a move tried broke";
         EXPECT_TRUE(outcome.hasEnded);
         EXPECT_NE(outcome.isVictory, outcome.heroDied);
         EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";

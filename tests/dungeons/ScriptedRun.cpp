@@ -4,6 +4,7 @@
 #include "content/TileFactory.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
+#include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -68,6 +69,7 @@
 #include <cctype>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -478,16 +480,24 @@ Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
     // A task that throws is logged and skipped (by the timeline, or by the action task itself),
     // and the run goes on; the outcome still counts it as a failure.
     const engine::EventToken token = engine::Log::Received().Subscribe(
-        [&outcome](engine::LogLevel level, const std::string& line)
+        [this, &outcome](engine::LogLevel level, const std::string& line)
         {
             if (level != engine::LogLevel::Error)
             {
                 return;
             }
-            // Only those lines touch the outcome: other threads log too.
+            // Only those lines touch the outcome: other threads log too. A failure in a trial
+            // on a copy of the run is the trial's.
             const bool isFailure = line.rfind(Timeline::RECOVERY_MESSAGE, 0) == 0 ||
                                    line.rfind(ActionTask::THREW_MESSAGE, 0) == 0;
-            if (isFailure && outcome.failure.empty())
+            if (isFailure && _isTrying)
+            {
+                if (_trialFailure.empty())
+                {
+                    _trialFailure = line;
+                }
+            }
+            else if (isFailure && outcome.failure.empty())
             {
                 outcome.failure = line;
             }
@@ -618,7 +628,14 @@ bool ScriptedRun::LookAhead(Outcome& outcome)
     {
         for (std::size_t i = 0; i < moves.size(); ++i)
         {
-            const long score = TryMove(moves[i]);
+            _trialFailure.clear();
+            long score = TryMove(moves[i]);
+            if (!_trialFailure.empty())
+            {
+                // A move whose trial broke the game is not made.
+                outcome.trialFailures.push_back(_trialFailure);
+                score = std::numeric_limits<long>::min();
+            }
             Restore(saved, memory);
             if (i == 0 || score > bestScore)
             {
@@ -786,9 +803,9 @@ long ScriptedRun::TryMove(const Move& move)
     const int completed = meta->DungeonsCompleted;
     int hp = TheDungeon()->Hero->CurrentHp();
     MakeMove(move, trial);
-    for (int action = 0;
-         action < TRIAL_ACTION_LIMIT && trial.stuck.empty() && trial.failure.empty() &&
-         !meta->HasEnded && TheDungeon() != nullptr && meta->CurrentDungeonIndex == index;
+    for (int action = 0; action < TRIAL_ACTION_LIMIT && trial.stuck.empty() &&
+                         trial.failure.empty() && _trialFailure.empty() && !meta->HasEnded &&
+                         TheDungeon() != nullptr && meta->CurrentDungeonIndex == index;
          ++action)
     {
         hp = TheDungeon()->Hero->CurrentHp();
@@ -819,7 +836,10 @@ long ScriptedRun::TryMove(const Move& move)
 
 void ScriptedRun::Restore(const std::string& saved, const Memory& memory)
 {
+    // The trial's queued work and the routines it left running (a delayed action, a wait of a
+    // presentation) go with it: let run on, they would reach the run put back.
     Timeline::Instance().ClearQueue();
+    CoroutineHandler::Instance().StopAllRoutines();
     DraftScreen::CloseAll();
     std::unique_ptr<CurrentRun> copy;
     engine::FromJsonText(saved, copy);

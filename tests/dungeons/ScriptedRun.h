@@ -89,6 +89,9 @@ struct Outcome
     std::string stuck;
     // Empty unless a task failed or an exception left the game: the first such failure.
     std::string failure;
+    // The first failure of each trial of a careful player's move that broke the game on its
+    // copy of the run; the move is not made, so the failure stays out of the run played.
+    std::vector<std::string> trialFailures;
 };
 
 class PlayerPerkChoice;
@@ -249,8 +252,9 @@ private:
     std::set<std::string> _aimed;
     // The companion's tier abilities that refused their payment in this dungeon.
     std::set<std::string> _refusedTiers;
-    // Set while a move is being tried on a copy of the run.
+    // Set while a move is being tried on a copy of the run, and the first failure of the trial.
     bool _isTrying = false;
+    std::string _trialFailure;
 };
 
 } // namespace game::scripted
