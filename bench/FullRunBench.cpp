@@ -22,9 +22,10 @@ namespace
 // tile taken or discarded, and the travel between dungeons. The plain warrior is played fairly
 // with its real numbers and its run ends where its hero falls; the hardy one clears all nine
 // dungeons. The goal is under 20 ms a run. The plain hunter, who also levels her companion, and
-// the plain priest, who also changes form, are timed beside the warrior.
+// the plain priest, who also changes form, are timed beside the warrior, and so is the warrior
+// of the careful player, who tries each move on a copy of the run first (seconds a run).
 void PlayRuns(benchmark::State& state, bool isHardy,
-              game::HeroClass heroClass = game::HeroClass::warrior)
+              game::HeroClass heroClass = game::HeroClass::warrior, bool looksAhead = false)
 {
     // The deal's information lines would be most of what is measured.
     engine::Log::SetFilter(engine::LogLevel::None);
@@ -41,6 +42,7 @@ void PlayRuns(benchmark::State& state, bool isHardy,
     auto engine = std::make_unique<engine::Engine>();
     game::EngineHost::Install(engine.get());
     game::scripted::ScriptedRun run;
+    run.looksAhead = looksAhead;
     run.Install();
     std::int32_t seed = 1;
     std::int64_t battles = 0;
@@ -101,5 +103,11 @@ void BM_FullStandardRunPriest(benchmark::State& state)
     PlayRuns(state, false, game::HeroClass::priest);
 }
 BENCHMARK(BM_FullStandardRunPriest)->Unit(benchmark::kMillisecond);
+
+void BM_FullStandardRunCareful(benchmark::State& state)
+{
+    PlayRuns(state, false, game::HeroClass::warrior, true);
+}
+BENCHMARK(BM_FullStandardRunCareful)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -293,6 +294,82 @@ TEST_F(FullRunTest, APlainHunterAndAPlainPriestPlayedFairlyEndEveryJourneyCleanl
     PlayPlainJourneys(HeroClass::hunter, "hunter", 20);
     PlayPlainJourneys(HeroClass::priest, "priest", 20);
 }
+
+// The player who thinks each move through on a copy of the run, over the seeds from 1: every
+// journey ends cleanly with only taps the screens allow, and the figures are printed. The
+// dungeons cleared a run are returned.
+double PlayCarefulJourneys(scripted::ScriptedRun& run, HeroClass heroClass, int seeds)
+{
+    const std::string name = HeroClassName(heroClass);
+    run.looksAhead = true;
+    int victories = 0;
+    int dungeons = 0;
+    // Where the journeys that were lost ended.
+    std::map<std::string, int> fellIn;
+    for (std::int32_t seed = 1; seed <= seeds; ++seed)
+    {
+        SCOPED_TRACE(name + " seed " + std::to_string(seed));
+        const scripted::Outcome outcome = run.Play(seed, heroClass, false);
+        EXPECT_EQ(outcome.stuck, "");
+        EXPECT_EQ(outcome.failure, "");
+        EXPECT_EQ(outcome.refusedTaps, std::vector<std::string>{}) << "taps the screens refuse";
+        EXPECT_EQ(outcome.trialFailures, std::vector<std::string>{}) << "a move tried broke";
+        EXPECT_TRUE(outcome.hasEnded);
+        EXPECT_NE(outcome.isVictory, outcome.heroDied);
+        EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0) << "a task is still waiting";
+        EXPECT_TRUE(DraftScreen::Open().empty()) << "a choose-one screen is left on show";
+        victories += outcome.isVictory ? 1 : 0;
+        dungeons += outcome.dungeonsCompleted;
+        if (!outcome.isVictory && !outcome.entered.empty())
+        {
+            ++fellIn[outcome.entered.back().first];
+        }
+        Timeline::Instance().ClearQueue();
+    }
+    run.looksAhead = false;
+    const double perRun = static_cast<double>(dungeons) / seeds;
+    std::cout << "careful " << name << ": " << victories << " of " << seeds << " journeys won, "
+              << perRun << " dungeons cleared a run; fell in";
+    for (const auto& [dungeon, count] : fellIn)
+    {
+        std::cout << " " << dungeon << " " << count;
+    }
+    std::cout << "\n";
+    return perRun;
+}
+
+// The careful player clears more of the journey than the plain one on the same seeds, and
+// plays as cleanly: the trials on copies of the run leave nothing behind in the run it plays.
+TEST_F(FullRunTest, APlayerWhoThinksEachMoveThroughGoesFurther)
+{
+    constexpr int SEEDS = 3;
+    int plain = 0;
+    for (std::int32_t seed = 1; seed <= SEEDS; ++seed)
+    {
+        plain += run.Play(seed, HeroClass::warrior, false).dungeonsCompleted;
+        Timeline::Instance().ClearQueue();
+    }
+    const double careful = PlayCarefulJourneys(run, HeroClass::warrior, SEEDS);
+    EXPECT_GT(careful, static_cast<double>(plain) / SEEDS);
+}
+
+// Every hero's figures for the careful player over fifty seeds; long, so run on demand:
+//   ninecell_dungeons_tests --gtest_also_run_disabled_tests --gtest_filter='*Careful*'
+class CarefulPlayerFigures : public FullRunTest, public ::testing::WithParamInterface<HeroClass>
+{
+};
+
+TEST_P(CarefulPlayerFigures, OverFiftySeeds)
+{
+    PlayCarefulJourneys(run, GetParam(), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_EveryHero, CarefulPlayerFigures,
+                         ::testing::Values(HeroClass::warrior, HeroClass::rogue, HeroClass::priest,
+                                           HeroClass::mage, HeroClass::necromancer,
+                                           HeroClass::hunter),
+                         [](const ::testing::TestParamInfo<HeroClass>& info)
+                         { return HeroClassName(info.param); });
 
 TEST_F(FullRunTest, TheSameSeedReplaysTheSameRun)
 {

@@ -4,6 +4,7 @@
 #include "content/TileFactory.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
+#include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -17,6 +18,7 @@
 #include "effects/items/usage/CantUseInBattle.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
@@ -34,9 +36,11 @@
 #include "model/Journey.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
+#include "model/RunSave.h"
 #include "model/ShopViewModel.h"
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
+#include "presenters/BattleScene.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DraftScreen.h"
 #include "presenters/headless/HeadlessBetweenDungeonScreens.h"
@@ -44,6 +48,7 @@
 #include "rules/BeltManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/DeathPredictor.h"
+#include "rules/DungeonUtil.h"
 #include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
 #include "rules/PostDungeon.h"
@@ -54,7 +59,6 @@
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
-#include "tasks/FleeBattleTask.h"
 #include "tasks/MonsterViewActions.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
@@ -65,6 +69,7 @@
 #include <cctype>
 #include <chrono>
 #include <exception>
+#include <limits>
 #include <map>
 #include <set>
 #include <tuple>
@@ -475,16 +480,24 @@ Outcome ScriptedRun::Play(std::int32_t seed, HeroClass heroClass, bool isHardy)
     // A task that throws is logged and skipped (by the timeline, or by the action task itself),
     // and the run goes on; the outcome still counts it as a failure.
     const engine::EventToken token = engine::Log::Received().Subscribe(
-        [&outcome](engine::LogLevel level, const std::string& line)
+        [this, &outcome](engine::LogLevel level, const std::string& line)
         {
             if (level != engine::LogLevel::Error)
             {
                 return;
             }
-            // Only those lines touch the outcome: other threads log too.
+            // Only those lines touch the outcome: other threads log too. A failure in a trial
+            // on a copy of the run is the trial's.
             const bool isFailure = line.rfind(Timeline::RECOVERY_MESSAGE, 0) == 0 ||
                                    line.rfind(ActionTask::THREW_MESSAGE, 0) == 0;
-            if (isFailure && outcome.failure.empty())
+            if (isFailure && _isTrying)
+            {
+                if (_trialFailure.empty())
+                {
+                    _trialFailure = line;
+                }
+            }
+            else if (isFailure && outcome.failure.empty())
             {
                 outcome.failure = line;
             }
@@ -555,10 +568,12 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
         NoteEntered(outcome);
         const std::string form = FormNow();
         const int dungeonIndex = meta->CurrentDungeonIndex;
-        if (!ChooseFromDraft(outcome))
+        if (!ChooseFromDraft(outcome) && !(looksAhead && LookAhead(outcome)))
         {
             PlayBoard(outcome);
         }
+        // A move weighed on copies of the run leaves the copy it was made on in place.
+        meta = CurrentRun::Meta();
         if (TheDungeon() != nullptr && meta->CurrentDungeonIndex == dungeonIndex &&
             FormNow() != form)
         {
@@ -572,6 +587,280 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
     const DungeonState* dungeon = TheDungeon();
     outcome.heroDied =
         dungeon != nullptr && dungeon->Hero != nullptr && dungeon->Hero->CurrentHp() == 0;
+}
+
+namespace
+{
+
+// Moves a trial plays at most before the dungeon it weighs counts as not cleared.
+constexpr int TRIAL_ACTION_LIMIT = 400;
+// A trial that clears the dungeon beats every one that does not; among those that clear it the
+// gems the run holds after it count most (they buy cards at the bar), then the hit points kept;
+// among the others, the fewer cards left unplayed, then the fewer hit points left to the
+// monsters on the board, then the hero's.
+constexpr long CLEARED = 1000000;
+constexpr long PER_GEM = 100;
+constexpr long PER_CARD_LEFT = 100;
+
+} // namespace
+
+bool ScriptedRun::LookAhead(Outcome& outcome)
+{
+    if (_isTrying || IsInBattle() || Timeline::Instance().QueuedEventCount() != 0 ||
+        !DraftScreen::Open().empty())
+    {
+        return false;
+    }
+    const std::vector<Move> moves = CandidateMoves();
+    if (moves.size() < 2)
+    {
+        return false;
+    }
+    const std::string saved =
+        engine::DumpJson(RunSave::Snapshot(CurrentRun::Instance()), engine::JsonLayout::Compact);
+    const Memory memory{_fled, _aimed, _refusedTiers, _replaceSlot, _enteredIndex};
+    Outcome* const playing = _playing;
+    const auto traced = std::exchange(trace, nullptr);
+    _isTrying = true;
+    std::size_t best = 0;
+    long bestScore = 0;
+    try
+    {
+        for (std::size_t i = 0; i < moves.size(); ++i)
+        {
+            _trialFailure.clear();
+            long score = TryMove(moves[i]);
+            if (!_trialFailure.empty())
+            {
+                // A move whose trial broke the game is not made.
+                outcome.trialFailures.push_back(_trialFailure);
+                score = std::numeric_limits<long>::min();
+            }
+            Restore(saved, memory);
+            if (i == 0 || score > bestScore)
+            {
+                best = i;
+                bestScore = score;
+            }
+        }
+    }
+    catch (...)
+    {
+        _isTrying = false;
+        trace = traced;
+        _playing = playing;
+        throw;
+    }
+    _isTrying = false;
+    trace = traced;
+    _playing = playing;
+    MakeMove(moves[best], outcome);
+    return true;
+}
+
+std::vector<ScriptedRun::Move> ScriptedRun::CandidateMoves() const
+{
+    std::vector<Move> moves{Move{players::BoardTap::Select, -1}};
+    const DungeonState* dungeon = TheDungeon();
+    const bool hasRoom = dungeon->Belt->FindFirstEmptySlot() >= 0;
+    for (int cell = 0; cell < static_cast<int>(dungeon->Board->Tiles.size()); ++cell)
+    {
+        const auto& tile = dungeon->Board->Tiles[static_cast<std::size_t>(cell)];
+        if (tile == nullptr || !TakeRules::IsTapAllowed(*tile))
+        {
+            continue;
+        }
+        if (tile->AsMonster() != nullptr)
+        {
+            moves.push_back(Move{players::BoardTap::Select, cell});
+            continue;
+        }
+        if ((hasRoom || tile->SkipInventory) && Want(*tile) > 0 &&
+            players::ScreensAllow(players::BoardTap::Take, *tile))
+        {
+            moves.push_back(Move{players::BoardTap::Take, cell});
+        }
+        if (players::ScreensAllow(players::BoardTap::Discard, *tile))
+        {
+            moves.push_back(Move{players::BoardTap::Discard, cell});
+        }
+    }
+    // A heal drunk now, while hurt, and what readies the next fight out of battle.
+    const Hero& hero = *dungeon->Hero;
+    for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+    {
+        const std::shared_ptr<Tile> tile = dungeon->Belt->TileAt(slot);
+        if (tile == nullptr || tile->IsCurse ||
+            !BeltUtil::CanActivateTile(hero, *tile, *dungeon->Belt))
+        {
+            continue;
+        }
+        // A targeted ability aimed at each monster in turn.
+        if (tile->AsAbility() != nullptr && tile->RequiresTarget() &&
+            !dungeon->Belt->IsTileSelected(tile.get()))
+        {
+            for (int cell = 0; cell < static_cast<int>(dungeon->Board->Tiles.size()); ++cell)
+            {
+                const auto& onCell = dungeon->Board->Tiles[static_cast<std::size_t>(cell)];
+                if (onCell != nullptr && onCell->AsMonster() != nullptr)
+                {
+                    moves.push_back(Move{players::BoardTap::Select, cell, slot});
+                }
+            }
+            continue;
+        }
+        if (tile->RequiresTarget())
+        {
+            continue;
+        }
+        const bool heals = Heals(*tile) && hero.CurrentHp() < hero.MaxHp();
+        const bool readies = BeltUtil::WaitsForConfirmation(*tile) && IsForOutOfBattle(*tile);
+        if (heals || readies)
+        {
+            moves.push_back(Move{players::BoardTap::Select, -1, slot});
+        }
+    }
+    return moves;
+}
+
+void ScriptedRun::MakeMove(const Move& move, Outcome& outcome)
+{
+    if (move.slot >= 0 && move.cell >= 0)
+    {
+        if (!AimAt(move.slot, move.cell, outcome))
+        {
+            PlayBoard(outcome);
+        }
+        return;
+    }
+    if (move.slot >= 0)
+    {
+        const std::shared_ptr<Tile> tile = TheDungeon()->Belt->TileAt(move.slot);
+        if (tile == nullptr || !Use(*tile, outcome))
+        {
+            PlayBoard(outcome);
+        }
+        return;
+    }
+    if (move.cell < 0)
+    {
+        PlayBoard(outcome);
+        return;
+    }
+    const std::shared_ptr<Tile> tile = TheBoard()->Tiles.at(static_cast<std::size_t>(move.cell));
+    if (tile == nullptr)
+    {
+        outcome.stuck = "the move weighed found its cell empty";
+        return;
+    }
+    if (move.tap != players::BoardTap::Select)
+    {
+        TakeOrDiscard(tile, move.tap == players::BoardTap::Take, outcome);
+        return;
+    }
+    _aimed.clear();
+    EquipPassives();
+    Fight(*tile->AsMonster(), outcome);
+}
+
+bool ScriptedRun::AimAt(int slot, int cell, Outcome& outcome)
+{
+    DungeonState& dungeon = *TheDungeon();
+    const std::shared_ptr<Tile> tile = dungeon.Belt->TileAt(slot);
+    const std::shared_ptr<Tile> target = dungeon.Board->Tiles.at(static_cast<std::size_t>(cell));
+    if (tile == nullptr || target == nullptr)
+    {
+        return false;
+    }
+    _targeting->taps.clear();
+    Pause();
+    Select(*tile);
+    const auto mark = _targeting->taps.find(target->Guid);
+    if (mark == _targeting->taps.end() || mark->second.target != target.get())
+    {
+        // Not a target it may be aimed at: back to waiting in the belt.
+        if (dungeon.Belt->IsTileSelected(tile.get()))
+        {
+            Select(*tile);
+        }
+        return false;
+    }
+    _aimed.insert(tile->Guid);
+    Trace("aims " + tile->Id + " at " + target->Id + " in cell " + std::to_string(cell));
+    const auto onTargeted = mark->second.onTargeted;
+    onTargeted(target.get());
+    ++outcome.uses;
+    Settle(outcome, "aiming " + tile->Id);
+    return true;
+}
+
+long ScriptedRun::TryMove(const Move& move)
+{
+    Outcome trial;
+    _playing = &trial;
+    GameState* meta = CurrentRun::Meta();
+    const int index = meta->CurrentDungeonIndex;
+    const int completed = meta->DungeonsCompleted;
+    int hp = TheDungeon()->Hero->CurrentHp();
+    MakeMove(move, trial);
+    for (int action = 0; action < TRIAL_ACTION_LIMIT && trial.stuck.empty() &&
+                         trial.failure.empty() && _trialFailure.empty() && !meta->HasEnded &&
+                         TheDungeon() != nullptr && meta->CurrentDungeonIndex == index;
+         ++action)
+    {
+        hp = TheDungeon()->Hero->CurrentHp();
+        if (!ChooseFromDraft(trial))
+        {
+            PlayBoard(trial);
+        }
+    }
+    if (meta->DungeonsCompleted > completed)
+    {
+        return CLEARED + PER_GEM * meta->Gems() + hp;
+    }
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr)
+    {
+        return 0;
+    }
+    const auto onBoard = dungeon->Board->SafeNonNullTiles();
+    long monsterHp = 0;
+    for (const auto& tile : onBoard)
+    {
+        const Monster* monster = tile->AsMonster();
+        monsterHp += monster != nullptr ? std::max(monster->CurrentHp(), 0) : 0;
+    }
+    const long left = dungeon->DungeonDeck.TotalCount() + static_cast<long>(onBoard.size());
+    return -PER_CARD_LEFT * left - monsterHp + dungeon->Hero->CurrentHp();
+}
+
+void ScriptedRun::Restore(const std::string& saved, const Memory& memory)
+{
+    // The trial's queued work and the routines it left running (a delayed action, a wait of a
+    // presentation) go with it: let run on, they would reach the run put back.
+    Timeline::Instance().ClearQueue();
+    CoroutineHandler::Instance().StopAllRoutines();
+    DraftScreen::CloseAll();
+    std::unique_ptr<CurrentRun> copy;
+    engine::FromJsonText(saved, copy);
+    // The run replaced ends its dungeon as quitting to the menu does, so that nothing the game
+    // holds process-wide points into it once it is freed.
+    if (CurrentRun::HasInstance() && CurrentRun::Dungeon() != nullptr)
+    {
+        CurrentRun::Instance().SetDungeonState(nullptr);
+    }
+    CurrentRun::OverrideInstance(std::move(copy));
+    // The buttons and marks the old run's tiles showed go with them.
+    _views->buttons.clear();
+    _targeting->Forget();
+    DungeonUtil::ResumeDungeon();
+    Outcome resumed;
+    Settle(resumed, "the run put back");
+    _fled = memory.fled;
+    _aimed = memory.aimed;
+    _refusedTiers = memory.refusedTiers;
+    _replaceSlot = memory.replaceSlot;
+    _enteredIndex = memory.enteredIndex;
 }
 
 void ScriptedRun::StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome)
@@ -997,8 +1286,14 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
             HasFightingMinion() || (outlivesBlow && (hasFled || Weigh(monster).isWon));
         // A flight costs a parting blow and is worth it only while the board has another way
         // on: a card to discard for health or another fight. Each monster is fled once a
-        // dungeon, so the player never walks away from the same fight for ever.
-        if (!survives && !hasFled && _fled.count(monster.Guid) == 0 && TheBoard() != nullptr)
+        // dungeon, so the player never walks away from the same fight for ever. The battle
+        // screen's own buttons are pressed: before the hero's first blow it offers only the
+        // way back, which costs nothing, and the flee button after it.
+        BattleScene* scene = BattleScene::Current();
+        const bool mayFlee = scene != nullptr && scene->IsFleeButtonShown();
+        const bool mayStepBack = scene != nullptr && scene->IsCancelButtonShown();
+        if (!survives && !hasFled && (mayFlee || mayStepBack) && _fled.count(monster.Guid) == 0 &&
+            TheBoard() != nullptr)
         {
             int otherTiles = 0;
             for (const auto& cell : TheBoard()->Tiles)
@@ -1010,9 +1305,17 @@ void ScriptedRun::Fight(Monster& monster, Outcome& outcome)
                 hasFled = true;
                 _fled.insert(monster.Guid);
                 ++outcome.flights;
-                Trace("flees from " + monster.Id);
-                Tap(std::make_shared<FleeBattleTask>());
-                Settle(outcome, "fleeing from " + monster.Id);
+                Trace((mayFlee ? "flees from " : "steps back from ") + monster.Id);
+                Pause();
+                if (mayFlee)
+                {
+                    scene->ClickFlee();
+                }
+                else
+                {
+                    scene->ClickCancel();
+                }
+                Settle(outcome, "leaving the battle with " + monster.Id);
                 continue;
             }
         }

@@ -2,20 +2,22 @@
 
 // A whole standard journey played headless with the real catalogue by a scripted player that
 // plays fairly with the hero's real numbers and by the screens' rules: it makes only the board
-// taps the screens allow, and uses its tiles through the game's own buttons, which spend them.
-// Before every blow it equips its weapons and armour (and takes them off for a fight it wins
-// about as cheaply without them), and spends the abilities that help in a fight that costs
-// health, paying a button's health price only with health to spare; it aims a targeted ability
-// at the monster where it hurts most, readies its out-of-battle tiles before a fight, picks the
-// fight it can win, takes what it wants and can afford into the belt (its last slot kept from a
-// card of no use to it), discards for health while hurt, and flees or heals when the battle
-// forecast says the next blow kills it. The hunter levels her
-// companion and uses its pet abilities from the companion's own belt; the priest takes a tile
-// that changes her form when that form pays. Between dungeons it takes its perk and treasure and
-// buys what it wants in the shop. Nothing heals it between presses. A hardy player's hero
-// instead enters every dungeon with hit points and attack to spare, for the tests that need the
-// journey played to its end. Shared by the dungeon tests and the full-run benchmark, so it holds
-// no test assertions: what went wrong is written into the outcome.
+// taps the screens allow, uses its tiles through the game's own buttons, which spend them, and
+// leaves a battle through the battle screen's own buttons. Before every blow it equips its
+// weapons and armour (and takes them off for a fight it wins about as cheaply without them), and
+// spends the abilities that help in a fight that costs health, paying a button's health price
+// only with health to spare; it aims a targeted ability at the monster where it hurts most,
+// readies its out-of-battle tiles before a fight, picks the fight it can win, takes what it
+// wants and can afford into the belt (its last slot kept from a card of no use to it), discards
+// for health while hurt, and flees or heals when the battle forecast says the next blow kills
+// it. The hunter levels her companion and uses its pet abilities from the companion's own belt;
+// the priest takes a tile that changes her form when that form pays. Between dungeons it takes
+// its perk and treasure and buys what it wants in the shop. Nothing heals it between presses. A
+// careful player (looksAhead) plays the same way but thinks each move on the board through
+// first, on copies of the run. A hardy player's hero instead enters every dungeon with hit
+// points and attack to spare, for the tests that need the journey played to its end. Shared by
+// the dungeon tests and the full-run benchmark, so it holds no test assertions: what went wrong
+// is written into the outcome.
 
 #include "engine/MonotonicClock.h"
 #include "profile/HeroClass.h"
@@ -54,8 +56,8 @@ struct Outcome
     int dungeonsCompleted = 0;
     int battles = 0;
     int actions = 0;
-    // Battles left by the flee button, and belt tiles used through their button or aimed at a
-    // monster.
+    // Battles left by the battle screen's flee button (or its way back, before the hero's first
+    // blow), and belt tiles used through their button or aimed at a monster.
     int flights = 0;
     int uses = 0;
     // The levels the hunter's companion gained through the tier abilities of its own belt.
@@ -87,6 +89,9 @@ struct Outcome
     std::string stuck;
     // Empty unless a task failed or an exception left the game: the first such failure.
     std::string failure;
+    // The first failure of each trial of a careful player's move that broke the game on its
+    // copy of the run; the move is not made, so the failure stays out of the run played.
+    std::vector<std::string> trialFailures;
 };
 
 class PlayerPerkChoice;
@@ -122,6 +127,11 @@ public:
     // Hears a line for each move the player makes and each dungeon it enters, when set: the
     // full-run tool prints them to show how a run went.
     std::function<void(const std::string& line)> trace;
+    // When set, the player weighs each move on the board as a careful player thinks a move
+    // through: every move the screens allow (a take, a discard, a fight, or the move it would
+    // make anyway) is tried on a copy of the run, the run's own save, and played on by the
+    // plain player to the dungeon's end; the move whose dungeon ends best is the one made.
+    bool looksAhead = false;
 
     // Needs the engine installed (EngineHost). The content's deck builder deals the dungeons
     // and the game's card pools are loaded; the player's own views and target picking are
@@ -147,7 +157,38 @@ private:
         int hpLost = 0;
     };
 
+    // A first move the player may weigh: a board tile taken, discarded or fought (cell), a belt
+    // tile used (slot), a targeted one aimed (both), or (neither) the move the plain player
+    // makes.
+    struct Move
+    {
+        players::BoardTap tap;
+        int cell = -1;
+        int slot = -1;
+    };
+    // What the player keeps in mind across moves, kept aside while it tries a move.
+    struct Memory
+    {
+        std::set<std::string> fled;
+        std::set<std::string> aimed;
+        std::set<std::string> refusedTiers;
+        int replaceSlot = -1;
+        int enteredIndex = -1;
+    };
+
     void PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome);
+    // The move whose trial ends the dungeon best, made; false when there was no choice to weigh
+    // (the plain player's move is made then).
+    bool LookAhead(Outcome& outcome);
+    std::vector<Move> CandidateMoves() const;
+    void MakeMove(const Move& move, Outcome& outcome);
+    // The targeted ability of the belt's slot aimed at the board's cell; false when the cell is
+    // not one of its targets.
+    bool AimAt(int slot, int cell, Outcome& outcome);
+    // Plays the move on the run as it is, then on to the dungeon's end; how well it ended.
+    long TryMove(const Move& move);
+    // The run put back as it was saved, with the player's views of the old one forgotten.
+    void Restore(const std::string& saved, const Memory& memory);
     void StartRun(std::int32_t seed, HeroClass heroClass, Outcome& outcome);
     void NoteEntered(Outcome& outcome);
     // One move on the board: a tile taken or discarded, an ability aimed, or a fight.
@@ -211,6 +252,9 @@ private:
     std::set<std::string> _aimed;
     // The companion's tier abilities that refused their payment in this dungeon.
     std::set<std::string> _refusedTiers;
+    // Set while a move is being tried on a copy of the run, and the first failure of the trial.
+    bool _isTrying = false;
+    std::string _trialFailure;
 };
 
 } // namespace game::scripted
