@@ -172,6 +172,7 @@ SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
         // Same size: upload the new pixels into the copy we have.
         SDL_UpdateTexture(cached.copy, nullptr, texture.Pixels().data(),
                           texture.Width() * Texture::BYTES_PER_PIXEL);
+        texture.ReleasePixels();
         cached.version = texture.Version();
         return cached.copy;
     }
@@ -195,6 +196,8 @@ SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
         {
             SDL_UpdateTexture(cached.copy, nullptr, texture.Pixels().data(),
                               texture.Width() * Texture::BYTES_PER_PIXEL);
+            // The renderer holds the picture now; painted art is painted again if read.
+            texture.ReleasePixels();
         }
     }
     if (cached.copy == nullptr)

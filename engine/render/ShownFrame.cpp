@@ -66,8 +66,8 @@ std::uint32_t PackColourBytes(Color color)
 
 ShownFrame::Pass ShownFrame::PassOf(const DrawPass& pass)
 {
-    return {IdOf(pass.target), pass.isScreen,  pass.width,     pass.height,
-            pass.clears,       pass.clears ? PackColourBytes(pass.clearColor) : 0u,
+    return {IdOf(pass.target), pass.isScreen, pass.width,
+            pass.height,       pass.clears,   pass.clears ? PackColourBytes(pass.clearColor) : 0u,
             pass.batchCount};
 }
 

@@ -47,7 +47,10 @@ public:
     // after Forget(), and whenever the lists differ in their make-up (another pass, batch,
     // texture or clip, another number of quads) or in a pass drawn into a texture.
     FrameChange Compare(const DrawList& list) const;
-    bool Matches(const DrawList& list) const { return Compare(list).kind == FrameChange::Kind::None; }
+    bool Matches(const DrawList& list) const
+    {
+        return Compare(list).kind == FrameChange::Kind::None;
+    }
     void Record(const DrawList& list);
     // The window's content is lost or stale (shown again, resized): the next frame draws.
     void Forget();

@@ -171,6 +171,22 @@ TEST_F(SdlDrawListRendererTest, AKeptScreenRedrawsOnlyTheAreaItIsGiven)
     EXPECT_EQ(At(75, 70), (Pixel{0, 0, 255, 255}));
 }
 
+TEST_F(SdlDrawListRendererTest, PaintedArtLetsItsPixelsGoOnceTheRendererHasItsCopy)
+{
+    auto art = Texture::Painted(1, 1, [] { return std::vector<std::uint8_t>{0, 0, 255, 255}; });
+    auto plain = Texture::Solid(1, 1, {1, 0, 0, 1});
+    BeginScreen();
+    list.AddQuad(art.get(), Square({0, 0, 50, 100}), {}, Color::White());
+    list.AddQuad(plain.get(), Square({50, 0, 50, 100}), {}, Color::White());
+    Draw();
+    EXPECT_EQ(At(25, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_FALSE(art->HasPixels());
+    EXPECT_TRUE(plain->HasPixels());
+    Draw();
+    EXPECT_EQ(At(25, 50), (Pixel{0, 0, 255, 255})) << "the copy is kept, not painted again";
+    EXPECT_FALSE(art->HasPixels());
+}
+
 TEST_F(SdlDrawListRendererTest, CopiesFollowTheirTextures)
 {
     auto texture = Texture::Solid(2, 2, {1, 0, 0, 1});

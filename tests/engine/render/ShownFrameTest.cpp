@@ -3,8 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -88,13 +88,21 @@ TEST(ShownFrameTest, ANewFrameRedrawsWhatItChangesAndNoMore)
          FrameChange::Kind::None},
         {"a colour change smaller than a byte", [](Scene& s) { s.tint.g -= 0.0005f; },
          FrameChange::Kind::None},
-        {"a quad moves", [](Scene& s) { s.left.x += 5; }, FrameChange::Kind::Area, base.left,
+        {"a quad moves",
+         [](Scene& s) { s.left.x += 5; },
+         FrameChange::Kind::Area,
+         base.left,
          {base.left.x + 5, base.left.y, base.left.width, base.left.height}},
-        {"a quad is tinted", [](Scene& s) { s.tint = {1, 0, 0, 1}; }, FrameChange::Kind::Area,
-         base.left, base.left},
+        {"a quad is tinted",
+         [](Scene& s) {
+             s.tint = {1, 0, 0, 1};
+         },
+         FrameChange::Kind::Area, base.left, base.left},
         {"the texture of two quads is repainted",
-         [](Scene& s) { s.art->SetPixels(1, 1, {0, 0, 0, 255}); }, FrameChange::Kind::Area,
-         base.left, base.right},
+         [](Scene& s) {
+             s.art->SetPixels(1, 1, {0, 0, 0, 255});
+         },
+         FrameChange::Kind::Area, base.left, base.right},
         {"a quad is added", [](Scene& s) { s.extraQuads = 1; }, FrameChange::Kind::Whole},
         {"a camera's texture is drawn", [](Scene& s) { s.hasPicture = true; },
          FrameChange::Kind::Whole},
