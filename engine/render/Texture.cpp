@@ -99,6 +99,23 @@ std::span<const std::uint8_t> Texture::Pixels() const
     return _pixels;
 }
 
+void Texture::Repaint(int width, int height)
+{
+    if (!_paint)
+    {
+        Log::Error("Cannot repaint texture '" + _name + "': its pixels were given, not painted");
+        return;
+    }
+    if (width <= 0 || height <= 0)
+    {
+        Validate(width, height, 0);
+    }
+    _width = width;
+    _height = height;
+    _pixels.clear();
+    ++_version;
+}
+
 void Texture::ReleasePixels() const
 {
     if (_paint)

@@ -58,6 +58,10 @@ public:
     std::span<const std::uint8_t> Pixels() const;
     // Whether the pixels are held now (a painted texture's may not be).
     bool HasPixels() const { return _isRenderTarget || !_pixels.empty(); }
+    // A painted texture whose painter now paints another picture, maybe of another size: the
+    // pixels are painted again when next read and backends upload them again. Refused (and
+    // logged) for any other texture. Throws std::invalid_argument unless the size is positive.
+    void Repaint(int width, int height);
     // Lets a painted texture's pixels go, to be painted again when next read; does nothing
     // for any other texture, whose pixels cannot be made again.
     void ReleasePixels() const;

@@ -75,16 +75,27 @@ TEST(TextureTest, APaintedTextureIsPaintedWhenReadAndAgainAfterItLetsItsPixelsGo
     EXPECT_EQ(paints, 2);
     EXPECT_EQ(texture->Version(), 0u) << "painting again is not a change of picture";
 
+    // A painter that paints another picture: painted again, at its new size, as a change.
+    texture->Repaint(1, 2);
+    EXPECT_EQ(texture->Version(), 1u);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(texture->PixelAt(0, 1), (Color{0, 0, 1, 128 / 255.0f}));
+    EXPECT_EQ(paints, 3);
+
     // Pixels given replace the painting for good: letting them go would lose them.
     texture->SetPixels(1, 1, {0, 255, 0, 255});
     texture->ReleasePixels();
     EXPECT_TRUE(texture->HasPixels());
     EXPECT_EQ(texture->PixelAt(0, 0), (Color{0, 1, 0, 1}));
-    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(paints, 3);
 
     auto plain = Texture::Solid(1, 1, Color::White());
     plain->ReleasePixels();
     EXPECT_EQ(plain->Pixels().size(), 4u) << "only painted pixels can be made again";
+    enginetest::LogCapture log;
+    plain->Repaint(2, 2);
+    EXPECT_EQ(plain->Width(), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
 }
 
 TEST(TextureTest, APaintingThatFailsShowsSeeThrough)
