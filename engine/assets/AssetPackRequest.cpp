@@ -167,9 +167,17 @@ void AssetPackRequest::Build(const std::string& path, const std::string& text)
                        "\", which has no recipe");
             continue;
         }
-        Painter painter(recipe->width, recipe->height);
-        recipe->draw(painter);
-        std::unique_ptr<Texture> texture = painter.ToTexture(name + "/" + spriteName);
+        // Painted when first drawn: a pack holds art for many screens, and most of it is not on
+        // show at any one time.
+        std::unique_ptr<Texture> texture = Texture::Painted(
+            recipe->width, recipe->height,
+            [width = recipe->width, height = recipe->height, draw = recipe->draw]
+            {
+                Painter painter(width, height);
+                draw(painter);
+                return painter.Pixels();
+            },
+            name + "/" + spriteName);
         pack->AddSprite(spriteName,
                         Sprite::Create(*texture, {0, 0, recipe->width, recipe->height},
                                        recipe->pivot, recipe->pixelsPerUnit, spriteName));

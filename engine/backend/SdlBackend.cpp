@@ -116,6 +116,11 @@ void SdlBackend::PollEvents(Engine& engine)
         FeedSdlInputEvent(event, engine, _window.get(), _renderer.get());
         switch (event.type)
         {
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // The textures' content is lost: everything is drawn again.
+            _shown.Forget();
+            break;
         case SDL_QUIT:
             engine.RequestQuit();
             break;
@@ -142,11 +147,17 @@ void SdlBackend::PollEvents(Engine& engine)
         case SDL_WINDOWEVENT:
             switch (event.window.event)
             {
+            case SDL_WINDOWEVENT_EXPOSED:
+                // Part of the window was uncovered (or its content lost): the next frame draws
+                // it all again, even when nothing in the scene moved.
+                _shown.Forget();
+                break;
             case SDL_WINDOWEVENT_CLOSE:
                 engine.RequestQuit();
                 break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             {
+                _shown.Forget();
                 int width = event.window.data1;
                 int height = event.window.data2;
                 SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
@@ -172,6 +183,7 @@ void SdlBackend::PollEvents(Engine& engine)
             case SDL_WINDOWEVENT_RESTORED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_SHOWN:
+                _shown.Forget();
                 // A minimised window can come back by any of these; pause ends once.
                 if (_isMinimised)
                 {
@@ -192,21 +204,38 @@ void SdlBackend::PollEvents(Engine& engine)
 
 FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
 {
-    // Cameras that draw into textures go first, so the screen can show their pictures.
-    if (_engine != nullptr)
+    if (_engine == nullptr)
     {
-        _drawer->DrawOffscreen(_engine->GetRenderSystem().Frame());
+        PaceFrame();
+        return FileStatus::Success();
     }
-    SDL_SetRenderDrawColor(_renderer.get(), CLEAR_COLOUR.r, CLEAR_COLOUR.g, CLEAR_COLOUR.b, 255);
-    SDL_RenderClear(_renderer.get());
-    if (_engine != nullptr)
+    const DrawList& frame = _engine->GetRenderSystem().Frame();
+    // A frame that would draw what the window already shows is left out, and one that changes
+    // a part of it draws only that part: a scene at rest then costs the renderer nothing. The
+    // loop is still paced, so it does not spin either. A screenshot always draws it whole.
+    const FrameChange change = screenshotPath.empty() ? _shown.Compare(frame) : FrameChange{};
+    if (change.kind == FrameChange::Kind::None)
     {
-        _drawer->DrawScreen(_engine->GetRenderSystem().Frame());
+        PaceFrame();
+        return FileStatus::Success();
+    }
+    // Cameras that draw into textures go first, so the screen can show their pictures.
+    _drawer->DrawOffscreen(frame);
+    const Color clear{CLEAR_COLOUR.r / 255.0f, CLEAR_COLOUR.g / 255.0f, CLEAR_COLOUR.b / 255.0f,
+                      1.0f};
+    const bool isPart = change.kind == FrameChange::Kind::Area;
+    if (!_drawer->DrawScreenKept(frame, isPart ? &change.area : nullptr, clear))
+    {
+        SDL_SetRenderDrawColor(_renderer.get(), CLEAR_COLOUR.r, CLEAR_COLOUR.g, CLEAR_COLOUR.b,
+                               255);
+        SDL_RenderClear(_renderer.get());
+        _drawer->DrawScreen(frame);
     }
     // The back buffer's content is undefined after presenting, so the screenshot is read first.
     FileStatus status =
         screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
     SDL_RenderPresent(_renderer.get());
+    _shown.Record(frame);
     PaceFrame();
     return status;
 }

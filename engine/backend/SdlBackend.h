@@ -2,6 +2,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/FramePacer.h"
+#include "engine/render/ShownFrame.h"
 
 #include <memory>
 
@@ -68,6 +69,8 @@ private:
     bool _isVideoStarted = false;
     bool _isMinimised = false;
     FramePacer _pacer;
+    // The frame on the window: one that would draw the same is not drawn again.
+    ShownFrame _shown;
 };
 
 } // namespace engine::backend

@@ -35,6 +35,10 @@ SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer) : _renderer(ren
 
 SdlDrawListRenderer::~SdlDrawListRenderer()
 {
+    if (_canvas != nullptr)
+    {
+        SDL_DestroyTexture(_canvas);
+    }
     for (auto& [id, cached] : _textures)
     {
         if (cached.copy != nullptr)
@@ -86,6 +90,72 @@ void SdlDrawListRenderer::DrawScreen(const DrawList& list)
     }
 }
 
+SDL_Texture* SdlDrawListRenderer::Canvas()
+{
+    int width = 0;
+    int height = 0;
+    if (_isCanvasRefused || SDL_GetRendererOutputSize(_renderer, &width, &height) != 0 ||
+        width <= 0 || height <= 0)
+    {
+        return nullptr;
+    }
+    if (_canvas != nullptr && width == _canvasWidth && height == _canvasHeight)
+    {
+        return _canvas;
+    }
+    if (_canvas != nullptr)
+    {
+        SDL_DestroyTexture(_canvas);
+    }
+    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                width, height);
+    if (_canvas == nullptr)
+    {
+        // Asked once: a renderer without texture targets draws every frame whole.
+        _isCanvasRefused = true;
+        Log::Info(std::string("Frames are drawn whole: ") + SDL_GetError());
+        return nullptr;
+    }
+    _canvasWidth = width;
+    _canvasHeight = height;
+    SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeNearest);
+    return _canvas;
+}
+
+bool SdlDrawListRenderer::DrawScreenKept(const DrawList& list, const Rect* area, Color clearColour)
+{
+    SDL_Texture* canvas = Canvas();
+    if (canvas == nullptr || SDL_SetRenderTarget(_renderer, canvas) != 0)
+    {
+        return false;
+    }
+    SDL_SetRenderDrawColor(_renderer, ToByte(clearColour.r), ToByte(clearColour.g),
+                           ToByte(clearColour.b), ToByte(clearColour.a));
+    if (area == nullptr)
+    {
+        SDL_RenderClear(_renderer);
+    }
+    else
+    {
+        // Clearing ignores the clip rectangle; an unblended fill does not.
+        const SDL_Rect clip = ToSdlRect(*area, _canvasHeight);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &clip);
+    }
+    for (const DrawPass& pass : list.Passes())
+    {
+        if (pass.isScreen)
+        {
+            Draw(list, pass, area);
+        }
+    }
+    SDL_SetRenderTarget(_renderer, nullptr);
+    // Whole: after a present the frame holds anything (frames are swapped, not kept).
+    SDL_RenderCopy(_renderer, canvas, nullptr, nullptr);
+    return true;
+}
+
 SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
 {
     Cached& cached = _textures[texture.Id()];
@@ -102,6 +172,7 @@ SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
         // Same size: upload the new pixels into the copy we have.
         SDL_UpdateTexture(cached.copy, nullptr, texture.Pixels().data(),
                           texture.Width() * Texture::BYTES_PER_PIXEL);
+        texture.ReleasePixels();
         cached.version = texture.Version();
         return cached.copy;
     }
@@ -125,6 +196,8 @@ SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
         {
             SDL_UpdateTexture(cached.copy, nullptr, texture.Pixels().data(),
                               texture.Width() * Texture::BYTES_PER_PIXEL);
+            // The renderer holds the picture now; painted art is painted again if read.
+            texture.ReleasePixels();
         }
     }
     if (cached.copy == nullptr)
@@ -140,7 +213,7 @@ SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
     return cached.copy;
 }
 
-void SdlDrawListRenderer::Draw(const DrawList& list, const DrawPass& pass)
+void SdlDrawListRenderer::Draw(const DrawList& list, const DrawPass& pass, const Rect* limit)
 {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     const auto vertices = list.Vertices();
@@ -156,9 +229,16 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const DrawPass& pass)
                 continue;
             }
         }
-        if (batch.isClipped)
+        if (batch.isClipped || limit != nullptr)
         {
-            const SDL_Rect clip = ToSdlRect(batch.clip, pass.height);
+            const Rect within = !batch.isClipped   ? *limit
+                                : limit == nullptr ? batch.clip
+                                                   : Rect::Intersect(batch.clip, *limit);
+            if (within.IsEmpty())
+            {
+                continue;
+            }
+            const SDL_Rect clip = ToSdlRect(within, pass.height);
             SDL_RenderSetClipRect(_renderer, &clip);
         }
         else

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/render/Rect.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,6 +37,12 @@ public:
     void DrawOffscreen(const DrawList& list);
     // Draws the screen's passes onto the frame.
     void DrawScreen(const DrawList& list);
+    // Draws the screen's passes into a picture of the screen that is kept between frames, then
+    // copies it onto the frame. With an area (screen pixels, origin bottom-left), only that part
+    // is cleared and drawn again and the rest stays as the last frame left it; without, the
+    // picture is cleared to clearColour and drawn whole. False, with nothing drawn, when the
+    // renderer cannot draw into textures: the caller then clears and uses DrawScreen.
+    bool DrawScreenKept(const DrawList& list, const Rect* area, Color clearColour);
 
     std::size_t CachedTextureCount() const { return _textures.size(); }
 
@@ -50,13 +58,20 @@ private:
 
     // The SDL copy of a texture, made or refreshed as needed; none when SDL refuses it.
     SDL_Texture* Prepare(const Texture& texture);
-    void Draw(const DrawList& list, const DrawPass& pass);
+    // Within a limit (target pixels), when one is given.
+    void Draw(const DrawList& list, const DrawPass& pass, const Rect* limit = nullptr);
+    // The kept picture of the screen at the renderer's output size; none when it cannot be.
+    SDL_Texture* Canvas();
     void DropGoneTextures();
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Cached> _textures;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
+    SDL_Texture* _canvas = nullptr;
+    int _canvasWidth = 0;
+    int _canvasHeight = 0;
+    bool _isCanvasRefused = false;
 };
 
 } // namespace engine

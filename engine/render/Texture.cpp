@@ -63,6 +63,68 @@ std::unique_ptr<Texture> Texture::Solid(int width, int height, Color color, std:
     return FromPixels(width, height, std::move(pixels), std::move(name));
 }
 
+std::unique_ptr<Texture> Texture::Painted(int width, int height, PixelPainter paint,
+                                          std::string name)
+{
+    if (width <= 0 || height <= 0)
+    {
+        Validate(width, height, 0);
+    }
+    auto texture = std::make_unique<Texture>(Key{}, width, height, std::vector<std::uint8_t>{},
+                                             false, std::move(name));
+    texture->_paint = std::move(paint);
+    return texture;
+}
+
+std::span<const std::uint8_t> Texture::Pixels() const
+{
+    if (_pixels.empty() && _paint)
+    {
+        std::vector<std::uint8_t> painted;
+        try
+        {
+            painted = _paint();
+            Validate(_width, _height, painted.size());
+        }
+        catch (const std::exception& error)
+        {
+            // Shown see-through rather than not at all, and reported once.
+            Log::Error("Cannot paint texture '" + _name + "': " + error.what());
+            painted.assign(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height) *
+                               BYTES_PER_PIXEL,
+                           0);
+        }
+        _pixels = std::move(painted);
+    }
+    return _pixels;
+}
+
+void Texture::Repaint(int width, int height)
+{
+    if (!_paint)
+    {
+        Log::Error("Cannot repaint texture '" + _name + "': its pixels were given, not painted");
+        return;
+    }
+    if (width <= 0 || height <= 0)
+    {
+        Validate(width, height, 0);
+    }
+    _width = width;
+    _height = height;
+    _pixels.clear();
+    ++_version;
+}
+
+void Texture::ReleasePixels() const
+{
+    if (_paint)
+    {
+        _pixels.clear();
+        _pixels.shrink_to_fit();
+    }
+}
+
 std::unique_ptr<Texture> Texture::RenderTarget(int width, int height, std::string name)
 {
     if (width <= 0 || height <= 0)
@@ -86,10 +148,11 @@ Color Texture::PixelAt(int x, int y) const
     {
         return Color::Clear();
     }
+    const auto pixels = Pixels();
     const std::size_t at =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x) * BYTES_PER_PIXEL;
-    return {_pixels[at] / 255.0f, _pixels[at + 1] / 255.0f, _pixels[at + 2] / 255.0f,
-            _pixels[at + 3] / 255.0f};
+    return {pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f,
+            pixels[at + 3] / 255.0f};
 }
 
 void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels)
@@ -103,6 +166,8 @@ void Texture::SetPixels(int width, int height, std::vector<std::uint8_t> pixels)
     _width = width;
     _height = height;
     _pixels = std::move(pixels);
+    // Pixels given are the picture from now on; painting them again would lose them.
+    _paint = nullptr;
     ++_version;
 }
 

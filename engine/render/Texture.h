@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,6 +36,14 @@ public:
     // Every pixel the same colour: plain panels, shades and tests.
     static std::unique_ptr<Texture> Solid(int width, int height, Color color,
                                           std::string name = {});
+    // Pixels made by code, painted only when something first reads them (a backend that draws
+    // the texture, a hit test), so that art nobody shows costs no memory. paint must return
+    // width * height * 4 bytes, the same ones every time: after a backend has its own copy, the
+    // texture may let its pixels go (ReleasePixels) and paint them again when read. Throws
+    // std::invalid_argument unless the size is positive.
+    using PixelPainter = std::function<std::vector<std::uint8_t>()>;
+    static std::unique_ptr<Texture> Painted(int width, int height, PixelPainter paint,
+                                            std::string name = {});
     // Throws std::invalid_argument unless the size is positive.
     static std::unique_ptr<Texture> RenderTarget(int width, int height, std::string name = {});
 
@@ -45,8 +54,17 @@ public:
     int Height() const { return _height; }
     const std::string& Name() const { return _name; }
     bool IsRenderTarget() const { return _isRenderTarget; }
-    // Empty for a render target.
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    // Empty for a render target. Paints a painted texture's pixels when they are not there.
+    std::span<const std::uint8_t> Pixels() const;
+    // Whether the pixels are held now (a painted texture's may not be).
+    bool HasPixels() const { return _isRenderTarget || !_pixels.empty(); }
+    // A painted texture whose painter now paints another picture, maybe of another size: the
+    // pixels are painted again when next read and backends upload them again. Refused (and
+    // logged) for any other texture. Throws std::invalid_argument unless the size is positive.
+    void Repaint(int width, int height);
+    // Lets a painted texture's pixels go, to be painted again when next read; does nothing
+    // for any other texture, whose pixels cannot be made again.
+    void ReleasePixels() const;
     // The colour of one pixel (x from the left, y from the top); transparent outside the image
     // and for a render target.
     Color PixelAt(int x, int y) const;
@@ -68,7 +86,9 @@ private:
     int _width;
     int _height;
     bool _isRenderTarget;
-    std::vector<std::uint8_t> _pixels;
+    // Painted textures paint these when they are read; reading is not a change to the picture.
+    mutable std::vector<std::uint8_t> _pixels;
+    PixelPainter _paint;
     std::string _name;
 };
 

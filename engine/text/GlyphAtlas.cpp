@@ -79,7 +79,7 @@ const Texture* GlyphAtlas::PageTexture(int page)
     Page& entry = _pages[static_cast<std::size_t>(page)];
     if (entry.isDirty)
     {
-        entry.texture->SetPixels(PAGE_WIDTH, entry.height, entry.pixels);
+        entry.texture->Repaint(PAGE_WIDTH, entry.height);
         entry.isDirty = false;
     }
     return entry.texture.get();
@@ -188,8 +188,24 @@ void GlyphAtlas::AddPage()
 {
     Page page;
     Clear(page);
-    page.texture = Texture::FromPixels(PAGE_WIDTH, page.height, page.pixels,
-                                       "glyphs " + std::to_string(_pages.size()));
+    // The texture copies the page when a backend reads it and lets the copy go once the
+    // backend has its own, so the glyphs are held twice at most while they upload.
+    const std::size_t index = _pages.size();
+    // Glyphs added since the texture was last brought up to date are in the rows it has, or
+    // in rows it does not have yet and reads once the page is repainted.
+    page.texture = Texture::Painted(
+        PAGE_WIDTH, page.height,
+        [this, index]
+        {
+            // A page cleared since (the cache started over) has fewer rows: the rest is clear.
+            const Page& painted = _pages[index];
+            std::vector<std::uint8_t> pixels(
+                static_cast<std::size_t>(PAGE_WIDTH) * painted.texture->Height() * 4, 0);
+            std::copy_n(painted.pixels.begin(), std::min(pixels.size(), painted.pixels.size()),
+                        pixels.begin());
+            return pixels;
+        },
+        "glyphs " + std::to_string(index));
     page.isDirty = false;
     _pages.push_back(std::move(page));
 }

@@ -316,17 +316,36 @@ std::unique_ptr<engine::SkeletonAtlas> RigPainter::Paint(const std::vector<RigPa
         rowHeight = std::max(rowHeight, p->height);
     }
     const int height = std::max(1, y + rowHeight + PADDING);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(ATLAS_WIDTH) *
-                                         static_cast<std::size_t>(height) *
-                                         engine::Texture::BYTES_PER_PIXEL,
-                                     0);
+    // Painted when the figure is first drawn: many rigs are read at the start, few are on show.
+    struct Spot
+    {
+        std::size_t part;
+        int x;
+        int y;
+        int width;
+        int height;
+    };
+    std::vector<Spot> spots;
     for (const Placed& p : placed)
     {
-        PaintPart(*p.part, p.x, p.y, p.width, p.height, pixels);
+        spots.push_back(
+            {static_cast<std::size_t>(p.part - parts.data()), p.x, p.y, p.width, p.height});
     }
+    auto paint = [parts, spots = std::move(spots), height]
+    {
+        std::vector<std::uint8_t> pixels(static_cast<std::size_t>(ATLAS_WIDTH) *
+                                             static_cast<std::size_t>(height) *
+                                             engine::Texture::BYTES_PER_PIXEL,
+                                         0);
+        for (const Spot& spot : spots)
+        {
+            PaintPart(parts[spot.part], spot.x, spot.y, spot.width, spot.height, pixels);
+        }
+        return pixels;
+    };
     auto atlas = std::make_unique<engine::SkeletonAtlas>();
-    const engine::Texture& texture = atlas->KeepTexture(engine::Texture::FromPixels(
-        ATLAS_WIDTH, height, std::move(pixels), "rig " + std::string(rigName)));
+    const engine::Texture& texture = atlas->KeepTexture(engine::Texture::Painted(
+        ATLAS_WIDTH, height, std::move(paint), "rig " + std::string(rigName)));
     for (const Placed& p : placed)
     {
         atlas->Add(p.part->name, engine::Sprite::Create(texture, {p.x, p.y, p.width, p.height},

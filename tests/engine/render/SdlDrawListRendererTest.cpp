@@ -68,10 +68,10 @@ protected:
 
     DrawList list;
     std::unique_ptr<engine::SdlDrawListRenderer> drawer;
+    SDL_Renderer* _renderer = nullptr;
 
 private:
     SDL_Surface* _surface = nullptr;
-    SDL_Renderer* _renderer = nullptr;
 };
 
 TEST_F(SdlDrawListRendererTest, QuadsLandWhereTheListSaysWithTheirTint)
@@ -138,6 +138,53 @@ TEST_F(SdlDrawListRendererTest, ARenderTargetIsDrawnIntoFirstAndThenShown)
     Draw();
     EXPECT_EQ(At(20, 50), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(At(80, 50), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, AKeptScreenRedrawsOnlyTheAreaItIsGiven)
+{
+    BeginScreen();
+    list.AddQuad(nullptr, Square({10, 10, 20, 20}), {}, {1, 0, 0, 1});
+    list.AddQuad(nullptr, Square({60, 60, 20, 20}), {}, {0, 1, 0, 1});
+    ASSERT_TRUE(drawer->DrawScreenKept(list, nullptr, {0, 0, 1, 1}));
+    SDL_RenderFlush(_renderer);
+    EXPECT_EQ(At(20, 20), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(50, 50), (Pixel{0, 0, 255, 255})) << "cleared to the colour given";
+
+    // Both quads move; only the lower-left corner is redrawn, so the upper quad stays where
+    // the kept picture had it, and the lower one's old place is cleared.
+    list.Clear();
+    BeginScreen();
+    list.AddQuad(nullptr, Square({30, 10, 20, 20}), {}, {1, 0, 0, 1});
+    list.AddQuad(nullptr, Square({40, 60, 20, 20}), {}, {0, 1, 0, 1});
+    const Rect area{0, 0, 55, 40};
+    ASSERT_TRUE(drawer->DrawScreenKept(list, &area, {0, 0, 1, 1}));
+    SDL_RenderFlush(_renderer);
+    EXPECT_EQ(At(15, 20), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(At(45, 20), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(75, 70), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(45, 70), (Pixel{0, 0, 255, 255}));
+
+    // Drawn whole again, the picture follows the list everywhere.
+    ASSERT_TRUE(drawer->DrawScreenKept(list, nullptr, {0, 0, 1, 1}));
+    SDL_RenderFlush(_renderer);
+    EXPECT_EQ(At(45, 70), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(75, 70), (Pixel{0, 0, 255, 255}));
+}
+
+TEST_F(SdlDrawListRendererTest, PaintedArtLetsItsPixelsGoOnceTheRendererHasItsCopy)
+{
+    auto art = Texture::Painted(1, 1, [] { return std::vector<std::uint8_t>{0, 0, 255, 255}; });
+    auto plain = Texture::Solid(1, 1, {1, 0, 0, 1});
+    BeginScreen();
+    list.AddQuad(art.get(), Square({0, 0, 50, 100}), {}, Color::White());
+    list.AddQuad(plain.get(), Square({50, 0, 50, 100}), {}, Color::White());
+    Draw();
+    EXPECT_EQ(At(25, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_FALSE(art->HasPixels());
+    EXPECT_TRUE(plain->HasPixels());
+    Draw();
+    EXPECT_EQ(At(25, 50), (Pixel{0, 0, 255, 255})) << "the copy is kept, not painted again";
+    EXPECT_FALSE(art->HasPixels());
 }
 
 TEST_F(SdlDrawListRendererTest, CopiesFollowTheirTextures)

@@ -3,8 +3,10 @@
 #include "engine/render/Texture.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontQuery.h"
+#include "tests/engine/PlatformTestHelpers.h"
 
 #include <SDL2/SDL_ttf.h>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -122,6 +124,52 @@ TEST_F(GlyphAtlasTest, GrowingAPageMovesTheVersionAndKeepsCellsInPlace)
     const engine::UvRect uv = atlas.Uv(again);
     EXPECT_FLOAT_EQ(uv.top * static_cast<float>(atlas.PageTexture(0)->Height()),
                     static_cast<float>(again.y));
+}
+
+TEST_F(GlyphAtlasTest, APageTextureReadsWholeRowsWhateverThePageDidSinceItWasLastFetched)
+{
+    // The renderer reads a page's texture after the frame is built, when more glyphs may have
+    // grown the page or emptied it; the texture still reads as its own size, without a fault.
+    enginetest::LogCapture log;
+    atlas.Find(*font, U'A', 24);
+    const engine::Texture* page = atlas.PageTexture(0);
+    const int height = page->Height();
+    const std::size_t rowBytes = GlyphAtlas::PAGE_WIDTH * 4;
+    EXPECT_EQ(page->Pixels().size(), rowBytes * height);
+    page->ReleasePixels();
+    for (char32_t c = U'a'; c <= U'z'; ++c)
+    {
+        atlas.Find(*font, c, 90);
+    }
+    EXPECT_EQ(page->Pixels().size(), rowBytes * height) << "grown, not fetched again yet";
+    page->ReleasePixels();
+    const std::uint32_t version = page->Version();
+    ASSERT_EQ(atlas.PageTexture(0), page);
+    EXPECT_GT(page->Height(), height);
+    EXPECT_NE(page->Version(), version);
+    EXPECT_EQ(page->Pixels().size(), rowBytes * page->Height());
+    const GlyphCell z = atlas.Find(*font, U'z', 90);
+    float ink = 0;
+    for (int y = z.y; y < z.y + z.height; ++y)
+    {
+        for (int x = z.x; x < z.x + z.width; ++x)
+        {
+            ink = std::max(ink, page->PixelAt(x, y).a);
+        }
+    }
+    EXPECT_GT(ink, 0.5f) << "the glyph added after the page was first read is drawn";
+
+    page->ReleasePixels();
+    for (char32_t c = U'!'; c < 0x500 && atlas.CachedGlyphCount() > 2; ++c)
+    {
+        if (font->HasGlyph(c))
+        {
+            atlas.Find(*font, c, 192);
+        }
+    }
+    ASSERT_LE(atlas.CachedGlyphCount(), 2u) << "the cache started over";
+    EXPECT_EQ(page->Pixels().size(), rowBytes * page->Height()) << "emptied by a new start";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(GlyphAtlasTest, AFullCacheStartsOver)

@@ -1,0 +1,164 @@
+#include "engine/render/ShownFrame.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+using engine::Color;
+using engine::DrawList;
+using engine::FrameChange;
+using engine::Rect;
+using engine::ShownFrame;
+using engine::Texture;
+
+DrawList::Corners Square(Rect r)
+{
+    return {
+        {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}}};
+}
+
+// A screen of two textured quads, a plain one and, optionally, a texture of a camera's drawn
+// before it; each case changes one thing and says what the next frame must redraw.
+struct Scene
+{
+    std::unique_ptr<Texture> art = Texture::Solid(4, 4, Color::White(), "art");
+    std::unique_ptr<Texture> picture = Texture::RenderTarget(8, 8, "picture");
+    Rect left{10, 10, 20, 20};
+    Rect right{60, 10, 20, 20};
+    Rect plain{40, 50, 10, 10};
+    Color tint = Color::White();
+    Color pictureQuad{1, 0, 0, 1};
+    int extraQuads = 0;
+    bool hasPicture = false;
+
+    DrawList Build() const
+    {
+        DrawList list;
+        if (hasPicture)
+        {
+            list.BeginPass(picture.get(), 8, 8, true, Color::Black());
+            list.AddQuad(nullptr, Square({0, 0, 4, 4}), {}, pictureQuad);
+        }
+        list.BeginPass(nullptr, 100, 100, false, Color::Clear());
+        list.AddQuad(art.get(), Square(left), {}, tint);
+        list.AddQuad(art.get(), Square(right), {}, Color::White());
+        list.AddQuad(nullptr, Square(plain), {}, {0, 0, 1, 1});
+        for (int i = 0; i < extraQuads; ++i)
+        {
+            list.AddQuad(nullptr, Square({0, 0, 1, 1}), {}, Color::Black());
+        }
+        return list;
+    }
+};
+
+// The smallest box that holds both rectangles, grown by the margin filtering needs.
+Rect Around(Rect a, Rect b)
+{
+    const float m = ShownFrame::AREA_MARGIN;
+    const float left = std::min(a.x, b.x) - m;
+    const float bottom = std::min(a.y, b.y) - m;
+    const float right = std::max(a.x + a.width, b.x + b.width) + m;
+    const float top = std::max(a.y + a.height, b.y + b.height) + m;
+    return {left, bottom, right - left, top - bottom};
+}
+
+TEST(ShownFrameTest, ANewFrameRedrawsWhatItChangesAndNoMore)
+{
+    struct Case
+    {
+        std::string what;
+        std::function<void(Scene&)> change;
+        FrameChange::Kind kind;
+        // For an area: the rectangles it must cover exactly, old and new place.
+        Rect from{};
+        Rect to{};
+    };
+    const Scene base;
+    const float drift = ShownFrame::POSITION_TOLERANCE / 2;
+    const Case cases[] = {
+        {"nothing changes", [](Scene&) {}, FrameChange::Kind::None},
+        {"a drift below the tolerance", [drift](Scene& s) { s.left.x += drift; },
+         FrameChange::Kind::None},
+        {"a colour change smaller than a byte", [](Scene& s) { s.tint.g -= 0.0005f; },
+         FrameChange::Kind::None},
+        {"a quad moves",
+         [](Scene& s) { s.left.x += 5; },
+         FrameChange::Kind::Area,
+         base.left,
+         {base.left.x + 5, base.left.y, base.left.width, base.left.height}},
+        {"a quad is tinted",
+         [](Scene& s) {
+             s.tint = {1, 0, 0, 1};
+         },
+         FrameChange::Kind::Area, base.left, base.left},
+        {"the texture of two quads is repainted",
+         [](Scene& s) {
+             s.art->SetPixels(1, 1, {0, 0, 0, 255});
+         },
+         FrameChange::Kind::Area, base.left, base.right},
+        {"a quad is added", [](Scene& s) { s.extraQuads = 1; }, FrameChange::Kind::Whole},
+        {"a camera's texture is drawn", [](Scene& s) { s.hasPicture = true; },
+         FrameChange::Kind::Whole},
+        {"the texture goes", [](Scene& s) { s.art = Texture::Solid(4, 4, Color::White()); },
+         FrameChange::Kind::Whole},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        ShownFrame shown;
+        EXPECT_EQ(shown.Compare(scene.Build()).kind, FrameChange::Kind::Whole)
+            << "nothing is on the window yet";
+        shown.Record(scene.Build());
+        c.change(scene);
+        const FrameChange change = shown.Compare(scene.Build());
+        EXPECT_EQ(change.kind, c.kind);
+        if (c.kind == FrameChange::Kind::Area)
+        {
+            EXPECT_EQ(change.area, Around(c.from, c.to));
+        }
+    }
+}
+
+TEST(ShownFrameTest, WhatAPassIntoATextureChangesRedrawsTheWholeScreen)
+{
+    // The screen shows the texture anywhere; which part of it a change touches is not known.
+    Scene scene;
+    scene.hasPicture = true;
+    ShownFrame shown;
+    shown.Record(scene.Build());
+    EXPECT_EQ(shown.Compare(scene.Build()).kind, FrameChange::Kind::None);
+    scene.pictureQuad = {0, 1, 0, 1};
+    EXPECT_EQ(shown.Compare(scene.Build()).kind, FrameChange::Kind::Whole);
+}
+
+TEST(ShownFrameTest, DriftIsMeasuredFromWhereTheQuadWasLastDrawn)
+{
+    // A slow movement whose every step is below the tolerance still redraws once it has gone
+    // further than that from what the window shows, and not again until it goes on.
+    Scene scene;
+    ShownFrame shown;
+    shown.Record(scene.Build());
+    const float step = ShownFrame::POSITION_TOLERANCE * 0.4f;
+    scene.left.x += step;
+    EXPECT_TRUE(shown.Matches(scene.Build()));
+    scene.left.x += step;
+    EXPECT_TRUE(shown.Matches(scene.Build()));
+    scene.left.x += step;
+    EXPECT_EQ(shown.Compare(scene.Build()).kind, FrameChange::Kind::Area);
+    shown.Record(scene.Build());
+    EXPECT_TRUE(shown.Matches(scene.Build()));
+
+    shown.Forget();
+    EXPECT_EQ(shown.Compare(scene.Build()).kind, FrameChange::Kind::Whole)
+        << "a window whose content was lost draws again";
+}
+
+} // namespace
