@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/assets/Assets.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
@@ -23,9 +24,12 @@
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "model/TileExt.h"
+#include "model/buffs/Frozen.h"
+#include "model/buffs/Stunned.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/headless/HeadlessToastPresenter.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/tileviews/ViewPacks.h"
 #include "text/Colors.h"
 #include "text/strings/Errors.h"
@@ -332,6 +336,63 @@ TEST_F(DungeonTileViewsTest, ACopyOfAShownTileGetsAViewOfItsOwn)
     EXPECT_NE(copyView, view);
     EXPECT_EQ(copyView->GetTile(), copy.get());
     EXPECT_EQ(view->GetTile(), sword.get()) << "the source keeps its own view";
+}
+
+// The buffs and the death reach the monster's card through the drawn views: the stun mark comes
+// with its sound and goes with the stun, the frost follows the freeze, and a death is heard, with
+// the boss's fall for a boss.
+TEST_F(DungeonTileViewsTest, AMonsterOnScreenWearsItsStunAndFrostAndIsHeardDying)
+{
+    DungeonViewPresenters::Install();
+    struct Case
+    {
+        const char* what;
+        bool isBoss;
+    };
+    for (const Case& c : {Case{"a monster", false}, Case{"a boss", true}})
+    {
+        SCOPED_TRACE(c.what);
+        auto monster = std::make_shared<Monster>();
+        monster->Hp = std::make_unique<Stat>(4, 4);
+        monster->IsBoss = c.isBoss;
+        monster->DeathVo = Sounds::PIRATE_VO_DEATH;
+        Place(monster, c.isBoss ? 2 : 1);
+        auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+        {
+            testing::SoundProbe probe({Sounds::ENEMY_STUN});
+            monster->ApplyBuff(std::make_shared<Stunned>(0));
+            EXPECT_TRUE(probe.Sounded(Sounds::ENEMY_STUN));
+        }
+        engine::SceneObject* stun = view.StunnedEffect();
+        ASSERT_NE(stun, nullptr);
+        EXPECT_TRUE(stun->IsActiveSelf());
+        for (const auto& buff : monster->SafeBuffList())
+        {
+            buff->AfterAttack();
+        }
+        EXPECT_FALSE(monster->HasBuff("Stunned")) << "a stun of level 0 lasts one turn";
+        EXPECT_FALSE(stun->IsActiveSelf()) << "the mark goes with the stun";
+        monster->ApplyBuff(std::make_shared<Stunned>(1));
+        EXPECT_EQ(view.StunnedEffect(), stun) << "the mark is kept for the next stun";
+        EXPECT_TRUE(stun->IsActiveSelf());
+        for (const auto& buff : monster->SafeBuffList())
+        {
+            buff->AfterLeaveBattle();
+        }
+        EXPECT_FALSE(stun->IsActiveSelf()) << "a stun ends with its battle";
+
+        auto frost = std::make_shared<Frozen>();
+        monster->ApplyBuff(frost);
+        EXPECT_TRUE(ViewArt::IsShown(view.FreezeEffect.Get()));
+        frost->Remove();
+        EXPECT_FALSE(ViewArt::IsShown(view.FreezeEffect.Get()));
+
+        testing::SoundProbe probe({Sounds::PIRATE_VO_DEATH, Sounds::BOSS_DEFEAT_ON_BOARD});
+        monster->OnDeath();
+        EXPECT_TRUE(probe.Sounded(Sounds::PIRATE_VO_DEATH));
+        EXPECT_EQ(probe.Sounded(Sounds::BOSS_DEFEAT_ON_BOARD), c.isBoss);
+    }
+    DungeonViewPresenters::Uninstall();
 }
 
 TEST_F(DungeonTileViewsTest, ABeltItemThatCannotBeUsedIsCoveredUntilItCan)

@@ -37,6 +37,7 @@
 #include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
@@ -551,6 +552,43 @@ engine::Routine DrawnMonsterTraitViews::GrowCardAt(Tile& card, Monster& monster)
     co_await engine::ScaleTo(TweensOf(*object), *object, 1.0f, CARD_GROW_SECONDS)
         .SetEase(engine::Ease::InOutBack)
         .GetHandle();
+}
+
+void DrawnMonsterTraitViews::ShowDeath(Monster& monster)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowDeath();
+    }
+}
+
+void DrawnMonsterTraitViews::ShowStunned(Monster& monster, bool isStunned)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowStunned(isStunned);
+    }
+}
+
+void DrawnMonsterTraitViews::ShowFreeze(Monster& monster, bool isFrozen)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowFreeze(isFrozen);
+    }
+}
+
+void DrawnMonsterTraitViews::SyncAttackPattern()
+{
+    MonsterAttackPatternView::Sync();
+}
+
+void DrawnMonsterTraitViews::DismissAttackPattern()
+{
+    if (MonsterAttackPatternView::IsVisible())
+    {
+        MonsterAttackPatternView::Dismiss();
+    }
 }
 
 } // namespace game

@@ -76,6 +76,11 @@ public:
     engine::Routine SwoopRecoil(Monster& monster) override;
     engine::Routine SwoopReturn(Monster& monster) override;
     engine::Routine GrowCardAt(Tile& card, Monster& monster) override;
+    void ShowDeath(Monster& monster) override;
+    void ShowStunned(Monster& monster, bool isStunned) override;
+    void ShowFreeze(Monster& monster, bool isFrozen) override;
+    void SyncAttackPattern() override;
+    void DismissAttackPattern() override;
 
     static constexpr double ARMOR_ICON_GROW_SECONDS = 0.2;
     static constexpr double ARMOR_ICON_WAIT_SECONDS = 0.4;
