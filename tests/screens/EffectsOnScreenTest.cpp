@@ -1,6 +1,7 @@
 #include "core/ViewLocator.h"
 #include "effects/abilities/monsters/HarpyAnimation.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
 #include "model/Attack.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -10,6 +11,7 @@
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/views/HeroCardView.h"
 
@@ -46,6 +48,25 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The row of the attack-pattern panel that carries the arrow; -1 for none or no panel.
+    static int ArrowRow()
+    {
+        const MonsterAttackPatternView* panel = MonsterAttackPatternView::Instance();
+        if (panel == nullptr || !MonsterAttackPatternView::IsVisible())
+        {
+            return -1;
+        }
+        for (std::size_t i = 0; i < panel->Rows.size(); ++i)
+        {
+            const MonsterAttackPatternRow* row = panel->Rows[i].Get();
+            if (row != nullptr && row->Object().IsActiveSelf() && row->Arrow->GetColor().a > 0.5f)
+            {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
     }
 
     static engine::SceneObject* MainUi()
@@ -94,6 +115,8 @@ TEST_F(EffectsOnScreenTest, ASwoopLiftsTheMonsterAtTheHeroAndPutsItBackInItsCell
     ASSERT_NE(Shot("3-home"), nullptr);
 }
 
+// The battle also shows the monster's whole cycle beside the fight, clear of the screen's edge
+// and of the hero's card, with the arrow following the monster from one attack to the next.
 TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter)
 {
     std::shared_ptr<Tile> tile = FirstMonster();
@@ -110,6 +133,18 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
     ASSERT_NE(screen->FightButtonObject(), nullptr);
     Hero& hero = *CurrentRun::Dungeon()->Hero;
     const int hp = hero.CurrentHp();
+
+    ASSERT_TRUE(MonsterAttackPatternView::IsVisible()) << "the battle shows the attack pattern";
+    MonsterAttackPatternView* panel = MonsterAttackPatternView::Instance();
+    EXPECT_EQ(panel->ShownMonster(), &monster);
+    EXPECT_EQ(ArrowRow(), monster.AttackIndex) << "the arrow is on the attack to come";
+    const WindowBox box = BoxOf(panel->Object());
+    EXPECT_GT(box.left, 0) << "the panel keeps off the screen's edge";
+    ASSERT_NE(screen->HeroCard(), nullptr);
+    ASSERT_NE(screen->HeroCard()->GetHeartView(), nullptr);
+    EXPECT_LT(box.right, Where(*screen->HeroCard()->GetHeartView()).x)
+        << "the panel leaves the hero card's heart in sight";
+    const int before = monster.AttackIndex;
 
     Click(*screen->FightButtonObject());
     engine::SceneObject* icon = nullptr;
@@ -160,6 +195,11 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
         << "its last frame is well on the way to the hero card's heart";
     Idle();
     EXPECT_LT(hero.CurrentHp(), hp) << "the monster's blow landed";
+    if (monster.Attacks.size() > 1 && monster.CurrentHp() > 0)
+    {
+        EXPECT_NE(monster.AttackIndex, before);
+        EXPECT_EQ(ArrowRow(), monster.AttackIndex) << "the arrow follows the monster's cycle";
+    }
     ASSERT_NE(Shot("5-after-exchange"), nullptr);
 }
 
