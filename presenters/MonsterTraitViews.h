@@ -59,6 +59,8 @@ public:
     virtual void ShowDeath(Monster& monster) = 0;
     virtual void ShowStunned(Monster& monster, bool isStunned) = 0;
     virtual void ShowFreeze(Monster& monster, bool isFrozen) = 0;
+    // The monster flinches with its hurt voice, as when a blow lands.
+    virtual void ShowHitAnimation(Monster& monster) = 0;
     // The battle's attack-pattern panel: redrawn when the monster's attacks or buffs change
     // (nothing while it is hidden), and slid away when the battle ends.
     virtual void SyncAttackPattern() = 0;

@@ -29,6 +29,7 @@ public:
     void ShowDeath(Monster& /*monster*/) override {}
     void ShowStunned(Monster& /*monster*/, bool /*isStunned*/) override {}
     void ShowFreeze(Monster& /*monster*/, bool /*isFrozen*/) override {}
+    void ShowHitAnimation(Monster& /*monster*/) override {}
     void SyncAttackPattern() override {}
     void DismissAttackPattern() override {}
 };

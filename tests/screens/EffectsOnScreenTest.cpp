@@ -11,6 +11,7 @@
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/chrome/SpellAnimation.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/views/HeroCardView.h"
@@ -147,6 +148,19 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
     const int before = monster.AttackIndex;
 
     Click(*screen->FightButtonObject());
+    // The hero's blow slashes the monster's card, before or after the monster's answer.
+    engine::SceneObject* monsterView = ViewOf(*tile);
+    ASSERT_NE(monsterView, nullptr);
+    bool isSlashed = false;
+    const auto seeSlash = [&]
+    {
+        if (!isSlashed && monsterView->GetComponentInChildren<SpellAnimation>() != nullptr)
+        {
+            isSlashed = true;
+            Shot("3-slash");
+        }
+        return isSlashed;
+    };
     engine::SceneObject* icon = nullptr;
     engine::Vec3 start{};
     engine::Vec3 last{};
@@ -156,6 +170,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
         {
             engine::SceneObject* layer = MainUi();
             icon = layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
+            seeSlash();
             return icon != nullptr;
         }))
         << "the monster's answer sends its attack icon flying";
@@ -167,6 +182,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             engine::SceneObject* layer = MainUi();
             engine::SceneObject* live =
                 layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
+            seeSlash();
             if (live == nullptr)
             {
                 return true;
@@ -180,6 +196,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             return false;
         }))
         << "the icon is destroyed on arrival";
+    EXPECT_TRUE(PumpUntil(seeSlash)) << "the hero's blow slashes the monster";
     EXPECT_TRUE(moved) << "the icon travelled towards the hero";
     // It heads for the heart of the hero's card beside the board; the ease speeds up to the end,
     // so the last drawn frame is most of the way there, not at it.
@@ -194,6 +211,8 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
               flown / 2.0f)
         << "its last frame is well on the way to the hero card's heart";
     Idle();
+    EXPECT_EQ(monsterView->GetComponentInChildren<SpellAnimation>(), nullptr)
+        << "the slash is gone once it has faded";
     EXPECT_LT(hero.CurrentHp(), hp) << "the monster's blow landed";
     if (monster.Attacks.size() > 1 && monster.CurrentHp() > 0)
     {

@@ -1,7 +1,11 @@
 #include "audio/Sounds.h"
 #include "core/Stat.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "core/assets/loaders/EffectsAssets.h"
+#include "effects/abilities/bosses/GatheringStorm.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
+#include "effects/abilities/strikes/SpiderBite.h"
 #include "effects/base/Effect.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -392,6 +396,52 @@ TEST_F(DungeonTileViewsTest, AMonsterOnScreenWearsItsStunAndFrostAndIsHeardDying
         EXPECT_TRUE(probe.Sounded(Sounds::PIRATE_VO_DEATH));
         EXPECT_EQ(probe.Sounded(Sounds::BOSS_DEFEAT_ON_BOARD), c.isBoss);
     }
+    DungeonViewPresenters::Uninstall();
+}
+
+// A spider's bite makes its monster flinch with its hurt voice; a storm's rain falls over the
+// interface layer while the storm lasts, and the same rain comes back for the next one.
+TEST_F(DungeonTileViewsTest, ABiteIsFeltAndAStormsRainFallsWhileItLasts)
+{
+    DungeonViewPresenters::Install();
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(4, 4);
+    monster->HurtVo = Sounds::PIRATE_VO_DEATH;
+    Place(monster, 1);
+    TileViews::Bind(*monster);
+    {
+        testing::SoundProbe probe({Sounds::PIRATE_VO_DEATH});
+        SpiderBite bite;
+        EXPECT_TRUE(bite.Apply(monster.get()));
+        EXPECT_TRUE(probe.Sounded(Sounds::PIRATE_VO_DEATH)) << "the bitten monster flinches";
+    }
+    EXPECT_TRUE(monster->HasBuff("Poison"));
+
+    ViewLocator& directory = *ViewLocator::Instance();
+    engine::SceneObject& layer = directory.Object().Manager().CreateObject("main ui");
+    directory.MainUi = &layer;
+    const auto rainUnder = [&layer]() -> engine::SceneObject*
+    {
+        for (engine::SceneObject* child : layer.Children())
+        {
+            if (child->Name().find(EffectsAssets::Rain) != std::string::npos)
+            {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    GatheringStorm storm;
+    storm.ShowRain();
+    engine::SceneObject* rain = rainUnder();
+    ASSERT_NE(rain, nullptr) << "the rain falls over the interface layer";
+    EXPECT_TRUE(rain->IsActiveSelf());
+    storm.HideRain();
+    EXPECT_FALSE(rain->IsActiveSelf()) << "and stops with the storm";
+    storm.ShowRain();
+    EXPECT_EQ(rainUnder(), rain);
+    EXPECT_TRUE(rain->IsActiveSelf());
+    storm.HideRain();
     DungeonViewPresenters::Uninstall();
 }
 

@@ -4,7 +4,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
-#include "core/assets/loaders/EffectsAssets.h"
+#include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -20,7 +20,7 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
-#include "rules/TileUtil.h"
+#include "ui/chrome/SpellAnimation.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
@@ -46,6 +46,23 @@ constexpr double ICON_FLIGHT_SECONDS = 0.3;
 engine::SceneObject* ViewObjectOf(View* view)
 {
     return view != nullptr ? &view->Object() : nullptr;
+}
+
+// The flash of the effects pack's picture over a view, at its centre; the routine ends when the
+// flash has faded. Nothing for no view.
+engine::Routine FlashOver(View* view, std::string sprite)
+{
+    engine::SceneObject* object = ViewObjectOf(view);
+    SpellAnimation* flash = object != nullptr ? SpellAnimation::Create(sprite) : nullptr;
+    if (flash == nullptr)
+    {
+        co_return;
+    }
+    flash->Object().SetParent(object, false);
+    flash->StartPositionLocal = {};
+    flash->Object().GetTransform().SetLocalPosition({});
+    flash->Object().SetActive(true);
+    co_await SpellAnimation::StartAnimation(engine::Handle<SpellAnimation>(flash));
 }
 
 // Where an attack part's icon lands: the monster's shield for its block, the unit's heart for a
@@ -153,20 +170,12 @@ engine::Routine DrawnBattleAnimations::UnitLunge(Unit& unit, Monster& monster)
 
 engine::Routine DrawnBattleAnimations::Slash(Monster& monster)
 {
-    if (engine::SceneObject* object = ViewObjectOf(monster.GetView()))
-    {
-        TileUtil::ShowFx(object->GetTransform().Position(), EffectsAssets::STAB);
-    }
-    co_return;
+    co_await FlashOver(monster.GetView(), Assets::EFFECTS_SPRITE_SLASH);
 }
 
 engine::Routine DrawnBattleAnimations::SpellEffect(Tile& tile, const std::string& effectName)
 {
-    if (engine::SceneObject* object = ViewObjectOf(tile.GetView()))
-    {
-        TileUtil::ShowFx(object->GetTransform().Position(), effectName);
-    }
-    co_return;
+    co_await FlashOver(tile.GetView(), effectName);
 }
 
 engine::Routine DrawnBattleAnimations::AttackIconFlight(Monster& monster, int detailIndex,

@@ -4,8 +4,11 @@
 #include "core/CameraUtil.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -48,6 +51,7 @@
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileViews.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -90,6 +94,51 @@ void DrawnActionViews::ShowFxOnHero(Hero& hero, const std::string& effectsAsset)
     {
         TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
     }
+}
+
+void DrawnActionViews::ShowFxOnCell(int cell, const std::string& effectsAsset)
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    const BoardView* board = directory != nullptr ? directory->GetBoardView() : nullptr;
+    if (engine::SceneObject* floor = board != nullptr ? board->FloorTile(cell) : nullptr)
+    {
+        TileUtil::ShowFx(floor->GetTransform().Position(), effectsAsset);
+    }
+}
+
+void DrawnActionViews::ShowRain(bool isRaining)
+{
+    engine::SceneObject* rain = _rain.Get();
+    if (!isRaining)
+    {
+        if (rain != nullptr)
+        {
+            rain->SetActive(false);
+        }
+        return;
+    }
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
+    if (rain == nullptr && layer != nullptr)
+    {
+        try
+        {
+            rain = &Assets::EffectAssetsLoader.CreateGameObject(EffectsAssets::Rain, false);
+            _rain = rain;
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error(std::string("Missing effect \"") + EffectsAssets::Rain +
+                               "\": " + error.what());
+        }
+    }
+    if (rain == nullptr || layer == nullptr)
+    {
+        return;
+    }
+    rain->SetParent(layer, false);
+    rain->GetTransform().SetLocalPosition({});
+    rain->SetActive(true);
 }
 
 void DrawnActionViews::HideTileView(Tile& tile)
@@ -575,6 +624,14 @@ void DrawnMonsterTraitViews::ShowFreeze(Monster& monster, bool isFrozen)
     if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
     {
         view->ShowFreeze(isFrozen);
+    }
+}
+
+void DrawnMonsterTraitViews::ShowHitAnimation(Monster& monster)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowHitAnimation();
     }
 }
 
