@@ -805,6 +805,13 @@ bool BoardPerkStickers::Has(std::string_view id)
     return row != nullptr && ById(*row, id) != nullptr;
 }
 
+SceneObject* BoardPerkStickers::ObjectOf(std::string_view id)
+{
+    const SceneObject* row = BoardStickerRow();
+    TraitStickerView* sticker = row != nullptr ? ById(*row, id) : nullptr;
+    return sticker != nullptr ? &sticker->Object() : nullptr;
+}
+
 void BoardPerkStickers::ShowFxAt(std::string_view id, const std::string& fx)
 {
     const SceneObject* row = BoardStickerRow();

@@ -185,6 +185,8 @@ struct BoardPerkStickers
 
     // What the perk effects ask of the board's row; nothing happens without a board.
     static bool Has(std::string_view id);
+    // The sticker's object for the perk's id; none without a board or a sticker.
+    static engine::SceneObject* ObjectOf(std::string_view id);
     static void ShowFxAt(std::string_view id, const std::string& fx);
     static void SyncAfter(const std::string& id, float realSeconds);
     static void Grow(const Trait& perk, float seconds);

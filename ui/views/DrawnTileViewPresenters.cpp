@@ -343,6 +343,11 @@ void DrawnMinionViews::ShowFxAtPerkSticker(const std::string& perkId, const std:
     BoardPerkStickers::ShowFxAt(perkId, fx);
 }
 
+engine::SceneObject* DrawnMinionViews::PerkStickerObject(const std::string& perkId)
+{
+    return BoardPerkStickers::ObjectOf(perkId);
+}
+
 void DrawnMinionViews::SyncPerkStickerAfter(const std::string& perkId, float realSeconds)
 {
     BoardPerkStickers::SyncAfter(perkId, realSeconds);

@@ -56,6 +56,7 @@ public:
     void ShowFxAtOrigin(const std::string& fx) override;
     bool HasPerkSticker(const std::string& perkId) override;
     void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) override;
+    engine::SceneObject* PerkStickerObject(const std::string& perkId) override;
     void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) override;
     void GrowPerkSticker(Trait& perk, float seconds) override;
     // The draft's choose-one screen over the dungeon.
