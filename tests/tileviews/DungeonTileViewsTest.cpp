@@ -7,6 +7,8 @@
 #include "effects/abilities/modifiers/HideTileSprite.h"
 #include "effects/abilities/strikes/SpiderBite.h"
 #include "effects/base/Effect.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -30,6 +32,8 @@
 #include "model/TileExt.h"
 #include "model/buffs/Frozen.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/headless/HeadlessToastPresenter.h"
 #include "tests/support/RunFixture.h"
@@ -50,6 +54,7 @@
 #include "ui/views/TileViews.h"
 #include "ui/views/ViewArt.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -442,6 +447,65 @@ TEST_F(DungeonTileViewsTest, ABiteIsFeltAndAStormsRainFallsWhileItLasts)
     EXPECT_EQ(rainUnder(), rain);
     EXPECT_TRUE(rain->IsActiveSelf());
     storm.HideRain();
+    DungeonViewPresenters::Uninstall();
+}
+
+// An effect asking to draw on a tile with no card to draw on skips the drawing and says so once
+// for each kind of request: a tile off the board, one whose card is being destroyed, and a copy
+// still pointing at a card that went back to the pool (and may soon show another tile).
+TEST_F(DungeonTileViewsTest, DrawingOnATileWithoutACardIsSkippedAndLoggedOnce)
+{
+    DungeonViewPresenters::Install();
+    std::vector<std::string> logged;
+    const engine::EventToken token = engine::Log::Received().Subscribe(
+        [&logged](engine::LogLevel, const std::string& message)
+        {
+            if (message.find("nothing is drawn") != std::string::npos)
+            {
+                logged.push_back(message);
+            }
+        });
+    const auto monster = [](const char* id)
+    {
+        auto made = std::make_shared<Monster>();
+        made->Id = id;
+        made->Hp = std::make_unique<Stat>(3, 3);
+        return made;
+    };
+    auto offBoard = monster("OffBoard");
+    auto doomed = Place(monster("Doomed"), 1);
+    TileView* doomedView = TileViews::Bind(*doomed);
+    doomedView->Object().Manager().Destroy(doomedView->Object());
+    auto pooledOwner = Place(monster("Owner"), 2);
+    TileView* pooledView = TileViews::Bind(*pooledOwner);
+    auto copy = monster("Copy");
+    copy->SetView(pooledView);
+    TileViews::Release(*pooledOwner);
+    ASSERT_EQ(copy->GetView(), pooledView);
+    pooledView->Object().SetActive(true);
+
+    for (Monster* tile : {offBoard.get(), doomed.get(), copy.get()})
+    {
+        SCOPED_TRACE(tile->Id);
+        ActionViews& actions = ActionViews::Get();
+        actions.ShowPing(*tile, 1.0f);
+        actions.ShowFxOnTile(*tile, EffectsAssets::POISON);
+        actions.HideTileView(*tile);
+        actions.MeltTileView(*tile, 0.0f);
+        MonsterTraitViews::Get().AddStealthPulse(*tile);
+        MonsterTraitViews::Get().SetClicksEnabled(*tile, false);
+    }
+    EXPECT_TRUE(pooledView->Object().IsActiveSelf()) << "the pooled card is left alone";
+    EXPECT_EQ(pooledView->Object().GetComponent<StealthPulseBehavior>(), nullptr);
+    for (const char* request : {"ShowPing", "ShowFxOnTile", "HideTileView", "MeltTileView",
+                                "AddStealthPulse", "SetClicksEnabled"})
+    {
+        const auto count = std::count_if(logged.begin(), logged.end(),
+                                         [request](const std::string& line)
+                                         { return line.starts_with(std::string(request) + ":"); });
+        EXPECT_EQ(count, 1) << request;
+    }
+    engine::Log::Received().Unsubscribe(token);
     DungeonViewPresenters::Uninstall();
 }
 
