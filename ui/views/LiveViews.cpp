@@ -31,7 +31,7 @@ void LogOnce(const ViewModel* model, std::string_view request, std::string_view 
     const auto* tile = dynamic_cast<const Tile*>(model);
     std::string name = tile != nullptr ? tile->Id : std::string("a model");
     engine::Log::Info(std::string(request) + ": " + name + " " + std::string(why) +
-                         "; nothing is drawn (logged once)");
+                      "; nothing is drawn (logged once)");
 }
 
 } // namespace
