@@ -41,6 +41,7 @@
 #include "tests/tileviews/ViewPacks.h"
 #include "text/Colors.h"
 #include "text/strings/Errors.h"
+#include "ui/chrome/StylizedPing.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/DungeonViewPresenters.h"
 #include "ui/views/HeartView.h"
@@ -626,6 +627,30 @@ TEST_F(HeroCardTest, TheCardFollowsWoundsAndStealthOfItsHero)
     card.Sync();
     card.Sync();
     EXPECT_EQ(card.HeroAnimation->GetColor().r, 0.0f) << "a silhouette stays black";
+}
+
+// The parry rings on the armour badge's picture with its sound; the threatening voice starts
+// once however often it is asked for, and the battle's end can stop it.
+TEST_F(HeroCardTest, TheParryRingsOnTheArmourAndTheThreatCanBeStopped)
+{
+    TheHero().ThreatenVo = Sounds::PIRATE_VO_DEATH;
+    testing::SoundProbe probe({Sounds::PIRATE_VO_DEATH, Sounds::PARRY_WILL_OCCUR});
+    HeroCardView& card = Card();
+    card.HighlightParry();
+    EXPECT_TRUE(probe.Sounded(Sounds::PARRY_WILL_OCCUR));
+    const std::vector<engine::SceneObject*> parts = card.ArmorIcon->Children();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_NE(parts.front()->GetComponentInChildren<StylizedPing>(true), nullptr)
+        << "the ring follows the badge's picture";
+
+    card.PlayThreatenVo();
+    EXPECT_TRUE(card.IsThreatening());
+    EXPECT_TRUE(probe.Sounded(Sounds::PIRATE_VO_DEATH));
+    const std::size_t voices = probe.Audio().InstanceCount();
+    card.PlayThreatenVo();
+    EXPECT_EQ(probe.Audio().InstanceCount(), voices) << "one threat at a time";
+    card.StopThreatenVo();
+    EXPECT_FALSE(card.IsThreatening());
 }
 
 TEST_F(HeroCardTest, TheThornsMarkShowsWhileTheHeroHasThorns)
