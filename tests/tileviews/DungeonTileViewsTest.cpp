@@ -2,6 +2,7 @@
 #include "core/Stat.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "effects/abilities/bosses/GatheringStorm.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
@@ -34,6 +35,7 @@
 #include "model/buffs/Stunned.h"
 #include "presenters/ActionViews.h"
 #include "presenters/MonsterTraitViews.h"
+#include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/headless/HeadlessToastPresenter.h"
 #include "tests/support/RunFixture.h"
@@ -43,6 +45,7 @@
 #include "text/strings/Errors.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/views/AbilityView.h"
+#include "ui/views/BuffListView.h"
 #include "ui/views/DungeonViewPresenters.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/HeroCardView.h"
@@ -651,6 +654,72 @@ TEST_F(HeroCardTest, TheParryRingsOnTheArmourAndTheThreatCanBeStopped)
     EXPECT_EQ(probe.Audio().InstanceCount(), voices) << "one threat at a time";
     card.StopThreatenVo();
     EXPECT_FALSE(card.IsThreatening());
+}
+
+// The tooltip panel of the test: what it was last asked to show, for how long.
+class ToolTipLog final : public TileToolTip
+{
+public:
+    TileToolTip& Show(const std::string& title, const std::string& description, double showDuration,
+                      Tile* /*tile*/, bool /*ignoreTimeScale*/) override
+    {
+        shown = title + " | " + description;
+        seconds = showDuration;
+        return *this;
+    }
+    TileToolTip& Show(Tile& /*tile*/, double /*showDuration*/) override { return *this; }
+    TileToolTip& Show(const Trait& /*perk*/, double /*showDuration*/) override { return *this; }
+    void Dismiss(bool /*ignoreTimeScale*/) override { shown.clear(); }
+    double ShowDuration() const override { return seconds; }
+    std::string CurrentTitle() const override { return shown; }
+
+    static TileToolTip* Made() { return &Log(); }
+    static ToolTipLog& Log()
+    {
+        static ToolTipLog log;
+        return log;
+    }
+    std::string shown;
+    double seconds = 0.0;
+};
+
+// Pointing at the hero's heart tells its hit points out of its maximum and leaving it closes
+// the tip, while a monster's heart tells nothing; pressing a buff tells its name and its use.
+TEST_F(HeroCardTest, TheHeartAndTheBuffsExplainThemselves)
+{
+    TileToolTip::InstallMaker(&ToolTipLog::Made);
+    ToolTipLog& tip = ToolTipLog::Log();
+    TheHero().Hp->SetToMax();
+    TheHero().TakeDamage(3, true);
+    HeroCardView& card = Card();
+    HeartView& heart = *card.HeartView.Get();
+    EXPECT_TRUE(heart.BackgroundHeart->IsRaycastTarget()) << "the hero's heart takes the pointer";
+    heart.OnPointerEnter({});
+    const std::string hp =
+        std::to_string(TheHero().CurrentHp()) + " / " + std::to_string(TheHero().MaxHp());
+    EXPECT_EQ(tip.shown, "HEALTH | <sprite=2> " + hp);
+    EXPECT_EQ(tip.seconds, HeartView::MAX_HEALTH_TIP_SECONDS);
+    heart.OnPointerExit({});
+    EXPECT_EQ(tip.shown, "");
+
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(4, 4);
+    Place(monster, 1);
+    auto& monsterView = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    monsterView.HealthView->OnPointerClick({});
+    EXPECT_EQ(tip.shown, "") << "a monster's heart tells nothing";
+
+    auto flag = std::make_shared<Flag>("Sharp");
+    flag->Description = "Cuts deep";
+    flag->Sprite = CoreUiAssetsLoader::ICON_POISON;
+    TheHero().ApplyBuff(flag);
+    card.Sync();
+    auto* slot = card.BuffListView->BuffList->Children().front()->GetComponent<BuffInfoView>();
+    ASSERT_NE(slot, nullptr);
+    slot->OnPointerDown({});
+    EXPECT_EQ(tip.shown, "Sharp | Cuts deep");
+    EXPECT_EQ(tip.seconds, BuffInfoView::TIP_SECONDS);
+    TileToolTip::InstallMaker(nullptr);
 }
 
 TEST_F(HeroCardTest, TheThornsMarkShowsWhileTheHeroHasThorns)

@@ -543,6 +543,13 @@ SceneObject& BuildHeroCard(SceneManager& scenes, std::string_view name)
     bandage.Object().SetActive(false);
     view.WoundedBandaid = bandage.Object();
     BuffListView& buffs = Buffs(scenes, face, {0.0f, -110.0f});
+    // The hero's card answers the pointer on its heart and its buffs; a board card's taps belong
+    // to the card itself.
+    view.HeartView->BackgroundHeart->SetRaycastTarget(true);
+    for (engine::SceneObject* slot : buffs.BuffList->Children())
+    {
+        slot->GetComponent<engine::Image>()->SetRaycastTarget(true);
+    }
     view.BuffContainer = buffs.Object();
     view.BuffListView = buffs;
     root.SetActive(true);
