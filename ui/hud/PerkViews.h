@@ -4,6 +4,7 @@
 #include "core/View.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <memory>
@@ -116,6 +117,8 @@ private:
     engine::Handle<OkCancelBottomBar> _okCancelBottomBar;
     bool _restorePerkBar = false;
     bool _restoreTopBar = false;
+    // The dungeon's ambience held down while the screen is open.
+    engine::EventInstance _duckAmbience{};
     bool _isOpen = false;
 };
 
