@@ -38,6 +38,7 @@
 #include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/headless/HeadlessToastPresenter.h"
+#include "rules/processors/PostGravityProcessor.h"
 #include "tests/support/RunFixture.h"
 #include "tests/support/SoundProbe.h"
 #include "tests/tileviews/ViewPacks.h"
@@ -510,6 +511,31 @@ TEST_F(DungeonTileViewsTest, DrawingOnATileWithoutACardIsSkippedAndLoggedOnce)
         EXPECT_EQ(count, 1) << request;
     }
     engine::Log::Received().Unsubscribe(token);
+    DungeonViewPresenters::Uninstall();
+}
+
+// Once the board has settled its tiles start without can't-use marks: a mark left on a card that
+// no longer earns one goes, while a monster that still cannot be picked keeps exactly one.
+TEST_F(DungeonTileViewsTest, TheSettledBoardKeepsOnlyTheMarksStillTrue)
+{
+    DungeonViewPresenters::Install();
+    auto item = Place(MakeItem(2), 0);
+    TileView* itemView = TileViews::Bind(*item);
+    Prohibited::AddTo(*itemView);
+    ASSERT_TRUE(Prohibited::IsOn(*itemView));
+    auto guard = std::make_shared<Switch>();
+    guard->IsSelectable = [] { return false; };
+    auto guarded = std::make_shared<Monster>();
+    guarded->Hp = std::make_unique<Stat>(3, 3);
+    guarded->AddEffect(guard);
+    Place(guarded, 1);
+    TileView* guardedView = TileViews::Bind(*guarded);
+    guardedView->Sync();
+    ASSERT_TRUE(Prohibited::IsOn(*guardedView));
+    PostGravityProcessor().OnPostGravity();
+    EXPECT_FALSE(Prohibited::IsOn(*itemView)) << "the stale mark goes";
+    EXPECT_EQ(guardedView->Object().GetComponents<Prohibited>().size(), 1u)
+        << "a mark still true is put back once";
     DungeonViewPresenters::Uninstall();
 }
 
