@@ -6,6 +6,7 @@
 #include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
+#include "model/BattleState.h"
 #include "model/Buff.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
@@ -16,6 +17,8 @@
 #include "model/UnitDelegate.h"
 #include "model/ViewSync.h"
 #include "model/buffs/EnemyAttackOverride.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 #include "tasks/FinishDeadMonsterTask.h"
 
 #include <algorithm>
@@ -121,12 +124,16 @@ void Monster::ApplyBuff(std::shared_ptr<Buff> buff)
             UnitDelegate::ApplyBuff(buff, *this);
         }
         SyncCurrentAttack();
-        // TODO: the monster view shows the current attack here once the HUD exists.
+        ActionViews::Get().SyncAttackBubble(*this);
         return;
     }
     UnitDelegate::ApplyBuff(buff, *this);
     BuffsChanged.Raise();
-    // TODO: in a battle the attack-pattern panel refreshes here once the HUD exists.
+    if (const DungeonState* dungeon = CurrentRun::Dungeon();
+        dungeon != nullptr && dungeon->Battle != nullptr && dungeon->Battle->Monster != nullptr)
+    {
+        MonsterTraitViews::Get().SyncAttackPattern();
+    }
     Effect::NotifyBuffAppliedToMonsterAction(this, buff.get());
 }
 
@@ -186,7 +193,10 @@ void Monster::OnDeath()
         return;
     }
     SetIsFinished(true);
-    // TODO: the monster view shows the death here once the HUD exists.
+    if (GetView() != nullptr)
+    {
+        MonsterTraitViews::Get().ShowDeath(*this);
+    }
     const DungeonState* dungeon = CurrentRun::Dungeon();
     auto task = std::make_shared<FinishDeadMonsterTask>(
         std::static_pointer_cast<Monster>(shared_from_this()),
@@ -213,8 +223,13 @@ bool Monster::HasPiercingAttack() const
     return CurrentAttack != nullptr && CurrentAttack->IsPiercing();
 }
 
-// TODO: the monster view shows or hides the frozen look once the HUD exists.
-void Monster::ShowFreeze(bool /*shouldShow*/) {}
+void Monster::ShowFreeze(bool shouldShow)
+{
+    if (GetView() != nullptr)
+    {
+        MonsterTraitViews::Get().ShowFreeze(*this, shouldShow);
+    }
+}
 
 void Monster::OnAfterAttack()
 {
@@ -303,7 +318,7 @@ void Monster::SyncCurrentAttack()
         CurrentAttack = override != nullptr ? override->MonsterAttack() : nullptr;
     }
     Effect::ApplyModifyMonsterAttack(Provider, this, CurrentAttack.get());
-    // TODO: the attack-pattern panel refreshes here once the HUD exists.
+    MonsterTraitViews::Get().SyncAttackPattern();
 }
 
 void Monster::CycleToNextAttack()

@@ -34,6 +34,10 @@ public:
     // Nothing happens for a tile without a view.
     virtual void ShowFxOnTile(Tile& tile, const std::string& effectsAsset) = 0;
     virtual void ShowFxOnHero(Hero& hero, const std::string& effectsAsset) = 0;
+    // On the floor of a board cell, whatever stands in it; nothing for a cell off the board.
+    virtual void ShowFxOnCell(int cell, const std::string& effectsAsset) = 0;
+    // The rain over the whole dungeon while a storm stands on the board.
+    virtual void ShowRain(bool isRaining) = 0;
     // On the unit's tile (a monster or a minion), or on the hero; nothing for none.
     void ShowFxOnUnit(Unit* unit, const std::string& effectsAsset);
     // Spinning coins (or the given sprite) rising from the tile's view, one every 0.2 s.

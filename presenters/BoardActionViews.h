@@ -40,6 +40,9 @@ public:
     virtual engine::Routine ShakeTileView(Tile& tile) = 0;
     // The depth shadow under the tile's view.
     virtual void SetDepthShadow(Tile& tile, bool isOn) = 0;
+    // The can't-use marker on the tile's view goes at once; the view's next sync puts it back
+    // if the tile still cannot be used.
+    virtual void RemoveProhibitedMarker(Tile& tile) = 0;
     virtual void SetTileViewScale(Tile& tile, float scale) = 0;
     // Tweens the view's scale; the routine ends with the tween. An in-circ ease when asked,
     // else a plain one.

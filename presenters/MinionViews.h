@@ -4,6 +4,11 @@
 
 #include <string>
 
+namespace engine
+{
+class SceneObject;
+}
+
 namespace game
 {
 
@@ -35,6 +40,8 @@ public:
     // Whether the board shows a sticker for the perk.
     virtual bool HasPerkSticker(const std::string& perkId) = 0;
     virtual void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) = 0;
+    // The sticker's object, where the cards the perk brings fly from; none without a sticker.
+    virtual engine::SceneObject* PerkStickerObject(const std::string& perkId) = 0;
     // Re-reads the sticker after that many seconds of real time.
     virtual void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) = 0;
     // The new perk's sticker grows from nothing to full size with an out-back ease.

@@ -53,6 +53,18 @@ public:
     // A card left behind by a monster grows from nothing at the monster's view; the routine
     // ends when it has grown.
     virtual engine::Routine GrowCardAt(Tile& card, Monster& monster) = 0;
+
+    // The monster's own looks on its view, nothing for a monster without one: its death voice
+    // (and a boss's fall), the stun mark with its sound, and the frost.
+    virtual void ShowDeath(Monster& monster) = 0;
+    virtual void ShowStunned(Monster& monster, bool isStunned) = 0;
+    virtual void ShowFreeze(Monster& monster, bool isFrozen) = 0;
+    // The monster flinches with its hurt voice, as when a blow lands.
+    virtual void ShowHitAnimation(Monster& monster) = 0;
+    // The battle's attack-pattern panel: redrawn when the monster's attacks or buffs change
+    // (nothing while it is hidden), and slid away when the battle ends.
+    virtual void SyncAttackPattern() = 0;
+    virtual void DismissAttackPattern() = 0;
 };
 
 template <> MonsterTraitViews& PresenterSlot<MonsterTraitViews>::Headless();

@@ -20,6 +20,7 @@
 #include "presenters/BattleAnimations.h"
 #include "presenters/BattleScene.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/MonsterTraitViews.h"
 #include "rules/BeltUtil.h"
 #include "rules/ExhaustedItemManager.h"
 
@@ -70,6 +71,7 @@ void EndMonsterBattleTask::Play()
         MusicManager::Instance().StopBattleOverlay();
         CloseBattleScreen();
     }
+    MonsterTraitViews::Get().DismissAttackPattern();
     NotifyCompletion();
 }
 
@@ -87,6 +89,10 @@ void EndMonsterBattleTask::Execute(Monster* monster)
     monster->Block = 0;
     monster->CurrentAttack = nullptr;
     SyncViewOf(*monster);
+    if (monster->GetView() != nullptr)
+    {
+        MonsterTraitViews::Get().ShowStunned(*monster, false);
+    }
     QueueTopBarReturn();
     MusicManager::Instance().StopBattleOverlay();
     if (BattleScene* scene = BattleScene::Current())

@@ -14,6 +14,7 @@
 #include "presenters/BattleScene.h"
 #include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
+#include "presenters/MonsterTraitViews.h"
 #include "presenters/TopBarPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/Numbers.h"
@@ -80,6 +81,10 @@ void FinishDeadMonsterTask::Execute(const std::shared_ptr<Monster>& monster, Boa
                                    channel));
     const int cell = board->IndexOfTile(monster.get());
     engine::Log::Info("just killed a " + monster->Id + " in position " + std::to_string(cell));
+    if (monster->GetView() != nullptr)
+    {
+        MonsterTraitViews::Get().ShowStunned(*monster, false);
+    }
 
     const std::shared_ptr<Tile> newTile =
         Effect::GetTileToCreateInPlaceOfDeadMonster(monster.get());

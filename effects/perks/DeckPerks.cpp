@@ -33,9 +33,12 @@
 #include "model/TileExt.h"
 #include "model/Trait.h"
 #include "presenters/ActionViews.h"
+#include "presenters/MinionViews.h"
+#include "presenters/TopBar.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
+#include "tasks/AnimateCardsFlyingFromAtoBTask.h"
 #include "tasks/DealDamageTask.h"
 #include "tasks/HealTask.h"
 #include "text/Colors.h"
@@ -51,26 +54,27 @@ namespace game
 namespace
 {
 
-// The cards join the dungeon deck in their turn on the timeline, each shuffled in below the
-// card on top.
-void QueueIntoDungeonDeck(std::vector<std::shared_ptr<game::Tile>> cards)
+// The cards fly in their turn on the timeline from the perk's sticker to the deck counter, and
+// each joins the dungeon deck as it lands, shuffled in below the card on top. The sticker and the
+// counter are looked up when the flight starts: the board's row may be rebuilt before then.
+void QueueIntoDungeonDeck(const std::string& perkId, std::vector<std::shared_ptr<game::Tile>> cards)
 {
     Timeline::Instance().QueueAction(
-        [cards = std::move(cards)]
+        [perkId, cards = std::move(cards)]
         {
-            DungeonState* dungeon = CurrentRun::Dungeon();
-            if (dungeon == nullptr)
-            {
-                return;
-            }
-            for (const auto& card : cards)
-            {
-                if (card != nullptr)
+            const TopBar* bar = TopBar::Instance();
+            Timeline::Instance().InsertNextAction(std::make_shared<AnimateCardsFlyingFromAtoBTask>(
+                cards, MinionViews::Get().PerkStickerObject(perkId),
+                bar != nullptr ? bar->DeckCounter() : nullptr, static_cast<int>(cards.size()),
+                [](const std::shared_ptr<game::Tile>& card)
                 {
-                    dungeon->DungeonDeck.AddCard(card);
-                    dungeon->DungeonDeck.Shuffle(true);
-                }
-            }
+                    DungeonState* dungeon = CurrentRun::Dungeon();
+                    if (dungeon != nullptr && card != nullptr)
+                    {
+                        dungeon->DungeonDeck.AddCard(card);
+                        dungeon->DungeonDeck.Shuffle(true);
+                    }
+                }));
         });
 }
 
@@ -100,14 +104,16 @@ void Alchemist::OnDungeonStarted()
         return;
     }
     // Drawn with the run's generator, so that a replayed seed shuffles in the same potions.
-    QueueIntoDungeonDeck(Catalogue::Get().RandomCardsForHero(
-        hero->HeroClass, POTION_COUNT,
-        [](game::Tile* tile) { return IsItemOfType(tile, ItemType::Potion); }, 0, RunGenerator()));
+    QueueIntoDungeonDeck("Alchemist",
+                         Catalogue::Get().RandomCardsForHero(
+                             hero->HeroClass, POTION_COUNT,
+                             [](game::Tile* tile) { return IsItemOfType(tile, ItemType::Potion); },
+                             0, RunGenerator()));
 }
 
 void Champion::OnDungeonStarted()
 {
-    QueueIntoDungeonDeck(FreshTiles("Flex", FLEX_COUNT));
+    QueueIntoDungeonDeck("Champion", FreshTiles("Flex", FLEX_COUNT));
 }
 
 void StreetRat::Describe(engine::ObjectMapper& mapper)
@@ -119,7 +125,7 @@ void StreetRat::Describe(engine::ObjectMapper& mapper)
 void StreetRat::OnDungeonStarted()
 {
     HasAcquiredTile = false;
-    QueueIntoDungeonDeck(FreshTiles("RoyalGuard", GUARD_COUNT));
+    QueueIntoDungeonDeck("StreetRat", FreshTiles("RoyalGuard", GUARD_COUNT));
 }
 
 void StreetRat::OnOtherTileAcquired(game::Tile* tile)

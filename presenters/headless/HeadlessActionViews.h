@@ -32,6 +32,8 @@ public:
     void ShowToast(const std::string& /*message*/) override {}
     void ShowTooltip(Tile& /*tile*/, float /*seconds*/) override {}
     void ShowDeathIndicator(bool /*shouldShow*/) override {}
+    void ShowFxOnCell(int /*cell*/, const std::string& /*effectsAsset*/) override {}
+    void ShowRain(bool /*isRaining*/) override {}
     void HideBattleCancelButton() override {}
     void ShowBattleCancelButton() override {}
     ButtonHandle ShowButtonAbove(Tile& /*tile*/, const std::string& /*buttonAsset*/,

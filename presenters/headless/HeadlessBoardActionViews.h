@@ -21,6 +21,7 @@ public:
     }
     engine::Routine ShakeTileView(Tile& /*tile*/) override { co_return; }
     void SetDepthShadow(Tile& /*tile*/, bool /*isOn*/) override {}
+    void RemoveProhibitedMarker(Tile& /*tile*/) override {}
     void SetTileViewScale(Tile& /*tile*/, float /*scale*/) override {}
     engine::Routine TweenTileViewScale(Tile& /*tile*/, float /*scale*/, float /*seconds*/,
                                        bool /*inCirc*/) override

@@ -14,6 +14,10 @@ public:
     void HideTopBar() override {}
     void ShowTopBar() override {}
     bool HasPerkSticker(const std::string& /*perkId*/) override { return false; }
+    engine::SceneObject* PerkStickerObject(const std::string& /*perkId*/) override
+    {
+        return nullptr;
+    }
     void ShowFxAtPerkSticker(const std::string& /*perkId*/, const std::string& /*fx*/) override {}
     void SyncPerkStickerAfter(const std::string& /*perkId*/, float /*realSeconds*/) override {}
     void GrowPerkSticker(Trait& /*perk*/, float /*seconds*/) override {}

@@ -26,6 +26,12 @@ public:
     engine::Routine SwoopRecoil(Monster& /*monster*/) override { co_return; }
     engine::Routine SwoopReturn(Monster& /*monster*/) override { co_return; }
     engine::Routine GrowCardAt(Tile& /*card*/, Monster& /*monster*/) override { co_return; }
+    void ShowDeath(Monster& /*monster*/) override {}
+    void ShowStunned(Monster& /*monster*/, bool /*isStunned*/) override {}
+    void ShowFreeze(Monster& /*monster*/, bool /*isFrozen*/) override {}
+    void ShowHitAnimation(Monster& /*monster*/) override {}
+    void SyncAttackPattern() override {}
+    void DismissAttackPattern() override {}
 };
 
 } // namespace game

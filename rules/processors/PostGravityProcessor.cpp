@@ -3,7 +3,9 @@
 #include "effects/base/HolderWalk.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Tile.h"
 #include "model/ViewSync.h"
+#include "presenters/BoardActionViews.h"
 
 namespace game
 {
@@ -15,8 +17,16 @@ void PostGravityProcessor::OnPostGravity()
     {
         return;
     }
-    // TODO: a board tile's view first loses its can't-use marker, once the dungeon views exist.
     walk::TileSnapshot tiles(walk::BoardCells(dungeon));
+    // The settled board starts without can't-use marks; each view's sync below puts back those
+    // still true.
+    for (const auto& tile : tiles)
+    {
+        if (tile->GetView() != nullptr)
+        {
+            BoardActionViews::Get().RemoveProhibitedMarker(*tile);
+        }
+    }
     for (const auto& tile : tiles)
     {
         if (Monster* monster = tile->AsMonster())

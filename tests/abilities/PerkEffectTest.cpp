@@ -11,6 +11,9 @@
 #include "effects/items/forms/Trap.h"
 #include "effects/perks/AttackPerks.h"
 #include "effects/perks/DeckPerks.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "model/Ability.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
@@ -28,7 +31,9 @@
 #include "model/buffs/Burn.h"
 #include "model/buffs/Marked.h"
 #include "model/buffs/Stunned.h"
+#include "presenters/FlightPresenter.h"
 #include "presenters/MinionViews.h"
+#include "presenters/headless/HeadlessFlightPresenter.h"
 #include "presenters/headless/HeadlessMinionViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BattleCalculator.h"
@@ -41,6 +46,7 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tests/abilities/AbilityFixture.h"
+#include "tests/support/Installed.h"
 #include "text/Colors.h"
 #include "text/strings/Errors.h"
 
@@ -683,6 +689,66 @@ TEST_F(PerkEffectTest, JesterGivesVisibleItemsAndAbilitiesCostsBelowFive)
     EXPECT_EQ(junk->AsAbility()->Cost, 9);
     EXPECT_EQ(views.CountSound(Sounds::JESTER_TRIGGERED), 5)
         << "once for each of the four repriced tiles and the junk, none for the rat and the curse";
+}
+
+// The board's stickers of the test: one object per perk id.
+class StickerBoard final : public HeadlessMinionViews
+{
+public:
+    engine::SceneObject* PerkStickerObject(const std::string& perkId) override
+    {
+        const auto found = stickers.find(perkId);
+        return found != stickers.end() ? found->second : nullptr;
+    }
+    std::map<std::string, engine::SceneObject*> stickers;
+};
+
+// Each card's flight, with the deck's size when it set off.
+class FlightLog final : public HeadlessFlightPresenter
+{
+public:
+    struct Flown
+    {
+        std::string id;
+        const engine::SceneObject* start;
+        std::size_t deckSize;
+    };
+    void FlyCard(Tile& tile, const engine::SceneObject* start,
+                 const engine::SceneObject* destination,
+                 const std::function<void()>& departed) override
+    {
+        const DungeonState* dungeon = CurrentRun::Dungeon();
+        flown.push_back({tile.Id, start, dungeon->DungeonDeck.CardsReadOnly().size()});
+        HeadlessFlightPresenter::FlyCard(tile, start, destination, departed);
+    }
+    std::vector<Flown> flown;
+};
+
+// The cards a perk brings at a dungeon start fly from its sticker, and each joins the deck as
+// it lands, not before it sets off.
+TEST_F(PerkEffectTest, ThePerksCardsFlyFromTheirStickerIntoTheDeck)
+{
+    engine::Engine engine;
+    engine::SceneObject& champion = engine.Scenes().CreateObject("Champion sticker");
+    engine::SceneObject& rat = engine.Scenes().CreateObject("StreetRat sticker");
+    Installed<MinionViews, StickerBoard> board;
+    board->stickers = {{"Champion", &champion}, {"StreetRat", &rat}};
+    Installed<FlightPresenter, FlightLog> flights;
+    DeckOf({"Ogre"});
+    Give("Champion");
+    Give("StreetRat");
+    Effect::NotifyOnDungeonStarted();
+    Settle();
+    ASSERT_EQ(flights->flown.size(), 6u);
+    for (std::size_t i = 0; i < flights->flown.size(); ++i)
+    {
+        const FlightLog::Flown& card = flights->flown[i];
+        SCOPED_TRACE(card.id);
+        EXPECT_EQ(card.start, card.id == "Flex" ? &champion : &rat);
+        EXPECT_EQ(card.deckSize, 1 + i) << "the cards before it have landed, it has not";
+    }
+    EXPECT_EQ(Dungeon().DungeonDeck.CardsReadOnly().size(), 7u);
+    EXPECT_EQ(Dungeon().DungeonDeck.CardsReadOnly().front()->Id, "Ogre");
 }
 
 TEST_F(PerkEffectTest, AlchemistAndChampionShuffleTheirCardsIntoTheDeckFromTheRunsGenerator)

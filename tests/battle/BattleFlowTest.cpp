@@ -10,6 +10,7 @@
 #include "core/UiStackManager.h"
 #include "core/View.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
+#include "effects/items/usage/ApplyOncePerBattle.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -30,6 +31,7 @@
 #include "model/buffs/Marked.h"
 #include "model/buffs/Poison.h"
 #include "model/buffs/Wounded.h"
+#include "presenters/ActionViews.h"
 #include "presenters/BattleScene.h"
 #include "presenters/SelectionPresenter.h"
 #include "presenters/headless/HeadlessBattleScene.h"
@@ -47,6 +49,7 @@
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/Shielded.h"
+#include "ui/views/DrawnTileViewPresenters.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -163,6 +166,27 @@ TEST_F(BattleFlowTest, EachExchangeEndsWithAFreshForecastWhateverScreenIsInstall
     BattleScene::Current()->ClickFlee();
     Settle();
     BattleScene::Install(nullptr);
+}
+
+// Using a once-per-battle ability counts as the hero's first blow: through the drawn views the
+// flee button takes the cancel button's place, and the battle can no longer be backed out of.
+TEST_F(BattleFlowTest, AOncePerBattleAbilityPutsTheFleeButtonInPlaceOfCancel)
+{
+    DrawnActionViews drawn;
+    ActionViews::Install(&drawn);
+    auto monster = AddMonster("Goblin", 10, Hits({3}), 4);
+    EnterBattle(*monster);
+    BattleScene* scene = BattleScene::Current();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(scene->IsCancelButtonShown());
+    ApplyOncePerBattle once;
+    once.MarkUsed();
+    EXPECT_FALSE(scene->IsCancelButtonShown());
+    EXPECT_TRUE(scene->IsFleeButtonShown());
+    ActionViews::Install(nullptr);
+    scene->ClickFlee();
+    Settle();
+    EXPECT_EQ(BattleScene::Current(), nullptr) << "the flee button leads out";
 }
 
 // A monster that rises only once the test says so.

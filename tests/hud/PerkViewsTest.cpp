@@ -13,7 +13,10 @@
 #include "model/Hero.h"
 #include "model/Trait.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/TitleBannerPresenter.h"
+#include "presenters/headless/HeadlessTitleBannerPresenter.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/Installed.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/TopBarView.h"
@@ -138,14 +141,25 @@ TEST_F(PerkViewsTest, TheBarShowsOnlyWithPerksAndComesBackAfterTheDetails)
     EXPECT_EQ(rect->AnchoredPosition().x, PerkBar::X);
     EXPECT_EQ(rect->AnchoredPosition().y, -PerkBar::BELOW_TOP_MARGIN);
 
+    // The details carry the "PERKS" banner while they are open.
+    class BannerLog final : public HeadlessTitleBannerPresenter
+    {
+    public:
+        void Show(const std::string& text, float /*finalY*/) override { shown = text; }
+        void Dismiss() override { shown.clear(); }
+        std::string shown;
+    };
+    Installed<TitleBannerPresenter, BannerLog> banner;
     for (const bool barWasUp : {true, false})
     {
         barWasUp ? DungeonHud::Get().ShowPerkBar() : DungeonHud::Get().HidePerkBar();
         PerkDetailScreen::Create()->Show();
         EXPECT_FALSE(PerkBar::IsVisible());
+        EXPECT_EQ(banner->shown, "PERKS");
         UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
         Run(0.3);
         EXPECT_EQ(PerkBar::IsVisible(), barWasUp);
+        EXPECT_EQ(banner->shown, "");
     }
 }
 

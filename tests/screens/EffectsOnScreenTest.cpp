@@ -1,6 +1,7 @@
 #include "core/ViewLocator.h"
 #include "effects/abilities/monsters/HarpyAnimation.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
 #include "model/Attack.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -10,6 +11,8 @@
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/chrome/SpellAnimation.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/views/HeroCardView.h"
 
@@ -46,6 +49,25 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // The row of the attack-pattern panel that carries the arrow; -1 for none or no panel.
+    static int ArrowRow()
+    {
+        const MonsterAttackPatternView* panel = MonsterAttackPatternView::Instance();
+        if (panel == nullptr || !MonsterAttackPatternView::IsVisible())
+        {
+            return -1;
+        }
+        for (std::size_t i = 0; i < panel->Rows.size(); ++i)
+        {
+            const MonsterAttackPatternRow* row = panel->Rows[i].Get();
+            if (row != nullptr && row->Object().IsActiveSelf() && row->Arrow->GetColor().a > 0.5f)
+            {
+                return static_cast<int>(i);
+            }
+        }
+        return -1;
     }
 
     static engine::SceneObject* MainUi()
@@ -94,6 +116,8 @@ TEST_F(EffectsOnScreenTest, ASwoopLiftsTheMonsterAtTheHeroAndPutsItBackInItsCell
     ASSERT_NE(Shot("3-home"), nullptr);
 }
 
+// The battle also shows the monster's whole cycle beside the fight, clear of the screen's edge
+// and of the hero's card, with the arrow following the monster from one attack to the next.
 TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter)
 {
     std::shared_ptr<Tile> tile = FirstMonster();
@@ -111,7 +135,32 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
     Hero& hero = *CurrentRun::Dungeon()->Hero;
     const int hp = hero.CurrentHp();
 
+    ASSERT_TRUE(MonsterAttackPatternView::IsVisible()) << "the battle shows the attack pattern";
+    MonsterAttackPatternView* panel = MonsterAttackPatternView::Instance();
+    EXPECT_EQ(panel->ShownMonster(), &monster);
+    EXPECT_EQ(ArrowRow(), monster.AttackIndex) << "the arrow is on the attack to come";
+    const WindowBox box = BoxOf(panel->Object());
+    EXPECT_GT(box.left, 0) << "the panel keeps off the screen's edge";
+    ASSERT_NE(screen->HeroCard(), nullptr);
+    ASSERT_NE(screen->HeroCard()->GetHeartView(), nullptr);
+    EXPECT_LT(box.right, Where(*screen->HeroCard()->GetHeartView()).x)
+        << "the panel leaves the hero card's heart in sight";
+    const int before = monster.AttackIndex;
+
     Click(*screen->FightButtonObject());
+    // The hero's blow slashes the monster's card, before or after the monster's answer.
+    engine::SceneObject* monsterView = ViewOf(*tile);
+    ASSERT_NE(monsterView, nullptr);
+    bool isSlashed = false;
+    const auto seeSlash = [&]
+    {
+        if (!isSlashed && monsterView->GetComponentInChildren<SpellAnimation>() != nullptr)
+        {
+            isSlashed = true;
+            Shot("3-slash");
+        }
+        return isSlashed;
+    };
     engine::SceneObject* icon = nullptr;
     engine::Vec3 start{};
     engine::Vec3 last{};
@@ -121,6 +170,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
         {
             engine::SceneObject* layer = MainUi();
             icon = layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
+            seeSlash();
             return icon != nullptr;
         }))
         << "the monster's answer sends its attack icon flying";
@@ -132,6 +182,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             engine::SceneObject* layer = MainUi();
             engine::SceneObject* live =
                 layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
+            seeSlash();
             if (live == nullptr)
             {
                 return true;
@@ -145,6 +196,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             return false;
         }))
         << "the icon is destroyed on arrival";
+    EXPECT_TRUE(PumpUntil(seeSlash)) << "the hero's blow slashes the monster";
     EXPECT_TRUE(moved) << "the icon travelled towards the hero";
     // It heads for the heart of the hero's card beside the board; the ease speeds up to the end,
     // so the last drawn frame is most of the way there, not at it.
@@ -159,7 +211,14 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
               flown / 2.0f)
         << "its last frame is well on the way to the hero card's heart";
     Idle();
+    EXPECT_EQ(monsterView->GetComponentInChildren<SpellAnimation>(), nullptr)
+        << "the slash is gone once it has faded";
     EXPECT_LT(hero.CurrentHp(), hp) << "the monster's blow landed";
+    if (monster.Attacks.size() > 1 && monster.CurrentHp() > 0)
+    {
+        EXPECT_NE(monster.AttackIndex, before);
+        EXPECT_EQ(ArrowRow(), monster.AttackIndex) << "the arrow follows the monster's cycle";
+    }
     ASSERT_NE(Shot("5-after-exchange"), nullptr);
 }
 

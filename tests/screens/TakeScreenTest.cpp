@@ -17,6 +17,7 @@
 #include "presenters/BattleScene.h"
 #include "presenters/BossIntroScreen.h"
 #include "presenters/ToastPresenter.h"
+#include "presenters/TopBar.h"
 #include "rules/TakeRules.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/WindowFixture.h"
@@ -184,6 +185,8 @@ TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)
     Frames(20);
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 3) << "close-up, its copy and the replace screen";
     ExpectBeltTaps(true);
+    ASSERT_NE(TopBar::Instance(), nullptr);
+    EXPECT_FALSE(TopBar::Instance()->IsShown()) << "the top bar steps aside for the belt";
     ASSERT_NE(Shot("4-replace"), nullptr);
     Key("space");
     Frames(10);
@@ -192,6 +195,8 @@ TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)
     Frames(20);
     EXPECT_EQ(ReplaceTileScreen::Current(), nullptr);
     EXPECT_EQ(BeltCount(), Belt::SLOT_COUNT) << "a cancelled replacement changes nothing";
+    EXPECT_TRUE(TopBar::Instance() != nullptr && TopBar::Instance()->IsShown())
+        << "outside a battle the top bar comes back";
     EXPECT_GE(TheBoard().IndexOfTile(wanted.get()), 0);
     ASSERT_NE(TopCloseUp(), nullptr) << "the tile's close-up is back in front";
     ExpectBeltTaps(false);

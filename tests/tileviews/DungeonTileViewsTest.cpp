@@ -1,7 +1,15 @@
+#include "audio/Sounds.h"
 #include "core/Stat.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
+#include "core/assets/loaders/EffectsAssets.h"
+#include "effects/abilities/bosses/GatheringStorm.h"
 #include "effects/abilities/modifiers/HideTileSprite.h"
+#include "effects/abilities/strikes/SpiderBite.h"
 #include "effects/base/Effect.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -23,13 +31,22 @@
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "model/TileExt.h"
+#include "model/buffs/Frozen.h"
+#include "model/buffs/Stunned.h"
+#include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
+#include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/headless/HeadlessToastPresenter.h"
+#include "rules/processors/PostGravityProcessor.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/tileviews/ViewPacks.h"
 #include "text/Colors.h"
 #include "text/strings/Errors.h"
+#include "ui/chrome/StylizedPing.h"
 #include "ui/views/AbilityView.h"
+#include "ui/views/BuffListView.h"
 #include "ui/views/DungeonViewPresenters.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/HeroCardView.h"
@@ -42,6 +59,7 @@
 #include "ui/views/TileViews.h"
 #include "ui/views/ViewArt.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -334,6 +352,193 @@ TEST_F(DungeonTileViewsTest, ACopyOfAShownTileGetsAViewOfItsOwn)
     EXPECT_EQ(view->GetTile(), sword.get()) << "the source keeps its own view";
 }
 
+// The buffs and the death reach the monster's card through the drawn views: the stun mark comes
+// with its sound and goes with the stun, the frost follows the freeze, and a death is heard, with
+// the boss's fall for a boss.
+TEST_F(DungeonTileViewsTest, AMonsterOnScreenWearsItsStunAndFrostAndIsHeardDying)
+{
+    DungeonViewPresenters::Install();
+    struct Case
+    {
+        const char* what;
+        bool isBoss;
+    };
+    for (const Case& c : {Case{"a monster", false}, Case{"a boss", true}})
+    {
+        SCOPED_TRACE(c.what);
+        auto monster = std::make_shared<Monster>();
+        monster->Hp = std::make_unique<Stat>(4, 4);
+        monster->IsBoss = c.isBoss;
+        monster->DeathVo = Sounds::PIRATE_VO_DEATH;
+        Place(monster, c.isBoss ? 2 : 1);
+        auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+        {
+            testing::SoundProbe probe({Sounds::ENEMY_STUN});
+            monster->ApplyBuff(std::make_shared<Stunned>(0));
+            EXPECT_TRUE(probe.Sounded(Sounds::ENEMY_STUN));
+        }
+        engine::SceneObject* stun = view.StunnedEffect();
+        ASSERT_NE(stun, nullptr);
+        EXPECT_TRUE(stun->IsActiveSelf());
+        for (const auto& buff : monster->SafeBuffList())
+        {
+            buff->AfterAttack();
+        }
+        EXPECT_FALSE(monster->HasBuff("Stunned")) << "a stun of level 0 lasts one turn";
+        EXPECT_FALSE(stun->IsActiveSelf()) << "the mark goes with the stun";
+        monster->ApplyBuff(std::make_shared<Stunned>(1));
+        EXPECT_EQ(view.StunnedEffect(), stun) << "the mark is kept for the next stun";
+        EXPECT_TRUE(stun->IsActiveSelf());
+        for (const auto& buff : monster->SafeBuffList())
+        {
+            buff->AfterLeaveBattle();
+        }
+        EXPECT_FALSE(stun->IsActiveSelf()) << "a stun ends with its battle";
+
+        auto frost = std::make_shared<Frozen>();
+        monster->ApplyBuff(frost);
+        EXPECT_TRUE(ViewArt::IsShown(view.FreezeEffect.Get()));
+        frost->Remove();
+        EXPECT_FALSE(ViewArt::IsShown(view.FreezeEffect.Get()));
+
+        testing::SoundProbe probe({Sounds::PIRATE_VO_DEATH, Sounds::BOSS_DEFEAT_ON_BOARD});
+        monster->OnDeath();
+        EXPECT_TRUE(probe.Sounded(Sounds::PIRATE_VO_DEATH));
+        EXPECT_EQ(probe.Sounded(Sounds::BOSS_DEFEAT_ON_BOARD), c.isBoss);
+    }
+    DungeonViewPresenters::Uninstall();
+}
+
+// A spider's bite makes its monster flinch with its hurt voice; a storm's rain falls over the
+// interface layer while the storm lasts, and the same rain comes back for the next one.
+TEST_F(DungeonTileViewsTest, ABiteIsFeltAndAStormsRainFallsWhileItLasts)
+{
+    DungeonViewPresenters::Install();
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(4, 4);
+    monster->HurtVo = Sounds::PIRATE_VO_DEATH;
+    Place(monster, 1);
+    TileViews::Bind(*monster);
+    {
+        testing::SoundProbe probe({Sounds::PIRATE_VO_DEATH});
+        SpiderBite bite;
+        EXPECT_TRUE(bite.Apply(monster.get()));
+        EXPECT_TRUE(probe.Sounded(Sounds::PIRATE_VO_DEATH)) << "the bitten monster flinches";
+    }
+    EXPECT_TRUE(monster->HasBuff("Poison"));
+
+    ViewLocator& directory = *ViewLocator::Instance();
+    engine::SceneObject& layer = directory.Object().Manager().CreateObject("main ui");
+    directory.MainUi = &layer;
+    const auto rainUnder = [&layer]() -> engine::SceneObject*
+    {
+        for (engine::SceneObject* child : layer.Children())
+        {
+            if (child->Name().find(EffectsAssets::Rain) != std::string::npos)
+            {
+                return child;
+            }
+        }
+        return nullptr;
+    };
+    GatheringStorm storm;
+    storm.ShowRain();
+    engine::SceneObject* rain = rainUnder();
+    ASSERT_NE(rain, nullptr) << "the rain falls over the interface layer";
+    EXPECT_TRUE(rain->IsActiveSelf());
+    storm.HideRain();
+    EXPECT_FALSE(rain->IsActiveSelf()) << "and stops with the storm";
+    storm.ShowRain();
+    EXPECT_EQ(rainUnder(), rain);
+    EXPECT_TRUE(rain->IsActiveSelf());
+    storm.HideRain();
+    DungeonViewPresenters::Uninstall();
+}
+
+// An effect asking to draw on a tile with no card to draw on skips the drawing and says so once
+// for each kind of request: a tile off the board, one whose card is being destroyed, and a copy
+// still pointing at a card that went back to the pool (and may soon show another tile).
+TEST_F(DungeonTileViewsTest, DrawingOnATileWithoutACardIsSkippedAndLoggedOnce)
+{
+    DungeonViewPresenters::Install();
+    std::vector<std::string> logged;
+    const engine::EventToken token = engine::Log::Received().Subscribe(
+        [&logged](engine::LogLevel, const std::string& message)
+        {
+            if (message.find("nothing is drawn") != std::string::npos)
+            {
+                logged.push_back(message);
+            }
+        });
+    const auto monster = [](const char* id)
+    {
+        auto made = std::make_shared<Monster>();
+        made->Id = id;
+        made->Hp = std::make_unique<Stat>(3, 3);
+        return made;
+    };
+    auto offBoard = monster("OffBoard");
+    auto doomed = Place(monster("Doomed"), 1);
+    TileView* doomedView = TileViews::Bind(*doomed);
+    doomedView->Object().Manager().Destroy(doomedView->Object());
+    auto pooledOwner = Place(monster("Owner"), 2);
+    TileView* pooledView = TileViews::Bind(*pooledOwner);
+    auto copy = monster("Copy");
+    copy->SetView(pooledView);
+    TileViews::Release(*pooledOwner);
+    ASSERT_EQ(copy->GetView(), pooledView);
+    pooledView->Object().SetActive(true);
+
+    for (Monster* tile : {offBoard.get(), doomed.get(), copy.get()})
+    {
+        SCOPED_TRACE(tile->Id);
+        ActionViews& actions = ActionViews::Get();
+        actions.ShowPing(*tile, 1.0f);
+        actions.ShowFxOnTile(*tile, EffectsAssets::POISON);
+        actions.HideTileView(*tile);
+        actions.MeltTileView(*tile, 0.0f);
+        MonsterTraitViews::Get().AddStealthPulse(*tile);
+        MonsterTraitViews::Get().SetClicksEnabled(*tile, false);
+    }
+    EXPECT_TRUE(pooledView->Object().IsActiveSelf()) << "the pooled card is left alone";
+    EXPECT_EQ(pooledView->Object().GetComponent<StealthPulseBehavior>(), nullptr);
+    for (const char* request : {"ShowPing", "ShowFxOnTile", "HideTileView", "MeltTileView",
+                                "AddStealthPulse", "SetClicksEnabled"})
+    {
+        const auto count = std::count_if(logged.begin(), logged.end(),
+                                         [request](const std::string& line)
+                                         { return line.starts_with(std::string(request) + ":"); });
+        EXPECT_EQ(count, 1) << request;
+    }
+    engine::Log::Received().Unsubscribe(token);
+    DungeonViewPresenters::Uninstall();
+}
+
+// Once the board has settled its tiles start without can't-use marks: a mark left on a card that
+// no longer earns one goes, while a monster that still cannot be picked keeps exactly one.
+TEST_F(DungeonTileViewsTest, TheSettledBoardKeepsOnlyTheMarksStillTrue)
+{
+    DungeonViewPresenters::Install();
+    auto item = Place(MakeItem(2), 0);
+    TileView* itemView = TileViews::Bind(*item);
+    Prohibited::AddTo(*itemView);
+    ASSERT_TRUE(Prohibited::IsOn(*itemView));
+    auto guard = std::make_shared<Switch>();
+    guard->IsSelectable = [] { return false; };
+    auto guarded = std::make_shared<Monster>();
+    guarded->Hp = std::make_unique<Stat>(3, 3);
+    guarded->AddEffect(guard);
+    Place(guarded, 1);
+    TileView* guardedView = TileViews::Bind(*guarded);
+    guardedView->Sync();
+    ASSERT_TRUE(Prohibited::IsOn(*guardedView));
+    PostGravityProcessor().OnPostGravity();
+    EXPECT_FALSE(Prohibited::IsOn(*itemView)) << "the stale mark goes";
+    EXPECT_EQ(guardedView->Object().GetComponents<Prohibited>().size(), 1u)
+        << "a mark still true is put back once";
+    DungeonViewPresenters::Uninstall();
+}
+
 TEST_F(DungeonTileViewsTest, ABeltItemThatCannotBeUsedIsCoveredUntilItCan)
 {
     auto gate = std::make_shared<Switch>();
@@ -451,6 +656,96 @@ TEST_F(HeroCardTest, TheCardFollowsWoundsAndStealthOfItsHero)
     card.Sync();
     card.Sync();
     EXPECT_EQ(card.HeroAnimation->GetColor().r, 0.0f) << "a silhouette stays black";
+}
+
+// The parry rings on the armour badge's picture with its sound; the threatening voice starts
+// once however often it is asked for, and the battle's end can stop it.
+TEST_F(HeroCardTest, TheParryRingsOnTheArmourAndTheThreatCanBeStopped)
+{
+    TheHero().ThreatenVo = Sounds::PIRATE_VO_DEATH;
+    testing::SoundProbe probe({Sounds::PIRATE_VO_DEATH, Sounds::PARRY_WILL_OCCUR});
+    HeroCardView& card = Card();
+    card.HighlightParry();
+    EXPECT_TRUE(probe.Sounded(Sounds::PARRY_WILL_OCCUR));
+    const std::vector<engine::SceneObject*> parts = card.ArmorIcon->Children();
+    ASSERT_FALSE(parts.empty());
+    EXPECT_NE(parts.front()->GetComponentInChildren<StylizedPing>(true), nullptr)
+        << "the ring follows the badge's picture";
+
+    card.PlayThreatenVo();
+    EXPECT_TRUE(card.IsThreatening());
+    EXPECT_TRUE(probe.Sounded(Sounds::PIRATE_VO_DEATH));
+    const std::size_t voices = probe.Audio().InstanceCount();
+    card.PlayThreatenVo();
+    EXPECT_EQ(probe.Audio().InstanceCount(), voices) << "one threat at a time";
+    card.StopThreatenVo();
+    EXPECT_FALSE(card.IsThreatening());
+}
+
+// The tooltip panel of the test: what it was last asked to show, for how long.
+class ToolTipLog final : public TileToolTip
+{
+public:
+    TileToolTip& Show(const std::string& title, const std::string& description, double showDuration,
+                      Tile* /*tile*/, bool /*ignoreTimeScale*/) override
+    {
+        shown = title + " | " + description;
+        seconds = showDuration;
+        return *this;
+    }
+    TileToolTip& Show(Tile& /*tile*/, double /*showDuration*/) override { return *this; }
+    TileToolTip& Show(const Trait& /*perk*/, double /*showDuration*/) override { return *this; }
+    void Dismiss(bool /*ignoreTimeScale*/) override { shown.clear(); }
+    double ShowDuration() const override { return seconds; }
+    std::string CurrentTitle() const override { return shown; }
+
+    static TileToolTip* Made() { return &Log(); }
+    static ToolTipLog& Log()
+    {
+        static ToolTipLog log;
+        return log;
+    }
+    std::string shown;
+    double seconds = 0.0;
+};
+
+// Pointing at the hero's heart tells its hit points out of its maximum and leaving it closes
+// the tip, while a monster's heart tells nothing; pressing a buff tells its name and its use.
+TEST_F(HeroCardTest, TheHeartAndTheBuffsExplainThemselves)
+{
+    TileToolTip::InstallMaker(&ToolTipLog::Made);
+    ToolTipLog& tip = ToolTipLog::Log();
+    TheHero().Hp->SetToMax();
+    TheHero().TakeDamage(3, true);
+    HeroCardView& card = Card();
+    HeartView& heart = *card.HeartView.Get();
+    EXPECT_TRUE(heart.BackgroundHeart->IsRaycastTarget()) << "the hero's heart takes the pointer";
+    heart.OnPointerEnter({});
+    const std::string hp =
+        std::to_string(TheHero().CurrentHp()) + " / " + std::to_string(TheHero().MaxHp());
+    EXPECT_EQ(tip.shown, "HEALTH | <sprite=2> " + hp);
+    EXPECT_EQ(tip.seconds, HeartView::MAX_HEALTH_TIP_SECONDS);
+    heart.OnPointerExit({});
+    EXPECT_EQ(tip.shown, "");
+
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(4, 4);
+    Place(monster, 1);
+    auto& monsterView = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
+    monsterView.HealthView->OnPointerClick({});
+    EXPECT_EQ(tip.shown, "") << "a monster's heart tells nothing";
+
+    auto flag = std::make_shared<Flag>("Sharp");
+    flag->Description = "Cuts deep";
+    flag->Sprite = CoreUiAssetsLoader::ICON_POISON;
+    TheHero().ApplyBuff(flag);
+    card.Sync();
+    auto* slot = card.BuffListView->BuffList->Children().front()->GetComponent<BuffInfoView>();
+    ASSERT_NE(slot, nullptr);
+    slot->OnPointerDown({});
+    EXPECT_EQ(tip.shown, "Sharp | Cuts deep");
+    EXPECT_EQ(tip.seconds, BuffInfoView::TIP_SECONDS);
+    TileToolTip::InstallMaker(nullptr);
 }
 
 TEST_F(HeroCardTest, TheThornsMarkShowsWhileTheHeroHasThorns)

@@ -4,7 +4,8 @@
 #include "core/CoroutineHandler.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
-#include "core/assets/loaders/EffectsAssets.h"
+#include "core/ViewModel.h"
+#include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -20,8 +21,9 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
-#include "rules/TileUtil.h"
+#include "ui/chrome/SpellAnimation.h"
 #include "ui/hud/AttackPatternViews.h"
+#include "ui/views/LiveViews.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
@@ -43,9 +45,28 @@ constexpr float ICON_FLIGHT_SCALE = 4.0f;
 constexpr float ICON_LANDING_DEPTH = -10.0f;
 constexpr double ICON_FLIGHT_SECONDS = 0.3;
 
-engine::SceneObject* ViewObjectOf(View* view)
+// The card a unit is drawn on, none when it has none to draw on; the request names what asked
+// for it when that is logged.
+engine::SceneObject* ViewObjectOf(const Unit& unit, std::string_view request)
 {
-    return view != nullptr ? &view->Object() : nullptr;
+    return LiveViews::ObjectOf(dynamic_cast<const ViewModel*>(&unit), request);
+}
+
+// The flash of the effects pack's picture over a view, at its centre; the routine ends when the
+// flash has faded. Nothing for no view.
+engine::Routine FlashOver(const ViewModel& model, std::string sprite, std::string_view request)
+{
+    engine::SceneObject* object = LiveViews::ObjectOf(&model, request);
+    SpellAnimation* flash = object != nullptr ? SpellAnimation::Create(sprite) : nullptr;
+    if (flash == nullptr)
+    {
+        co_return;
+    }
+    flash->Object().SetParent(object, false);
+    flash->StartPositionLocal = {};
+    flash->Object().GetTransform().SetLocalPosition({});
+    flash->Object().SetActive(true);
+    co_await SpellAnimation::StartAnimation(engine::Handle<SpellAnimation>(flash));
 }
 
 // Where an attack part's icon lands: the monster's shield for its block, the unit's heart for a
@@ -137,8 +158,8 @@ engine::Routine DrawnBattleAnimations::UnitLunge(Unit& unit, Monster& monster)
         Sounds::PlaySound(hero->AttackSfx);
         Sounds::PlaySound(hero->AttackVo);
     }
-    engine::SceneObject* attacker = ViewObjectOf(unit.View());
-    engine::SceneObject* target = ViewObjectOf(monster.GetView());
+    engine::SceneObject* attacker = ViewObjectOf(unit, "UnitLunge");
+    engine::SceneObject* target = ViewObjectOf(monster, "UnitLunge");
     if (attacker == nullptr || target == nullptr)
     {
         co_return;
@@ -153,26 +174,18 @@ engine::Routine DrawnBattleAnimations::UnitLunge(Unit& unit, Monster& monster)
 
 engine::Routine DrawnBattleAnimations::Slash(Monster& monster)
 {
-    if (engine::SceneObject* object = ViewObjectOf(monster.GetView()))
-    {
-        TileUtil::ShowFx(object->GetTransform().Position(), EffectsAssets::STAB);
-    }
-    co_return;
+    co_await FlashOver(monster, Assets::EFFECTS_SPRITE_SLASH, "Slash");
 }
 
 engine::Routine DrawnBattleAnimations::SpellEffect(Tile& tile, const std::string& effectName)
 {
-    if (engine::SceneObject* object = ViewObjectOf(tile.GetView()))
-    {
-        TileUtil::ShowFx(object->GetTransform().Position(), effectName);
-    }
-    co_return;
+    co_await FlashOver(tile, effectName, "SpellEffect");
 }
 
 engine::Routine DrawnBattleAnimations::AttackIconFlight(Monster& monster, int detailIndex,
                                                         Unit* target)
 {
-    engine::SceneObject* monsterObject = ViewObjectOf(monster.GetView());
+    engine::SceneObject* monsterObject = ViewObjectOf(monster, "AttackIconFlight");
     const auto* bubble = monsterObject != nullptr
                              ? monsterObject->GetComponentInChildren<MonsterAttackBubbleView>()
                              : nullptr;

@@ -41,9 +41,10 @@ using engine::SceneManager;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr Vec2 ROW_SIZE{360.0f, 96.0f};
+// Narrow enough that the panel, set off the screen's edge, stays clear of the hero's card.
+constexpr Vec2 ROW_SIZE{340.0f, 96.0f};
 constexpr Vec2 SLOT_SIZE{130.0f, 80.0f};
-constexpr float PANEL_PADDING = 24.0f;
+constexpr float PANEL_PADDING = 16.0f;
 constexpr const char* RIG = "attack-bubble";
 // The bubble as drawn, and the rig's body at its own scale.
 constexpr Vec2 BUBBLE_SIZE{300.0f, 130.0f};
@@ -75,6 +76,10 @@ MonsterAttackDetailView& DetailSlot(SceneManager& scenes, SceneObject& parent, s
     auto& view = slot.AddComponent<MonsterAttackDetailView>();
     view.Icon = Face(Part(scenes, slot, "icon", {64.0f, 64.0f}, {-30.0f, 0.0f}), "noop_icon",
                      engine::Color::White());
+    // A dark plate behind a light number: the parchment and the bubble are light themselves.
+    view.ValuePlate = Face(Part(scenes, slot, "plate", {60.0f, 56.0f}, {35.0f, 0.0f}), "glow",
+                           ArtPalette::INK.WithAlpha(0.85f))
+                          .Object();
     auto& value = Part(scenes, slot, "value", {70.0f, 64.0f}, {35.0f, 0.0f})
                       .AddComponent<engine::TextLabel>();
     value.SetFontSize(44.0f);
@@ -164,6 +169,11 @@ void MonsterAttackDetailView::Sync()
     value->SetColor(isDamage || detail->Type == Type::Poison ? Colors::Text::DarkBrownText
                                                              : engine::Color::White());
     value->Object().SetActive(isDamage || amount != 0);
+    if (engine::SceneObject* plate = ValuePlate.Get())
+    {
+        plate->SetActive(value->Object().IsActiveSelf() &&
+                         value->GetColor() == engine::Color::White());
+    }
 }
 
 void MonsterAttackPatternRow::SyncWith(Attack& attack)
@@ -212,11 +222,11 @@ SceneObject& MonsterAttackPatternView::BuildTemplate(SceneManager& scenes)
         SceneObject& rowObject =
             Part(scenes, root, "row-" + std::to_string(i), ROW_SIZE, {0.0f, y});
         auto& row = rowObject.AddComponent<MonsterAttackPatternRow>();
-        row.Arrow = Face(Part(scenes, rowObject, "arrow", {56.0f, 56.0f}, {-140.0f, 0.0f}),
+        row.Arrow = Face(Part(scenes, rowObject, "arrow", {56.0f, 56.0f}, {-142.0f, 0.0f}),
                          "down_arrow", engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
         row.Arrow->Object().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
-        row.Rows[0] = DetailSlot(scenes, rowObject, "detail-0", {-20.0f, 0.0f});
-        row.Rows[1] = DetailSlot(scenes, rowObject, "detail-1", {110.0f, 0.0f});
+        row.Rows[0] = DetailSlot(scenes, rowObject, "detail-0", {-40.0f, 0.0f});
+        row.Rows[1] = DetailSlot(scenes, rowObject, "detail-1", {95.0f, 0.0f});
         panel.Rows.emplace_back(row);
     }
     return root;
@@ -282,7 +292,9 @@ MonsterAttackPatternView* MonsterAttackPatternView::Show(Monster* monster, bool 
     {
         rect->SetAnchoredPosition({HiddenX(), y});
         panel->_transitionTween =
-            engine::AnchorMoveXTo(tweens, *rect, 0.0f, SLIDE_SECONDS).GetHandle();
+            engine::AnchorMoveXTo(tweens, *rect, IsPortrait() ? 0.0f : SHOWN_X_LANDSCAPE,
+                                  SLIDE_SECONDS)
+                .GetHandle();
     }
     panel->SyncRows();
     return panel;

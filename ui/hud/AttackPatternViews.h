@@ -41,6 +41,8 @@ public:
 
     engine::Handle<engine::Image> Icon;
     engine::Handle<engine::TextGraphic> Value;
+    // Shown behind a light number, which would not read on the light panel or bubble alone.
+    engine::Handle<engine::SceneObject> ValuePlate;
 
 private:
     std::shared_ptr<AttackDetail> _held;
@@ -68,6 +70,8 @@ public:
     static constexpr double SLIDE_SECONDS = 0.15;
     static constexpr float HIDDEN_X_LANDSCAPE = -1000.0f;
     static constexpr float HIDDEN_X_PORTRAIT = 2000.0f;
+    // Shown, the panel keeps off the screen's edge.
+    static constexpr float SHOWN_X_LANDSCAPE = 16.0f;
 
     // The panel, made on first use from the core interface pack; none when it cannot be made.
     static MonsterAttackPatternView* Instance();

@@ -1,5 +1,7 @@
 #include "ui/hud/PerkViews.h"
 
+#include "audio/AudioHost.h"
+#include "audio/CombatSnapshot.h"
 #include "audio/Sounds.h"
 #include "content/TileFactory.h"
 #include "core/DebounceHelper.h"
@@ -15,6 +17,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -33,11 +36,13 @@
 #include "model/Hero.h"
 #include "model/Trait.h"
 #include "presenters/TileToolTip.h"
+#include "presenters/TitleBannerPresenter.h"
 #include "presenters/TopBar.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TileUtil.h"
 #include "text/Colors.h"
 #include "text/TextCase.h"
+#include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -368,6 +373,14 @@ PerkDetailScreen& PerkDetailScreen::Show()
         return *this;
     }
     _isOpen = true;
+    TitleBannerPresenter::Get().Show(TextCase::ToUpper(StringResource::Misc::Perks),
+                                     TitleBannerPresenter::DEFAULT_HEIGHT);
+    // The dungeon's ambience steps back while the perks are read.
+    if (AudioHost::IsInstalled())
+    {
+        _duckAmbience = Sounds::LoopSound(Sounds::DUCK_AMBIENCES_SNAPSHOT);
+        AudioHost::Get().Start(_duckAmbience);
+    }
     Sounds::PlaySound(Sounds::NOTES_OPEN);
     _restoreTopBar = false;
     if (TopBar* bar = TopBar::Instance())
@@ -447,6 +460,7 @@ PerkDetailScreen& PerkDetailScreen::Show()
         }
     }
     _okCancelBottomBar = bar;
+    CombatSnapshot::Start();
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
     return *this;
 }
@@ -480,6 +494,13 @@ void PerkDetailScreen::Dismiss()
     {
         shade->Dismiss();
     }
+    if (AudioHost::IsInstalled() && AudioHost::Get().IsValid(_duckAmbience))
+    {
+        AudioHost::Get().Stop(_duckAmbience, engine::StopMode::Immediate);
+        AudioHost::Get().Release(_duckAmbience);
+    }
+    _duckAmbience = {};
+    CombatSnapshot::Stop();
     Sounds::PlaySound(Sounds::NOTES_CLOSE);
     if (_restorePerkBar)
     {
@@ -492,6 +513,7 @@ void PerkDetailScreen::Dismiss()
             bar->Show();
         }
     }
+    TitleBannerPresenter::Get().Dismiss();
     const engine::Handle<PerkDetailScreen> self(this);
     auto finish = [self]
     {
@@ -803,6 +825,13 @@ bool BoardPerkStickers::Has(std::string_view id)
 {
     const SceneObject* row = BoardStickerRow();
     return row != nullptr && ById(*row, id) != nullptr;
+}
+
+SceneObject* BoardPerkStickers::ObjectOf(std::string_view id)
+{
+    const SceneObject* row = BoardStickerRow();
+    TraitStickerView* sticker = row != nullptr ? ById(*row, id) : nullptr;
+    return sticker != nullptr ? &sticker->Object() : nullptr;
 }
 
 void BoardPerkStickers::ShowFxAt(std::string_view id, const std::string& fx)

@@ -4,6 +4,7 @@
 #include "core/View.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <memory>
@@ -116,6 +117,8 @@ private:
     engine::Handle<OkCancelBottomBar> _okCancelBottomBar;
     bool _restorePerkBar = false;
     bool _restoreTopBar = false;
+    // The dungeon's ambience held down while the screen is open.
+    engine::EventInstance _duckAmbience{};
     bool _isOpen = false;
 };
 
@@ -185,6 +188,8 @@ struct BoardPerkStickers
 
     // What the perk effects ask of the board's row; nothing happens without a board.
     static bool Has(std::string_view id);
+    // The sticker's object for the perk's id; none without a board or a sticker.
+    static engine::SceneObject* ObjectOf(std::string_view id);
     static void ShowFxAt(std::string_view id, const std::string& fx);
     static void SyncAfter(const std::string& id, float realSeconds);
     static void Grow(const Trait& perk, float seconds);

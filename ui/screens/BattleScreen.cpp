@@ -32,6 +32,8 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "presenters/TileToolTip.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/HeroUtil.h"
 #include "tasks/AttackEnemyTask.h"
@@ -568,6 +570,10 @@ void BattleScreen::OnGainFocus()
         card->PlayThreatenVo();
     }
     CombatSnapshot::Start();
+    // The monster's whole cycle beside the fight; on a portrait phone only when asked for.
+    const SaveData* profile = Storage::Instance().ActiveSave.get();
+    MonsterAttackPatternView::Show(static_cast<Monster*>(Battle()->Monster),
+                                   profile != nullptr && profile->alwaysShowMobileAttackPattern);
 }
 
 void BattleScreen::OnLoseFocus()

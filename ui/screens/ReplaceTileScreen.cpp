@@ -10,10 +10,12 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/TopBar.h"
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
@@ -142,7 +144,14 @@ engine::SceneObject& ReplaceTileScreen::BuildTemplate(engine::SceneManager& scen
 
 ReplaceTileScreen& ReplaceTileScreen::Show()
 {
-    // TODO: the top bar steps aside while the screen is up once the dungeon has one.
+    // The top bar steps aside while the belt is chosen from, and comes back when the screen
+    // closes if it was up.
+    TopBar* bar = TopBar::Instance();
+    _shouldRestoreTopBar = bar != nullptr && bar->IsShown();
+    if (bar != nullptr)
+    {
+        bar->Dismiss();
+    }
     engine::SceneObject& object = Object();
     if (engine::SceneObject* mainUi = MainUi())
     {
@@ -231,6 +240,13 @@ void ReplaceTileScreen::Dismiss()
     }
     _isOpen = false;
     _hasFocus = false;
+    // Outside a battle the bar always returns; in one, only if it was up before.
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const bool isBattle = dungeon != nullptr && dungeon->Battle != nullptr;
+    if (TopBar* bar = TopBar::Instance(); bar != nullptr && (_shouldRestoreTopBar || !isBattle))
+    {
+        bar->Show();
+    }
     SelectItemScreen* closeUp = CloseUp();
     if (closeUp != nullptr)
     {

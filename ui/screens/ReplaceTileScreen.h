@@ -80,6 +80,8 @@ private:
     std::vector<std::function<void()>> _dismissed;
     bool _isOpen = false;
     bool _hasFocus = false;
+    // The top bar was up when the screen opened.
+    bool _shouldRestoreTopBar = false;
 };
 
 // On a belt tile's view while the replace screen has the focus: the first tap picks the tile to

@@ -7,6 +7,7 @@
 #include "engine/text/TextGraphic.h"
 #include "model/Buff.h"
 #include "model/Unit.h"
+#include "presenters/TileToolTip.h"
 #include "ui/views/ViewArt.h"
 
 #include <algorithm>
@@ -32,6 +33,16 @@ void BuffInfoView::Sync()
     {
         ViewArt::SetText(NumericRepresentationText.Get(), number);
         ViewArt::SetColor(NumericRepresentationText.Get(), buff->NumericRepresentationColor);
+    }
+}
+
+void BuffInfoView::OnPointerDown(const engine::PointerEventData& /*event*/)
+{
+    const Buff* buff = GetBuff();
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (buff != nullptr && tooltip != nullptr)
+    {
+        tooltip->Show(buff->Name, buff->Description, TIP_SECONDS, nullptr, false);
     }
 }
 

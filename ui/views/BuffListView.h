@@ -2,6 +2,7 @@
 
 #include "core/View.h"
 #include "engine/Handle.h"
+#include "engine/ui/PointerEvents.h"
 #include "ui/views/ShownUnit.h"
 
 namespace engine
@@ -16,12 +17,16 @@ namespace game
 class Buff;
 class Unit;
 
-// One buff's icon in a unit's list, with the buff's number.
-class BuffInfoView final : public View
+// One buff's icon in a unit's list, with the buff's number. Pressing it tells the buff's name
+// and what it does for a while; letting go leaves the tip to close on its own time.
+class BuffInfoView final : public View, public engine::IPointerDownHandler
 {
 public:
+    static constexpr double TIP_SECONDS = 2.0;
+
     Buff* GetBuff() const;
     void Sync() override;
+    void OnPointerDown(const engine::PointerEventData& event) override;
 
     engine::Handle<engine::TextGraphic> NumericRepresentationText;
 };

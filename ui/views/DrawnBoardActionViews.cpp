@@ -19,6 +19,8 @@
 #include "ui/hud/DeckRemainingView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/TopBarView.h"
+#include "ui/views/Prohibited.h"
+#include "ui/views/TileView.h"
 
 namespace game
 {
@@ -96,6 +98,14 @@ void DrawnBoardActionViews::SetDepthShadow(Tile& tile, bool isOn)
     if (auto* shadow = object != nullptr ? object->GetComponent<DepthDependentShadow>() : nullptr)
     {
         shadow->SetEnabled(isOn);
+    }
+}
+
+void DrawnBoardActionViews::RemoveProhibitedMarker(Tile& tile)
+{
+    if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
+    {
+        Prohibited::RemoveFrom(*view);
     }
 }
 

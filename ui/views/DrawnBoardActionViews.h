@@ -17,6 +17,7 @@ public:
     std::optional<engine::Vec3> PerkViewPosition(const std::string& perkId) const override;
     engine::Routine ShakeTileView(Tile& tile) override;
     void SetDepthShadow(Tile& tile, bool isOn) override;
+    void RemoveProhibitedMarker(Tile& tile) override;
     void SetTileViewScale(Tile& tile, float scale) override;
     engine::Routine TweenTileViewScale(Tile& tile, float scale, float seconds,
                                        bool inCirc) override;

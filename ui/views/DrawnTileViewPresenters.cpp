@@ -4,8 +4,12 @@
 #include "core/CameraUtil.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
+#include "core/ViewModel.h"
+#include "core/assets/Assets.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -37,16 +41,19 @@
 #include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/DraftScreenView.h"
+#include "ui/views/LiveViews.h"
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileViews.h"
 
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -60,10 +67,9 @@ constexpr double TOAST_SECONDS = 2.0;
 // How far the whole view moves while the screen shakes.
 constexpr float SCREEN_SHAKE_STRENGTH = 30.0f;
 
-engine::SceneObject* ViewObjectOf(const ViewModel& model)
+engine::SceneObject* ViewObjectOf(const ViewModel& model, std::string_view request)
 {
-    View* view = model.GetView();
-    return view != nullptr ? &view->Object() : nullptr;
+    return LiveViews::ObjectOf(&model, request);
 }
 
 void Melt(engine::SceneObject& object, float delaySeconds, std::function<void()> done)
@@ -77,7 +83,7 @@ void Melt(engine::SceneObject& object, float delaySeconds, std::function<void()>
 
 void DrawnActionViews::ShowFxOnTile(Tile& tile, const std::string& effectsAsset)
 {
-    if (engine::SceneObject* object = ViewObjectOf(tile))
+    if (engine::SceneObject* object = ViewObjectOf(tile, "ShowFxOnTile"))
     {
         TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
     }
@@ -85,15 +91,60 @@ void DrawnActionViews::ShowFxOnTile(Tile& tile, const std::string& effectsAsset)
 
 void DrawnActionViews::ShowFxOnHero(Hero& hero, const std::string& effectsAsset)
 {
-    if (engine::SceneObject* object = ViewObjectOf(hero))
+    if (engine::SceneObject* object = ViewObjectOf(hero, "ShowFxOnHero"))
     {
         TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
     }
 }
 
+void DrawnActionViews::ShowFxOnCell(int cell, const std::string& effectsAsset)
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    const BoardView* board = directory != nullptr ? directory->GetBoardView() : nullptr;
+    if (engine::SceneObject* floor = board != nullptr ? board->FloorTile(cell) : nullptr)
+    {
+        TileUtil::ShowFx(floor->GetTransform().Position(), effectsAsset);
+    }
+}
+
+void DrawnActionViews::ShowRain(bool isRaining)
+{
+    engine::SceneObject* rain = _rain.Get();
+    if (!isRaining)
+    {
+        if (rain != nullptr)
+        {
+            rain->SetActive(false);
+        }
+        return;
+    }
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
+    if (rain == nullptr && layer != nullptr)
+    {
+        try
+        {
+            rain = &Assets::EffectAssetsLoader.CreateGameObject(EffectsAssets::Rain, false);
+            _rain = rain;
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error(std::string("Missing effect \"") + EffectsAssets::Rain +
+                               "\": " + error.what());
+        }
+    }
+    if (rain == nullptr || layer == nullptr)
+    {
+        return;
+    }
+    rain->SetParent(layer, false);
+    rain->GetTransform().SetLocalPosition({});
+    rain->SetActive(true);
+}
+
 void DrawnActionViews::HideTileView(Tile& tile)
 {
-    if (engine::SceneObject* object = ViewObjectOf(tile))
+    if (engine::SceneObject* object = ViewObjectOf(tile, "HideTileView"))
     {
         object->SetActive(false);
     }
@@ -101,7 +152,7 @@ void DrawnActionViews::HideTileView(Tile& tile)
 
 void DrawnActionViews::MeltTileView(Tile& tile, float delaySeconds)
 {
-    if (engine::SceneObject* object = ViewObjectOf(tile))
+    if (engine::SceneObject* object = ViewObjectOf(tile, "MeltTileView"))
     {
         Melt(*object, delaySeconds, {});
     }
@@ -109,7 +160,7 @@ void DrawnActionViews::MeltTileView(Tile& tile, float delaySeconds)
 
 void DrawnActionViews::MeltGhostOver(Tile& tile, const std::string& tileId, float delaySeconds)
 {
-    engine::SceneObject* under = ViewObjectOf(tile);
+    engine::SceneObject* under = ViewObjectOf(tile, "MeltGhostOver");
     std::shared_ptr<Tile> ghost = Catalogue::Get().TileById(tileId, tile.Provider);
     if (under == nullptr || ghost == nullptr)
     {
@@ -176,7 +227,7 @@ void DrawnActionViews::ShakeScreen(float seconds)
 
 void DrawnActionViews::ShowPing(Tile& tile, float scale)
 {
-    engine::SceneObject* object = ViewObjectOf(tile);
+    engine::SceneObject* object = ViewObjectOf(tile, "ShowPing");
     if (object == nullptr)
     {
         return;
@@ -293,6 +344,11 @@ void DrawnMinionViews::ShowFxAtPerkSticker(const std::string& perkId, const std:
     BoardPerkStickers::ShowFxAt(perkId, fx);
 }
 
+engine::SceneObject* DrawnMinionViews::PerkStickerObject(const std::string& perkId)
+{
+    return BoardPerkStickers::ObjectOf(perkId);
+}
+
 void DrawnMinionViews::SyncPerkStickerAfter(const std::string& perkId, float realSeconds)
 {
     BoardPerkStickers::SyncAfter(perkId, realSeconds);
@@ -305,7 +361,7 @@ void DrawnMinionViews::GrowPerkSticker(Trait& perk, float seconds)
 
 void DrawnMonsterTraitViews::AddStealthPulse(Tile& tile)
 {
-    engine::SceneObject* object = ViewObjectOf(tile);
+    engine::SceneObject* object = ViewObjectOf(tile, "AddStealthPulse");
     if (object != nullptr && object->GetComponent<StealthPulseBehavior>() == nullptr)
     {
         object->AddComponent<StealthPulseBehavior>();
@@ -314,7 +370,7 @@ void DrawnMonsterTraitViews::AddStealthPulse(Tile& tile)
 
 void DrawnMonsterTraitViews::RemoveStealthPulse(Tile& tile)
 {
-    if (engine::SceneObject* object = ViewObjectOf(tile))
+    if (engine::SceneObject* object = ViewObjectOf(tile, "RemoveStealthPulse"))
     {
         for (auto* pulse : object->GetComponents<StealthPulseBehavior>())
         {
@@ -325,7 +381,7 @@ void DrawnMonsterTraitViews::RemoveStealthPulse(Tile& tile)
 
 void DrawnMonsterTraitViews::AddDefendedMarker(Tile& tile)
 {
-    engine::SceneObject* object = ViewObjectOf(tile);
+    engine::SceneObject* object = ViewObjectOf(tile, "AddDefendedMarker");
     if (object != nullptr && object->GetComponent<Defended>() == nullptr)
     {
         object->AddComponent<Defended>();
@@ -334,7 +390,7 @@ void DrawnMonsterTraitViews::AddDefendedMarker(Tile& tile)
 
 void DrawnMonsterTraitViews::RemoveDefendedMarker(Tile& tile)
 {
-    if (engine::SceneObject* object = ViewObjectOf(tile))
+    if (engine::SceneObject* object = ViewObjectOf(tile, "RemoveDefendedMarker"))
     {
         for (auto* marker : object->GetComponents<Defended>())
         {
@@ -382,10 +438,9 @@ engine::Tweens& TweensOf(engine::SceneObject& object)
     return object.Manager().GetEngine().GetTweens();
 }
 
-engine::SceneObject* LiveObjectOf(const Tile& tile)
+engine::SceneObject* LiveObjectOf(const Tile& tile, std::string_view request)
 {
-    View* view = tile.GetView();
-    return view != nullptr ? &view->Object() : nullptr;
+    return LiveViews::ObjectOf(&tile, request);
 }
 
 // Where the hero bubble of the top bar sits in the world, when the bar shows one.
@@ -405,7 +460,7 @@ std::optional<engine::Vec3> HeroBubblePoint()
 
 void DrawnMonsterTraitViews::SetClicksEnabled(Tile& tile, bool isEnabled)
 {
-    engine::SceneObject* object = LiveObjectOf(tile);
+    engine::SceneObject* object = LiveObjectOf(tile, "SetClicksEnabled");
     auto* tap = object != nullptr ? object->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
     if (tap != nullptr)
     {
@@ -416,8 +471,8 @@ void DrawnMonsterTraitViews::SetClicksEnabled(Tile& tile, bool isEnabled)
 engine::Routine DrawnMonsterTraitViews::FlyArmorIcon(Tile& giver, Monster& receiver,
                                                      std::string text)
 {
-    engine::SceneObject* from = LiveObjectOf(giver);
-    engine::SceneObject* to = LiveObjectOf(receiver);
+    engine::SceneObject* from = LiveObjectOf(giver, "FlyArmorIcon");
+    engine::SceneObject* to = LiveObjectOf(receiver, "FlyArmorIcon");
     CoreIconWithText* icon =
         from != nullptr && to != nullptr
             ? CoreIconWithText::Create(CoreUiAssetsLoader::ICON_ARMOR, text, engine::Color::White())
@@ -450,7 +505,7 @@ engine::Routine DrawnMonsterTraitViews::FlyArmorIcon(Tile& giver, Monster& recei
 
 engine::Routine DrawnMonsterTraitViews::SwoopLift(Monster& monster)
 {
-    engine::SceneObject* object = LiveObjectOf(monster);
+    engine::SceneObject* object = LiveObjectOf(monster, "SwoopLift");
     const ViewLocator* directory = ViewLocator::Instance();
     engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
     if (object == nullptr)
@@ -468,7 +523,7 @@ engine::Routine DrawnMonsterTraitViews::SwoopLift(Monster& monster)
 
 engine::Routine DrawnMonsterTraitViews::SwoopShake(Monster& monster)
 {
-    if (engine::SceneObject* object = LiveObjectOf(monster))
+    if (engine::SceneObject* object = LiveObjectOf(monster, "SwoopShake"))
     {
         co_await engine::ShakePosition(TweensOf(*object), *object, SWOOP_SHAKE_SECONDS,
                                        SWOOP_SHAKE_STRENGTH, 10, 90.0f)
@@ -478,7 +533,7 @@ engine::Routine DrawnMonsterTraitViews::SwoopShake(Monster& monster)
 
 engine::Routine DrawnMonsterTraitViews::SwoopLunge(Monster& monster)
 {
-    engine::SceneObject* object = LiveObjectOf(monster);
+    engine::SceneObject* object = LiveObjectOf(monster, "SwoopLunge");
     if (object == nullptr)
     {
         co_return;
@@ -497,7 +552,7 @@ engine::Routine DrawnMonsterTraitViews::SwoopLunge(Monster& monster)
 
 engine::Routine DrawnMonsterTraitViews::SwoopRecoil(Monster& monster)
 {
-    engine::SceneObject* object = LiveObjectOf(monster);
+    engine::SceneObject* object = LiveObjectOf(monster, "SwoopRecoil");
     if (object == nullptr)
     {
         co_return;
@@ -513,7 +568,7 @@ engine::Routine DrawnMonsterTraitViews::SwoopRecoil(Monster& monster)
 
 engine::Routine DrawnMonsterTraitViews::SwoopReturn(Monster& monster)
 {
-    engine::SceneObject* object = LiveObjectOf(monster);
+    engine::SceneObject* object = LiveObjectOf(monster, "SwoopReturn");
     if (object == nullptr)
     {
         co_return;
@@ -531,8 +586,8 @@ engine::Routine DrawnMonsterTraitViews::SwoopReturn(Monster& monster)
 
 engine::Routine DrawnMonsterTraitViews::GrowCardAt(Tile& card, Monster& monster)
 {
-    engine::SceneObject* object = LiveObjectOf(card);
-    engine::SceneObject* at = LiveObjectOf(monster);
+    engine::SceneObject* object = LiveObjectOf(card, "GrowCardAt");
+    engine::SceneObject* at = LiveObjectOf(monster, "GrowCardAt");
     if (object == nullptr)
     {
         co_return;
@@ -551,6 +606,51 @@ engine::Routine DrawnMonsterTraitViews::GrowCardAt(Tile& card, Monster& monster)
     co_await engine::ScaleTo(TweensOf(*object), *object, 1.0f, CARD_GROW_SECONDS)
         .SetEase(engine::Ease::InOutBack)
         .GetHandle();
+}
+
+void DrawnMonsterTraitViews::ShowDeath(Monster& monster)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowDeath();
+    }
+}
+
+void DrawnMonsterTraitViews::ShowStunned(Monster& monster, bool isStunned)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowStunned(isStunned);
+    }
+}
+
+void DrawnMonsterTraitViews::ShowFreeze(Monster& monster, bool isFrozen)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowFreeze(isFrozen);
+    }
+}
+
+void DrawnMonsterTraitViews::ShowHitAnimation(Monster& monster)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowHitAnimation();
+    }
+}
+
+void DrawnMonsterTraitViews::SyncAttackPattern()
+{
+    MonsterAttackPatternView::Sync();
+}
+
+void DrawnMonsterTraitViews::DismissAttackPattern()
+{
+    if (MonsterAttackPatternView::IsVisible())
+    {
+        MonsterAttackPatternView::Dismiss();
+    }
 }
 
 } // namespace game

@@ -16,6 +16,9 @@ class DrawnActionViews final : public ActionViews
 public:
     void ShowFxOnTile(Tile& tile, const std::string& effectsAsset) override;
     void ShowFxOnHero(Hero& hero, const std::string& effectsAsset) override;
+    void ShowFxOnCell(int cell, const std::string& effectsAsset) override;
+    // The rain object is made once and kept for the next storm.
+    void ShowRain(bool isRaining) override;
     void HideTileView(Tile& tile) override;
     void MeltTileView(Tile& tile, float delaySeconds) override;
     void MeltGhostOver(Tile& tile, const std::string& tileId, float delaySeconds) override;
@@ -37,6 +40,9 @@ public:
     ButtonHandle ShowButtonAbove(Tile& tile, const std::string& buttonAsset, float raise,
                                  const std::string& label, std::function<void()> onPress) override;
     void HideButton(ButtonHandle button) override;
+
+private:
+    engine::Handle<engine::SceneObject> _rain;
 };
 
 // A minion's belt card bound to its fighting copy, and companion skins.
@@ -50,6 +56,7 @@ public:
     void ShowFxAtOrigin(const std::string& fx) override;
     bool HasPerkSticker(const std::string& perkId) override;
     void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) override;
+    engine::SceneObject* PerkStickerObject(const std::string& perkId) override;
     void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) override;
     void GrowPerkSticker(Trait& perk, float seconds) override;
     // The draft's choose-one screen over the dungeon.
@@ -76,6 +83,12 @@ public:
     engine::Routine SwoopRecoil(Monster& monster) override;
     engine::Routine SwoopReturn(Monster& monster) override;
     engine::Routine GrowCardAt(Tile& card, Monster& monster) override;
+    void ShowDeath(Monster& monster) override;
+    void ShowStunned(Monster& monster, bool isStunned) override;
+    void ShowFreeze(Monster& monster, bool isFrozen) override;
+    void ShowHitAnimation(Monster& monster) override;
+    void SyncAttackPattern() override;
+    void DismissAttackPattern() override;
 
     static constexpr double ARMOR_ICON_GROW_SECONDS = 0.2;
     static constexpr double ARMOR_ICON_WAIT_SECONDS = 0.4;

@@ -9,6 +9,7 @@
 #include "ui/battle/DrawnBattleAnimations.h"
 #include "ui/views/DrawnBoardActionViews.h"
 #include "ui/views/DrawnTileViewPresenters.h"
+#include "ui/views/LiveViews.h"
 #include "ui/views/TileViews.h"
 
 #include <memory>
@@ -36,6 +37,7 @@ DrawnBoardActionViews& BoardActions()
 void DungeonViewPresenters::Install()
 {
     TileViews::Install();
+    LiveViews::ForgetLogged();
     ActionViews::Install(&Actions());
     BoardActionViews::Install(&BoardActions());
     MinionViews::Slot::Install(std::make_unique<DrawnMinionViews>());

@@ -6,7 +6,11 @@
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "model/Hero.h"
+#include "model/Monster.h"
 #include "model/Unit.h"
+#include "presenters/TileToolTip.h"
+#include "text/TextCase.h"
+#include "text/strings/Misc.h"
 #include "ui/views/ViewArt.h"
 
 #include <string>
@@ -61,6 +65,39 @@ void HeartView::Sync()
     ViewArt::SetSprite(ForegroundHeart.Get(), Assets::ASSET_BUNDLE_CORE_UI, sprite);
     ViewArt::SetColor(HealthValue.Get(),
                       isPoisoned ? engine::Color::Black() : engine::Color::White());
+}
+
+void HeartView::ShowMaxHealthTooltip()
+{
+    Unit* unit = _unit.Get();
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (unit == nullptr || unit->GetHp() == nullptr || tooltip == nullptr ||
+        dynamic_cast<const Monster*>(unit) != nullptr)
+    {
+        return;
+    }
+    const Stat& hp = *unit->GetHp();
+    tooltip->Show(TextCase::ToUpper(StringResource::Misc::Health),
+                  "<sprite=2> " + std::to_string(hp.Current()) + " / " + std::to_string(hp.Max()),
+                  MAX_HEALTH_TIP_SECONDS, nullptr, false);
+}
+
+void HeartView::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    ShowMaxHealthTooltip();
+}
+
+void HeartView::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    if (TileToolTip* tooltip = TileToolTip::Instance())
+    {
+        tooltip->Dismiss(true);
+    }
+}
+
+void HeartView::OnPointerClick(const engine::PointerEventData& /*event*/)
+{
+    ShowMaxHealthTooltip();
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/ui/PointerEvents.h"
 #include "ui/views/ShownUnit.h"
 
 namespace engine
@@ -18,16 +19,26 @@ namespace game
 class Unit;
 
 // A unit's hit points: the heart's fill, the number, the hero's full-health glow, the
-// regeneration mark and the poisoned look.
-class HeartView final : public engine::Component
+// regeneration mark and the poisoned look. Pointing at or clicking the hero's heart tells its
+// hit points out of its maximum; a monster's heart tells nothing.
+class HeartView final : public engine::Component,
+                        public engine::IPointerEnterHandler,
+                        public engine::IPointerExitHandler,
+                        public engine::IPointerClickHandler
 {
 public:
+    static constexpr double MAX_HEALTH_TIP_SECONDS = 1.5;
+
     // Follows the unit's hit points; the owner is the card that shows the unit, through which
     // the heart knows the unit still exists (none: the caller keeps the unit alive).
     void Attach(Unit* unit, const View* owner = nullptr);
     void Detach();
     void Sync();
     Unit* GetUnit() const { return _unit.Get(); }
+    void ShowMaxHealthTooltip();
+    void OnPointerEnter(const engine::PointerEventData& event) override;
+    void OnPointerExit(const engine::PointerEventData& event) override;
+    void OnPointerClick(const engine::PointerEventData& event) override;
 
     engine::Handle<engine::SceneObject> FullHealthGlow;
     engine::Handle<engine::Image> BackgroundHeart;

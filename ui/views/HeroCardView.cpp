@@ -1,5 +1,6 @@
 #include "ui/views/HeroCardView.h"
 
+#include "audio/AudioHost.h"
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
 #include "core/Stat.h"
@@ -10,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
@@ -29,6 +31,7 @@
 #include "rules/BattleCalculator.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
+#include "ui/chrome/StylizedPing.h"
 #include "ui/views/BuffListView.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/UnitMotion.h"
@@ -37,6 +40,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game
 {
@@ -44,6 +48,10 @@ namespace
 {
 
 constexpr const char* SHADOW_FORM_PERK = "Queen";
+// The voice parameter that gives the shadow-form priest her queen's voice.
+constexpr const char* SHADOW_FORM_PARAMETER = "isVadiQueen";
+// The parry's ring over the armour badge.
+constexpr float PARRY_PING_SCALE = 2.0f;
 constexpr engine::Color STEALTH_GREY{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr double DISSOLVE_SECONDS = 1.0;
 
@@ -367,21 +375,80 @@ void HeroCardView::ShowSilhouette()
 void HeroCardView::HighlightParry()
 {
     Sounds::PlaySound(Sounds::PARRY_WILL_OCCUR);
+    engine::SceneObject* badge = ArmorIcon.Get();
+    StylizedPing* ping = badge != nullptr ? StylizedPing::Create() : nullptr;
+    if (ping == nullptr)
+    {
+        return;
+    }
+    ping->SetScale(PARRY_PING_SCALE).ShowOver(*badge, true);
+    // Kept on the badge's picture, so that the ring follows the badge wherever the card goes.
+    const std::vector<engine::SceneObject*> parts = badge->Children();
+    if (!parts.empty())
+    {
+        ping->Object().SetParent(parts.front(), true);
+        ping->Object().GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    }
 }
 
 void HeroCardView::PlayThreatenVo()
 {
-    if (_isThreatening || _hero == nullptr)
+    if (_hero == nullptr || _hero->ThreatenVo.empty() || !AudioHost::IsInstalled())
     {
         return;
     }
-    _isThreatening = true;
-    Sounds::PlaySound(_hero->ThreatenVo);
+    engine::AudioSystem& audio = AudioHost::Get();
+    if (audio.IsValid(_threatenVo))
+    {
+        const engine::PlaybackState state = audio.GetPlaybackState(_threatenVo);
+        if (state == engine::PlaybackState::Playing || state == engine::PlaybackState::Starting)
+        {
+            return;
+        }
+        audio.Release(_threatenVo);
+    }
+    _threatenVo = audio.CreateInstance(_hero->ThreatenVo);
+    audio.Start(_threatenVo);
 }
 
 void HeroCardView::StopThreatenVo()
 {
-    _isThreatening = false;
+    if (!AudioHost::IsInstalled())
+    {
+        return;
+    }
+    engine::AudioSystem& audio = AudioHost::Get();
+    if (audio.IsValid(_threatenVo))
+    {
+        audio.Stop(_threatenVo, engine::StopMode::AllowFadeOut);
+        audio.Release(_threatenVo);
+    }
+    _threatenVo = {};
+}
+
+bool HeroCardView::IsThreatening() const
+{
+    if (!AudioHost::IsInstalled() || !AudioHost::Get().IsValid(_threatenVo))
+    {
+        return false;
+    }
+    const engine::PlaybackState state = AudioHost::Get().GetPlaybackState(_threatenVo);
+    return state == engine::PlaybackState::Playing || state == engine::PlaybackState::Starting;
+}
+
+void HeroCardView::PlayVoice(const std::string& path) const
+{
+    // The priest in her shadow form speaks with her queen's voice.
+    if (!IsShadowForm() || path.empty() || !AudioHost::IsInstalled())
+    {
+        Sounds::PlaySound(path);
+        return;
+    }
+    engine::AudioSystem& audio = AudioHost::Get();
+    const engine::EventInstance voice = audio.CreateInstance(path);
+    audio.SetParameter(voice, SHADOW_FORM_PARAMETER, 1.0f);
+    audio.Start(voice);
+    audio.Release(voice);
 }
 
 void HeroCardView::ShowIdleAnimation()
@@ -407,7 +474,7 @@ void HeroCardView::ShowHit(int /*amount*/)
 {
     if (_hero != nullptr)
     {
-        Sounds::PlaySound(_hero->HurtVo);
+        PlayVoice(_hero->HurtVo);
     }
     if (engine::SkeletonGraphic* figure = HeroAnimation.Get())
     {
@@ -422,8 +489,8 @@ void HeroCardView::PlayAttackAnimation()
     {
         if (IsShadowForm())
         {
-            Sounds::PlaySound(_hero->AttackVo);
-            Sounds::PlaySound(_hero->AttackSfx);
+            PlayVoice(_hero->AttackVo);
+            PlayVoice(_hero->AttackSfx);
         }
         else
         {

@@ -5,9 +5,12 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "ui/views/TileView.h"
+
+#include <string>
 
 namespace game
 {
@@ -50,8 +53,11 @@ public:
     void HighlightParry();
     void ShowIdleAnimation();
     void ShowActiveAnimation();
+    // The threatening voice line, started unless it is already under way; the stop lets it
+    // fade out.
     void PlayThreatenVo();
     void StopThreatenVo();
+    bool IsThreatening() const;
     void ForceSkeletonResync();
     void Dissolve();
 
@@ -90,6 +96,8 @@ protected:
 private:
     void Unsubscribe();
     bool IsShadowForm() const;
+    // A voice or sound of the hero, in the queen's voice while in shadow form.
+    void PlayVoice(const std::string& path) const;
     void BuildFigure();
 
     Hero* _hero = nullptr;
@@ -98,7 +106,8 @@ private:
     engine::Vec3 _attackIconPosition{};
     bool _isShowingParry = false;
     bool _isSilhouette = false;
-    bool _isThreatening = false;
+    // The threatening voice line while it plays, for the battle's end to stop.
+    engine::EventInstance _threatenVo{};
     engine::EventToken _hpToken{};
     engine::EventToken _attackToken{};
     engine::EventToken _syncToken{};

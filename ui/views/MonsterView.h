@@ -71,6 +71,8 @@ public:
     void DestroyFigure();
     engine::SkeletonGraphic* Figure() const { return MonsterFigure.Get(); }
     engine::SceneObject* DeathIndicator() const { return _deathIndicator.Get(); }
+    // The stun mark, made on the first stun and kept for the next.
+    engine::SceneObject* StunnedEffect() const { return _stunnedFx.Get(); }
 
     engine::Handle<engine::SceneObject> Container;
     // The badge with the damage of the monster's coming attack, shown on the board; in a battle

@@ -525,7 +525,9 @@ SceneObject& BuildHeroCard(SceneManager& scenes, std::string_view name)
     view.HeartView = &Heart(scenes, face, {-120.0f, -190.0f});
     SceneObject& attack = Child(scenes, face, "attack", {96.0f, 96.0f}, {120.0f, -190.0f});
     Picture(scenes, attack, "socket", {120.0f, 120.0f}, {}, "glow", ArtPalette::INK);
-    Picture(scenes, attack, "icon", {96.0f, 96.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
+    // The sword is dimmed under its number, which would not read over the bright blade.
+    Picture(scenes, attack, "icon", {96.0f, 96.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK,
+            Color{0.45f, 0.45f, 0.45f, 0.85f});
     view.AttackText =
         Number(scenes, attack, "value", {96.0f, 96.0f}, {0.0f, -2.0f}, NUMBER_SIZE, Color::White());
     view.AttackIcon = attack;
@@ -541,6 +543,13 @@ SceneObject& BuildHeroCard(SceneManager& scenes, std::string_view name)
     bandage.Object().SetActive(false);
     view.WoundedBandaid = bandage.Object();
     BuffListView& buffs = Buffs(scenes, face, {0.0f, -110.0f});
+    // The hero's card answers the pointer on its heart and its buffs; a board card's taps belong
+    // to the card itself.
+    view.HeartView->BackgroundHeart->SetRaycastTarget(true);
+    for (engine::SceneObject* slot : buffs.BuffList->Children())
+    {
+        slot->GetComponent<engine::Image>()->SetRaycastTarget(true);
+    }
     view.BuffContainer = buffs.Object();
     view.BuffListView = buffs;
     root.SetActive(true);

@@ -99,14 +99,7 @@ void Doom::DelayedExplosion()
         return;
     }
     const int cell = meta->Rng.Next(0, Board::BOARD_TILE_COUNT);
-    // TODO: the blast shows on the cell's floor once the board view has floor tiles; until
-    // then it shows on the tile standing in the cell, if any.
-    const auto& cells = dungeon->Board->Tiles;
-    if (static_cast<std::size_t>(cell) < cells.size() && cells[static_cast<std::size_t>(cell)])
-    {
-        const auto& tile = cells[static_cast<std::size_t>(cell)];
-        ActionViews::Get().ShowFxOnTile(*tile, EffectsAssets::FIREBALL);
-    }
+    ActionViews::Get().ShowFxOnCell(cell, EffectsAssets::FIREBALL);
     ActionViews::Get().PlaySound(Sounds::VODUVAVO_SFX_ATK_DOOM_FULL);
 }
 

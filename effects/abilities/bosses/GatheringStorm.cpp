@@ -174,12 +174,11 @@ void GatheringStorm::OnMoved()
 
 void GatheringStorm::ShowRain()
 {
-    // TODO: the rain itself shows under the main interface layer once the dungeon views can
-    // host effect objects; until then the storm is heard and not seen.
     if (_loopingSound)
     {
         return;
     }
+    ActionViews::Get().ShowRain(true);
     _loopingSound = Sounds::LoopSound(Sounds::AMB_PERFECTSTORM_LOOP);
     AudioHost::Get().Start(_loopingSound);
 }
@@ -193,6 +192,7 @@ void GatheringStorm::HideRain()
         audio.Release(_loopingSound);
         _loopingSound = {};
     }
+    ActionViews::Get().ShowRain(false);
     ActionViews::Get().PlaySound(Sounds::AMB_PERFECTSTORM_STOP);
 }
 

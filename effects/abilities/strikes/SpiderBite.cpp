@@ -5,6 +5,7 @@
 #include "effects/abilities/AbilitySupport.h"
 #include "model/Monster.h"
 #include "model/buffs/Poison.h"
+#include "presenters/MonsterTraitViews.h"
 #include "text/StringResource.h"
 #include "text/strings/Abilities.h"
 
@@ -20,6 +21,10 @@ bool SpiderBite::Apply(game::Tile* target)
     abilities::ShowFx(target, EffectsAssets::POISON);
     if (Monster* monster = target != nullptr ? target->AsMonster() : nullptr)
     {
+        if (monster->GetView() != nullptr)
+        {
+            MonsterTraitViews::Get().ShowHitAnimation(*monster);
+        }
         monster->ApplyBuff(std::make_shared<Poison>(POISON_LEVEL));
     }
     abilities::PlaySound(Sounds::IMPACT_POISON);
