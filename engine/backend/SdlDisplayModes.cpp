@@ -26,7 +26,8 @@ std::vector<Resolution> SdlDisplayModes::Resolutions() const
         }
     }
     // The same size comes once per refresh rate and pixel format.
-    std::sort(sizes.begin(), sizes.end(), [](const Resolution& a, const Resolution& b)
+    std::sort(sizes.begin(), sizes.end(),
+              [](const Resolution& a, const Resolution& b)
               { return a.width != b.width ? a.width < b.width : a.height < b.height; });
     sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
     return sizes;

@@ -13,9 +13,7 @@ namespace engine::backend
 class SdlDisplayModes final : public DisplayModes
 {
 public:
-    SdlDisplayModes(SDL_Window* window, Screen& screen) : _window(window), _screen(screen)
-    {
-    }
+    SdlDisplayModes(SDL_Window* window, Screen& screen) : _window(window), _screen(screen) {}
 
     std::vector<Resolution> Resolutions() const override;
     Resolution Desktop() const override;

@@ -1,5 +1,6 @@
 #include "ui/frontend/MainMenuButtons.h"
 
+#include "audio/AudioHost.h"
 #include "audio/Sounds.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -27,6 +29,7 @@
 #include "profile/Storage.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ResumeGame.h"
+#include "text/Languages.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Challenge.h"
@@ -316,6 +319,7 @@ void MainMenuButtons::Wire()
            DebounceHelper::Dedupe("EncyclopediaButton",
                                   []
                                   {
+                                      Sounds::PlaySound(Sounds::Velkin::VO_ENCYCLOPEDIA_OPEN);
                                       if (MainMenuButtons* column = Instance())
                                       {
                                           column->Dismiss();
@@ -324,8 +328,16 @@ void MainMenuButtons::Wire()
                                       FrontendRoutes::Get().ShowEncyclopedia(&ReturnToMenu);
                                   });
        });
-    on(Entry::Credits, []
-       { DebounceHelper::Dedupe("CreditsButton", [] { FrontendRoutes::Get().ShowCredits(); }); });
+    on(Entry::Credits,
+       []
+       {
+           DebounceHelper::Dedupe("CreditsButton",
+                                  []
+                                  {
+                                      Sounds::PlaySound(Sounds::Velkin::VO_CREDITS);
+                                      FrontendRoutes::Get().ShowCredits();
+                                  });
+       });
     on(Entry::Quit,
        []
        {
@@ -402,6 +414,7 @@ void MainMenuButtons::SlideIn()
     {
         // The name hangs above the column only where there is room for it.
         logo->SetActive(MiscUtil::IsLandscape());
+        StartCandle();
         engine::RectTransform& rect = FrontendLook::RectOf(*logo);
         rect.SetAnchoredPosition({LOGO_POSITION.x, LOGO_POSITION.y + LOGO_DROP});
         engine::AnchorMoveYTo(tweens, rect, LOGO_POSITION.y, LOGO_IN_SECONDS)
@@ -501,6 +514,7 @@ void MainMenuButtons::Dismiss()
     StopSlides();
     _isLeaving = true;
     engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    StopCandle();
     if (engine::SceneObject* logo = _logo.Get(); logo != nullptr && logo->IsActiveSelf())
     {
         const engine::Handle<engine::SceneObject> handle(logo);
@@ -553,6 +567,32 @@ void MainMenuButtons::Dismiss()
     {
         turnOff();
     }
+}
+
+void MainMenuButtons::StartCandle()
+{
+    // The candle burns audibly beside the animated name only: not in portrait, where the name
+    // is not shown, nor in Simplified Chinese, whose name stands still.
+    const SaveData* profile = Profile();
+    const bool isStill =
+        profile != nullptr && profile->Language == Languages::SimplifiedChinese().Id;
+    engine::AudioSystem& audio = AudioHost::Get();
+    const bool isBurning = audio.IsValid(_candleSound) &&
+                           audio.GetPlaybackState(_candleSound) != engine::PlaybackState::Stopped;
+    if (!MiscUtil::IsLandscape() || isStill || isBurning)
+    {
+        return;
+    }
+    _candleSound = Sounds::LoopSound(Sounds::AMB_MAINMENU_CANDLE);
+    audio.Start(_candleSound);
+}
+
+void MainMenuButtons::StopCandle()
+{
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.Stop(_candleSound, engine::StopMode::AllowFadeOut);
+    audio.Release(_candleSound);
+    _candleSound = {};
 }
 
 void MainMenuButtons::SyncResumeButton()

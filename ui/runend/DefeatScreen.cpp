@@ -1,9 +1,11 @@
 #include "ui/runend/DefeatScreen.h"
 
+#include "audio/AudioHost.h"
 #include "audio/GameOverWind.h"
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
 #include "core/CoroutineHandler.h"
+#include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
@@ -15,6 +17,8 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -26,6 +30,8 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "narration/Tutorial.h"
+#include "narration/tutorial/Tutorials.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -59,6 +65,8 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 constexpr engine::Vec2 PANEL_SIZE{1300.0f, 760.0f};
+// The meter sound's parameter, 0 to 1 over a fill.
+constexpr const char* EXP_METER_PARAMETER = "expMeterFilling";
 constexpr double FIRST_PAUSE_SECONDS = 0.3;
 constexpr double EMBLEM_SECONDS = 0.6;
 constexpr double BANNER_PAUSE_SECONDS = 1.0;
@@ -282,6 +290,14 @@ engine::Routine DefeatScreen::ShowRoutine()
     const int score = _metaState != nullptr ? ScoreUtil::GetTotalScore(*_metaState) : 0;
     if (bar != nullptr)
     {
+        _startedToken = (bar->XpBarAnimatedStarted.Subscribe(
+            [self](float seconds)
+            {
+                if (DefeatScreen* live = self.Get())
+                {
+                    live->OnXpBarAnimatedStarted(seconds);
+                }
+            }));
         _completedToken = (bar->XpBarAnimationCompleted.Subscribe(
             [self]
             {
@@ -332,14 +348,53 @@ void DefeatScreen::OnXpBarFilled()
     if (_showUnlockedRewardTasks.empty())
     {
         Sounds::PlayVelkinVo(Sounds::Velkin::VO_LEVEL_UP);
-        // TODO: the Reward tip goes first here once the tips that begin outside a dungeon exist.
+        // The first unlocked tile of the award is explained before it is shown.
+        _showUnlockedRewardTasks.push_back(
+            std::make_shared<ContinueTutorialTask>(Tutorials::Reward()));
     }
     _showUnlockedRewardTasks.push_back(ShowUnlockedTile(reward));
     SyncReward(_numXpBarCompletions);
 }
 
+void DefeatScreen::OnXpBarAnimatedStarted(float seconds)
+{
+    if (HeroUtil::IsMaxLevel(_heroClass))
+    {
+        return;
+    }
+    StopFillSound();
+    // The meter's sound rises with the fill, over the fill's own time.
+    _fillSound = Sounds::LoopSound(Sounds::EXP_METER_FILLS);
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.SetParameter(_fillSound, EXP_METER_PARAMETER, 0.0f);
+    audio.Start(_fillSound);
+    _fillRoutine = CoroutineHandler::Instance().StartRoutine(
+        [](engine::EventInstance sound, float length) -> engine::Routine
+        {
+            for (double elapsed = 0.0; elapsed < length;)
+            {
+                AudioHost::Get().SetParameter(sound, EXP_METER_PARAMETER,
+                                              static_cast<float>(elapsed / length));
+                co_await engine::NextFrame{};
+                elapsed += EngineHost::IsInstalled()
+                               ? EngineHost::Get().GetTime().UnscaledDeltaTime()
+                               : static_cast<double>(length);
+            }
+        }(_fillSound, seconds));
+}
+
+void DefeatScreen::StopFillSound()
+{
+    _fillRoutine.Stop();
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.Stop(_fillSound, engine::StopMode::Immediate);
+    audio.Release(_fillSound);
+    _fillSound = {};
+}
+
 void DefeatScreen::OnXpBarAnimationCompleted()
 {
+    StopFillSound();
     std::vector<std::shared_ptr<Task>> tasks = std::move(_showUnlockedRewardTasks);
     _showUnlockedRewardTasks.clear();
     for (const std::shared_ptr<Task>& task : tasks)
@@ -392,7 +447,9 @@ void DefeatScreen::Unsubscribe()
         bar->XpBarFilled.Unsubscribe(_filledToken);
         bar->XpBarAnimationCompleted.Unsubscribe(_completedToken);
         bar->LevelTextSyncRequested.Unsubscribe(_levelToken);
+        bar->XpBarAnimatedStarted.Unsubscribe(_startedToken);
     }
+    _startedToken = {};
     _filledToken = {};
     _completedToken = {};
     _levelToken = {};
@@ -407,6 +464,7 @@ void DefeatScreen::Dismiss()
     }
     _isDismissed = true;
     Unsubscribe();
+    StopFillSound();
     ScreenChrome::DismissAndTurnOff(Object(), _shade, _okBar);
     GameOverWind::Stop();
 

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioTypes.h"
 #include "profile/HeroClass.h"
 
 #include <memory>
@@ -53,6 +54,8 @@ public:
 private:
     engine::Routine ShowRoutine();
     void OnXpBarFilled();
+    void OnXpBarAnimatedStarted(float seconds);
+    void StopFillSound();
     void OnXpBarAnimationCompleted();
     void SetupAndShowBottomBar();
     void SyncReward(int addLevels);
@@ -68,6 +71,10 @@ private:
     engine::EventToken _filledToken;
     engine::EventToken _completedToken;
     engine::EventToken _levelToken;
+    engine::EventToken _startedToken;
+    // The meter's sound while the bar fills, and the routine raising its pitch.
+    engine::EventInstance _fillSound;
+    engine::RoutineHandle _fillRoutine;
 
     engine::Handle<engine::TextGraphic> _header;
     engine::Handle<engine::SceneObject> _winEagle;
