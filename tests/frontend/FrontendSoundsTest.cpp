@@ -100,7 +100,8 @@ TEST_F(FrontendSoundsTest, EachSoundIsHeardOnItsWay)
              StartIntro();
              Run(PAN_START + 0.2);
          }},
-        {&Sounds::INTRO_DOOR_KNOCK, "the knock", [this] { StartIntro().AnimationState_Event("knock"); }},
+        {&Sounds::INTRO_DOOR_KNOCK, "the knock",
+         [this] { StartIntro().AnimationState_Event("knock"); }},
         {&Sounds::INTRO_EYE_APPEARS, "the eye at the peephole, in its time",
          [this]
          {

@@ -24,6 +24,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/frontend/FrontendArt.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/online/BuildInfoView.h"
@@ -42,6 +43,8 @@ constexpr engine::Vec2 SCREEN{5000.0f, 3500.0f};
 constexpr float PAN_DISTANCE = 700.0f;
 // Where the door stands in the landscape, and how much the landscape grows at the zoom.
 constexpr engine::Vec2 DOOR_POSITION{-80.0f, -585.0f};
+constexpr engine::Vec2 DOOR_SIZE{100.0f, 170.0f};
+constexpr engine::Vec2 DOOR_HINGE{DOOR_POSITION.x - DOOR_SIZE.x / 2.0f, DOOR_POSITION.y};
 constexpr float ZOOM_GROWTH = 0.6f;
 constexpr engine::Color NIGHT{0.05f, 0.06f, 0.12f, 1.0f};
 constexpr engine::Color HILLS{0.09f, 0.11f, 0.16f, 1.0f};
@@ -88,8 +91,7 @@ void Knock(engine::SceneObject& door)
             {
                 if (engine::SceneObject* live = leaf.Get())
                 {
-                    live->GetTransform().SetLocalPosition(
-                        {DOOR_POSITION.x + dx, DOOR_POSITION.y, 0.0f});
+                    live->GetTransform().SetLocalPosition({DOOR_HINGE.x + dx, DOOR_HINGE.y, 0.0f});
                 }
                 co_await engine::WaitSeconds(0.05);
             }
@@ -145,6 +147,14 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
     auto& skip = sky.Object().AddComponent<engine::Button>();
     engine::SceneObject& landscape = scenes.CreateObject("Landscape", root);
     FrontendLook::RectOf(landscape).SetSizeDelta(SCREEN);
+    // The painted landscape, given its picture when the intro shows; the flat shapes after it
+    // stand in where the picture is missing.
+    engine::Image& art =
+        FrontendLook::AddPanel(scenes, landscape, "LandscapeArt",
+                               {FrontendArt::LANDSCAPE_WIDTH, FrontendArt::LANDSCAPE_HEIGHT},
+                               {0.0f, FrontendArt::LANDSCAPE_CENTRE_Y}, {1.0f, 1.0f, 1.0f, 1.0f});
+    art.SetRaycastTarget(false);
+    art.Object().SetActive(false);
     for (int i = 0; i < 24; ++i)
     {
         // Stars on a fixed scatter: the same sky every start.
@@ -168,12 +178,14 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
     FrontendLook::AddPanel(scenes, landscape, "DoorLight", {100.0f, 170.0f}, DOOR_POSITION,
                            ArtPalette::GOLD)
         .SetRaycastTarget(false);
-    engine::Image& door = FrontendLook::AddPanel(scenes, landscape, "Door", {100.0f, 170.0f},
-                                                 DOOR_POSITION, ArtPalette::INK);
+    // Hung on its left edge, so that it swings open on that hinge.
+    engine::Image& door =
+        FrontendLook::AddPanel(scenes, landscape, "Door", DOOR_SIZE, DOOR_HINGE, ArtPalette::INK);
+    door.GetRectTransform().SetPivot({0.0f, 0.5f});
     door.SetRaycastTarget(false);
     // The peephole's eye, shown from the "eye" event until the door is unlocked.
     engine::Image& eye = FrontendLook::AddPanel(scenes, door.Object(), "Eye", {34.0f, 18.0f},
-                                                {0.0f, 45.0f}, ArtPalette::BONE);
+                                                {DOOR_SIZE.x / 2.0f, 45.0f}, ArtPalette::BONE);
     eye.SetRaycastTarget(false);
     FrontendLook::AddPanel(scenes, eye.Object(), "Pupil", {12.0f, 12.0f}, {}, ArtPalette::BURN)
         .SetRaycastTarget(false);
@@ -206,6 +218,7 @@ IntroScene& IntroScene::Show()
         EngineHost::Get().GetTime().SetTimeScale(1.0);
     }
     _zoomInCount = 0;
+    PaintLandscape();
     engine::AudioSystem& audio = AudioHost::Get();
     _introSound = Sounds::LoopSound(Sounds::DRAMATIC_INTRO_SOUND);
     audio.Start(_introSound);
@@ -221,6 +234,30 @@ IntroScene& IntroScene::Show()
     _playing = CoroutineHandler::Instance().StartRoutine(Play());
     AudioSettings::ApplyVolumes();
     return *this;
+}
+
+void IntroScene::PaintLandscape()
+{
+    engine::SceneObject* landscape = _landscape.Get();
+    engine::SceneObject* art =
+        landscape != nullptr ? landscape->FindChild("LandscapeArt") : nullptr;
+    auto* image = art != nullptr ? art->GetComponent<engine::Image>() : nullptr;
+    const engine::Sprite* sprite = FrontendArt::Sprite(FrontendArt::INTRO_LANDSCAPE);
+    if (image == nullptr || sprite == nullptr)
+    {
+        return;
+    }
+    image->SetSprite(sprite);
+    art->SetActive(true);
+    // The door and what it opens on stay; the rest of the flat scene is in the picture.
+    for (engine::SceneObject* child : landscape->Children())
+    {
+        const std::string_view name = child->Name();
+        if (name != "LandscapeArt" && name != "Door" && name != "DoorLight")
+        {
+            child->SetActive(false);
+        }
+    }
 }
 
 void IntroScene::AnimationState_Event(std::string_view name)

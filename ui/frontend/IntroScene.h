@@ -37,14 +37,15 @@ public:
     // The wind's parameter raised when the view zooms into the house.
     static constexpr const char* SOUND_PARAM_ZOOM_INTRO = "zoomIntro";
 
-    // The door's animation: its events by name, each at its moment of the pan.
+    // The door's animation: its events by name, each at its moment of the pan (the moments of
+    // the intro's figure, "spine-intro").
     struct AnimationEvent
     {
         double seconds;
         const char* name;
     };
     static constexpr AnimationEvent ANIMATION_EVENTS[] = {
-        {1.2, "knock"}, {2.6, "eye"}, {4.0, "unlocking"}, {5.0, "zoomin"}};
+        {1.5, "knock"}, {3.0, "eye"}, {4.2, "unlocking"}, {5.2, "zoomin"}};
 
     // A new intro from its template; none without the template.
     static IntroScene* Create();
@@ -68,6 +69,8 @@ protected:
 
 private:
     engine::Routine Play();
+    // The painted landscape in place of the flat one, when its picture is loaded.
+    void PaintLandscape();
     static engine::Routine FinishIntro(engine::Handle<IntroScene> intro);
 
     static inline engine::Handle<IntroScene> _current;

@@ -38,6 +38,7 @@
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/FrontendArt.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/meta/PortraitStreamers.h"
@@ -135,6 +136,50 @@ std::string MainMenuButtons::StartLabel(bool runExists, bool isRussian)
     return FrontendLook::OneLine(isRussian ? TextCase::ToUpper(text) : TextCase::ToLower(text));
 }
 
+namespace
+{
+
+// The window and the candle in their painted pictures, once the pack that holds them is loaded;
+// the flat shapes stay where a picture is missing.
+void PaintBackdrop(engine::SceneObject& root)
+{
+    const auto paint = [&root](const char* name, const char* art, engine::Vec2 size)
+    {
+        engine::SceneObject* object = root.FindChild(name);
+        engine::Image* image = object != nullptr ? object->GetComponent<engine::Image>() : nullptr;
+        const engine::Sprite* sprite = FrontendArt::Sprite(art);
+        if (image == nullptr || sprite == nullptr)
+        {
+            return false;
+        }
+        image->SetSprite(sprite);
+        image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+        image->GetRectTransform().SetSizeDelta(size);
+        for (engine::SceneObject* child : object->Children())
+        {
+            child->SetActive(false);
+        }
+        return true;
+    };
+    paint("Window", FrontendArt::MENU_WINDOW, {300.0f, 360.0f});
+    if (paint("Candle", FrontendArt::MENU_CANDLE, {240.0f, 312.0f}))
+    {
+        if (engine::SceneObject* candle = root.FindChild("Candle"))
+        {
+            FrontendLook::RectOf(*candle).SetAnchoredPosition({640.0f, -280.0f});
+        }
+        for (engine::SceneObject* child : root.Children())
+        {
+            if (child->Name() == "CandleGlow" || child->Name() == "Flame")
+            {
+                child->SetActive(false);
+            }
+        }
+    }
+}
+
+} // namespace
+
 MainMenuButtons* MainMenuButtons::Create()
 {
     MainMenuButtons* column = Instance();
@@ -147,6 +192,7 @@ MainMenuButtons* MainMenuButtons::Create()
             return nullptr;
         }
         column->Wire();
+        PaintBackdrop(column->Object());
     }
     column->StopSlides();
     column->_isLeaving = false;
