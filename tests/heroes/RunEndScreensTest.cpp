@@ -112,6 +112,13 @@ TEST_F(RunEndScreensTest, OkRecordsTheRunOnceAndOpensTheSummaryWithRetry)
     EXPECT_EQ(summary->Value("RunDurationValue")->Text(), "25:03:04");
     EXPECT_EQ(summary->Value("ResultValue")->Text(), "DEFEAT!");
     EXPECT_EQ(summary->Value("Difficulty")->Text(), "NORMAL MODE");
+    // The hero's card shows the hero's own portrait, not a blank badge.
+    const engine::SceneObject* card = summary->Object().FindChild("HeroCardContainer");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->FindChild("Face"), nullptr);
+    const engine::Image* portrait = card->FindChild("Face")->GetComponent<engine::Image>();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_NE(portrait->GetSprite(), nullptr);
     ASSERT_NE(summary->BottomBar(), nullptr);
     EXPECT_TRUE(summary->BottomBar()->OkButton()->Object().IsActiveSelf()) << "retry is offered";
 }

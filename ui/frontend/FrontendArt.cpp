@@ -107,8 +107,8 @@ void DrawLandscape(Painter& p)
     p.Fill(ArtPalette::Shade(ArtPalette::WOOD, 0.6f), true);
     p.Stroke(ArtPalette::INK, 6);
     Box(p, -210, -670, 210, -370);
-    p.FillLinear(At(0, -370), At(0, -670), ArtPalette::WOOD, ArtPalette::Shade(ArtPalette::WOOD, 0.6f),
-                 true);
+    p.FillLinear(At(0, -370), At(0, -670), ArtPalette::WOOD,
+                 ArtPalette::Shade(ArtPalette::WOOD, 0.6f), true);
     p.Stroke(ArtPalette::INK, 7);
     for (float y = -430.0f; y > -670.0f; y -= 60.0f)
     {
@@ -159,7 +159,8 @@ void DrawWindow(Painter& p)
     p.Circle(S * 0.65f, S * 0.3f, 26);
     p.Fill(ArtPalette::BONE, true);
     p.Stroke(ArtPalette::INK, 3);
-    for (const auto& [x, y] : std::array<Vec2, 5>{{{40, 50}, {90, 120}, {200, 180}, {60, 220}, {150, 60}}})
+    for (const auto& [x, y] :
+         std::array<Vec2, 5>{{{40, 50}, {90, 120}, {200, 180}, {60, 220}, {150, 60}}})
     {
         p.Circle(x, y, 3);
         p.Fill(ArtPalette::BONE.WithAlpha(0.8f));
@@ -183,7 +184,8 @@ void DrawCandle(Painter& p)
 {
     constexpr float W = CANDLE_WIDTH;
     p.Circle(W / 2, 76, 74);
-    p.FillRadial({W / 2, 76}, 74, ArtPalette::GOLD.WithAlpha(0.35f), ArtPalette::GOLD.WithAlpha(0.0f));
+    p.FillRadial({W / 2, 76}, 74, ArtPalette::GOLD.WithAlpha(0.35f),
+                 ArtPalette::GOLD.WithAlpha(0.0f));
     p.Ellipse(W / 2, 236, 80, 16);
     p.Fill(ArtPalette::Shade(ArtPalette::BRASS_DARK, 0.8f), true);
     p.Stroke(ArtPalette::INK, 4);
@@ -217,8 +219,8 @@ std::optional<engine::SpriteRecipe> FrontendArt::Recipe(std::string_view name)
     }
     if (name == MENU_WINDOW)
     {
-        return engine::SpriteRecipe{WINDOW_SIZE, static_cast<int>(WINDOW_SIZE * 1.2f), {0.5f, 0.5f},
-                                    1.0f, &DrawWindow};
+        return engine::SpriteRecipe{
+            WINDOW_SIZE, static_cast<int>(WINDOW_SIZE * 1.2f), {0.5f, 0.5f}, 1.0f, &DrawWindow};
     }
     if (name == MENU_CANDLE)
     {
@@ -231,7 +233,9 @@ const engine::Sprite* FrontendArt::Sprite(std::string_view name)
 {
     try
     {
-        return AssetManager::Instance().Asset(Assets::PreDungeonAssetsLoader.BUNDLE_KEY()).FindSprite(name);
+        return AssetManager::Instance()
+            .Asset(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())
+            .FindSprite(name);
     }
     catch (const std::exception&)
     {
