@@ -4,6 +4,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
@@ -206,6 +207,31 @@ TEST_F(RunEndScreensTest, TheVictoryPropsComeAndGo)
     screens.DismissTea();
     RunReal(0.6);
     EXPECT_EQ(game::Tea::Current(), nullptr);
+}
+
+TEST_F(RunEndScreensTest, TheNewPrestigeCardFadesInShowsItsBadgeLightsItsGlowAndFadesAway)
+{
+    game::NewPrestigeLevelDialog* dialog =
+        game::NewPrestigeLevelDialog::Create(HeroClass::warrior, 1);
+    ASSERT_NE(dialog, nullptr);
+    auto* group = dialog->Object().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const engine::SceneObject* glow = dialog->Object().FindChild("Glow");
+    ASSERT_NE(glow, nullptr);
+    const engine::SceneObject* medal = dialog->Object().FindChild("Medal");
+    ASSERT_NE(medal, nullptr);
+    const engine::Image* badge = medal->FindChild("Face")->GetComponent<engine::Image>();
+    EXPECT_NE(badge->GetSprite(), nullptr) << "the level's badge of the hero pack";
+    dialog->Show();
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(glow->IsActiveSelf()) << "the glow waits for the card to pop in";
+    RunReal(0.5);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    UiStackManager::Pop(MAIN);
+    RunReal(0.5);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_TRUE(dialog->IsFinished());
 }
 
 TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)

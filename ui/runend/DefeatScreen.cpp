@@ -12,17 +12,21 @@
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/WaitForCoroutineTask.h"
+#include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -565,6 +569,23 @@ NewPrestigeLevelDialog* NewPrestigeLevelDialog::Create(HeroClass heroClass, int 
     {
         medal->SetText(std::to_string(record.Level));
     }
+    // The level's badge of the hero pack; the plain medal stays where it is missing.
+    if (engine::Image* face = dialog->_medalFace.Get())
+    {
+        const engine::Sprite* badge = nullptr;
+        try
+        {
+            badge = AssetManager::Instance()
+                        .Asset(Assets::HeroAssetsLoader.BUNDLE_KEY())
+                        .FindSprite(record.BadgeSprite);
+        }
+        catch (const std::exception&)
+        {
+            badge = nullptr;
+        }
+        face->SetSprite(badge);
+        face->SetColor(badge != nullptr ? engine::Color::White() : ArtPalette::BRASS);
+    }
     dialog->_isFinished = false;
     return dialog;
 }
@@ -576,10 +597,25 @@ engine::SceneObject& NewPrestigeLevelDialog::BuildTemplate(engine::SceneManager&
     engine::SceneObject& root = ScreenRoot(scenes, DungeonPrefabAssets::NewPrestigeLevelDialog,
                                            size, ArtPalette::PARCHMENT);
     auto& dialog = root.AddComponent<NewPrestigeLevelDialog>();
+    dialog._group = &root.AddComponent<engine::CanvasGroup>();
     dialog._title = &Label(scenes, root, "NewUnlockTitle", {940.0f, 110.0f}, {0.0f, 235.0f}, 48.0f,
                            ArtPalette::INK, true);
+    // The glow behind the badge, lit once the card has popped in.
+    engine::SceneObject& glow = scenes.CreateObject("Glow", root);
+    auto& glowImage = glow.AddComponent<engine::Image>();
+    glowImage.SetSprite(ChromeTemplates::CoreSprite("glow"));
+    glowImage.SetColor(ArtPalette::GOLD.WithAlpha(0.8f));
+    glowImage.GetRectTransform().SetSizeDelta({300.0f, 300.0f});
+    glowImage.GetRectTransform().SetAnchoredPosition({0.0f, 90.0f});
+    glowImage.SetRaycastTarget(false);
+    glow.SetActive(false);
+    dialog._glow = &glow;
     engine::Image& medal =
         Panel(scenes, root, "Medal", {150.0f, 150.0f}, {0.0f, 90.0f}, ArtPalette::BRASS);
+    if (engine::SceneObject* face = medal.Object().FindChild("Face"))
+    {
+        dialog._medalFace = face->GetComponent<engine::Image>();
+    }
     dialog._medalLevel =
         &Label(scenes, medal.Object(), "Level", {140.0f, 140.0f}, {}, 72.0f, ArtPalette::INK);
     dialog._unlockLevel = &Label(scenes, root, "UnlockLevel", {900.0f, 80.0f}, {0.0f, -50.0f},
@@ -596,8 +632,18 @@ NewPrestigeLevelDialog& NewPrestigeLevelDialog::Show()
     Sounds::PlaySound(Sounds::SHOW_TUTORIAL_ELEMENT);
     _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
     object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    if (engine::SceneObject* glow = _glow.Get())
+    {
+        glow->SetActive(false);
+    }
+    if (engine::CanvasGroup* group = _group.Get())
+    {
+        group->SetAlpha(0.0f);
+        engine::FadeTo(tweens, *group, 1.0f, POP_SECONDS).SetIgnoreTimeScale();
+    }
     const engine::Handle<NewPrestigeLevelDialog> self(this);
-    engine::ScaleTo(Scenes().GetEngine().GetTweens(), object, 1.0f, POP_SECONDS)
+    engine::ScaleTo(tweens, object, 1.0f, POP_SECONDS)
         .SetIgnoreTimeScale()
         .OnComplete(
             [self]
@@ -606,6 +652,10 @@ NewPrestigeLevelDialog& NewPrestigeLevelDialog::Show()
                 if (live == nullptr || live->_isFinished)
                 {
                     return;
+                }
+                if (engine::SceneObject* glow = live->_glow.Get())
+                {
+                    glow->SetActive(true);
                 }
                 OkCancelBottomBar* bar = OkCancelBottomBar::Create(
                     {}, [] { UiStackManager::Pop(MAIN); }, nullptr);
@@ -637,6 +687,11 @@ void NewPrestigeLevelDialog::Dismiss()
     ScreenChrome::Dismiss(_shade, _bottomBar);
     Sounds::PlaySound(Sounds::DISMISS_TUTORIAL_ELEMENT);
     const engine::Handle<NewPrestigeLevelDialog> self(this);
+    if (engine::CanvasGroup* group = _group.Get())
+    {
+        engine::FadeTo(Scenes().GetEngine().GetTweens(), *group, 0.0f, POP_SECONDS)
+            .SetIgnoreTimeScale();
+    }
     engine::ScaleTo(Scenes().GetEngine().GetTweens(), Object(), 0.0f, POP_SECONDS)
         .SetIgnoreTimeScale()
         .OnComplete(

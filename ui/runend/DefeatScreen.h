@@ -13,6 +13,7 @@
 
 namespace engine
 {
+class CanvasGroup;
 class Image;
 class SceneManager;
 class SceneObject;
@@ -114,6 +115,9 @@ private:
     engine::Handle<engine::TextGraphic> _unlockLevel;
     engine::Handle<engine::TextGraphic> _description;
     engine::Handle<engine::TextGraphic> _medalLevel;
+    engine::Handle<engine::Image> _medalFace;
+    engine::Handle<engine::SceneObject> _glow;
+    engine::Handle<engine::CanvasGroup> _group;
     engine::Handle<OkCancelBottomBar> _bottomBar;
     engine::Handle<ShadeView> _shade;
     bool _isFinished = false;
