@@ -86,6 +86,10 @@ FontLibrary& Engine::GetFonts()
 
 void Engine::Step(double realDeltaSeconds)
 {
+    if (!_isFocused && !_isRunInBackground)
+    {
+        return;
+    }
     _mainThreadQueue->RunPending();
     _time->Advance(realDeltaSeconds);
     _scenes->CompletePendingOperations();
@@ -115,6 +119,7 @@ void Engine::NotifyApplicationPause(bool paused)
 }
 void Engine::NotifyApplicationFocus(bool focused)
 {
+    _isFocused = focused;
     _scenes->NotifyApplicationFocus(focused);
 }
 void Engine::NotifyApplicationQuit()

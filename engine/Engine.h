@@ -51,7 +51,8 @@ public:
     // One frame: runs posted main-thread actions, advances the clocks by realDeltaSeconds
     // (scaled by the time scale for game time), completes pending scene loads, starts new
     // components, pointer events, Update, tweens, routine steps, LateUpdate, end-of-frame
-    // routine steps, deferred destroys, then lays out and draws the frame's draw list.
+    // routine steps, deferred destroys, then lays out and draws the frame's draw list. Nothing
+    // while the game stands in the background (SetRunInBackground).
     void Step(double realDeltaSeconds);
 
     void RequestQuit();
@@ -62,7 +63,14 @@ public:
     std::string TakeScreenshotRequest() { return std::exchange(_screenshotRequest, {}); }
 
     void NotifyApplicationPause(bool paused);
+    // The window gained or lost the window system's focus; components hear it.
     void NotifyApplicationFocus(bool focused);
+    bool IsFocused() const { return _isFocused; }
+    // Whether the game goes on while its window does not have the focus. Off (the start), a
+    // frame without the focus does nothing: the clocks stand, nothing updates or moves, and
+    // the last frame stays drawn until the focus comes back.
+    void SetRunInBackground(bool on) { _isRunInBackground = on; }
+    bool IsRunInBackground() const { return _isRunInBackground; }
     void NotifyApplicationQuit();
 
 private:
@@ -83,6 +91,9 @@ private:
     std::unique_ptr<EventSystem> _eventSystem;
     bool _isQuitRequested = false;
     std::string _screenshotRequest;
+    // Until the window system says otherwise, the window is in front.
+    bool _isFocused = true;
+    bool _isRunInBackground = false;
 };
 
 } // namespace engine

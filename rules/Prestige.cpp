@@ -1,5 +1,6 @@
 #include "rules/Prestige.h"
 
+#include "core/assets/loaders/HeroAssets.h"
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
 #include "effects/abilities/prestige/DecreaseMaxHealth.h"
@@ -17,6 +18,7 @@
 #include "text/strings/Prestige.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -25,10 +27,15 @@ namespace game
 namespace
 {
 
-// The badge of each level, an asset of the hero pack.
+// The badge of each level, a sprite of the hero pack (levels 4 and 5 share theirs).
 std::string BadgeSprite(int level)
 {
-    return "level-button-" + std::to_string(level);
+    constexpr const char* BADGES[] = {
+        HeroAssets::LEVEL_BUTTON0, HeroAssets::LEVEL_BUTTON1, HeroAssets::LEVEL_BUTTON2,
+        HeroAssets::LEVEL_BUTTON3, HeroAssets::LEVEL_BUTTON4, HeroAssets::LEVEL_BUTTON5,
+        HeroAssets::LEVEL_BUTTON6, HeroAssets::LEVEL_BUTTON7, HeroAssets::LEVEL_BUTTON8};
+    return level >= 0 && level < static_cast<int>(std::size(BADGES)) ? BADGES[level]
+                                                                     : std::string();
 }
 
 template <class T, class... Args> std::function<std::shared_ptr<Effect>()> Make(Args... args)

@@ -6,6 +6,7 @@
 #include "engine/Screen.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/Png.h"
+#include "engine/backend/SdlDisplayModes.h"
 #include "engine/backend/SdlKeys.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlDrawListRenderer.h"
@@ -102,6 +103,9 @@ bool SdlBackend::Start(Engine& engine, std::string& error)
     }
     engine.GetScreen().SetSize(width, height);
     _engine = &engine;
+    // The screen sizes the window through it for the game's resolution choice.
+    engine.GetScreen().SetDisplay(
+        std::make_unique<SdlDisplayModes>(_window.get(), engine.GetScreen()));
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer.get());
     ReadRefreshRate();
     _pacer.Reset();

@@ -96,4 +96,34 @@ TEST(EngineTest, RoutinesAndUpdatesRunAroundEachOtherWithinAFrame)
     EXPECT_EQ(journal, (Journal{"start", "update", "routine", "late update", "end of frame"}));
 }
 
+TEST(EngineTest, WithoutTheFocusAFrameDoesNothingUnlessTheGameRunsInTheBackground)
+{
+    Journal journal;
+    Engine engine;
+    engine::SceneObject& object = engine.Scenes().CreateObject("recorder");
+    object.AddComponent<FrameRecorder>(journal);
+    engine.Step(0.1);
+    journal.clear();
+
+    engine.NotifyApplicationFocus(false);
+    engine.GetMainThreadQueue().Post([&journal] { journal.push_back("posted"); });
+    engine.Step(0.1);
+    engine.Step(0.1);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_DOUBLE_EQ(engine.GetTime().RealTime(), 0.1);
+
+    // Switched on while in the background: the very next frame runs, what waited first.
+    engine.SetRunInBackground(true);
+    engine.Step(0.1);
+    EXPECT_EQ(journal, (Journal{"posted", "update", "late update"}));
+    EXPECT_DOUBLE_EQ(engine.GetTime().RealTime(), 0.2);
+
+    // With the focus back, the switch does not matter.
+    engine.SetRunInBackground(false);
+    engine.NotifyApplicationFocus(true);
+    journal.clear();
+    engine.Step(0.1);
+    EXPECT_EQ(journal, (Journal{"update", "late update"}));
+}
+
 } // namespace

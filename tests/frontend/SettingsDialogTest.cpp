@@ -1,13 +1,18 @@
 #include "ui/frontend/SettingsDialog.h"
 
+#include "audio/CombatSnapshot.h"
 #include "audio/Sounds.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/text/TextLabel.h"
+#include "engine/ui/Dropdown.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/DungeonState.h"
@@ -37,6 +42,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -122,6 +128,10 @@ TEST_F(SettingsDialogTest, EachToggleShowsItsSettingAndWritesIt)
         {"tutorial completed", &SettingsDialog::TutorialCompleteToggle,
          [this](bool on) { Profile().HasCompletedMainTutorial = on; },
          [this] { return Profile().HasCompletedMainTutorial; }},
+        // The engine's flag is what the switch shows; both it and the profile are written.
+        {"run in background", &SettingsDialog::RunInBackgroundToggle,
+         [this](bool on) { GetEngine().SetRunInBackground(on); },
+         [this] { return GetEngine().IsRunInBackground() && Profile().RunInBackground; }},
     };
     for (const Case& c : cases)
     {
@@ -141,6 +151,154 @@ TEST_F(SettingsDialogTest, EachToggleShowsItsSettingAndWritesIt)
     // Faster animations is on only from 10 up: a speed of 5 shows it off.
     Profile().AnimationSpeed = 5.0f;
     EXPECT_FALSE(Opened().FastAnimationsToggle()->IsOn());
+}
+
+// A display of the listed sizes that records what it was asked.
+class FakeDisplay final : public engine::DisplayModes
+{
+public:
+    struct Log
+    {
+        std::vector<engine::Resolution> applied;
+        std::vector<bool> fullScreen;
+    };
+    FakeDisplay(std::vector<engine::Resolution> sizes, engine::Resolution desktop, bool isFull,
+                Log& log)
+        : _sizes(std::move(sizes)), _desktop(desktop), _isFull(isFull), _log(log)
+    {
+    }
+    std::vector<engine::Resolution> Resolutions() const override { return _sizes; }
+    engine::Resolution Desktop() const override { return _desktop; }
+    bool IsFullScreen() const override { return _isFull; }
+    bool Apply(engine::Resolution size, bool fullScreen, std::string&) override
+    {
+        _log.applied.push_back(size);
+        _log.fullScreen.push_back(fullScreen);
+        return true;
+    }
+
+private:
+    std::vector<engine::Resolution> _sizes;
+    engine::Resolution _desktop;
+    bool _isFull;
+    Log& _log;
+};
+
+TEST_F(SettingsDialogTest, TheSizesAreOnePerWidthStartOnTheWindowsAndTheChoiceIsKept)
+{
+    FakeDisplay::Log asked;
+    GetEngine().GetScreen().SetSize(1920, 1080);
+    GetEngine().GetScreen().SetDisplay(std::make_unique<FakeDisplay>(
+        std::vector<engine::Resolution>{{1280, 720}, {1920, 1080}, {1920, 1200}, {2560, 1440}},
+        engine::Resolution{2560, 1440}, true, asked));
+    SettingsDialog& dialog = Opened();
+    engine::Dropdown* sizes = dialog.ResolutionDropdown();
+    ASSERT_NE(sizes, nullptr);
+    std::vector<std::string> texts;
+    for (const engine::DropdownOption& option : sizes->Options())
+    {
+        texts.push_back(option.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"1280 x 720", "1920 x 1080", "2560 x 1440"}));
+    EXPECT_EQ(sizes->Value(), 1u) << "the list starts on the window's size";
+    // Choosing alone changes nothing; the button applies it, full screen kept as it was.
+    sizes->SetValue(2);
+    EXPECT_TRUE(asked.applied.empty());
+    dialog.ConfirmResolutionButton()->Invoke();
+    ASSERT_EQ(asked.applied.size(), 1u);
+    EXPECT_EQ(asked.applied[0], (engine::Resolution{2560, 1440}));
+    EXPECT_TRUE(asked.fullScreen[0]);
+    EXPECT_EQ(Preferences().GetInt(FrontendScreens::PREF_SCREEN_WIDTH), 2560);
+    EXPECT_EQ(Preferences().GetInt(FrontendScreens::PREF_SCREEN_HEIGHT), 1440);
+    EXPECT_EQ(Preferences().GetInt(FrontendScreens::PREF_FULL_SCREEN), 1);
+    Close();
+}
+
+TEST_F(SettingsDialogTest, TheSavedSizeIsAppliedAtStartAndOneTheDisplayCannotShowGivesTheDesktops)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<engine::Resolution> saved;
+        // None: the window keeps the size it opened with.
+        std::optional<engine::Resolution> applied;
+        bool isLogged;
+    };
+    const Case cases[] = {
+        {"nothing saved", std::nullopt, std::nullopt, false},
+        {"a mode of the display", engine::Resolution{1920, 1080}, engine::Resolution{1920, 1080},
+         false},
+        {"a smaller window", engine::Resolution{1000, 700}, engine::Resolution{1000, 700}, false},
+        {"larger than the desktop", engine::Resolution{16000, 9000}, engine::Resolution{2560, 1440},
+         true},
+        {"no size at all", engine::Resolution{0, -5}, engine::Resolution{2560, 1440}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeDisplay::Log asked;
+        GetEngine().GetScreen().SetDisplay(std::make_unique<FakeDisplay>(
+            std::vector<engine::Resolution>{{1280, 720}, {1920, 1080}},
+            engine::Resolution{2560, 1440}, false, asked));
+        Preferences().DeleteAll();
+        Preferences().SetFloat(FrontendScreens::PREF_TOP_MARGIN, FrontendScreens::TOP_MARGIN_ON);
+        if (c.saved)
+        {
+            Preferences().SetInt(FrontendScreens::PREF_SCREEN_WIDTH, c.saved->width);
+            Preferences().SetInt(FrontendScreens::PREF_SCREEN_HEIGHT, c.saved->height);
+        }
+        bool isLogged = false;
+        const auto heard = engine::Log::Received().Subscribe(
+            [&isLogged](engine::LogLevel level, const std::string& message)
+            {
+                isLogged = isLogged || (level == engine::LogLevel::Warning &&
+                                        message.find("cannot be shown") != std::string::npos);
+            });
+        FrontendScreens::Install(&Preferences(), nullptr);
+        engine::Log::Received().Unsubscribe(heard);
+        if (c.applied)
+        {
+            ASSERT_EQ(asked.applied.size(), 1u);
+            EXPECT_EQ(asked.applied[0], *c.applied);
+        }
+        else
+        {
+            EXPECT_TRUE(asked.applied.empty());
+        }
+        EXPECT_EQ(isLogged, c.isLogged);
+        // Nothing else of the device's preferences goes, nor the stored choice itself.
+        EXPECT_EQ(Preferences().GetFloat(FrontendScreens::PREF_TOP_MARGIN),
+                  FrontendScreens::TOP_MARGIN_ON);
+        EXPECT_EQ(Preferences().HasKey(FrontendScreens::PREF_SCREEN_WIDTH), c.saved.has_value());
+    }
+}
+
+TEST_F(SettingsDialogTest, WhileOpenTheAmbiencesAreDuckedAndTheBattleMixIsOn)
+{
+    engine::AudioSystem& audio = Audio();
+    const auto isPlaying = [&audio](engine::EventInstance sound)
+    {
+        const engine::PlaybackState state = audio.GetPlaybackState(sound);
+        return state == engine::PlaybackState::Playing || state == engine::PlaybackState::Starting;
+    };
+    SettingsDialog& dialog = Opened();
+    audio.Update(0.1);
+    const engine::EventInstance duck = dialog.DuckAmbience();
+    EXPECT_TRUE(isPlaying(duck));
+    EXPECT_TRUE(isPlaying(CombatSnapshot::Instance().Sound()));
+    Close();
+    EXPECT_FALSE(audio.IsValid(duck) && isPlaying(duck));
+    Audio().Update(2.0);
+    EXPECT_FALSE(isPlaying(CombatSnapshot::Instance().Sound()))
+        << "the battle's mix stayed on at the menu";
+
+    // In a battle its mix is on already and stays on after the dialog.
+    CombatSnapshot::Start();
+    Opened();
+    Close();
+    Audio().Update(2.0);
+    EXPECT_TRUE(isPlaying(CombatSnapshot::Instance().Sound()));
+    CombatSnapshot::Stop();
 }
 
 TEST_F(SettingsDialogTest, AtTheMenuItOpensOnSoundWithoutQuitOrInfoAndPausesTheGameUntilClosed)

@@ -4,6 +4,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
@@ -112,6 +113,13 @@ TEST_F(RunEndScreensTest, OkRecordsTheRunOnceAndOpensTheSummaryWithRetry)
     EXPECT_EQ(summary->Value("RunDurationValue")->Text(), "25:03:04");
     EXPECT_EQ(summary->Value("ResultValue")->Text(), "DEFEAT!");
     EXPECT_EQ(summary->Value("Difficulty")->Text(), "NORMAL MODE");
+    // The hero's card shows the hero's own portrait, not a blank badge.
+    const engine::SceneObject* card = summary->Object().FindChild("HeroCardContainer");
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->FindChild("Face"), nullptr);
+    const engine::Image* portrait = card->FindChild("Face")->GetComponent<engine::Image>();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_NE(portrait->GetSprite(), nullptr);
     ASSERT_NE(summary->BottomBar(), nullptr);
     EXPECT_TRUE(summary->BottomBar()->OkButton()->Object().IsActiveSelf()) << "retry is offered";
 }
@@ -199,6 +207,31 @@ TEST_F(RunEndScreensTest, TheVictoryPropsComeAndGo)
     screens.DismissTea();
     RunReal(0.6);
     EXPECT_EQ(game::Tea::Current(), nullptr);
+}
+
+TEST_F(RunEndScreensTest, TheNewPrestigeCardFadesInShowsItsBadgeLightsItsGlowAndFadesAway)
+{
+    game::NewPrestigeLevelDialog* dialog =
+        game::NewPrestigeLevelDialog::Create(HeroClass::warrior, 1);
+    ASSERT_NE(dialog, nullptr);
+    auto* group = dialog->Object().GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    const engine::SceneObject* glow = dialog->Object().FindChild("Glow");
+    ASSERT_NE(glow, nullptr);
+    const engine::SceneObject* medal = dialog->Object().FindChild("Medal");
+    ASSERT_NE(medal, nullptr);
+    const engine::Image* badge = medal->FindChild("Face")->GetComponent<engine::Image>();
+    EXPECT_NE(badge->GetSprite(), nullptr) << "the level's badge of the hero pack";
+    dialog->Show();
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_FALSE(glow->IsActiveSelf()) << "the glow waits for the card to pop in";
+    RunReal(0.5);
+    EXPECT_EQ(group->Alpha(), 1.0f);
+    EXPECT_TRUE(glow->IsActiveSelf());
+    UiStackManager::Pop(MAIN);
+    RunReal(0.5);
+    EXPECT_EQ(group->Alpha(), 0.0f);
+    EXPECT_TRUE(dialog->IsFinished());
 }
 
 TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)

@@ -1,5 +1,9 @@
+#include "audio/AudioHost.h"
 #include "core/UiStackManager.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -126,6 +130,43 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
     ASSERT_NE(dragged, nullptr);
     Key("Escape");
     EXPECT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
+}
+
+TEST_F(MenuScreenTest, UntouchedTheIntroSinksToTheCabinItsDoorOpensAndTheMenuFollows)
+{
+    IntroScene* intro = IntroScene::Current();
+    ASSERT_NE(intro, nullptr) << "the boot went past the intro";
+    engine::AudioSystem& audio = AudioHost::Get();
+    const engine::EventInstance drama = intro->IntroSound();
+    EXPECT_TRUE(audio.IsValid(drama));
+    const double start = TheEngine().GetTime().GameTime();
+    const auto at = [&](double seconds)
+    {
+        return PumpUntil([&] { return TheEngine().GetTime().GameTime() - start >= seconds; },
+                         static_cast<int>(seconds * 60.0) + 60);
+    };
+    constexpr double PAN = IntroScene::LOGO_SECONDS + IntroScene::LOGO_VANISH_SECONDS;
+    // Between the eye and the unlocking the peephole shows the eye; then the door stands open.
+    ASSERT_TRUE(at(
+        PAN +
+        (IntroScene::ANIMATION_EVENTS[1].seconds + IntroScene::ANIMATION_EVENTS[2].seconds) / 2.0));
+    const auto eye = Shot("7-intro-eye-at-the-peephole");
+    ASSERT_NE(eye, nullptr);
+    ASSERT_TRUE(at(PAN + IntroScene::ANIMATION_EVENTS[3].seconds + 0.3));
+    const auto open = Shot("8-intro-door-open");
+    ASSERT_NE(open, nullptr);
+    // The door's light: the middle of the screen is warmer once it opened than with the eye.
+    const WindowPoint middle{open->Width() / 2, open->Height() / 2};
+    EXPECT_GT(Brightness(*open, middle, 60), Brightness(*eye, middle, 60));
+    ASSERT_TRUE(PumpUntil([this] { return MenuShown(); }, 240));
+    EXPECT_GE(TheEngine().GetTime().GameTime() - start,
+              PAN + IntroScene::PAN_SECONDS + IntroScene::FADE_TO_MENU_SECONDS - 0.05);
+    // The intro's loops end with it.
+    Frames(30);
+    EXPECT_FALSE(audio.IsValid(drama) &&
+                 audio.GetPlaybackState(drama) == engine::PlaybackState::Playing);
+    Frames(30);
+    Shot("9-menu-after-the-intro");
 }
 
 TEST_F(MenuScreenTest, RussianPickedInTheSettingsIsTheMenusLanguageAtTheNextStart)

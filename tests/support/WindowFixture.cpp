@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Keyboard.h"
+#include "engine/Preferences.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/SdlBackend.h"
@@ -119,8 +120,13 @@ void WindowFixture::Boot()
     bool menuShown = false;
     const engine::EventToken menu =
         MainMenuScene::Shown().Subscribe([&menuShown] { menuShown = true; });
+    if (_keepsPreferences)
+    {
+        _preferences = std::make_unique<engine::Preferences>((_folder.Path() / "config").string());
+    }
     GameStartup::Start(*_engine, {.userData = (_folder.Path() / "user").string(),
-                                  .gameData = NINECELL_SOURCE_ASSETS});
+                                  .gameData = NINECELL_SOURCE_ASSETS,
+                                  .preferences = _preferences.get()});
     const bool booted = PumpUntil(
         [&]
         {
@@ -187,6 +193,7 @@ void WindowFixture::Close()
     _backend.reset();
     _engine.reset();
     _audio.reset();
+    _preferences.reset();
     // The window went with the backend: a restart looks for the new one.
     _closedWindow = std::move(_window);
     _window.clear();
@@ -331,6 +338,34 @@ void WindowFixture::Xdotool(const std::string& arguments)
     // A "--sync" wait that the window system never answers (a focus it thinks is already
     // given) must not hang the test: it gives up after a few seconds and the test goes on.
     Shell("timeout 5 xdotool " + arguments + " 2>/dev/null");
+}
+
+void WindowFixture::FocusAway()
+{
+    std::string root =
+        Shell("timeout 5 xdotool search --maxdepth 0 --name '' 2>/dev/null | head -1");
+    root.erase(root.find_last_not_of(" \n") + 1);
+    Xdotool("mousemove 2 2");
+    Xdotool("windowfocus --sync " + root);
+    Frames(2);
+}
+
+void WindowFixture::FocusBack()
+{
+    Xdotool("windowfocus --sync " + _window);
+    Frames(2);
+}
+
+WindowPoint WindowFixture::WindowSize()
+{
+    const std::string shape =
+        Shell("timeout 5 xdotool getwindowgeometry --shell " + _window + " 2>/dev/null");
+    const auto read = [&shape](const std::string& key)
+    {
+        const std::size_t at = shape.find(key + "=");
+        return at == std::string::npos ? 0 : std::atoi(shape.c_str() + at + key.size() + 1);
+    };
+    return {read("WIDTH"), read("HEIGHT")};
 }
 
 void WindowFixture::Key(const std::string& keys)

@@ -16,6 +16,7 @@ namespace engine
 {
 class AudioSystem;
 class Engine;
+class Preferences;
 class SceneObject;
 namespace backend
 {
@@ -107,6 +108,17 @@ protected:
     // Closes the game as quitting does and starts it again on the same player's data, booted as
     // SetUp boots it.
     void Restart();
+    // The game boots with device preferences of its own, kept over restarts, as the executable
+    // has them; call it in the test's constructor. Without, it boots with none.
+    void KeepDevicePreferences() { _keepsPreferences = true; }
+    // The device preferences of the running game; none unless kept.
+    engine::Preferences* DevicePreferences() { return _preferences.get(); }
+    // Another window takes the window system's focus (the desktop's own), the pointer moved off
+    // the game; FocusBack gives it back to the game.
+    void FocusAway();
+    void FocusBack();
+    // The game window's size as the window system has it; {0, 0} when it cannot tell.
+    WindowPoint WindowSize();
 
     void Frame();
     void Frames(int count);
@@ -159,6 +171,8 @@ private:
     std::unique_ptr<engine::AudioSystem> _audio;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::backend::SdlBackend> _backend;
+    bool _keepsPreferences = false;
+    std::unique_ptr<engine::Preferences> _preferences;
     std::string _window;
     std::string _closedWindow;
     std::string _shots;

@@ -13,6 +13,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/debug/DebugTools.h"
 #include "ui/encyclopedia/EncyclopediaScreens.h"
+#include "ui/frontend/FrontendArt.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/heroes/HeroScreens.h"
 #include "ui/hud/HudTemplates.h"
@@ -47,7 +48,8 @@ constexpr std::array<const char*, 17> CORE_UI_EXTRA{
 constexpr std::array<const char*, 1> HEROES_EXTRA{"hero_frame"};
 constexpr std::array<const char*, 1> MAP_EXTRA{"parchment"};
 constexpr std::array<const char*, 2> EFFECTS_EXTRA{Assets::EFFECTS_SPRITE_SLASH, "glow"};
-constexpr std::array<const char*, 1> PREDUNGEON_EXTRA{"logo"};
+constexpr std::array<const char*, 4> PREDUNGEON_EXTRA{
+    "logo", FrontendArt::INTRO_LANDSCAPE, FrontendArt::MENU_WINDOW, FrontendArt::MENU_CANDLE};
 constexpr std::array<const char*, 1> FIGURE_EXTRA{"figure"};
 constexpr std::array<const char*, 1> EFFECTS_TEMPLATES{Assets::EFFECTS_PREFAB_SPELLANIMATION};
 
@@ -110,6 +112,13 @@ std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::
         if (auto icon = IconArt::Recipe(name))
         {
             return icon;
+        }
+    }
+    if (pack == "predungeonui")
+    {
+        if (auto art = FrontendArt::Recipe(name))
+        {
+            return art;
         }
     }
     return InterfaceArt::Recipe(pack, name);

@@ -1,11 +1,17 @@
 #include "ui/frontend/FrontendScreens.h"
 
+#include "core/EngineHost.h"
 #include "core/StackableUi.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
+#include "engine/Screen.h"
 #include "engine/assets/AssetCatalog.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "ui/frontend/EnterNameDialog.h"
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -36,6 +42,8 @@ void FrontendScreens::Install(engine::Preferences* preferences, engine::Platform
     {
         _preferences->SetFloat(PREF_TOP_MARGIN, 0.0f);
     }
+    ApplySavedResolution();
+    ApplyRunInBackground();
     // Escape with nothing open opens the settings, and closes them again.
     ViewLocator::InstallSettings(
         {[] { SettingsBar::OpenSettings(); }, [](const StackableUi& ui)
@@ -75,6 +83,54 @@ float FrontendScreens::TopMargin()
     // Only the two settings' values place the bar; anything else written there counts as none.
     const float margin = _preferences->GetFloat(PREF_TOP_MARGIN, 0.0f);
     return margin == TOP_MARGIN_ON ? TOP_MARGIN_ON : 0.0f;
+}
+
+void FrontendScreens::ApplySavedResolution()
+{
+    if (_preferences == nullptr || !EngineHost::IsInstalled() ||
+        !_preferences->HasKey(PREF_SCREEN_WIDTH) || !_preferences->HasKey(PREF_SCREEN_HEIGHT))
+    {
+        return;
+    }
+    engine::Screen& screen = EngineHost::Get().GetScreen();
+    const engine::Resolution saved{_preferences->GetInt(PREF_SCREEN_WIDTH, 0),
+                                   _preferences->GetInt(PREF_SCREEN_HEIGHT, 0)};
+    const bool fullScreen = _preferences->GetInt(PREF_FULL_SCREEN, 0) == 1;
+    engine::Resolution size = saved;
+    if (!screen.CanShow(saved))
+    {
+        size = screen.DesktopResolution();
+        engine::Log::Warning("The saved screen size " + std::to_string(saved.width) + " x " +
+                             std::to_string(saved.height) +
+                             " cannot be shown on this display; the window takes the desktop's " +
+                             std::to_string(size.width) + " x " + std::to_string(size.height));
+    }
+    screen.SetResolution(size.width, size.height, fullScreen);
+}
+
+bool FrontendScreens::ChooseResolution(int width, int height, bool fullScreen)
+{
+    if (!EngineHost::IsInstalled() ||
+        !EngineHost::Get().GetScreen().SetResolution(width, height, fullScreen))
+    {
+        return false;
+    }
+    if (_preferences != nullptr)
+    {
+        _preferences->SetInt(PREF_SCREEN_WIDTH, width);
+        _preferences->SetInt(PREF_SCREEN_HEIGHT, height);
+        _preferences->SetInt(PREF_FULL_SCREEN, fullScreen ? 1 : 0);
+    }
+    return true;
+}
+
+void FrontendScreens::ApplyRunInBackground()
+{
+    const SaveData* profile = Storage::Instance().ActiveSave.get();
+    if (EngineHost::IsInstalled())
+    {
+        EngineHost::Get().SetRunInBackground(profile != nullptr && profile->RunInBackground);
+    }
 }
 
 bool FrontendScreens::AreDeveloperToolsOn()

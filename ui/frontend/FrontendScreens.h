@@ -29,6 +29,21 @@ struct FrontendScreens
     static constexpr float TOP_MARGIN_ON = -60.0f;
     static float TopMargin();
     static bool AreDeveloperToolsOn();
+
+    // The window's size the player chose in the settings, kept on this machine: "screen-width"
+    // and "screen-height" (ints) and "screen-fullscreen" (int, 1 for full screen).
+    static constexpr const char* PREF_SCREEN_WIDTH = "screen-width";
+    static constexpr const char* PREF_SCREEN_HEIGHT = "screen-height";
+    static constexpr const char* PREF_FULL_SCREEN = "screen-fullscreen";
+    // Sizes the window as last chosen; a size the display cannot show gives the desktop's size,
+    // logged, and leaves the stored choice and every other preference as they are. Without a
+    // stored choice the window keeps the size it opened with.
+    static void ApplySavedResolution();
+    // Applies a size chosen in the settings and keeps it for the next start; false, with the
+    // window as it was, when the window system refused it.
+    static bool ChooseResolution(int width, int height, bool fullScreen);
+    // The profile's run-in-background choice, handed to the engine.
+    static void ApplyRunInBackground();
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "ui/frontend/IntroScene.h"
 
+#include "audio/AudioHost.h"
 #include "audio/AudioSettings.h"
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
@@ -9,9 +10,11 @@
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -20,12 +23,16 @@
 #include "rules/Cleanup.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/ShadeView.h"
+#include "ui/frontend/FrontendArt.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/SocialOverlay.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 
 namespace game
 {
@@ -34,6 +41,11 @@ namespace
 
 constexpr engine::Vec2 SCREEN{5000.0f, 3500.0f};
 constexpr float PAN_DISTANCE = 700.0f;
+// Where the door stands in the landscape, and how much the landscape grows at the zoom.
+constexpr engine::Vec2 DOOR_POSITION{-80.0f, -585.0f};
+constexpr engine::Vec2 DOOR_SIZE{100.0f, 170.0f};
+constexpr engine::Vec2 DOOR_HINGE{DOOR_POSITION.x - DOOR_SIZE.x / 2.0f, DOOR_POSITION.y};
+constexpr float ZOOM_GROWTH = 0.6f;
 constexpr engine::Color NIGHT{0.05f, 0.06f, 0.12f, 1.0f};
 constexpr engine::Color HILLS{0.09f, 0.11f, 0.16f, 1.0f};
 
@@ -46,6 +58,73 @@ double Since(double start)
 double Now()
 {
     return EngineHost::IsInstalled() ? EngineHost::Get().GetTime().GameTime() : 0.0;
+}
+
+// The landscape the given seconds into the pan: it rises (easing out) until the cabin stands in
+// the middle, and from the zoom on it grows about the door.
+void PlaceLandscape(engine::SceneObject& landscape, double seconds)
+{
+    const float t = static_cast<float>(std::clamp(seconds / IntroScene::PAN_SECONDS, 0.0, 1.0));
+    const float eased = 1.0f - (1.0f - t) * (1.0f - t);
+    const double zoomAt = IntroScene::ANIMATION_EVENTS[3].seconds;
+    const float zoom = static_cast<float>(
+        std::clamp((seconds - zoomAt) / (IntroScene::PAN_SECONDS - zoomAt), 0.0, 1.0));
+    const float scale = 1.0f + ZOOM_GROWTH * zoom * zoom;
+    landscape.GetTransform().SetLocalScale({scale, scale, 1.0f});
+    // Grown about the door, which the pan brings to the middle of the screen.
+    landscape.GetTransform().SetLocalPosition(
+        {-DOOR_POSITION.x * (scale - 1.0f),
+         PAN_DISTANCE * eased - (DOOR_POSITION.y + PAN_DISTANCE) * (scale - 1.0f), 0.0f});
+}
+
+// A knock shakes the door in its frame for a moment.
+void Knock(engine::SceneObject& door)
+{
+    if (!EngineHost::IsInstalled())
+    {
+        return;
+    }
+    CoroutineHandler::Instance().StartRoutine(
+        [](engine::Handle<engine::SceneObject> leaf) -> engine::Routine
+        {
+            for (const float dx : {6.0f, -6.0f, 4.0f, -4.0f, 0.0f})
+            {
+                if (engine::SceneObject* live = leaf.Get())
+                {
+                    live->GetTransform().SetLocalPosition({DOOR_HINGE.x + dx, DOOR_HINGE.y, 0.0f});
+                }
+                co_await engine::WaitSeconds(0.05);
+            }
+        }(engine::Handle<engine::SceneObject>(door)));
+}
+
+engine::Routine FadeShade(engine::Handle<ShadeView> shade)
+{
+    engine::Image* sheet = shade.Get() != nullptr ? shade.Get()->Sheet() : nullptr;
+    if (sheet == nullptr)
+    {
+        co_return;
+    }
+    sheet->GetRectTransform().SetSizeDelta({ShadeView::CANVAS_WIDTH, ShadeView::CANVAS_HEIGHT});
+    // The sheet lets the menu's first clicks through while it fades.
+    sheet->SetRaycastTarget(false);
+    for (double elapsed = 0.0; elapsed < IntroScene::SHADE_FADE_SECONDS;)
+    {
+        if (shade.Get() == nullptr)
+        {
+            co_return;
+        }
+        const float alpha = 1.0f - static_cast<float>(elapsed / IntroScene::SHADE_FADE_SECONDS);
+        sheet->SetColor({0.0f, 0.0f, 0.0f, alpha});
+        co_await engine::NextFrame{};
+        elapsed += EngineHost::IsInstalled() ? EngineHost::Get().GetTime().DeltaTime() : 1.0;
+    }
+    if (ShadeView* live = shade.Get())
+    {
+        sheet->SetRaycastTarget(true);
+        live->Recycle();
+        live->Object().SetActive(false);
+    }
 }
 
 } // namespace
@@ -68,6 +147,14 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
     auto& skip = sky.Object().AddComponent<engine::Button>();
     engine::SceneObject& landscape = scenes.CreateObject("Landscape", root);
     FrontendLook::RectOf(landscape).SetSizeDelta(SCREEN);
+    // The painted landscape, given its picture when the intro shows; the flat shapes after it
+    // stand in where the picture is missing.
+    engine::Image& art =
+        FrontendLook::AddPanel(scenes, landscape, "LandscapeArt",
+                               {FrontendArt::LANDSCAPE_WIDTH, FrontendArt::LANDSCAPE_HEIGHT},
+                               {0.0f, FrontendArt::LANDSCAPE_CENTRE_Y}, {1.0f, 1.0f, 1.0f, 1.0f});
+    art.SetRaycastTarget(false);
+    art.Object().SetActive(false);
     for (int i = 0; i < 24; ++i)
     {
         // Stars on a fixed scatter: the same sky every start.
@@ -87,9 +174,22 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
     FrontendLook::AddPanel(scenes, landscape, "LitWindow", {90.0f, 90.0f}, {110.0f, -500.0f},
                            ArtPalette::GOLD)
         .SetRaycastTarget(false);
-    FrontendLook::AddPanel(scenes, landscape, "Door", {100.0f, 170.0f}, {-80.0f, -585.0f},
-                           ArtPalette::INK)
+    // The lit room shows when the door opens.
+    FrontendLook::AddPanel(scenes, landscape, "DoorLight", {100.0f, 170.0f}, DOOR_POSITION,
+                           ArtPalette::GOLD)
         .SetRaycastTarget(false);
+    // Hung on its left edge, so that it swings open on that hinge.
+    engine::Image& door =
+        FrontendLook::AddPanel(scenes, landscape, "Door", DOOR_SIZE, DOOR_HINGE, ArtPalette::INK);
+    door.GetRectTransform().SetPivot({0.0f, 0.5f});
+    door.SetRaycastTarget(false);
+    // The peephole's eye, shown from the "eye" event until the door is unlocked.
+    engine::Image& eye = FrontendLook::AddPanel(scenes, door.Object(), "Eye", {34.0f, 18.0f},
+                                                {DOOR_SIZE.x / 2.0f, 45.0f}, ArtPalette::BONE);
+    eye.SetRaycastTarget(false);
+    FrontendLook::AddPanel(scenes, eye.Object(), "Pupil", {12.0f, 12.0f}, {}, ArtPalette::BURN)
+        .SetRaycastTarget(false);
+    eye.Object().SetActive(false);
     engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", {1400.0f, 240.0f},
                                                      {0.0f, 160.0f}, 180.0f, ArtPalette::GOLD);
     FrontendLook::FitText(logo, "NINECELL", 180.0f);
@@ -97,6 +197,8 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
     auto& intro = root.AddComponent<IntroScene>();
     intro._logo = &logo.Object();
     intro._landscape = &landscape;
+    intro._door = &door.Object();
+    intro._eye = &eye.Object();
     const engine::Handle<IntroScene> self(intro);
     skip.OnClick().Subscribe(
         [self]
@@ -115,16 +217,87 @@ IntroScene& IntroScene::Show()
     {
         EngineHost::Get().GetTime().SetTimeScale(1.0);
     }
+    _zoomInCount = 0;
+    PaintLandscape();
+    engine::AudioSystem& audio = AudioHost::Get();
+    _introSound = Sounds::LoopSound(Sounds::DRAMATIC_INTRO_SOUND);
+    audio.Start(_introSound);
     ChromeTemplates::CentreOnCanvas(Object());
     Object().SetAsLastSibling();
     Object().SetActive(true);
-    AudioSettings::ApplyVolumes();
+    // Made now, heard from the pan on.
+    _windRattle = Sounds::LoopSound(Sounds::INTRO_WIND_RATTLE);
     _current = this;
-    _playing = CoroutineHandler::Instance().StartRoutine(Play());
     // The build label and the web links stand over the first picture; the animation hides them.
     BuildInfoView::Show();
     SocialOverlay::Show();
+    _playing = CoroutineHandler::Instance().StartRoutine(Play());
+    AudioSettings::ApplyVolumes();
     return *this;
+}
+
+void IntroScene::PaintLandscape()
+{
+    engine::SceneObject* landscape = _landscape.Get();
+    engine::SceneObject* art =
+        landscape != nullptr ? landscape->FindChild("LandscapeArt") : nullptr;
+    auto* image = art != nullptr ? art->GetComponent<engine::Image>() : nullptr;
+    const engine::Sprite* sprite = FrontendArt::Sprite(FrontendArt::INTRO_LANDSCAPE);
+    if (image == nullptr || sprite == nullptr)
+    {
+        return;
+    }
+    image->SetSprite(sprite);
+    art->SetActive(true);
+    // The door and what it opens on stay; the rest of the flat scene is in the picture.
+    for (engine::SceneObject* child : landscape->Children())
+    {
+        const std::string_view name = child->Name();
+        if (name != "LandscapeArt" && name != "Door" && name != "DoorLight")
+        {
+            child->SetActive(false);
+        }
+    }
+}
+
+void IntroScene::AnimationState_Event(std::string_view name)
+{
+    engine::Log::Info("intro event: " + std::string(name));
+    if (name == "knock")
+    {
+        Sounds::PlaySound(Sounds::INTRO_DOOR_KNOCK);
+        if (engine::SceneObject* door = _door.Get())
+        {
+            Knock(*door);
+        }
+    }
+    else if (name == "eye")
+    {
+        Sounds::PlaySound(Sounds::INTRO_EYE_APPEARS);
+        if (engine::SceneObject* eye = _eye.Get())
+        {
+            eye->SetActive(true);
+        }
+    }
+    else if (name == "unlocking")
+    {
+        Sounds::PlaySound(Sounds::INTRO_DOOR_OPENS);
+        if (engine::SceneObject* eye = _eye.Get())
+        {
+            eye->SetActive(false);
+        }
+        if (engine::SceneObject* door = _door.Get())
+        {
+            // The door swings inwards: its leaf narrows to the hinge and the lit room shows.
+            door->GetTransform().SetLocalScale({0.25f, 1.0f, 1.0f});
+        }
+    }
+    else if (name == "zoomin" && _zoomInCount == 0)
+    {
+        Sounds::PlaySound(Sounds::INTRO_ZOOM_INTO_HOUSE);
+        AudioHost::Get().SetParameter(_windRattle, SOUND_PARAM_ZOOM_INTRO, 1.0f);
+        ++_zoomInCount;
+    }
 }
 
 engine::Routine IntroScene::Play()
@@ -142,8 +315,11 @@ engine::Routine IntroScene::Play()
         {
             co_return;
         }
-        const float scale =
-            1.0f - static_cast<float>(std::clamp(Since(start) / LOGO_VANISH_SECONDS, 0.0, 1.0));
+        // In-back: the name swells a little before it shrinks away.
+        const float t =
+            static_cast<float>(std::clamp(Since(start) / LOGO_VANISH_SECONDS, 0.0, 1.0));
+        const float eased = 2.70158f * t * t * t - 1.70158f * t * t;
+        const float scale = std::max(0.0f, 1.0f - eased);
         logo->GetTransform().SetLocalScale({scale, scale, 1.0f});
         co_await engine::NextFrame{};
     }
@@ -151,7 +327,11 @@ engine::Routine IntroScene::Play()
     {
         live->_logo.Get()->SetActive(false);
     }
-    Sounds::PlaySound(Sounds::INTRO_DOOR_KNOCK);
+    if (IntroScene* live = self.Get())
+    {
+        AudioHost::Get().Start(live->_windRattle);
+    }
+    std::size_t nextEvent = 0;
     for (const double start = Now(); Since(start) < PAN_SECONDS;)
     {
         IntroScene* live = self.Get();
@@ -160,15 +340,26 @@ engine::Routine IntroScene::Play()
         {
             co_return;
         }
-        const float done = static_cast<float>(std::clamp(Since(start) / PAN_SECONDS, 0.0, 1.0));
-        landscape->GetTransform().SetLocalPosition({0.0f, PAN_DISTANCE * done, 0.0f});
+        const double elapsed = Since(start);
+        while (nextEvent < std::size(ANIMATION_EVENTS) &&
+               ANIMATION_EVENTS[nextEvent].seconds <= elapsed)
+        {
+            live->AnimationState_Event(ANIMATION_EVENTS[nextEvent++].name);
+        }
+        PlaceLandscape(*landscape, elapsed);
         co_await engine::NextFrame{};
     }
-    Sounds::PlaySound(Sounds::INTRO_DOOR_OPENS);
-    if (IntroScene* live = self.Get(); live != nullptr && !live->_isSkipped)
+    if (IntroScene* live = self.Get(); live != nullptr)
     {
-        live->_isSkipped = true;
-        CoroutineHandler::Instance().StartRoutine(FinishIntro(self));
+        while (nextEvent < std::size(ANIMATION_EVENTS))
+        {
+            live->AnimationState_Event(ANIMATION_EVENTS[nextEvent++].name);
+        }
+        if (!live->_isSkipped)
+        {
+            live->_isSkipped = true;
+            CoroutineHandler::Instance().StartRoutine(FinishIntro(self));
+        }
     }
 }
 
@@ -177,6 +368,13 @@ void IntroScene::OnDestroy()
     if (_current.Get() == this)
     {
         _current = nullptr;
+    }
+    // Gone before its end (the game closing mid-intro): its loops go with it.
+    engine::AudioSystem& audio = AudioHost::Get();
+    for (const engine::EventInstance sound : {_introSound, _windRattle})
+    {
+        audio.Stop(sound, engine::StopMode::Immediate);
+        audio.Release(sound);
     }
 }
 
@@ -198,12 +396,48 @@ void IntroScene::SkipIntro()
 
 engine::Routine IntroScene::FinishIntro(engine::Handle<IntroScene> intro)
 {
+    engine::AudioSystem& audio = AudioHost::Get();
+    engine::EventInstance wind;
     if (IntroScene* live = intro.Get())
     {
+        if (engine::SceneObject* landscape = live->_landscape.Get())
+        {
+            PlaceLandscape(*landscape, PAN_SECONDS);
+        }
+        audio.Stop(live->_introSound, engine::StopMode::AllowFadeOut);
+        audio.Release(live->_introSound);
+        live->_introSound = {};
+        audio.Stop(live->_windRattle, engine::StopMode::AllowFadeOut);
+        wind = live->_windRattle;
         live->Object().SetActive(false);
         _current = nullptr;
     }
+    // The menu comes out of the dark.
+    if (ShadeView* shade = ShadeView::Create())
+    {
+        engine::SceneObject* parent =
+            ViewLocator::Instance() != nullptr ? ViewLocator::Instance()->MainUi.Get() : nullptr;
+        if (parent == nullptr && ViewLocator::Instance() != nullptr)
+        {
+            parent = ViewLocator::Instance()->UiSpaceCanvasObject();
+        }
+        if (parent != nullptr)
+        {
+            shade->Object().SetParent(parent, false);
+        }
+        shade->Object().SetActive(true);
+        shade->Object().SetAsLastSibling();
+        CoroutineHandler::Instance().StartRoutine(FadeShade(engine::Handle<ShadeView>(shade)));
+    }
     co_await engine::WaitSeconds(FADE_TO_MENU_SECONDS);
+    audio.Release(wind);
+    // The cabin's room sound plays on under the menu.
+    const engine::EventInstance cabin = audio.CreateInstance(Sounds::AMB_CABIN);
+    audio.Start(cabin);
+    if (IntroScene* live = intro.Get())
+    {
+        live->_windRattle = {};
+    }
     MainMenuScene::Show();
     if (IntroScene* live = intro.Get())
     {

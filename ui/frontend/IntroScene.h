@@ -4,6 +4,9 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioTypes.h"
+
+#include <string_view>
 
 namespace engine
 {
@@ -16,17 +19,33 @@ namespace game
 {
 
 // The short night scene between the loading screen and the main menu: the game's name hangs
-// over the hills and fades, the view sinks to the narrator's lit cabin, a knock, and the view
-// opens on the menu. A click skips straight to the end.
+// over the hills and fades, the view sinks to the narrator's lit cabin while someone knocks, an
+// eye shows at the peephole and the door is unlocked, and the view opens on the menu out of a
+// dark shade. A click skips straight to the end.
 class IntroScene final : public engine::Component
 {
 public:
     static constexpr double LOGO_SECONDS = 1.7;
     static constexpr double LOGO_VANISH_SECONDS = 0.6;
-    static constexpr double PAN_SECONDS = 2.4;
+    // The sink to the cabin; the door's animation plays over it and ends with it.
+    static constexpr double PAN_SECONDS = 6.0;
     // From the end of the intro (or a skip) to the menu.
     static constexpr double FADE_TO_MENU_SECONDS = 0.5;
+    // The dark shade over the first picture of the menu fades over this long.
+    static constexpr double SHADE_FADE_SECONDS = 1.0;
     static constexpr const char* SKIP_DEBOUNCE_KEY = "SkipIntro";
+    // The wind's parameter raised when the view zooms into the house.
+    static constexpr const char* SOUND_PARAM_ZOOM_INTRO = "zoomIntro";
+
+    // The door's animation: its events by name, each at its moment of the pan (the moments of
+    // the intro's figure, "spine-intro").
+    struct AnimationEvent
+    {
+        double seconds;
+        const char* name;
+    };
+    static constexpr AnimationEvent ANIMATION_EVENTS[] = {
+        {1.5, "knock"}, {3.0, "eye"}, {4.2, "unlocking"}, {5.2, "zoomin"}};
 
     // A new intro from its template; none without the template.
     static IntroScene* Create();
@@ -39,17 +58,29 @@ public:
     // Once, however often it is asked: ends the intro and goes on to the menu.
     void SkipIntro();
     bool HasEnded() const { return _hasEnded; }
+    // What an event of the door's animation does: the knock, the eye and the unlocking each
+    // play their sound; the first zoom plays its own and raises the wind, a later one nothing.
+    void AnimationState_Event(std::string_view name);
+    engine::EventInstance IntroSound() const { return _introSound; }
+    engine::EventInstance WindRattle() const { return _windRattle; }
 
 protected:
     void OnDestroy() override;
 
 private:
     engine::Routine Play();
+    // The painted landscape in place of the flat one, when its picture is loaded.
+    void PaintLandscape();
     static engine::Routine FinishIntro(engine::Handle<IntroScene> intro);
 
     static inline engine::Handle<IntroScene> _current;
+    int _zoomInCount = 0;
     engine::Handle<engine::SceneObject> _logo;
     engine::Handle<engine::SceneObject> _landscape;
+    engine::Handle<engine::SceneObject> _eye;
+    engine::Handle<engine::SceneObject> _door;
+    engine::EventInstance _windRattle;
+    engine::EventInstance _introSound;
     engine::RoutineHandle _playing;
     bool _isSkipped = false;
     bool _hasEnded = false;

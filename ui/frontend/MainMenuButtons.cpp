@@ -1,5 +1,6 @@
 #include "ui/frontend/MainMenuButtons.h"
 
+#include "audio/AudioHost.h"
 #include "audio/Sounds.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
@@ -10,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -27,6 +29,7 @@
 #include "profile/Storage.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ResumeGame.h"
+#include "text/Languages.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Challenge.h"
@@ -35,6 +38,7 @@
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/frontend/FrontendArt.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/meta/PortraitStreamers.h"
@@ -132,6 +136,50 @@ std::string MainMenuButtons::StartLabel(bool runExists, bool isRussian)
     return FrontendLook::OneLine(isRussian ? TextCase::ToUpper(text) : TextCase::ToLower(text));
 }
 
+namespace
+{
+
+// The window and the candle in their painted pictures, once the pack that holds them is loaded;
+// the flat shapes stay where a picture is missing.
+void PaintBackdrop(engine::SceneObject& root)
+{
+    const auto paint = [&root](const char* name, const char* art, engine::Vec2 size)
+    {
+        engine::SceneObject* object = root.FindChild(name);
+        engine::Image* image = object != nullptr ? object->GetComponent<engine::Image>() : nullptr;
+        const engine::Sprite* sprite = FrontendArt::Sprite(art);
+        if (image == nullptr || sprite == nullptr)
+        {
+            return false;
+        }
+        image->SetSprite(sprite);
+        image->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+        image->GetRectTransform().SetSizeDelta(size);
+        for (engine::SceneObject* child : object->Children())
+        {
+            child->SetActive(false);
+        }
+        return true;
+    };
+    paint("Window", FrontendArt::MENU_WINDOW, {300.0f, 360.0f});
+    if (paint("Candle", FrontendArt::MENU_CANDLE, {240.0f, 312.0f}))
+    {
+        if (engine::SceneObject* candle = root.FindChild("Candle"))
+        {
+            FrontendLook::RectOf(*candle).SetAnchoredPosition({640.0f, -280.0f});
+        }
+        for (engine::SceneObject* child : root.Children())
+        {
+            if (child->Name() == "CandleGlow" || child->Name() == "Flame")
+            {
+                child->SetActive(false);
+            }
+        }
+    }
+}
+
+} // namespace
+
 MainMenuButtons* MainMenuButtons::Create()
 {
     MainMenuButtons* column = Instance();
@@ -144,6 +192,7 @@ MainMenuButtons* MainMenuButtons::Create()
             return nullptr;
         }
         column->Wire();
+        PaintBackdrop(column->Object());
     }
     column->StopSlides();
     column->_isLeaving = false;
@@ -316,6 +365,7 @@ void MainMenuButtons::Wire()
            DebounceHelper::Dedupe("EncyclopediaButton",
                                   []
                                   {
+                                      Sounds::PlaySound(Sounds::Velkin::VO_ENCYCLOPEDIA_OPEN);
                                       if (MainMenuButtons* column = Instance())
                                       {
                                           column->Dismiss();
@@ -324,8 +374,16 @@ void MainMenuButtons::Wire()
                                       FrontendRoutes::Get().ShowEncyclopedia(&ReturnToMenu);
                                   });
        });
-    on(Entry::Credits, []
-       { DebounceHelper::Dedupe("CreditsButton", [] { FrontendRoutes::Get().ShowCredits(); }); });
+    on(Entry::Credits,
+       []
+       {
+           DebounceHelper::Dedupe("CreditsButton",
+                                  []
+                                  {
+                                      Sounds::PlaySound(Sounds::Velkin::VO_CREDITS);
+                                      FrontendRoutes::Get().ShowCredits();
+                                  });
+       });
     on(Entry::Quit,
        []
        {
@@ -402,6 +460,7 @@ void MainMenuButtons::SlideIn()
     {
         // The name hangs above the column only where there is room for it.
         logo->SetActive(MiscUtil::IsLandscape());
+        StartCandle();
         engine::RectTransform& rect = FrontendLook::RectOf(*logo);
         rect.SetAnchoredPosition({LOGO_POSITION.x, LOGO_POSITION.y + LOGO_DROP});
         engine::AnchorMoveYTo(tweens, rect, LOGO_POSITION.y, LOGO_IN_SECONDS)
@@ -501,6 +560,7 @@ void MainMenuButtons::Dismiss()
     StopSlides();
     _isLeaving = true;
     engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    StopCandle();
     if (engine::SceneObject* logo = _logo.Get(); logo != nullptr && logo->IsActiveSelf())
     {
         const engine::Handle<engine::SceneObject> handle(logo);
@@ -553,6 +613,32 @@ void MainMenuButtons::Dismiss()
     {
         turnOff();
     }
+}
+
+void MainMenuButtons::StartCandle()
+{
+    // The candle burns audibly beside the animated name only: not in portrait, where the name
+    // is not shown, nor in Simplified Chinese, whose name stands still.
+    const SaveData* profile = Profile();
+    const bool isStill =
+        profile != nullptr && profile->Language == Languages::SimplifiedChinese().Id;
+    engine::AudioSystem& audio = AudioHost::Get();
+    const bool isBurning = audio.IsValid(_candleSound) &&
+                           audio.GetPlaybackState(_candleSound) != engine::PlaybackState::Stopped;
+    if (!MiscUtil::IsLandscape() || isStill || isBurning)
+    {
+        return;
+    }
+    _candleSound = Sounds::LoopSound(Sounds::AMB_MAINMENU_CANDLE);
+    audio.Start(_candleSound);
+}
+
+void MainMenuButtons::StopCandle()
+{
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.Stop(_candleSound, engine::StopMode::AllowFadeOut);
+    audio.Release(_candleSound);
+    _candleSound = {};
 }
 
 void MainMenuButtons::SyncResumeButton()

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/ui/Button.h"
 
 #include <array>
@@ -81,6 +82,8 @@ private:
     void MoveSelection(int step);
     bool IsShown(Entry entry) const;
     void SlideIn();
+    void StartCandle();
+    void StopCandle();
     void StopSlides();
 
     static void GoStart();
@@ -92,6 +95,8 @@ private:
     std::array<engine::Handle<engine::Button>, ENTRY_COUNT> _buttons;
     engine::Handle<engine::Image> _shade;
     engine::Handle<engine::SceneObject> _logo;
+    // The candle's sound while the name is shown.
+    engine::EventInstance _candleSound;
     engine::Handle<engine::Image> _photo;
     Entry _selected = Entry::Start;
     float _baseShadeAlpha = 1.0f;

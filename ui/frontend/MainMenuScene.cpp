@@ -1,12 +1,15 @@
 #include "ui/frontend/MainMenuScene.h"
 
+#include "core/CoroutineHandler.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
 #include "model/RunSave.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/PlatformClient.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/Cleanup.h"
@@ -26,6 +29,26 @@ namespace
 const std::chrono::steady_clock::time_point PROCESS_START = std::chrono::steady_clock::now();
 
 constexpr double LOAD_MESSAGE_SECONDS = 4.0;
+constexpr double FALLBACK_MESSAGE_DELAY_SECONDS = 1.0;
+constexpr double FALLBACK_MESSAGE_SECONDS = 4.0;
+
+// A moment after the menu, in real time (the game may be paused): the platform's own client
+// could not start and the standard one stands in, which the player is told in the client's words.
+engine::Routine TellOfFallbackClient()
+{
+    co_await engine::WaitRealSeconds{FALLBACK_MESSAGE_DELAY_SECONDS};
+    if (!CurrentPlatform::IsUsingFallbackClient())
+    {
+        co_return;
+    }
+    const std::string message = CurrentPlatform::PreferredClient()->FallbackErrorMessage();
+    if (message.empty())
+    {
+        engine::Log::Warning("The platform runs on its standard client; its own has no message");
+        co_return;
+    }
+    ToastPresenter::Get().ShowError(message, FALLBACK_MESSAGE_SECONDS);
+}
 
 } // namespace
 
@@ -46,6 +69,7 @@ void MainMenuScene::Show()
     }
     // Over the menu's backdrop.
     SettingsBar::Show();
+    CoroutineHandler::Instance().StartRoutine(TellOfFallbackClient());
     // A profile or a saved run that could not be read was kept aside: the player hears why,
     // about both at once when both were lost.
     std::optional<std::string> message = Storage::Instance().LoadMessage();

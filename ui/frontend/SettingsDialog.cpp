@@ -2,6 +2,7 @@
 
 #include "audio/AudioHost.h"
 #include "audio/AudioSettings.h"
+#include "audio/CombatSnapshot.h"
 #include "audio/Sounds.h"
 #include "core/Browser.h"
 #include "core/CoroutineHandler.h"
@@ -19,6 +20,7 @@
 #include "engine/Preferences.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
@@ -26,6 +28,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "model/AutosaveManager.h"
@@ -70,6 +73,7 @@
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/SocialOverlay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <future>
 #include <memory>
@@ -108,6 +112,22 @@ constexpr engine::Vec2 QUIT_POSITION{-520.0f, -380.0f};
 constexpr engine::Vec2 TIMER_SIZE{300.0f, 60.0f};
 constexpr engine::Vec2 TIMER_POSITION{560.0f, 370.0f};
 constexpr engine::Vec2 INFO_SIZE{1300.0f, 460.0f};
+// The resolution picker takes the right half of the first two display rows.
+constexpr engine::Vec2 RESOLUTION_LABEL_SIZE{560.0f, 70.0f};
+constexpr engine::Vec2 RESOLUTION_LABEL_POSITION{430.0f, 160.0f};
+constexpr engine::Vec2 RESOLUTION_DROPDOWN_SIZE{320.0f, 70.0f};
+constexpr engine::Vec2 RESOLUTION_DROPDOWN_POSITION{300.0f, 70.0f};
+constexpr engine::Vec2 RESOLUTION_CONFIRM_SIZE{180.0f, 70.0f};
+constexpr engine::Vec2 RESOLUTION_CONFIRM_POSITION{570.0f, 70.0f};
+constexpr float RESOLUTION_ITEM_HEIGHT = 56.0f;
+// Beside the user's name, on the system rows.
+constexpr engine::Vec2 USER_NAME_SIZE{620.0f, 80.0f};
+constexpr float USER_NAME_X = -340.0f;
+constexpr engine::Vec2 RUN_IN_BACKGROUND_LABEL_SIZE{440.0f, 80.0f};
+constexpr float RUN_IN_BACKGROUND_LABEL_X = 300.0f;
+constexpr float RUN_IN_BACKGROUND_TOGGLE_X = 600.0f;
+constexpr int RUN_IN_BACKGROUND_ROW = 3;
+constexpr engine::Vec2 SYNC_ACHIEVEMENTS_POSITION{-80.0f, -330.0f};
 constexpr float FAST_ANIMATION_SPEED = 10.0f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr int UNLOCK_XP = 9999;
@@ -137,6 +157,14 @@ void Notice(const std::string& text)
     {
         toast->Color(ArtPalette::BONE).Show(text, std::string(), NOTICE_SECONDS, false);
     }
+}
+
+bool IsCombatSnapshotOn()
+{
+    const engine::PlaybackState state =
+        AudioHost::Get().GetPlaybackState(CombatSnapshot::Instance().Sound());
+    return state == engine::PlaybackState::Playing || state == engine::PlaybackState::Starting ||
+           state == engine::PlaybackState::Sustaining;
 }
 
 float RowY(int row)
@@ -174,10 +202,10 @@ engine::Slider& AddSlider(engine::SceneManager& scenes, engine::SceneObject& sec
 }
 
 engine::Toggle& AddToggle(engine::SceneManager& scenes, engine::SceneObject& section,
-                          const char* name, int row)
+                          const char* name, int row, float x = CONTROL_X - 245.0f)
 {
-    engine::Image& box = FrontendLook::AddPanel(scenes, section, name, TOGGLE_SIZE,
-                                                {CONTROL_X - 245.0f, RowY(row)}, ArtPalette::SLATE);
+    engine::Image& box = FrontendLook::AddPanel(scenes, section, name, TOGGLE_SIZE, {x, RowY(row)},
+                                                ArtPalette::SLATE);
     auto& toggle = box.Object().AddComponent<engine::Toggle>();
     engine::Image& mark =
         FrontendLook::AddPanel(scenes, box.Object(), "Check",
@@ -427,15 +455,74 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     dialog._confirmLanguage =
         &FrontendLook::AddTextButton(scenes, video, "ConfirmLanguageButton", SMALL_BUTTON_SIZE,
                                      {CONTROL_X, RowY(2)}, SMALL_BUTTON_FONT_SIZE);
+    {
+        engine::SceneObject& widget = scenes.CreateObject("ResolutionWidget", video);
+        FrontendLook::RectOf(widget).SetSizeDelta({PANEL_SIZE.x, 560.0f});
+        dialog._resolutionWidget = &widget;
+        FrontendLook::AddLabel(scenes, widget, "ResolutionLabel", RESOLUTION_LABEL_SIZE,
+                               RESOLUTION_LABEL_POSITION, ROW_FONT_SIZE, ArtPalette::INK)
+            .SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+        engine::Image& face =
+            FrontendLook::AddPanel(scenes, widget, "ResolutionDropdown", RESOLUTION_DROPDOWN_SIZE,
+                                   RESOLUTION_DROPDOWN_POSITION, ArtPalette::SLATE_LIGHT);
+        auto& dropdown = face.Object().AddComponent<engine::Dropdown>();
+        dropdown.SetItemHeight(RESOLUTION_ITEM_HEIGHT);
+        dropdown.SetColors(ArtPalette::INK, ArtPalette::SLATE, ArtPalette::BRASS_DARK);
+        engine::TextLabel& caption = FrontendLook::AddLabel(
+            scenes, face.Object(), "caption", RESOLUTION_DROPDOWN_SIZE - engine::Vec2{20.0f, 0.0f},
+            {}, SMALL_BUTTON_FONT_SIZE, ArtPalette::BONE);
+        caption.SetRaycastTarget(false);
+        const engine::Handle<engine::TextLabel> captionHandle(caption);
+        dropdown.CaptionChanged().Subscribe(
+            [captionHandle](const std::string& text)
+            {
+                if (engine::TextLabel* live = captionHandle.Get())
+                {
+                    FrontendLook::FitText(*live, text, SMALL_BUTTON_FONT_SIZE);
+                }
+            });
+        engine::SceneManager* itemScenes = &scenes;
+        dropdown.ItemCreated().Subscribe(
+            [itemScenes, handle = engine::Handle<engine::Dropdown>(dropdown)](
+                engine::SceneObject& item, std::size_t index)
+            {
+                const engine::Dropdown* live = handle.Get();
+                if (live == nullptr || index >= live->Options().size())
+                {
+                    return;
+                }
+                engine::TextLabel& text = FrontendLook::AddLabel(
+                    *itemScenes, item, "text",
+                    {RESOLUTION_DROPDOWN_SIZE.x - 20.0f, RESOLUTION_ITEM_HEIGHT}, {},
+                    SMALL_BUTTON_FONT_SIZE - 4.0f, ArtPalette::BONE);
+                text.SetRaycastTarget(false);
+                text.SetText(live->Options()[index].text);
+            });
+        dialog._resolutionDropdown = &dropdown;
+        dialog._confirmResolution = &FrontendLook::AddTextButton(
+            scenes, widget, "ConfirmResolutionButton", RESOLUTION_CONFIRM_SIZE,
+            RESOLUTION_CONFIRM_POSITION, SMALL_BUTTON_FONT_SIZE);
+    }
 
     engine::SceneObject& misc = *dialog._sections[3].Get();
     AddRowLabel(scenes, misc, "isAutosaveEnabledText", 0);
     dialog._autosaveToggle = &AddToggle(scenes, misc, "isAutosaveEnabledToggle", 0);
     AddRowLabel(scenes, misc, "tutorialCompleteText", 1);
     dialog._tutorialToggle = &AddToggle(scenes, misc, "tutorialCompleteToggle", 1);
-    dialog._userName =
-        &FrontendLook::AddTextButton(scenes, misc, "currentUsername", {900.0f, 80.0f},
-                                     {-200.0f, RowY(3)}, SMALL_BUTTON_FONT_SIZE);
+    dialog._userName = &FrontendLook::AddTextButton(scenes, misc, "currentUsername", USER_NAME_SIZE,
+                                                    {USER_NAME_X, RowY(3)}, SMALL_BUTTON_FONT_SIZE);
+    {
+        engine::SceneObject& row = scenes.CreateObject("RunInBackgroundRow", misc);
+        FrontendLook::RectOf(row).SetSizeDelta({PANEL_SIZE.x, 560.0f});
+        dialog._runInBackgroundRow = &row;
+        FrontendLook::AddLabel(scenes, row, "RunInBackgroundText", RUN_IN_BACKGROUND_LABEL_SIZE,
+                               {RUN_IN_BACKGROUND_LABEL_X, RowY(RUN_IN_BACKGROUND_ROW)},
+                               ROW_FONT_SIZE, ArtPalette::INK)
+            .SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
+        dialog._runInBackgroundToggle =
+            &AddToggle(scenes, row, "RunInBackgroundToggle", RUN_IN_BACKGROUND_ROW,
+                       RUN_IN_BACKGROUND_TOGGLE_X);
+    }
     engine::SceneObject& tools = scenes.CreateObject("debugSection", misc);
     FrontendLook::RectOf(tools).SetSizeDelta({PANEL_SIZE.x, 100.0f});
     for (int i = 0; i < 5; ++i)
@@ -451,6 +538,9 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     dialog._deleteData =
         &FrontendLook::AddTextButton(scenes, tools, "deleteDataButton", DELETE_DATA_SIZE,
                                      DELETE_DATA_POSITION, SMALL_BUTTON_FONT_SIZE);
+    dialog._syncAchievements =
+        &FrontendLook::AddTextButton(scenes, tools, "syncAchievements", DELETE_DATA_SIZE,
+                                     SYNC_ACHIEVEMENTS_POSITION, SMALL_BUTTON_FONT_SIZE);
     for (int i = 0; i < 5; ++i)
     {
         dialog._feedbackButtons.emplace_back(&FrontendLook::AddTextButton(
@@ -468,7 +558,8 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
 void SettingsDialog::Recycle()
 {
     // Every control carries exactly the one handler the next Bind gives it.
-    for (engine::Button* button : {_quitButton.Get(), _confirmLanguage.Get(), _userName.Get()})
+    for (engine::Button* button : {_quitButton.Get(), _confirmLanguage.Get(), _userName.Get(),
+                                   _confirmResolution.Get(), _syncAchievements.Get()})
     {
         if (button != nullptr)
         {
@@ -698,7 +789,10 @@ void SettingsDialog::Bind()
                    names->Show();
                });
     }
+    BindResolutions();
+    BindRunInBackground();
     BindDeveloperTools();
+    BindSyncAchievements();
     BindCloudRow();
     BindPortraitSection();
     BindDeleteData();
@@ -757,6 +851,156 @@ void SettingsDialog::Bind()
                                   _info.Get()->Text() != S::SIMPLE_DUNGEON
                               ? Section::Info
                               : Section::Audio);
+}
+
+void SettingsDialog::BindResolutions()
+{
+    engine::SceneObject* widget = _resolutionWidget.Get();
+    engine::Dropdown* dropdown = ResolutionDropdown();
+    if (widget == nullptr || dropdown == nullptr || !EngineHost::IsInstalled())
+    {
+        return;
+    }
+    widget->SetActive(!MiscUtil::IsMobile());
+    if (engine::TextLabel* label =
+            widget->FindChild("ResolutionLabel") != nullptr
+                ? widget->FindChild("ResolutionLabel")->GetComponent<engine::TextLabel>()
+                : nullptr)
+    {
+        FrontendLook::FitText(*label, Upper(StringResource::Settings::RESOLUTION), ROW_FONT_SIZE);
+    }
+    const engine::Screen& screen = EngineHost::Get().GetScreen();
+    const auto named = [](int width, int height)
+    { return std::to_string(width) + " x " + std::to_string(height); };
+    engine::Log::Info("screen dims = " + named(screen.Width(), screen.Height()));
+    // One size per width: the display lists a width once per height it offers, and the first
+    // is the one a player expects.
+    _resolutions.clear();
+    std::vector<std::string> texts;
+    for (const engine::Resolution& size : screen.Resolutions())
+    {
+        if (size.width < 0)
+        {
+            continue;
+        }
+        engine::Log::Info("adding resolution " + named(size.width, size.height));
+        const bool isSeen =
+            std::any_of(_resolutions.begin(), _resolutions.end(),
+                        [&](const engine::Resolution& taken) { return taken.width == size.width; });
+        if (isSeen)
+        {
+            engine::Log::Info("skipping resolution since we've seen it");
+            continue;
+        }
+        texts.push_back(named(size.width, size.height));
+        _resolutions.push_back(size);
+    }
+    engine::Log::Info("# resolutions found: " + std::to_string(_resolutions.size()));
+    dropdown->OnValueChanged().Clear();
+    dropdown->ClearOptions();
+    dropdown->AddOptions(texts);
+    const std::string current = named(screen.Width(), screen.Height());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+    {
+        if (texts[i] == current)
+        {
+            dropdown->SetValueWithoutNotify(i);
+        }
+    }
+    dropdown->OnValueChanged().Subscribe([](std::size_t)
+                                         { Sounds::PlaySound(Sounds::BUTTON_CLICK); });
+    if (engine::Button* confirm = ConfirmResolutionButton())
+    {
+        if (engine::TextLabel* label = FrontendLook::LabelOf(*confirm))
+        {
+            FrontendLook::FitText(*label, Upper(StringResource::Misc::OK), SMALL_BUTTON_FONT_SIZE);
+        }
+    }
+    const engine::Handle<SettingsDialog> self(this);
+    Rebind(ConfirmResolutionButton(),
+           [self]
+           {
+               SettingsDialog* live = self.Get();
+               const engine::Dropdown* list =
+                   live != nullptr ? live->ResolutionDropdown() : nullptr;
+               if (list == nullptr || list->Value() >= live->_resolutions.size() ||
+                   !EngineHost::IsInstalled())
+               {
+                   return;
+               }
+               Sounds::PlaySound(Sounds::BUTTON_CLICK);
+               const engine::Resolution size = live->_resolutions[list->Value()];
+               FrontendScreens::ChooseResolution(size.width, size.height,
+                                                 EngineHost::Get().GetScreen().IsFullScreen());
+           });
+}
+
+void SettingsDialog::BindRunInBackground()
+{
+    if (engine::SceneObject* row = _runInBackgroundRow.Get())
+    {
+        row->SetActive(!MiscUtil::IsMobile());
+        engine::SceneObject* text = row->FindChild("RunInBackgroundText");
+        if (auto* label = text != nullptr ? text->GetComponent<engine::TextLabel>() : nullptr)
+        {
+            FrontendLook::FitText(*label, StringResource::Settings::RUN_IN_BACKGROUND,
+                                  ROW_FONT_SIZE);
+        }
+    }
+    BindToggle(RunInBackgroundToggle(),
+               EngineHost::IsInstalled() && EngineHost::Get().IsRunInBackground(),
+               [](bool on)
+               {
+                   if (EngineHost::IsInstalled())
+                   {
+                       EngineHost::Get().SetRunInBackground(on);
+                   }
+                   if (SaveData* live = Profile())
+                   {
+                       live->RunInBackground = on;
+                   }
+               });
+}
+
+void SettingsDialog::BindSyncAchievements()
+{
+    engine::Button* button = SyncAchievementsButton();
+    if (button == nullptr)
+    {
+        return;
+    }
+    if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
+    {
+        FrontendLook::FitText(*label, StringResource::Settings::SyncAchievements,
+                              SMALL_BUTTON_FONT_SIZE);
+    }
+    // A data tool like the others: it answers only while they are on.
+    button->OnClick().Clear();
+    if (!FrontendScreens::AreDeveloperToolsOn())
+    {
+        return;
+    }
+    button->OnClick().Subscribe(
+        []
+        {
+            DebounceHelper::Dedupe("syncAchievements",
+                                   []
+                                   {
+                                       Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                       const SaveData* save = Profile();
+                                       if (save == nullptr)
+                                       {
+                                           return;
+                                       }
+                                       // A copy: reporting writes into the same map.
+                                       const auto progress = save->AchievementProgress;
+                                       for (const auto& [id, value] : progress)
+                                       {
+                                           CurrentPlatform::ReportAchievement(id, true);
+                                       }
+                                       Notice(StringResource::Settings::AchievementsSynced);
+                                   });
+        });
 }
 
 void SettingsDialog::BindDeveloperTools()
@@ -983,6 +1227,11 @@ SettingsDialog& SettingsDialog::Show()
     engine::SceneObject& object = Object();
     object.SetActive(true);
     Sounds::PlaySound(Sounds::SETTINGS_OPEN);
+    // The ambiences step back and the mix goes to the battle's while the game stands still.
+    _duckAmbience = Sounds::LoopSound(Sounds::DUCK_AMBIENCES_SNAPSHOT);
+    AudioHost::Get().Start(_duckAmbience);
+    _wasCombatSnapshotOn = IsCombatSnapshotOn();
+    CombatSnapshot::Start();
     _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
     OkCancelBottomBar* bar = OkCancelBottomBar::Create({},
                                                        []
@@ -1042,6 +1291,14 @@ void SettingsDialog::OnDismiss()
     {
         EngineHost::Get().GetTime().SetTimeScale(1.0);
     }
+    AudioHost::Get().Stop(_duckAmbience, engine::StopMode::Immediate);
+    AudioHost::Get().Release(_duckAmbience);
+    _duckAmbience = {};
+    // A battle's mix stays as the battle had it; anywhere else it ends with the dialog.
+    if (!_wasCombatSnapshotOn)
+    {
+        CombatSnapshot::Stop();
+    }
     ScreenChrome::Dismiss(_shade, _bar);
     _isOpen = false;
     if (_open.Get() == this)
@@ -1061,6 +1318,8 @@ void SettingsDialog::OnDismiss()
 
 void SettingsDialog::Quit()
 {
+    CombatSnapshot::Stop();
+    _wasCombatSnapshotOn = false;
     Sounds::PlayVelkinVo(Sounds::Velkin::VO_QUIT_TO_MAIN_MENU);
     Sounds::PlaySound(Sounds::BUTTON_CLICK);
     const engine::Handle<SettingsDialog> self(this);

@@ -4,7 +4,10 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -78,6 +81,17 @@ public:
     void ChooseLanguage(std::size_t index);
     engine::Button* ConfirmLanguageButton() const { return _confirmLanguage.Get(); }
     engine::Button* UserNameButton() const { return _userName.Get(); }
+    // The window's size, on the desktop: the display's sizes, one per width, and the button that
+    // applies the chosen one (keeping full screen as it is) and keeps it for the next start.
+    engine::Dropdown* ResolutionDropdown() const { return _resolutionDropdown.Get(); }
+    engine::Button* ConfirmResolutionButton() const { return _confirmResolution.Get(); }
+    const std::vector<engine::Resolution>& OfferedResolutions() const { return _resolutions; }
+    // Whether the game goes on while its window is not in front, on the desktop.
+    engine::Toggle* RunInBackgroundToggle() const { return _runInBackgroundToggle.Get(); }
+    // The snapshot that quietens the ambiences while the dialog is open; none when closed.
+    engine::EventInstance DuckAmbience() const { return _duckAmbience; }
+    // Hands every achievement of the profile to the platform again, a data tool.
+    engine::Button* SyncAchievementsButton() const { return _syncAchievements.Get(); }
     // The cloud sync switch.
     engine::Toggle* CloudSyncToggle() const { return _cloudToggle.Get(); }
     // The data tools, present only with the developer tools preference on.
@@ -130,6 +144,9 @@ private:
     void BindPortraitSection();
     void SyncPortraitLine();
     void BindDeleteData();
+    void BindResolutions();
+    void BindRunInBackground();
+    void BindSyncAchievements();
 
     engine::Handle<engine::TextLabel> _title;
     engine::Handle<engine::TextLabel> _timer;
@@ -161,6 +178,17 @@ private:
     engine::Handle<engine::SceneObject> _portraitPadlock;
     engine::Handle<engine::Button> _unlockPortraitButton;
     engine::Handle<engine::Button> _unlockEveryHeroButton;
+    engine::Handle<engine::SceneObject> _resolutionWidget;
+    engine::Handle<engine::Dropdown> _resolutionDropdown;
+    engine::Handle<engine::Button> _confirmResolution;
+    std::vector<engine::Resolution> _resolutions;
+    engine::Handle<engine::SceneObject> _runInBackgroundRow;
+    engine::Handle<engine::Toggle> _runInBackgroundToggle;
+    engine::Handle<engine::Button> _syncAchievements;
+    // Quietens the ambiences while the dialog is open.
+    engine::EventInstance _duckAmbience;
+    // Whether a battle had its mix on before the dialog opened.
+    bool _wasCombatSnapshotOn = false;
     engine::Handle<ShadeView> _shade;
     engine::Handle<OkCancelBottomBar> _bar;
     Section _visible = Section::Audio;

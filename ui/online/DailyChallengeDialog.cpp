@@ -34,6 +34,7 @@
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/online/OnlineDialogParts.h"
 
 #include <algorithm>
@@ -460,6 +461,11 @@ std::vector<DailyScoreRow*> DailyChallengeDialog::Rows() const
 
 void DailyChallengeDialog::Begin()
 {
+    // The day's run takes over from the menu, whose column goes as for any other run.
+    if (MainMenuButtons* column = MainMenuButtons::Instance())
+    {
+        column->Dismiss();
+    }
     if (StartTodaysChallenge)
     {
         StartTodaysChallenge();

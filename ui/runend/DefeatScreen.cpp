@@ -1,24 +1,32 @@
 #include "ui/runend/DefeatScreen.h"
 
+#include "audio/AudioHost.h"
 #include "audio/GameOverWind.h"
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
 #include "core/CoroutineHandler.h"
+#include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/WaitForCoroutineTask.h"
+#include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -26,6 +34,8 @@
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
+#include "narration/Tutorial.h"
+#include "narration/tutorial/Tutorials.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -59,6 +69,8 @@ namespace
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 constexpr engine::Vec2 PANEL_SIZE{1300.0f, 760.0f};
+// The meter sound's parameter, 0 to 1 over a fill.
+constexpr const char* EXP_METER_PARAMETER = "expMeterFilling";
 constexpr double FIRST_PAUSE_SECONDS = 0.3;
 constexpr double EMBLEM_SECONDS = 0.6;
 constexpr double BANNER_PAUSE_SECONDS = 1.0;
@@ -282,6 +294,14 @@ engine::Routine DefeatScreen::ShowRoutine()
     const int score = _metaState != nullptr ? ScoreUtil::GetTotalScore(*_metaState) : 0;
     if (bar != nullptr)
     {
+        _startedToken = (bar->XpBarAnimatedStarted.Subscribe(
+            [self](float seconds)
+            {
+                if (DefeatScreen* live = self.Get())
+                {
+                    live->OnXpBarAnimatedStarted(seconds);
+                }
+            }));
         _completedToken = (bar->XpBarAnimationCompleted.Subscribe(
             [self]
             {
@@ -332,14 +352,53 @@ void DefeatScreen::OnXpBarFilled()
     if (_showUnlockedRewardTasks.empty())
     {
         Sounds::PlayVelkinVo(Sounds::Velkin::VO_LEVEL_UP);
-        // TODO: the Reward tip goes first here once the tips that begin outside a dungeon exist.
+        // The first unlocked tile of the award is explained before it is shown.
+        _showUnlockedRewardTasks.push_back(
+            std::make_shared<ContinueTutorialTask>(Tutorials::Reward()));
     }
     _showUnlockedRewardTasks.push_back(ShowUnlockedTile(reward));
     SyncReward(_numXpBarCompletions);
 }
 
+void DefeatScreen::OnXpBarAnimatedStarted(float seconds)
+{
+    if (HeroUtil::IsMaxLevel(_heroClass))
+    {
+        return;
+    }
+    StopFillSound();
+    // The meter's sound rises with the fill, over the fill's own time.
+    _fillSound = Sounds::LoopSound(Sounds::EXP_METER_FILLS);
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.SetParameter(_fillSound, EXP_METER_PARAMETER, 0.0f);
+    audio.Start(_fillSound);
+    _fillRoutine = CoroutineHandler::Instance().StartRoutine(
+        [](engine::EventInstance sound, float length) -> engine::Routine
+        {
+            for (double elapsed = 0.0; elapsed < length;)
+            {
+                AudioHost::Get().SetParameter(sound, EXP_METER_PARAMETER,
+                                              static_cast<float>(elapsed / length));
+                co_await engine::NextFrame{};
+                elapsed += EngineHost::IsInstalled()
+                               ? EngineHost::Get().GetTime().UnscaledDeltaTime()
+                               : static_cast<double>(length);
+            }
+        }(_fillSound, seconds));
+}
+
+void DefeatScreen::StopFillSound()
+{
+    _fillRoutine.Stop();
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.Stop(_fillSound, engine::StopMode::Immediate);
+    audio.Release(_fillSound);
+    _fillSound = {};
+}
+
 void DefeatScreen::OnXpBarAnimationCompleted()
 {
+    StopFillSound();
     std::vector<std::shared_ptr<Task>> tasks = std::move(_showUnlockedRewardTasks);
     _showUnlockedRewardTasks.clear();
     for (const std::shared_ptr<Task>& task : tasks)
@@ -392,7 +451,9 @@ void DefeatScreen::Unsubscribe()
         bar->XpBarFilled.Unsubscribe(_filledToken);
         bar->XpBarAnimationCompleted.Unsubscribe(_completedToken);
         bar->LevelTextSyncRequested.Unsubscribe(_levelToken);
+        bar->XpBarAnimatedStarted.Unsubscribe(_startedToken);
     }
+    _startedToken = {};
     _filledToken = {};
     _completedToken = {};
     _levelToken = {};
@@ -407,6 +468,7 @@ void DefeatScreen::Dismiss()
     }
     _isDismissed = true;
     Unsubscribe();
+    StopFillSound();
     ScreenChrome::DismissAndTurnOff(Object(), _shade, _okBar);
     GameOverWind::Stop();
 
@@ -507,6 +569,23 @@ NewPrestigeLevelDialog* NewPrestigeLevelDialog::Create(HeroClass heroClass, int 
     {
         medal->SetText(std::to_string(record.Level));
     }
+    // The level's badge of the hero pack; the plain medal stays where it is missing.
+    if (engine::Image* face = dialog->_medalFace.Get())
+    {
+        const engine::Sprite* badge = nullptr;
+        try
+        {
+            badge = AssetManager::Instance()
+                        .Asset(Assets::HeroAssetsLoader.BUNDLE_KEY())
+                        .FindSprite(record.BadgeSprite);
+        }
+        catch (const std::exception&)
+        {
+            badge = nullptr;
+        }
+        face->SetSprite(badge);
+        face->SetColor(badge != nullptr ? engine::Color::White() : ArtPalette::BRASS);
+    }
     dialog->_isFinished = false;
     return dialog;
 }
@@ -518,10 +597,25 @@ engine::SceneObject& NewPrestigeLevelDialog::BuildTemplate(engine::SceneManager&
     engine::SceneObject& root = ScreenRoot(scenes, DungeonPrefabAssets::NewPrestigeLevelDialog,
                                            size, ArtPalette::PARCHMENT);
     auto& dialog = root.AddComponent<NewPrestigeLevelDialog>();
+    dialog._group = &root.AddComponent<engine::CanvasGroup>();
     dialog._title = &Label(scenes, root, "NewUnlockTitle", {940.0f, 110.0f}, {0.0f, 235.0f}, 48.0f,
                            ArtPalette::INK, true);
+    // The glow behind the badge, lit once the card has popped in.
+    engine::SceneObject& glow = scenes.CreateObject("Glow", root);
+    auto& glowImage = glow.AddComponent<engine::Image>();
+    glowImage.SetSprite(ChromeTemplates::CoreSprite("glow"));
+    glowImage.SetColor(ArtPalette::GOLD.WithAlpha(0.8f));
+    glowImage.GetRectTransform().SetSizeDelta({300.0f, 300.0f});
+    glowImage.GetRectTransform().SetAnchoredPosition({0.0f, 90.0f});
+    glowImage.SetRaycastTarget(false);
+    glow.SetActive(false);
+    dialog._glow = &glow;
     engine::Image& medal =
         Panel(scenes, root, "Medal", {150.0f, 150.0f}, {0.0f, 90.0f}, ArtPalette::BRASS);
+    if (engine::SceneObject* face = medal.Object().FindChild("Face"))
+    {
+        dialog._medalFace = face->GetComponent<engine::Image>();
+    }
     dialog._medalLevel =
         &Label(scenes, medal.Object(), "Level", {140.0f, 140.0f}, {}, 72.0f, ArtPalette::INK);
     dialog._unlockLevel = &Label(scenes, root, "UnlockLevel", {900.0f, 80.0f}, {0.0f, -50.0f},
@@ -538,8 +632,18 @@ NewPrestigeLevelDialog& NewPrestigeLevelDialog::Show()
     Sounds::PlaySound(Sounds::SHOW_TUTORIAL_ELEMENT);
     _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
     object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    if (engine::SceneObject* glow = _glow.Get())
+    {
+        glow->SetActive(false);
+    }
+    if (engine::CanvasGroup* group = _group.Get())
+    {
+        group->SetAlpha(0.0f);
+        engine::FadeTo(tweens, *group, 1.0f, POP_SECONDS).SetIgnoreTimeScale();
+    }
     const engine::Handle<NewPrestigeLevelDialog> self(this);
-    engine::ScaleTo(Scenes().GetEngine().GetTweens(), object, 1.0f, POP_SECONDS)
+    engine::ScaleTo(tweens, object, 1.0f, POP_SECONDS)
         .SetIgnoreTimeScale()
         .OnComplete(
             [self]
@@ -548,6 +652,10 @@ NewPrestigeLevelDialog& NewPrestigeLevelDialog::Show()
                 if (live == nullptr || live->_isFinished)
                 {
                     return;
+                }
+                if (engine::SceneObject* glow = live->_glow.Get())
+                {
+                    glow->SetActive(true);
                 }
                 OkCancelBottomBar* bar = OkCancelBottomBar::Create(
                     {}, [] { UiStackManager::Pop(MAIN); }, nullptr);
@@ -579,6 +687,11 @@ void NewPrestigeLevelDialog::Dismiss()
     ScreenChrome::Dismiss(_shade, _bottomBar);
     Sounds::PlaySound(Sounds::DISMISS_TUTORIAL_ELEMENT);
     const engine::Handle<NewPrestigeLevelDialog> self(this);
+    if (engine::CanvasGroup* group = _group.Get())
+    {
+        engine::FadeTo(Scenes().GetEngine().GetTweens(), *group, 0.0f, POP_SECONDS)
+            .SetIgnoreTimeScale();
+    }
     engine::ScaleTo(Scenes().GetEngine().GetTweens(), Object(), 0.0f, POP_SECONDS)
         .SetIgnoreTimeScale()
         .OnComplete(

@@ -5,6 +5,7 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "engine/audio/AudioTypes.h"
 #include "profile/HeroClass.h"
 
 #include <memory>
@@ -12,6 +13,7 @@
 
 namespace engine
 {
+class CanvasGroup;
 class Image;
 class SceneManager;
 class SceneObject;
@@ -53,6 +55,8 @@ public:
 private:
     engine::Routine ShowRoutine();
     void OnXpBarFilled();
+    void OnXpBarAnimatedStarted(float seconds);
+    void StopFillSound();
     void OnXpBarAnimationCompleted();
     void SetupAndShowBottomBar();
     void SyncReward(int addLevels);
@@ -68,6 +72,10 @@ private:
     engine::EventToken _filledToken;
     engine::EventToken _completedToken;
     engine::EventToken _levelToken;
+    engine::EventToken _startedToken;
+    // The meter's sound while the bar fills, and the routine raising its pitch.
+    engine::EventInstance _fillSound;
+    engine::RoutineHandle _fillRoutine;
 
     engine::Handle<engine::TextGraphic> _header;
     engine::Handle<engine::SceneObject> _winEagle;
@@ -107,6 +115,9 @@ private:
     engine::Handle<engine::TextGraphic> _unlockLevel;
     engine::Handle<engine::TextGraphic> _description;
     engine::Handle<engine::TextGraphic> _medalLevel;
+    engine::Handle<engine::Image> _medalFace;
+    engine::Handle<engine::SceneObject> _glow;
+    engine::Handle<engine::CanvasGroup> _group;
     engine::Handle<OkCancelBottomBar> _bottomBar;
     engine::Handle<ShadeView> _shade;
     bool _isFinished = false;

@@ -1,18 +1,22 @@
 #include "ui/runend/RunSummaryScreens.h"
 
 #include "audio/Sounds.h"
+#include "content/HeroFactory.h"
 #include "core/DebounceHelper.h"
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
+#include "model/Hero.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/OnlineDialogs.h"
@@ -33,6 +37,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -55,8 +60,7 @@ constexpr engine::Vec2 HISTORY_SIZE{1500.0f, 960.0f};
 constexpr engine::Vec2 ROW_SIZE{1700.0f, 52.0f};
 constexpr float ROW_STEP = 46.0f;
 
-// The mark of a hero: a round badge in the hero's colour with its initial; the history and the
-// summary draw it rather than a portrait picture.
+// The colour of a hero's badge where its portrait is missing.
 engine::Color HeroColour(HeroClass heroClass)
 {
     switch (heroClass)
@@ -110,6 +114,30 @@ void ClearChildren(engine::SceneObject* parent)
     }
 }
 
+const engine::Sprite* SpriteIn(std::string_view pack, const std::string& name)
+{
+    if (name.empty())
+    {
+        return nullptr;
+    }
+    try
+    {
+        return AssetManager::Instance().Asset(pack).FindSprite(name);
+    }
+    catch (const std::exception&)
+    {
+        return nullptr;
+    }
+}
+
+// The hero's own portrait of the hero pack; none when the pack or the picture is missing.
+const engine::Sprite* PortraitOf(HeroClass heroClass)
+{
+    const std::unique_ptr<Hero> hero = HeroFactory::CreateHero(heroClass);
+    return hero != nullptr ? SpriteIn(Assets::HeroAssetsLoader.BUNDLE_KEY(), hero->PortraitSprite)
+                           : nullptr;
+}
+
 void Chip(engine::SceneObject& parent, const std::string& text, engine::Vec2 position,
           engine::Color colour)
 {
@@ -118,6 +146,30 @@ void Chip(engine::SceneObject& parent, const std::string& text, engine::Vec2 pos
     HeroWidgets::Label(scenes, face.Object(), "Name", {CHIP_SIZE.x - 16.0f, CHIP_SIZE.y - 8.0f}, {},
                        24.0f, ArtPalette::INK, true)
         .SetText(text);
+}
+
+// The hero's portrait on its badge, framed in the hero's colour; the badge in that colour alone
+// where the portrait is missing.
+void ShowPortrait(engine::SceneObject* badge, HeroClass heroClass)
+{
+    if (badge == nullptr)
+    {
+        return;
+    }
+    const engine::Color colour = HeroColour(heroClass);
+    if (auto* rim = badge->GetComponent<engine::Image>())
+    {
+        rim->SetColor(colour);
+    }
+    engine::SceneObject* faceObject = badge->FindChild("Face");
+    auto* face = faceObject != nullptr ? faceObject->GetComponent<engine::Image>() : nullptr;
+    if (face == nullptr)
+    {
+        return;
+    }
+    const engine::Sprite* portrait = PortraitOf(heroClass);
+    face->SetSprite(portrait);
+    face->SetColor(portrait != nullptr ? engine::Color::White() : colour);
 }
 
 void CollectLabels(const engine::SceneObject& object, std::vector<engine::TextGraphic*>& labels)
@@ -197,10 +249,7 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
     }
     if (engine::SceneObject* hero = screen->Object().FindChild("HeroCardContainer"))
     {
-        if (auto* badge = hero->GetComponent<engine::Image>())
-        {
-            badge->SetColor(HeroColour(runDetail.HeroClass));
-        }
+        ShowPortrait(hero, runDetail.HeroClass);
     }
 
     engine::SceneObject* perks = screen->PerkContainer();
@@ -411,7 +460,7 @@ engine::SceneObject& RunDetailRow::BuildTemplate(engine::SceneManager& scenes)
                            {-ROW_SIZE.x / 2.0f + 16.0f, 0.0f}, ArtPalette::GOLD)
                          .Object();
     row._portrait =
-        &Panel(scenes, root, "HeroPortrait", {36.0f, 36.0f}, {-760.0f, 0.0f}, ArtPalette::STEEL)
+        &Panel(scenes, root, "HeroPortrait", {44.0f, 44.0f}, {-760.0f, 0.0f}, ArtPalette::STEEL)
              .Object();
     row._victory = &Label(scenes, root, "VictoryText", {250.0f, 48.0f}, {-590.0f, 0.0f}, 32.0f,
                           ArtPalette::BONE);
@@ -430,10 +479,7 @@ void RunDetailRow::Sync()
 {
     if (engine::SceneObject* portrait = _portrait.Get())
     {
-        if (auto* badge = portrait->GetComponent<engine::Image>())
-        {
-            badge->SetColor(HeroColour(Data.HeroClass));
-        }
+        ShowPortrait(portrait, Data.HeroClass);
         const float scale = IsSelected ? 1.3f : 1.0f;
         portrait->GetTransform().SetLocalScale({scale, scale, 1.0f});
     }
