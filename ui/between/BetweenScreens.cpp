@@ -10,6 +10,7 @@
 #include "presenters/DeckBoxPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/MintBoxView.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
@@ -150,6 +151,10 @@ void BetweenScreens::Register(engine::AssetCatalog& catalog)
         Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::TREASURE_SCENE,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return TreasureScene::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::MINT_BOX,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return MintBoxView::BuildTemplate(scenes); });
     const std::string_view traits = Assets::TraitAssetLoader.BUNDLE_KEY();
     catalog.AddTemplate(
         traits, TraitAssets::TraitRow,
