@@ -95,9 +95,8 @@ engine::SceneObject& MintBoxView::BuildTemplate(engine::SceneManager& scenes)
 
 MintBoxView* MintBoxView::Create()
 {
-    MintBoxView* box =
-        ChromeTemplates::Take<MintBoxView>(Assets::CoreUiAssets, CoreUiAssetsLoader::MINT_BOX,
-                                           "treasure chest");
+    MintBoxView* box = ChromeTemplates::Take<MintBoxView>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::MINT_BOX, "treasure chest");
     if (box == nullptr)
     {
         return nullptr;
