@@ -74,8 +74,7 @@ void BuildTab(engine::SceneManager& scenes, engine::SceneObject& root, engine::V
     engine::Image& stone =
         Sheet(scenes, tab.Object(), "Gem", "gem", {gemSize, gemSize}, engine::Color::White());
     stone.Object().GetTransform().SetLocalPosition({-size.x * 0.25f, 0.0f, 0.0f});
-    engine::TextLabel& price =
-        Digits(scenes, tab.Object(), {size.x * 0.62f, size.y}, fontSize);
+    engine::TextLabel& price = Digits(scenes, tab.Object(), {size.x * 0.62f, size.y}, fontSize);
     price.Object().GetTransform().SetLocalPosition({size.x * 0.16f, 0.0f, 0.0f});
     if (content != nullptr)
     {

@@ -31,8 +31,8 @@ public:
 
     // A bubble of the "shop-price-bubble" template; none, with the error logged, without it.
     static ShopPriceBubble* Create(std::shared_ptr<Tile> item, engine::Vec3 adjustment, bool flip);
-    static ShopPriceBubble* Create(engine::SceneObject& parent, int price,
-                                   engine::Vec3 adjustment, bool flip);
+    static ShopPriceBubble* Create(engine::SceneObject& parent, int price, engine::Vec3 adjustment,
+                                   bool flip);
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 
     void Sync();
