@@ -1,5 +1,6 @@
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -30,7 +31,9 @@
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/map/JourneyMapView.h"
+#include "ui/shop/DeckBox.h"
 
 #include <chrono>
 #include <functional>
@@ -319,8 +322,24 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     RewardsOverviewView& overview = *RewardsOverviewView::Current();
     EXPECT_EQ(overview.TreasureTitle->Text(), "CHOOSE A TILE");
     EXPECT_EQ(overview.PerkTitle->Text(), "CHOOSE A PERK");
-    Frames(20);
+    // Beside the rewards the next dungeon's monsters; pointing at a widget lifts it.
+    ASSERT_NE(overview.Preview(), nullptr);
+    EXPECT_FALSE(overview.Preview()->Badges().empty());
+    Frames(30);
+    PointAt(*overview.TreasureWidget);
+    ASSERT_TRUE(
+        PumpUntil([&] { return overview.TreasureWidget->GetTransform().LocalScale().x > 1.05f; }));
     ASSERT_NE(Shot("8-overview"), nullptr);
+    // The bar's deck button opens the deck over the overview, and Escape brings it back.
+    ASSERT_NE(overview.Bar(), nullptr);
+    ASSERT_NE(overview.Bar()->CancelButton(), nullptr);
+    Click(overview.Bar()->CancelButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return DeckBox::Current() != nullptr; }));
+    Frames(20);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil(
+        [&] { return UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == &overview; }));
+    Frames(40);
     Click(*overview.TreasureWidget);
 
     ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() != nullptr; }));
@@ -369,6 +388,24 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     EXPECT_EQ(HeldPerks(), perksBefore + 1);
     Idle();
     ASSERT_NE(Shot("10-bar"), nullptr);
+    // A tap on a monster of the preview opens its notes over the bar; Escape puts them away.
+    NextDungeonPreviewView& preview = *NextDungeonPreviewView::Current();
+    ASSERT_FALSE(preview.MonsterObjects().empty());
+    ASSERT_NE(preview.MonsterObjects().front(), nullptr);
+    Click(*preview.MonsterObjects().front());
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return dynamic_cast<VelkinsNotes*>(
+                       UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL)) != nullptr;
+        }))
+        << "the monster's notes open";
+    Frames(30);
+    ASSERT_NE(Shot("10b-monster-notes"), nullptr);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil(
+        [&] { return UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == &preview; }));
+    Idle();
     PauseLikeAPlayer();
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
     // Go leads to the journey map: the confirm key ends the walk, and again sets out.
