@@ -1,3 +1,5 @@
+#include "ui/between/BottomBars.h"
+
 #include "content/Campaign.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
@@ -8,7 +10,6 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/SourcePacks.h"
-#include "ui/between/BottomBars.h"
 #include "ui/chrome/GameScene.h"
 
 #include <gtest/gtest.h>

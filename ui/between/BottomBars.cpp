@@ -113,15 +113,14 @@ void DialogBottomBar::OnPointerClick(const engine::PointerEventData& /*event*/)
 
 engine::SceneObject& AcceptCancelButtonGroupView::BuildTemplate(engine::SceneManager& scenes)
 {
-    engine::SceneObject& root =
-        scenes.CreateObject(CoreUiAssetsLoader::ACCEPT_CANCEL_BUTTON_GROUP);
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::ACCEPT_CANCEL_BUTTON_GROUP);
     root.AddComponent<engine::RectTransform>();
     auto& group = root.AddComponent<AcceptCancelButtonGroupView>();
     engine::SceneObject& cancelRoot = scenes.CreateObject("CancelButtonRoot", root);
     cancelRoot.AddComponent<engine::RectTransform>();
     cancelRoot.GetTransform().SetLocalPosition({-BUTTON_GAP / 2.0f, 0.0f, 0.0f});
-    group.CancelButton = ChromeTemplates::AddButton(scenes, cancelRoot,
-                                                    ChromeTemplates::ButtonWord::Cancel, {});
+    group.CancelButton =
+        ChromeTemplates::AddButton(scenes, cancelRoot, ChromeTemplates::ButtonWord::Cancel, {});
     group.CancelButtonRoot = cancelRoot;
     engine::SceneObject& acceptRoot = scenes.CreateObject("AcceptButtonRoot", root);
     acceptRoot.AddComponent<engine::RectTransform>();
