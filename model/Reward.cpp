@@ -126,6 +126,10 @@ void LocationTreasure::Closed(const std::vector<std::shared_ptr<Tile>>& contents
         }
         OnFinish();
     }
+    else if (slot == BetweenDungeonScreens::NOTHING_TAKEN)
+    {
+        OnFinish();
+    }
     RunOnce(_whenDone);
 }
 

@@ -56,8 +56,12 @@ public:
 
     // Shows the overview over the rewards; the model stays alive until its onCompleted has run.
     virtual void ShowRewardsOverview(RewardsOverviewModel& overview) = 0;
+    // What the treasure box reports when OK closed it before any card was chosen: the treasure
+    // is taken, with no card.
+    static constexpr int NOTHING_TAKEN = -2;
+
     // Opens the treasure box with its cards (one at least). closed runs with the slot of the card
-    // taken, or -1 when the player put the box back; only its first report counts.
+    // taken, -1 when the player put the box back, or NOTHING_TAKEN; only its first report counts.
     virtual void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
                               const std::function<void(int)>& closed) = 0;
     // Shows the preview and puts it on the "main" screen stack.

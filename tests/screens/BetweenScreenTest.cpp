@@ -1,5 +1,9 @@
+#include "audio/Sounds.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
@@ -16,22 +20,28 @@
 #include "presenters/DungeonCompletePanel.h"
 #include "rules/HeroUtil.h"
 #include "tasks/ShowDungeonCompleteTask.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/WindowFixture.h"
 #include "text/TextCase.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/MintBoxView.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/map/JourneyMapView.h"
+#include "ui/shop/DeckBox.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace game::testing
 {
@@ -75,7 +85,20 @@ TEST_F(BetweenScreenTest, TheVictoryPanelShowsTheDungeonsGemsAndItsOkConfirmsOnc
     EXPECT_EQ(panel->VictoryTitle->Text(), "VICTORY");
     EXPECT_EQ(panel->UnusedItemBonusAmount->Text(), "+15");
     EXPECT_EQ(panel->PlusDeckSizeAmount->Text(), "+2");
-    Frames(20);
+    // The body drops in from far above with its eagle still; OK does nothing before it lands.
+    ASSERT_NE(panel->Notes.Get(), nullptr);
+    ASSERT_NE(panel->Eagle.Get(), nullptr);
+    EXPECT_FALSE(panel->IsEntranceDone());
+    EXPECT_GT(panel->Notes->GetTransform().LocalPosition().y, DungeonCompleteView::NOTES_FINAL_Y);
+    EXPECT_EQ(panel->Eagle->GetAnimationState()->TimeScale(), 0.0f);
+    Key("Return");
+    Frame();
+    EXPECT_EQ(confirmations, 0) << "a confirm key while the body falls is ignored";
+    ASSERT_TRUE(PumpUntil([&] { return panel->IsEntranceDone(); }));
+    EXPECT_FLOAT_EQ(panel->Notes->GetTransform().LocalPosition().y,
+                    DungeonCompleteView::NOTES_FINAL_Y);
+    EXPECT_EQ(panel->Eagle->GetAnimationState()->TimeScale(), 1.0f) << "the eagle plays";
+    Frames(40);
     ASSERT_NE(Shot("0-victory"), nullptr);
     EXPECT_EQ(confirmations, 0);
 
@@ -139,48 +162,113 @@ TEST_F(BetweenScreenTest, APerkChoiceIsMadeByClickingARowAndPressingOk)
     ASSERT_NE(Shot("3-taken"), nullptr);
 }
 
-TEST_F(BetweenScreenTest, ATreasureShowsItsFirstCardSelectedAndOkTakesTheCardClicked)
+// The chest by pointer and keys, with the sound each step posts: it falls, opens by itself and
+// shows its first card without choosing it; pointing at a card chooses it, the arrows move the
+// choice, OK takes the card chosen, and OK with nothing chosen takes the treasure without one.
+TEST_F(BetweenScreenTest, ATreasureFallsOpensAndTakesOnlyTheCardChosen)
 {
-    // Put back by Escape: nothing is added and the treasure stays to be opened again.
     const std::size_t before = DeckSize();
+    const auto opened = [] {
+        return TreasureScene::Current() != nullptr &&
+               TreasureScene::Current()->IsAnimationCompleted();
+    };
+    const auto closed = [] { return TreasureScene::Current() == nullptr; };
+    // The pointer rests beside the chest: a card that falls under it would be chosen.
+    const WindowPoint aside{20, 400};
+    PointAt(aside);
+
+    // Escape while the chest still opens is ignored; once it is open it puts the box back.
     LocationTreasure putBack(1);
     putBack.Resolve();
     ASSERT_NE(TreasureScene::Current(), nullptr);
-    Frames(20);
     Key("Escape");
-    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil(opened));
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil(closed));
     EXPECT_FALSE(putBack.IsCompleted);
+    EXPECT_EQ(DeckSize(), before);
+
+    // OK before anything is chosen: the treasure is taken, with no card.
+    LocationTreasure empty(2);
+    PointAt(aside);
+    empty.Resolve();
+    ASSERT_TRUE(PumpUntil(opened));
+    EXPECT_EQ(TreasureScene::Current()->SelectedSlot(), -1);
+    Key("Return");
+    ASSERT_TRUE(PumpUntil(closed));
+    EXPECT_TRUE(empty.IsCompleted);
     EXPECT_EQ(DeckSize(), before);
 
     LocationTreasure treasure;
     const auto offered = treasure.GenerateRewards();
     ASSERT_EQ(offered.size(), 3u);
-    treasure.Resolve();
-    TreasureScene* scene = TreasureScene::Current();
-    ASSERT_NE(scene, nullptr) << "the box is up";
-    EXPECT_EQ(scene->SelectedSlot(), 0) << "the first card is selected as the box shows it";
-    EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[0]->Name));
-    Frames(30);
-    const auto shown = Shot("4-treasure");
-    ASSERT_NE(shown, nullptr);
-
-    ASSERT_NE(scene->CardObject(1), nullptr);
-    Click(*scene->Panes[1]);
-    ASSERT_TRUE(PumpUntil([&] { return scene->SelectedSlot() == 1; }));
-    EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[1]->Name));
-    EXPECT_EQ(DeckSize(), before) << "a click only selects";
-    const auto selected = Shot("5-second-card");
-    ASSERT_NE(selected, nullptr);
-    EXPECT_GT(Difference(*shown, *selected, BoxOf(scene->Object())), 0)
-        << "the frame and the texts follow the selection";
-
-    ASSERT_NE(scene->Bar(), nullptr);
-    Click(scene->Bar()->OkButton()->Object(), 2);
-    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() == nullptr; }));
+    TreasureScene* scene = nullptr;
+    std::unique_ptr<Screenshot> shown;
+    struct Step
+    {
+        std::string sound;
+        std::string what;
+        std::function<void()> act;
+        std::function<bool()> done;
+    };
+    const std::vector<Step> steps = {
+        {Sounds::MINT_BOX_FALL, "the chest falls in",
+         [&]
+         {
+             PointAt(aside);
+             treasure.Resolve();
+             scene = TreasureScene::Current();
+         },
+         [&] { return scene != nullptr && scene->Box() != nullptr; }},
+        {Sounds::MINT_BOX_OPEN, "the chest opens by itself", [] {},
+         [&] { return scene->IsAnimationCompleted() && scene->Box()->IsOpened; }},
+        {Sounds::MINT_BOX_TAP, "pointing at a card chooses it",
+         [&]
+         {
+             EXPECT_EQ(scene->SelectedSlot(), -1) << "nothing is chosen as the box opens";
+             EXPECT_EQ(scene->ShownSlot(), 0);
+             EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[0]->Name));
+             EXPECT_EQ(scene->Box()->TileCanvasSortingOrder(),
+                       MintBoxView::TILE_CANVAS_SORT_ORDER_OPENED);
+             Frames(20);
+             shown = Shot("4-treasure");
+             PointAt(*scene->CardHit(1));
+         },
+         [&] { return scene->SelectedSlot() == 1; }},
+        {Sounds::MINT_BOX_CLOSE, "OK shuts the chest",
+         [&]
+         {
+             EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[1]->Name));
+             EXPECT_TRUE(scene->FlavorText->Object().IsActiveSelf()) << "pointing shows flavour";
+             EXPECT_EQ(DeckSize(), before) << "pointing only chooses";
+             Frames(20);
+             const auto selected = Shot("5-second-card");
+             ASSERT_NE(shown, nullptr);
+             ASSERT_NE(selected, nullptr);
+             EXPECT_GT(Difference(*shown, *selected, BoxOf(scene->Object())), 0)
+                 << "the pulse and the texts follow the choice";
+             Key("Right");
+             ASSERT_TRUE(PumpUntil([&] { return scene->SelectedSlot() == 2; }));
+             Key("Right");
+             Frames(3);
+             EXPECT_EQ(scene->SelectedSlot(), 2) << "the right arrow stops at the last card";
+             Click(scene->Bar()->OkButton()->Object(), 2);
+         },
+         [&] { return scene->Box() == nullptr || !scene->Box()->IsOpened || closed(); }},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        SoundProbe probe({step.sound});
+        step.act();
+        ASSERT_TRUE(PumpUntil([&] { return step.done() && probe.Sounded(step.sound); }))
+            << step.sound << " is posted when " << step.what;
+    }
+    ASSERT_TRUE(PumpUntil(closed));
     Idle();
     EXPECT_TRUE(treasure.IsCompleted);
     ASSERT_EQ(DeckSize(), before + 1) << "a double click on OK takes one card";
-    EXPECT_EQ(CurrentRun::Meta()->HeroDeck.CardsReadOnly().back()->Id, offered[1]->Id);
+    EXPECT_EQ(CurrentRun::Meta()->HeroDeck.CardsReadOnly().back()->Id, offered[2]->Id);
     ASSERT_NE(Shot("6-card-taken"), nullptr);
 }
 
@@ -226,22 +314,40 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     Timeline::Instance().QueueAction(std::make_shared<ShowDungeonCompleteTask>());
 
     ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current() != nullptr; }));
-    Frames(20);
+    ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current()->IsEntranceDone(); }));
+    Frames(30);
     Click(DungeonCompleteView::Current()->Bar()->OkButton()->Object());
 
     ASSERT_TRUE(PumpUntil([] { return RewardsOverviewView::Current() != nullptr; }));
     RewardsOverviewView& overview = *RewardsOverviewView::Current();
     EXPECT_EQ(overview.TreasureTitle->Text(), "CHOOSE A TILE");
     EXPECT_EQ(overview.PerkTitle->Text(), "CHOOSE A PERK");
-    Frames(20);
+    // Beside the rewards the next dungeon's monsters; pointing at a widget lifts it.
+    ASSERT_NE(overview.Preview(), nullptr);
+    EXPECT_FALSE(overview.Preview()->Badges().empty());
+    Frames(30);
+    PointAt(*overview.TreasureWidget);
+    ASSERT_TRUE(
+        PumpUntil([&] { return overview.TreasureWidget->GetTransform().LocalScale().x > 1.05f; }));
     ASSERT_NE(Shot("8-overview"), nullptr);
+    // The bar's deck button opens the deck over the overview, and Escape brings it back.
+    ASSERT_NE(overview.Bar(), nullptr);
+    ASSERT_NE(overview.Bar()->CancelButton(), nullptr);
+    Click(overview.Bar()->CancelButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return DeckBox::Current() != nullptr; }));
+    Frames(20);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil(
+        [&] { return UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == &overview; }));
+    Frames(40);
     Click(*overview.TreasureWidget);
 
     ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() != nullptr; }));
     TreasureScene& box = *TreasureScene::Current();
+    ASSERT_TRUE(PumpUntil([&] { return box.IsAnimationCompleted(); }));
     Frames(20);
     ASSERT_NE(Shot("8b-box"), nullptr);
-    Click(*box.Panes[2]);
+    Click(*box.CardHit(2));
     ASSERT_TRUE(PumpUntil([&] { return box.SelectedSlot() == 2; }));
     PauseLikeAPlayer();
     Click(box.Bar()->OkButton()->Object());
@@ -282,6 +388,24 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     EXPECT_EQ(HeldPerks(), perksBefore + 1);
     Idle();
     ASSERT_NE(Shot("10-bar"), nullptr);
+    // A tap on a monster of the preview opens its notes over the bar; Escape puts them away.
+    NextDungeonPreviewView& preview = *NextDungeonPreviewView::Current();
+    ASSERT_FALSE(preview.MonsterObjects().empty());
+    ASSERT_NE(preview.MonsterObjects().front(), nullptr);
+    Click(*preview.MonsterObjects().front());
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return dynamic_cast<VelkinsNotes*>(
+                       UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL)) != nullptr;
+        }))
+        << "the monster's notes open";
+    Frames(30);
+    ASSERT_NE(Shot("10b-monster-notes"), nullptr);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil(
+        [&] { return UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == &preview; }));
+    Idle();
     PauseLikeAPlayer();
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
     // Go leads to the journey map: the confirm key ends the walk, and again sets out.

@@ -2,6 +2,7 @@
 #include "core/View.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -16,6 +17,9 @@
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/shop/ShopBox.h"
+#include "ui/shop/ShopPrice.h"
+#include "ui/views/PrimaryAttributeRenderer.h"
+#include "ui/views/TileView.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -85,6 +89,11 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     ASSERT_NE(shop->CardViews()[0], nullptr);
     const int droppingAt = Where(*shop->CardViews()[0]).y;
     ASSERT_NE(Shot("2a-crate-dropping"), nullptr);
+    // The price bubbles wait for the crate to settle, and the bar for the bubbles.
+    EXPECT_EQ(shop->Bubble(0), nullptr);
+    EXPECT_EQ(shop->BottomBar(), nullptr);
+    ASSERT_NE(GemCounterView::Instance(), nullptr) << "the gems show at the top";
+    EXPECT_EQ(GemCounterView::Instance()->Value->Text(), "100");
     ASSERT_TRUE(PumpUntil([shop] { return shop->BottomBar() != nullptr; }));
     Idle();
     const auto open = Shot("2-shop");
@@ -92,6 +101,20 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     const auto views = shop->CardViews();
     EXPECT_LT(droppingAt, Where(*views[0]).y) << "the crate came down";
     ASSERT_EQ(views.size(), static_cast<std::size_t>(ShopViewModel::STOCK_SIZE));
+    for (int slot = 0; slot < ShopViewModel::STOCK_SIZE; ++slot)
+    {
+        SCOPED_TRACE(slot);
+        const std::shared_ptr<Tile> card = meta.CurrentShopViewModel->Items[slot];
+        ShopPriceBubble* bubble = shop->Bubble(slot);
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->Object().IsActiveInHierarchy());
+        EXPECT_EQ(bubble->Price(), ShopUtil::CostForTile(*card));
+        EXPECT_EQ(bubble->ItemPrice->Text(), std::to_string(ShopUtil::CostForTile(*card)));
+        EXPECT_EQ(bubble->IsFlipped, slot >= ShopBox::SLOTS_PER_ROW) << "the bottom row's hang";
+        ASSERT_NE(views[slot], nullptr);
+        EXPECT_NE(views[slot]->GetComponent<PrimaryAttributeRenderer>(), nullptr)
+            << "each card wears its big number";
+    }
     for (const engine::SceneObject* view : views)
     {
         ASSERT_NE(view, nullptr);
@@ -122,6 +145,8 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     Click(buy->BuyBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return UiStackManager::Peek(MAIN) == ShopBox::Current(); }));
     EXPECT_EQ(meta.Gems(), 100 - price);
+    EXPECT_EQ(GemCounterView::Instance()->Value->Text(), std::to_string(100 - price))
+        << "the counter follows the purchase";
     EXPECT_TRUE(DeckHolds(bought));
     EXPECT_EQ(meta.CurrentShopViewModel->Items[2], nullptr);
     Idle();
@@ -135,6 +160,16 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     Click(shop->BottomBar()->DeckButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return DeckBox::Current() != nullptr; }));
     DeckBox* deck = DeckBox::Current();
+    // The box takes its size at once and fills with one card a frame; every card shows its own
+    // tile, the one bought here too.
+    EXPECT_TRUE(deck->IsRendering());
+    ASSERT_TRUE(PumpUntil([deck] { return !deck->IsRendering(); }));
+    for (const auto& card : deck->Cards())
+    {
+        const TileView* view = DeckBox::OwnView(*card);
+        ASSERT_NE(view, nullptr) << card->Id;
+        EXPECT_TRUE(view->Object().IsActiveInHierarchy()) << card->Id;
+    }
     Idle();
     const auto box = Shot("5-deck-box");
     ASSERT_NE(box, nullptr);
@@ -156,6 +191,13 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     const auto inspected = Shot("6-deck-card");
     ASSERT_NE(inspected, nullptr);
     ASSERT_NE(deck->InspectionBar()->CancelButton(), nullptr);
+    const auto* trashPrice =
+        deck->InspectionBar()->CancelButton()->Object().GetComponent<ShopPriceBehavior>();
+    ASSERT_NE(trashPrice, nullptr);
+    ASSERT_NE(trashPrice->Bubble(), nullptr);
+    EXPECT_EQ(trashPrice->Bubble()->ItemPrice->Text(),
+              std::to_string(ShopUtil::BASE_GEMS_FROM_TRASH))
+        << "the trash button says what trashing gives";
     Click(deck->InspectionBar()->CancelButton()->Object());
     ASSERT_TRUE(PumpUntil(
         [] { return dynamic_cast<AreYouSureDialog*>(UiStackManager::Peek(MAIN)) != nullptr; }));
@@ -182,6 +224,7 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return ShopBox::Current() == nullptr; }));
     EXPECT_EQ(closed, 1);
+    EXPECT_EQ(GemCounterView::Instance(), nullptr) << "the gems leave with the shop";
     EXPECT_TRUE(shop->Object().IsActiveSelf());
     Frames(15);
     ASSERT_NE(Shot("9-crate-falling"), nullptr);

@@ -110,7 +110,7 @@ private:
     std::optional<TempDataFolder> _folder;
 };
 
-TEST_F(ShopSlidesTest, TheCrateDropsInTheTitleClimbsOutAndTheBarComesOnceItLands)
+TEST_F(ShopSlidesTest, TheCrateDropsInTheTitleClimbsOutAndThePricesAndThenTheBarFollow)
 {
     ShopBox* shop = ShopBox::Open([] {});
     ASSERT_NE(shop, nullptr);
@@ -120,9 +120,14 @@ TEST_F(ShopSlidesTest, TheCrateDropsInTheTitleClimbsOutAndTheBarComesOnceItLands
     EXPECT_EQ(shop->BottomBar(), nullptr) << "the bar waits for the crate";
     Run(ShopBox::DROP_SECONDS + 0.05, 1.0 / 60.0);
     EXPECT_FLOAT_EQ(CrateY(*shop), rest);
-    EXPECT_NE(shop->BottomBar(), nullptr);
     // The title sits in the crate a moment, then rises to its place above it.
     EXPECT_LT(TitleY(*shop), 100.0f);
+    // The prices wait a while longer in game time, and the bar comes with them.
+    EXPECT_EQ(shop->Bubble(0), nullptr);
+    EXPECT_EQ(shop->BottomBar(), nullptr);
+    Run(ShopBox::BUBBLE_WAIT_SECONDS - ShopBox::DROP_SECONDS, 1.0 / 60.0);
+    EXPECT_NE(shop->Bubble(0), nullptr);
+    EXPECT_NE(shop->BottomBar(), nullptr);
     Run(1.0, 1.0 / 60.0);
     EXPECT_FALSE(shop->IsMoving());
     EXPECT_GT(TitleY(*shop), 500.0f);

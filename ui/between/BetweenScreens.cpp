@@ -9,7 +9,9 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DeckBoxPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
+#include "ui/between/BottomBars.h"
 #include "ui/between/DungeonCompleteView.h"
+#include "ui/between/MintBoxView.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
@@ -150,6 +152,26 @@ void BetweenScreens::Register(engine::AssetCatalog& catalog)
         Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::TREASURE_SCENE,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return TreasureScene::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::MINT_BOX,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return MintBoxView::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::DIALOG_BOTTOM_BAR,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return DialogBottomBar::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::ACCEPT_CANCEL_BUTTON_GROUP,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return AcceptCancelButtonGroupView::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::OK_BOTTOM_BAR,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return OkBottomBarView::BuildTemplate(scenes); });
+    catalog.AddTemplate(
+        Assets::MapAssetLoader.BUNDLE_KEY(), MapAssets::ContinueBottomBarView,
+        [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
+        { return ContinueBottomBarView::BuildTemplate(scenes); });
     const std::string_view traits = Assets::TraitAssetLoader.BUNDLE_KEY();
     catalog.AddTemplate(
         traits, TraitAssets::TraitRow,

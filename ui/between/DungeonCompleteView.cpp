@@ -4,11 +4,17 @@
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -22,6 +28,7 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/rigs/FigureRigs.h"
 
 #include <string>
 
@@ -34,8 +41,12 @@ using engine::SceneManager;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr engine::Color GOLD{0.95f, 0.77f, 0.30f, 1.0f};
-constexpr engine::Color LEAF{0.36f, 0.55f, 0.25f, 1.0f};
+constexpr const char* EAGLE_RIG = "win-eagle";
+constexpr const char* EAGLE_ANIMATION = "animation";
+constexpr float EAGLE_SCALE = 0.8f;
+constexpr float NOTES_Y = DungeonCompleteView::NOTES_FINAL_Y;
+// The panel's root sits this high, so that its body settles where the screen's centre is free.
+constexpr float ROOT_Y = 60.0f - DungeonCompleteView::NOTES_FINAL_Y;
 
 using between::Part;
 
@@ -81,14 +92,17 @@ SceneObject& DungeonCompleteView::BuildTemplate(SceneManager& scenes)
     SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::DUNGEON_COMPLETE);
     root.AddComponent<engine::RectTransform>().SetSize({900.0f, 700.0f});
     auto& view = root.AddComponent<DungeonCompleteView>();
-    Paint(root, ArtPalette::PARCHMENT).SetSprite(ChromeTemplates::CoreSprite("parchment"));
-    // Our emblem over the title: a gold medal between two green leaves.
-    Paint(Part(scenes, root, "leaf-left", {120.0f, 50.0f}, {-110.0f, 250.0f}), LEAF);
-    Paint(Part(scenes, root, "leaf-right", {120.0f, 50.0f}, {110.0f, 250.0f}), LEAF);
-    Paint(Part(scenes, root, "medal", {110.0f, 110.0f}, {0.0f, 250.0f}), GOLD);
+    // The body that drops in: the parchment with the eagle over the title and the rows.
+    SceneObject& notes = Part(scenes, root, "Notes", {900.0f, 700.0f}, {0.0f, NOTES_Y});
+    view.Notes = notes;
+    Paint(notes, ArtPalette::PARCHMENT).SetSprite(ChromeTemplates::CoreSprite("parchment"));
+    SceneObject& eagle = Part(scenes, notes, "Eagle", {320.0f, 200.0f}, {0.0f, 255.0f});
+    eagle.GetTransform().SetLocalScale({EAGLE_SCALE, EAGLE_SCALE, 1.0f});
+    FigureRigs::AttachFigure(eagle, EAGLE_RIG).SetRaycastTarget(false);
+    view.Eagle = eagle.GetComponent<engine::SkeletonGraphic>();
     const auto left = engine::HorizontalAlignment::Left;
     const auto right = engine::HorizontalAlignment::Right;
-    view.VictoryTitle = Label(scenes, root, "title", {860.0f, 120.0f}, {0.0f, 130.0f}, 84.0f,
+    view.VictoryTitle = Label(scenes, notes, "title", {860.0f, 120.0f}, {0.0f, 130.0f}, 84.0f,
                               engine::HorizontalAlignment::Center);
     // Each row's words may take two lines (the unused-tile bonus does in several languages).
     const float rows[] = {10.0f, -100.0f, -210.0f};
@@ -98,17 +112,17 @@ SceneObject& DungeonCompleteView::BuildTemplate(SceneManager& scenes)
     constexpr float AMOUNT_X = 310.0f;
     constexpr float WORDS_FONT = 38.0f;
     constexpr float AMOUNT_FONT = 48.0f;
-    view.RewardLabel = Label(scenes, root, "reward", WORDS, {WORDS_X, rows[0]}, WORDS_FONT, left);
+    view.RewardLabel = Label(scenes, notes, "reward", WORDS, {WORDS_X, rows[0]}, WORDS_FONT, left);
     view.RewardAmount =
-        Label(scenes, root, "reward-amount", AMOUNT, {AMOUNT_X, rows[0]}, AMOUNT_FONT, right);
+        Label(scenes, notes, "reward-amount", AMOUNT, {AMOUNT_X, rows[0]}, AMOUNT_FONT, right);
     view.UnusedItemBonusLabel =
-        Label(scenes, root, "bonus", WORDS, {WORDS_X, rows[1]}, WORDS_FONT, left);
+        Label(scenes, notes, "bonus", WORDS, {WORDS_X, rows[1]}, WORDS_FONT, left);
     view.UnusedItemBonusAmount =
-        Label(scenes, root, "bonus-amount", AMOUNT, {AMOUNT_X, rows[1]}, AMOUNT_FONT, right);
+        Label(scenes, notes, "bonus-amount", AMOUNT, {AMOUNT_X, rows[1]}, AMOUNT_FONT, right);
     view.MaxDeckSizeLabel =
-        Label(scenes, root, "deck", WORDS, {WORDS_X, rows[2]}, WORDS_FONT, left);
+        Label(scenes, notes, "deck", WORDS, {WORDS_X, rows[2]}, WORDS_FONT, left);
     view.PlusDeckSizeAmount =
-        Label(scenes, root, "deck-amount", AMOUNT, {AMOUNT_X, rows[2]}, AMOUNT_FONT, right);
+        Label(scenes, notes, "deck-amount", AMOUNT, {AMOUNT_X, rows[2]}, AMOUNT_FONT, right);
     return root;
 }
 
@@ -163,13 +177,64 @@ DungeonCompleteView& DungeonCompleteView::Show(std::function<void()> confirmed)
         return *this;
     }
     _isOpen = true;
+    _isEntranceDone = false;
     _current = this;
     _confirmed = std::move(confirmed);
     SceneObject& object = Object();
-    between::PlaceOnCanvas(object, 60.0f);
+    between::PlaceOnCanvas(object, ROOT_Y);
     _shade = ShadeView::ShowBehind(object, [this] { Confirm(); });
     OkCancelBottomBar* bar = OkCancelBottomBar::Create({}, nullptr, [this] { Confirm(); });
     if (bar != nullptr)
+    {
+        bar->Object().SetName("DungeonCompletionView-bar");
+        bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
+    _bar = bar;
+    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
+    StartRoutine(StartShow(engine::Handle<DungeonCompleteView>(this)));
+    return *this;
+}
+
+engine::Routine DungeonCompleteView::StartShow(engine::Handle<DungeonCompleteView> panel)
+{
+    DungeonCompleteView* live = panel.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    // The eagle holds its first frame while the body drops.
+    if (engine::SkeletonGraphic* eagle = live->Eagle.Get())
+    {
+        if (engine::AnimationState* state = eagle->GetAnimationState())
+        {
+            state->ClearTrack(0);
+            state->SetAnimation(0, EAGLE_ANIMATION, false);
+            state->SetTimeScale(0.0f);
+        }
+    }
+    live->ShowBarNow(false);
+    SceneObject* notes = live->Notes.Get();
+    if (notes != nullptr)
+    {
+        notes->GetTransform().SetLocalPosition({0.0f, DROP_HEIGHT, 0.0f});
+        const engine::TweenHandle drop =
+            engine::LocalMoveYTo(notes->Manager().GetEngine().GetTweens(), *notes, NOTES_FINAL_Y,
+                                 DROP_SECONDS)
+                .SetEase(engine::Ease::OutQuart);
+        co_await drop;
+    }
+    if ((live = panel.Get()) == nullptr || !live->_isOpen)
+    {
+        co_return;
+    }
+    if (engine::SkeletonGraphic* eagle = live->Eagle.Get())
+    {
+        if (engine::AnimationState* state = eagle->GetAnimationState())
+        {
+            state->SetTimeScale(1.0f);
+        }
+    }
+    if (OkCancelBottomBar* bar = live->Bar())
     {
         bar->Show();
         if (engine::Button* cancel = bar->CancelButton())
@@ -177,9 +242,13 @@ DungeonCompleteView& DungeonCompleteView::Show(std::function<void()> confirmed)
             cancel->Object().SetActive(false);
         }
     }
-    _bar = bar;
-    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
-    return *this;
+    live->ShowBarNow(true);
+    live->_isEntranceDone = true;
+}
+
+void DungeonCompleteView::ShowBarNow(bool isShown)
+{
+    between::ShowBar(_bar.Get(), isShown);
 }
 
 void DungeonCompleteView::Confirm()
@@ -187,7 +256,9 @@ void DungeonCompleteView::Confirm()
     DebounceHelper::Dedupe(DEBOUNCE_KEY,
                            [this]
                            {
-                               if (!_isOpen)
+                               // Until the body has landed OK does nothing: closing is what
+                               // leads on to the rewards.
+                               if (!_isOpen || !_isEntranceDone)
                                {
                                    return;
                                }
@@ -220,7 +291,7 @@ void DungeonCompleteView::Dismiss()
 
 void DungeonCompleteView::OnGainFocus()
 {
-    between::ShowBar(_bar.Get(), true);
+    between::ShowBar(_bar.Get(), _isEntranceDone);
 }
 
 void DungeonCompleteView::OnLoseFocus()

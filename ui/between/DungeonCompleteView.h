@@ -3,6 +3,7 @@
 #include "core/StackableUi.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 
 #include <functional>
 
@@ -10,6 +11,7 @@ namespace engine
 {
 class SceneManager;
 class SceneObject;
+class SkeletonGraphic;
 class TextLabel;
 } // namespace engine
 
@@ -21,11 +23,16 @@ class ShadeView;
 
 // The victory panel after a cleared dungeon: the title, the gems for the dungeon, the bonus for
 // the tiles left unused and the growth of the deck's maximum, over a shade, with one OK button.
-// OK (or a confirm key, or a click on the shade) confirms once and closes the panel.
+// The body drops in from above, and once it has landed the eagle over the title comes to life
+// and the OK button shows. OK (or a confirm key, or a click on the shade) then confirms once
+// and closes the panel; pressed while the body is still falling it does nothing.
 class DungeonCompleteView final : public engine::Component, public StackableUi
 {
 public:
     static constexpr const char* DEBOUNCE_KEY = "DungeonCompletionView";
+    static constexpr float DROP_HEIGHT = 3000.0f;
+    static constexpr float NOTES_FINAL_Y = -175.0f;
+    static constexpr double DROP_SECONDS = 0.3;
 
     static DungeonCompleteView* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
@@ -38,6 +45,8 @@ public:
     void Confirm();
     void Dismiss();
     OkCancelBottomBar* Bar() const;
+    // The body has landed: the eagle plays and OK closes the panel.
+    bool IsEntranceDone() const { return _isEntranceDone; }
 
     void OnDismiss() override { Dismiss(); }
     void OnGainFocus() override;
@@ -47,6 +56,8 @@ public:
     engine::SceneObject* GetGameObject() override { return &Object(); }
     void OnKeyPress(engine::KeyCode keyCode) override;
 
+    engine::Handle<engine::SceneObject> Notes;
+    engine::Handle<engine::SkeletonGraphic> Eagle;
     engine::Handle<engine::TextLabel> VictoryTitle;
     engine::Handle<engine::TextLabel> RewardLabel;
     engine::Handle<engine::TextLabel> RewardAmount;
@@ -56,11 +67,15 @@ public:
     engine::Handle<engine::TextLabel> PlusDeckSizeAmount;
 
 private:
+    static engine::Routine StartShow(engine::Handle<DungeonCompleteView> panel);
+    void ShowBarNow(bool isShown);
+
     static inline engine::Handle<DungeonCompleteView> _current;
     std::function<void()> _confirmed;
     engine::Handle<ShadeView> _shade;
     engine::Handle<OkCancelBottomBar> _bar;
     bool _isOpen = false;
+    bool _isEntranceDone = false;
 };
 
 } // namespace game

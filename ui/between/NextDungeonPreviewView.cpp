@@ -3,13 +3,18 @@
 #include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
+#include "core/View.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/SubDungeon.h"
@@ -19,6 +24,7 @@
 #include "ui/between/BetweenLayout.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -142,6 +148,11 @@ void NextDungeonPreviewView::BuildGrid()
                         MONSTER_SPACING;
         object.GetTransform().SetLocalPosition({x, 0.0f, 0.0f});
         object.GetTransform().SetLocalScale({MONSTER_SCALE, MONSTER_SCALE, 1.0f});
+        // A tap on a monster opens its notes.
+        if (object.GetComponent<ShowMonsterInfoOnTap>() == nullptr)
+        {
+            object.AddComponent<ShowMonsterInfoOnTap>();
+        }
         if (Grid.Get() != nullptr)
         {
             SceneObject& badge = scenes.CreateObject("quantity", *Grid.Get());
@@ -196,8 +207,50 @@ NextDungeonPreviewView& NextDungeonPreviewView::Show()
         label->SetText(StringResource::Shop::COMING_UP_NEXT);
     }
     BuildGrid();
+    // The panel grows in once its grid is built.
+    const float scale = between::SettledScale();
+    object.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    engine::Tweens& tweens = object.Manager().GetEngine().GetTweens();
+    tweens.Kill(object);
+    engine::ScaleTo(tweens, object, engine::Vec3{scale, scale, 1.0f}, SCALE_IN_SECONDS)
+        .SetEase(engine::Ease::OutBack);
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
     return *this;
+}
+
+NextDungeonPreviewView& NextDungeonPreviewView::ShowInside(SceneObject& parent)
+{
+    if (_isOpen)
+    {
+        return *this;
+    }
+    _isOpen = true;
+    SceneObject& object = Object();
+    object.SetParent(&parent, false);
+    object.GetTransform().SetLocalPosition({});
+    object.SetActive(true);
+    if (auto* label = ComingUpLabel.Get())
+    {
+        label->SetText(StringResource::Shop::COMING_UP_NEXT);
+    }
+    BuildGrid();
+    object.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    engine::Tweens& tweens = object.Manager().GetEngine().GetTweens();
+    tweens.Kill(object);
+    engine::ScaleTo(tweens, object, engine::Vec3::One(), SCALE_IN_SECONDS)
+        .SetEase(engine::Ease::OutBack);
+    return *this;
+}
+
+std::vector<SceneObject*> NextDungeonPreviewView::MonsterObjects() const
+{
+    std::vector<SceneObject*> objects;
+    for (const auto& monster : _monsters)
+    {
+        View* view = monster != nullptr ? monster->GetView() : nullptr;
+        objects.push_back(view != nullptr ? &view->Object() : nullptr);
+    }
+    return objects;
 }
 
 void NextDungeonPreviewView::Release()

@@ -28,6 +28,7 @@ class NextDungeonPreviewView final : public engine::Component, public StackableU
 public:
     static constexpr float MONSTER_SCALE = 0.45f;
     static constexpr float MONSTER_SPACING = 140.0f;
+    static constexpr double SCALE_IN_SECONDS = 0.3;
 
     static NextDungeonPreviewView* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
@@ -36,6 +37,11 @@ public:
     NextDungeonPreviewView& Show();
     // Lets go of the monster views and turns the panel off.
     void Release();
+    // The same panel inside another screen (the rewards overview): not on the screen stack,
+    // and not the preview the bar's Go lets go of.
+    NextDungeonPreviewView& ShowInside(engine::SceneObject& parent);
+    // The view of each kind of monster shown, in the grid's order.
+    std::vector<engine::SceneObject*> MonsterObjects() const;
 
     // The badges in grid order, "x" and the count.
     std::vector<std::string> Badges() const;

@@ -2,13 +2,21 @@
 
 #include "audio/Sounds.h"
 #include "content/TraitPack.h"
+#include "core/DebounceHelper.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DailyChallenge.h"
+#include "model/GameState.h"
 #include "model/Reward.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
@@ -17,11 +25,15 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/between/BetweenLayout.h"
+#include "ui/between/NextDungeonPreviewView.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/PerkViews.h"
+#include "ui/shop/DeckBox.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -36,8 +48,17 @@ using engine::SceneManager;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr float WIDGET_WIDTH = 1000.0f;
+constexpr float WIDGET_WIDTH = 860.0f;
 constexpr float WIDGET_HEIGHT = 300.0f;
+// The widgets stand left of the centre, the next dungeon's monsters right of it.
+constexpr float WIDGETS_X = -430.0f;
+constexpr float PREVIEW_X = 600.0f;
+constexpr float PREVIEW_SCALE = 0.75f;
+constexpr float HOVER_SCALE = 1.1f;
+constexpr double HOVER_SECONDS = 0.15;
+constexpr double SCALE_IN_SECONDS = 0.25;
+constexpr double SCALE_IN_DELAY_SECONDS = 0.1;
+constexpr const char* DECK_DEDUPE_KEY = "ShowDeck";
 
 using between::Part;
 
@@ -89,6 +110,14 @@ SceneObject& RewardsOverviewView::BuildTemplate(SceneManager& scenes)
     view.TreasureWidget =
         Widget(scenes, root, "treasure", 170.0f, view.TreasureTitle, view.TileContainer);
     view.PerkWidget = Widget(scenes, root, "perks", -170.0f, view.PerkTitle, view.PerkContainer);
+    for (engine::Handle<SceneObject>* widget : {&view.TreasureWidget, &view.PerkWidget})
+    {
+        widget->Get()->GetTransform().SetLocalPosition(
+            {WIDGETS_X, widget->Get()->GetTransform().LocalPosition().y, 0.0f});
+    }
+    SceneObject& anchor = Part(scenes, root, "next-dungeon", {700.0f, 600.0f}, {PREVIEW_X, 0.0f});
+    anchor.GetTransform().SetLocalScale({PREVIEW_SCALE, PREVIEW_SCALE, 1.0f});
+    view.PreviewAnchor = anchor;
     return root;
 }
 
@@ -145,13 +174,102 @@ RewardsOverviewView& RewardsOverviewView::Show(RewardsOverviewModel& model)
     };
     click(TreasureWidget, [this] { _model->ResolveNextTreasure(); });
     click(PerkWidget, [this] { _model->ResolveNextPerks(); });
+    // Pointing at a widget lifts it a little, with the chest's tap.
+    for (engine::Handle<SceneObject>* widget : {&TreasureWidget, &PerkWidget})
+    {
+        auto* monitor = widget->Get() != nullptr
+                            ? widget->Get()->GetComponent<ClickMonitorBehavior>()
+                            : nullptr;
+        if (monitor == nullptr)
+        {
+            continue;
+        }
+        monitor->MouseOver.Clear();
+        monitor->MouseOut.Clear();
+        monitor->MouseOver.Subscribe(
+            [](const std::string&, SceneObject& hovered)
+            {
+                Sounds::PlaySound(Sounds::MINT_BOX_TAP);
+                engine::Tweens& tweens = hovered.Manager().GetEngine().GetTweens();
+                tweens.Kill(hovered);
+                engine::ScaleTo(tweens, hovered, engine::Vec3{HOVER_SCALE, HOVER_SCALE, 1.0f},
+                                HOVER_SECONDS);
+            });
+        monitor->MouseOut.Subscribe(
+            [](SceneObject& left)
+            {
+                engine::Tweens& tweens = left.Manager().GetEngine().GetTweens();
+                tweens.Kill(left);
+                engine::ScaleTo(tweens, left, engine::Vec3::One(), HOVER_SECONDS);
+            });
+    }
     SceneObject& object = Object();
     between::PlaceOnCanvas(object, 40.0f);
     _shade = ShadeView::ShowBehind(object, nullptr);
+    // The next dungeon's monsters beside the rewards.
+    if (NextDungeonPreviewView* preview = NextDungeonPreviewView::Create())
+    {
+        _preview = preview;
+        preview->ShowInside(PreviewAnchor.Get() != nullptr ? *PreviewAnchor.Get() : object);
+    }
+    // The bar's one button opens the deck, unless the run may not look at it.
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create(
+        CoreUiAssetsLoader::OkOrDeckBar, [this] { ShowDeck(); }, nullptr);
+    if (bar != nullptr)
+    {
+        bar->Show();
+        if (engine::Button* ok = bar->OkButton())
+        {
+            ok->Object().SetActive(false);
+        }
+        const GameState* meta = CurrentRun::Meta();
+        const DailyChallenge* modifier = meta != nullptr ? meta->CustomModifiers.get() : nullptr;
+        if (engine::Button* deck = bar->CancelButton())
+        {
+            deck->Object().SetActive(modifier == nullptr || modifier->IsDeckViewable);
+        }
+    }
+    _okOrDeckBar = bar;
+    // The overview grows in after a breath.
+    const float scale = between::SettledScale();
+    object.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    engine::Tweens& tweens = object.Manager().GetEngine().GetTweens();
+    tweens.Kill(object);
+    engine::ScaleTo(tweens, object, engine::Vec3{scale, scale, 1.0f}, SCALE_IN_SECONDS)
+        .SetDelay(SCALE_IN_DELAY_SECONDS);
     SettingsBar::Show();
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
     Sync();
     return *this;
+}
+
+void RewardsOverviewView::ShowDeck()
+{
+    const engine::Handle<RewardsOverviewView> self(this);
+    DebounceHelper::Dedupe(DECK_DEDUPE_KEY,
+                           [self]
+                           {
+                               RewardsOverviewView* live = self.Get();
+                               if (live == nullptr || !live->_isOpen ||
+                                   UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) != live)
+                               {
+                                   return;
+                               }
+                               Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                               // The box pushes itself over the overview, which hides meanwhile
+                               // and comes back when the box is popped.
+                               DeckBox::OpenHeroDeck({});
+                           });
+}
+
+OkCancelBottomBar* RewardsOverviewView::Bar() const
+{
+    return _okOrDeckBar.Get();
+}
+
+NextDungeonPreviewView* RewardsOverviewView::Preview() const
+{
+    return _preview.Get();
 }
 
 void RewardsOverviewView::ClearPreviews()
@@ -247,7 +365,12 @@ void RewardsOverviewView::Dismiss()
     }
     _isOpen = false;
     ClearPreviews();
-    ScreenChrome::Dismiss(_shade);
+    if (NextDungeonPreviewView* preview = _preview.Get())
+    {
+        preview->Release();
+    }
+    _preview = nullptr;
+    ScreenChrome::Dismiss(_shade, _okOrDeckBar);
     if (_model != nullptr)
     {
         _model->onReturned = nullptr;
@@ -265,7 +388,9 @@ void RewardsOverviewView::OnGainFocus()
     {
         shade->Object().SetActive(true);
     }
+    between::ShowBar(_okOrDeckBar.Get(), true);
     Sync();
+    KeywordHelper::Dismiss(nullptr, true);
     SettingsBar::Show();
 }
 
@@ -279,6 +404,7 @@ void RewardsOverviewView::OnLoseFocus()
     {
         shade->Object().SetActive(false);
     }
+    between::ShowBar(_okOrDeckBar.Get(), false);
 }
 
 } // namespace game

@@ -17,6 +17,8 @@ class TextLabel;
 namespace game
 {
 
+class NextDungeonPreviewView;
+class OkCancelBottomBar;
 class RewardsOverviewModel;
 class ShadeView;
 class Tile;
@@ -40,6 +42,12 @@ public:
 
     RewardsOverviewView& Show(RewardsOverviewModel& model);
     void Sync();
+    // The hero deck in the deck box over the overview; a second press within a second is
+    // dropped.
+    void ShowDeck();
+    OkCancelBottomBar* Bar() const;
+    // The next dungeon's monsters inside the overview.
+    NextDungeonPreviewView* Preview() const;
     void Dismiss();
 
     void OnDismiss() override { Dismiss(); }
@@ -56,6 +64,7 @@ public:
     engine::Handle<engine::TextLabel> PerkTitle;
     engine::Handle<engine::SceneObject> TileContainer;
     engine::Handle<engine::SceneObject> PerkContainer;
+    engine::Handle<engine::SceneObject> PreviewAnchor;
 
 private:
     void ClearPreviews();
@@ -67,6 +76,8 @@ private:
     std::vector<std::shared_ptr<Trait>> _previewPerks;
     std::vector<engine::Handle<engine::SceneObject>> _stickers;
     engine::Handle<ShadeView> _shade;
+    engine::Handle<OkCancelBottomBar> _okOrDeckBar;
+    engine::Handle<NextDungeonPreviewView> _preview;
     bool _isOpen = false;
 };
 

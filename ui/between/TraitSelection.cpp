@@ -3,7 +3,9 @@
 #include "audio/Sounds.h"
 #include "content/TraitPack.h"
 #include "core/DebounceHelper.h"
+#include "core/DelayedAction.h"
 #include "core/KeyboardManager.h"
+#include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
@@ -29,6 +31,7 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/PerkViews.h"
 
@@ -301,7 +304,11 @@ void TraitSelectionScreen::RenderRows()
                 {0.0f, top - static_cast<float>(i) * (TraitSelectionRow::HEIGHT + ROW_GAP)});
         }
         const int index = static_cast<int>(_rows.size());
-        row->Clicked = [this, index](TraitSelectionRow&) { SelectIndex(index); };
+        row->Clicked = [this, index](TraitSelectionRow&)
+        {
+            SelectIndex(index);
+            ShowKeywordTips(index);
+        };
         _rows.push_back(row);
     }
     for (std::size_t i = 0; i < _rows.size(); ++i)
@@ -383,6 +390,35 @@ void TraitSelectionScreen::SelectIndex(int index)
     }
 }
 
+void TraitSelectionScreen::ShowKeywordTips(int index)
+{
+    SceneObject& self = Object();
+    KeywordHelper::Dismiss(&self, false);
+    if (MiscUtil::IsMobile())
+    {
+        return;
+    }
+    // The tips of the perk's keywords follow the click after a breath.
+    const engine::Handle<TraitSelectionScreen> handle(this);
+    DelayedAction(
+        [handle, index]
+        {
+            TraitSelectionScreen* live = handle.Get();
+            if (live == nullptr || !live->_isOpen || live->_selectedIndex != index ||
+                index >= static_cast<int>(live->_rows.size()))
+            {
+                return;
+            }
+            if (engine::RichTextLabel* description =
+                    live->_rows[static_cast<std::size_t>(index)]->Description.Get())
+            {
+                KeywordHelper::Show(*description, &live->Object(), false);
+            }
+        },
+        static_cast<float>(KEYWORD_DELAY_SECONDS))
+        .Start(true);
+}
+
 void TraitSelectionScreen::Continue()
 {
     if (!_isOpen || _isTaken || _selectedIndex < 0 ||
@@ -445,6 +481,7 @@ void TraitSelectionScreen::Dismiss()
     _isOpen = false;
     ScreenChrome::Dismiss(_shade, _bar);
     TitleBannerPresenter::Get().Dismiss();
+    KeywordHelper::Dismiss(&Object(), false);
     for (TraitSelectionRow* row : _rows)
     {
         row->Recycle();

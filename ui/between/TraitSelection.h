@@ -72,6 +72,7 @@ class TraitSelectionScreen final : public engine::Component, public StackableUi
 {
 public:
     static constexpr float ROW_GAP = 12.0f;
+    static constexpr double KEYWORD_DELAY_SECONDS = 0.1;
 
     // The screen over the run's current offer; taken runs once a perk has been taken (and once
     // for an empty offer, which can never offer anything), closed once the player put the
@@ -84,6 +85,8 @@ public:
 
     TraitSelectionScreen& Show();
     void SelectIndex(int index);
+    // The keyword tips of the clicked row's perk, shortly after the click.
+    void ShowKeywordTips(int index);
     // Takes the selected perk: the hero gets a copy, the screen closes, taken runs.
     void Continue();
     void Cancel();

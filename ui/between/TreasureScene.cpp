@@ -1,26 +1,38 @@
 #include "ui/between/TreasureScene.h"
 
 #include "audio/Sounds.h"
+#include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
+#include "core/DelayedAction.h"
 #include "core/KeyboardManager.h"
+#include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
-#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "model/Tile.h"
+#include "presenters/BetweenDungeonScreens.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/between/BetweenLayout.h"
+#include "ui/between/MintBoxView.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/common/KeywordHelper.h"
+#include "ui/hud/PerkViews.h"
+#include "ui/hud/SmallWidgets.h"
+#include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -34,22 +46,47 @@ namespace
 
 using engine::SceneManager;
 using engine::SceneObject;
-using engine::Vec2;
 
-// The chest's own colours: dark oak, a lighter lid and brass bands.
-constexpr engine::Color OAK{0.33f, 0.20f, 0.11f, 1.0f};
-constexpr engine::Color OAK_LID{0.45f, 0.28f, 0.15f, 1.0f};
-constexpr engine::Color BRASS{0.86f, 0.68f, 0.28f, 1.0f};
-constexpr engine::Color MARK{1.0f, 0.85f, 0.35f, 0.9f};
+constexpr const char* MAIN = UiStackManager::MAIN_UI_CHANNEL;
+// The chosen card breathes a little larger than the board's pulse: it stands alone here.
+constexpr float PULSE = 1.1f;
+constexpr engine::Color FLAVOR{0.80f, 0.74f, 0.62f, 1.0f};
 
 using between::Part;
 
-engine::Image& Paint(SceneObject& object, engine::Color color)
+engine::Tweens& TweensOf(SceneObject& object)
 {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
+    return object.Manager().GetEngine().GetTweens();
+}
+
+int SlotOf(const std::string& tag)
+{
+    if (tag.empty() || tag.size() > 2 || !std::all_of(tag.begin(), tag.end(), ::isdigit))
+    {
+        return -1;
+    }
+    return std::stoi(tag);
+}
+
+void RemovePulses(SceneObject* card)
+{
+    if (card == nullptr)
+    {
+        return;
+    }
+    for (auto* pulse : card->GetComponents<SelectedItemPulse>())
+    {
+        card->Manager().DestroyImmediate(*pulse);
+    }
+}
+
+void Write(engine::TextGraphic* label, const std::string& text, bool isShown)
+{
+    if (label != nullptr)
+    {
+        label->SetText(text);
+        label->Object().SetActive(isShown);
+    }
 }
 
 } // namespace
@@ -59,45 +96,30 @@ SceneObject& TreasureScene::BuildTemplate(SceneManager& scenes)
     SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::TREASURE_SCENE);
     root.AddComponent<engine::RectTransform>().SetSize({1100.0f, 800.0f});
     auto& scene = root.AddComponent<TreasureScene>();
-    // The open chest behind the cards: its body, its raised lid and two brass bands.
-    Paint(Part(scenes, root, "lid", {1140.0f, 120.0f}, {0.0f, 300.0f}), OAK_LID);
-    Paint(Part(scenes, root, "body", {1140.0f, 500.0f}, {0.0f, 40.0f}), OAK);
-    Paint(Part(scenes, root, "band-top", {1140.0f, 18.0f}, {0.0f, 240.0f}), BRASS);
-    Paint(Part(scenes, root, "band-bottom", {1140.0f, 18.0f}, {0.0f, -160.0f}), BRASS);
-    for (int slot = 0; slot < SLOT_COUNT; ++slot)
-    {
-        const float x = (static_cast<float>(slot) - 1.0f) * SLOT_SPACING;
-        scene.Marks[slot] = Paint(
-            Part(scenes, root, "mark" + std::to_string(slot), {330.0f, 450.0f}, {x, 40.0f}), MARK);
-        scene.Slots[slot] =
-            Part(scenes, root, "slot" + std::to_string(slot), {250.0f, 350.0f}, {x, 40.0f});
-    }
-    // Over each card a clear pane takes its clicks: the card's own view answers taps on the
-    // board, not here.
-    for (int slot = 0; slot < SLOT_COUNT; ++slot)
-    {
-        const float x = (static_cast<float>(slot) - 1.0f) * SLOT_SPACING;
-        SceneObject& pane =
-            Part(scenes, root, "pane" + std::to_string(slot), {300.0f, 420.0f}, {x, 40.0f});
-        auto& glass = pane.AddComponent<engine::Image>();
-        glass.SetColor(engine::Color::Clear());
-        glass.SetRaycastTarget(true);
-        pane.AddComponent<ClickMonitorBehavior>();
-        scene.Panes[slot] = pane;
-    }
-    auto& name = Part(scenes, root, "name", {1000.0f, 70.0f}, {0.0f, -240.0f})
+    SceneObject& anchor = Part(scenes, root, "BoxAnchor", {1200.0f, 700.0f}, {0.0f, 40.0f});
+    scene.BoxAnchor = anchor;
+    auto& name = Part(scenes, root, "SelectedTileName", {1000.0f, 70.0f}, {0.0f, -250.0f})
                      .AddComponent<engine::TextLabel>();
     name.SetFontSize(46.0f);
     name.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     name.SetRaycastTarget(false);
     scene.SelectedTileName = name;
-    auto& description = Part(scenes, root, "description", {1000.0f, 110.0f}, {0.0f, -320.0f})
-                            .AddComponent<engine::RichTextLabel>();
+    auto& description =
+        Part(scenes, root, "SelectedTileDescription", {1000.0f, 100.0f}, {0.0f, -325.0f})
+            .AddComponent<engine::RichTextLabel>();
     description.SetFontSize(32.0f);
     description.SetWrapping(true);
     description.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
     description.SetRaycastTarget(false);
     scene.SelectedTileDescription = description;
+    auto& flavor = Part(scenes, root, "FlavorText", {1000.0f, 56.0f}, {0.0f, -400.0f})
+                       .AddComponent<engine::RichTextLabel>();
+    flavor.SetFontSize(26.0f);
+    flavor.SetWrapping(true);
+    flavor.SetColor(FLAVOR);
+    flavor.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
+    flavor.SetRaycastTarget(false);
+    scene.FlavorText = flavor;
     return root;
 }
 
@@ -109,7 +131,12 @@ TreasureScene* TreasureScene::Current()
 
 OkCancelBottomBar* TreasureScene::Bar() const
 {
-    return _bar.Get();
+    return _bottomBar.Get();
+}
+
+MintBoxView* TreasureScene::Box() const
+{
+    return _mintBoxView.Get();
 }
 
 TreasureScene* TreasureScene::Create(std::vector<std::shared_ptr<Tile>> contents,
@@ -128,15 +155,31 @@ TreasureScene* TreasureScene::Create(std::vector<std::shared_ptr<Tile>> contents
     }
     scene->_contents = std::move(contents);
     scene->_closed = std::move(closed);
-    scene->_selectedSlot = -1;
+    scene->_selectedTileIndex = -1;
+    scene->_shownSlot = -1;
+    scene->_isAnimationCompleted = false;
+    scene->_isClosing = false;
+    Write(scene->SelectedTileName.Get(), std::string(), false);
+    Write(scene->SelectedTileDescription.Get(), std::string(), false);
+    Write(scene->FlavorText.Get(), std::string(), false);
     return scene;
 }
 
 SceneObject* TreasureScene::CardObject(int slot) const
 {
-    SceneObject* anchor =
-        slot >= 0 && slot < SLOT_COUNT ? Slots[static_cast<std::size_t>(slot)].Get() : nullptr;
-    return anchor != nullptr && anchor->ChildCount() > 0 ? &anchor->Child(0) : nullptr;
+    if (slot < 0 || slot >= static_cast<int>(_shown.size()))
+    {
+        return nullptr;
+    }
+    TileView* view = dynamic_cast<TileView*>(_shown[static_cast<std::size_t>(slot)]->GetView());
+    return view != nullptr ? &view->Object() : nullptr;
+}
+
+SceneObject* TreasureScene::CardHit(int slot) const
+{
+    const MintBoxView* box = Box();
+    return box != nullptr && slot >= 0 && slot < MintBoxView::SLOT_COUNT ? box->Hits[slot].Get()
+                                                                         : nullptr;
 }
 
 TreasureScene& TreasureScene::Show()
@@ -147,163 +190,437 @@ TreasureScene& TreasureScene::Show()
     }
     _isOpen = true;
     _current = this;
+    _isAnimationCompleted = false;
     SceneObject& object = Object();
     between::PlaceOnCanvas(object, 40.0f);
-    _shade = ShadeView::ShowBehind(object, nullptr);
+    const engine::Handle<TreasureScene> self(this);
+    // A click beside the box puts it back, but only once its bar is there to do the same.
+    _shade = ShadeView::ShowBehind(object,
+                                   [self]
+                                   {
+                                       TreasureScene* live = self.Get();
+                                       OkCancelBottomBar* bar =
+                                           live != nullptr ? live->Bar() : nullptr;
+                                       if (bar != nullptr && bar->Object().IsActiveInHierarchy())
+                                       {
+                                           live->Cancel();
+                                       }
+                                   });
+    MintBoxView* box = MintBoxView::Create();
+    _mintBoxView = box;
     _shown.clear();
-    for (std::size_t slot = 0; slot < _contents.size(); ++slot)
+    if (box != nullptr)
     {
-        std::shared_ptr<Tile> copy = _contents[slot]->Copy();
-        _shown.push_back(copy);
-        TileView* view = TileViews::Bind(*copy);
-        if (view == nullptr)
+        SceneObject& chest = box->Object();
+        chest.SetParent(BoxAnchor.Get() != nullptr ? BoxAnchor.Get() : &object, false);
+        chest.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        chest.GetTransform().SetLocalPosition({0.0f, DROP_HEIGHT, 0.0f});
+        for (std::size_t slot = 0; slot < _contents.size(); ++slot)
         {
-            continue;
-        }
-        SceneObject& card = view->Object();
-        card.SetParent(Slots[slot].Get(), false);
-        card.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
-        card.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
-    }
-    for (int slot = 0; slot < SLOT_COUNT; ++slot)
-    {
-        SceneObject* pane = Panes[static_cast<std::size_t>(slot)].Get();
-        if (pane == nullptr)
-        {
-            continue;
-        }
-        pane->SetActive(slot < static_cast<int>(_contents.size()));
-        if (auto* monitor = pane->GetComponent<ClickMonitorBehavior>())
-        {
-            monitor->OnClickAction = [this, slot]
+            std::shared_ptr<Tile> copy = _contents[slot]->Copy();
+            _shown.push_back(copy);
+            TileView* view = TileViews::Bind(*copy);
+            SceneObject* anchor = box->Slots[slot].Get();
+            if (view == nullptr || anchor == nullptr)
             {
-                Sounds::PlaySound(Sounds::MINT_BOX_TAP);
-                SelectSlot(slot);
-            };
+                continue;
+            }
+            SceneObject& card = view->Object();
+            card.SetActive(true);
+            card.SetParent(anchor, false);
+            card.SetAsFirstSibling();
+            card.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+            card.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            PrimaryAttributeRenderer::AddTo(*view).Sync();
+        }
+        for (int slot = 0; slot < MintBoxView::SLOT_COUNT; ++slot)
+        {
+            SceneObject* hit = box->Hits[slot].Get();
+            if (hit == nullptr)
+            {
+                continue;
+            }
+            hit->SetActive(slot < static_cast<int>(_contents.size()));
+            if (auto* monitor = hit->GetComponent<ClickMonitorBehavior>())
+            {
+                monitor->Tag = std::to_string(slot);
+                monitor->Clicked.Clear();
+                monitor->MouseOver.Clear();
+                monitor->Clicked.Subscribe(
+                    [self](const std::string& tag)
+                    {
+                        if (TreasureScene* live = self.Get())
+                        {
+                            live->OnItemClicked(tag);
+                        }
+                    });
+                monitor->MouseOver.Subscribe(
+                    [self](const std::string& tag, SceneObject&)
+                    {
+                        if (TreasureScene* live = self.Get())
+                        {
+                            live->OnItemSelected(tag);
+                        }
+                    });
+            }
         }
     }
     Effect::NotifyShowTreasure();
-    Sounds::PlaySound(Sounds::MINT_BOX_OPEN);
-    // The first card shows selected, and is: OK now takes it.
-    SelectSlot(0);
+    if (box != nullptr)
+    {
+        SceneObject& chest = box->Object();
+        engine::LocalMoveYTo(TweensOf(chest), chest, 0.0f, DROP_SECONDS)
+            .SetEase(engine::Ease::OutQuart)
+            .OnComplete(
+                [self]
+                {
+                    DelayedAction(
+                        [self]
+                        {
+                            if (TreasureScene* live = self.Get())
+                            {
+                                live->OnBoxTapped();
+                            }
+                        },
+                        static_cast<float>(WAIT_BEFORE_OPENING_SECONDS))
+                        .Start(true);
+                });
+    }
+    Sounds::PlaySound(Sounds::MINT_BOX_FALL);
+    PerkBar::Show();
+    UiStackManager::Push(MAIN, this);
+    return *this;
+}
+
+void TreasureScene::OnBoxTapped()
+{
+    if (_isOpen && !_isClosing)
+    {
+        CoroutineHandler::Instance().StartRoutine(
+            StartOpenAnimation(engine::Handle<TreasureScene>(this)));
+    }
+}
+
+engine::Routine TreasureScene::StartOpenAnimation(engine::Handle<TreasureScene> scene)
+{
+    TreasureScene* live = scene.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    live->_isAnimationCompleted = false;
+    co_await MintBoxView::StartOpenBox(live->_mintBoxView);
+    live = scene.Get();
+    // A confirm key may have closed the box while it was still opening.
+    if (live == nullptr || !live->_isOpen || live->_isClosing)
+    {
+        co_return;
+    }
+    live->SelectTileInSlot(0, true);
+    live->ShowBottomBar();
+    live->_isAnimationCompleted = true;
+}
+
+void TreasureScene::ShowBottomBar()
+{
+    const engine::Handle<TreasureScene> self(this);
     OkCancelBottomBar* bar = OkCancelBottomBar::Create(
-        {}, [this] { Cancel(); }, [this] { Ok(); });
+        {},
+        [self]
+        {
+            if (TreasureScene* live = self.Get())
+            {
+                live->Cancel();
+            }
+        },
+        [self]
+        {
+            if (TreasureScene* live = self.Get())
+            {
+                live->Ok();
+            }
+        });
     if (bar != nullptr)
     {
         bar->Show();
     }
-    _bar = bar;
-    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
-    return *this;
+    _bottomBar = bar;
 }
 
-void TreasureScene::SelectSlot(int slot)
+void TreasureScene::SetPulse(int slot, bool isOn)
 {
-    if (!_isOpen || _contents.empty())
+    SceneObject* card = CardObject(slot);
+    if (card == nullptr)
     {
         return;
     }
-    _selectedSlot = std::clamp(slot, 0, static_cast<int>(_contents.size()) - 1);
-    for (int other = 0; other < SLOT_COUNT; ++other)
+    RemovePulses(card);
+    if (isOn)
     {
-        if (engine::Image* mark = Marks[static_cast<std::size_t>(other)].Get())
+        card->AddComponent<SelectedItemPulse>().PulseIntensity = PULSE;
+    }
+}
+
+void TreasureScene::SelectTileInSlot(int slot, bool displayOnly)
+{
+    if (!_isOpen || _contents.empty() || slot == _selectedTileIndex)
+    {
+        return;
+    }
+    slot = std::clamp(slot, 0, static_cast<int>(_contents.size()) - 1);
+    SceneObject& self = Object();
+    KeywordHelper::Dismiss(&self, false);
+    SetPulse(std::max(0, _selectedTileIndex), false);
+    SetPulse(_shownSlot, false);
+    const bool isMobile = MiscUtil::IsMobile();
+    if (isMobile || !displayOnly)
+    {
+        _selectedTileIndex = slot;
+    }
+    _shownSlot = slot;
+    SetPulse(slot, true);
+    const Tile& tile = *_contents[static_cast<std::size_t>(slot)];
+    Write(SelectedTileName.Get(), TextCase::ToUpper(tile.Name), true);
+    Write(SelectedTileDescription.Get(), tile.GetDescription(), true);
+    if (engine::RichTextLabel* flavor = FlavorText.Get())
+    {
+        flavor->SetText(tile.Flavor);
+        if (isMobile)
         {
-            mark->SetEnabled(other == _selectedSlot);
+            flavor->Object().SetActive(true);
         }
     }
-    const Tile& tile = *_contents[static_cast<std::size_t>(_selectedSlot)];
-    if (auto* name = SelectedTileName.Get())
+    if (!isMobile)
     {
-        name->SetText(TextCase::ToUpper(tile.Name));
+        const engine::Handle<TreasureScene> handle(this);
+        DelayedAction(
+            [handle]
+            {
+                TreasureScene* live = handle.Get();
+                engine::RichTextLabel* description =
+                    live != nullptr ? live->SelectedTileDescription.Get() : nullptr;
+                if (description != nullptr && live->_isOpen && !live->_isClosing)
+                {
+                    KeywordHelper::Show(*description, &live->Object(), false);
+                }
+            },
+            static_cast<float>(KEYWORD_DELAY_SECONDS))
+            .Start(true);
     }
-    if (auto* description = SelectedTileDescription.Get())
+}
+
+void TreasureScene::OnItemSelected(const std::string& tag)
+{
+    const int slot = SlotOf(tag);
+    // A card that passes under a resting pointer while the chest falls or opens is not chosen:
+    // the chest shows its first card as it opens, and the choice must be the card shown.
+    const MintBoxView* box = Box();
+    if (!_isOpen || _isClosing || box == nullptr || !box->IsOpened || slot < 0 ||
+        slot >= static_cast<int>(_contents.size()) || slot == _selectedTileIndex)
     {
-        description->SetText(tile.GetDescription());
+        return;
     }
+    Sounds::PlaySound(Sounds::MINT_BOX_TAP);
+    if (engine::RichTextLabel* flavor = FlavorText.Get())
+    {
+        flavor->Object().SetActive(true);
+    }
+    for (int other = 0; other < static_cast<int>(_shown.size()); ++other)
+    {
+        RemovePulses(CardObject(other));
+    }
+    SelectTileInSlot(slot, false);
+}
+
+void TreasureScene::OnItemClicked(const std::string& tag)
+{
+    const MintBoxView* box = Box();
+    if (box == nullptr || !box->IsOpened)
+    {
+        return;
+    }
+    const engine::Handle<TreasureScene> self(this);
+    DebounceHelper::Instance().Debounce(CLICK_DEBOUNCE_KEY,
+                                        [self, tag]
+                                        {
+                                            if (TreasureScene* live = self.Get())
+                                            {
+                                                live->OnItemSelected(tag);
+                                            }
+                                        });
 }
 
 void TreasureScene::Ok()
 {
+    const engine::Handle<TreasureScene> self(this);
     DebounceHelper::Dedupe(DEBOUNCE_KEY,
-                           [this]
+                           [self]
                            {
-                               if (_isOpen && _selectedSlot >= 0)
+                               TreasureScene* live = self.Get();
+                               if (live != nullptr && live->_isOpen && !live->_isClosing)
                                {
-                                   Close(_selectedSlot);
+                                   CoroutineHandler::Instance().StartRoutine(Close(self, false));
                                }
                            });
 }
 
 void TreasureScene::Cancel()
 {
-    if (_isOpen)
-    {
-        Close(-1);
-    }
+    const engine::Handle<TreasureScene> self(this);
+    DebounceHelper::Instance().Debounce(
+        DEBOUNCE_KEY,
+        [self]
+        {
+            TreasureScene* live = self.Get();
+            if (live != nullptr && live->_isOpen && !live->_isClosing)
+            {
+                CoroutineHandler::Instance().StartRoutine(Close(self, true));
+            }
+        });
 }
 
-void TreasureScene::Close(int slot)
+engine::Routine TreasureScene::Close(engine::Handle<TreasureScene> scene, bool isCancel)
 {
-    auto closed = std::move(_closed);
-    _closed = nullptr;
-    if (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == this)
+    TreasureScene* live = scene.Get();
+    if (live == nullptr)
     {
-        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+        co_return;
     }
-    else
+    if (isCancel)
     {
-        Dismiss();
+        live->_selectedTileIndex = -1;
     }
-    if (closed)
+    const int slot = isCancel                        ? -1
+                     : live->_selectedTileIndex >= 0 ? live->_selectedTileIndex
+                                                     : BetweenDungeonScreens::NOTHING_TAKEN;
+    live->_isClosing = true;
+    co_await StartDismiss(scene);
+    if ((live = scene.Get()) == nullptr)
     {
-        closed(slot);
+        co_return;
+    }
+    if (UiStackManager::Peek(MAIN) == live)
+    {
+        UiStackManager::Pop(MAIN);
+    }
+    live->TearDown();
+    live->Report(slot);
+}
+
+engine::Routine TreasureScene::StartDismiss(engine::Handle<TreasureScene> scene)
+{
+    TreasureScene* live = scene.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    live->OnGainFocus();
+    if (OkCancelBottomBar* bar = live->Bar())
+    {
+        bar->Dismiss();
+    }
+    live->_bottomBar = nullptr;
+    KeywordHelper::Dismiss(&live->Object(), false);
+    const engine::Handle<MintBoxView> box = live->_mintBoxView;
+    co_await MintBoxView::StartCloseBox(box);
+    co_await engine::WaitSeconds(PAUSE_BEFORE_FALL_SECONDS);
+    if (MintBoxView* chest = box.Get())
+    {
+        SceneObject& object = chest->Object();
+        const engine::TweenHandle fall =
+            engine::LocalMoveYTo(TweensOf(object), object, FALL_OFF_SCREEN_Y, FALL_SECONDS)
+                .SetEase(engine::Ease::InBack);
+        co_await fall;
     }
 }
 
-void TreasureScene::Dismiss()
+void TreasureScene::TearDown()
 {
     if (!_isOpen)
     {
         return;
     }
     _isOpen = false;
-    for (const auto& tile : _shown)
+    for (int slot = 0; slot < static_cast<int>(_shown.size()); ++slot)
     {
-        TileViews::Release(*tile);
+        RemovePulses(CardObject(slot));
+        TileViews::Release(*_shown[static_cast<std::size_t>(slot)]);
     }
     _shown.clear();
-    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bar);
-    // A box closed by the stack, not by the player, puts its treasure back.
+    if (MintBoxView* box = Box())
+    {
+        box->Recycle();
+        box->Object().SetActive(false);
+    }
+    _mintBoxView = nullptr;
+    KeywordHelper::Dismiss(&Object(), false);
+    ScreenChrome::DismissAndTurnOff(Object(), _shade, _bottomBar);
+}
+
+void TreasureScene::Report(int slot)
+{
     if (auto closed = std::move(_closed))
     {
         _closed = nullptr;
-        closed(-1);
+        closed(slot);
+    }
+}
+
+void TreasureScene::OnDismiss()
+{
+    // Our own closing pops the screen once the chest is gone; a stack cleared from outside
+    // (the way back to the menu) takes the box away at once, its treasure put back.
+    if (_isOpen && !_isClosing)
+    {
+        TearDown();
+        Report(-1);
     }
 }
 
 void TreasureScene::OnGainFocus()
 {
-    between::ShowBar(_bar.Get(), true);
+    between::ShowBar(_bottomBar.Get(), true);
+    if (MintBoxView* box = Box())
+    {
+        box->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    }
 }
 
 void TreasureScene::OnLoseFocus()
 {
-    between::ShowBar(_bar.Get(), false);
+    between::ShowBar(_bottomBar.Get(), false);
+    if (MintBoxView* box = Box())
+    {
+        box->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    }
 }
 
 void TreasureScene::OnKeyPress(engine::KeyCode keyCode)
 {
-    if (keyCode == engine::KeyCode::LeftArrow || keyCode == engine::KeyCode::RightArrow)
+    if (KeyboardManager::Instance().IsDeckButtonTapped())
     {
-        SelectSlot(_selectedSlot + (keyCode == engine::KeyCode::LeftArrow ? -1 : 1));
+        return;
+    }
+    if (KeyboardManager::IsCancelButton(keyCode))
+    {
+        if (_isAnimationCompleted)
+        {
+            Cancel();
+        }
+        return;
+    }
+    if (keyCode == engine::KeyCode::RightArrow)
+    {
+        SelectTileInSlot(std::min(_selectedTileIndex + 1, static_cast<int>(_contents.size()) - 1),
+                         false);
+    }
+    else if (keyCode == engine::KeyCode::LeftArrow)
+    {
+        SelectTileInSlot(std::max(_selectedTileIndex - 1, 0), false);
     }
     else if (KeyboardManager::IsConfirmButton(keyCode))
     {
         Ok();
-    }
-    else if (KeyboardManager::IsCancelButton(keyCode))
-    {
-        Cancel();
     }
 }
 

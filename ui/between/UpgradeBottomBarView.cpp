@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "core/StackableUi.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -25,6 +26,7 @@
 #include "ui/between/BetweenLayout.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/ShadeView.h"
 
 #include <string>
 
@@ -175,6 +177,18 @@ UpgradeBottomBarView& UpgradeBottomBarView::Show()
 {
     _current = this;
     Sync();
+    // Between dungeons the scene behind the interface is dimmed while the bar is up.
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::SceneObject* mainUi = directory->MainUi.Get())
+        {
+            if (ShadeView* shade = ShadeView::ShowBehind(*mainUi, nullptr))
+            {
+                shade->Object().SetAsFirstSibling();
+                _shadeView = shade;
+            }
+        }
+    }
     UiSpaceBottomBar::Show();
     const float scale = between::SettledScale();
     Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
@@ -183,6 +197,11 @@ UpgradeBottomBarView& UpgradeBottomBarView::Show()
 
 void UpgradeBottomBarView::Dismiss()
 {
+    if (ShadeView* shade = _shadeView.Get())
+    {
+        shade->Object().SetActive(false);
+    }
+    _shadeView = nullptr;
     RemoveListeners();
     UiSpaceBottomBar::Dismiss();
 }

@@ -21,6 +21,8 @@ namespace game
 // size against its maximum and a warning mark while the deck holds too many cards. It hides
 // while another screen is on top of the "main" stack and comes back when the player is back at
 // the preview; Go is the run rules' own, which may refuse.
+class ShadeView;
+
 class UpgradeBottomBarView final : public UiSpaceBottomBar
 {
 public:
@@ -58,6 +60,7 @@ private:
 
     static inline engine::Handle<UpgradeBottomBarView> _current;
     std::function<void()> _go;
+    engine::Handle<ShadeView> _shadeView;
     engine::EventToken _pushListener{};
     engine::EventToken _popListener{};
     bool _isListening = false;

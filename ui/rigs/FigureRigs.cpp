@@ -98,6 +98,7 @@ std::vector<RigUse> BuildUses()
     uses.push_back({"television", {"passive_idle", "defeat"}, {}, {}, {}});
     uses.push_back({"defeat-shield", {"start"}, {}, {}, {}});
     uses.push_back({"win-eagle", {"animation"}, {}, {}, {}});
+    uses.push_back({"mint-box", {"opening", "idleOpened", "closing", "idleClosed"}, {}, {}, {}});
     for (const char* mode : {"standard", "mutation", "explorer"})
     {
         uses.push_back(

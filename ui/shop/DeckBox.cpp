@@ -1,11 +1,13 @@
 #include "ui/shop/DeckBox.h"
 
 #include "audio/Sounds.h"
+#include "core/CoroutineHandler.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -35,6 +37,7 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/ShopBox.h"
+#include "ui/shop/ShopPrice.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -117,34 +120,6 @@ engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& paren
     image.SetColor(color);
     image.SetRaycastTarget(false);
     return image;
-}
-
-// The price a trash shows on its button: what the gems do, signed.
-void AddTrashPrice(engine::SceneObject& button, int change)
-{
-    engine::SceneManager& scenes = button.Manager();
-    engine::SceneObject* bubble = button.FindChild("trash-price");
-    if (bubble == nullptr)
-    {
-        engine::Image& tab = AddSheet(scenes, button, "trash-price", "panel_dark", {170.0f, 70.0f},
-                                      ArtPalette::SLATE);
-        engine::Image& gem =
-            AddSheet(scenes, tab.Object(), "gem", "gem", {46.0f, 46.0f}, engine::Color::White());
-        gem.Object().GetTransform().SetLocalPosition({-48.0f, 0.0f, 0.0f});
-        engine::TextLabel& price = AddLabel(scenes, tab.Object(), "price", {110.0f, 64.0f}, 42.0f);
-        price.Object().GetTransform().SetLocalPosition({22.0f, 0.0f, 0.0f});
-        bubble = &tab.Object();
-    }
-    bubble->GetTransform().SetLocalPosition(BUBBLE_AT);
-    bubble->SetActive(true);
-    if (engine::SceneObject* text = bubble->FindChild("price"))
-    {
-        if (auto* label = text->GetComponent<engine::TextLabel>())
-        {
-            label->SetText(change > 0 ? "+" + std::to_string(change) : std::to_string(change));
-            label->SetColor(change < 0 ? TOO_BIG : ArtPalette::BONE);
-        }
-    }
 }
 
 } // namespace
@@ -281,7 +256,7 @@ DeckBox& DeckBox::Show()
     }
     object.SetActive(true);
     object.SetAsLastSibling();
-    Layout();
+    Render();
     const engine::Handle<DeckBox> self(this);
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
     _bottomBar = bar;
@@ -306,7 +281,28 @@ DeckBox& DeckBox::Show()
     return *this;
 }
 
-void DeckBox::Layout()
+float DeckBox::BoxHeight(int cardCount)
+{
+    return TILE_SIZE * static_cast<float>(cardCount / PER_ROW) + BOX_BASE_HEIGHT;
+}
+
+TileView* DeckBox::OwnView(Tile& card)
+{
+    // A view the tile still names may have gone back to the pool and be showing another tile
+    // by now; such a tile is given a view of its own again.
+    if (View* named = card.GetView())
+    {
+        auto* view = dynamic_cast<TileView*>(named);
+        if (view != nullptr && view->GetTile() == &card)
+        {
+            return view;
+        }
+        card.SetView(nullptr);
+    }
+    return nullptr;
+}
+
+void DeckBox::LayoutBox()
 {
     engine::SceneObject* grid = _grid.Get();
     if (grid == nullptr)
@@ -326,34 +322,78 @@ void DeckBox::Layout()
     }
     if (auto* gridRect = grid->GetComponent<engine::RectTransform>())
     {
+        const float height = BoxHeight(static_cast<int>(_cards.size()));
+        engine::Log::Warning("rendering deck box with height: " +
+                             std::to_string(static_cast<int>(height)));
+        gridRect->SetSizeDelta({gridRect->SizeDelta().x, height});
         gridRect->SetAnchoredPosition({0.0f, 0.0f});
-    }
-    const engine::Handle<DeckBox> self(this);
-    for (std::size_t k = 0; k < _cards.size(); ++k)
-    {
-        const std::shared_ptr<Tile>& card = _cards[k];
-        if (card->Id == SPACER_ID)
-        {
-            continue;
-        }
-        View* view = card->GetView();
-        if (view == nullptr)
-        {
-            view = TileViews::Bind(*card);
-            if (view == nullptr)
-            {
-                continue;
-            }
-            _madeViews.push_back(card);
-        }
-        engine::SceneObject& tile = view->Object();
-        tile.SetParent(grid, false);
-        tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
-        tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
-        tile.SetActive(true);
     }
     SyncCells();
     SyncCursor();
+}
+
+bool DeckBox::PlaceCard(std::size_t k)
+{
+    engine::SceneObject* grid = _grid.Get();
+    if (grid == nullptr || k >= _cards.size() || _cards[k]->Id == SPACER_ID)
+    {
+        return false;
+    }
+    const std::shared_ptr<Tile>& card = _cards[k];
+    View* view = OwnView(*card);
+    if (view == nullptr)
+    {
+        view = TileViews::Bind(*card);
+        if (view == nullptr)
+        {
+            return false;
+        }
+        _madeViews.push_back(card);
+    }
+    engine::SceneObject& tile = view->Object();
+    tile.SetParent(grid, false);
+    tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
+    tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
+    tile.SetActive(true);
+    return true;
+}
+
+void DeckBox::Layout()
+{
+    LayoutBox();
+    for (std::size_t k = 0; k < _cards.size(); ++k)
+    {
+        PlaceCard(k);
+    }
+    SyncCells();
+}
+
+void DeckBox::Render()
+{
+    CoroutineHandler::Instance().StopRoutine(_render);
+    LayoutBox();
+    _render = CoroutineHandler::Instance().StartRoutine(StartRender(this));
+}
+
+engine::Routine DeckBox::StartRender(engine::Handle<DeckBox> box)
+{
+    for (std::size_t k = 0;; ++k)
+    {
+        DeckBox* live = box.Get();
+        if (live == nullptr || !live->_isOpen || k >= live->_cards.size())
+        {
+            if (live != nullptr)
+            {
+                live->_isRendering = false;
+            }
+            co_return;
+        }
+        live->_isRendering = true;
+        if (live->PlaceCard(k))
+        {
+            co_await engine::NextFrame();
+        }
+    }
 }
 
 void DeckBox::SyncCells()
@@ -470,7 +510,13 @@ void DeckBox::Inspect(int index)
             trash->Object().SetActive(mayTrash);
             if (mayTrash)
             {
-                AddTrashPrice(trash->Object(), ShopUtil::TrashGemChange(*card));
+                // What trashing does to the gems, in a bubble over the button.
+                if (trash->Object().GetComponent<ShopPriceBehavior>() == nullptr)
+                {
+                    auto& price = trash->Object().AddComponent<ShopPriceBehavior>();
+                    price.Price = ShopUtil::TrashGemChange(*card);
+                    price.Adjustment = BUBBLE_AT;
+                }
             }
         }
     }
@@ -606,6 +652,8 @@ void DeckBox::Close()
         return;
     }
     _isOpen = false;
+    CoroutineHandler::Instance().StopRoutine(_render);
+    _isRendering = false;
     Sounds::PlaySound(Sounds::DECK_CLOSE);
     if (ShadeView* shade = _shade.Get())
     {

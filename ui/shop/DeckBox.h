@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "presenters/DeckBoxPresenter.h"
 
 #include <functional>
@@ -26,6 +27,7 @@ class OkCancelBottomBar;
 class SelectItemScreen;
 class ShadeView;
 class Tile;
+class TileView;
 
 // A deck laid out three cards to a row in a scrolling box with a title and a subtitle. For the
 // hero deck between dungeons it reads the deck size against its maximum (red while too big) and
@@ -39,6 +41,7 @@ public:
     static constexpr int PER_ROW = 3;
     static constexpr float FIRST_CELL_X = -TILE_SIZE;
     static constexpr float FIRST_CELL_Y = -190.0f;
+    static constexpr float BOX_BASE_HEIGHT = 1000.0f;
 
     // The open box, or none.
     static DeckBox* Current();
@@ -50,6 +53,11 @@ public:
     static engine::Vec3 CellPosition(int k);
     // The height the box's content needs for this many cards.
     static float ContentHeight(int cardCount);
+    // The height of the box that holds the cards: a row per three full cards and a margin.
+    static float BoxHeight(int cardCount);
+    // The view the card names when it is still the card's own; none (and the stale name
+    // forgotten) when the view has gone on to show another tile.
+    static TileView* OwnView(Tile& card);
     // Sorted by name when asked, cards of the same name in deck order.
     static std::vector<std::shared_ptr<Tile>> Ordered(std::vector<std::shared_ptr<Tile>> cards,
                                                       bool byName);
@@ -59,6 +67,8 @@ public:
     void Inspect(int index);
     void TrashSelected();
     int Cursor() const { return _cursor; }
+    // Cards are still being laid, one a frame.
+    bool IsRendering() const { return _isRendering; }
     const std::vector<std::shared_ptr<Tile>>& Cards() const { return _cards; }
     SelectItemScreen* Inspection() const;
     OkCancelBottomBar* InspectionBar() const;
@@ -74,7 +84,13 @@ public:
 
 private:
     DeckBox& Show();
+    // Every card at once, for a box already filled.
     void Layout();
+    // Sizes the box and its cells at once, then lays one card a frame.
+    void Render();
+    static engine::Routine StartRender(engine::Handle<DeckBox> box);
+    void LayoutBox();
+    bool PlaceCard(std::size_t k);
     void PutBack();
     void Close();
     void MoveCursor(int step);
@@ -101,7 +117,9 @@ private:
     std::function<void()> _dismissed;
     std::string _subtitleOverride;
     bool _isHeroDeck = false;
+    engine::RoutineHandle _render;
     bool _isOpen = false;
+    bool _isRendering = false;
     int _cursor = 0;
 };
 

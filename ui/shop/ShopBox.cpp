@@ -1,6 +1,7 @@
 #include "ui/shop/ShopBox.h"
 
 #include "audio/Sounds.h"
+#include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
 #include "core/KeyboardManager.h"
 #include "core/UiStackManager.h"
@@ -8,6 +9,7 @@
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -34,8 +36,11 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SettingsBar.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/DeckBox.h"
+#include "ui/shop/ShopPrice.h"
+#include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -62,15 +67,11 @@ constexpr engine::Vec2 CURSOR_SIZE{330.0f, 440.0f};
 constexpr engine::Vec2 CARD_HIT_SIZE{290.0f, 400.0f};
 constexpr engine::Vec3 TITLE_AT{-200.0f, 590.0f, 0.0f};
 constexpr float TITLE_FONT_SIZE = 96.0f;
-constexpr engine::Vec3 GEMS_AT{330.0f, 590.0f, 0.0f};
-constexpr float GEMS_FONT_SIZE = 48.0f;
 // The bubble hangs above a card of the top row and below one of the bottom row.
 constexpr float BUBBLE_OFFSET = 232.0f;
 constexpr engine::Vec2 BUBBLE_SIZE{190.0f, 70.0f};
 constexpr float BUBBLE_FONT_SIZE = 44.0f;
 constexpr double CARD_GROW_SECONDS = 0.3;
-constexpr double BUBBLE_SECONDS = 0.5;
-constexpr double BUBBLE_HIDE_SECONDS = 0.2;
 constexpr const char* BUY_DEBOUNCE_KEY = "TryBuyCurrentItem";
 constexpr const char* CARD_DEBOUNCE_KEY = "BuyItemBehavior";
 constexpr const char* CLOSE_DEBOUNCE_KEY = "BuyItemView";
@@ -157,17 +158,6 @@ engine::SceneObject& BuildPriceTab(engine::SceneManager& scenes, engine::SceneOb
                                         BUBBLE_FONT_SIZE, ArtPalette::BONE);
     price.Object().GetTransform().SetLocalPosition({30.0f, 0.0f, 0.0f});
     return tab.Object();
-}
-
-void SetPrice(engine::SceneObject& tab, int price)
-{
-    if (engine::SceneObject* text = tab.FindChild("price"))
-    {
-        if (auto* label = text->GetComponent<engine::TextLabel>())
-        {
-            label->SetText(std::to_string(price));
-        }
-    }
 }
 
 void Toast(const std::string& message)
@@ -271,28 +261,11 @@ engine::SceneObject& ShopBox::BuildTemplate(engine::SceneManager& scenes)
         slot.GetTransform().SetLocalPosition(
             {SLOT_PITCH_X * static_cast<float>(column - 1), y, 0.0f});
         shop._slots.emplace_back(&slot);
-        engine::SceneObject& bubble = BuildPriceTab(scenes, box.Object(), "Bubble");
-        const float bubbleY = i < SLOTS_PER_ROW ? y + BUBBLE_OFFSET : y - BUBBLE_OFFSET;
-        bubble.GetTransform().SetLocalPosition(
-            {SLOT_PITCH_X * static_cast<float>(column - 1), bubbleY, 0.0f});
-        bubble.SetActive(false);
-        shop._bubbles.emplace_back(&bubble);
     }
     engine::TextLabel& title =
         AddLabel(scenes, root, "Title", {900.0f, 130.0f}, TITLE_FONT_SIZE, ArtPalette::GOLD);
     title.Object().GetTransform().SetLocalPosition(TITLE_AT);
     shop._title = &title;
-    engine::SceneObject& counter = BuildPriceTab(scenes, root, "GemCounter");
-    counter.GetTransform().SetLocalPosition(GEMS_AT);
-    counter.GetTransform().SetLocalScale({1.4f, 1.4f, 1.0f});
-    if (engine::SceneObject* text = counter.FindChild("price"))
-    {
-        shop._gems = text->GetComponent<engine::TextLabel>();
-        if (shop._gems.Get() != nullptr)
-        {
-            shop._gems.Get()->SetFontSize(GEMS_FONT_SIZE);
-        }
-    }
     return root;
 }
 
@@ -313,6 +286,7 @@ void ShopBox::Attach()
         {
             continue;
         }
+        DeckBox::OwnView(*tile);
         TileView* view = TileViews::Bind(*tile);
         if (view == nullptr)
         {
@@ -323,6 +297,11 @@ void ShopBox::Attach()
         card.SetParent(slot, false);
         card.GetTransform().SetLocalPosition({});
         card.SetActive(true);
+        PrimaryAttributeRenderer::AddTo(*view).Sync();
+        if (card.GetComponent<ShowInfoOnHoverBehavior>() == nullptr)
+        {
+            card.AddComponent<ShowInfoOnHoverBehavior>();
+        }
         auto* tap = slot->GetComponent<CardTap>();
         if (tap == nullptr)
         {
@@ -345,18 +324,6 @@ void ShopBox::Attach()
         card.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
         engine::ScaleTo(tweens, card, engine::Vec3{CARD_SCALE, CARD_SCALE, 1.0f}, CARD_GROW_SECONDS)
             .SetEase(engine::Ease::OutBack);
-        if (engine::SceneObject* bubble = _bubbles[static_cast<std::size_t>(i)].Get())
-        {
-            SetPrice(*bubble, ShopUtil::CostForTile(*tile));
-            bubble->SetActive(true);
-            bubble->SetAsLastSibling();
-            const float flip = i < SLOTS_PER_ROW ? 1.0f : -1.0f;
-            bubble->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
-            engine::ScaleTo(TweensOf(*bubble), *bubble, engine::Vec3{1.0f, 1.0f, 1.0f},
-                            BUBBLE_SECONDS)
-                .SetDelay(CARD_GROW_SECONDS + 0.05 * static_cast<double>(i) * flip * flip)
-                .SetEase(engine::Ease::OutBounce);
-        }
     }
     if (_cursor < 0 || _cursor >= count || _shown[static_cast<std::size_t>(_cursor)] == nullptr)
     {
@@ -364,7 +331,73 @@ void ShopBox::Attach()
         MoveCursor(1, 0);
     }
     SyncCursor();
-    SyncGems();
+    if (GemCounterView* counter = GemCounterView::Create())
+    {
+        counter->Show();
+    }
+    CoroutineHandler::Instance().StopRoutine(_startBubbles);
+    _startBubbles = CoroutineHandler::Instance().StartRoutine(StartBubbles(this));
+}
+
+engine::Routine ShopBox::StartBubbles(engine::Handle<ShopBox> shop)
+{
+    // Which bubble pops first is for the eye only: the run's own draws stay untouched.
+    engine::Random order = engine::Random::Unseeded();
+    co_await engine::WaitSeconds(BUBBLE_WAIT_SECONDS);
+    ShopBox* live = shop.Get();
+    if (live == nullptr || !live->_isOpen)
+    {
+        co_return;
+    }
+    for (std::size_t i = 0; i < live->_shown.size(); ++i)
+    {
+        const std::shared_ptr<Tile>& tile = live->_shown[i];
+        if (tile == nullptr || StockAt(static_cast<int>(i)) == nullptr)
+        {
+            continue;
+        }
+        const bool isTopRow = static_cast<int>(i) < SLOTS_PER_ROW;
+        ShopPriceBubble* bubble = ShopPriceBubble::Create(
+            tile, {0.0f, isTopRow ? BUBBLE_OFFSET : -BUBBLE_OFFSET, 0.0f}, !isTopRow);
+        live->_bubbles[i] = bubble;
+        if (bubble != nullptr)
+        {
+            bubble->Show(static_cast<double>(order.Next(BUBBLE_DELAY_STEPS)) *
+                         BUBBLE_DELAY_STEP_SECONDS);
+        }
+    }
+    live->ShowBottomBar();
+}
+
+void ShopBox::ShowBubble(int slot, bool isShown, float durationMultiplier)
+{
+    if (slot < 0 || slot >= static_cast<int>(_bubbles.size()))
+    {
+        return;
+    }
+    ShopPriceBubble* bubble = _bubbles[static_cast<std::size_t>(slot)].Get();
+    if (bubble == nullptr)
+    {
+        return;
+    }
+    if (isShown)
+    {
+        if (!bubble->Object().IsActiveSelf())
+        {
+            bubble->Show();
+        }
+    }
+    else
+    {
+        bubble->Dismiss(durationMultiplier);
+    }
+}
+
+ShopPriceBubble* ShopBox::Bubble(int slot) const
+{
+    return slot >= 0 && slot < static_cast<int>(_bubbles.size())
+               ? _bubbles[static_cast<std::size_t>(slot)].Get()
+               : nullptr;
 }
 
 void ShopBox::ClearSlots()
@@ -376,11 +409,12 @@ void ShopBox::ClearSlots()
     _shown.clear();
     for (const auto& bubble : _bubbles)
     {
-        if (engine::SceneObject* live = bubble.Get())
+        if (ShopPriceBubble* live = bubble.Get())
         {
-            live->SetActive(false);
+            live->Dismiss(0.0f);
         }
     }
+    _bubbles.assign(_slots.size(), nullptr);
 }
 
 void ShopBox::Drop()
@@ -419,7 +453,6 @@ void ShopBox::Drop()
                     engine::LocalMoveTo(TweensOf(heading), heading, TITLE_AT, TITLE_SECONDS)
                         .SetDelay(TITLE_DELAY_SECONDS);
                 }
-                live->ShowBottomBar();
             });
 }
 
@@ -438,11 +471,9 @@ void ShopBox::FallAway(double titleSeconds, std::function<void()> then)
     tweens.Kill(*box);
     for (const auto& bubble : _bubbles)
     {
-        if (engine::SceneObject* live = bubble.Get(); live != nullptr && live->IsActiveSelf())
+        if (ShopPriceBubble* live = bubble.Get())
         {
-            tweens.Kill(*live);
-            engine::ScaleTo(tweens, *live, engine::Vec3{0.0f, 0.0f, 1.0f}, BUBBLE_HIDE_SECONDS)
-                .SetEase(engine::Ease::InQuart);
+            live->Dismiss(1.0f);
         }
     }
     if (engine::TextGraphic* title = _title.Get())
@@ -599,10 +630,7 @@ void ShopBox::Inspect(int slot)
     {
         return;
     }
-    if (engine::SceneObject* bubble = _bubbles[static_cast<std::size_t>(slot)].Get())
-    {
-        bubble->SetActive(false);
-    }
+    ShowBubble(slot, false, 1.0f);
     Sounds::PlaySound(Sounds::BUTTON_CLICK);
     if (BuyItemView* view = BuyItemView::Create())
     {
@@ -670,9 +698,10 @@ void ShopBox::SyncCursor()
 void ShopBox::SyncGems()
 {
     const GameState* meta = CurrentRun::Meta();
-    if (engine::TextGraphic* gems = _gems.Get())
+    (void)meta;
+    if (GemCounterView* counter = GemCounterView::Instance())
     {
-        gems->SetText(std::to_string(meta != nullptr ? meta->Gems() : 0));
+        counter->Sync();
     }
 }
 
@@ -713,6 +742,9 @@ void ShopBox::Close()
         return;
     }
     _isOpen = false;
+    CoroutineHandler::Instance().StopRoutine(_startBubbles);
+    _startBubbles = {};
+    GemCounterView::Dismiss();
     SettingsBar::Show();
     _isRerolling = false;
     _isClosing = true;
@@ -780,10 +812,7 @@ void ShopBox::OnGainFocus()
             ReleaseView(_shown[i]);
             _shown[i] = nullptr;
         }
-        if (engine::SceneObject* bubble = _bubbles[i].Get())
-        {
-            bubble->SetActive(_shown[i] != nullptr);
-        }
+        ShowBubble(static_cast<int>(i), _shown[i] != nullptr, 0.0f);
     }
     if (_cursor >= 0 && _shown[static_cast<std::size_t>(_cursor)] == nullptr)
     {

@@ -3,6 +3,7 @@
 #include "core/StackableUi.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <functional>
@@ -24,6 +25,7 @@ class CancelRerollDeckBar;
 class OkCancelBottomBar;
 class SelectItemScreen;
 class ShadeView;
+class ShopPriceBubble;
 class Tile;
 
 // A tap on a card or a cell of the between-dungeon screens: the first click of a burst runs the
@@ -53,6 +55,11 @@ public:
     static constexpr double TITLE_DELAY_SECONDS = 0.4;
     static constexpr double FALL_SECONDS = 0.3;
     static constexpr double FALL_DELAY_SECONDS = 0.1;
+    // The bubbles wait this long in game time after the cards come in, then each pops up after
+    // a cosmetic delay of up to four steps of real time; the bar follows them.
+    static constexpr double BUBBLE_WAIT_SECONDS = 0.8;
+    static constexpr int BUBBLE_DELAY_STEPS = 5;
+    static constexpr double BUBBLE_DELAY_STEP_SECONDS = 0.05;
 
     // The open shop, or none.
     static ShopBox* Current();
@@ -76,6 +83,9 @@ public:
     std::vector<engine::SceneObject*> CardViews() const;
     engine::SceneObject* SlotObject(int slot) const;
     CancelRerollDeckBar* BottomBar() const;
+    // The price bubble of the slot once it has popped up, none before and for an empty slot.
+    ShopPriceBubble* Bubble(int slot) const;
+    void ShowBubble(int slot, bool isShown, float durationMultiplier);
     // The crate or its title is on the move (dropping in, falling out for a reroll or away).
     bool IsMoving() const;
     // A reroll's crate is away: nothing in it answers until it is back.
@@ -90,6 +100,7 @@ public:
     void OnKeyPress(engine::KeyCode keyCode) override;
 
 private:
+    static engine::Routine StartBubbles(engine::Handle<ShopBox> shop);
     void Close();
     void ClearSlots();
     void Drop();
@@ -100,12 +111,12 @@ private:
     void SyncCursor();
 
     std::vector<engine::Handle<engine::SceneObject>> _slots;
-    std::vector<engine::Handle<engine::SceneObject>> _bubbles;
+    std::vector<engine::Handle<ShopPriceBubble>> _bubbles;
     std::vector<std::shared_ptr<Tile>> _shown;
     engine::Handle<engine::SceneObject> _box;
     engine::Handle<engine::SceneObject> _cursorFrame;
     engine::Handle<engine::TextGraphic> _title;
-    engine::Handle<engine::TextGraphic> _gems;
+    engine::RoutineHandle _startBubbles;
     engine::Handle<CancelRerollDeckBar> _bottomBar;
     engine::Handle<ShadeView> _shade;
     std::function<void()> _closed;

@@ -7,6 +7,7 @@
 #include "presenters/DeckBoxPresenter.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/shop/ShopBox.h"
+#include "ui/shop/ShopPrice.h"
 
 #include <memory>
 
@@ -50,6 +51,10 @@ void ShopScreens::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::BUY_ITEM_VIEW,
                         Builder<&BuyItemView::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::DECK_BOX, Builder<&DeckBox::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::SHOP_PRICE_BUBBLE,
+                        Builder<&ShopPriceBubble::BuildTemplate>());
+    catalog.AddTemplate(dungeon, DungeonPrefabAssets::GEM_COUNTER,
+                        Builder<&GemCounterView::BuildTemplate>());
 }
 
 void ShopScreens::Install()
