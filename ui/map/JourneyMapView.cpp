@@ -746,6 +746,11 @@ std::vector<std::string> JourneyMapView::CardWords() const
     return words;
 }
 
+engine::SceneObject* JourneyMapView::Parchment() const
+{
+    return _fold.Get();
+}
+
 engine::SceneObject* JourneyMapView::Card() const
 {
     return _card.Get();

@@ -111,6 +111,8 @@ public:
     // The card's word slot as it stands (scale 0 before it pops in); none past the slots.
     engine::SceneObject* CardWord(int slot) const;
     engine::SceneObject* Card() const;
+    // The parchment, which answers a click.
+    engine::SceneObject* Parchment() const;
     engine::SceneObject* Glass() const;
 
 protected:
