@@ -75,8 +75,7 @@ engine::Vec3 PathRenderer::LocationPosition(int index) const
         return _points.empty() ? engine::Vec3{} : _points.front().Position;
     }
     const int at = std::clamp(index, 0, LocationCount() - 1);
-    return _points[static_cast<std::size_t>(_locationNodes[static_cast<std::size_t>(at)])]
-        .Position;
+    return _points[static_cast<std::size_t>(_locationNodes[static_cast<std::size_t>(at)])].Position;
 }
 
 std::vector<engine::Vec3> PathRenderer::PointsBetweenLocationNodes(int source,
@@ -88,8 +87,10 @@ std::vector<engine::Vec3> PathRenderer::PointsBetweenLocationNodes(int source,
         return points;
     }
     const int last = LocationCount() - 1;
-    const int from = _locationNodes[static_cast<std::size_t>(std::clamp(std::min(source, destination), 0, last))];
-    const int to = _locationNodes[static_cast<std::size_t>(std::clamp(std::max(source, destination), 0, last))];
+    const int from = _locationNodes[static_cast<std::size_t>(
+        std::clamp(std::min(source, destination), 0, last))];
+    const int to = _locationNodes[static_cast<std::size_t>(
+        std::clamp(std::max(source, destination), 0, last))];
     for (int i = from; i <= to; ++i)
     {
         points.push_back(_points[static_cast<std::size_t>(i)].Position);

@@ -31,8 +31,7 @@ engine::Routine ShowGlobalMapTask::StartExecute(bool shouldShow, std::shared_ptr
         const HeroClass heroClass =
             meta != nullptr && meta->Hero != nullptr ? meta->Hero->HeroClass : HeroClass::warrior;
         const engine::Handle<CampaignMapView> map(CampaignMapView::ShowPassing(heroClass));
-        while (map.Get() != nullptr &&
-               map.Get()->CurrentPhase() == CampaignMapView::Phase::Sliding)
+        while (map.Get() != nullptr && map.Get()->CurrentPhase() == CampaignMapView::Phase::Sliding)
         {
             co_await engine::WaitSeconds(WAIT_STEP_SECONDS);
         }
