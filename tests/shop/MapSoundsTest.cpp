@@ -28,6 +28,7 @@
 #include "ui/map/JourneyMapView.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/MiniMapView.h"
+#include "ui/map/ShowGlobalMapTask.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -111,9 +112,15 @@ private:
 const std::vector<std::string>& MapEvents()
 {
     static const std::vector<std::string> events = {
-        Sounds::MAP_SLIDE,           Sounds::MAP_UNFOLD,     Sounds::MAP_SLIDE_TO_NODE,
-        Sounds::Velkin::VO_MAP_WANDER, Sounds::MAP_FOOTSTEP, Sounds::MAP_MAGNIFYING_GLASS,
-        Sounds::MAP_TEXT_POPUP,      Sounds::MAP_NODE_TAPPED, Sounds::ERROR,
+        Sounds::MAP_SLIDE,
+        Sounds::MAP_UNFOLD,
+        Sounds::MAP_SLIDE_TO_NODE,
+        Sounds::Velkin::VO_MAP_WANDER,
+        Sounds::MAP_FOOTSTEP,
+        Sounds::MAP_MAGNIFYING_GLASS,
+        Sounds::MAP_TEXT_POPUP,
+        Sounds::MAP_NODE_TAPPED,
+        Sounds::ERROR,
     };
     return events;
 }
@@ -187,18 +194,18 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
              LocationUtil::StartShowMap();
              return StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); });
          },
-         [this]
-         {
-             return StepUntil([] { return Map()->CardWord(0)->GetTransform().LocalScale().x > 0.0f; });
+         [this] {
+             return StepUntil([]
+                              { return Map()->CardWord(0)->GetTransform().LocalScale().x > 0.0f; });
          },
          Sounds::MAP_TEXT_POPUP},
         {"an open location is tapped on the campaign map",
          [this]
          {
-             CampaignMapView::Show(HeroClass::mage, [](int) {}, [] {});
+             CampaignMapView::Show(
+                 HeroClass::mage, [](int) {}, [] {});
              return StepUntil(
-                 []
-                 {
+                 [] {
                      return CampaignMapView::Current()->CurrentPhase() ==
                             CampaignMapView::Phase::Choosing;
                  });
@@ -212,10 +219,10 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
         {"a locked location is tapped on the campaign map",
          [this]
          {
-             CampaignMapView::Show(HeroClass::mage, [](int) {}, [] {});
+             CampaignMapView::Show(
+                 HeroClass::mage, [](int) {}, [] {});
              return StepUntil(
-                 []
-                 {
+                 [] {
                      return CampaignMapView::Current()->CurrentPhase() ==
                             CampaignMapView::Phase::Choosing;
                  });
@@ -234,9 +241,9 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
          },
          [this]
          {
-             return StepUntil([]
-                              { return MiniMapView::Current()->CurrentPhase() ==
-                                       MiniMapView::Phase::Rising; });
+             return StepUntil(
+                 []
+                 { return MiniMapView::Current()->CurrentPhase() == MiniMapView::Phase::Rising; });
          },
          Sounds::MAP_MAGNIFYING_GLASS},
     };
@@ -259,8 +266,11 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
         {
             map->Dismiss();
         }
-        StepUntil([] { return MiniMapView::Current() == nullptr &&
-                              Timeline::Instance().QueuedEventCount() == 0; });
+        StepUntil(
+            [] {
+                return MiniMapView::Current() == nullptr &&
+                       Timeline::Instance().QueuedEventCount() == 0;
+            });
         Step();
     }
 }
@@ -301,6 +311,24 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenS
         Map()->Dismiss();
         Step();
     }
+}
+
+TEST_F(MapSoundsTest, TheGlobalMapTaskBringsTheCampaignMapInStillAndTakesItAway)
+{
+    Timeline::Instance().QueueAction(std::make_shared<ShowGlobalMapTask>(true));
+    ASSERT_TRUE(StepUntil([] { return CampaignMapView::Current() != nullptr; }));
+    EXPECT_NE(Timeline::Instance().QueuedEventCount(), 0) << "the task waits for the slide";
+    ASSERT_TRUE(StepUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
+    CampaignMapView* map = CampaignMapView::Current();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->CurrentPhase(), CampaignMapView::Phase::Resting);
+    Run(3.0);
+    EXPECT_EQ(map->CurrentPhase(), CampaignMapView::Phase::Resting) << "nothing walks";
+    EXPECT_EQ(map->Bar(), nullptr);
+
+    Timeline::Instance().QueueAction(std::make_shared<ShowGlobalMapTask>(false));
+    ASSERT_TRUE(StepUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
+    EXPECT_EQ(CampaignMapView::Current(), nullptr);
 }
 
 } // namespace
