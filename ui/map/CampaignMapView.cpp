@@ -133,7 +133,6 @@ CampaignMapView* CampaignMapView::Show(HeroClass heroClass, std::function<void(i
     map._restY = root.GetTransform().LocalPosition().y;
     root.GetTransform().SetLocalPosition(
         {root.GetTransform().LocalPosition().x, map._restY + SLIDE_HEIGHT, 0.0f});
-    Sounds::PlaySound(Sounds::MAP_SLIDE);
     return &map;
 }
 
@@ -445,7 +444,6 @@ void CampaignMapView::Leave(std::function<void()> then)
         dialog->SetActive(false);
     }
     _afterLeaving = std::move(then);
-    Sounds::PlaySound(Sounds::MAP_SLIDE);
     Enter(Phase::Leaving);
 }
 
