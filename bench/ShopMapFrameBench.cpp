@@ -1,3 +1,5 @@
+#include "audio/AudioHost.h"
+#include "audio/GameBanks.h"
 #include "bench/AllocationCounter.h"
 #include "content/CardPools.h"
 #include "content/HeroFactory.h"
@@ -10,6 +12,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSystem.h"
 #include "model/CurrentRun.h"
@@ -137,17 +140,30 @@ void BM_ShopFrame(benchmark::State& state)
 }
 BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMillisecond);
 
-// A frame of the journey map while the token walks. A walk that ends opens the map again, so
-// nearly every measured frame moves the token; the opening itself (thousands of allocations:
-// the whole map is built) is neither timed nor counted as a frame's, and is shown apart as
-// allocs/open.
+// A frame of the journey map while the token walks. A map that is not walking (it slides in,
+// unfolds, or has walked) is brought to its walk, opening it again when its walk has ended, so
+// every measured frame moves the token; the opening (thousands of allocations: the whole map is
+// built) and the frames before the walk are neither timed nor counted as a walking frame's, and
+// the opening is shown apart as allocs/open.
 void BM_MapWalkFrame(benchmark::State& state)
 {
+    // The walk plays its footsteps, its unfold loop and the narrator into the game's banks, as
+    // the game does.
+    engine::AudioSystem audio;
+    game::GameBanks::AddSources(audio);
+    audio.LoadBank(game::GameBanks::MASTER_BANK, false);
+    game::AudioHost::Install(&audio);
     BetweenDungeons world;
     auto show = []
     {
         game::GameState& meta = *game::CurrentRun::Meta();
         game::JourneyMapView::Show(*meta.CurrentJourney, meta.CurrentDungeonIndex, {});
+    };
+    auto isWalking = []
+    {
+        const game::JourneyMapView* map = game::JourneyMapView::Current();
+        return map != nullptr && !map->IsWalked() &&
+               map->CurrentPhase() == game::JourneyMapView::Phase::Walking;
     };
     show();
     std::uint64_t opened = 0;
@@ -155,22 +171,30 @@ void BM_MapWalkFrame(benchmark::State& state)
     world.Measure(state,
                   [&]
                   {
-                      game::JourneyMapView* map = game::JourneyMapView::Current();
-                      if (map != nullptr && !map->IsWalked())
+                      if (isWalking())
                       {
                           return std::uint64_t{0};
                       }
                       state.PauseTiming();
                       const std::uint64_t before = bench::AllocationCount();
-                      show();
+                      const game::JourneyMapView* map = game::JourneyMapView::Current();
+                      if (map == nullptr || map->IsWalked())
+                      {
+                          show();
+                          opened += bench::AllocationCount() - before;
+                          ++openings;
+                      }
+                      while (!isWalking())
+                      {
+                          world.engine.Step(1.0 / 60.0);
+                      }
                       const std::uint64_t made = bench::AllocationCount() - before;
                       state.ResumeTiming();
-                      opened += made;
-                      ++openings;
                       return made;
                   });
     state.counters["allocs/open"] =
         openings > 0 ? static_cast<double>(opened) / static_cast<double>(openings) : 0.0;
+    game::AudioHost::Install(nullptr);
 }
 BENCHMARK(BM_MapWalkFrame)->Unit(benchmark::kMillisecond);
 

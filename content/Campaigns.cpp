@@ -2,6 +2,7 @@
 
 #include "content/Campaign.h"
 #include "content/Dungeons.h"
+#include "content/PathRenderer.h"
 #include "core/assets/loaders/HeroAssets.h"
 #include "model/Journey.h"
 
@@ -57,16 +58,63 @@ std::unique_ptr<Campaign> Campaigns::CampaignForHero(HeroClass heroClass)
     }
 }
 
-const char* Campaigns::CampaignPathForHero(HeroClass heroClass)
+std::unique_ptr<PathRenderer> Campaigns::CampaignPathForHero(HeroClass heroClass)
 {
+    // Each path winds across the parchment from its start on the left through six locations,
+    // with a bend or two between them; L marks a location.
+    using Point = PathRenderer::Point;
+    constexpr bool L = true;
     switch (heroClass)
     {
     case HeroClass::priest:
-        return HeroAssets::PRIEST_PATH;
+        // Down into the depths: the road sinks as it goes.
+        return std::make_unique<PathRenderer>(HeroAssets::PRIEST_PATH,
+                                              std::vector<Point>{{{-780.0f, 380.0f, 0.0f}, L},
+                                                                 {{-640.0f, 300.0f, 0.0f}, false},
+                                                                 {{-520.0f, 330.0f, 0.0f}, L},
+                                                                 {{-400.0f, 200.0f, 0.0f}, false},
+                                                                 {{-250.0f, 150.0f, 0.0f}, L},
+                                                                 {{-120.0f, 40.0f, 0.0f}, false},
+                                                                 {{20.0f, 60.0f, 0.0f}, L},
+                                                                 {{160.0f, -60.0f, 0.0f}, false},
+                                                                 {{260.0f, -170.0f, 0.0f}, L},
+                                                                 {{400.0f, -220.0f, 0.0f}, false},
+                                                                 {{520.0f, -330.0f, 0.0f}, L},
+                                                                 {{640.0f, -360.0f, 0.0f}, false},
+                                                                 {{760.0f, -440.0f, 0.0f}, L}});
     case HeroClass::rogue:
-        return HeroAssets::ROGUE_PATH;
+        // A zigzag of back roads.
+        return std::make_unique<PathRenderer>(HeroAssets::ROGUE_PATH,
+                                              std::vector<Point>{{{-780.0f, -300.0f, 0.0f}, L},
+                                                                 {{-660.0f, -100.0f, 0.0f}, false},
+                                                                 {{-540.0f, 220.0f, 0.0f}, L},
+                                                                 {{-400.0f, 120.0f, 0.0f}, false},
+                                                                 {{-280.0f, -250.0f, 0.0f}, L},
+                                                                 {{-140.0f, -120.0f, 0.0f}, false},
+                                                                 {{0.0f, 260.0f, 0.0f}, L},
+                                                                 {{140.0f, 140.0f, 0.0f}, false},
+                                                                 {{270.0f, -230.0f, 0.0f}, L},
+                                                                 {{400.0f, -100.0f, 0.0f}, false},
+                                                                 {{520.0f, 240.0f, 0.0f}, L},
+                                                                 {{650.0f, 120.0f, 0.0f}, false},
+                                                                 {{780.0f, -200.0f, 0.0f}, L}});
     default:
-        return HeroAssets::WARRIOR_PATH;
+        // The long road east, rising and falling.
+        return std::make_unique<PathRenderer>(HeroAssets::WARRIOR_PATH,
+                                              std::vector<Point>{{{-780.0f, -60.0f, 0.0f}, L},
+                                                                 {{-680.0f, 120.0f, 0.0f}, false},
+                                                                 {{-520.0f, 200.0f, 0.0f}, L},
+                                                                 {{-380.0f, 160.0f, 0.0f}, false},
+                                                                 {{-300.0f, -40.0f, 0.0f}, false},
+                                                                 {{-250.0f, -230.0f, 0.0f}, L},
+                                                                 {{-100.0f, -300.0f, 0.0f}, false},
+                                                                 {{30.0f, -120.0f, 0.0f}, L},
+                                                                 {{120.0f, 100.0f, 0.0f}, false},
+                                                                 {{280.0f, 250.0f, 0.0f}, L},
+                                                                 {{430.0f, 200.0f, 0.0f}, false},
+                                                                 {{520.0f, 0.0f, 0.0f}, L},
+                                                                 {{640.0f, -150.0f, 0.0f}, false},
+                                                                 {{780.0f, -100.0f, 0.0f}, L}});
     }
 }
 

@@ -674,7 +674,12 @@ void AudioSystem::Start(EventInstance handle)
             instance->ParameterIndex(definition.triggerChanceParameter))];
         instance->isSilentStart = chance < 1.0f && !(s.random.NextDouble() < chance);
     }
-    instance->voice = s.MakeVoice(*instance);
+    // A sound started again (footsteps, a ticking counter) keeps its voice: a restart makes
+    // nothing new.
+    if (instance->voice == nullptr || !instance->voice->Rewind())
+    {
+        instance->voice = s.MakeVoice(*instance);
+    }
     instance->state = PlaybackState::Starting;
     instance->fade = 1.0f;
     instance->appliedLevel = 0.0f;

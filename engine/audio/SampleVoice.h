@@ -26,6 +26,11 @@ public:
     SampleVoice(std::shared_ptr<const SampleBuffer> samples, Controls controls);
 
     bool Render(std::span<float> out, std::span<const float> parameters) override;
+    bool Rewind() override
+    {
+        _position = 0.0;
+        return true;
+    }
 
 private:
     std::shared_ptr<const SampleBuffer> _samples;

@@ -15,6 +15,9 @@ public:
     // Writes out.size() samples over what out holds; answers false once the voice has
     // finished, the rest of the block then being silent. Never allocates.
     virtual bool Render(std::span<float> out, std::span<const float> parameters) = 0;
+    // Goes back to the first sample, so that an instance started again plays anew without a
+    // new voice; false when this kind of voice cannot.
+    virtual bool Rewind() { return false; }
 };
 
 } // namespace engine

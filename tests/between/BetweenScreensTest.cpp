@@ -249,28 +249,37 @@ TEST_F(BetweenScreensTest, EveryBetweenDungeonScreenFitsItsLabelsInEveryLanguage
          },
          closeMain},
         {"journey map and its card",
-         []
+         [this]
          {
              JourneyMapView* map =
                  JourneyMapView::Show(*Meta().CurrentJourney, Meta().CurrentDungeonIndex, [] {});
              ASSERT_NE(map, nullptr);
              map->Skip();
+             // Its card comes once the map has landed, opened and lingered on the walk's end.
+             Run(4.0);
+             ASSERT_NE(map->OkBar(), nullptr);
          },
          [] { JourneyMapView::Current()->Dismiss(); }},
         {"campaign map",
-         []
+         [this]
          {
              ASSERT_NE(CampaignMapView::Show(
                            HeroClass::mage, [](int) {}, [] {}),
                        nullptr);
+             // Its banner and the leg's dialog come once the token has walked.
+             Run(4.0);
+             ASSERT_NE(CampaignMapView::Current()->Bar(), nullptr);
          },
          [] { CampaignMapView::Current()->Dismiss(); }},
         {"campaign map of a campaign without locations",
-         []
+         [this]
          {
              ASSERT_NE(CampaignMapView::Show(
                            HeroClass::warrior, [](int) {}, [] {}),
                        nullptr);
+             // Its banner and the leg's dialog come once the token has walked.
+             Run(4.0);
+             ASSERT_NE(CampaignMapView::Current()->Bar(), nullptr);
          },
          [] { CampaignMapView::Current()->Dismiss(); }},
     };

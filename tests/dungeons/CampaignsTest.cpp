@@ -1,11 +1,13 @@
 #include "content/Campaigns.h"
 
 #include "content/Campaign.h"
+#include "content/PathRenderer.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "tests/dungeons/StandInCatalogue.h"
 #include "tests/support/RunFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -88,7 +90,12 @@ TEST_F(CampaignsTest, EveryHeroGetsItsCampaignWithTheRecordsRow)
             ASSERT_EQ(journey->Dungeons.size(), 3u);
             EXPECT_EQ(journey->Dungeons.front()->Id, "GoblinDen");
         }
-        EXPECT_EQ(std::string(Campaigns::CampaignPathForHero(c.heroClass)), c.path);
+        const auto path = Campaigns::CampaignPathForHero(c.heroClass);
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->Name(), c.path);
+        // The start and a location for every leg that has a dialog.
+        EXPECT_EQ(path->LocationCount(), static_cast<int>(campaign->Dialogs.size()) + 1);
+        EXPECT_GE(path->LocationCount(), static_cast<int>(c.journeys) + 1);
     }
 }
 
@@ -98,6 +105,44 @@ TEST_F(CampaignsTest, TheWarriorsSecondAndThirdLegsHaveTheirOwnLines)
     EXPECT_EQ(campaign->Dialogs[1].Lines.back(), "this is a test line 2BBBB");
     EXPECT_EQ(campaign->Dialogs[2].Lines.front().substr(0, 12), "Vaziv sighed");
     EXPECT_EQ(campaign->Dialogs[3].Lines.front(), "Dungeon4 text");
+}
+
+TEST(PathRendererTest, LocationsAreNumberedAlongThePathAndTheWalkBetweenThemIsItsPolyline)
+{
+    PathRenderer path("test-path", {{{0.0f, 0.0f, 0.0f}, true},
+                                    {{3.0f, 4.0f, 0.0f}, false},
+                                    {{6.0f, 0.0f, 0.0f}, true},
+                                    {{6.0f, -10.0f, 0.0f}, true}});
+    ASSERT_EQ(path.GetLocationNodes(), (std::vector<int>{0, 2, 3}));
+    EXPECT_EQ(path.LocationPosition(1).x, 6.0f);
+    EXPECT_EQ(path.LocationPosition(7).y, -10.0f) << "past the end: the last location";
+
+    const struct
+    {
+        int from;
+        int to;
+        std::size_t points;
+        float distance;
+    } walks[] = {
+        {0, 1, 3, 10.0f}, {1, 0, 3, 10.0f}, {1, 2, 2, 10.0f}, {0, 2, 4, 20.0f}, {2, 2, 1, 0.0f},
+    };
+    for (const auto& walk : walks)
+    {
+        SCOPED_TRACE(std::to_string(walk.from) + " to " + std::to_string(walk.to));
+        EXPECT_EQ(path.PointsBetweenLocationNodes(walk.from, walk.to).size(), walk.points);
+        EXPECT_FLOAT_EQ(path.DistanceBetweenPoints(walk.from, walk.to), walk.distance);
+    }
+
+    // The drawn curve passes through every authored point, with samples between them.
+    const auto& curve = path.Curve();
+    ASSERT_EQ(curve.size(), 3u * PathRenderer::SAMPLES_PER_SEGMENT + 1u);
+    for (std::size_t i = 0; i < path.Points().size(); ++i)
+    {
+        const engine::Vec3 at = curve[i * PathRenderer::SAMPLES_PER_SEGMENT];
+        EXPECT_NEAR(at.x, path.Points()[i].Position.x, 1e-4f) << i;
+        EXPECT_NEAR(at.y, path.Points()[i].Position.y, 1e-4f) << i;
+    }
+    EXPECT_GT(std::abs(curve[1].y), 0.0f) << "between points the curve bends";
 }
 
 } // namespace

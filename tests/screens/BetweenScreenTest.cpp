@@ -412,7 +412,9 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; })) << "the map opens";
     Key("Return");
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
-    Frames(70);
+    // The key sets out once the next dungeon's card has come up with its bar.
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
+    Idle();
     Key("Return");
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
 

@@ -1,4 +1,7 @@
+#include "content/Campaign.h"
+#include "content/Campaigns.h"
 #include "content/HeroFactory.h"
+#include "content/PathRenderer.h"
 #include "core/Timeline.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -18,6 +21,7 @@
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
+#include "ui/map/JumpingMapBanner.h"
 #include "ui/map/MiniMapView.h"
 
 #include <algorithm>
@@ -113,8 +117,28 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
     EXPECT_FALSE(map->HasPadlock(1));
     EXPECT_FALSE(map->HasPadlock(2));
     EXPECT_TRUE(map->HasPadlock(3));
+    // It slides down, and a second after landing the token walks from the start to the picked
+    // location at the path's pace, under the location's banner; then the leg's dialog and the
+    // bar come.
+    EXPECT_NE(map->CurrentPhase(), CampaignMapView::Phase::Choosing);
+    EXPECT_EQ(map->Bar(), nullptr);
+    ASSERT_TRUE(
+        PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Walking; }));
+    const auto path = Campaigns::CampaignPathForHero(HeroClass::mage);
+    EXPECT_NEAR(map->WalkSeconds(), path->DistanceBetweenPoints(0, 2) / CampaignMapView::WALK_SPEED,
+                1e-6);
+    Frames(10);
+    Look("02-campaign-map-walking");
+    ASSERT_TRUE(
+        PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Choosing; }));
+    EXPECT_EQ(map->TokenLocation(), 2);
     const std::string secondName = map->BannerText();
     EXPECT_FALSE(secondName.empty());
+    const auto campaign = Campaigns::MageCampaign();
+    EXPECT_EQ(map->DialogText(), campaign->Dialogs[1].Lines.front()) << "location 2 tells leg 1";
+    Idle();
+    ASSERT_NE(map->Banner(2), nullptr);
+    EXPECT_NEAR(map->Banner(2)->Scale(), 1.0f, 1e-3f);
     Look("02-campaign-map");
 
     ASSERT_NE(map->Node(1), nullptr);
@@ -133,10 +157,18 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
     Key("Left");
     Frames(5);
     EXPECT_EQ(map->Picker().Selected(), 1);
+    ASSERT_TRUE(
+        PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Choosing; }));
+    EXPECT_EQ(map->TokenLocation(), 1) << "the token walked back";
+    EXPECT_EQ(map->DialogText(), campaign->Dialogs[0].Lines.front());
+    EXPECT_FALSE(map->Banner(2)->IsShown());
+    Idle();
     Look("03-first-location-picked");
 
     ASSERT_NE(map->Bar(), nullptr);
     Click(map->Bar()->OkButton()->Object());
+    Frames(10);
+    Look("03b-map-leaving");
     ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
     GameState& meta = *CurrentRun::Meta();
     ASSERT_NE(meta.GameMode, nullptr);
@@ -145,11 +177,15 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
     ASSERT_NE(meta.CurrentJourney, nullptr);
 
     // The journey's own map walks the hero to its first dungeon.
+    // A click on the map ends its walk, and OK sets out.
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
-    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsRevealed(); }));
+    ASSERT_NE(JourneyMapView::Current()->Parchment(), nullptr);
+    Click(*JourneyMapView::Current()->Parchment());
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
-    Frames(70);
-    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
+    Idle();
+    Click(JourneyMapView::Current()->OkBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
     ASSERT_TRUE(PumpUntil(
         []
@@ -167,16 +203,29 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
     // Between two dungeons the journey's mini-map steps the token on by one node.
     const int node = meta.CurrentMapNodeIndex;
     Timeline::Instance().QueueAction(std::make_shared<ShowNextMapDestinationTask>());
+    // The campaign map comes down first, with nothing to choose on it, and the glass over it.
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() != nullptr; }));
+    Frames(20);
+    Look("05a-campaign-map-passing");
     ASSERT_TRUE(PumpUntil([] { return MiniMapView::Current() != nullptr; }));
+    EXPECT_NE(CampaignMapView::Current(), nullptr);
+    EXPECT_EQ(CampaignMapView::Current()->Bar(), nullptr);
     const MiniMapView* miniMap = MiniMapView::Current();
     EXPECT_EQ(miniMap->ToNode(), miniMap->FromNode() + 1);
     const engine::Vec3 start = miniMap->TokenPosition();
+    ASSERT_TRUE(PumpUntil(
+        [] { return MiniMapView::Current()->CurrentPhase() == MiniMapView::Phase::Zooming; }));
+    Frames(30);
+    Look("05b-glass-zooming");
     ASSERT_TRUE(PumpUntil([] { return MiniMapView::Current()->IsArrived(); }));
     EXPECT_NE(MiniMapView::Current()->TokenPosition().x, start.x) << "the token stepped";
+    EXPECT_NEAR(MiniMapView::Current()->GlassScale(), MiniMapView::GLASS_SHRINK, 1e-4f);
+    EXPECT_FLOAT_EQ(MiniMapView::Current()->MapAlpha(), 1.0f);
     Look("05-mini-map");
     ASSERT_TRUE(PumpUntil(
-        [] {
-            return MiniMapView::Current() == nullptr &&
+        []
+        {
+            return MiniMapView::Current() == nullptr && CampaignMapView::Current() == nullptr &&
                    Timeline::Instance().QueuedEventCount() == 0;
         }));
     EXPECT_EQ(meta.CurrentMapNodeIndex, node + 1);
@@ -190,7 +239,8 @@ TEST_F(CampaignScreenTest, CancelOnTheCampaignMapGoesBackToTheHeroSelection)
     }
     OpenCampaignMap();
     ASSERT_FALSE(HasFailure());
-    ASSERT_NE(CampaignMapView::Current()->Bar(), nullptr);
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current()->Bar() != nullptr; }));
+    Idle();
     Click(CampaignMapView::Current()->Bar()->CancelButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
     ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }))
@@ -219,12 +269,16 @@ TEST_F(CampaignScreenTest, ACampaignWithoutLocationsSetsOutFromItsStart)
     CampaignMapView* map = CampaignMapView::Current();
     EXPECT_EQ(map->Picker().LocationCount(), 0);
     EXPECT_EQ(map->Picker().Selected(), 0) << "the start comes picked";
+    ASSERT_TRUE(PumpUntil([map] { return map->Bar() != nullptr; }));
     EXPECT_FALSE(map->BannerText().empty()) << "the banner names the campaign";
+    EXPECT_EQ(map->DialogText(), Campaigns::WarriorCampaign()->Dialogs[0].Lines.front());
+    Idle();
     Look("09-start-only");
 
-    ASSERT_NE(map->Bar(), nullptr);
-    Click(map->Bar()->OkButton()->Object());
-    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; })) << "OK sets out";
+    // The confirm key sets out as OK does.
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }))
+        << "the key sets out";
     const GameState& meta = *CurrentRun::Meta();
     EXPECT_EQ(meta.GameMode->Id, GameModeCampaign::ID);
     EXPECT_EQ(meta.CampaignLocation, 0);

@@ -1,3 +1,6 @@
+#include "core/CameraUtil.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -51,21 +54,39 @@ protected:
     }
 };
 
-TEST_F(MapScreenTest, TheTokenWalksToTheNextDungeonAndTheConfirmKeySkipsTheWalkThenSetsOut)
+TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConfirmKeySetsOut)
 {
     LocationUtil::StartShowMap();
     JourneyMapView* map = JourneyMapView::Current();
     ASSERT_NE(map, nullptr);
     ASSERT_GT(map->Waypoints().size(), 2u);
     const engine::Vec3 start = map->TokenPosition();
-    Frames(20);
-    const auto unfolded = Shot("1-map");
-    ASSERT_NE(unfolded, nullptr);
-    EXPECT_EQ(map->TokenPosition(), start) << "the token waits a second before it walks";
-
-    ASSERT_TRUE(PumpUntil([map, start] { return !(map->TokenPosition() == start); }));
+    // It comes down from above, folded, and opens once it has landed.
+    const float restY = map->Object().GetTransform().LocalPosition().y;
     Frames(10);
-    const auto walking = Shot("2-walking");
+    EXPECT_EQ(map->CurrentPhase(), JourneyMapView::Phase::Sliding);
+    EXPECT_FALSE(map->IsRevealed());
+    const float sliding = map->Object().GetTransform().LocalPosition().y;
+    Frames(5);
+    EXPECT_LT(map->Object().GetTransform().LocalPosition().y, sliding) << "it slides down";
+    const auto slide = Shot("1-sliding");
+    ASSERT_NE(slide, nullptr);
+    ASSERT_TRUE(PumpUntil([map] { return map->IsRevealed(); }));
+    EXPECT_LT(map->Object().GetTransform().LocalPosition().y, restY + 1.0f);
+    Frames(4);
+    const auto unfolding = Shot("2-unfolding");
+    ASSERT_NE(unfolding, nullptr);
+    EXPECT_EQ(map->TokenPosition(), start) << "the token waits until the map is open";
+
+    // The walk: the camera slides onto the token and then keeps it in the middle.
+    ASSERT_TRUE(PumpUntil([map, start] { return !(map->TokenPosition() == start); }));
+    ASSERT_NE(CameraUtil::MainCamera(), nullptr);
+    const engine::Vec3 eye = CameraUtil::MainCamera()->Object().GetTransform().Position();
+    const engine::Vec3 token = map->TokenWorldPosition();
+    EXPECT_NEAR(eye.x, token.x, 0.5f);
+    EXPECT_NEAR(eye.y, token.y, 0.5f);
+    EXPECT_FLOAT_EQ(eye.z, CameraUtil::REST_POSITION.z);
+    const auto walking = Shot("3-walking");
     ASSERT_NE(walking, nullptr);
     EXPECT_FALSE(map->IsWalked());
     // The confirm key during the walk puts the token at the end of its route.
@@ -74,9 +95,14 @@ TEST_F(MapScreenTest, TheTokenWalksToTheNextDungeonAndTheConfirmKeySkipsTheWalkT
     const engine::Vec3 end = map->TokenPosition();
     Frames(10);
     EXPECT_EQ(map->TokenPosition(), end);
+    EXPECT_EQ(map->OkBar(), nullptr) << "the bar waits for the card";
 
-    // Every dungeon of the journey has its cap, the cleared one crossed; the card names the
-    // next dungeon.
+    // A second on, the caps and the card under its rising glass; then the bar.
+    ASSERT_TRUE(PumpUntil([map] { return map->CurrentPhase() == JourneyMapView::Phase::Carding; }));
+    Frames(20);
+    const auto rising = Shot("4-card-rising");
+    ASSERT_NE(rising, nullptr);
+    ASSERT_TRUE(PumpUntil([map] { return map->OkBar() != nullptr; }));
     const GameState& meta = *CurrentRun::Meta();
     const auto& caps = map->Caps();
     ASSERT_EQ(caps.size(), static_cast<std::size_t>(JourneyMapView::PROGRESS_NODES));
@@ -86,12 +112,17 @@ TEST_F(MapScreenTest, TheTokenWalksToTheNextDungeonAndTheConfirmKeySkipsTheWalkT
         EXPECT_EQ(caps[i].Crossed, i == 0) << i;
     }
     EXPECT_EQ(map->CardWords(), LocationNameWords(meta.CurrentJourney->Dungeons[1]->Name));
-    ASSERT_NE(map->OkBar(), nullptr);
+    // The words pop in one after another.
+    ASSERT_NE(map->CardWord(1), nullptr);
+    Frames(5);
+    EXPECT_GT(map->CardWord(0)->GetTransform().LocalScale().x, 0.0f);
+    EXPECT_EQ(map->CardWord(1)->GetTransform().LocalScale().x, 0.0f);
     Idle();
-    const auto walked = Shot("3-walked");
+    EXPECT_NEAR(map->CardWord(0)->GetTransform().LocalScale().x, 1.0f, 1e-3f);
+    const auto walked = Shot("5-walked");
     ASSERT_NE(walked, nullptr);
 
-    // Then the key sets out: the map goes and the second dungeon is dealt.
+    // Then the key sets out: the map goes, the camera goes home and the second dungeon is dealt.
     Press("Return");
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
     ASSERT_TRUE(PumpUntil(
@@ -102,7 +133,10 @@ TEST_F(MapScreenTest, TheTokenWalksToTheNextDungeonAndTheConfirmKeySkipsTheWalkT
         }));
     EXPECT_EQ(CurrentRun::Meta()->CurrentDungeonIndex, 1);
     Idle();
-    const auto next = Shot("4-next-board");
+    const engine::Vec3 home = CameraUtil::MainCamera()->Object().GetTransform().Position();
+    EXPECT_NEAR(home.x, CameraUtil::REST_POSITION.x, 1e-3f);
+    EXPECT_NEAR(home.y, CameraUtil::REST_POSITION.y, 1e-3f);
+    const auto next = Shot("6-next-board");
     ASSERT_NE(next, nullptr);
 }
 

@@ -3,14 +3,17 @@
 #include "audio/Sounds.h"
 #include "content/Campaign.h"
 #include "content/Campaigns.h"
+#include "content/PathRenderer.h"
 #include "core/CameraUtil.h"
 #include "core/KeyboardManager.h"
 #include "core/ViewLocator.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
@@ -18,6 +21,7 @@
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/map/JumpingMapBanner.h"
 #include "ui/map/MapArt.h"
 
 #include <cmath>
@@ -31,33 +35,20 @@ namespace
 // Laid out at the interface's design size, as the journey map.
 constexpr float PANEL_SCALE = 1.45f;
 constexpr engine::Vec2 PARCHMENT_SIZE{2000.0f, 1480.0f};
-constexpr float PATH_WIDTH = 1560.0f;
-constexpr float PATH_SWING = 260.0f;
-constexpr float PATH_Y = -60.0f;
 constexpr float NODE_SIZE = 96.0f;
 constexpr float TOKEN_SIZE = 58.0f;
+constexpr float TOKEN_LIFT = NODE_SIZE * 0.75f;
 constexpr float DOT_SIZE = 14.0f;
-constexpr int DOTS_PER_LEG = 6;
-constexpr engine::Vec3 BANNER_AT{0.0f, 560.0f, 0.0f};
-constexpr engine::Vec2 BANNER_SIZE{1100.0f, 150.0f};
+constexpr float BANNER_LIFT = 155.0f;
+constexpr engine::Vec3 DIALOG_AT{0.0f, -560.0f, 0.0f};
+constexpr engine::Vec2 DIALOG_SIZE{1700.0f, 140.0f};
+// A campaign with no locations shows its start in the middle.
+constexpr engine::Vec3 LONE_START{0.0f, -60.0f, 0.0f};
 
 engine::Handle<CampaignMapView>& OpenMap()
 {
     static engine::Handle<CampaignMapView> map;
     return map;
-}
-
-// The start on the left, the last location on the right, the path swinging up and down
-// between them; a start with no locations after it in the middle.
-engine::Vec3 NodeAt(int index, int locationCount)
-{
-    if (locationCount <= 0)
-    {
-        return {0.0f, PATH_Y, 0.0f};
-    }
-    const float step = PATH_WIDTH / static_cast<float>(std::max(locationCount, 1));
-    const float x = -PATH_WIDTH / 2.0f + step * static_cast<float>(index);
-    return {x, PATH_Y + PATH_SWING * std::sin(static_cast<float>(index) * 1.3f), 0.0f};
 }
 
 // A padlock of plain sheets: a shackle of three bars over a brass body with a keyhole.
@@ -127,10 +118,31 @@ CampaignMapView* CampaignMapView::Show(HeroClass heroClass, std::function<void(i
         const Journey* journey = campaign->Dungeons[static_cast<std::size_t>(i)].get();
         map._names.push_back(journey != nullptr ? LocationName(*journey) : std::string());
     }
+    map._dialogs.clear();
+    if (campaign != nullptr)
+    {
+        for (const Campaign::TravelDialog& dialog : campaign->Dialogs)
+        {
+            map._dialogs.push_back(dialog.Lines.empty() ? std::string() : dialog.Lines.front());
+        }
+    }
+    map._path = Campaigns::CampaignPathForHero(heroClass);
     map.Build(heroClass);
     OpenMap() = &map;
-    Sounds::PlaySound(Sounds::MAP_UNFOLD);
+    // The map comes down from far above onto the place the player looks at.
+    map._restY = root.GetTransform().LocalPosition().y;
+    root.GetTransform().SetLocalPosition(
+        {root.GetTransform().LocalPosition().x, map._restY + SLIDE_HEIGHT, 0.0f});
     return &map;
+}
+
+engine::Vec3 CampaignMapView::NodeAt(int location) const
+{
+    if (_picker->LocationCount() <= 0 || _path == nullptr)
+    {
+        return LONE_START;
+    }
+    return _path->LocationPosition(location);
 }
 
 void CampaignMapView::Build(HeroClass heroClass)
@@ -139,21 +151,27 @@ void CampaignMapView::Build(HeroClass heroClass)
     MapArt::Sheet(root, "Parchment", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
     MapArt::Sheet(root, "Border", "panel", {PARCHMENT_SIZE.x - 50.0f, PARCHMENT_SIZE.y - 50.0f},
                   ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
-    const int count = _picker->LocationCount();
+    const int count =
+        std::min(_picker->LocationCount(), _path != nullptr ? _path->LocationCount() - 1 : 0);
     const int level = LocationUtil::CampaignLevel(heroClass);
-    for (int i = 0; i < count; ++i)
+    // The hero's path, drawn up to the campaign's last location: dark where it was walked.
+    if (_path != nullptr && count > 0)
     {
-        const engine::Vec3 from = NodeAt(i, count);
-        const engine::Vec3 to = NodeAt(i + 1, count);
-        for (int k = 1; k < DOTS_PER_LEG; ++k)
+        const int lastPoint = _path->GetLocationNodes()[static_cast<std::size_t>(count)];
+        const int reachedPoint =
+            _path->GetLocationNodes()[static_cast<std::size_t>(std::clamp(level, 0, count))];
+        const auto& curve = _path->Curve();
+        const int samples = lastPoint * PathRenderer::SAMPLES_PER_SEGMENT;
+        for (int k = 1; k < samples && k < static_cast<int>(curve.size()); ++k)
         {
-            const float t = static_cast<float>(k) / DOTS_PER_LEG;
+            const bool walked = k <= reachedPoint * PathRenderer::SAMPLES_PER_SEGMENT;
             MapArt::Sheet(root, "Path", "panel_dark", {DOT_SIZE, DOT_SIZE},
-                          ArtPalette::INK.WithAlpha(i < level ? 0.75f : 0.35f),
-                          engine::Vec3::Lerp(from, to, t));
+                          ArtPalette::INK.WithAlpha(walked ? 0.75f : 0.35f),
+                          curve[static_cast<std::size_t>(k)]);
         }
     }
     _nodes.clear();
+    _banners.clear();
     _padlocks.assign(static_cast<std::size_t>(count + 1), false);
     for (int index = 0; index <= count; ++index)
     {
@@ -168,7 +186,7 @@ void CampaignMapView::Build(HeroClass heroClass)
             colour = ArtPalette::SLATE;
         }
         engine::Image& node = MapArt::Sheet(root, "LocationNode", "panel", {NODE_SIZE, NODE_SIZE},
-                                            colour, NodeAt(index, count));
+                                            colour, NodeAt(index));
         if (index > 0)
         {
             MapArt::Label(node.Object(), "Number", {NODE_SIZE, NODE_SIZE}, 46.0f,
@@ -197,75 +215,148 @@ void CampaignMapView::Build(HeroClass heroClass)
         }
         _nodes.emplace_back(&node.Object());
     }
+    // The banners over the nodes, above every node so that none hides under the next.
+    for (int index = 0; index <= count; ++index)
+    {
+        engine::SceneObject& stand = root.Manager().CreateObject("BannerStand", root);
+        stand.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+        stand.GetTransform().SetLocalPosition(NodeAt(index));
+        _banners.emplace_back(&JumpingMapBanner::Create(stand, BANNER_LIFT));
+    }
     engine::Image& token =
         MapArt::Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
     MapArt::Sheet(token.Object(), "Face", "panel_dark", {TOKEN_SIZE * 0.55f, TOKEN_SIZE * 0.55f},
                   ArtPalette::HEALTH);
     _token = &token.Object();
-    engine::Image& banner = MapArt::Sheet(root, "MapBanner", "panel_dark", BANNER_SIZE,
-                                          ArtPalette::SLATE.WithAlpha(0.94f), BANNER_AT);
-    engine::TextLabel& name =
-        MapArt::Label(banner.Object(), "BannerText", {BANNER_SIZE.x - 40.0f, BANNER_SIZE.y}, 60.0f,
-                      ArtPalette::GOLD);
-    _banner = &name;
+    // The token starts on the start and walks to the picked location a second after landing.
+    _currentIndex = 0;
+    _walkTarget = 0;
+    engine::Vec3 at = NodeAt(0);
+    at.y += TOKEN_LIFT;
+    token.Object().GetTransform().SetLocalPosition(at);
 
-    OkCancelBottomBar* bar = OkCancelBottomBar::Create();
-    _bar = bar;
-    if (bar != nullptr)
-    {
-        const engine::Handle<CampaignMapView> self(this);
-        bar->RightAction = [self]
-        {
-            if (CampaignMapView* live = self.Get())
-            {
-                live->SetOut();
-            }
-        };
-        bar->LeftAction = [self]
-        {
-            if (CampaignMapView* live = self.Get())
-            {
-                live->Back();
-            }
-        };
-        bar->Show();
-    }
-    ShowSelection();
+    engine::Image& dialog = MapArt::Sheet(root, "DialogBottomBar", "panel_dark", DIALOG_SIZE,
+                                          ArtPalette::SLATE.WithAlpha(0.94f), DIALOG_AT);
+    engine::TextLabel& line =
+        MapArt::Label(dialog.Object(), "Text", {DIALOG_SIZE.x - 60.0f, DIALOG_SIZE.y - 20.0f},
+                      34.0f, ArtPalette::BONE);
+    line.SetWrapping(true);
+    _dialogLine = &line;
+    _dialog = &dialog.Object();
+    dialog.Object().SetActive(false);
+    Enter(Phase::Sliding);
 }
 
-void CampaignMapView::ShowSelection()
+void CampaignMapView::Enter(Phase phase)
 {
-    const int selected = _picker->Selected();
-    if (engine::SceneObject* token = _token.Get())
+    _phase = phase;
+    _phaseTime = 0.0;
+}
+
+void CampaignMapView::WalkTo(int location)
+{
+    if (OkCancelBottomBar* bar = _bar.Get())
     {
-        engine::Vec3 at = NodeAt(selected, _picker->LocationCount());
-        at.y += NODE_SIZE * 0.75f;
-        token->GetTransform().SetLocalPosition(at);
-        token->SetAsLastSibling();
+        bar->Dismiss();
     }
-    if (engine::TextGraphic* banner = _banner.Get())
+    _bar = nullptr;
+    if (engine::SceneObject* dialog = _dialog.Get())
+    {
+        dialog->SetActive(false);
+    }
+    // A walk already under way ends where it was going, and the new one sets off from there.
+    if (_phase == Phase::Walking)
+    {
+        _currentIndex = _walkTarget;
+    }
+    if (JumpingMapBanner* banner = Banner(_currentIndex))
+    {
+        banner->Dismiss();
+    }
+    if (JumpingMapBanner* banner = Banner(_walkTarget))
+    {
+        banner->Dismiss();
+    }
+    _walkTarget = location;
+    if (JumpingMapBanner* banner = Banner(location))
     {
         std::string name;
-        if (selected >= 1 && selected <= static_cast<int>(_names.size()))
+        if (location >= 1 && location <= static_cast<int>(_names.size()))
         {
-            name = _names[static_cast<std::size_t>(selected - 1)];
+            name = _names[static_cast<std::size_t>(location - 1)];
         }
         else if (_names.empty())
         {
             // Only the start: the player sets out on the campaign itself.
             name = _campaignName;
         }
-        banner->SetText(name);
+        banner->Show(name);
     }
+    _walk.clear();
+    _walkSeconds = 0.0;
+    if (_path != nullptr && _picker->LocationCount() > 0)
+    {
+        _walk = _path->PointsBetweenLocationNodes(_currentIndex, location);
+        if (location < _currentIndex)
+        {
+            std::reverse(_walk.begin(), _walk.end());
+        }
+        _walkSeconds = _path->DistanceBetweenPoints(_currentIndex, location) / WALK_SPEED;
+    }
+    Enter(Phase::Walking);
+}
+
+void CampaignMapView::Arrive()
+{
+    _currentIndex = _walkTarget;
+    if (engine::SceneObject* token = _token.Get())
+    {
+        engine::Vec3 at = NodeAt(_currentIndex);
+        at.y += TOKEN_LIFT;
+        token->GetTransform().SetLocalPosition(at);
+        token->SetAsLastSibling();
+    }
+    Enter(Phase::Choosing);
+    // Location n tells the dialog of its leg, n - 1; the start tells the first.
+    const int leg = std::max(0, _currentIndex - 1);
+    if (engine::TextGraphic* line = _dialogLine.Get())
+    {
+        line->SetText(leg < static_cast<int>(_dialogs.size())
+                          ? _dialogs[static_cast<std::size_t>(leg)]
+                          : std::string());
+    }
+    if (engine::SceneObject* dialog = _dialog.Get())
+    {
+        dialog->SetActive(true);
+        dialog->SetAsLastSibling();
+    }
+    OkCancelBottomBar* bar = OkCancelBottomBar::Create();
+    _bar = bar;
+    if (bar == nullptr)
+    {
+        return;
+    }
+    const engine::Handle<CampaignMapView> self(this);
+    bar->RightAction = [self]
+    {
+        if (CampaignMapView* live = self.Get())
+        {
+            live->SetOut();
+        }
+    };
+    bar->LeftAction = [self]
+    {
+        if (CampaignMapView* live = self.Get())
+        {
+            live->Back();
+        }
+    };
+    bar->Show();
 }
 
 void CampaignMapView::Pick(int location)
 {
-    if (_isDismissed)
-    {
-        return;
-    }
-    if (location == _picker->Selected())
+    if (_isDismissed || _isPassing || _phase == Phase::Leaving || location == _picker->Selected())
     {
         return;
     }
@@ -275,42 +366,85 @@ void CampaignMapView::Pick(int location)
         return;
     }
     Sounds::PlaySound(Sounds::MAP_NODE_TAPPED);
-    ShowSelection();
+    if (_phase != Phase::Sliding && _phase != Phase::Resting)
+    {
+        WalkTo(location);
+    }
 }
 
 void CampaignMapView::Step(int direction)
 {
-    if (!_isDismissed && _picker->Step(direction))
+    if (_isDismissed || _isPassing || _phase == Phase::Leaving || !_picker->Step(direction))
     {
-        Sounds::PlaySound(Sounds::MAP_NODE_TAPPED);
-        ShowSelection();
+        return;
+    }
+    Sounds::PlaySound(Sounds::MAP_NODE_TAPPED);
+    if (_phase != Phase::Sliding && _phase != Phase::Resting)
+    {
+        WalkTo(_picker->Selected());
     }
 }
 
 void CampaignMapView::SetOut()
 {
-    if (_isDismissed || _picker->HasSetOut())
+    if (_isDismissed || _phase != Phase::Choosing || _picker->HasSetOut())
     {
         return;
     }
-    if (_picker->SetOut())
-    {
-        Dismiss();
-    }
+    const engine::Handle<CampaignMapView> self(this);
+    Leave(
+        [self]
+        {
+            if (CampaignMapView* live = self.Get(); live != nullptr && !live->_picker->SetOut())
+            {
+                // Refused: the map comes back to be chosen on again.
+                live->_isDismissed = false;
+            }
+        });
 }
 
 void CampaignMapView::Back()
 {
-    if (_isDismissed)
+    if (_isDismissed || _phase != Phase::Choosing)
     {
         return;
     }
-    const std::function<void()> back = std::move(_back);
-    Dismiss();
-    if (back)
+    std::function<void()> back = std::move(_back);
+    Leave(std::move(back));
+}
+
+CampaignMapView* CampaignMapView::ShowPassing(HeroClass heroClass)
+{
+    CampaignMapView* map = Show(
+        heroClass, [](int) {}, [] {});
+    if (map != nullptr)
     {
-        back();
+        map->_isPassing = true;
     }
+    return map;
+}
+
+void CampaignMapView::SlideAway()
+{
+    if (!_isDismissed && _phase != Phase::Leaving)
+    {
+        Leave({});
+    }
+}
+
+void CampaignMapView::Leave(std::function<void()> then)
+{
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Dismiss();
+    }
+    _bar = nullptr;
+    if (engine::SceneObject* dialog = _dialog.Get())
+    {
+        dialog->SetActive(false);
+    }
+    _afterLeaving = std::move(then);
+    Enter(Phase::Leaving);
 }
 
 void CampaignMapView::Dismiss()
@@ -332,6 +466,98 @@ void CampaignMapView::Dismiss()
 void CampaignMapView::OnUpdate()
 {
     if (_isDismissed)
+    {
+        return;
+    }
+    _phaseTime += GetTime().DeltaTime();
+    engine::Transform& transform = Object().GetTransform();
+    const float x = transform.LocalPosition().x;
+    switch (_phase)
+    {
+    case Phase::Sliding:
+    {
+        const auto t = static_cast<float>(std::min(_phaseTime / SLIDE_SECONDS, 1.0));
+        transform.SetLocalPosition(
+            {x, _restY + SLIDE_HEIGHT * (1.0f - engine::EaseValue(engine::Ease::OutQuad, t)),
+             0.0f});
+        if (t >= 1.0f)
+        {
+            Enter(Phase::Resting);
+        }
+        return;
+    }
+    case Phase::Resting:
+        if (!_isPassing && _phaseTime >= FIRST_WALK_DELAY_SECONDS)
+        {
+            WalkTo(_picker->Selected());
+        }
+        return;
+    case Phase::Walking:
+    {
+        engine::SceneObject* token = _token.Get();
+        const double t = _walkSeconds > 0.0 ? std::min(_phaseTime / _walkSeconds, 1.0) : 1.0;
+        if (token != nullptr && _walk.size() >= 2)
+        {
+            // Evenly along the path's polyline: the same pace on every leg.
+            float along = static_cast<float>(t) * static_cast<float>(_walkSeconds) * WALK_SPEED;
+            engine::Vec3 at = _walk.back();
+            for (std::size_t i = 1; i < _walk.size(); ++i)
+            {
+                const engine::Vec3 a = _walk[i - 1];
+                const engine::Vec3 b = _walk[i];
+                const float length = std::hypot(b.x - a.x, b.y - a.y);
+                if (along <= length && length > 0.0f)
+                {
+                    at = engine::Vec3::Lerp(a, b, along / length);
+                    break;
+                }
+                along -= length;
+            }
+            at.y += TOKEN_LIFT;
+            token->GetTransform().SetLocalPosition(at);
+        }
+        if (t >= 1.0)
+        {
+            Arrive();
+        }
+        break;
+    }
+    case Phase::Leaving:
+    {
+        const auto t = static_cast<float>(std::min(_phaseTime / SLIDE_SECONDS, 1.0));
+        transform.SetLocalPosition(
+            {x, _restY + SLIDE_HEIGHT * engine::EaseValue(engine::Ease::InQuad, t), 0.0f});
+        if (t >= 1.0f)
+        {
+            const std::function<void()> then = std::move(_afterLeaving);
+            _afterLeaving = nullptr;
+            _isDismissed = true;
+            const engine::Handle<CampaignMapView> self(this);
+            if (then)
+            {
+                then();
+            }
+            if (self.Get() == nullptr)
+            {
+                return;
+            }
+            if (_isDismissed)
+            {
+                _isDismissed = false;
+                Dismiss();
+            }
+            else
+            {
+                transform.SetLocalPosition({x, _restY, 0.0f});
+                Arrive();
+            }
+        }
+        return;
+    }
+    case Phase::Choosing:
+        break;
+    }
+    if (_isPassing)
     {
         return;
     }
@@ -367,15 +593,36 @@ bool CampaignMapView::HasPadlock(int location) const
            _padlocks[static_cast<std::size_t>(location)];
 }
 
+JumpingMapBanner* CampaignMapView::Banner(int location) const
+{
+    return location >= 0 && location < static_cast<int>(_banners.size())
+               ? _banners[static_cast<std::size_t>(location)].Get()
+               : nullptr;
+}
+
 std::string CampaignMapView::BannerText() const
 {
-    const engine::TextGraphic* banner = _banner.Get();
-    return banner != nullptr ? banner->Text() : std::string();
+    const JumpingMapBanner* banner = Banner(_walkTarget);
+    return banner != nullptr && banner->IsShown() ? banner->Text() : std::string();
+}
+
+std::string CampaignMapView::DialogText() const
+{
+    const engine::SceneObject* dialog = _dialog.Get();
+    const engine::TextGraphic* line = _dialogLine.Get();
+    return dialog != nullptr && dialog->IsActiveSelf() && line != nullptr ? line->Text()
+                                                                          : std::string();
 }
 
 OkCancelBottomBar* CampaignMapView::Bar() const
 {
     return _bar.Get();
+}
+
+engine::Vec3 CampaignMapView::TokenPosition() const
+{
+    const engine::SceneObject* token = _token.Get();
+    return token != nullptr ? token->GetTransform().LocalPosition() : engine::Vec3{};
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "profile/HeroClass.h"
 #include "ui/map/CampaignMapPicker.h"
 
@@ -19,19 +20,44 @@ class TextGraphic;
 namespace game
 {
 
+class JumpingMapBanner;
 class OkCancelBottomBar;
+class PathRenderer;
 
 // The campaign map of a campaign start: the start and the locations of the hero's campaign as
-// nodes on a parchment, joined by a dotted path; reached locations gilded, locked ones under a
-// padlock. A click (or an arrow) on an open location puts the hero's token there and its name
-// on the banner; OK (or the confirm key) sets out on it, cancel turns back. A campaign with no
-// locations of its own shows its start under the campaign's name, and OK sets out from there.
+// nodes on the hero's path across a parchment; reached locations gilded, locked ones under a
+// padlock. The map slides down from above; a second later the hero's token walks from the
+// start to the newest open location (the path's length over 600 units a second) while that
+// location's banner pops up, and then the leg's travel dialog and the OK bar come. A click (or
+// an arrow) on another open location walks the token there; OK (or the confirm key) sets out on
+// it and cancel turns back, each once the map has slid away again. A campaign with no locations
+// of its own shows its start under the campaign's name, and OK sets out from there.
 class CampaignMapView final : public engine::Component
 {
 public:
+    static constexpr double SLIDE_SECONDS = 1.0;
+    static constexpr float SLIDE_HEIGHT = 5000.0f;
+    static constexpr double FIRST_WALK_DELAY_SECONDS = 1.0;
+    static constexpr float WALK_SPEED = 600.0f;
+
+    enum class Phase
+    {
+        Sliding,
+        Resting,
+        Walking,
+        Choosing,
+        Leaving,
+    };
+
     static CampaignMapView* Current();
     static CampaignMapView* Show(HeroClass heroClass, std::function<void(int)> setOut,
                                  std::function<void()> back);
+    // The map passing by between two dungeons of a campaign journey: it slides in and stays
+    // still, with nothing to choose, until it is slid away.
+    static CampaignMapView* ShowPassing(HeroClass heroClass);
+    // Slides the map back up and dismisses it, choosing nothing.
+    void SlideAway();
+    // Takes the map away at once.
     void Dismiss();
 
     const CampaignMapPicker& Picker() const { return *_picker; }
@@ -41,28 +67,54 @@ public:
     void SetOut();
     void Back();
 
+    Phase CurrentPhase() const { return _phase; }
+    // The location the token stands on (or last left).
+    int TokenLocation() const { return _currentIndex; }
+    double WalkSeconds() const { return _walkSeconds; }
     // The node of a location (0 for the start), or none.
     engine::SceneObject* Node(int location) const;
     bool HasPadlock(int location) const;
+    // The name on the banner of the picked location.
     std::string BannerText() const;
+    JumpingMapBanner* Banner(int location) const;
+    // The travel dialog's line while it shows; empty otherwise.
+    std::string DialogText() const;
     OkCancelBottomBar* Bar() const;
+    engine::Vec3 TokenPosition() const;
 
 protected:
     void OnUpdate() override;
 
 private:
     void Build(HeroClass heroClass);
-    void ShowSelection();
+    void Enter(Phase phase);
+    void WalkTo(int location);
+    void Arrive();
+    void Leave(std::function<void()> then);
+    engine::Vec3 NodeAt(int location) const;
 
     std::unique_ptr<CampaignMapPicker> _picker;
+    std::unique_ptr<PathRenderer> _path;
     std::function<void()> _back;
+    std::function<void()> _afterLeaving;
     std::vector<std::string> _names;
+    std::vector<std::string> _dialogs;
     std::string _campaignName;
     std::vector<engine::Handle<engine::SceneObject>> _nodes;
+    std::vector<engine::Handle<JumpingMapBanner>> _banners;
     std::vector<bool> _padlocks;
+    std::vector<engine::Vec3> _walk;
     engine::Handle<engine::SceneObject> _token;
-    engine::Handle<engine::TextGraphic> _banner;
+    engine::Handle<engine::SceneObject> _dialog;
+    engine::Handle<engine::TextGraphic> _dialogLine;
     engine::Handle<OkCancelBottomBar> _bar;
+    Phase _phase = Phase::Sliding;
+    double _phaseTime = 0.0;
+    double _walkSeconds = 0.0;
+    float _restY = 0.0f;
+    int _currentIndex = 0;
+    int _walkTarget = 0;
+    bool _isPassing = false;
     bool _isDismissed = false;
 };
 

@@ -1,14 +1,22 @@
 #include "ui/map/JourneyMapView.h"
 
+#include "audio/AudioHost.h"
 #include "audio/Sounds.h"
+#include "core/CameraUtil.h"
 #include "core/KeyboardManager.h"
 #include "core/ViewLocator.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -19,6 +27,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/chrome/SpriteBasedShade.h"
 #include "ui/map/JourneyGraph.h"
 #include "ui/map/MapArt.h"
 
@@ -46,9 +55,16 @@ constexpr float TOKEN_SIZE = 58.0f;
 constexpr float CAP_SIZE = 70.0f;
 constexpr float CAP_PITCH = 92.0f;
 constexpr float CAPS_Y = 630.0f;
-constexpr engine::Vec3 CARD_AT{0.0f, -560.0f, 0.0f};
+constexpr engine::Vec3 CARD_AT{0.0f, -430.0f, 0.0f};
 constexpr engine::Vec2 CARD_SIZE{1000.0f, 230.0f};
 constexpr int NAME_WORDS = 3;
+// The map starts this far above its rest and slides down onto it.
+constexpr float SLIDE_FROM = 1800.0f;
+// The glass starts below the screen and rises to the card's place.
+constexpr float GLASS_FROM_Y = -3000.0f;
+// The folded parchment's height before it opens.
+constexpr float FOLDED = 0.08f;
+constexpr engine::Vec2 CARD_SHADE_SIZE{8000.0f, 6000.0f};
 
 engine::Handle<JourneyMapView>& OpenMap()
 {
@@ -141,14 +157,40 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     map._continueAction = std::move(continueAction);
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
-    Sounds::PlaySound(Sounds::MAP_UNFOLD);
+    if (SpriteBasedShade* shade = SpriteBasedShade::ShowBehind(root))
+    {
+        map._shade = shade;
+    }
+    // The map comes down from above; the parchment waits folded until it has landed.
+    map._restY = root.GetTransform().LocalPosition().y;
+    root.GetTransform().SetLocalPosition({0.0f, map._restY + SLIDE_FROM, 0.0f});
+    map.Enter(Phase::Sliding);
     return &map;
 }
 
 void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
 {
-    engine::SceneObject& root = Object();
-    Sheet(root, "Parchment", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
+    engine::SceneObject& map = Object();
+    // A click anywhere on the parchment ends the walk, as the confirm key does.
+    engine::Image& parchment =
+        Sheet(map, "Parchment", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
+    parchment.SetRaycastTarget(true);
+    const engine::Handle<JourneyMapView> self(this);
+    parchment.Object().AddComponent<engine::Button>().OnClick().Subscribe(
+        [self]
+        {
+            if (JourneyMapView* live = self.Get())
+            {
+                live->Skip();
+            }
+        });
+    _fold = &parchment.Object();
+    parchment.Object().GetTransform().SetLocalScale({1.0f, FOLDED, 1.0f});
+    // What the map shows once it has opened far enough.
+    engine::SceneObject& root = map.Manager().CreateObject("Drawn", map);
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    root.SetActive(false);
+    _content = &root;
     Sheet(root, "Border", "panel", {PARCHMENT_SIZE.x - 50.0f, PARCHMENT_SIZE.y - 50.0f},
           ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
     const JourneyGraph graph = JourneyGraph::Shipped();
@@ -223,7 +265,7 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
     PlaceToken(0.0);
 
     // The caps of the journey, hidden until the walk is done.
-    engine::SceneObject& caps = root.Manager().CreateObject("MapProgressBar", root);
+    engine::SceneObject& caps = map.Manager().CreateObject("MapProgressBar", map);
     caps.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
     caps.GetTransform().SetLocalPosition({0.0f, CAPS_Y, 0.0f});
     _caps = MapCapsFor(journey, PROGRESS_NODES);
@@ -257,9 +299,16 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
     caps.SetActive(false);
     _capRow = &caps;
 
-    // The next dungeon's card: its name in up to three words above its description.
-    engine::Image& card = Sheet(root, "VisitMapNodeView", "panel_dark", CARD_SIZE,
+    // The next dungeon's card: its name in up to three words above its description, on a
+    // glass that rises over a darkened screen.
+    engine::SceneObject& visit = map.Manager().CreateObject("VisitMapNodeView", map);
+    visit.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    engine::Image& cardShade =
+        Sheet(visit, "Shade", "panel", CARD_SHADE_SIZE, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    _cardShade = &cardShade.Object();
+    engine::Image& card = Sheet(visit, "MagnifyingGlass", "panel_dark", CARD_SIZE,
                                 ArtPalette::SLATE.WithAlpha(0.94f), CARD_AT);
+    _glass = &card.Object();
     const SubDungeon* next =
         currentDungeonIndex >= 0 && currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
             ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)].get()
@@ -292,8 +341,8 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
               ArtPalette::BONE, {0.0f, -45.0f, 0.0f});
     description.SetWrapping(true);
     description.SetText(next != nullptr ? next->Description : std::string());
-    card.Object().SetActive(false);
-    _card = &card.Object();
+    visit.SetActive(false);
+    _card = &visit;
 }
 
 void JourneyMapView::PlaceToken(double progress)
@@ -312,10 +361,22 @@ void JourneyMapView::PlaceToken(double progress)
         OnParchment(engine::Vec3::Lerp(_waypoints[at], _waypoints[next], t)));
 }
 
+engine::Vec3 JourneyMapView::TokenWorldPosition() const
+{
+    const engine::SceneObject* token = _token.Get();
+    return token != nullptr ? token->GetTransform().Position() : engine::Vec3{};
+}
+
 engine::Vec3 JourneyMapView::TokenPosition() const
 {
     const engine::SceneObject* token = _token.Get();
     return token != nullptr ? token->GetTransform().LocalPosition() : engine::Vec3{};
+}
+
+void JourneyMapView::Enter(Phase phase)
+{
+    _phase = phase;
+    _phaseTime = 0.0;
 }
 
 void JourneyMapView::OnUpdate()
@@ -330,40 +391,170 @@ void JourneyMapView::OnUpdate()
         {
             Skip();
         }
-        else if (_continueAction)
+        else if (_isContinueArmed && _continueAction)
         {
             const std::function<void()> action = _continueAction;
             action();
             return;
         }
     }
-    if (_isWalked)
+    const double dt = GetTime().DeltaTime();
+    _phaseTime += dt;
+    engine::Transform& transform = Object().GetTransform();
+    switch (_phase)
+    {
+    case Phase::Sliding:
+    {
+        const auto t = static_cast<float>(std::min(_phaseTime / SLIDE_SECONDS, 1.0));
+        transform.SetLocalPosition(
+            {0.0f, _restY + SLIDE_FROM * (1.0f - engine::EaseValue(engine::Ease::OutQuad, t)),
+             0.0f});
+        if (t >= 1.0f)
+        {
+            _unfoldSound = Sounds::LoopSound(Sounds::MAP_UNFOLD);
+            AudioHost::Get().Start(_unfoldSound);
+            Enter(Phase::Unfolding);
+            if (_isSkipped)
+            {
+                _phaseTime = UNFOLD_SECONDS - UNFOLD_TAIL_SECONDS;
+            }
+        }
+        break;
+    }
+    case Phase::Unfolding:
+    {
+        const auto t = static_cast<float>(std::min(_phaseTime / UNFOLD_SECONDS, 1.0));
+        if (engine::SceneObject* fold = _fold.Get())
+        {
+            const float open =
+                FOLDED + (1.0f - FOLDED) * engine::EaseValue(engine::Ease::OutCubic, t);
+            fold->GetTransform().SetLocalScale({1.0f, open, 1.0f});
+        }
+        if (!_isRevealed && _phaseTime >= REVEAL_SECONDS)
+        {
+            _isRevealed = true;
+            if (engine::SceneObject* content = _content.Get())
+            {
+                content->SetActive(true);
+            }
+        }
+        if (t >= 1.0f)
+        {
+            Enter(Phase::Pausing);
+        }
+        break;
+    }
+    case Phase::Pausing:
+        if (_phaseTime >= PAUSE_SECONDS)
+        {
+            StartWalk();
+        }
+        break;
+    case Phase::Walking:
+    {
+        const double walking = _phaseTime - WALK_DELAY_SECONDS;
+        if (_isSkipped)
+        {
+            PlaceToken(1.0);
+            FollowToken(dt);
+            FinishWalk();
+            break;
+        }
+        if (walking < 0.0)
+        {
+            FollowToken(dt);
+            break;
+        }
+        _sinceFootstep += dt;
+        if (_sinceFootstep >= FOOTSTEP_SECONDS)
+        {
+            _sinceFootstep = 0.0;
+            // One held instance started again for every step: a walk makes no new sound.
+            AudioHost::Get().Start(_footstep);
+        }
+        PlaceToken(_walkSeconds > 0.0 ? walking / _walkSeconds : 1.0);
+        FollowToken(dt);
+        if (walking >= _walkSeconds)
+        {
+            FinishWalk();
+        }
+        break;
+    }
+    case Phase::Lingering:
+        FollowToken(dt);
+        if (_phaseTime >= LINGER_SECONDS)
+        {
+            ReleaseSounds();
+            ShowCardAndCaps();
+        }
+        break;
+    case Phase::Carding:
+        AnimateCard();
+        break;
+    case Phase::Waiting:
+        AnimateCard();
+        break;
+    }
+}
+
+void JourneyMapView::StartWalk()
+{
+    Enter(Phase::Walking);
+    _sinceFootstep = FOOTSTEP_SECONDS;
+    // The camera slides onto the token and keeps it in the middle of the screen.
+    Sounds::PlaySound(Sounds::MAP_SLIDE_TO_NODE);
+    if (engine::Camera* camera = CameraUtil::MainCamera())
+    {
+        _focusFrom = camera->Object().GetTransform().Position();
+    }
+    _focusTime = 0.0;
+    _isFocusing = true;
+    _hasFocus = false;
+    engine::AudioSystem& audio = AudioHost::Get();
+    // The footstep is made ready now, silently, so that the steps of the walk make nothing new.
+    _footstep = audio.CreateInstance(Sounds::MAP_FOOTSTEP);
+    audio.Start(_footstep);
+    audio.Stop(_footstep, engine::StopMode::Immediate);
+    _mumble = Sounds::LoopSound(Sounds::Velkin::VO_MAP_WANDER);
+    audio.SetParameter(_mumble, MUMBLE_END_PARAMETER, 0.0f);
+    audio.Start(_mumble);
+}
+
+void JourneyMapView::FollowToken(double dt)
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    const engine::SceneObject* token = _token.Get();
+    if (!_isFocusing || camera == nullptr || token == nullptr)
     {
         return;
     }
-    const double delta = GetTime().DeltaTime();
-    _elapsed += delta;
-    const double walking = _elapsed - WALK_DELAY_SECONDS;
-    if (walking < 0.0)
+    engine::Vec3 target = token->GetTransform().Position();
+    target.z = CameraUtil::REST_POSITION.z;
+    engine::Transform& eye = camera->Object().GetTransform();
+    if (!_hasFocus)
     {
+        _focusTime += dt;
+        const auto t = static_cast<float>(std::min(_focusTime / FOCUS_SECONDS, 1.0));
+        eye.SetPosition(
+            engine::Vec3::Lerp(_focusFrom, target, engine::EaseValue(engine::Ease::OutQuad, t)));
+        _hasFocus = t >= 1.0f;
         return;
     }
-    _sinceFootstep += delta;
-    if (_sinceFootstep >= FOOTSTEP_SECONDS)
-    {
-        _sinceFootstep = 0.0;
-        Sounds::PlaySound(Sounds::MAP_FOOTSTEP);
-    }
-    PlaceToken(_walkSeconds > 0.0 ? walking / _walkSeconds : 1.0);
-    if (walking >= _walkSeconds)
-    {
-        FinishWalk();
-    }
+    eye.SetPosition(target);
 }
 
 void JourneyMapView::Skip()
 {
-    if (!_isWalked && !_isDismissed)
+    if (_isWalked || _isDismissed)
+    {
+        return;
+    }
+    _isSkipped = true;
+    if (_phase == Phase::Unfolding)
+    {
+        _phaseTime = std::max(_phaseTime, UNFOLD_SECONDS - UNFOLD_TAIL_SECONDS);
+    }
+    if (_phase == Phase::Walking)
     {
         PlaceToken(1.0);
         FinishWalk();
@@ -373,17 +564,121 @@ void JourneyMapView::Skip()
 void JourneyMapView::FinishWalk()
 {
     _isWalked = true;
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.Stop(_unfoldSound, engine::StopMode::AllowFadeOut);
+    audio.SetParameter(_mumble, MUMBLE_END_PARAMETER, 1.0f);
+    if (_isSkipped)
+    {
+        audio.Stop(_mumble, engine::StopMode::AllowFadeOut);
+    }
+    Enter(Phase::Lingering);
+}
+
+void JourneyMapView::ReleaseSounds()
+{
+    engine::AudioSystem& audio = AudioHost::Get();
+    audio.Release(_unfoldSound);
+    audio.Release(_mumble);
+    audio.Release(_footstep);
+    _unfoldSound = {};
+    _mumble = {};
+    _footstep = {};
+    // The camera stays where the walk left it until the player sets out.
+    _isFocusing = false;
+}
+
+void JourneyMapView::ShowCardAndCaps()
+{
+    Enter(Phase::Carding);
+    // The bar and the card come where the player looks: over the token, wherever the camera
+    // followed it.
+    const engine::Vec3 eye = CameraUtil::MainCameraPosition2D();
     if (engine::SceneObject* caps = _capRow.Get())
     {
         caps->SetActive(true);
+        caps->GetTransform().SetPositionX(eye.x);
+        caps->GetTransform().SetPositionY(eye.y + CAPS_Y * PANEL_SCALE);
     }
-    if (engine::SceneObject* card = _card.Get())
+    engine::SceneObject* card = _card.Get();
+    if (card == nullptr)
     {
-        card->SetActive(true);
-        Sounds::PlaySound(Sounds::MAP_MAGNIFYING_GLASS);
+        ArmContinue();
+        return;
     }
+    card->SetActive(true);
+    card->GetTransform().SetPositionX(eye.x);
+    card->GetTransform().SetPositionY(eye.y);
+    card->SetAsLastSibling();
+    for (auto& word : _cardWords)
+    {
+        if (engine::TextGraphic* live = word.Get())
+        {
+            live->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        }
+    }
+    _poppedWords = 0;
+    Sounds::PlaySound(Sounds::MAP_MAGNIFYING_GLASS);
+    AnimateCard();
+}
+
+void JourneyMapView::AnimateCard()
+{
+    const double glass = std::min(_phaseTime / GLASS_SECONDS, 1.0);
+    const auto eased = engine::EaseValue(engine::Ease::OutQuad, static_cast<float>(glass));
+    if (engine::SceneObject* shade = _cardShade.Get())
+    {
+        if (auto* image = shade->GetComponent<engine::Image>())
+        {
+            image->SetColor(engine::Color{0.0f, 0.0f, 0.0f, SHADE_OPACITY * eased});
+        }
+    }
+    if (engine::SceneObject* lens = _glass.Get())
+    {
+        lens->GetTransform().SetLocalPosition(
+            {CARD_AT.x, GLASS_FROM_Y + (CARD_AT.y - GLASS_FROM_Y) * eased, 0.0f});
+    }
+    if (_phase == Phase::Carding && glass >= 1.0)
+    {
+        // The bar comes as soon as the glass is up; the words pop in on their own.
+        Enter(Phase::Waiting);
+        ArmContinue();
+        return;
+    }
+    if (_phase != Phase::Waiting)
+    {
+        return;
+    }
+    for (int k = 0; k < static_cast<int>(_cardWords.size()); ++k)
+    {
+        engine::TextGraphic* word = _cardWords[static_cast<std::size_t>(k)].Get();
+        if (word == nullptr)
+        {
+            continue;
+        }
+        const double since = _phaseTime - WORD_DELAY_SECONDS * k;
+        if (since < 0.0)
+        {
+            continue;
+        }
+        if (k >= _poppedWords)
+        {
+            _poppedWords = k + 1;
+            if (!word->Text().empty())
+            {
+                Sounds::PlaySound(Sounds::MAP_TEXT_POPUP);
+            }
+        }
+        const auto t = static_cast<float>(std::min(since / WORD_POP_SECONDS, 1.0));
+        const float scale = engine::EaseValue(engine::Ease::OutBack, t);
+        word->Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
+    }
+}
+
+void JourneyMapView::ArmContinue()
+{
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
     _okBar = bar;
+    _isContinueArmed = true;
     if (bar == nullptr)
     {
         return;
@@ -412,11 +707,23 @@ void JourneyMapView::Dismiss()
     }
     _isDismissed = true;
     _continueAction = nullptr;
+    ReleaseSounds();
     if (OkCancelBottomBar* bar = _okBar.Get())
     {
         bar->Dismiss();
     }
     _okBar = nullptr;
+    if (SpriteBasedShade* shade = _shade.Get())
+    {
+        shade->Dismiss();
+    }
+    _shade = nullptr;
+    // The dungeon is played from the camera's home.
+    if (engine::Camera* camera = CameraUtil::MainCamera())
+    {
+        engine::MoveTo(Object().Manager().GetEngine().GetTweens(), camera->Object(),
+                       CameraUtil::REST_POSITION, CAMERA_HOME_SECONDS);
+    }
     Object().SetActive(false);
     Object().Manager().Destroy(Object());
 }
@@ -437,6 +744,31 @@ std::vector<std::string> JourneyMapView::CardWords() const
         }
     }
     return words;
+}
+
+engine::SceneObject* JourneyMapView::Parchment() const
+{
+    return _fold.Get();
+}
+
+engine::SceneObject* JourneyMapView::Card() const
+{
+    return _card.Get();
+}
+
+engine::SceneObject* JourneyMapView::Glass() const
+{
+    return _glass.Get();
+}
+
+engine::SceneObject* JourneyMapView::CardWord(int slot) const
+{
+    if (slot < 0 || slot >= static_cast<int>(_cardWords.size()))
+    {
+        return nullptr;
+    }
+    engine::TextGraphic* word = _cardWords[static_cast<std::size_t>(slot)].Get();
+    return word != nullptr ? &word->Object() : nullptr;
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/audio/AudioTypes.h"
 
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@ namespace game
 
 class Journey;
 class OkCancelBottomBar;
+class SpriteBasedShade;
 
 // How one cap of the journey's progress bar looks: one cap per dungeon, the last of a full
 // journey the final cap without a number, a boss's cap red with a white number, the others plain
@@ -46,55 +48,118 @@ std::vector<MapCap> MapCapsFor(const Journey& journey, int nodeCount);
 // The location card's words: the first three words of the name, upper-cased.
 std::vector<std::string> LocationNameWords(const std::string& name);
 
-// The journey map between two dungeons: a parchment with home and the dungeons reached so far,
-// the route to the next dungeon dotted on it and the hero's token walking it (one second's
-// pause, then a second per fifty waypoints) with footsteps; then the caps of the journey, the
-// next dungeon's card and an OK bar. A confirm key during the walk puts the token at its end;
-// after it, the key (or OK) sets out.
+// The journey map between two dungeons. It slides in from above (a second), unfolds, pauses
+// half a second, and then the camera slides onto the hero's token and follows it along the
+// route to the next dungeon (one second's pause, then a second per fifty waypoints) with
+// footsteps and the narrator's wandering mumble. A second after the walk the caps of the
+// journey come up, the next dungeon's card rises under its glass with its name popping in word
+// by word, and the OK bar arms the departure. A confirm key or a click on the map before then
+// ends the walk at once; the confirm key (or OK) after it sets out.
 class JourneyMapView final : public engine::Component
 {
 public:
+    static constexpr double SLIDE_SECONDS = 1.0;
+    static constexpr double UNFOLD_SECONDS = 0.8;
+    // How far into the unfolding the drawn map shows through.
+    static constexpr double REVEAL_SECONDS = 0.5;
+    // The unfolding's last stretch that a skip leaves to play.
+    static constexpr double UNFOLD_TAIL_SECONDS = 0.2;
+    static constexpr double PAUSE_SECONDS = 0.5;
+    static constexpr double FOCUS_SECONDS = 0.5;
     static constexpr double WALK_DELAY_SECONDS = 1.0;
     static constexpr double FOOTSTEP_SECONDS = 0.3;
+    static constexpr double LINGER_SECONDS = 1.0;
+    static constexpr double GLASS_SECONDS = 1.0;
+    static constexpr double WORD_DELAY_SECONDS = 0.3;
+    static constexpr double WORD_POP_SECONDS = 0.2;
+    static constexpr double CAMERA_HOME_SECONDS = 0.5;
+    static constexpr float SHADE_OPACITY = 169.0f / 255.0f;
     static constexpr int PROGRESS_NODES = 9;
+    // The narrator's voice hears this parameter turn to 1 when the walk ends.
+    static constexpr const char* MUMBLE_END_PARAMETER = "mapIsEnded";
+
+    enum class Phase
+    {
+        Sliding,
+        Unfolding,
+        Pausing,
+        Walking,
+        Lingering,
+        Carding,
+        Waiting,
+    };
 
     // The map on show, or none.
     static JourneyMapView* Current();
     static JourneyMapView* Show(Journey& journey, int currentDungeonIndex,
                                 std::function<void()> continueAction);
-    // Takes the map, its bar and its card away.
+    // Takes the map, its shade, its bar and its card away, and the camera home.
     void Dismiss();
-    // Ends the walk at once.
+    // Ends the unfolding and the walk at once; the pauses between them still run.
     void Skip();
 
+    Phase CurrentPhase() const { return _phase; }
     bool IsWalked() const { return _isWalked; }
+    bool IsRevealed() const { return _isRevealed; }
     engine::Vec3 TokenPosition() const;
+    engine::Vec3 TokenWorldPosition() const;
     const std::vector<engine::Vec3>& Waypoints() const { return _waypoints; }
     OkCancelBottomBar* OkBar() const;
     const std::vector<MapCap>& Caps() const { return _caps; }
     // The card's words as shown.
     std::vector<std::string> CardWords() const;
+    // The card's word slot as it stands (scale 0 before it pops in); none past the slots.
+    engine::SceneObject* CardWord(int slot) const;
+    engine::SceneObject* Card() const;
+    // The parchment, which answers a click.
+    engine::SceneObject* Parchment() const;
+    engine::SceneObject* Glass() const;
 
 protected:
     void OnUpdate() override;
 
 private:
     void Build(Journey& journey, int currentDungeonIndex);
+    void Enter(Phase phase);
+    void StartWalk();
     void FinishWalk();
+    void ReleaseSounds();
+    void ShowCardAndCaps();
+    void ArmContinue();
     void PlaceToken(double progress);
+    void FollowToken(double dt);
+    void AnimateCard();
 
     std::function<void()> _continueAction;
     std::vector<engine::Vec3> _waypoints;
     std::vector<MapCap> _caps;
     std::vector<engine::Handle<engine::TextGraphic>> _cardWords;
+    engine::Handle<engine::SceneObject> _content;
+    engine::Handle<engine::SceneObject> _fold;
     engine::Handle<engine::SceneObject> _token;
     engine::Handle<engine::SceneObject> _card;
+    engine::Handle<engine::SceneObject> _glass;
+    engine::Handle<engine::SceneObject> _cardShade;
     engine::Handle<engine::SceneObject> _capRow;
     engine::Handle<OkCancelBottomBar> _okBar;
-    double _elapsed = 0.0;
+    engine::Handle<SpriteBasedShade> _shade;
+    engine::EventInstance _unfoldSound;
+    engine::EventInstance _mumble;
+    engine::EventInstance _footstep;
+    Phase _phase = Phase::Sliding;
+    double _phaseTime = 0.0;
     double _sinceFootstep = 0.0;
     double _walkSeconds = 0.0;
+    double _focusTime = 0.0;
+    engine::Vec3 _focusFrom{};
+    float _restY = 0.0f;
+    int _poppedWords = 0;
     bool _isWalked = false;
+    bool _isRevealed = false;
+    bool _isSkipped = false;
+    bool _hasFocus = false;
+    bool _isFocusing = false;
+    bool _isContinueArmed = false;
     bool _isDismissed = false;
 };
 

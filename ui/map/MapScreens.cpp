@@ -8,6 +8,7 @@
 #include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
 #include "ui/map/MiniMapView.h"
+#include "ui/map/ShowGlobalMapTask.h"
 
 #include <memory>
 #include <utility>
@@ -50,6 +51,13 @@ public:
         {
             co_return;
         }
+        // The campaign map comes down first, and the glass rises over it.
+        co_await ShowGlobalMapTask::StartExecute(true, nullptr);
+        meta = CurrentRun::Meta();
+        if (meta == nullptr || meta->CurrentJourney == nullptr)
+        {
+            co_return;
+        }
         const engine::Handle<MiniMapView> map(MiniMapView::Show(*meta->CurrentJourney, fromNode));
         while (map.Get() != nullptr && !map.Get()->IsArrived())
         {
@@ -58,16 +66,25 @@ public:
     }
     engine::Routine HideNextDestination() override
     {
-        if (MiniMapView::Current() == nullptr)
+        if (MiniMapView::Current() != nullptr)
         {
-            co_return;
+            co_await engine::WaitSeconds(LINGER_SECONDS);
+            // The map may have gone with the run while the player looked.
+            const engine::Handle<MiniMapView> map(MiniMapView::Current());
+            if (MiniMapView* live = map.Get())
+            {
+                live->Lower();
+            }
+            while (map.Get() != nullptr && !map.Get()->IsGone())
+            {
+                co_await engine::WaitSeconds(WAIT_STEP_SECONDS);
+            }
+            if (MiniMapView* live = map.Get())
+            {
+                live->Dismiss();
+            }
         }
-        co_await engine::WaitSeconds(LINGER_SECONDS);
-        // The map may have gone with the run while the player looked.
-        if (MiniMapView* map = MiniMapView::Current())
-        {
-            map->Dismiss();
-        }
+        co_await ShowGlobalMapTask::StartExecute(false, nullptr);
     }
 
     void ShowCampaign(HeroClass heroClass, int openLocation, std::function<void(int)> setOut,
@@ -81,7 +98,7 @@ public:
 
 private:
     static constexpr double WAIT_STEP_SECONDS = 0.05;
-    static constexpr double LINGER_SECONDS = 0.5;
+    static constexpr double LINGER_SECONDS = 1.5;
 };
 
 } // namespace

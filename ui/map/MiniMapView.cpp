@@ -6,9 +6,11 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Ease.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "ui/art/ArtPalette.h"
@@ -22,13 +24,16 @@ namespace
 {
 
 constexpr float PANEL_SCALE = 1.45f;
-constexpr engine::Vec2 GLASS_SIZE{1100.0f, 700.0f};
-constexpr float RIM = 40.0f;
-constexpr float ROW_WIDTH = 860.0f;
-constexpr float NODE_SIZE = 70.0f;
-constexpr float TOKEN_SIZE = 50.0f;
-constexpr float DOT_SIZE = 12.0f;
+constexpr engine::Vec2 GLASS_SIZE{1800.0f, 1100.0f};
+constexpr float RIM = 60.0f;
+constexpr float ROW_WIDTH = 1450.0f;
+constexpr float NODE_SIZE = 110.0f;
+constexpr float TOKEN_SIZE = 80.0f;
+constexpr float DOT_SIZE = 18.0f;
 constexpr int DOTS_PER_LEG = 4;
+// The glass starts below the screen and stops a little above its middle.
+constexpr float GLASS_FROM_Y = -3000.0f / PANEL_SCALE;
+constexpr float GLASS_AT_Y = 200.0f / PANEL_SCALE;
 
 engine::Handle<MiniMapView>& OpenMap()
 {
@@ -75,14 +80,29 @@ MiniMapView* MiniMapView::Show(const Journey& journey, int fromNode)
     map._to = std::clamp(fromNode + 2, 0, last);
     map.Build(journey);
     OpenMap() = &map;
-    Sounds::PlaySound(Sounds::MAP_MAGNIFYING_GLASS);
+    map.Enter(Phase::Waiting);
     return &map;
 }
 
 void MiniMapView::Build(const Journey& journey)
 {
-    engine::SceneObject& root = Object();
-    MapArt::Sheet(root, "Glass", "panel", GLASS_SIZE, ArtPalette::BRASS);
+    engine::SceneObject& glass = Object().Manager().CreateObject("MagnifyingGlass", Object());
+    glass.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    glass.GetTransform().SetLocalPosition({0.0f, GLASS_FROM_Y, 0.0f});
+    _glass = &glass;
+    MapArt::Sheet(glass, "Glass", "panel", GLASS_SIZE, ArtPalette::BRASS);
+    MapArt::Sheet(glass, "ZoomScreen", "panel", {GLASS_SIZE.x - RIM, GLASS_SIZE.y - RIM},
+                  ArtPalette::PARCHMENT_DARK);
+    // The small map, seen through the glass: faded in once the glass has zoomed onto it.
+    engine::SceneObject& screen = glass.Manager().CreateObject("MiniMapScreen", glass);
+    screen.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    auto& group = screen.AddComponent<engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    _screen = &group;
+    engine::SceneObject& root = screen.Manager().CreateObject("MapView", screen);
+    root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    _mapView = &root;
+    root.GetTransform().SetLocalScale({ZOOMED_IN / ZOOMED_OUT, ZOOMED_IN / ZOOMED_OUT, 1.0f});
     MapArt::Sheet(root, "MapView", "panel", {GLASS_SIZE.x - RIM, GLASS_SIZE.y - RIM},
                   ArtPalette::PARCHMENT);
     const int count = static_cast<int>(journey.Dungeons.size()) + 1;
@@ -93,7 +113,7 @@ void MiniMapView::Build(const Journey& journey)
                                                             static_cast<float>(count - 1)
                                   : 0.0f;
         // Every other node a little higher, so the row reads as a road.
-        _nodes.push_back({x, i % 2 == 0 ? -40.0f : 40.0f, 0.0f});
+        _nodes.push_back({x, i % 2 == 0 ? -70.0f : 70.0f, 0.0f});
     }
     for (int i = 0; i + 1 < count; ++i)
     {
@@ -123,7 +143,7 @@ void MiniMapView::Build(const Journey& journey)
                                             colour, _nodes[static_cast<std::size_t>(i)]);
         if (i > 0)
         {
-            MapArt::Label(node.Object(), "Number", {NODE_SIZE, NODE_SIZE}, 36.0f, ArtPalette::INK)
+            MapArt::Label(node.Object(), "Number", {NODE_SIZE, NODE_SIZE}, 56.0f, ArtPalette::INK)
                 .SetText(std::to_string(i));
         }
     }
@@ -152,24 +172,130 @@ engine::Vec3 MiniMapView::TokenPosition() const
     return token != nullptr ? token->GetTransform().LocalPosition() : engine::Vec3{};
 }
 
+void MiniMapView::Enter(Phase phase)
+{
+    _phase = phase;
+    _phaseTime = 0.0;
+}
+
+float MiniMapView::MapAlpha() const
+{
+    const engine::CanvasGroup* screen = _screen.Get();
+    return screen != nullptr ? screen->Alpha() : 0.0f;
+}
+
+float MiniMapView::GlassScale() const
+{
+    const engine::SceneObject* glass = _glass.Get();
+    return glass != nullptr ? glass->GetTransform().LocalScale().x : 0.0f;
+}
+
+void MiniMapView::Lower()
+{
+    if (!_isDismissed && _phase != Phase::Lowering && _phase != Phase::Gone)
+    {
+        Enter(Phase::Lowering);
+    }
+}
+
 void MiniMapView::OnUpdate()
 {
-    if (_isDismissed || _isArrived)
+    if (_isDismissed)
     {
         return;
     }
-    _elapsed += GetTime().DeltaTime();
-    const double walking = std::max(0.0, _elapsed - STEP_DELAY_SECONDS);
-    const double progress = std::min(1.0, walking / STEP_SECONDS);
-    if (engine::SceneObject* token = _token.Get())
+    _phaseTime += GetTime().DeltaTime();
+    engine::SceneObject* glass = _glass.Get();
+    engine::SceneObject* token = _token.Get();
+    switch (_phase)
     {
-        token->GetTransform().SetLocalPosition(engine::Vec3::Lerp(
-            NodePosition(_from), NodePosition(_to), static_cast<float>(progress)));
+    case Phase::Waiting:
+        if (_phaseTime >= GLASS_DELAY_SECONDS)
+        {
+            Sounds::PlaySound(Sounds::MAP_MAGNIFYING_GLASS);
+            Enter(Phase::Rising);
+        }
+        break;
+    case Phase::Rising:
+    {
+        const auto t = static_cast<float>(std::min(_phaseTime / RISE_SECONDS, 1.0));
+        if (glass != nullptr)
+        {
+            glass->GetTransform().SetLocalPosition(
+                {0.0f,
+                 GLASS_FROM_Y +
+                     (GLASS_AT_Y - GLASS_FROM_Y) * engine::EaseValue(engine::Ease::OutQuad, t),
+                 0.0f});
+        }
+        if (t >= 1.0f)
+        {
+            Enter(Phase::Zooming);
+        }
+        break;
     }
-    if (progress >= 1.0)
+    case Phase::Zooming:
     {
-        _isArrived = true;
-        Sounds::PlaySound(Sounds::MAP_FOOTSTEP);
+        const auto zoom = static_cast<float>(std::min(_phaseTime / ZOOM_SECONDS, 1.0));
+        if (glass != nullptr)
+        {
+            const float scale = 1.0f + (GLASS_SHRINK - 1.0f) * zoom;
+            glass->GetTransform().SetLocalScale({scale, scale, 1.0f});
+        }
+        if (engine::SceneObject* map = _mapView.Get())
+        {
+            // The glass's view closes in from the whole map to its middle.
+            const float near = ZOOMED_IN / ZOOMED_OUT + (1.0f - ZOOMED_IN / ZOOMED_OUT) * zoom;
+            map->GetTransform().SetLocalScale({near, near, 1.0f});
+        }
+        const double fade = std::clamp((_phaseTime - FADE_DELAY_SECONDS) / FADE_SECONDS, 0.0, 1.0);
+        if (engine::CanvasGroup* screen = _screen.Get())
+        {
+            screen->SetAlpha(static_cast<float>(fade));
+        }
+        if (fade >= 1.0)
+        {
+            Enter(Phase::Stepping);
+        }
+        break;
+    }
+    case Phase::Stepping:
+    {
+        const double walking = std::max(0.0, _phaseTime - STEP_DELAY_SECONDS);
+        const double progress = std::min(1.0, walking / STEP_SECONDS);
+        if (token != nullptr)
+        {
+            token->GetTransform().SetLocalPosition(engine::Vec3::Lerp(
+                NodePosition(_from), NodePosition(_to), static_cast<float>(progress)));
+        }
+        if (progress >= 1.0)
+        {
+            Sounds::PlaySound(Sounds::MAP_FOOTSTEP);
+            Enter(Phase::Arrived);
+        }
+        break;
+    }
+    case Phase::Arrived:
+        break;
+    case Phase::Lowering:
+    {
+        const auto t = static_cast<float>(std::min(_phaseTime / LOWER_SECONDS, 1.0));
+        // The glass sinks from where it stands to below the screen.
+        if (glass != nullptr)
+        {
+            glass->GetTransform().SetLocalPosition(
+                {0.0f,
+                 GLASS_AT_Y +
+                     (GLASS_FROM_Y - GLASS_AT_Y) * engine::EaseValue(engine::Ease::InQuad, t),
+                 0.0f});
+        }
+        if (t >= 1.0f)
+        {
+            Enter(Phase::Gone);
+        }
+        break;
+    }
+    case Phase::Gone:
+        break;
     }
 }
 

@@ -1,0 +1,335 @@
+#include "audio/Sounds.h"
+#include "content/HeroFactory.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Random.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/GameMode.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "rules/LocationUtil.h"
+#include "rules/Zozedirudu.h"
+#include "tasks/ShowNextMapDestinationTask.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/ProcessState.h"
+#include "tests/support/SoundProbe.h"
+#include "tests/support/SourcePacks.h"
+#include "tests/support/TempDataFolder.h"
+#include "ui/chrome/ChromePresenters.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/map/CampaignMapView.h"
+#include "ui/map/JourneyMapView.h"
+#include "ui/map/MapScreens.h"
+#include "ui/map/MiniMapView.h"
+#include "ui/map/ShowGlobalMapTask.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+// A standard warrior run between its first and second dungeon, on a headless engine with the
+// game scene, the packs and the drawn maps; the mage has reached the first location of his
+// campaign.
+class MapSoundsTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        ResetProcessState();
+        InstallHeadlessPresenters();
+        _folder.emplace();
+        Storage::Instance().ActiveSave = SaveData::CreateNewSave();
+        Storage::Instance().ActiveSave->CampaignLevelLookUp[HeroClass::mage] = 1;
+        LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
+                                      std::string(Assets::MapAssetLoader.BUNDLE_KEY())});
+        GameScene::Build(GetEngine().Scenes());
+        ChromePresenters::Install();
+        MapScreens::Install();
+        CurrentRun::Init(nullptr, std::make_unique<GameState>());
+        GameState& meta = *CurrentRun::Meta();
+        meta.Seed = 1357;
+        meta.Rng = engine::Random(meta.Seed);
+        meta.Hero = HeroFactory::CreateHero(HeroClass::warrior);
+        meta.GameMode = std::make_unique<GameModeZozedirudu>();
+        meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
+        meta.CurrentJourney->Dungeons[0]->IsCompleted = true;
+        meta.CurrentDungeonIndex = 1;
+        meta.CurrentMapNodeIndex = 0;
+    }
+
+    void TearDown() override
+    {
+        UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
+        MapScreens::Uninstall();
+        InstallHeadlessPresenters();
+        ResetProcessState();
+        CurrentRun::Instance().SetGameState(nullptr);
+        Storage::Instance().ActiveSave = nullptr;
+        _folder.reset();
+        EngineFixture::TearDown();
+    }
+
+    // Steps frames until done, for at most ten seconds of play.
+    bool StepUntil(const std::function<bool()>& done)
+    {
+        for (int frame = 0; frame < 600; ++frame)
+        {
+            if (done())
+            {
+                return true;
+            }
+            Step();
+        }
+        return done();
+    }
+
+    static JourneyMapView* Map() { return JourneyMapView::Current(); }
+    static bool InPhase(JourneyMapView::Phase phase)
+    {
+        return Map() != nullptr && Map()->CurrentPhase() == phase;
+    }
+
+private:
+    std::optional<TempDataFolder> _folder;
+};
+
+const std::vector<std::string>& MapEvents()
+{
+    static const std::vector<std::string> events = {
+        Sounds::MAP_SLIDE,
+        Sounds::MAP_UNFOLD,
+        Sounds::MAP_SLIDE_TO_NODE,
+        Sounds::Velkin::VO_MAP_WANDER,
+        Sounds::MAP_FOOTSTEP,
+        Sounds::MAP_MAGNIFYING_GLASS,
+        Sounds::MAP_TEXT_POPUP,
+        Sounds::MAP_NODE_TAPPED,
+        Sounds::ERROR,
+    };
+    return events;
+}
+
+TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
+{
+    // Each row: how to reach the moment just before the step, the step, and its sound. The
+    // sound must be silent before the step and sound after it.
+    const struct Row
+    {
+        const char* step;
+        std::function<bool()> before;
+        std::function<bool()> act;
+        std::string event;
+    } rows[] = {
+        {"the journey map slides in", [] { return true; },
+         []
+         {
+             LocationUtil::StartShowMap();
+             return Map() != nullptr;
+         },
+         Sounds::MAP_SLIDE},
+        {"the map unfolds once it has landed",
+         [this]
+         {
+             LocationUtil::StartShowMap();
+             Step();
+             return InPhase(JourneyMapView::Phase::Sliding);
+         },
+         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Unfolding); }); },
+         Sounds::MAP_UNFOLD},
+        {"the camera slides onto the token",
+         [this]
+         {
+             LocationUtil::StartShowMap();
+             return StepUntil([] { return InPhase(JourneyMapView::Phase::Pausing); });
+         },
+         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); }); },
+         Sounds::MAP_SLIDE_TO_NODE},
+        {"the narrator mumbles as the walk starts",
+         [this]
+         {
+             LocationUtil::StartShowMap();
+             return StepUntil([] { return InPhase(JourneyMapView::Phase::Pausing); });
+         },
+         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); }); },
+         Sounds::Velkin::VO_MAP_WANDER},
+        {"the token steps",
+         [this]
+         {
+             LocationUtil::StartShowMap();
+             return StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); });
+         },
+         [this]
+         {
+             const engine::Vec3 start = Map()->TokenPosition();
+             return StepUntil([start] { return !(Map()->TokenPosition() == start); });
+         },
+         Sounds::MAP_FOOTSTEP},
+        {"the card's glass rises",
+         [this]
+         {
+             LocationUtil::StartShowMap();
+             return StepUntil([] { return InPhase(JourneyMapView::Phase::Lingering); });
+         },
+         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); }); },
+         Sounds::MAP_MAGNIFYING_GLASS},
+        {"the card's words pop in",
+         [this]
+         {
+             LocationUtil::StartShowMap();
+             return StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); });
+         },
+         [this] {
+             return StepUntil([]
+                              { return Map()->CardWord(0)->GetTransform().LocalScale().x > 0.0f; });
+         },
+         Sounds::MAP_TEXT_POPUP},
+        {"an open location is tapped on the campaign map",
+         [this]
+         {
+             CampaignMapView::Show(
+                 HeroClass::mage, [](int) {}, [] {});
+             return StepUntil(
+                 [] {
+                     return CampaignMapView::Current()->CurrentPhase() ==
+                            CampaignMapView::Phase::Choosing;
+                 });
+         },
+         []
+         {
+             CampaignMapView::Current()->Pick(1);
+             return CampaignMapView::Current()->Picker().Selected() == 1;
+         },
+         Sounds::MAP_NODE_TAPPED},
+        {"a locked location is tapped on the campaign map",
+         [this]
+         {
+             CampaignMapView::Show(
+                 HeroClass::mage, [](int) {}, [] {});
+             return StepUntil(
+                 [] {
+                     return CampaignMapView::Current()->CurrentPhase() ==
+                            CampaignMapView::Phase::Choosing;
+                 });
+         },
+         []
+         {
+             CampaignMapView::Current()->Pick(3);
+             return CampaignMapView::Current()->Picker().Selected() == 2;
+         },
+         Sounds::ERROR},
+        {"the mini-map's glass rises",
+         [this]
+         {
+             Timeline::Instance().QueueAction(std::make_shared<ShowNextMapDestinationTask>());
+             return StepUntil([] { return MiniMapView::Current() != nullptr; });
+         },
+         [this]
+         {
+             return StepUntil(
+                 []
+                 { return MiniMapView::Current()->CurrentPhase() == MiniMapView::Phase::Rising; });
+         },
+         Sounds::MAP_MAGNIFYING_GLASS},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.step);
+        {
+            SoundProbe probe(MapEvents());
+            ASSERT_TRUE(row.before());
+            EXPECT_FALSE(probe.Sounded(row.event)) << "before the step";
+            ASSERT_TRUE(row.act());
+            EXPECT_TRUE(probe.Sounded(row.event));
+        }
+        // The next row starts from nothing on show.
+        if (JourneyMapView* map = Map())
+        {
+            map->Dismiss();
+        }
+        if (CampaignMapView* map = CampaignMapView::Current())
+        {
+            map->Dismiss();
+        }
+        StepUntil(
+            [] {
+                return MiniMapView::Current() == nullptr &&
+                       Timeline::Instance().QueuedEventCount() == 0;
+            });
+        Step();
+    }
+}
+
+TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenSkipped)
+{
+    for (const bool skipped : {false, true})
+    {
+        SCOPED_TRACE(skipped ? "skipped while the map slides in" : "walked to the end");
+        SoundProbe probe(MapEvents());
+        LocationUtil::StartShowMap();
+        if (skipped)
+        {
+            Map()->Skip();
+        }
+        ASSERT_TRUE(StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); }));
+        const std::string& mumble = Sounds::Velkin::VO_MAP_WANDER;
+        EXPECT_EQ(probe.RegisteredParameter(mumble, JourneyMapView::MUMBLE_END_PARAMETER), 0.0f)
+            << "the voice starts as the walk would";
+        int frames = 0;
+        ASSERT_TRUE(StepUntil(
+            [&frames]
+            {
+                ++frames;
+                return Map()->IsWalked();
+            }));
+        EXPECT_EQ(probe.RegisteredParameter(mumble, JourneyMapView::MUMBLE_END_PARAMETER), 1.0f);
+        if (skipped)
+        {
+            EXPECT_LE(frames, 2) << "a skipped walk ends as soon as it starts";
+            const engine::Vec3 end = Map()->TokenPosition();
+            ASSERT_TRUE(StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); }));
+            EXPECT_EQ(Map()->TokenPosition(), end);
+        }
+        // A second on the unfolding's sound has ended with the walk.
+        ASSERT_TRUE(StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); }));
+        EXPECT_FALSE(probe.Sounded(Sounds::MAP_UNFOLD));
+        Map()->Dismiss();
+        Step();
+    }
+}
+
+TEST_F(MapSoundsTest, TheGlobalMapTaskBringsTheCampaignMapInStillAndTakesItAway)
+{
+    Timeline::Instance().QueueAction(std::make_shared<ShowGlobalMapTask>(true));
+    ASSERT_TRUE(StepUntil([] { return CampaignMapView::Current() != nullptr; }));
+    EXPECT_NE(Timeline::Instance().QueuedEventCount(), 0) << "the task waits for the slide";
+    ASSERT_TRUE(StepUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
+    CampaignMapView* map = CampaignMapView::Current();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->CurrentPhase(), CampaignMapView::Phase::Resting);
+    Run(3.0);
+    EXPECT_EQ(map->CurrentPhase(), CampaignMapView::Phase::Resting) << "nothing walks";
+    EXPECT_EQ(map->Bar(), nullptr);
+
+    Timeline::Instance().QueueAction(std::make_shared<ShowGlobalMapTask>(false));
+    ASSERT_TRUE(StepUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
+    EXPECT_EQ(CampaignMapView::Current(), nullptr);
+}
+
+} // namespace
+} // namespace game::testing
