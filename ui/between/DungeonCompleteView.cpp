@@ -34,9 +34,6 @@ using engine::SceneManager;
 using engine::SceneObject;
 using engine::Vec2;
 
-constexpr engine::Color GOLD{0.95f, 0.77f, 0.30f, 1.0f};
-constexpr engine::Color LEAF{0.36f, 0.55f, 0.25f, 1.0f};
-
 using between::Part;
 
 engine::TextLabel& Label(SceneManager& scenes, SceneObject& parent, std::string name, Vec2 size,
@@ -82,10 +79,9 @@ SceneObject& DungeonCompleteView::BuildTemplate(SceneManager& scenes)
     root.AddComponent<engine::RectTransform>().SetSize({900.0f, 700.0f});
     auto& view = root.AddComponent<DungeonCompleteView>();
     Paint(root, ArtPalette::PARCHMENT).SetSprite(ChromeTemplates::CoreSprite("parchment"));
-    // Our emblem over the title: a gold medal between two green leaves.
-    Paint(Part(scenes, root, "leaf-left", {120.0f, 50.0f}, {-110.0f, 250.0f}), LEAF);
-    Paint(Part(scenes, root, "leaf-right", {120.0f, 50.0f}, {110.0f, 250.0f}), LEAF);
-    Paint(Part(scenes, root, "medal", {110.0f, 110.0f}, {0.0f, 250.0f}), GOLD);
+    // Our emblem over the title: a gold medal between two sprigs of laurel.
+    Paint(Part(scenes, root, "medal", {360.0f, 130.0f}, {0.0f, 250.0f}), engine::Color::White())
+        .SetSprite(ChromeTemplates::CoreSprite("victory_banner"));
     const auto left = engine::HorizontalAlignment::Left;
     const auto right = engine::HorizontalAlignment::Right;
     view.VictoryTitle = Label(scenes, root, "title", {860.0f, 120.0f}, {0.0f, 130.0f}, 84.0f,
