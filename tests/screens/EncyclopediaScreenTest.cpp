@@ -65,8 +65,8 @@ TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnsw
     ASSERT_TRUE(PumpUntil(
         [book, &framesUnderTheMenu]
         {
-            const bool isFalling = book->Object().GetTransform().LocalPosition().y <
-                                   Encyclopedia::FALL_HEIGHT * 0.5f;
+            const bool isFalling =
+                book->Object().GetTransform().LocalPosition().y < Encyclopedia::FALL_HEIGHT * 0.5f;
             framesUnderTheMenu += isFalling && MenuShown() ? 1 : 0;
             return book->Subtitle()->Object().IsActiveSelf();
         }));
@@ -82,11 +82,11 @@ TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnsw
         // The cards are large enough for their names to read at 1280 x 720: a card's height
         // covers a good share of the window, and the names are over 9 pixels tall.
         const engine::Transform& card = book->PageViews()[0]->Object().GetTransform();
-        const WindowPoint bottom = Where(card.TransformPoint({0.0f, -TileTemplates::HEIGHT / 2, 0}));
+        const WindowPoint bottom =
+            Where(card.TransformPoint({0.0f, -TileTemplates::HEIGHT / 2, 0}));
         const WindowPoint top = Where(card.TransformPoint({0.0f, TileTemplates::HEIGHT / 2, 0}));
-        const float pixelsPerUnit = static_cast<float>(bottom.y - top.y) /
-                                    TileTemplates::HEIGHT * 720.0f /
-                                    static_cast<float>(enemies->Height());
+        const float pixelsPerUnit = static_cast<float>(bottom.y - top.y) / TileTemplates::HEIGHT *
+                                    720.0f / static_cast<float>(enemies->Height());
         EXPECT_GT(pixelsPerUnit * TileView::NAME_SIZE, 9.0f) << "card names in tiny type";
     }
     EXPECT_GT(Difference(*menu, *enemies, whole), 20);

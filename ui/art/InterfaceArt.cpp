@@ -401,6 +401,16 @@ std::optional<SpriteRecipe> CoreUi(std::string_view name)
                 p.Fill(ArtPalette::Shade(ArtPalette::KIND_MONSTER, 0.35f));
             });
     }
+    if (name == "pip_dot")
+    {
+        // A round dot, white so that the image's colour tints it: the durability dots.
+        return Make(32, 32,
+                    [](Painter& p)
+                    {
+                        p.Circle(16, 16, 15);
+                        p.Fill(Color::White());
+                    });
+    }
     if (name == "glow")
     {
         return Make(128, 128,
