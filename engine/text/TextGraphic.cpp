@@ -25,6 +25,12 @@ constexpr float UNDERLINE_THICKNESS = 0.06f;
 constexpr float PLACEHOLDER_INSET = 0.12f;
 constexpr float PLACEHOLDER_ALPHA = 0.6f;
 constexpr int MIN_RASTER_SIZE = 4;
+// A fitted label tries this many sizes between the floor and its own size, and below the
+// floor goes down to this share of it before it leaves glyphs out.
+constexpr int FIT_STEPS = 8;
+constexpr float LAST_RESORT_SHARE = 0.25f;
+// Half a unit of rounding either way still fits.
+constexpr float FIT_SLACK = 0.5f;
 constexpr int MAX_RASTER_SIZE = 192;
 
 // Glyphs are rasterised at a few sizes only, so text that is scaled or drawn at many sizes
@@ -134,6 +140,22 @@ void TextGraphic::SetLineSpacing(float factor)
     }
 }
 
+void TextGraphic::SetShrinkFloor(float floor)
+{
+    floor = std::isfinite(floor) && floor > 0.0f ? floor : 0.0f;
+    if (floor != _shrinkFloor)
+    {
+        _shrinkFloor = floor;
+        MarkLayoutDirty();
+    }
+}
+
+float TextGraphic::FittedFontSize()
+{
+    EnsureLayout(GetRectTransform().GetRect().Size());
+    return _fittedSize;
+}
+
 const TextLayout& TextGraphic::Layout()
 {
     EnsureLayout(GetRectTransform().GetRect().Size());
@@ -187,20 +209,77 @@ void TextGraphic::EnsureLayout(Vec2 rectSize) const
         return;
     }
     EnsureParsed();
+    if (_shrinkFloor > 0.0f && rectSize.x > 0.0f && rectSize.y > 0.0f)
+    {
+        FitLayout(rectSize);
+    }
+    else
+    {
+        BuildLayoutAt(rectSize, _fontSize, _isWrapping);
+        _isOverflowing = false;
+    }
+    _layoutRectSize = rectSize;
+    _layoutFontVersion = library.Version();
+    _isLayoutDirty = false;
+    ++_layoutBuilds;
+}
+
+bool TextGraphic::BuildLayoutAt(Vec2 rectSize, float fontSize, bool wraps) const
+{
+    FontLibrary& library = Library();
     TextLayoutSettings settings;
-    settings.fontSize = _fontSize;
+    settings.fontSize = fontSize;
     settings.width = rectSize.x;
     settings.height = rectSize.y;
-    settings.wraps = _isWrapping;
+    settings.wraps = wraps;
     settings.horizontal = _horizontal;
     settings.vertical = _vertical;
     settings.lineSpacing = _lineSpacing;
     const FontGlyphSource source(library, library.Get(_fontName));
     _layout.Build(_parsed, source, settings);
-    _layoutRectSize = rectSize;
-    _layoutFontVersion = library.Version();
-    _isLayoutDirty = false;
-    ++_layoutBuilds;
+    _fittedSize = fontSize;
+    const Vec2 used = _layout.Size();
+    return used.x <= rectSize.x + FIT_SLACK && used.y <= rectSize.y + FIT_SLACK;
+}
+
+void TextGraphic::FitLayout(Vec2 rectSize) const
+{
+    _isOverflowing = false;
+    if (BuildLayoutAt(rectSize, _fontSize, _isWrapping))
+    {
+        return;
+    }
+    // The largest size that fits, searched between a size known to fit and one known not to;
+    // a label that does not wrap first tries its own line down to the floor, then wraps.
+    const float floor = std::min(_shrinkFloor, _fontSize);
+    const auto largestFitting = [&](float low, float high, bool wraps)
+    {
+        for (int step = 0; step < FIT_STEPS; ++step)
+        {
+            const float middle = (low + high) * 0.5f;
+            (BuildLayoutAt(rectSize, middle, wraps) ? low : high) = middle;
+        }
+        return low;
+    };
+    bool wraps = _isWrapping;
+    if (!BuildLayoutAt(rectSize, floor, wraps) && !wraps)
+    {
+        wraps = true;
+    }
+    if (BuildLayoutAt(rectSize, floor, wraps))
+    {
+        const float size = largestFitting(floor, _fontSize, wraps);
+        BuildLayoutAt(rectSize, size, wraps);
+        return;
+    }
+    const float lastResort = floor * LAST_RESORT_SHARE;
+    if (BuildLayoutAt(rectSize, lastResort, wraps))
+    {
+        const float size = largestFitting(lastResort, floor, wraps);
+        BuildLayoutAt(rectSize, size, wraps);
+        return;
+    }
+    _isOverflowing = true;
 }
 
 void TextGraphic::EnsureQuads(int rasterSize) const
@@ -211,7 +290,8 @@ void TextGraphic::EnsureQuads(int rasterSize) const
     {
         return;
     }
-    const float unitsPerPixel = _fontSize / static_cast<float>(rasterSize);
+    const float unitsPerPixel = _fittedSize / static_cast<float>(rasterSize);
+    const Vec2 rectSize = _layoutRectSize;
     // A cache that fills up and starts over while the glyphs are fetched leaves the cells
     // fetched before it stale; one more pass fetches them again.
     for (int attempt = 0; attempt < 2; ++attempt)
@@ -233,6 +313,13 @@ void TextGraphic::EnsureQuads(int rasterSize) const
                            glyph.pen.y + static_cast<float>(cell.top - cell.height) * unitsPerPixel,
                            static_cast<float>(cell.width) * unitsPerPixel,
                            static_cast<float>(cell.height) * unitsPerPixel};
+            // Text too long for its rectangle even at the smallest size keeps what fits.
+            if (_isOverflowing &&
+                (box.x < -FIT_SLACK || box.x + box.width > rectSize.x + FIT_SLACK ||
+                 box.y < -rectSize.y - FIT_SLACK || box.y + box.height > FIT_SLACK))
+            {
+                continue;
+            }
             _quads.push_back({cell, box, glyph.pen.y, glyph.element});
         }
         if (atlas.Version() == version)
@@ -262,8 +349,9 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
         return;
     }
     EnsureLayout(rect.Size());
+    const float fontSize = _fittedSize;
     const float pixelScale = PixelScale(localToTarget);
-    const int rasterSize = QuantiseRasterSize(_fontSize * pixelScale);
+    const int rasterSize = QuantiseRasterSize(fontSize * pixelScale);
     if (rasterSize <= 0)
     {
         return;
@@ -282,7 +370,7 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
 
     // Underlines at least a pixel thick, so they never vanish in small text.
     const float thickness =
-        std::max(UNDERLINE_THICKNESS * _fontSize, pixelScale > 0.0f ? 1.0f / pixelScale : 0.0f);
+        std::max(UNDERLINE_THICKNESS * fontSize, pixelScale > 0.0f ? 1.0f / pixelScale : 0.0f);
     for (const UnderlineSegment& segment : _layout.Underlines())
     {
         const TextElement& element = elements[segment.element];
@@ -290,7 +378,7 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
             element.hasUnderlineColor
                 ? element.underlineColor.WithAlpha(element.underlineColor.a * labelColor.a * alpha)
                 : ColorOf(element, labelColor, alpha);
-        const float y = segment.baseline - UNDERLINE_OFFSET * _fontSize - thickness * 0.5f;
+        const float y = segment.baseline - UNDERLINE_OFFSET * fontSize - thickness * 0.5f;
         list.AddQuad(
             white,
             DrawList::MapRect(localToTarget,

@@ -45,6 +45,15 @@ public:
     void SetRichText(bool isRich);
     float LineSpacing() const { return _lineSpacing; }
     void SetLineSpacing(float factor);
+    // Text that would overflow the rectangle is set smaller, down to the floor (a size in the
+    // label's units); at the floor a label that does not wrap wraps; what would still overflow
+    // is set smaller than the floor, and a glyph that cannot fit at all is left out rather than
+    // drawn outside the rectangle. A floor of 0 (the default) leaves the size alone, for labels
+    // that size their rectangle to the text.
+    float ShrinkFloor() const { return _shrinkFloor; }
+    void SetShrinkFloor(float floor);
+    // The size the text is set at: the font size, or less where it had to shrink to fit.
+    float FittedFontSize();
 
     // The layout for the rectangle as it is now.
     const TextLayout& Layout();
@@ -77,6 +86,9 @@ private:
     void EnsureQuads(int rasterSize) const;
     Color ColorOf(const TextElement& element, Color labelColor, float alpha) const;
     void MarkLayoutDirty() { _isLayoutDirty = true; }
+    // Lays the text out at a size and wrapping; true when it fits the rectangle.
+    bool BuildLayoutAt(Vec2 rectSize, float fontSize, bool wraps) const;
+    void FitLayout(Vec2 rectSize) const;
 
     std::string _text;
     std::string _fontName;
@@ -86,6 +98,7 @@ private:
     bool _isWrapping = true;
     bool _isRichText = true;
     float _lineSpacing = 1.0f;
+    float _shrinkFloor = 0.0f;
 
     // The caches drawing fills in; they change nothing that can be seen from outside.
     mutable ParsedText _parsed;
@@ -95,6 +108,10 @@ private:
     mutable Vec2 _layoutRectSize;
     mutable std::uint32_t _layoutFontVersion = 0;
     mutable std::uint64_t _layoutBuilds = 0;
+    // The size the layout was built at, and whether it still overflows at the smallest size
+    // tried (then glyphs outside the rectangle are left out).
+    mutable float _fittedSize = 36.0f;
+    mutable bool _isOverflowing = false;
     mutable std::vector<GlyphQuad> _quads;
     mutable int _quadRasterSize = 0;
     mutable std::uint32_t _quadAtlasVersion = 0;

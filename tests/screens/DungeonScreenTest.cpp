@@ -15,6 +15,7 @@
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/ErrorMessageView.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -215,6 +216,23 @@ TEST_F(DungeonScreenTest, TheBoxsSettingsButtonOpensTheSettingsByMouse)
     Idle();
     const auto open = Shot("box-settings-open");
     ASSERT_NE(open, nullptr);
+    {
+        // In a run the settings offer the way to the main menu, clear of the bar's close
+        // button and the help link.
+        SettingsDialog* settings = SettingsDialog::Open();
+        ASSERT_NE(settings->QuitButton(), nullptr);
+        ASSERT_TRUE(settings->QuitButton()->Object().IsActiveInHierarchy());
+        ASSERT_NE(settings->Bar(), nullptr);
+        ASSERT_NE(settings->Bar()->CancelButton(), nullptr);
+        const WindowBox quit = BoxOf(settings->QuitButton()->Object());
+        const auto overlaps = [&quit](WindowBox other)
+        {
+            return quit.left < other.right && other.left < quit.right && quit.top < other.bottom &&
+                   other.top < quit.bottom;
+        };
+        EXPECT_FALSE(overlaps(BoxOf(settings->Bar()->CancelButton()->Object())));
+        EXPECT_FALSE(overlaps(BoxOf(settings->HelpLink()->Object())));
+    }
     Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
 }

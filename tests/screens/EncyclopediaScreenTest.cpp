@@ -1,5 +1,6 @@
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/Tile.h"
@@ -10,6 +11,7 @@
 #include "ui/encyclopedia/Encyclopedia.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/hud/VelkinsNotes.h"
+#include "ui/views/TileTemplates.h"
 #include "ui/views/TileView.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +59,18 @@ TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnsw
     Click(entry->Object());
     ASSERT_TRUE(PumpUntil([] { return BookOnTop(); }));
     Encyclopedia* book = Encyclopedia::Current();
-    // The fall and the title's return.
-    ASSERT_TRUE(PumpUntil([book] { return book->Subtitle()->Object().IsActiveSelf(); }));
+    // The fall and the title's return. The menu's column, on a canvas drawn over the book's
+    // layer, is gone before the book comes down into view.
+    int framesUnderTheMenu = 0;
+    ASSERT_TRUE(PumpUntil(
+        [book, &framesUnderTheMenu]
+        {
+            const bool isFalling =
+                book->Object().GetTransform().LocalPosition().y < Encyclopedia::FALL_HEIGHT * 0.5f;
+            framesUnderTheMenu += isFalling && MenuShown() ? 1 : 0;
+            return book->Subtitle()->Object().IsActiveSelf();
+        }));
+    EXPECT_EQ(framesUnderTheMenu, 0) << "the menu was drawn over the falling book";
     Frames(20);
     const auto enemies = Shot("2-enemies");
     ASSERT_NE(enemies, nullptr);
@@ -66,6 +78,17 @@ TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnsw
     EXPECT_GT(WoodPixels(*enemies, whole), enemies->Width() * enemies->Height() / 50)
         << "the book's cover is on screen";
     EXPECT_EQ(book->PageViews().size(), 9u) << "a full first page of enemies";
+    {
+        // The cards are large enough for their names to read at 1280 x 720: a card's height
+        // covers a good share of the window, and the names are over 9 pixels tall.
+        const engine::Transform& card = book->PageViews()[0]->Object().GetTransform();
+        const WindowPoint bottom =
+            Where(card.TransformPoint({0.0f, -TileTemplates::HEIGHT / 2, 0}));
+        const WindowPoint top = Where(card.TransformPoint({0.0f, TileTemplates::HEIGHT / 2, 0}));
+        const float pixelsPerUnit = static_cast<float>(bottom.y - top.y) / TileTemplates::HEIGHT *
+                                    720.0f / static_cast<float>(enemies->Height());
+        EXPECT_GT(pixelsPerUnit * TileView::NAME_SIZE, 9.0f) << "card names in tiny type";
+    }
     EXPECT_GT(Difference(*menu, *enemies, whole), 20);
 
     // The items tab, then its second page, on which one tile has been seen.

@@ -6,10 +6,12 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "presenters/TopBar.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tasks/PlayerDeathTask.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/FrontendRoutes.h"
@@ -21,6 +23,7 @@
 #include "ui/runend/RunSummaryScreens.h"
 #include "ui/views/HeroCardView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -78,6 +81,21 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     }
     Idle();
     Look("selection");
+    // Each card names its hero on the brass at its foot, inside the card.
+    for (const auto& card : selection->Cards())
+    {
+        const auto* view = card.Get()->GetComponent<HeroCardView>();
+        const engine::SceneObject* name = card.Get()->FindChild("SelectionName");
+        ASSERT_NE(name, nullptr);
+        ASSERT_TRUE(name->IsActiveInHierarchy());
+        auto* label = name->GetComponent<engine::TextGraphic>();
+        EXPECT_EQ(label->Text(), view->GetHero()->Name);
+        EXPECT_THAT(OverflowingLabels({label}), ::testing::IsEmpty());
+        const WindowPoint middle = Where(*card.Get());
+        const WindowPoint at = Where(*name);
+        EXPECT_NEAR(at.x, middle.x, 4);
+        EXPECT_GT(at.y, middle.y) << label->Text() << " is drawn off its card";
+    }
 
     Click(*selection->Cards()[1].Get());
     ASSERT_TRUE(PumpUntil([] { return ConfirmHeroScreen::Current() != nullptr; }));
@@ -123,6 +141,12 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
                 {
                     Look("unlocked-tile");
                     lookedAtNotes = true;
+                    // The notes lie over the game-over screen, which steps aside until they
+                    // close: where the notes are is their parchment, not its slate.
+                    EXPECT_TRUE(DefeatScreen::Current()->IsAside());
+                    const auto shot = Shot("unlocked-tile-over-the-screen");
+                    ASSERT_NE(shot, nullptr);
+                    EXPECT_GT(Brightness(*shot, Where(Top<VelkinsNotes>()->Object()), 20), 400);
                 }
                 Key("Escape");
                 Frames(10);
@@ -132,6 +156,26 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     ASSERT_NE(DefeatScreen::Current()->OkBar(), nullptr);
     Idle();
     Look("end-of-run");
+    {
+        // The run's top bar has left rather than stay bright over the shade; the screen is back
+        // from aside; the defeat's emblem is drawn, a shield with a bone-white skull on it.
+        EXPECT_TRUE(TopBar::Instance() == nullptr || !TopBar::Instance()->IsShown());
+        EXPECT_FALSE(DefeatScreen::Current()->IsAside());
+        const auto shot = Shot("end-of-run-emblem");
+        ASSERT_NE(shot, nullptr);
+        const engine::SceneObject* shield =
+            DefeatScreen::Current()->Object().FindChild("DefeatShield");
+        ASSERT_NE(shield, nullptr);
+        const WindowBox box = BoxOf(*shield);
+        const int area = (box.right - box.left) * (box.bottom - box.top);
+        const int bone = Count(
+            *shot, box, [](Rgb pixel) { return pixel.r > 190 && pixel.g > 180 && pixel.b > 150; });
+        const int blood =
+            Count(*shot, box, [](Rgb pixel) { return pixel.r > 110 && pixel.g < 60; });
+        EXPECT_GT(bone, area / 20) << "the skull";
+        EXPECT_GT(blood, area / 10) << "the shield";
+        EXPECT_LT(blood, area * 9 / 10) << "not a flat red block";
+    }
     Click(DefeatScreen::Current()->OkBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return Top<SummaryScreen>() != nullptr; }));
     ASSERT_EQ(RunManager::AllRuns().size(), 1u);

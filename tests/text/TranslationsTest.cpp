@@ -149,5 +149,63 @@ TEST_F(TranslationsTest, EachLanguageLoadsWithoutAnError)
     }
 }
 
+// A language shows its own text wherever its files have one: never the English, and never the
+// text of another language, left in place when the language's was not loaded.
+TEST_F(TranslationsTest, EachLanguageShowsItsOwnTextWhereItHasOne)
+{
+    std::map<std::string, std::map<std::string, nlohmann::json>> files;
+    for (const Languages::Language* language : Translations())
+    {
+        for (const TextClass& textClass : StringResource::Classes())
+        {
+            files[language->Id][std::string(textClass.name)] = nlohmann::json::parse(
+                ReadFile(STRINGS / language->Id / std::string(textClass.name)), nullptr, false);
+        }
+    }
+    const auto own = [&files](const std::string& language, const std::string& textClass,
+                              const std::string& key) -> std::string
+    {
+        const nlohmann::json& file = files[language][textClass];
+        return file.is_object() && file.contains(key) && file[key].is_string()
+                   ? file[key].get<std::string>()
+                   : std::string();
+    };
+    for (const Languages::Language* language : Translations())
+    {
+        SCOPED_TRACE(language->Id);
+        texttest::RestoreCatalogue();
+        Localizer::ApplyLocalization(*language, NINECELL_SOURCE_ASSETS);
+        for (const TextClass& textClass : StringResource::Classes())
+        {
+            const std::string className(textClass.name);
+            for (const TextEntry& entry : textClass.texts)
+            {
+                const std::string key(entry.key);
+                const std::string mine = own(language->Id, className, key);
+                if (mine.empty() || mine == entry.english)
+                {
+                    continue;
+                }
+                SCOPED_TRACE(className + "." + key);
+                EXPECT_NE(*entry.value, std::string(entry.english)) << "English shown";
+                for (const Languages::Language* other : Translations())
+                {
+                    const std::string theirs = own(other->Id, className, key);
+                    if (other != language && !theirs.empty() && theirs != mine)
+                    {
+                        EXPECT_NE(*entry.value, theirs) << other->Id << " shown";
+                    }
+                }
+            }
+        }
+        // The messages kept beside the languages, for a switch that waits for a restart.
+        if (language->RestartMessage == Languages::English().RestartMessage)
+        {
+            ADD_FAILURE() << "the restart message is English";
+        }
+    }
+    texttest::RestoreCatalogue();
+}
+
 } // namespace
 } // namespace game

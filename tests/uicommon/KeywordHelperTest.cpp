@@ -5,6 +5,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/tween/Tweens.h"
+#include "narration/tutorial/TutorialMessageView.h"
 #include "tests/uicommon/KeywordTestScene.h"
 #include "text/Colorizer.h"
 #include "text/strings/Keywords.h"
@@ -197,6 +198,40 @@ TEST_F(KeywordHelperTest, APanelDestroyedWithItsSceneIsMadeAgain)
     KeywordHelper& again = KeywordHelper::Show(std::vector<KeywordInfo>{{"A", "a"}}, nullptr);
     EXPECT_TRUE(again.IsShown());
     EXPECT_EQ(ShownRows(again).size(), 1u);
+}
+
+// A tutorial's message at any of its heights keeps its words in sight: the panel of keyword
+// tips opens above or below it, clear of it, and whole on the screen, in from the right edge.
+TEST_F(KeywordHelperTest, TheTipsOpenClearOfATutorialsMessage)
+{
+    engine::SceneObject& message = TutorialMessageView::BuildTemplate(GetEngine().Scenes());
+    message.SetParent(canvasObject, false);
+    auto* words = message.GetComponent<engine::RectTransform>();
+    const std::vector<KeywordInfo> tips = {{"EXHAUST", Keywords::EXHAUST_DESCRIPTION},
+                                           {"BURN", Keywords::BURN_DESCRIPTION}};
+    const auto* canvasRect = canvasObject->GetComponent<engine::RectTransform>();
+    ASSERT_NE(canvasRect, nullptr);
+    for (const float slot : {TutorialMessageView::TOP_Y, TutorialMessageView::MIDDLE_Y,
+                             TutorialMessageView::MIDDLE_LOW_Y})
+    {
+        SCOPED_TRACE(slot);
+        words->SetAnchoredPosition({0.0f, slot});
+        message.SetAsLastSibling();
+        KeywordHelper::Show(tips, &Screen("Screen"));
+        Settle();
+        // Screen pixels, the canvas being at the screen's size.
+        const auto screen = canvasRect->WorldCorners();
+        const auto box = words->WorldCorners();
+        const auto panel = Panel().GetComponent<engine::RectTransform>()->WorldCorners();
+        const bool overlaps = panel[0].x < box[2].x && box[0].x < panel[2].x &&
+                              panel[0].y < box[2].y && box[0].y < panel[2].y;
+        EXPECT_FALSE(overlaps) << "the tips cover the tutorial's words";
+        EXPECT_GE(panel[0].y, screen[0].y);
+        EXPECT_LE(panel[2].y, screen[2].y);
+        EXPECT_LE(panel[2].x, screen[0].x + (screen[2].x - screen[0].x) * 0.97f + 0.5f);
+        KeywordHelper::Dismiss(nullptr, true);
+        Settle();
+    }
 }
 
 } // namespace

@@ -38,13 +38,27 @@ namespace game
 namespace
 {
 
-constexpr std::array<const char*, 17> CORE_UI_EXTRA{
-    "frame_monster",      "frame_item",       "frame_ability",
-    "frame_minion",       "button_green",     "button_red",
-    "button_blue",        "button_gold",      "panel",
-    "panel_dark",         "tooltip",          "bar_back",
-    "bar_fill",           "banner",           "glow",
-    "title_banner_cloth", "title_banner_tail"};
+constexpr std::array<const char*, 21> CORE_UI_EXTRA{"frame_monster",
+                                                    "frame_item",
+                                                    "frame_ability",
+                                                    "frame_minion",
+                                                    "button_green",
+                                                    "button_red",
+                                                    "button_blue",
+                                                    "button_gold",
+                                                    "panel",
+                                                    "panel_dark",
+                                                    "tooltip",
+                                                    "bar_back",
+                                                    "bar_fill",
+                                                    "banner",
+                                                    "glow",
+                                                    "title_banner_cloth",
+                                                    "title_banner_tail",
+                                                    "emblem_defeat",
+                                                    "emblem_victory",
+                                                    "victory_banner",
+                                                    "pip_dot"};
 constexpr std::array<const char*, 1> HEROES_EXTRA{"hero_frame"};
 constexpr std::array<const char*, 1> MAP_EXTRA{"parchment"};
 constexpr std::array<const char*, 2> EFFECTS_EXTRA{Assets::EFFECTS_SPRITE_SLASH, "glow"};

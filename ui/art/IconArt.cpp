@@ -123,7 +123,20 @@ const std::array<Entry, 43>& Entries()
 {
     static const std::array<Entry, 43> entries{{
         {"icon_corrupted", [](Painter& p) { Plain(p, Emblem::Moon, ArtPalette::SHADOW); }},
-        {"attack_icon", [](Painter& p) { Plain(p, Emblem::Sword, ArtPalette::STEEL); }},
+        // The yellow diamond the tutorial names: a bright rim round a deep amber middle, on
+        // which the white number with its outline reads.
+        {"attack_icon",
+         [](Painter& p)
+         {
+             const std::array<engine::Vec2, 4> outer{{{48, 4}, {92, 48}, {48, 92}, {4, 48}}};
+             p.Polygon(outer);
+             p.FillLinear({0, 4}, {0, 92}, ArtPalette::Tint(ArtPalette::GOLD, 0.35f),
+                          ArtPalette::Shade(ArtPalette::GOLD, 0.7f), true);
+             p.Stroke(ArtPalette::INK, 4);
+             const std::array<engine::Vec2, 4> inner{{{48, 18}, {78, 48}, {48, 78}, {18, 48}}};
+             p.Polygon(inner);
+             p.Fill(ArtPalette::Shade(ArtPalette::GOLD, 0.42f));
+         }},
         {"icon_sleep", [](Painter& p) { Letters(p, "Zz", ArtPalette::XP, 54); }},
         {"shield", [](Painter& p) { Plain(p, Emblem::Shield, ArtPalette::ARMOR); }},
         {"icon_poison", [](Painter& p) { Plain(p, Emblem::Drop, ArtPalette::POISON); }},

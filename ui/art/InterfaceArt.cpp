@@ -5,6 +5,7 @@
 #include "ui/art/Emblems.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace game
@@ -57,28 +58,35 @@ const Color HERO_COLORS[] = {
     {0.60f, 0.35f, 0.75f, 1.0f}, {0.85f, 0.65f, 0.20f, 1.0f}, {0.25f, 0.65f, 0.65f, 1.0f},
 };
 
-SpriteRecipe HeroPortrait(std::string initial, Color color)
+// A hero's portrait: the bust on the hero's colour, the eyes looking out, and the emblem of the
+// hero's calling held before the chest, so that heroes tell apart without a letter.
+SpriteRecipe HeroPortrait(Emblem calling, Color color)
 {
-    return Make(
-        192, 192,
-        [initial = std::move(initial), color](Painter& p)
-        {
-            p.Circle(96, 96, 90);
-            p.FillRadial({80, 70}, 130, ArtPalette::Tint(color, 0.35f),
-                         ArtPalette::Shade(color, 0.35f), true);
-            p.Stroke(ArtPalette::BRASS, 7);
-            p.Save();
-            p.Circle(96, 96, 84);
-            p.Clip();
-            p.Ellipse(96, 196, 70, 62);
-            p.Fill(ArtPalette::Shade(ArtPalette::SLATE, 0.8f));
-            p.Circle(96, 84, 38);
-            p.Fill(ArtPalette::Tint(ArtPalette::PARCHMENT_DARK, 0.2f), true);
-            p.Stroke(ArtPalette::INK, 4);
-            p.Restore();
-            engine::PaintFont font{"DejaVu Serif", 30.0f, true, false};
-            p.Text(initial, {96, 86}, font, ArtPalette::Shade(color, 0.5f), 0, ArtPalette::BONE, 3);
-        });
+    return Make(192, 192,
+                [calling, color](Painter& p)
+                {
+                    p.Circle(96, 96, 90);
+                    p.FillRadial({80, 70}, 130, ArtPalette::Tint(color, 0.35f),
+                                 ArtPalette::Shade(color, 0.35f), true);
+                    p.Stroke(ArtPalette::BRASS, 7);
+                    p.Save();
+                    p.Circle(96, 96, 84);
+                    p.Clip();
+                    p.Ellipse(96, 196, 70, 62);
+                    p.Fill(ArtPalette::Shade(color, 0.5f), true);
+                    p.Stroke(ArtPalette::INK, 4);
+                    p.Circle(96, 84, 38);
+                    p.Fill(ArtPalette::Tint(ArtPalette::PARCHMENT_DARK, 0.2f), true);
+                    p.Stroke(ArtPalette::INK, 4);
+                    for (const float x : {82.0f, 110.0f})
+                    {
+                        p.Circle(x, 82, 5);
+                        p.Fill(ArtPalette::INK);
+                    }
+                    p.Restore();
+                    Emblems::Draw(p, calling, {96, 146}, 84, Emblems::NaturalColor(calling),
+                                  ArtPalette::INK);
+                });
 }
 
 SpriteRecipe Badge(int level)
@@ -185,8 +193,110 @@ SpriteRecipe Figure()
                 });
 }
 
+// A sprig of laurel curving up one side of a medal: leaves along the circle from its foot to
+// its shoulder, each lying along the curve, the right sprig the mirror of the left.
+void Laurel(Painter& p, Vec2 centre, float radius, bool isRight)
+{
+    constexpr int LEAVES = 6;
+    for (int leaf = 0; leaf < LEAVES; ++leaf)
+    {
+        const float left = 240.0f - static_cast<float>(leaf) * 22.0f;
+        const float degrees = isRight ? 180.0f - left : left;
+        const float radians = degrees * 3.14159265f / 180.0f;
+        const float size = 1.0f - static_cast<float>(leaf) * 0.07f;
+        p.Save();
+        p.Translate(centre.x + std::cos(radians) * radius, centre.y - std::sin(radians) * radius);
+        p.Rotate(180.0f - degrees);
+        p.Ellipse(0, 0, 9 * size, 21 * size);
+        p.FillLinear({-9, 0}, {9, 0}, ArtPalette::Tint(ArtPalette::KIND_MINION, 0.25f),
+                     ArtPalette::Shade(ArtPalette::KIND_MINION, 0.6f), true);
+        p.Stroke(ArtPalette::INK, 3);
+        p.Restore();
+    }
+}
+
+// A gold medal with a crown, the mark of a won fight or run.
+void VictoryMedal(Painter& p, Vec2 centre, float radius)
+{
+    p.Circle(centre.x, centre.y, radius);
+    p.FillRadial({centre.x - radius * 0.3f, centre.y - radius * 0.35f}, radius * 1.6f,
+                 ArtPalette::Tint(ArtPalette::GOLD, 0.45f),
+                 ArtPalette::Shade(ArtPalette::GOLD, 0.55f), true);
+    p.Stroke(ArtPalette::INK, 6);
+    p.Circle(centre.x, centre.y, radius * 0.8f);
+    p.Stroke(ArtPalette::BRASS_DARK, 4);
+    Emblems::Draw(p, Emblem::Crown, centre, radius * 1.05f,
+                  ArtPalette::Tint(ArtPalette::GOLD, 0.6f), ArtPalette::INK);
+}
+
+// The end of a run: a heater shield, split and dented, for a defeat; a medal in laurels for a
+// victory; a wide medal between two sprigs for the cleared dungeon's banner.
+std::optional<SpriteRecipe> RunEnd(std::string_view name)
+{
+    if (name == "emblem_defeat")
+    {
+        return Make(
+            200, 240,
+            [](Painter& p)
+            {
+                const std::array<Vec2, 7> outline{{{14, 14},
+                                                   {186, 14},
+                                                   {186, 110},
+                                                   {160, 176},
+                                                   {100, 228},
+                                                   {40, 176},
+                                                   {14, 110}}};
+                p.Polygon(outline);
+                p.FillLinear({0, 14}, {0, 228}, ArtPalette::Tint(ArtPalette::BLOOD, 0.2f),
+                             ArtPalette::Shade(ArtPalette::BLOOD, 0.45f), true);
+                p.Stroke(ArtPalette::INK, 8);
+                p.Polygon(std::array<Vec2, 7>{{{30, 30},
+                                               {170, 30},
+                                               {170, 106},
+                                               {148, 164},
+                                               {100, 206},
+                                               {52, 164},
+                                               {30, 106}}});
+                p.Stroke(ArtPalette::BRASS_DARK, 4);
+                // The crack down from a dent in the rim.
+                p.MoveTo(112, 14);
+                p.LineTo(96, 62);
+                p.LineTo(116, 96);
+                p.LineTo(94, 140);
+                p.LineTo(104, 176);
+                p.Stroke(ArtPalette::INK, 6);
+                Emblems::Draw(p, Emblem::Skull, {100, 104}, 92, ArtPalette::BONE, ArtPalette::INK);
+            });
+    }
+    if (name == "emblem_victory")
+    {
+        return Make(220, 220,
+                    [](Painter& p)
+                    {
+                        Laurel(p, {110, 116}, 92, false);
+                        Laurel(p, {110, 116}, 92, true);
+                        VictoryMedal(p, {110, 110}, 72);
+                    });
+    }
+    if (name == "victory_banner")
+    {
+        return Make(360, 130,
+                    [](Painter& p)
+                    {
+                        Laurel(p, {180, 70}, 80, false);
+                        Laurel(p, {180, 70}, 80, true);
+                        VictoryMedal(p, {180, 65}, 54);
+                    });
+    }
+    return std::nullopt;
+}
+
 std::optional<SpriteRecipe> CoreUi(std::string_view name)
 {
+    if (auto runEnd = RunEnd(name))
+    {
+        return runEnd;
+    }
     if (name == "button_green")
     {
         return ButtonFace(ArtPalette::KIND_MINION);
@@ -291,6 +401,16 @@ std::optional<SpriteRecipe> CoreUi(std::string_view name)
                 p.Fill(ArtPalette::Shade(ArtPalette::KIND_MONSTER, 0.35f));
             });
     }
+    if (name == "pip_dot")
+    {
+        // A round dot, white so that the image's colour tints it: the durability dots.
+        return Make(32, 32,
+                    [](Painter& p)
+                    {
+                        p.Circle(16, 16, 15);
+                        p.Fill(Color::White());
+                    });
+    }
     if (name == "glow")
     {
         return Make(128, 128,
@@ -308,21 +428,22 @@ std::optional<SpriteRecipe> Heroes(std::string_view name)
     struct Hero
     {
         std::string_view sprite;
-        const char* initial;
+        Emblem calling;
     };
+    // The warrior, the mage, the rogue, the necromancer, the hunter and the priest.
     static constexpr std::array<Hero, 6> PORTRAITS{{
-        {"vaziv_portrait", "V"},
-        {"revaderiv_portrait", "R"},
-        {"vavivovi_portrait", "W"},
-        {"devevad_portrait", "D"},
-        {"yorwen_portrait", "Y"},
-        {"vadi_potrait", "A"},
+        {"vaziv_portrait", Emblem::Sword},
+        {"revaderiv_portrait", Emblem::Staff},
+        {"vavivovi_portrait", Emblem::Dagger},
+        {"devevad_portrait", Emblem::Skull},
+        {"yorwen_portrait", Emblem::Bow},
+        {"vadi_potrait", Emblem::Sun},
     }};
     for (std::size_t i = 0; i < PORTRAITS.size(); ++i)
     {
         if (name == PORTRAITS[i].sprite)
         {
-            return HeroPortrait(PORTRAITS[i].initial, HERO_COLORS[i]);
+            return HeroPortrait(PORTRAITS[i].calling, HERO_COLORS[i]);
         }
     }
     if (name.starts_with("button") && name.size() == 7 && name[6] >= '1' && name[6] <= '8')

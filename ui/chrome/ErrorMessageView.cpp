@@ -25,6 +25,8 @@ namespace
 constexpr engine::Vec2 TOAST_SIZE{1100.0f, 150.0f};
 constexpr engine::Vec2 MESSAGE_SIZE{1040.0f, 130.0f};
 constexpr float MESSAGE_FONT_SIZE = 46.0f;
+// A message of three or four lines, or one long word, sets itself smaller to stay in the toast.
+constexpr float MESSAGE_FLOOR = 26.0f;
 
 } // namespace
 
@@ -56,6 +58,7 @@ engine::SceneObject& ErrorMessageView::BuildTemplate(engine::SceneManager& scene
     label.GetRectTransform().SetSizeDelta(MESSAGE_SIZE);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     label.SetFontSize(MESSAGE_FONT_SIZE);
+    label.SetShrinkFloor(MESSAGE_FLOOR);
     label.SetRaycastTarget(false);
 
     auto& toast = root.AddComponent<ErrorMessageView>();

@@ -15,6 +15,7 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
+#include "narration/tutorial/TutorialMessageView.h"
 #include "ui/common/KeywordHelperLook.h"
 #include "ui/common/KeywordHelperRow.h"
 
@@ -190,6 +191,11 @@ void KeywordHelper::OnLateUpdate()
     {
         FitToRows();
     }
+    else
+    {
+        // A tutorial's message may come, go or change its height while the tips show.
+        KeepClearOfTutorialMessage();
+    }
 }
 
 void KeywordHelper::OnDestroy()
@@ -321,6 +327,60 @@ void KeywordHelper::FitToRows()
     }
     rect->SetSize({rect->GetRect().width, height});
     group->Arrange();
+    KeepClearOfTutorialMessage();
+}
+
+void KeywordHelper::KeepClearOfTutorialMessage()
+{
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    engine::SceneObject* parent = Object().Parent();
+    auto* area = parent != nullptr ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr || area == nullptr)
+    {
+        return;
+    }
+    float y = 0.0f;
+    const TutorialMessageView* message = TutorialMessageView::Instance();
+    const auto* box = message != nullptr && message->Object().IsActiveInHierarchy() &&
+                              message->Object().Parent() == parent
+                          ? message->Object().GetComponent<engine::RectTransform>()
+                          : nullptr;
+    const float height = rect->GetRect().height;
+    const auto screen = area->WorldCorners();
+    const float screenHeight = screen[2].y - screen[0].y;
+    const float areaHeight = area->GetRect().height;
+    if (box != nullptr && height > 0.0f && screenHeight > 0.0f && areaHeight > 0.0f)
+    {
+        // Measured on the canvas, from its middle, where the panel hangs by default.
+        const float toCanvas = areaHeight / screenHeight;
+        const float middle = (screen[0].y + screen[2].y) * 0.5f;
+        const auto corners = box->WorldCorners();
+        const float wordsBottom = (corners[0].y - middle) * toCanvas - CLEARANCE;
+        const float wordsTop = (corners[2].y - middle) * toCanvas + CLEARANCE;
+        if (-height * 0.5f < wordsTop && height * 0.5f > wordsBottom)
+        {
+            const float below = wordsBottom - height * 0.5f;
+            const float above = wordsTop + height * 0.5f;
+            const float reach = areaHeight * 0.5f - height * 0.5f - CLEARANCE;
+            const bool belowFits = below >= -reach;
+            const bool aboveFits = above <= reach;
+            if (belowFits && (!aboveFits || -below <= above))
+            {
+                y = below;
+            }
+            else if (aboveFits)
+            {
+                y = above;
+            }
+            else
+            {
+                // Too tall for either side: against the edge with more room, covering as little
+                // of the words as it can.
+                y = -wordsBottom > wordsTop ? -reach : reach;
+            }
+        }
+    }
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
 }
 
 } // namespace game

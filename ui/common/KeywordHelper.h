@@ -31,7 +31,10 @@ class KeywordHelper final : public engine::Component
 {
 public:
     // Where the panel rests when shown, and where it hides, in anchored x.
-    static constexpr float SHOWN_X = 0.0f;
+    // Shown a little in from the right edge, where nothing the player reads may sit.
+    static constexpr float SHOWN_X = -58.0f;
+    // The room kept between the panel and a tutorial's message, or the top and bottom edges.
+    static constexpr float CLEARANCE = 24.0f;
     static constexpr float HIDDEN_X = 1000.0f;
     static constexpr double SLIDE_SECONDS = 0.15;
 
@@ -83,6 +86,9 @@ private:
     void Close();
     // Makes the panel's rectangle hold its active rows.
     void FitToRows();
+    // Half way up the right edge, unless a tutorial's message lies there: then above or below
+    // it, whichever stays on the screen, so that the tip never covers the words it explains.
+    void KeepClearOfTutorialMessage();
 
     static inline engine::Handle<KeywordHelper> _instance;
     static inline engine::Handle<engine::Canvas> _uiSpaceCanvas;

@@ -53,6 +53,8 @@ KeywordHelperRow& AddRow(engine::SceneManager& scenes, engine::SceneObject& pane
     rect.SetSize({KeywordHelperLook::WIDTH - 2.0f * KeywordHelperLook::PADDING, TITLE_HEIGHT});
     auto& title = AddLabel(scenes, object, "Title", L10NFontSwapper::title,
                            KeywordHelperLook::TITLE_SIZE, TITLE_COLOR, 0.0f, TITLE_HEIGHT);
+    // A long keyword sets itself smaller rather than run past the panel's edge.
+    title.SetShrinkFloor(KeywordHelperLook::TITLE_SIZE * 0.6f);
     auto& description = AddLabel(scenes, object, "Description", L10NFontSwapper::regularTM,
                                  KeywordHelperLook::DESCRIPTION_SIZE, DESCRIPTION_COLOR,
                                  TITLE_HEIGHT + KeywordHelperLook::TITLE_GAP, 0.0f);

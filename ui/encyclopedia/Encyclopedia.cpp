@@ -39,6 +39,7 @@
 #include "ui/common/KeywordHelper.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/FrontendLook.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/online/OnlineDialogParts.h"
@@ -85,17 +86,28 @@ constexpr engine::Vec2 CURSOR_MARGIN{18.0f, 18.0f};
 constexpr engine::Vec2 PAGE_BUTTON_SIZE{80.0f, 64.0f};
 // Three tiles to a row, three rows, the middle cell on the page's centre.
 constexpr float CELL_STEP_X = 340.0f;
-constexpr float CELL_STEP_Y = 305.0f;
-constexpr float TILE_SCALE = 0.62f;
+constexpr float CELL_STEP_Y = 318.0f;
+constexpr float TILE_SCALE = 0.76f;
 constexpr double FALL_DELAY_SECONDS = 0.3;
 constexpr double FALL_SECONDS = 0.4;
 constexpr double TITLE_DELAY_SECONDS = 0.4;
 constexpr double TITLE_SECONDS = 0.2;
 constexpr double GROW_SECONDS = 0.2;
+// The menu's column slides away on its own canvas, drawn over this layer: the book falls once
+// it is gone, or after this long at most.
+constexpr double MENU_LEAVE_LIMIT_SECONDS = 1.5;
 constexpr engine::Color UNSEEN_ART{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color UNSEEN_ABILITY{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr engine::Color TAB_WHITE = ArtPalette::BONE;
 constexpr engine::Color TAB_GREY = ArtPalette::STEEL_DARK;
+
+constexpr double MENU_POLL_SECONDS = 0.05;
+
+bool IsMenuShowing()
+{
+    const MainMenuButtons* menu = MainMenuButtons::Instance();
+    return menu != nullptr && menu->Object().IsActiveInHierarchy();
+}
 
 float BookScale()
 {
@@ -504,6 +516,11 @@ Encyclopedia& Encyclopedia::Show()
         [](engine::Handle<Encyclopedia> self) -> engine::Routine
         {
             co_await engine::WaitRealSeconds(FALL_DELAY_SECONDS);
+            for (double waited = 0.0; waited < MENU_LEAVE_LIMIT_SECONDS && IsMenuShowing();
+                 waited += MENU_POLL_SECONDS)
+            {
+                co_await engine::WaitRealSeconds(MENU_POLL_SECONDS);
+            }
             Encyclopedia* live = self.Get();
             if (live == nullptr)
             {

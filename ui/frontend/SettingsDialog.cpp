@@ -108,7 +108,9 @@ constexpr float LANGUAGE_FONT_SIZE = 32.0f;
 constexpr engine::Vec2 SMALL_BUTTON_SIZE{440.0f, 80.0f};
 constexpr float SMALL_BUTTON_FONT_SIZE = 34.0f;
 constexpr engine::Vec2 QUIT_SIZE{360.0f, 80.0f};
-constexpr engine::Vec2 QUIT_POSITION{-520.0f, -380.0f};
+// At the foot of the panel between the bar's close button, on the left under it, and the help
+// link in the right corner.
+constexpr engine::Vec2 QUIT_POSITION{0.0f, -380.0f};
 constexpr engine::Vec2 TIMER_SIZE{300.0f, 60.0f};
 constexpr engine::Vec2 TIMER_POSITION{560.0f, 370.0f};
 constexpr engine::Vec2 INFO_SIZE{1300.0f, 460.0f};
@@ -1220,6 +1222,11 @@ void SettingsDialog::MakeTabSectionVisible(Section section)
                               TITLE_FONT_SIZE);
     }
     Sounds::PlaySound(Sounds::BUTTON_CLICK);
+}
+
+OkCancelBottomBar* SettingsDialog::Bar() const
+{
+    return _bar.Get();
 }
 
 SettingsDialog& SettingsDialog::Show()

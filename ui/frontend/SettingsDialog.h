@@ -71,6 +71,8 @@ public:
     engine::Toggle* AutosaveToggle() const { return _autosaveToggle.Get(); }
     engine::Toggle* TutorialCompleteToggle() const { return _tutorialToggle.Get(); }
     engine::Button* QuitButton() const { return _quitButton.Get(); }
+    // The bar whose button closes the settings.
+    OkCancelBottomBar* Bar() const;
     engine::Button* TabButton(Section section) const;
     // One button per language of the table, in its order; the highlighted one is chosen.
     const std::vector<engine::Handle<engine::Button>>& LanguageButtons() const

@@ -13,6 +13,8 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "model/DailyChallenge.h"
 #include "model/Hero.h"
@@ -21,6 +23,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "text/strings/Errors.h"
+#include "ui/art/ArtPalette.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
@@ -66,6 +69,43 @@ bool Excludes(const DailyChallenge* customMods, HeroClass heroClass)
     return customMods != nullptr &&
            std::find(customMods->AvailableClasses.begin(), customMods->AvailableClasses.end(),
                      heroClass) == customMods->AvailableClasses.end();
+}
+
+// The hero's name on the brass at the foot of the card, where the battle puts the heart and
+// the attack. The card comes from the pool the battles share, so the label is made once and
+// shown only here.
+constexpr const char* NAME_LABEL = "SelectionName";
+constexpr engine::Vec2 NAME_SIZE{320.0f, 84.0f};
+constexpr engine::Vec3 NAME_AT{0.0f, -178.0f, 0.0f};
+constexpr float NAME_FONT_SIZE = 46.0f;
+constexpr float NAME_FLOOR = 26.0f;
+
+void ShowName(engine::SceneObject& card, const std::string* name)
+{
+    engine::SceneObject* object = card.FindChild(NAME_LABEL);
+    if (object == nullptr && name == nullptr)
+    {
+        return;
+    }
+    if (object == nullptr)
+    {
+        object = &card.Manager().CreateObject(NAME_LABEL, card);
+        auto& label = object->AddComponent<engine::TextLabel>();
+        label.GetRectTransform().SetSizeDelta(NAME_SIZE);
+        label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+        label.SetFontSize(NAME_FONT_SIZE);
+        label.SetShrinkFloor(NAME_FLOOR);
+        label.SetWrapping(false);
+        label.SetColor(ArtPalette::INK);
+        label.SetRaycastTarget(false);
+        object->GetTransform().SetLocalPosition(NAME_AT);
+    }
+    if (name != nullptr)
+    {
+        object->GetComponent<engine::TextLabel>()->SetText(*name);
+    }
+    object->SetAsLastSibling();
+    object->SetActive(name != nullptr);
 }
 
 void ShowCombatValues(HeroCardView& card, bool show)
@@ -213,7 +253,10 @@ void SelectHeroScene::Begin()
             tap->Class = roster[i];
             tap->CustomMods = nullptr;
             tap->SetEnabled(true);
-            if (roster[i] == HeroClass::mage && !tutorialDone)
+            // A hero still in shadow keeps its name a secret too.
+            const bool isHidden = roster[i] == HeroClass::mage && !tutorialDone;
+            ShowName(object, isHidden ? nullptr : &_heroes.back()->Name);
+            if (isHidden)
             {
                 card.ShowSilhouette();
             }
@@ -264,6 +307,7 @@ void SelectHeroScene::SetMods(const DailyChallenge* customMods)
             {
                 view->ShowSilhouette();
             }
+            ShowName(*card, nullptr);
         }
     }
 }
@@ -278,6 +322,7 @@ void SelectHeroScene::End()
             {
                 // The pool hands the card to a battle next, which shows them.
                 ShowCombatValues(*view, true);
+                ShowName(*object, nullptr);
                 view->Detach();
             }
             object->SetActive(false);

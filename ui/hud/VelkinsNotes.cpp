@@ -167,6 +167,8 @@ VelkinsNotes& VelkinsNotes::Show(UiSpaceBottomBar* bottomBarOverride)
         }
     }
     object.SetActive(true);
+    // Over whatever screen opened the notes (the end of a run shows an unlocked tile's).
+    object.SetAsLastSibling();
     _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
     UiSpaceBottomBar* bar = bottomBarOverride;
     if (bar == nullptr)

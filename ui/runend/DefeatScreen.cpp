@@ -36,6 +36,7 @@
 #include "model/Tile.h"
 #include "narration/Tutorial.h"
 #include "narration/tutorial/Tutorials.h"
+#include "presenters/TopBar.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -76,6 +77,7 @@ constexpr double EMBLEM_SECONDS = 0.6;
 constexpr double BANNER_PAUSE_SECONDS = 1.0;
 constexpr double BANNER_DROP_SECONDS = 0.2;
 constexpr double POP_SECONDS = 0.3;
+constexpr engine::Vec2 EMBLEM_AT{0.0f, 220.0f};
 
 HeroClass ClassOf(const GameState* meta)
 {
@@ -94,12 +96,27 @@ void PlaceOnMainUi(engine::SceneObject& object)
     object.SetAsLastSibling();
 }
 
-// A task that shows the notes of an unlocked tile and ends when they are closed.
-std::shared_ptr<Task> ShowUnlockedTile(std::shared_ptr<Tile> tile)
+// One of the drawn emblems over the header, in its own colours.
+engine::SceneObject& EmblemImage(engine::SceneManager& scenes, engine::SceneObject& root,
+                                 const char* name, const char* sprite, engine::Vec2 size)
+{
+    engine::SceneObject& object = scenes.CreateObject(name, root);
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetSprite(ChromeTemplates::CoreSprite(sprite));
+    image.SetRaycastTarget(false);
+    image.GetRectTransform().SetSizeDelta(size);
+    image.GetRectTransform().SetAnchoredPosition(EMBLEM_AT);
+    return object;
+}
+
+// A task that shows the notes of an unlocked tile, with the screen set aside meanwhile, and ends
+// when they are closed.
+std::shared_ptr<Task> ShowUnlockedTile(std::shared_ptr<Tile> tile,
+                                       engine::Handle<DefeatScreen> screen)
 {
     auto task = std::make_shared<Task>();
     task->SetAction(
-        [tile](Task& self)
+        [tile, screen](Task& self)
         {
             VelkinsNotes* notes =
                 VelkinsNotes::Create(tile, StringResource::Rewards::UNLOCKED_NOTES_TITLE);
@@ -108,7 +125,19 @@ std::shared_ptr<Task> ShowUnlockedTile(std::shared_ptr<Tile> tile)
                 self.NotifyCompletion();
                 return;
             }
-            notes->Dismissed.Subscribe([&self] { self.NotifyCompletion(); });
+            if (DefeatScreen* live = screen.Get())
+            {
+                live->SetAside(true);
+            }
+            notes->Dismissed.Subscribe(
+                [&self, screen]
+                {
+                    if (DefeatScreen* live = screen.Get())
+                    {
+                        live->SetAside(false);
+                    }
+                    self.NotifyCompletion();
+                });
             notes->Show();
         });
     return task;
@@ -145,14 +174,12 @@ engine::SceneObject& DefeatScreen::BuildTemplate(engine::SceneManager& scenes)
     using namespace HeroWidgets;
     engine::SceneObject& root =
         ScreenRoot(scenes, DungeonPrefabAssets::DEFEAT_SCREEN, PANEL_SIZE, ArtPalette::SLATE);
+    root.AddComponent<engine::CanvasGroup>();
     auto& screen = root.AddComponent<DefeatScreen>();
     // The emblems: a laurel-gold disc for a victory, a blood-red shield for a defeat.
-    screen._winEagle =
-        &Panel(scenes, root, "WinEagle", {220.0f, 220.0f}, {0.0f, 220.0f}, ArtPalette::GOLD)
-             .Object();
+    screen._winEagle = &EmblemImage(scenes, root, "WinEagle", "emblem_victory", {220.0f, 220.0f});
     screen._defeatShield =
-        &Panel(scenes, root, "DefeatShield", {200.0f, 240.0f}, {0.0f, 220.0f}, ArtPalette::BLOOD)
-             .Object();
+        &EmblemImage(scenes, root, "DefeatShield", "emblem_defeat", {200.0f, 240.0f});
     screen._header =
         &Label(scenes, root, "Header", {1200.0f, 120.0f}, {0.0f, 40.0f}, 84.0f, ArtPalette::BONE);
     engine::SceneObject& slot = scenes.CreateObject("XpBarSlot", root);
@@ -183,6 +210,14 @@ DefeatScreen& DefeatScreen::Show(GameState& metaState)
     _numXpBarCompletions = 0;
     _isDismissed = false;
     _showUnlockedRewardTasks.clear();
+    // A screen taken from the pool shows again, whatever the last run left it as.
+    _shade = nullptr;
+    SetAside(false);
+    // The run is over: its top bar leaves rather than stay bright above the shade.
+    if (TopBar* top = TopBar::Instance())
+    {
+        top->Dismiss();
+    }
     PlaceOnMainUi(Object());
     const engine::Handle<DefeatScreen> self(this);
     _shade = ShadeView::ShowBehind(Object(),
@@ -356,7 +391,8 @@ void DefeatScreen::OnXpBarFilled()
         _showUnlockedRewardTasks.push_back(
             std::make_shared<ContinueTutorialTask>(Tutorials::Reward()));
     }
-    _showUnlockedRewardTasks.push_back(ShowUnlockedTile(reward));
+    _showUnlockedRewardTasks.push_back(
+        ShowUnlockedTile(reward, engine::Handle<DefeatScreen>(this)));
     SyncReward(_numXpBarCompletions);
 }
 
@@ -519,6 +555,22 @@ void DefeatScreen::Dismiss()
                 SceneNavigator::GoToMainMenu();
             }
         }));
+}
+
+void DefeatScreen::SetAside(bool isAside)
+{
+    _isAside = isAside;
+    if (auto* group = Object().GetComponent<engine::CanvasGroup>())
+    {
+        group->SetAlpha(isAside ? 0.0f : 1.0f);
+        group->SetBlocksRaycasts(!isAside);
+    }
+    // The shade stays (a shade turned off would go back to the pool, for the notes to take),
+    // clear while the notes bring their own.
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->SetOpacity(isAside ? 0.0f : ShadeView::BASE_OPACITY);
+    }
 }
 
 OkCancelBottomBar* DefeatScreen::OkBar() const

@@ -51,6 +51,11 @@ public:
     engine::TextGraphic* RewardName() const;
     int BarsCompleted() const { return _numXpBarCompletions; }
     bool IsRecorded() const { return _isDismissed; }
+    // Whether the screen and its shade step aside, as they do while the notes of a tile the
+    // level unlocked are open: the screen lies on the interface canvas, over the layer the notes
+    // open on.
+    void SetAside(bool isAside);
+    bool IsAside() const { return _isAside; }
 
 private:
     engine::Routine ShowRoutine();
@@ -85,6 +90,7 @@ private:
     engine::Handle<XpBar> _xpBar;
     engine::Handle<OkCancelBottomBar> _okBar;
     engine::Handle<ShadeView> _shade;
+    bool _isAside = false;
 };
 
 // The card that names a newly opened prestige level, its rule and its badge; the timeline waits

@@ -277,11 +277,12 @@ SceneObject& BuildItem(SceneManager& scenes, std::string_view name)
     Picture(scenes, pips, "strip", {120.0f, 36.0f}, {}, {}, ArtPalette::PARCHMENT);
     for (int i = 0; i < ItemView::MAX_DURABILITY; ++i)
     {
+        // Dots, as the tutorial calls them.
         Picture(scenes, pips, "pip-rim-" + std::to_string(i), {30.0f, 30.0f},
-                {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {}, ArtPalette::INK);
+                {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, "pip_dot", ArtPalette::INK);
         view.DurabilityIcons.emplace_back(
             &Picture(scenes, pips, "pip-" + std::to_string(i), {22.0f, 22.0f},
-                     {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, {}, ArtPalette::BRASS));
+                     {-36.0f + 36.0f * static_cast<float>(i), 0.0f}, "pip_dot", ArtPalette::BRASS));
     }
     view.DurabilityContainer = pips;
     view.SelectionArrow = SelectionArrow(scenes, card);

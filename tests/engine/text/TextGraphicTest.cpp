@@ -328,4 +328,94 @@ TEST_F(TextGraphicTest, NamedFontsFollowTheirMapping)
     EXPECT_EQ(label->Layout().Glyphs()[0].font->Family(), "DejaVu Serif");
 }
 
+// A label with a floor never draws outside its rectangle: it shrinks, then wraps, and only text
+// that cannot fit at any readable size loses the glyphs that fall outside.
+TEST_F(TextGraphicTest, AFittedLabelShrinksThenWrapsAndNeverDrawsOutsideItsRectangle)
+{
+    const std::string sentence = "Whenever a burned enemy slides down on the board";
+    std::string flood;
+    for (int copy = 0; copy < 40; ++copy)
+    {
+        flood += sentence + " ";
+    }
+    struct Case
+    {
+        const char* name;
+        std::string text;
+        bool wraps;
+        Rect box;
+        // What the fitted size must be: the label's own, below it but at the floor or above,
+        // or below the floor.
+        enum
+        {
+            Own,
+            Shrunk,
+            BelowFloor,
+        } size;
+        bool wrapsToFit;
+    };
+    const Case cases[] = {
+        {"short text keeps its size", "Slash", true, {100, 500, 600, 200}, Case::Own, false},
+        {"a long name on one line shrinks",
+         sentence,
+         false,
+         {100, 500, 900, 60},
+         Case::Shrunk,
+         false},
+        {"a long name in a narrow box wraps at the floor",
+         sentence,
+         false,
+         {100, 500, 250, 200},
+         Case::Shrunk,
+         true},
+        {"a wrapped text too tall shrinks",
+         sentence + " " + sentence,
+         true,
+         {100, 500, 500, 120},
+         Case::Shrunk,
+         true},
+        {"a flood goes below the floor", flood, true, {100, 500, 600, 200}, Case::BelowFloor, true},
+    };
+    constexpr float FLOOR = 24.0f;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        label->SetShrinkFloor(FLOOR);
+        label->SetWrapping(c.wraps);
+        label->SetText(c.text);
+        label->GetRectTransform().SetSizeDelta(c.box.Size());
+        Step();
+        const float size = label->FittedFontSize();
+        switch (c.size)
+        {
+        case Case::Own:
+            EXPECT_EQ(size, 40.0f);
+            break;
+        case Case::Shrunk:
+            EXPECT_LT(size, 40.0f);
+            EXPECT_GE(size, FLOOR);
+            break;
+        case Case::BelowFloor:
+            EXPECT_LT(size, FLOOR);
+            break;
+        }
+        EXPECT_EQ(label->Layout().Lines().size() > 1, c.wrapsToFit);
+        const std::vector<DrawnQuad> quads = Quads();
+        EXPECT_FALSE(quads.empty());
+        for (const DrawnQuad& quad : quads)
+        {
+            EXPECT_GE(quad.bounds.x, c.box.x - 1.0f);
+            EXPECT_LE(quad.bounds.x + quad.bounds.width, c.box.x + c.box.width + 1.0f);
+            EXPECT_GE(quad.bounds.y, c.box.y - 1.0f);
+            EXPECT_LE(quad.bounds.y + quad.bounds.height, c.box.y + c.box.height + 1.0f);
+        }
+    }
+    // Without a floor the label keeps its size and lets the text run out, as labels that size
+    // their rectangle to the text need.
+    label->SetShrinkFloor(0.0f);
+    Step();
+    EXPECT_EQ(label->FittedFontSize(), 40.0f);
+    EXPECT_GT(label->Layout().Size().y, 200.0f);
+}
+
 } // namespace

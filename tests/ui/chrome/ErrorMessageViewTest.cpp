@@ -2,19 +2,30 @@
 
 #include "core/ViewLocator.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/TextGraphic.h"
 #include "presenters/ToastPresenter.h"
+#include "tests/support/TextFit.h"
 #include "tests/ui/chrome/ChromeFixture.h"
+#include "text/Languages.h"
+#include "text/StringResource.h"
 #include "ui/chrome/ErrorMessagePresenter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace game
 {
 namespace
 {
+
+using testing::LabelsUnder;
+using testing::OverflowingLabels;
+using testing::UseLanguageTextsAndFonts;
 
 class ErrorMessageViewTest : public testing::ChromeFixture
 {
@@ -23,6 +34,13 @@ protected:
     {
         ChromeFixture::SetUp();
         SetTimeScale(0.0);
+    }
+
+    void TearDown() override
+    {
+        // A test that changed the language leaves the English it found.
+        UseLanguageTextsAndFonts(GetEngine(), Languages::English().Id);
+        ChromeFixture::TearDown();
     }
 
     std::size_t CanvasChildren() { return Directory().UiSpaceCanvasObject()->ChildCount(); }
@@ -79,6 +97,52 @@ TEST_F(ErrorMessageViewTest, TheDrawnPresenterShowsNoEmptyToast)
     EXPECT_EQ(CanvasChildren(), before);
     presenter.ShowError("Your belt is full!", 2.0);
     EXPECT_EQ(CanvasChildren(), before + 1);
+}
+
+// Every refusal and notice a toast shows, in every language with its own fonts, fits the toast:
+// set smaller down to the toast's floor where it must, never out of the frame. A message longer
+// than any text of the game still stays inside.
+TEST_F(ErrorMessageViewTest, EveryMessageFitsItsToastInEveryLanguage)
+{
+    GetEngine().GetScreen().SetSize(1280, 720);
+    std::string flood;
+    for (int copy = 0; copy < 30; ++copy)
+    {
+        flood += "Not enough room in inventory to acquire both the tile and the bonus copy. ";
+    }
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
+        std::vector<std::string> messages{language->RestartMessage};
+        for (const TextClass& textClass : StringResource::Classes())
+        {
+            if (textClass.name == "Errors")
+            {
+                for (const TextEntry& entry : textClass.texts)
+                {
+                    messages.push_back(*entry.value);
+                }
+            }
+        }
+        ASSERT_GT(messages.size(), 1u);
+        for (const std::string& message : messages)
+        {
+            SCOPED_TRACE(message);
+            ErrorMessageView* toast = ErrorMessageView::Create();
+            ASSERT_NE(toast, nullptr);
+            toast->Show(message, std::nullopt, 2.0, true);
+            RunReal(0.1);
+            EXPECT_THAT(OverflowingLabels(LabelsUnder(toast->Object())), ::testing::IsEmpty());
+            EXPECT_GE(toast->Message()->FittedFontSize(), toast->Message()->ShrinkFloor());
+            toast->Object().SetActive(false);
+        }
+    }
+    ErrorMessageView* toast = ErrorMessageView::Create();
+    ASSERT_NE(toast, nullptr);
+    toast->Show(flood, std::nullopt, 2.0, true);
+    RunReal(0.1);
+    EXPECT_THAT(OverflowingLabels(LabelsUnder(toast->Object())), ::testing::IsEmpty());
 }
 
 class ErrorMessageWithoutTemplateTest : public testing::ChromeFixture
