@@ -325,6 +325,9 @@ TEST_F(MapSoundsTest, TheGlobalMapTaskBringsTheCampaignMapInStillAndTakesItAway)
     Run(3.0);
     EXPECT_EQ(map->CurrentPhase(), CampaignMapView::Phase::Resting) << "nothing walks";
     EXPECT_EQ(map->Bar(), nullptr);
+    const int picked = map->Picker().Selected();
+    map->Pick(picked == 1 ? 2 : 1);
+    EXPECT_EQ(map->Picker().Selected(), picked) << "a tap on the passing map picks nothing";
 
     Timeline::Instance().QueueAction(std::make_shared<ShowGlobalMapTask>(false));
     ASSERT_TRUE(StepUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));

@@ -251,9 +251,13 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
     meta.GameMode = std::make_unique<GameModeZozedirudu>();
     meta.CurrentJourney = Zozedirudu::GenerateZozedirudu(meta.Rng);
     Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(hero, nullptr));
-    // The seeded start sets out as a player does: the journey map comes, and the confirm key
-    // sets out once its bar is up.
+    // The seeded start sets out as a player does: the journey map comes, its walk is skipped as
+    // a click on it would, and the confirm key sets out once its bar is up.
     LocationUtil::StartShowMap();
+    if (JourneyMapView* map = JourneyMapView::Current())
+    {
+        map->Skip();
+    }
     ASSERT_TRUE(PumpUntil(
         []
         {

@@ -107,6 +107,7 @@ CampaignMapView* CampaignMapView::Show(HeroClass heroClass, std::function<void(i
         root.GetTransform().SetPositionY(camera.y);
     }
     auto& map = root.AddComponent<CampaignMapView>();
+    map._state = std::make_unique<ShowCampaignState>();
     map._back = std::move(back);
     const std::unique_ptr<Campaign> campaign = Campaigns::CampaignForHero(heroClass);
     const int count = campaign != nullptr ? static_cast<int>(campaign->Dungeons.size()) : 0;
@@ -354,9 +355,28 @@ void CampaignMapView::Arrive()
     bar->Show();
 }
 
+void CampaignMapView::ShowCampaignState::AfterIntro(CampaignMapView& mapView)
+{
+    mapView._isWalkPending = true;
+}
+
+void CampaignMapView::ShowCampaignState::OnLocationNodeTapped(CampaignMapView& mapView,
+                                                              int location)
+{
+    mapView.PickLocation(location);
+}
+
 void CampaignMapView::Pick(int location)
 {
-    if (_isDismissed || _isPassing || _phase == Phase::Leaving || location == _picker->Selected())
+    if (!_isDismissed && _phase != Phase::Leaving)
+    {
+        _state->OnLocationNodeTapped(*this, location);
+    }
+}
+
+void CampaignMapView::PickLocation(int location)
+{
+    if (location == _picker->Selected())
     {
         return;
     }
@@ -374,7 +394,8 @@ void CampaignMapView::Pick(int location)
 
 void CampaignMapView::Step(int direction)
 {
-    if (_isDismissed || _isPassing || _phase == Phase::Leaving || !_picker->Step(direction))
+    if (_isDismissed || !_state->AnswersKeys() || _phase == Phase::Leaving ||
+        !_picker->Step(direction))
     {
         return;
     }
@@ -419,7 +440,7 @@ CampaignMapView* CampaignMapView::ShowPassing(HeroClass heroClass)
         heroClass, [](int) {}, [] {});
     if (map != nullptr)
     {
-        map->_isPassing = true;
+        map->_state = std::make_unique<MapViewState>();
     }
     return map;
 }
@@ -483,12 +504,14 @@ void CampaignMapView::OnUpdate()
         if (t >= 1.0f)
         {
             Enter(Phase::Resting);
+            _state->AfterIntro(*this);
         }
         return;
     }
     case Phase::Resting:
-        if (!_isPassing && _phaseTime >= FIRST_WALK_DELAY_SECONDS)
+        if (_isWalkPending && _phaseTime >= FIRST_WALK_DELAY_SECONDS)
         {
+            _isWalkPending = false;
             WalkTo(_picker->Selected());
         }
         return;
@@ -557,7 +580,7 @@ void CampaignMapView::OnUpdate()
     case Phase::Choosing:
         break;
     }
-    if (_isPassing)
+    if (!_state->AnswersKeys())
     {
         return;
     }

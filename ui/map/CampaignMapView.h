@@ -49,6 +49,27 @@ public:
         Leaving,
     };
 
+    // What the map does once it has landed and when a location is tapped. The base state does
+    // nothing: the map passing by between two dungeons of a journey.
+    class MapViewState
+    {
+    public:
+        virtual ~MapViewState() = default;
+        virtual void AfterIntro(CampaignMapView& /*mapView*/) {}
+        virtual void OnLocationNodeTapped(CampaignMapView& /*mapView*/, int /*location*/) {}
+        virtual bool AnswersKeys() const { return false; }
+    };
+    // The campaign start: a second after landing the token walks to the picked location, whose
+    // leg's dialog and the OK bar then come; a tapped open location is walked to, a locked one
+    // refused.
+    class ShowCampaignState final : public MapViewState
+    {
+    public:
+        void AfterIntro(CampaignMapView& mapView) override;
+        void OnLocationNodeTapped(CampaignMapView& mapView, int location) override;
+        bool AnswersKeys() const override { return true; }
+    };
+
     static CampaignMapView* Current();
     static CampaignMapView* Show(HeroClass heroClass, std::function<void(int)> setOut,
                                  std::function<void()> back);
@@ -68,6 +89,7 @@ public:
     void Back();
 
     Phase CurrentPhase() const { return _phase; }
+    const MapViewState& State() const { return *_state; }
     // The location the token stands on (or last left).
     int TokenLocation() const { return _currentIndex; }
     double WalkSeconds() const { return _walkSeconds; }
@@ -88,6 +110,7 @@ protected:
 private:
     void Build(HeroClass heroClass);
     void Enter(Phase phase);
+    void PickLocation(int location);
     void WalkTo(int location);
     void Arrive();
     void Leave(std::function<void()> then);
@@ -114,7 +137,8 @@ private:
     float _restY = 0.0f;
     int _currentIndex = 0;
     int _walkTarget = 0;
-    bool _isPassing = false;
+    std::unique_ptr<MapViewState> _state = std::make_unique<MapViewState>();
+    bool _isWalkPending = false;
     bool _isDismissed = false;
 };
 
