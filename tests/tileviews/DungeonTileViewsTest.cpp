@@ -501,11 +501,13 @@ TEST_F(DungeonTileViewsTest, DrawingOnATileWithoutACardIsSkippedAndLoggedOnce)
         actions.MeltTileView(*tile, 0.0f);
         MonsterTraitViews::Get().AddStealthPulse(*tile);
         MonsterTraitViews::Get().SetClicksEnabled(*tile, false);
+        BattleAnimations::Get().ShowHit(*tile, 2);
     }
     EXPECT_TRUE(pooledView->Object().IsActiveSelf()) << "the pooled card is left alone";
     EXPECT_EQ(pooledView->Object().GetComponent<StealthPulseBehavior>(), nullptr);
+    EXPECT_EQ(pooledView->Object().GetComponent<MonsterTakeDamageShakeBehavior>(), nullptr);
     for (const char* request : {"ShowPing", "ShowFxOnTile", "HideTileView", "MeltTileView",
-                                "AddStealthPulse", "SetClicksEnabled"})
+                                "AddStealthPulse", "SetClicksEnabled", "ShowHit"})
     {
         const auto count = std::count_if(logged.begin(), logged.end(),
                                          [request](const std::string& line)

@@ -103,6 +103,10 @@ std::optional<engine::Vec3> IconDestination(Monster& monster, const AttackDetail
 
 void DrawnBattleAnimations::StartMonsterAttack(Monster& monster)
 {
+    if (ViewObjectOf(monster, "StartMonsterAttack") == nullptr)
+    {
+        return;
+    }
     if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
     {
         CoroutineHandler::Instance().StartRoutine(view->StartShowAttackAnimation());
@@ -119,11 +123,11 @@ double DrawnBattleAnimations::MonsterAttackSeconds(Monster& monster)
 
 void DrawnBattleAnimations::ShowHit(Unit& unit, int amount)
 {
-    View* view = unit.View();
-    if (view == nullptr)
+    if (ViewObjectOf(unit, "ShowHit") == nullptr)
     {
         return;
     }
+    View* view = unit.View();
     if (auto* monsterView = dynamic_cast<MonsterView*>(view))
     {
         monsterView->ShowHitAnimation();
