@@ -157,12 +157,18 @@ void DrawnBattleAnimations::ShowDeathIndicator(Unit& unit, bool shouldShow)
 
 engine::Routine DrawnBattleAnimations::UnitLunge(Unit& unit, Monster& monster)
 {
-    if (auto* hero = dynamic_cast<Hero*>(&unit))
+    engine::SceneObject* attacker = ViewObjectOf(unit, "UnitLunge");
+    // The fighter's card plays its attack, with its blow and its shout; a hero drawn on no card
+    // is still heard.
+    if (auto* card = attacker != nullptr ? dynamic_cast<UnitView*>(unit.View()) : nullptr)
+    {
+        card->PlayAttackAnimation();
+    }
+    else if (auto* hero = dynamic_cast<Hero*>(&unit))
     {
         Sounds::PlaySound(hero->AttackSfx);
         Sounds::PlaySound(hero->AttackVo);
     }
-    engine::SceneObject* attacker = ViewObjectOf(unit, "UnitLunge");
     engine::SceneObject* target = ViewObjectOf(monster, "UnitLunge");
     if (attacker == nullptr || target == nullptr)
     {
