@@ -34,6 +34,7 @@
 #include "model/buffs/Frozen.h"
 #include "model/buffs/Stunned.h"
 #include "presenters/ActionViews.h"
+#include "presenters/BattleAnimations.h"
 #include "presenters/MonsterTraitViews.h"
 #include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
@@ -44,6 +45,7 @@
 #include "tests/tileviews/ViewPacks.h"
 #include "text/Colors.h"
 #include "text/strings/Errors.h"
+#include "ui/chrome/SpellAnimation.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/BuffListView.h"
@@ -499,11 +501,13 @@ TEST_F(DungeonTileViewsTest, DrawingOnATileWithoutACardIsSkippedAndLoggedOnce)
         actions.MeltTileView(*tile, 0.0f);
         MonsterTraitViews::Get().AddStealthPulse(*tile);
         MonsterTraitViews::Get().SetClicksEnabled(*tile, false);
+        BattleAnimations::Get().ShowHit(*tile, 2);
     }
     EXPECT_TRUE(pooledView->Object().IsActiveSelf()) << "the pooled card is left alone";
     EXPECT_EQ(pooledView->Object().GetComponent<StealthPulseBehavior>(), nullptr);
+    EXPECT_EQ(pooledView->Object().GetComponent<MonsterTakeDamageShakeBehavior>(), nullptr);
     for (const char* request : {"ShowPing", "ShowFxOnTile", "HideTileView", "MeltTileView",
-                                "AddStealthPulse", "SetClicksEnabled"})
+                                "AddStealthPulse", "SetClicksEnabled", "ShowHit"})
     {
         const auto count = std::count_if(logged.begin(), logged.end(),
                                          [request](const std::string& line)
@@ -746,6 +750,52 @@ TEST_F(HeroCardTest, TheHeartAndTheBuffsExplainThemselves)
     EXPECT_EQ(tip.shown, "Sharp | Cuts deep");
     EXPECT_EQ(tip.seconds, BuffInfoView::TIP_SECONDS);
     TileToolTip::InstallMaker(nullptr);
+}
+
+// The hero's blow as drawn: the card swings at the monster and back with the hero's attack
+// sound, and the slash then flashes over the monster's card and fades away.
+TEST_F(HeroCardTest, TheHerosBlowSwingsWithItsSoundAndTheSlashFlashesAndGoes)
+{
+    struct Host final : engine::Component
+    {
+    };
+    DungeonViewPresenters::Install();
+    TheHero().AttackSfx = Sounds::VAZIV_SFX_ATK_BASIC;
+    HeroCardView& card = Card();
+    auto monster = std::make_shared<Monster>();
+    monster->Hp = std::make_unique<Stat>(4, 4);
+    Place(monster, 4);
+    TileView* monsterView = TileViews::Bind(*monster);
+    monsterView->Object().GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
+    card.Object().GetTransform().SetPosition({-1000.0f, 0.0f, 0.0f});
+    auto& host = _scene->Engine().Scenes().CreateObject("host").AddComponent<Host>();
+    BattleAnimations& animations = BattleAnimations::Get();
+
+    testing::SoundProbe probe({Sounds::VAZIV_SFX_ATK_BASIC});
+    const engine::RoutineHandle lunge =
+        host.StartRoutine(animations.UnitLunge(TheHero(), *monster));
+    EXPECT_TRUE(probe.Sounded(Sounds::VAZIV_SFX_ATK_BASIC)) << "the blow is heard as it starts";
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 60 && !lunge.HasFinished(); ++frame)
+    {
+        _scene->Step();
+        farthest = std::max(farthest, card.Object().GetTransform().Position().x + 1000.0f);
+    }
+    EXPECT_TRUE(lunge.HasFinished());
+    EXPECT_GT(farthest, 100.0f) << "the card swings towards the monster";
+    EXPECT_NEAR(card.Object().GetTransform().Position().x, -1000.0f, 1.0f) << "and back";
+
+    const engine::RoutineHandle slash = host.StartRoutine(animations.Slash(*monster));
+    _scene->Step();
+    EXPECT_NE(monsterView->Object().GetComponentInChildren<SpellAnimation>(true), nullptr);
+    for (int frame = 0; frame < 90 && !slash.HasFinished(); ++frame)
+    {
+        _scene->Step();
+    }
+    EXPECT_TRUE(slash.HasFinished()) << "the slash is waited for until it has faded";
+    _scene->Step();
+    EXPECT_EQ(monsterView->Object().GetComponentInChildren<SpellAnimation>(true), nullptr);
+    DungeonViewPresenters::Uninstall();
 }
 
 TEST_F(HeroCardTest, TheThornsMarkShowsWhileTheHeroHasThorns)

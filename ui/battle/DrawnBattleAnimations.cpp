@@ -103,6 +103,10 @@ std::optional<engine::Vec3> IconDestination(Monster& monster, const AttackDetail
 
 void DrawnBattleAnimations::StartMonsterAttack(Monster& monster)
 {
+    if (ViewObjectOf(monster, "StartMonsterAttack") == nullptr)
+    {
+        return;
+    }
     if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
     {
         CoroutineHandler::Instance().StartRoutine(view->StartShowAttackAnimation());
@@ -119,11 +123,11 @@ double DrawnBattleAnimations::MonsterAttackSeconds(Monster& monster)
 
 void DrawnBattleAnimations::ShowHit(Unit& unit, int amount)
 {
-    View* view = unit.View();
-    if (view == nullptr)
+    if (ViewObjectOf(unit, "ShowHit") == nullptr)
     {
         return;
     }
+    View* view = unit.View();
     if (auto* monsterView = dynamic_cast<MonsterView*>(view))
     {
         monsterView->ShowHitAnimation();
@@ -153,12 +157,18 @@ void DrawnBattleAnimations::ShowDeathIndicator(Unit& unit, bool shouldShow)
 
 engine::Routine DrawnBattleAnimations::UnitLunge(Unit& unit, Monster& monster)
 {
-    if (auto* hero = dynamic_cast<Hero*>(&unit))
+    engine::SceneObject* attacker = ViewObjectOf(unit, "UnitLunge");
+    // The fighter's card plays its attack, with its blow and its shout; a hero drawn on no card
+    // is still heard.
+    if (auto* card = attacker != nullptr ? dynamic_cast<UnitView*>(unit.View()) : nullptr)
+    {
+        card->PlayAttackAnimation();
+    }
+    else if (auto* hero = dynamic_cast<Hero*>(&unit))
     {
         Sounds::PlaySound(hero->AttackSfx);
         Sounds::PlaySound(hero->AttackVo);
     }
-    engine::SceneObject* attacker = ViewObjectOf(unit, "UnitLunge");
     engine::SceneObject* target = ViewObjectOf(monster, "UnitLunge");
     if (attacker == nullptr || target == nullptr)
     {

@@ -332,10 +332,22 @@ void MonsterAttackPatternView::Dismiss()
 
 void MonsterAttackPatternView::Sync()
 {
-    if (MonsterAttackPatternView* panel = _instance.Get())
+    // Building the fresh monster of the base pattern may itself change attacks or buffs, which
+    // asks for this sync again: that inner request is the same redraw and is dropped.
+    static bool isSyncing = false;
+    MonsterAttackPatternView* panel = _instance.Get();
+    if (panel == nullptr || isSyncing)
     {
-        panel->SyncRows();
+        return;
     }
+    struct Guard
+    {
+        Guard() { isSyncing = true; }
+        ~Guard() { isSyncing = false; }
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
+    } guard;
+    panel->SyncRows();
 }
 
 void MonsterAttackPatternView::SyncRows()
