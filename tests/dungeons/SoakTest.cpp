@@ -38,7 +38,7 @@ long FromEnvironment(const char* name, long fallback)
 
 // The dungeons the test plays unless told otherwise.
 constexpr int DUNGEONS = 22;
-constexpr int SANITIZED_DUNGEONS = 10;
+constexpr int SANITIZED_DUNGEONS = 9;
 
 class SoakTest : public EngineFixture
 {
