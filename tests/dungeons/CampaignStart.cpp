@@ -19,7 +19,7 @@
 namespace game::testing
 {
 
-bool QueueCampaignRun(std::int32_t seed, HeroClass heroClass)
+bool QueueCampaignRun(std::int32_t seed, HeroClass heroClass, int location)
 {
     CreateNewRunTask::Execute();
     GameState& meta = *CurrentRun::Meta();
@@ -28,7 +28,7 @@ bool QueueCampaignRun(std::int32_t seed, HeroClass heroClass)
     meta.Hero = HeroFactory::CreateHero(heroClass);
     meta.GameMode = std::make_unique<GameModeCampaign>();
     meta.CurrentCampaign = Campaigns::CampaignForHero(heroClass);
-    if (!CampaignJourneys::SetOut(meta, 1))
+    if (!CampaignJourneys::SetOut(meta, location))
     {
         return false;
     }

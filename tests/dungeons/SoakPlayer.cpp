@@ -1,10 +1,12 @@
 #include "tests/dungeons/SoakPlayer.h"
 
 #include "content/Campaign.h"
+#include "content/Campaigns.h"
 #include "content/HeroFactory.h"
 #include "content/TraitPack.h"
 #include "core/ActionTask.h"
 #include "core/DebounceHelper.h"
+#include "core/Deck.h"
 #include "core/EngineHost.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
@@ -37,11 +39,14 @@
 #include "model/Monster.h"
 #include "model/Reward.h"
 #include "model/RunSave.h"
+#include "model/ShopViewModel.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DeckBoxPresenter.h"
 #include "presenters/DraftScreen.h"
+#include "presenters/JourneyMapScreen.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/headless/HeadlessBetweenDungeonScreens.h"
 #include "presenters/headless/HeadlessReplaceScreenPresenter.h"
@@ -53,9 +58,9 @@
 #include "rules/BeltUtil.h"
 #include "rules/Cleanup.h"
 #include "rules/DailyChallengeUtil.h"
-#include "rules/LocationUtil.h"
 #include "rules/ResumeGame.h"
 #include "rules/RunModifiers.h"
+#include "rules/ShopUtil.h"
 #include "rules/StartCustomRun.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/BeginDungeonRunTask.h"
@@ -71,6 +76,7 @@
 #include "tests/dungeons/SaveComparison.h"
 #include "tests/dungeons/ScriptedRun.h"
 #include "tests/support/RunFixture.h"
+#include "ui/map/CampaignMapPicker.h"
 
 #include <algorithm>
 #include <exception>
@@ -226,6 +232,35 @@ bool IsInBelt(const Tile* tile)
            (shown != nullptr && shown->ContainsTile(tile));
 }
 
+// Where the run stands, for a failure's message.
+std::string DescribeState()
+{
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr)
+    {
+        return "between dungeons";
+    }
+    std::string board;
+    if (dungeon->Board != nullptr)
+    {
+        for (const auto& tile : dungeon->Board->Tiles)
+        {
+            board += (board.empty() ? "" : " ") + (tile != nullptr ? tile->Id : std::string("-"));
+        }
+    }
+    std::string belt;
+    if (dungeon->Belt != nullptr)
+    {
+        for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+        {
+            belt += (belt.empty() ? "" : " ") + tile->Id;
+        }
+    }
+    return "in a dungeon; board: " + board + "; belt: " + belt +
+           "; deck: " + std::to_string(dungeon->DungeonDeck.TotalCount()) + " cards" +
+           (dungeon->Battle != nullptr ? "; in a battle" : "");
+}
+
 std::string SaveFile()
 {
     return CurrentPlatform::FileExists(CurrentRun::SAVE_FILE_NAME)
@@ -280,7 +315,79 @@ public:
         _player._finishPerks = finished;
         _player._closePerks = closed;
     }
+    // The bar stays up, and its Go may be pressed again, until Go is accepted.
     void ShowUpgradeBar(const std::function<void()>& go) override { _player._go = go; }
+    void LeaveForNextLocation() override { _player._go = nullptr; }
+    // As the drawn screens: the bar's Shop opens the gem shop of the deck boxes.
+    void ShowShop(const std::function<void()>& closed) override
+    {
+        DeckBoxPresenter::Get().ShowShop(closed);
+    }
+
+private:
+    SoakPlayer& _player;
+};
+
+// The deck box and the gem shop wait for the player, who trashes, buys, rerolls and closes them
+// through the rules the drawn boxes call.
+class SoakDeckBoxes final : public DeckBoxPresenter
+{
+public:
+    explicit SoakDeckBoxes(SoakPlayer& player) : _player(player) {}
+
+    void Show(const Request& request) override { Open(request, nullptr); }
+    void ShowHeroDeck(const std::function<void()>& dismissed) override
+    {
+        Request request;
+        if (const GameState* meta = CurrentRun::Meta())
+        {
+            request.deck = meta->HeroDeck.Cards();
+        }
+        request.shouldSort = true;
+        Open(request, dismissed);
+    }
+    void ShowShop(const std::function<void()>& closed) override
+    {
+        if (CurrentRun::Meta() == nullptr || _player._closeShop != nullptr)
+        {
+            return;
+        }
+        // A shop always reports its leaving, and only once.
+        _player._closeShop = closed ? closed : [] {};
+    }
+
+private:
+    // One box at a time, as the drawn box; a box of the run's own hero deck, not asked to
+    // answer taps itself, is the one cards are trashed from.
+    void Open(const Request& request, const std::function<void()>& dismissed)
+    {
+        if (_player._isDeckOpen)
+        {
+            return;
+        }
+        const GameState* meta = CurrentRun::Meta();
+        _player._isDeckOpen = true;
+        _player._deckCards = request.deck;
+        _player._isHeroDeckShown =
+            !request.onTileTapped && meta != nullptr && meta->HeroDeck.Cards() == request.deck;
+        _player._closeDeck = dismissed;
+    }
+
+    SoakPlayer& _player;
+};
+
+// The journey map waits for the player's continue.
+class SoakJourneyMap final : public JourneyMapScreen
+{
+public:
+    explicit SoakJourneyMap(SoakPlayer& player) : _player(player) {}
+
+    void Show(Journey& /*journey*/, int /*currentDungeonIndex*/,
+              const std::function<void()>& continueAction) override
+    {
+        _player._depart = continueAction;
+    }
+    void Dismiss() override { _player._depart = nullptr; }
 
 private:
     SoakPlayer& _player;
@@ -308,11 +415,15 @@ void SoakPlayer::Install()
         _clock, *_views, _targeting,
         std::make_unique<SoakReplaceScreen>([this](int count) { return Pick(count); }),
         std::make_unique<SoakBetweenScreens>(*this));
+    DeckBoxPresenter::Slot::Install(std::make_unique<SoakDeckBoxes>(*this));
+    JourneyMapScreen::Slot::Install(std::make_unique<SoakJourneyMap>(*this));
 }
 
 void SoakPlayer::Uninstall()
 {
     players::UninstallPlayer();
+    DeckBoxPresenter::Slot::Install(nullptr);
+    JourneyMapScreen::Slot::Install(nullptr);
     if (_previousProfile != nullptr)
     {
         Storage::Instance().ActiveSave = std::move(_previousProfile);
@@ -391,7 +502,7 @@ void SoakPlayer::StartRun(const RunSetup& setup, std::int32_t runSeed)
     std::unique_ptr<DailyChallenge> modifier = ModifierFor(runSeed, setup.mode);
     if (setup.mode == "campaign")
     {
-        if (!testing::QueueCampaignRun(runSeed, setup.heroClass))
+        if (!SetOutOnTheCampaignMap(setup.heroClass, runSeed))
         {
             engine::Log::Error("soak: the campaign of the hero cannot set out");
         }
@@ -419,6 +530,26 @@ void SoakPlayer::StartRun(const RunSetup& setup, std::int32_t runSeed)
     {
         meta->PrestigeLevel = setup.prestige;
     }
+}
+
+bool SoakPlayer::SetOutOnTheCampaignMap(HeroClass heroClass, std::int32_t runSeed)
+{
+    const std::unique_ptr<Campaign> campaign = Campaigns::CampaignForHero(heroClass);
+    const int locations = campaign != nullptr ? static_cast<int>(campaign->Dungeons.size()) : 0;
+    if (const auto& profile = Storage::Instance().ActiveSave)
+    {
+        profile->CampaignLevelLookUp[heroClass] =
+            static_cast<int>(Mix(runSeed, 10) % static_cast<std::uint32_t>(locations + 1));
+    }
+    // The map picks the newest open location; the player clicks another now and then (a
+    // locked one is refused) and sets out.
+    int location = -1;
+    CampaignMapPicker picker(heroClass, locations, [&location](int picked) { location = picked; });
+    if (const int click = Pick(locations + 1); click > 0)
+    {
+        picker.Pick(click);
+    }
+    return picker.SetOut() && testing::QueueCampaignRun(runSeed, heroClass, location);
 }
 
 void SoakPlayer::ChoosePerk()
@@ -483,7 +614,7 @@ void SoakPlayer::SaveDropAndResume()
 bool SoakPlayer::WaitsForPlayer() const
 {
     return !DraftScreen::Open().empty() || _closeTreasure != nullptr || _isPerkChoiceOpen ||
-           _go != nullptr;
+           _go != nullptr || _closeShop != nullptr || _isDeckOpen || _depart != nullptr;
 }
 
 void SoakPlayer::ForgetScreens()
@@ -496,6 +627,12 @@ void SoakPlayer::ForgetScreens()
     _closePerks = nullptr;
     _isPerkChoiceOpen = false;
     _go = nullptr;
+    _closeShop = nullptr;
+    _isDeckOpen = false;
+    _deckCards.clear();
+    _isHeroDeckShown = false;
+    _closeDeck = nullptr;
+    _depart = nullptr;
 }
 
 void SoakPlayer::KeepHeroStanding() const
@@ -509,6 +646,151 @@ void SoakPlayer::KeepHeroStanding() const
     }
     hero->Hp->SetMax(std::max(hero->Hp->Max(), HARDY_HIT_POINTS));
     hero->Hp->SetToMax();
+}
+
+bool SoakPlayer::AddBetweenDungeonActions(
+    const std::function<void(std::string, std::function<void()>)>& add)
+{
+    GameState* meta = CurrentRun::Meta();
+    if (meta == nullptr)
+    {
+        return false;
+    }
+    if (_isDeckOpen)
+    {
+        if (_isHeroDeckShown && ShopUtil::CanTrash() && !_deckCards.empty())
+        {
+            add("trash a card of the deck",
+                [this]
+                {
+                    Pause();
+                    const std::shared_ptr<Tile> card = _deckCards[static_cast<std::size_t>(
+                        Pick(static_cast<int>(_deckCards.size())))];
+                    if (ShopUtil::TryTrash(card) == ShopOutcome::Done)
+                    {
+                        ++_trashes;
+                        _deckCards.erase(std::find(_deckCards.begin(), _deckCards.end(), card));
+                    }
+                });
+        }
+        add("close the deck box",
+            [this]
+            {
+                Pause();
+                _isDeckOpen = false;
+                _deckCards.clear();
+                const auto closed = std::move(_closeDeck);
+                _closeDeck = nullptr;
+                if (closed)
+                {
+                    closed();
+                }
+            });
+        return true;
+    }
+    if (_closeShop)
+    {
+        std::vector<int> forSale;
+        if (meta->CurrentShopViewModel != nullptr)
+        {
+            const auto& items = meta->CurrentShopViewModel->Items;
+            for (std::size_t slot = 0; slot < items.size(); ++slot)
+            {
+                if (items[slot] != nullptr)
+                {
+                    forSale.push_back(static_cast<int>(slot));
+                }
+            }
+        }
+        if (!forSale.empty())
+        {
+            add("buy a card in the shop",
+                [this, forSale]
+                {
+                    Pause();
+                    const int slot =
+                        forSale[static_cast<std::size_t>(Pick(static_cast<int>(forSale.size())))];
+                    _purchases += ShopUtil::TryBuy(slot) == ShopOutcome::Done ? 1 : 0;
+                });
+        }
+        add("reroll the shop",
+            [this]
+            {
+                Pause();
+                _rerolls += ShopUtil::TryReroll() == ShopOutcome::Done ? 1 : 0;
+            });
+        add("open the deck box from the shop",
+            [this]
+            {
+                Pause();
+                DeckBoxPresenter::Get().ShowHeroDeck([] {});
+            });
+        add("leave the shop",
+            [this]
+            {
+                Pause();
+                const auto closed = std::move(_closeShop);
+                _closeShop = nullptr;
+                closed();
+            });
+        return true;
+    }
+    if (_depart)
+    {
+        // Now and then the OK button and the map's own continue both, as a double tap.
+        add("depart",
+            [this]
+            {
+                Pause();
+                const auto depart = _depart;
+                depart();
+                if (Pick(4) == 0)
+                {
+                    depart();
+                }
+            });
+        return true;
+    }
+    if (_go && TheDungeon() == nullptr)
+    {
+        add("go",
+            [this]
+            {
+                Pause();
+                const auto go = _go;
+                go();
+            });
+        // The bar's buttons, as the bar shows them for the run's modifiers.
+        const DailyChallenge* modifier = meta->CustomModifiers.get();
+        if (modifier == nullptr || modifier->IsDeckModifiable)
+        {
+            add("open the shop",
+                [this]
+                {
+                    Pause();
+                    BetweenDungeonScreens::Get().ShowShop([] {});
+                });
+        }
+        if (modifier == nullptr || modifier->IsDeckViewable)
+        {
+            add("open the deck box",
+                [this]
+                {
+                    Pause();
+                    const GameState* run = CurrentRun::Meta();
+                    if (run == nullptr)
+                    {
+                        return;
+                    }
+                    DeckBoxPresenter::Request request;
+                    request.deck = run->HeroDeck.Cards();
+                    request.shouldSort = true;
+                    DeckBoxPresenter::Get().Show(request);
+                });
+        }
+        return true;
+    }
+    return false;
 }
 
 bool SoakPlayer::Act()
@@ -584,33 +866,22 @@ bool SoakPlayer::Act()
                 CancelPerkChoice();
             });
     }
-    else if (TheDungeon() == nullptr)
+    else if (AddBetweenDungeonActions(add))
     {
-        if (_go)
-        {
-            add("go",
-                [this]
-                {
-                    Pause();
-                    const auto go = std::move(_go);
-                    _go = nullptr;
-                    go();
-                });
-        }
-        else
-        {
-            add("travel on",
-                [this]
-                {
-                    Pause();
-                    LocationUtil::ContinueToNextLocation();
-                });
-        }
-        if (!RunSave::ShouldBlockSave(CurrentRun::Instance()) && Pick(BETWEEN_RESUME_ODDS) == 0)
+        // The player quits from the bar: the shop, the deck box and the journey map hide the
+        // settings.
+        const bool isAtTheBar = _go != nullptr && _closeShop == nullptr && !_isDeckOpen &&
+                                _depart == nullptr && TheDungeon() == nullptr;
+        if (isAtTheBar && !RunSave::ShouldBlockSave(CurrentRun::Instance()) &&
+            Pick(BETWEEN_RESUME_ODDS) == 0)
         {
             actions.clear();
             add(RESUME, [this] { SaveDropAndResume(); });
         }
+    }
+    else if (TheDungeon() == nullptr)
+    {
+        // Between dungeons with nothing on show the player has no way on.
     }
     else
     {
@@ -808,6 +1079,9 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
     _hardy = setup.hardy;
     _resumeFault.clear();
     _cancelledChoices = 0;
+    _purchases = 0;
+    _rerolls = 0;
+    _trashes = 0;
     _lastAction = "the start";
     // A new player's profile for every run: levels and unlocks change the pools.
     Storage::Instance().ActiveSave = SaveData::CreateNewSave();
@@ -842,7 +1116,9 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
             {
                 break;
             }
-            if (TheDungeon() != lastDungeon)
+            // The run's start makes its hero's dungeon state while the journey map is still on
+            // show; the dungeon begins with the departure.
+            if (TheDungeon() != lastDungeon && _depart == nullptr)
             {
                 if (lastDungeon != nullptr && Timeline::Instance().QueuedEventCount() > 0 &&
                     !WaitsForPlayer())
@@ -875,7 +1151,7 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
             const bool resumedBetween = TheDungeon() == nullptr;
             if (!Act())
             {
-                fail("no legal action in an unfinished run");
+                fail("no legal action in an unfinished run, " + DescribeState());
                 break;
             }
             ++report.actions;
@@ -908,6 +1184,9 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
         ++report.wins;
     }
     report.cancelledChoices += _cancelledChoices;
+    report.purchases += _purchases;
+    report.rerolls += _rerolls;
+    report.trashes += _trashes;
     engine::Log::Received().Unsubscribe(token);
     Timeline::Instance().ClearQueue();
     report.failures.insert(report.failures.end(), failures.begin(), failures.end());

@@ -5,7 +5,12 @@
 // companion's own belt, press a tile's button, aim at a marked target, fight a round, flee,
 // answer a choose-one screen, give up a belt tile for a new one or cancel, travel on) and does
 // one of them, each equally likely. Between dungeons it takes a treasure's card or puts the
-// box back, and takes a perk or closes the perk choice without one. Now and then, in a
+// box back, takes a perk or closes the perk choice without one, and at the bar goes on, opens
+// the gem shop (to buy a card of its stock, reroll the stock, open the deck box or leave) or
+// opens the deck box (to trash a card or close it); a trash or a buy picks its card at random,
+// so that a deck of many cards is not trashed away at once. It departs on the journey map,
+// at times with a double tap, and a campaign sets out on a location it picks on the campaign
+// map among those its profile has opened. Now and then, in a
 // dungeon, in a battle or between dungeons, it saves the run, drops it and resumes it from the
 // save, and the save the resumed run writes must be the one it was resumed from, but for the
 // members a resume may change (CHANGED_BY_A_CONTINUE). It plays every hero, the campaign of each,
@@ -27,6 +32,7 @@
 namespace game
 {
 class SaveData;
+class Tile;
 } // namespace game
 
 namespace game::players
@@ -39,6 +45,8 @@ namespace game::soak
 {
 
 class SoakBetweenScreens;
+class SoakDeckBoxes;
+class SoakJourneyMap;
 
 // What a run seed plays.
 struct RunSetup
@@ -71,6 +79,11 @@ struct Report
     // Runs that entered a third dungeon.
     int deepRuns = 0;
     int cancelledChoices = 0;
+    // What the gem shop and the deck box changed: cards bought, stocks rerolled, cards
+    // trashed.
+    int purchases = 0;
+    int rerolls = 0;
+    int trashes = 0;
     std::vector<Failure> failures;
 };
 
@@ -121,8 +134,17 @@ public:
 
 private:
     friend class SoakBetweenScreens;
+    friend class SoakDeckBoxes;
+    friend class SoakJourneyMap;
 
     void StartRun(const RunSetup& setup, std::int32_t runSeed);
+    // The campaign map of a campaign start: the profile has reached a location drawn from the
+    // seed, and the player picks one of the open ones and sets out. False when it cannot.
+    bool SetOutOnTheCampaignMap(HeroClass heroClass, std::int32_t runSeed);
+    // The actions of the bar, the gem shop, the deck box and the journey map between
+    // dungeons, added through add; false when none of them is on show.
+    bool
+    AddBetweenDungeonActions(const std::function<void(std::string, std::function<void()>)>& add);
     // One action, chosen at random among those the game allows now; false when there is none.
     bool Act();
     void ChoosePerk();
@@ -158,6 +180,19 @@ private:
     std::function<void()> _closePerks;
     bool _isPerkChoiceOpen = false;
     std::function<void()> _go;
+    // The gem shop on show, and what its leaving runs.
+    std::function<void()> _closeShop;
+    // The deck box on show: the cards it lists, whether they are the run's hero deck (which
+    // may be trashed from), and what its closing runs.
+    bool _isDeckOpen = false;
+    std::vector<std::shared_ptr<Tile>> _deckCards;
+    bool _isHeroDeckShown = false;
+    std::function<void()> _closeDeck;
+    // The journey map on show: its departure.
+    std::function<void()> _depart;
+    int _purchases = 0;
+    int _rerolls = 0;
+    int _trashes = 0;
     std::shared_ptr<SaveData> _previousProfile;
 };
 

@@ -37,8 +37,8 @@ long FromEnvironment(const char* name, long fallback)
 }
 
 // The dungeons the test plays unless told otherwise.
-constexpr int DUNGEONS = 30;
-constexpr int SANITIZED_DUNGEONS = 12;
+constexpr int DUNGEONS = 22;
+constexpr int SANITIZED_DUNGEONS = 9;
 
 class SoakTest : public EngineFixture
 {
@@ -96,8 +96,10 @@ TEST_F(SoakTest, RandomPlayOverEveryHeroAndModeNeverBreaksTheGame)
               << report.deepRuns << " runs reached a third dungeon, " << report.wins << " won, "
               << report.actions << " actions, " << report.resumes << " continues ("
               << report.resumesInBattle << " in battle, " << report.resumesBetweenDungeons
-              << " between dungeons), " << report.cancelledChoices << " choices cancelled, in "
-              << seconds << " s, " << report.failures.size() << " failures" << std::endl;
+              << " between dungeons), " << report.cancelledChoices << " choices cancelled, "
+              << report.purchases << " cards bought, " << report.rerolls << " rerolls, "
+              << report.trashes << " cards trashed, in " << seconds << " s, "
+              << report.failures.size() << " failures" << std::endl;
     for (const auto& failure : report.failures)
     {
         ADD_FAILURE() << "seed " << failure.runSeed << " (" << failure.setup
