@@ -250,7 +250,17 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     Ok(Text::MonsterAttack2);
     ASSERT_TRUE(ReachStep(Text::Battle));
     Idle();
-    ASSERT_NE(Shot("first-battle"), nullptr);
+    {
+        // The step tells the player to tap the green button: the fight button is green.
+        const auto shot = Shot("first-battle");
+        ASSERT_NE(shot, nullptr);
+        ASSERT_NE(FightButton::Instance(), nullptr);
+        const WindowPoint at = Where(FightButton::Instance()->Object());
+        const WindowBox face{at.x - 45, at.y - 18, at.x + 45, at.y - 4};
+        const int green = Count(
+            *shot, face, [](Rgb pixel) { return pixel.g > pixel.r + 30 && pixel.g > pixel.b; });
+        EXPECT_GT(green, 90 * 14 / 3) << "the button the words call green";
+    }
     PressFight();
     Ok(Text::Battle1);
     ASSERT_TRUE(ReachStep(Text::Battle2));

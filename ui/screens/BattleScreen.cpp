@@ -190,8 +190,9 @@ engine::SceneObject& FightButton::BuildTemplate(engine::SceneManager& scenes)
     root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
     // It fades as it slides out between exchanges.
     root.AddComponent<engine::CanvasGroup>();
+    // Green, the button the tutorial tells the player to tap to attack.
     auto& face = root.AddComponent<engine::Image>();
-    face.SetSprite(ChromeTemplates::CoreSprite("button_red"));
+    face.SetSprite(ChromeTemplates::CoreSprite("button_green"));
     face.GetRectTransform().SetSizeDelta(FACE_SIZE);
     root.AddComponent<engine::Button>();
     engine::SceneObject& sword = scenes.CreateObject("Sword", root);

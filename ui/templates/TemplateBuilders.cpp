@@ -130,7 +130,7 @@ SceneObject& AddButton(SceneManager& scenes, SceneObject& parent, std::string na
 
 std::string_view FaceFor(std::string_view word)
 {
-    if (word == "cancel" || word == "trash" || word == "fight")
+    if (word == "cancel" || word == "trash")
     {
         return "button_red";
     }
