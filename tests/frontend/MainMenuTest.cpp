@@ -12,6 +12,7 @@
 #include "model/Journey.h"
 #include "model/RunSave.h"
 #include "profile/CurrentPlatform.h"
+#include "profile/DefaultPlatformClient.h"
 #include "profile/SaveData.h"
 #include "rules/Zozedirudu.h"
 #include "tests/frontend/FrontendFixture.h"
@@ -30,6 +31,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -308,6 +310,53 @@ TEST_F(MainMenuTest, PressesAndShowsInTheMiddleOfASlideLeaveTheColumnWhole)
     Run(1.5);
     EXPECT_FALSE(menu.Object().IsActiveSelf());
     EXPECT_EQ(standardRuns, 1);
+}
+
+// A platform client that cannot start, so that the standard one stands in.
+class BrokenClient final : public DefaultPlatformClient
+{
+public:
+    using DefaultPlatformClient::DefaultPlatformClient;
+    void Init() override { throw std::runtime_error("the store is closed"); }
+    std::string FallbackErrorMessage() override { return "Playing offline"; }
+};
+
+TEST_F(MainMenuTest, AStandInPlatformClientIsToldASecondAfterTheMenuEvenWhilePaused)
+{
+    for (const bool isBroken : {false, true})
+    {
+        SCOPED_TRACE(isBroken ? "the standard client stands in" : "the client started");
+        PlatformSettings settings;
+        settings.dataPath = data.Path().string();
+        settings.preferredClient =
+            [isBroken](const std::string& path) -> std::unique_ptr<PlatformClient>
+        {
+            if (isBroken)
+            {
+                return std::make_unique<BrokenClient>(path);
+            }
+            return std::make_unique<DefaultPlatformClient>(path);
+        };
+        CurrentPlatform::Install(std::move(settings));
+        CurrentPlatform::Init();
+        ASSERT_EQ(CurrentPlatform::IsUsingFallbackClient(), isBroken);
+        const std::size_t before = Toasts().size();
+        MainMenuScene::Show();
+        SetTimeScale(0.0);
+        Run(0.8);
+        EXPECT_EQ(Toasts().size(), before) << "told before the menu has stood a second";
+        Run(0.4);
+        SetTimeScale(1.0);
+        if (isBroken)
+        {
+            ASSERT_EQ(Toasts().size(), before + 1);
+            EXPECT_EQ(Toasts().back(), "Playing offline");
+        }
+        else
+        {
+            EXPECT_EQ(Toasts().size(), before);
+        }
+    }
 }
 
 TEST_F(MainMenuTest, TwoPressesOfStartWithinASecondStartOneRun)

@@ -10,6 +10,7 @@
 #include "ui/behaviours/FollowObject.h"
 #include "ui/behaviours/Jitter.h"
 #include "ui/behaviours/Rock.h"
+#include "ui/behaviours/TemporaryScaler.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -34,6 +35,29 @@ float SignedZ(const engine::SceneObject& object)
 {
     const float z = object.GetTransform().Rotation().EulerAngles().z;
     return z > 180.0f ? z - 360.0f : z;
+}
+
+TEST_F(MotionBehavioursTest, ATemporaryScalerGrowsWidthAndHeightUntilItIsDestroyed)
+{
+    struct Case
+    {
+        Vec3 start;
+        Vec3 grown;
+    };
+    const Case cases[] = {{{1.0f, 1.0f, 1.0f}, {2.0f, 2.0f, 1.0f}},
+                          {{0.5f, 0.5f, 0.5f}, {1.0f, 1.0f, 1.0f}},
+                          {{1.0f, 3.0f, 4.0f}, {2.0f, 6.0f, 1.0f}}};
+    for (const Case& c : cases)
+    {
+        engine::SceneObject& art = Make("art");
+        art.GetTransform().SetLocalScale(c.start);
+        auto& scaler = art.AddComponent<game::TemporaryScaler>();
+        scaler.SetScale(2.0f);
+        Step(0.1);
+        EXPECT_EQ(art.GetTransform().LocalScale(), c.grown);
+        GetEngine().Scenes().DestroyImmediate(scaler);
+        EXPECT_EQ(art.GetTransform().LocalScale(), c.start);
+    }
 }
 
 TEST_F(MotionBehavioursTest, RockTurnsBackTheMomentAnAngleReachesTheLimit)
