@@ -81,6 +81,58 @@ float TutorialMessageView::GetYPositionForSlot(MessageSlot slot)
     }
 }
 
+float TutorialMessageView::ShiftClearOfMessage(engine::RectTransform& panel, float clearance)
+{
+    const TutorialMessageView* message = Instance();
+    engine::SceneObject* parent = panel.Object().Parent();
+    auto* area = parent != nullptr ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    auto* box = message != nullptr && message->Object().IsActiveInHierarchy() &&
+                        message->Object().Parent() == parent
+                    ? message->Object().GetComponent<engine::RectTransform>()
+                    : nullptr;
+    if (box == nullptr || area == nullptr)
+    {
+        return 0.0f;
+    }
+    box->Place();
+    panel.Place();
+    const auto screen = area->WorldCorners();
+    const auto words = box->WorldCorners();
+    const auto corners = panel.WorldCorners();
+    const float screenHeight = screen[2].y - screen[0].y;
+    if (!(screenHeight > 0.0f))
+    {
+        return 0.0f;
+    }
+    const float toCanvas = area->GetRect().height / screenHeight;
+    const float gap = clearance / toCanvas;
+    const bool isBeside = corners[2].x <= words[0].x || corners[0].x >= words[2].x;
+    if (isBeside || corners[0].y >= words[2].y + gap || corners[2].y <= words[0].y - gap)
+    {
+        return 0.0f;
+    }
+    const float up = words[2].y + gap - corners[0].y;
+    const float down = words[0].y - gap - corners[2].y;
+    const bool upFits = corners[2].y + up <= screen[2].y - gap;
+    const bool downFits = corners[0].y + down >= screen[0].y + gap;
+    float shift = 0.0f;
+    if (upFits && (!downFits || up <= -down))
+    {
+        shift = up;
+    }
+    else if (downFits)
+    {
+        shift = down;
+    }
+    else
+    {
+        shift = screen[2].y - words[2].y > words[0].y - screen[0].y
+                    ? screen[2].y - gap - corners[2].y
+                    : screen[0].y + gap - corners[0].y;
+    }
+    return shift * toCanvas;
+}
+
 void TutorialMessageView::Show()
 {
     const float y = GetYPositionForSlot(_tutorial != nullptr ? _tutorial->Slot : MessageSlot::Top);

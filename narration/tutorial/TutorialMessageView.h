@@ -8,6 +8,7 @@
 
 namespace engine
 {
+class RectTransform;
 class RichTextLabel;
 class SceneManager;
 class SceneObject;
@@ -41,6 +42,10 @@ public:
     static TutorialMessageView* Instance() { return _instance.Get(); }
     // Every value but MiddleLow and Middle sits at the top.
     static float GetYPositionForSlot(MessageSlot slot);
+    // How far up (positive) or down a panel on the message's canvas must move to keep the
+    // clearance from the message on show, in the canvas's units: 0 when no message shows or the
+    // panel is clear of it. The side that stays on the screen with the smaller move wins.
+    static float ShiftClearOfMessage(engine::RectTransform& panel, float clearance);
 
     // Parents the box under the screen-space canvas at its slot's height, above the canvas's
     // other children.

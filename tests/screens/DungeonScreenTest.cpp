@@ -194,8 +194,12 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     EXPECT_NE(DungeonHighlightManager::Instance().Shade(), nullptr);
     const auto raised = Shot("5-raised");
     ASSERT_NE(raised, nullptr);
-    EXPECT_LT(Brightness(*raised, *ViewOf(*bystander)),
-              Brightness(*thrown, *ViewOf(*bystander)) * 3 / 4)
+    // The upper half of the bystander: the raised monster's fight button lies over its lower
+    // half, above the shade.
+    const WindowPoint middle = Where(*ViewOf(*bystander));
+    const WindowPoint upper{middle.x, middle.y - 30};
+    EXPECT_LT(WindowFixture::Brightness(*raised, upper, 25),
+              WindowFixture::Brightness(*thrown, upper, 25) * 3 / 4)
         << "the shade dims the rest of the board";
 }
 

@@ -23,6 +23,7 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/hud/TileToolTipView.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 
@@ -314,6 +315,17 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     ASSERT_TRUE(ReachStep(Text::PowerfulMonster7));
     Idle();
     const auto bear = Shot("bear-battle");
+    if (TileToolTipView* tip = TileToolTipView::Instance();
+        tip != nullptr && tip->Object().IsActiveInHierarchy() &&
+        TutorialMessageView::Instance() != nullptr)
+    {
+        // The sword's tip opens clear of the step's words.
+        const WindowBox tipBox = BoxOf(tip->Object());
+        const WindowBox words = BoxOf(TutorialMessageView::Instance()->Object());
+        EXPECT_FALSE(tipBox.left < words.right && words.left < tipBox.right &&
+                     tipBox.top < words.bottom && words.top < tipBox.bottom)
+            << "the tile's tip covers the tutorial's words";
+    }
     ASSERT_NE(bear, nullptr);
     EXPECT_TRUE(BoxShows(Text::PowerfulMonster7));
     PressFight();

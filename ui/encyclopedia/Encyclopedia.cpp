@@ -96,12 +96,11 @@ constexpr double GROW_SECONDS = 0.2;
 // The menu's column slides away on its own canvas, drawn over this layer: the book falls once
 // it is gone, or after this long at most.
 constexpr double MENU_LEAVE_LIMIT_SECONDS = 1.5;
+constexpr double MENU_POLL_SECONDS = 0.05;
 constexpr engine::Color UNSEEN_ART{0.0f, 0.0f, 0.0f, 1.0f};
 constexpr engine::Color UNSEEN_ABILITY{0.3f, 0.3f, 0.3f, 1.0f};
 constexpr engine::Color TAB_WHITE = ArtPalette::BONE;
 constexpr engine::Color TAB_GREY = ArtPalette::STEEL_DARK;
-
-constexpr double MENU_POLL_SECONDS = 0.05;
 
 bool IsMenuShowing()
 {

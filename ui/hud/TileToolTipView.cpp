@@ -19,6 +19,7 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "narration/tutorial/TutorialMessageView.h"
 #include "text/Colors.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
@@ -31,6 +32,7 @@ namespace
 {
 
 constexpr float PADDING = 28.0f;
+constexpr float TUTORIAL_CLEARANCE = 24.0f;
 constexpr float TITLE_SIZE = 40.0f;
 constexpr float DESCRIPTION_SIZE = 32.0f;
 constexpr float TITLE_HEIGHT = 52.0f;
@@ -166,11 +168,15 @@ TileToolTip& TileToolTipView::Show(const std::string& title, const std::string& 
     auto* rect = object.GetComponent<engine::RectTransform>();
     const DungeonState* dungeon = CurrentRun::Dungeon();
     const bool inBattle = dungeon != nullptr && dungeon->Battle != nullptr;
+    object.SetAsLastSibling();
     if (rect != nullptr)
     {
-        rect->SetAnchoredPosition({SIDE_X, inBattle ? BATTLE_Y : SHOWN_Y});
+        const float y = inBattle ? BATTLE_Y : SHOWN_Y;
+        rect->SetAnchoredPosition({SIDE_X, y});
+        // Clear of a tutorial's message, whose words the tip would otherwise cover.
+        rect->SetAnchoredPosition(
+            {SIDE_X, y + TutorialMessageView::ShiftClearOfMessage(*rect, TUTORIAL_CLEARANCE)});
     }
-    object.SetAsLastSibling();
     if (engine::TextGraphic* text = Title.Get())
     {
         text->SetText(TextCase::ToUpper(title));

@@ -176,7 +176,8 @@ engine::SceneObject& DefeatScreen::BuildTemplate(engine::SceneManager& scenes)
         ScreenRoot(scenes, DungeonPrefabAssets::DEFEAT_SCREEN, PANEL_SIZE, ArtPalette::SLATE);
     root.AddComponent<engine::CanvasGroup>();
     auto& screen = root.AddComponent<DefeatScreen>();
-    // The emblems: a laurel-gold disc for a victory, a blood-red shield for a defeat.
+    // The emblems: a gold medal in laurels for a victory, a cracked shield with a skull for a
+    // defeat.
     screen._winEagle = &EmblemImage(scenes, root, "WinEagle", "emblem_victory", {220.0f, 220.0f});
     screen._defeatShield =
         &EmblemImage(scenes, root, "DefeatShield", "emblem_defeat", {200.0f, 240.0f});
@@ -566,10 +567,14 @@ void DefeatScreen::SetAside(bool isAside)
         group->SetBlocksRaycasts(!isAside);
     }
     // The shade stays (a shade turned off would go back to the pool, for the notes to take),
-    // clear while the notes bring their own.
+    // clear and letting taps through to the notes while they bring their own.
     if (ShadeView* shade = _shade.Get())
     {
         shade->SetOpacity(isAside ? 0.0f : ShadeView::BASE_OPACITY);
+        if (engine::Image* sheet = shade->Sheet())
+        {
+            sheet->SetRaycastTarget(!isAside);
+        }
     }
 }
 
