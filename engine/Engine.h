@@ -93,7 +93,10 @@ private:
     std::string _screenshotRequest;
     // Until the window system says otherwise, the window is in front.
     bool _isFocused = true;
-    bool _isRunInBackground = false;
+    // An engine keeps running out of focus until its game says otherwise: the game applies the
+    // player's setting at start, and tools and tests that draw side by side on one display,
+    // where only one window can hold the focus, keep drawing.
+    bool _isRunInBackground = true;
 };
 
 } // namespace engine

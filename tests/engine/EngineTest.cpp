@@ -102,6 +102,8 @@ TEST(EngineTest, WithoutTheFocusAFrameDoesNothingUnlessTheGameRunsInTheBackgroun
     Engine engine;
     engine::SceneObject& object = engine.Scenes().CreateObject("recorder");
     object.AddComponent<FrameRecorder>(journal);
+    EXPECT_TRUE(engine.IsRunInBackground()) << "an engine no game has set keeps running";
+    engine.SetRunInBackground(false);
     engine.Step(0.1);
     journal.clear();
 

@@ -171,6 +171,14 @@ TEST_F(TileViewsTest, APooledViewKeepsNothingOfItsLastTile)
     EXPECT_EQ(again.NameText->Text(), "") << "a nameless tile shows no old name";
     first->Durability->Set(0);
     EXPECT_EQ(GreyPips(again), 0) << "the old item's durability no longer reaches the view";
+
+    // The first item still names the view the second one now shows; binding it again must not
+    // hand it the second item's card.
+    TileView* own = TileViews::Bind(*first);
+    ASSERT_NE(own, nullptr);
+    EXPECT_NE(own, &again);
+    EXPECT_EQ(own->GetTile(), first.get());
+    EXPECT_EQ(again.GetItem(), second.get()) << "the second item keeps its card";
 }
 
 TEST_F(TileViewsTest, AViewAttachedToAnotherKindAnswersForThatKindOnly)

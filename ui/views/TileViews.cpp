@@ -67,7 +67,13 @@ TileView* TileViews::Bind(Tile& tile)
 {
     if (auto* existing = dynamic_cast<TileView*>(tile.GetView()))
     {
-        return existing;
+        // A released view goes back to its pool while the tile may still name it; once the pool
+        // has lent it to another tile it is no longer this tile's, and a fresh one is made.
+        if (existing->GetTile() == &tile)
+        {
+            return existing;
+        }
+        tile.SetView(nullptr);
     }
     TileView* view = nullptr;
     try
