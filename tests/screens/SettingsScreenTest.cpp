@@ -111,7 +111,7 @@ TEST_F(SettingsScreenTest, TheChosenWindowSizeAndBackgroundPlayStayOverARestart)
             const WindowPoint now = WindowSize();
             return now.x == chosen.width && now.y == chosen.height;
         },
-        120))
+        FRAME_LIMIT))
         << "the window system never gave the window its new size";
     Frames(10);
     const auto resized = Shot("3-window-resized");
@@ -130,12 +130,12 @@ TEST_F(SettingsScreenTest, TheChosenWindowSizeAndBackgroundPlayStayOverARestart)
 
     // Off, the game stands still behind another window, and goes on when it is in front again.
     FocusAway();
-    ASSERT_TRUE(PumpUntil([this] { return !TheEngine().IsFocused(); }, 120));
+    ASSERT_TRUE(PumpUntil([this] { return !TheEngine().IsFocused(); }, FRAME_LIMIT));
     const double stoodAt = TheEngine().GetTime().RealTime();
     EXPECT_FALSE(TimelineRunsWithin(30));
     EXPECT_EQ(TheEngine().GetTime().RealTime(), stoodAt);
     FocusBack();
-    ASSERT_TRUE(PumpUntil([this] { return TheEngine().IsFocused(); }, 120));
+    ASSERT_TRUE(PumpUntil([this] { return TheEngine().IsFocused(); }, FRAME_LIMIT));
     EXPECT_TRUE(TimelineRunsWithin(30));
 
     dialog = OpenSettings();
@@ -149,7 +149,7 @@ TEST_F(SettingsScreenTest, TheChosenWindowSizeAndBackgroundPlayStayOverARestart)
     Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
     FocusAway();
-    ASSERT_TRUE(PumpUntil([this] { return !TheEngine().IsFocused(); }, 120));
+    ASSERT_TRUE(PumpUntil([this] { return !TheEngine().IsFocused(); }, FRAME_LIMIT));
     EXPECT_TRUE(TimelineRunsWithin(30)) << "the timeline stood still behind another window";
     FocusBack();
 
@@ -161,7 +161,7 @@ TEST_F(SettingsScreenTest, TheChosenWindowSizeAndBackgroundPlayStayOverARestart)
             const WindowPoint now = WindowSize();
             return now.x == chosen.width && now.y == chosen.height;
         },
-        120));
+        FRAME_LIMIT));
     EXPECT_EQ(TheScreen().Width(), chosen.width);
     EXPECT_TRUE(TheEngine().IsRunInBackground());
 
@@ -190,7 +190,7 @@ TEST_F(SettingsScreenTest, TheChosenWindowSizeAndBackgroundPlayStayOverARestart)
             const WindowPoint now = WindowSize();
             return now.x == desktop.width && now.y == desktop.height;
         },
-        120));
+        FRAME_LIMIT));
     bool isLogged = false;
     for (const std::string& warning : warnings)
     {
