@@ -28,9 +28,21 @@ void QueueOn(const std::string& channel, std::shared_ptr<Task> task)
 }
 
 // The card falls on its own channel, leaves the deck as soon as its spawn has been queued (and
-// has started, on an idle channel), and the dungeon hears of it once it has landed.
+// has started, on an idle channel), and the dungeon hears of it once it has landed. What hears
+// the landing may clear a cell at once (a trap that fires and kills), whose refill deals again
+// while the landed card still tops the deck: a card already on the board has left the deck, and
+// the next one is dealt instead.
 void Deal(Deck<Tile>& deck, Board& board, int cell, const std::string& channel)
 {
+    while (deck.TotalCount() > 0 && board.IndexOfTile(deck.CardsReadOnly().front().get()) >= 0)
+    {
+        const std::shared_ptr<Tile> landed = deck.CardsReadOnly().front();
+        deck.RemoveCard(landed);
+    }
+    if (deck.TotalCount() == 0)
+    {
+        return;
+    }
     const std::shared_ptr<Tile> card = deck.CardsReadOnly().front();
     QueueOn(channel, std::make_shared<SpawnTileOnBoardTask>(card, &board, cell % Board::COLUMNS,
                                                             true, true));

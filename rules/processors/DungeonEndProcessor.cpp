@@ -71,7 +71,10 @@ void DungeonEndProcessor::OnTileRemovedFromBoard()
     {
         return;
     }
-    if (dungeon->Hero != nullptr && dungeon->Hero->CurrentHp() == 0)
+    // A hero whose death has begun stays dead though something the killing blow set off (an
+    // armour that heals as it breaks) gave health back before the monster left the board.
+    if (dungeon->Hero != nullptr &&
+        (dungeon->Hero->CurrentHp() == 0 || dungeon->Hero->IsDeathProcessed()))
     {
         engine::Log::Warning(HERO_DEAD_MESSAGE);
         return;

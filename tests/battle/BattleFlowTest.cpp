@@ -9,7 +9,11 @@
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/View.h"
+#include "effects/base/conditions/IfThisTile.h"
+#include "effects/base/triggers/WhenDepleted.h"
+#include "effects/items/block/AddBlock.h"
 #include "effects/items/confirmation/RequiresConfirmation.h"
+#include "effects/items/healing/RestoreHealthToFull.h"
 #include "effects/items/usage/ApplyOncePerBattle.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
@@ -599,6 +603,52 @@ TEST_F(BattleFlowTest, ADeathInBattleReportsTheMonsterThatKilledTheHero)
 
     ASSERT_EQ(TheHero().CurrentHp(), 0);
     EXPECT_EQ(recorder.events, std::vector<std::string>{"player_killed_by_monster id='Ogre'"});
+}
+
+// The last monster of the journey and the hero fall to the same blow, and the hero's armour,
+// used up by it, restores health to full as it breaks: the death stands, and the run ends in
+// defeat with the dungeon not cleared.
+TEST_F(BattleFlowTest, AHeroWhoseBreakingArmourHealsAfterTheKillingBlowStaysDead)
+{
+    auto journey = std::make_unique<Journey>();
+    journey->Dungeons.push_back(std::make_unique<SubDungeon>());
+    Meta().CurrentJourney = std::move(journey);
+    Meta().Hero = std::make_unique<Hero>();
+    DungeonUtil::SetupDefaultProcessors();
+    int deathsHeard = 0;
+    auto listener = std::make_shared<Effect>();
+    listener->OnPlayerDeathAction = [&deathsHeard] { ++deathsHeard; };
+    Dungeon().GlobalEffects.push_back(listener);
+    TheHero().Hp = std::make_unique<Stat>(3, 20);
+    auto armour = MakeTile<Item>("LastWard");
+    armour->ItemType = ItemType::Armor;
+    armour->Durability = std::make_unique<Stat>(1);
+    armour->AddEffect(std::make_shared<AddBlock>(2));
+    armour->AddEffect(std::make_shared<WhenDepleted>(
+        std::make_shared<IfThisTile>(std::make_shared<RestoreHealthToFull>(true))));
+    Carry(armour, 0);
+    TheBelt().SelectTile(armour, true);
+    using D = AttackDetail;
+    auto monster = AddMonster(
+        "Zealot", 2,
+        [] {
+            return std::vector{MakeAttack({D::Attack(6), D::Quick(), D::SetSelfDamage(2)})};
+        },
+        4);
+    EnterBattle(*monster);
+    Fight(*monster);
+    Settle(15.0);
+
+    EXPECT_EQ(monster->CurrentHp(), 0);
+    EXPECT_EQ(deathsHeard, 1);
+    EXPECT_TRUE(Meta().HasEnded);
+    EXPECT_FALSE(Meta().IsVictory);
+    EXPECT_EQ(Meta().DungeonsCompleted, 0);
+    EXPECT_EQ(endScreens->endScreens, 1);
+    EXPECT_FALSE(endScreens->wasVictory);
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr) << "the dungeon was not cleared";
+    EXPECT_EQ(TheBelt().TileAt(0), nullptr) << "the armour broke";
+    EXPECT_TRUE(TheHero().IsDeathProcessed());
 }
 
 TEST_F(BattleFlowTest, KillingTheLastMonsterOfTheLastDungeonCompletesTheJourney)

@@ -4,9 +4,14 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
+#include "effects/base/composites/Select.h"
+#include "effects/base/conditions/IfThisTile.h"
 #include "effects/base/providers/StringLiteral.h"
+#include "effects/base/selectors/EnemiesInSameRowAsTarget.h"
+#include "effects/base/triggers/WhenTrapTriggered.h"
 #include "effects/items/board/PushUp.h"
 #include "effects/items/board/ReplaceTileWith.h"
+#include "effects/items/damage/DirectDamage.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/DungeonState.h"
 #include "model/Item.h"
@@ -274,6 +279,50 @@ TEST_F(TrapTest, AnArmedTrapStaysArmedThroughASaveAndReload)
     EXPECT_TRUE(TrapOn(*loaded).IsArmed);
     EXPECT_EQ(loaded->AsItem()->Durability->Current(), 1);
     EXPECT_FALSE(loaded->IsAcquireable);
+}
+
+// A trap set off by a card as it lands, whose blast kills a monster of its row: the cell the
+// dead monster leaves is refilled from the deck while the landed card still tops it. The
+// landed card has left the deck by then and is never dealt a second time.
+TEST_F(TrapTest, ABlastSetOffByALandingCardRefillsFromTheRestOfTheDeck)
+{
+    catalogue["BlastTrap"] = [this]
+    {
+        auto trap = catalogue.at("BearTrap")();
+        trap->AddEffect(std::make_shared<WhenTrapTriggered>(std::make_shared<IfThisTile>(
+            std::make_shared<Select>(std::make_shared<EnemiesInSameRowAsTarget>())
+                ->AndApply(std::make_shared<DirectDamage>(5, DamageType::Fire, true)))));
+        return trap;
+    };
+    Lay({"-", "-", "-", "-", "-", "Rat", "Potion", "Potion", "Potion"});
+    PlaceNew("BlastTrap", TRAP_CELL);
+    Buy(TrapTile());
+    const std::shared_ptr<Tile> rat = TheBoard().Tiles[5];
+    DeckOf({"Ogre", "Sword", "Spark"});
+    const std::shared_ptr<Tile> ogre = Dungeon().DungeonDeck.CardsReadOnly().front();
+
+    // Dealt with nothing else running, as the refill after a removal deals.
+    SpawnNextTileTask::Execute(&Dungeon().DungeonDeck, &TheBoard(), 4, nullptr, true);
+    Settle();
+
+    ASSERT_EQ(Fired(), 1);
+    EXPECT_EQ(TheBoard().IndexOfTile(rat.get()), -1) << "the blast kills the rat";
+    ASSERT_EQ(TheBoard().Tiles[4], ogre) << "the ogre outlives the blast where it landed";
+    std::vector<std::string> cells;
+    for (const auto& cell : TheBoard().Tiles)
+    {
+        cells.push_back(cell == nullptr ? "-" : cell->Id);
+    }
+    EXPECT_EQ(cells, (std::vector<std::string>{"-", "-", "-", "BlastTrap", "Ogre", "Sword",
+                                               "Potion", "Potion", "Potion"}));
+    ASSERT_EQ(Dungeon().DungeonDeck.TotalCount(), 1);
+    EXPECT_EQ(Dungeon().DungeonDeck.CardsReadOnly().front()->Id, "Spark");
+
+    // The board settles as before: the ogre falls when the potion under it leaves.
+    Timeline::Instance().QueueAction(
+        std::make_shared<RemoveTileFromBoardTask>(TheBoard().Tiles[7], &TheBoard(), true, true));
+    Settle();
+    EXPECT_EQ(TheBoard().Tiles[7], ogre);
 }
 
 } // namespace

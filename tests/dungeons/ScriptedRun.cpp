@@ -585,8 +585,10 @@ void ScriptedRun::PlayRun(std::int32_t seed, HeroClass heroClass, Outcome& outco
     outcome.isVictory = meta->IsVictory;
     outcome.dungeonsCompleted = meta->DungeonsCompleted;
     const DungeonState* dungeon = TheDungeon();
-    outcome.heroDied =
-        dungeon != nullptr && dungeon->Hero != nullptr && dungeon->Hero->CurrentHp() == 0;
+    // A death stands once it has been processed: what the last blow set off after it (an armour
+    // that restores health and the form as it breaks) may show the dead hero whole again.
+    outcome.heroDied = dungeon != nullptr && dungeon->Hero != nullptr &&
+                       (dungeon->Hero->IsDeathProcessed() || dungeon->Hero->CurrentHp() == 0);
 }
 
 namespace

@@ -68,7 +68,7 @@ struct Outcome
     std::vector<std::string> journey;
     // The dungeons entered, in order, each with the size of the deck it was dealt.
     std::vector<std::pair<std::string, int>> entered;
-    // The run ended with the dungeon hero dead.
+    // The run ended with the dungeon hero dead: its death was processed, whatever healed it after.
     bool heroDied = false;
     // The perks the player chose when a perk was offered, in the order taken, and the number of
     // offers it was shown.

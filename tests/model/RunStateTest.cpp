@@ -43,6 +43,13 @@ std::vector<std::int32_t> Draw(engine::Random& random, int count)
 
 class RunStateTest : public testing::RunFixture
 {
+protected:
+    // A factory a test installs would otherwise feed every later run of the process.
+    void TearDown() override
+    {
+        CurrentRun::SetFastAnimationsAmbienceFactory({});
+        RunFixture::TearDown();
+    }
 };
 
 TEST_F(RunStateTest, ANewRunDrawsFromAGeneratorSeededWithItsSeed)
@@ -78,7 +85,7 @@ TEST_F(RunStateTest, ANewRunHoldsTheNarratorsVoiceLinesOnce)
             }
         });
     auto ambience = std::make_shared<SpyEffect>("ambience", nullptr);
-    CurrentRun::SetFastAnimationsAmbienceFactory([&] { return ambience; });
+    CurrentRun::SetFastAnimationsAmbienceFactory([ambience] { return ambience; });
 
     CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
     EXPECT_EQ(installs, 1);

@@ -4,6 +4,7 @@
 #include "audio/GameBanks.h"
 #include "audio/LoopingSoundManager.h"
 #include "engine/audio/BankDefinition.h"
+#include "model/CurrentRun.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -53,6 +54,8 @@ SoundProbe::~SoundProbe()
 {
     LoopingSoundManager::Release();
     AudioHost::Install(nullptr);
+    // Installing the host gave every later run an ambience effect of its own.
+    CurrentRun::SetFastAnimationsAmbienceFactory({});
 }
 
 bool SoundProbe::Sounded(const std::string& path) const
