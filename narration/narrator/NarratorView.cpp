@@ -30,6 +30,7 @@
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/rigs/FigureRigs.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -58,10 +59,13 @@ const engine::Color PHOTO_TINT{0.95f, 0.88f, 0.76f, 1.0f};
 class FollowBone final : public engine::Component
 {
 public:
-    void Follow(engine::SkeletonGraphic& figure, std::string bone)
+    // With followsTurn the object also turns as the bone does: words written on a part that
+    // swings (the box's lid) stay on it rather than level in the air beside it.
+    void Follow(engine::SkeletonGraphic& figure, std::string bone, bool followsTurn = false)
     {
         _figure = &figure;
         _bone = std::move(bone);
+        _followsTurn = followsTurn;
     }
 
 protected:
@@ -82,11 +86,19 @@ protected:
         const float scale = figure->Scale();
         const engine::Vec3 local = GetTransform().LocalPosition();
         GetTransform().SetLocalPosition({world.tx * scale, world.ty * scale, local.z});
+        if (_followsTurn)
+        {
+            // The bone's x axis in the figure's space, (a, c), gives its turn.
+            constexpr float DEGREES_PER_RADIAN = 57.2957795f;
+            const float degrees = std::atan2(world.c, world.a) * DEGREES_PER_RADIAN;
+            GetTransform().SetLocalEulerAngles({0.0f, 0.0f, degrees});
+        }
     }
 
 private:
     engine::Handle<engine::SkeletonGraphic> _figure;
     std::string _bone;
+    bool _followsTurn = false;
 };
 
 engine::Canvas& WorldCanvas(SceneManager& scenes, const char* name, int order, float z)
@@ -140,11 +152,12 @@ void BuildRoom(SceneManager& scenes, Velkin& velkin)
 }
 
 SceneObject& OnBone(SceneManager& scenes, const std::string& name, SceneObject& figure,
-                    engine::SkeletonGraphic& graphic, const std::string& bone)
+                    engine::SkeletonGraphic& graphic, const std::string& bone,
+                    bool followsTurn = false)
 {
     SceneObject& object = scenes.CreateObject(name, figure);
     object.AddComponent<engine::RectTransform>();
-    object.AddComponent<FollowBone>().Follow(graphic, bone);
+    object.AddComponent<FollowBone>().Follow(graphic, bone, followsTurn);
     return object;
 }
 
@@ -304,13 +317,18 @@ Velkin& NarratorView::Build(ViewLocator& directory)
                              "sleeve" + std::to_string(i));
     }
     SceneObject& holder = OnBone(scenes, "ShowSomethingContainer", figure, graphic, "prop");
-    SceneObject& label = OnBone(scenes, "LidLabel", figure, graphic, "lidLabel");
+    SceneObject& label = OnBone(scenes, "LidLabel", figure, graphic, "lidLabel", true);
     auto& labelCanvas = label.AddComponent<engine::Canvas>();
     labelCanvas.SetRenderMode(engine::RenderMode::WorldSpace);
     SceneObject& nameObject = scenes.CreateObject("DungeonNameLabel", label);
     auto& name = nameObject.AddComponent<engine::TextLabel>();
-    name.GetRectTransform().SetSizeDelta({140.0f * FIGURE_SCALE, 20.0f * FIGURE_SCALE});
+    // The dungeon's name is written along the lid on one line, set smaller when it is long:
+    // wrapped, its second line hung below the lid.
+    name.GetRectTransform().SetSizeDelta(
+        {LID_TEXT_WIDTH * FIGURE_SCALE, LID_TEXT_HEIGHT * FIGURE_SCALE});
     name.SetFontSize(15.0f * FIGURE_SCALE);
+    name.SetWrapping(false);
+    name.SetShrinkFloor(LID_TEXT_FLOOR * FIGURE_SCALE);
     name.SetColor(ArtPalette::Shade(ArtPalette::BONE, 0.25f));
     name.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     name.SetRaycastTarget(false);

@@ -23,6 +23,11 @@ struct NarratorView
     static constexpr engine::Vec3 COAT_VIEW_LANDSCAPE{-1143.0f, -424.0f, 0.0f};
     static constexpr engine::Vec3 COAT_VIEW_PORTRAIT{-1000.0f, -450.0f, 0.0f};
     static constexpr float COAT_ZOOM = 800.0f;
+    // The dungeon's name on the box's lid, in the figure's units: inside the lid (270 by 30),
+    // never smaller than the floor.
+    static constexpr float LID_TEXT_WIDTH = 250.0f;
+    static constexpr float LID_TEXT_HEIGHT = 26.0f;
+    static constexpr float LID_TEXT_FLOOR = 8.0f;
 
     // Makes the room and the narrator in the scene being loaded, and installs the drawn stage.
     static Velkin& Build(ViewLocator& directory);

@@ -112,7 +112,39 @@ TEST_F(HudNumbersScreenTest, TheBarFollowsHealthAndGoldAndLeavesWithItsDungeon)
     }
     ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current() != nullptr; }))
         << "the dungeon never ended";
-    Frames(60);
+    // Once up, the victory panel stays up until OK: every frame the same panel, switched on,
+    // on the interface canvas and drawn at its size, its body only ever falling towards its
+    // place (a second showing would start the drop again from the top); once landed its
+    // parchment is seen over the shade in every picture.
+    DungeonCompleteView* panel = DungeonCompleteView::Current();
+    const engine::SceneObject* canvas = panel->Object().Parent();
+    float lastY = panel->Notes->GetTransform().LocalPosition().y;
+    int shotsLanded = 0;
+    for (int frame = 0; frame < 150 || shotsLanded < 3; ++frame)
+    {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        ASSERT_LT(frame, FRAME_LIMIT) << "the panel never landed";
+        Frame();
+        ASSERT_EQ(DungeonCompleteView::Current(), panel) << "the panel went or was replaced";
+        ASSERT_TRUE(panel->Object().IsActiveInHierarchy()) << "the panel was switched off";
+        ASSERT_EQ(panel->Object().Parent(), canvas) << "the panel left the canvas";
+        ASSERT_GT(panel->Object().GetTransform().LocalScale().x, 0.5f) << "the panel shrank";
+        const float y = panel->Notes->GetTransform().LocalPosition().y;
+        ASSERT_LE(y, lastY) << "the panel's body went back up";
+        lastY = y;
+        if (panel->IsEntranceDone() && frame % 25 == 0)
+        {
+            const auto shot = Shot("dungeon-complete-" + std::to_string(shotsLanded++));
+            ASSERT_NE(shot, nullptr);
+            const WindowBox body = BoxOf(*panel->Notes);
+            // The parchment's left margin, clear of the words and the eagle.
+            const WindowPoint inside{body.left + (body.right - body.left) / 20,
+                                     (body.top + body.bottom) / 2};
+            const WindowPoint beside{body.left / 2, (body.top + body.bottom) / 2};
+            EXPECT_GT(Brightness(*shot, inside, 20), Brightness(*shot, beside, 20) + 200)
+                << "the parchment is not seen over the shade";
+        }
+    }
     ASSERT_NE(Shot("dungeon-complete"), nullptr);
     const auto barIsUp = [&firstBar]
     { return firstBar.Get() != nullptr && firstBar->Object().IsActiveInHierarchy(); };

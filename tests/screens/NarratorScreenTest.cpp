@@ -1,14 +1,24 @@
 #include "core/ViewLocator.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "engine/render/Image.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextLabel.h"
+#include "engine/text/TextLayout.h"
 #include "narration/narrator/NarratorView.h"
 #include "narration/narrator/Velkin.h"
 #include "presenters/NarratorStage.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/frontend/MainMenuButtons.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace game::testing
 {
@@ -70,6 +80,64 @@ TEST_F(NarratorScreenTest, HeStandsBehindTheBoardAndOpensHisCoatForTheHeroes)
     NarratorStage::Get().CloseCoat();
     Frames(40);
     Shot("3-coat-closed");
+}
+
+// The dungeon's name is written on the box's lid as the box comes in and while the lid swings
+// open, at each window size: it turns with the lid and keeps to one line inside it, never level
+// in the air beside it or hung below it.
+TEST_F(NarratorScreenTest, TheDungeonsNameStaysOnTheLidAsItSwingsOpen)
+{
+    Velkin* velkin = Velkin::Instance();
+    ASSERT_NE(velkin, nullptr);
+    engine::SkeletonGraphic* figure = velkin->Skeleton();
+    ASSERT_NE(figure, nullptr);
+    const int lid = figure->GetSkeleton()->Data().FindBone("lid");
+    ASSERT_GE(lid, 0);
+    engine::TextLabel& name = *velkin->DungeonNameLabel.Get();
+    const struct
+    {
+        int width;
+        int height;
+    } sizes[] = {{1280, 720}, {1920, 1080}};
+    for (const auto& size : sizes)
+    {
+        const std::string where = std::to_string(size.width) + "x" + std::to_string(size.height);
+        SCOPED_TRACE(where);
+        engine::Screen& screen = TheEngine().GetScreen();
+        if (screen.Width() != size.width)
+        {
+            ASSERT_TRUE(screen.SetResolution(size.width, size.height, false));
+            ASSERT_TRUE(PumpUntil([&] { return WindowSize().x == size.width; }));
+        }
+        bool presented = false;
+        NarratorStage::Get().PresentBoard([&] { presented = true; });
+        float widestTurn = 0.0f;
+        bool shot = false;
+        for (int frame = 0; frame < FRAME_LIMIT && !presented; ++frame)
+        {
+            Frame();
+            if (!velkin->LidLabel->IsActiveInHierarchy())
+            {
+                continue;
+            }
+            const engine::BoneMatrix& world = figure->GetSkeleton()->WorldOf(lid);
+            const float lidTurn = std::atan2(world.c, world.a) * 57.2957795f;
+            const float labelTurn = velkin->LidLabel->GetTransform().LocalEulerAngles().z;
+            EXPECT_NEAR(labelTurn, lidTurn, 1.0f) << "frame " << frame;
+            widestTurn = std::max(widestTurn, std::abs(lidTurn));
+            const engine::TextLayout& layout = name.Layout();
+            ASSERT_EQ(layout.Lines().size(), 1u) << name.Text() << " on one line";
+            EXPECT_LE(layout.Lines()[0].width,
+                      NarratorView::LID_TEXT_WIDTH * NarratorView::FIGURE_SCALE);
+            if (std::abs(lidTurn) > 30.0f && !shot)
+            {
+                shot = Shot("4-name-on-the-lid-" + where) != nullptr;
+            }
+        }
+        EXPECT_TRUE(presented) << "the box never opened";
+        EXPECT_FALSE(name.Text().empty());
+        EXPECT_GT(widestTurn, 30.0f) << "the name was seen while the lid swung";
+    }
 }
 
 } // namespace
