@@ -38,6 +38,8 @@
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/shop/ShopPrice.h"
+#include "ui/views/PrimaryAttributeRenderer.h"
+#include "ui/views/TileRenderers.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -51,6 +53,14 @@ namespace
 {
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+template <class T> void RemoveRenderer(engine::SceneObject& object)
+{
+    for (T* renderer : object.GetComponents<T>())
+    {
+        object.Manager().DestroyImmediate(*renderer);
+    }
+}
 
 // The panels are laid out at the design size of the interface; the main interface layer counts
 // in world units, about 2.2 to a design pixel.
@@ -355,6 +365,8 @@ bool DeckBox::PlaceCard(std::size_t k)
     tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
     tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
     tile.SetActive(true);
+    // In the grid a card shows its picture only; its numbers come back when it is inspected.
+    NoDetailsTileRenderer::AddTo(tile).Apply();
     return true;
 }
 
@@ -521,6 +533,7 @@ void DeckBox::Inspect(int index)
         }
     }
     _selected = card;
+    ShowDetails(*card);
     SelectItemScreen* screen = SelectItemScreen::Create(card, bar, true);
     _inspection = screen;
     if (screen == nullptr)
@@ -538,6 +551,29 @@ void DeckBox::Inspect(int index)
     };
 }
 
+void DeckBox::ShowDetails(Tile& card)
+{
+    TileView* view = OwnView(card);
+    if (view == nullptr)
+    {
+        return;
+    }
+    RemoveRenderer<BaseTileRenderer>(view->Object());
+    PrimaryAttributeRenderer::AddTo(*view).Sync();
+}
+
+void DeckBox::HideDetails(Tile& card)
+{
+    TileView* view = OwnView(card);
+    if (view == nullptr)
+    {
+        return;
+    }
+    RemoveRenderer<BaseTileRenderer>(view->Object());
+    RemoveRenderer<PrimaryAttributeRenderer>(view->Object());
+    NoDetailsTileRenderer::AddTo(view->Object()).Apply();
+}
+
 void DeckBox::PutBack()
 {
     _inspection = nullptr;
@@ -545,6 +581,7 @@ void DeckBox::PutBack()
     if (_selected != nullptr)
     {
         Sounds::PlaySound(Sounds::DECK_TILE_PUT_DOWN);
+        HideDetails(*_selected);
         _selected = nullptr;
     }
     // Every card goes (back) to its cell: a trashed one has left the list already.
@@ -660,6 +697,17 @@ void DeckBox::Close()
         shade->Dismiss();
     }
     _shade = nullptr;
+    // A view the card had before the box opened goes back to its own look.
+    for (const auto& card : _cards)
+    {
+        const bool isMade =
+            std::find(_madeViews.begin(), _madeViews.end(), card) != _madeViews.end();
+        if (!isMade && OwnView(*card) != nullptr)
+        {
+            ShowDetails(*card);
+            OwnView(*card)->Sync();
+        }
+    }
     for (const auto& card : _madeViews)
     {
         if (card->GetView() != nullptr)
