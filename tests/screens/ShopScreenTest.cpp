@@ -197,7 +197,7 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     const int deckSize = meta.HeroDeck.TotalCount();
     Click(trashed->GetView()->Object());
     ASSERT_TRUE(PumpUntil([deck] { return deck->InspectionBar() != nullptr; }));
-    EXPECT_TRUE(showsNumbers(*trashed->GetView())) << "a card inspected shows its numbers";
+    EXPECT_TRUE(showsNumbers(*DeckBox::OwnView(*trashed))) << "a card inspected shows its numbers";
     Idle();
     const auto inspected = Shot("6-deck-card");
     ASSERT_NE(inspected, nullptr);

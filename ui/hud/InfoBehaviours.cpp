@@ -4,13 +4,20 @@
 #include "core/KeyboardManager.h"
 #include "core/MiscUtil.h"
 #include "core/Stat.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/TileToolTip.h"
 #include "text/TextCase.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/views/MonsterView.h"
@@ -184,6 +191,94 @@ void ShowMonsterInfoOnTap::Inspect()
         }
         notes->Show();
     }
+}
+
+engine::SceneObject* SmallSimpleTooltipView::Create(const std::string& message,
+                                                    engine::Vec3 position)
+{
+    auto* view = ChromeTemplates::Take<SmallSimpleTooltipView>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::SMALL_SIMPLE_TOOLTIP, "small tooltip", true,
+        position);
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    engine::SceneObject& object = view->Object();
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::SceneObject* above = directory->AboveDungeon.Get())
+        {
+            object.SetParent(above, true);
+        }
+    }
+    object.GetTransform().SetPosition(position);
+    if (engine::TextGraphic* text = view->Text.Get())
+    {
+        text->SetText(message);
+    }
+    return &object;
+}
+
+engine::SceneObject& SmallSimpleTooltipView::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::SMALL_SIMPLE_TOOLTIP);
+    root.AddComponent<engine::RectTransform>().SetSize({420.0f, 110.0f});
+    auto& view = root.AddComponent<SmallSimpleTooltipView>();
+    auto& back = root.AddComponent<engine::Image>();
+    back.SetColor({0.11f, 0.09f, 0.08f, 0.92f});
+    back.SetRaycastTarget(false);
+    engine::SceneObject& line = scenes.CreateObject("text", root);
+    auto& label = line.AddComponent<engine::TextLabel>();
+    label.GetRectTransform().SetSizeDelta({390.0f, 90.0f});
+    label.SetFontSize(36.0f);
+    label.SetColor(engine::Color::White());
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    view.Text = label;
+    return root;
+}
+
+void ShowInfoBehavior::OnPointerDown(const engine::PointerEventData& /*event*/)
+{
+    ShowInfo();
+}
+
+void ShowInfoBehavior::OnPointerUp(const engine::PointerEventData& /*event*/)
+{
+    HideInfo();
+}
+
+void ShowInfoBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    ShowInfo();
+}
+
+void ShowInfoBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    HideInfo();
+}
+
+void ShowInfoBehavior::ShowInfo()
+{
+    if (_isShowingInfoMessage)
+    {
+        return;
+    }
+    _isShowingInfoMessage = true;
+    const engine::Vec3 above =
+        Object().GetTransform().Position() + engine::Vec3{0.0f, TOOLTIP_RISE, 0.0f};
+    _tooltip = SmallSimpleTooltipView::Create(Message, above);
+}
+
+void ShowInfoBehavior::HideInfo()
+{
+    _isShowingInfoMessage = false;
+    _isShownFromTap = false;
+    if (engine::SceneObject* tooltip = _tooltip.Get())
+    {
+        tooltip->Manager().Destroy(*tooltip);
+    }
+    _tooltip = nullptr;
 }
 
 } // namespace game

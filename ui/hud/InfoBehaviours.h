@@ -3,7 +3,17 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 #include "engine/ui/PointerEvents.h"
+
+#include <string>
+
+namespace engine
+{
+class SceneManager;
+class SceneObject;
+class TextGraphic;
+} // namespace engine
 
 namespace game
 {
@@ -89,6 +99,51 @@ protected:
 
 private:
     engine::Handle<MonsterView> _monsterView;
+};
+
+// A one-line message in a small bubble above the dungeon.
+class SmallSimpleTooltipView final : public engine::Component
+{
+public:
+    // From the core interface pack's "small-simple-tooltip" at that world position, reused when
+    // one is free; none when the template is missing.
+    static engine::SceneObject* Create(const std::string& message, engine::Vec3 position);
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+
+    engine::Handle<engine::TextGraphic> Text;
+};
+
+// On an interface element with a fixed message: pressing or pointing at it shows the message in
+// a small bubble above it; letting go, leaving or the element's end takes the bubble away.
+class ShowInfoBehavior final : public engine::Component,
+                               public engine::IPointerDownHandler,
+                               public engine::IPointerUpHandler,
+                               public engine::IPointerEnterHandler,
+                               public engine::IPointerExitHandler
+{
+public:
+    // How far above the element the bubble sits, in world units.
+    static constexpr float TOOLTIP_RISE = 200.0f;
+
+    void OnPointerDown(const engine::PointerEventData& event) override;
+    void OnPointerUp(const engine::PointerEventData& event) override;
+    void OnPointerEnter(const engine::PointerEventData& event) override;
+    void OnPointerExit(const engine::PointerEventData& event) override;
+
+    void ShowInfo();
+    void HideInfo();
+    // The bubble now up, or none.
+    engine::SceneObject* Tooltip() const { return _tooltip.Get(); }
+
+    std::string Message;
+
+protected:
+    void OnDestroy() override { HideInfo(); }
+
+private:
+    bool _isShowingInfoMessage = false;
+    bool _isShownFromTap = false;
+    engine::Handle<engine::SceneObject> _tooltip;
 };
 
 } // namespace game
