@@ -105,24 +105,38 @@ void ShowInfoInBeltBehavior::OnPointerExit(const engine::PointerEventData& /*eve
 
 void ShowInfoOnHoverBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
 {
-    Tile* tile = TileOf(Object());
-    TileToolTip* tooltip = TileToolTip::Instance();
-    if (InputManager::UsingMouse && tile != nullptr && tooltip != nullptr)
+    if (Tile* tile = TileOf(Object()))
     {
-        tooltip->Show(*tile, HOVER_SECONDS);
+        ShowTile(*tile);
     }
 }
 
 void ShowInfoOnHoverBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
 {
-    Tile* tile = TileOf(Object());
+    if (Tile* tile = TileOf(Object()))
+    {
+        HideTile(*tile);
+    }
+}
+
+void ShowInfoOnHoverBehavior::ShowTile(Tile& tile)
+{
     TileToolTip* tooltip = TileToolTip::Instance();
-    if (!InputManager::UsingMouse || tile == nullptr || tooltip == nullptr)
+    if (InputManager::UsingMouse && tooltip != nullptr)
+    {
+        tooltip->Show(tile, HOVER_SECONDS);
+    }
+}
+
+void ShowInfoOnHoverBehavior::HideTile(const Tile& tile)
+{
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (!InputManager::UsingMouse || tooltip == nullptr)
     {
         return;
     }
     // A tooltip another source has taken over meanwhile is left alone.
-    if (tooltip->CurrentTitle() == TextCase::ToUpper(tile->Name))
+    if (tooltip->CurrentTitle() == TextCase::ToUpper(tile.Name))
     {
         tooltip->Dismiss(false);
     }

@@ -19,6 +19,7 @@ namespace game
 {
 
 class MonsterView;
+class Tile;
 class TileView;
 
 // On a belt tile: a press shows the tile's tooltip briefly, holding it keeps the tooltip up until
@@ -65,6 +66,11 @@ public:
 
     void OnPointerEnter(const engine::PointerEventData& event) override;
     void OnPointerExit(const engine::PointerEventData& event) override;
+
+    // What pointing at a tile and leaving it do, for a target that stands in for the tile's
+    // own drawing.
+    static void ShowTile(Tile& tile);
+    static void HideTile(const Tile& tile);
 };
 
 // Tells its listeners that its tile was tapped.

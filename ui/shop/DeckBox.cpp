@@ -17,6 +17,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -35,6 +36,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/shop/ShopPrice.h"
@@ -53,6 +55,30 @@ namespace
 {
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+// Pointing at a card's cell with the mouse tells what the card is.
+class CardHover final : public engine::Component,
+                        public engine::IPointerEnterHandler,
+                        public engine::IPointerExitHandler
+{
+public:
+    void OnPointerEnter(const engine::PointerEventData& /*event*/) override
+    {
+        if (Action)
+        {
+            Action(true);
+        }
+    }
+    void OnPointerExit(const engine::PointerEventData& /*event*/) override
+    {
+        if (Action)
+        {
+            Action(false);
+        }
+    }
+
+    std::function<void(bool entered)> Action;
+};
 
 template <class T> void RemoveRenderer(engine::SceneObject& object)
 {
@@ -436,6 +462,23 @@ void DeckBox::SyncCells()
                     live->Inspect(index);
                 }
             };
+            cell.AddComponent<CardHover>().Action = [self, index](bool entered)
+            {
+                DeckBox* live = self.Get();
+                if (live == nullptr || index >= static_cast<int>(live->_cards.size()))
+                {
+                    return;
+                }
+                Tile& card = *live->_cards[static_cast<std::size_t>(index)];
+                if (!entered)
+                {
+                    ShowInfoOnHoverBehavior::HideTile(card);
+                }
+                else if (UiStackManager::Peek(MAIN) == live)
+                {
+                    ShowInfoOnHoverBehavior::ShowTile(card);
+                }
+            };
             _cells.emplace_back(&cell);
         }
         engine::SceneObject* cell = _cells[k].Get();
@@ -489,6 +532,7 @@ void DeckBox::Inspect(int index)
         return;
     }
     Sounds::PlaySound(Sounds::DECK_TILE_TAP);
+    ShowInfoOnHoverBehavior::HideTile(*card);
     if (_onTileTapped)
     {
         _onTileTapped(*card);
@@ -700,6 +744,7 @@ void DeckBox::Close()
     // A view the card had before the box opened goes back to its own look.
     for (const auto& card : _cards)
     {
+        ShowInfoOnHoverBehavior::HideTile(*card);
         const bool isMade =
             std::find(_madeViews.begin(), _madeViews.end(), card) != _madeViews.end();
         if (!isMade && OwnView(*card) != nullptr)
