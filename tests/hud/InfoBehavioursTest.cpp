@@ -7,6 +7,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/text/RichTextLabel.h"
 #include "engine/text/TextGraphic.h"
 #include "model/Tile.h"
 #include "presenters/TileToolTip.h"
@@ -144,6 +145,29 @@ TEST_F(InfoBehavioursTest, AnElementsMessageShowsAboveItWhilePressedOrPointedAtA
     Step();
     EXPECT_FALSE(left.Get() != nullptr && left->IsActiveInHierarchy())
         << "the bubble does not outlive its element";
+}
+
+TEST_F(InfoBehavioursTest, ATitledTipHangsAboveItsParentAndTheInfoBoxComesAndGoes)
+{
+    engine::SceneObject& parent = GetEngine().Scenes().CreateObject("Sticker");
+    TooltipWithTitleView* tip =
+        TooltipWithTitleView::Create("Thorns", "Hurts whoever hits <b>you</b>", parent);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Object().Parent(), &parent);
+    EXPECT_FLOAT_EQ(tip->Object().GetTransform().LocalPosition().y, TooltipWithTitleView::RISE);
+    ASSERT_NE(tip->Title.Get(), nullptr);
+    ASSERT_NE(tip->Description.Get(), nullptr);
+    EXPECT_EQ(tip->Title->Text(), "Thorns");
+    EXPECT_EQ(tip->Description->Text(), "Hurts whoever hits <b>you</b>");
+
+    InfoBoxView& box = InfoBoxView::Build(GetEngine().Scenes(), parent);
+    EXPECT_EQ(InfoBoxView::Instance(), &box);
+    EXPECT_FALSE(box.Object().IsActiveSelf()) << "the box waits until something shows it";
+    box.Show("Pick a tile to swap");
+    EXPECT_TRUE(box.Object().IsActiveSelf());
+    EXPECT_EQ(box.InfoText->Text(), "Pick a tile to swap");
+    box.Hide();
+    EXPECT_FALSE(box.Object().IsActiveSelf());
 }
 
 TEST_F(InfoBehavioursTest, ADeadMonsterOpensNoNotesAndHammeredTapsOpenOne)

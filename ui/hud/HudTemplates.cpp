@@ -151,6 +151,9 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::SMALL_SIMPLE_TOOLTIP,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return SmallSimpleTooltipView::BuildTemplate(scenes); });
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::TOOLTIP_WITH_TITLE,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return TooltipWithTitleView::BuildTemplate(scenes); });
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::CORE_ICON_WITH_TEXT,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return CoreIconWithText::BuildTemplate(scenes); });

@@ -10,6 +10,8 @@
 
 namespace engine
 {
+class CanvasGroup;
+class RichTextLabel;
 class SceneManager;
 class SceneObject;
 class TextGraphic;
@@ -150,6 +152,44 @@ private:
     bool _isShowingInfoMessage = false;
     bool _isShownFromTap = false;
     engine::Handle<engine::SceneObject> _tooltip;
+};
+
+// A title over a description, hung a little above the object it explains.
+class TooltipWithTitleView final : public engine::Component
+{
+public:
+    static constexpr float RISE = 400.0f;
+
+    // From the core interface pack's "tooltip-with-title", reused when one is free, under the
+    // parent and above it; none when the template is missing.
+    static TooltipWithTitleView* Create(const std::string& title, const std::string& description,
+                                        engine::SceneObject& parent);
+    static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
+
+    engine::Handle<engine::TextGraphic> Title;
+    engine::Handle<engine::RichTextLabel> Description;
+};
+
+// The scene's one box of a line of information over the board. Choosing a board tile or letting
+// it go puts it away.
+class InfoBoxView final : public engine::Component
+{
+public:
+    static InfoBoxView* Instance() { return _instance.Get(); }
+    // The box, off until something shows it, under the parent.
+    static InfoBoxView& Build(engine::SceneManager& scenes, engine::SceneObject& parent);
+
+    void Show(const std::string& text);
+    void Hide();
+
+    engine::Handle<engine::CanvasGroup> Root;
+    engine::Handle<engine::TextGraphic> InfoText;
+
+protected:
+    void OnCreate() override { _instance = this; }
+
+private:
+    static inline engine::Handle<InfoBoxView> _instance;
 };
 
 } // namespace game
