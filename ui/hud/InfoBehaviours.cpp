@@ -276,6 +276,11 @@ void ShowInfoBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
     HideInfo();
 }
 
+engine::SceneObject* ShowInfoBehavior::Tooltip() const
+{
+    return _tooltip.Get();
+}
+
 void ShowInfoBehavior::ShowInfo()
 {
     if (_isShowingInfoMessage)

@@ -141,7 +141,7 @@ public:
     void ShowInfo();
     void HideInfo();
     // The bubble now up, or none.
-    engine::SceneObject* Tooltip() const { return _tooltip.Get(); }
+    engine::SceneObject* Tooltip() const;
 
     std::string Message;
 
@@ -170,8 +170,7 @@ public:
     engine::Handle<engine::RichTextLabel> Description;
 };
 
-// The scene's one box of a line of information over the board. Choosing a board tile or letting
-// it go puts it away.
+// The scene's one box of a line of information over the board.
 class InfoBoxView final : public engine::Component
 {
 public:
