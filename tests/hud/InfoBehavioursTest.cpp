@@ -2,9 +2,13 @@
 
 #include "core/Stat.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/text/RichTextLabel.h"
+#include "engine/text/TextGraphic.h"
 #include "model/Tile.h"
 #include "presenters/TileToolTip.h"
 #include "tests/hud/HudFixture.h"
@@ -86,6 +90,84 @@ TEST_F(InfoBehavioursTest, APressShowsTheTooltipBrieflyAndLeavingWithoutAClickCl
         EXPECT_EQ(tooltip->Object().IsActiveSelf(), c.staysUp)
             << (c.clicked ? "clicked" : "left") << ", closed in real time";
     }
+}
+
+TEST_F(InfoBehavioursTest, AnElementsMessageShowsAboveItWhilePressedOrPointedAtAndGoesWithIt)
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    ASSERT_NE(directory, nullptr);
+    ASSERT_NE(directory->AboveDungeon.Get(), nullptr);
+    engine::SceneObject& element = GetEngine().Scenes().CreateObject("GoldCounter");
+    element.GetTransform().SetPosition({30.0f, -400.0f, 0.0f});
+    auto& info = element.AddComponent<ShowInfoBehavior>();
+    info.Message = "Gold buys tiles on the board";
+
+    using Hook = void (ShowInfoBehavior::*)(const engine::PointerEventData&);
+    struct Case
+    {
+        const char* name;
+        Hook show;
+        Hook hide;
+    };
+    const Case cases[] = {
+        {"press", &ShowInfoBehavior::OnPointerDown, &ShowInfoBehavior::OnPointerUp},
+        {"point", &ShowInfoBehavior::OnPointerEnter, &ShowInfoBehavior::OnPointerExit},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        (info.*c.show)(pointer);
+        engine::SceneObject* bubble = info.Tooltip();
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_TRUE(bubble->IsActiveInHierarchy());
+        EXPECT_EQ(bubble->Parent(), directory->AboveDungeon.Get());
+        EXPECT_FLOAT_EQ(bubble->GetTransform().Position().x, 30.0f);
+        EXPECT_FLOAT_EQ(bubble->GetTransform().Position().y,
+                        -400.0f + ShowInfoBehavior::TOOLTIP_RISE);
+        auto* view = bubble->GetComponent<SmallSimpleTooltipView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->Text.Get(), nullptr);
+        EXPECT_EQ(view->Text->Text(), info.Message);
+        // Pressing while pointing at it keeps the one bubble.
+        info.OnPointerDown(pointer);
+        info.OnPointerEnter(pointer);
+        EXPECT_EQ(info.Tooltip(), bubble);
+        const engine::Handle<engine::SceneObject> shown(*bubble);
+        (info.*c.hide)(pointer);
+        Step();
+        EXPECT_EQ(info.Tooltip(), nullptr);
+        EXPECT_FALSE(shown.Get() != nullptr && shown->IsActiveInHierarchy());
+    }
+
+    info.ShowInfo();
+    const engine::Handle<engine::SceneObject> left(*info.Tooltip());
+    GetEngine().Scenes().Destroy(element);
+    Step();
+    EXPECT_FALSE(left.Get() != nullptr && left->IsActiveInHierarchy())
+        << "the bubble does not outlive its element";
+}
+
+TEST_F(InfoBehavioursTest, ATitledTipHangsAboveItsParentAndTheInfoBoxComesAndGoes)
+{
+    engine::SceneObject& parent = GetEngine().Scenes().CreateObject("Sticker");
+    TooltipWithTitleView* tip =
+        TooltipWithTitleView::Create("Thorns", "Hurts whoever hits <b>you</b>", parent);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Object().Parent(), &parent);
+    EXPECT_FLOAT_EQ(tip->Object().GetTransform().LocalPosition().y, TooltipWithTitleView::RISE);
+    ASSERT_NE(tip->Title.Get(), nullptr);
+    ASSERT_NE(tip->Description.Get(), nullptr);
+    EXPECT_EQ(tip->Title->Text(), "Thorns");
+    EXPECT_EQ(tip->Description->Text(), "Hurts whoever hits <b>you</b>");
+
+    InfoBoxView& box = InfoBoxView::Build(GetEngine().Scenes(), parent);
+    EXPECT_EQ(InfoBoxView::Instance(), &box);
+    EXPECT_FALSE(box.Object().IsActiveSelf()) << "the box waits until something shows it";
+    box.Show("Pick a tile to swap");
+    EXPECT_TRUE(box.Object().IsActiveSelf());
+    EXPECT_EQ(box.InfoText->Text(), "Pick a tile to swap");
+    box.Hide();
+    EXPECT_FALSE(box.Object().IsActiveSelf());
 }
 
 TEST_F(InfoBehavioursTest, ADeadMonsterOpensNoNotesAndHammeredTapsOpenOne)

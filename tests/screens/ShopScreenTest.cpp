@@ -20,6 +20,7 @@
 #include "ui/shop/ShopPrice.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileView.h"
+#include "ui/views/ViewArt.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -164,11 +165,20 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     // tile, the one bought here too.
     EXPECT_TRUE(deck->IsRendering());
     ASSERT_TRUE(PumpUntil([deck] { return !deck->IsRendering(); }));
+    // In the grid the cards show their pictures only, neither price nor big number.
+    const auto showsNumbers = [](const TileView& view)
+    {
+        const auto* acquirable = dynamic_cast<const AcquirableTileView*>(&view);
+        return acquirable != nullptr &&
+               (ViewArt::IsShown(acquirable->GetCostContainer()) ||
+                ViewArt::IsShown(acquirable->GetPrimaryAttributeContainer()));
+    };
     for (const auto& card : deck->Cards())
     {
         const TileView* view = DeckBox::OwnView(*card);
         ASSERT_NE(view, nullptr) << card->Id;
         EXPECT_TRUE(view->Object().IsActiveInHierarchy()) << card->Id;
+        EXPECT_FALSE(showsNumbers(*view)) << card->Id;
     }
     Idle();
     const auto box = Shot("5-deck-box");
@@ -187,6 +197,7 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     const int deckSize = meta.HeroDeck.TotalCount();
     Click(trashed->GetView()->Object());
     ASSERT_TRUE(PumpUntil([deck] { return deck->InspectionBar() != nullptr; }));
+    EXPECT_TRUE(showsNumbers(*DeckBox::OwnView(*trashed))) << "a card inspected shows its numbers";
     Idle();
     const auto inspected = Shot("6-deck-card");
     ASSERT_NE(inspected, nullptr);
@@ -213,6 +224,11 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
         PumpUntil([&meta, deckSize] { return meta.HeroDeck.TotalCount() == deckSize - 1; }));
     EXPECT_EQ(meta.Gems(), gemsBefore + ShopUtil::BASE_GEMS_FROM_TRASH);
     ASSERT_TRUE(PumpUntil([deck] { return UiStackManager::Peek(MAIN) == deck; }));
+    for (const auto& card : deck->Cards())
+    {
+        ASSERT_NE(DeckBox::OwnView(*card), nullptr) << card->Id;
+        EXPECT_FALSE(showsNumbers(*DeckBox::OwnView(*card))) << card->Id;
+    }
     Idle();
     const auto after = Shot("8-trashed");
     ASSERT_NE(after, nullptr);

@@ -58,6 +58,7 @@
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/Prohibited.h"
+#include "ui/views/TileRenderers.h"
 #include "ui/views/TileViews.h"
 #include "ui/views/ViewArt.h"
 
@@ -87,8 +88,12 @@ public:
     }
 
     int GetThornsAmount() const override { return thorns; }
+    int DamageAmount() const override { return damage; }
+    int BlockAdded() const override { return block; }
 
     bool canActivate = true;
+    int damage = 0;
+    int block = 0;
     int costChange = 0;
     int thorns = 0;
     int recharge = 0;
@@ -246,6 +251,100 @@ TEST_F(DungeonTileViewsTest, APriceIsWrittenInTheColourOfItsChange)
         TileViews::Release(*item);
         TileViews::Release(*ability);
     }
+}
+
+TEST_F(DungeonTileViewsTest, AStatelessRendererPrintsTheBaseNumbersOfAWeaponOrArmour)
+{
+    struct Case
+    {
+        const char* name;
+        ItemType type;
+        const char* icon; // none: the big number is hidden
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"weapon", ItemType::Attack, CoreUiAssetsLoader::ICON_ATTACK, "6"},
+        {"armour", ItemType::Armor, CoreUiAssetsLoader::ICON_ARMOR, "3"},
+        {"trinket", ItemType::Other, nullptr, ""},
+    };
+    // A charm in the belt makes every other tile dearer: the base price still shows.
+    auto dearer = std::make_shared<Switch>();
+    dearer->costChange = 2;
+    auto charm = MakeItem(1);
+    charm->AddEffect(dearer);
+    Carry(charm, 3);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto item = MakeItem(5);
+        item->ItemType = c.type;
+        auto numbers = std::make_shared<Switch>();
+        numbers->damage = 6;
+        numbers->block = 3;
+        item->AddEffect(numbers);
+        Place(item, 4);
+        auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+        ASSERT_EQ(view.CostText->Text(), "7") << "the board shows the price it would cost now";
+        view.Object().AddComponent<ItemStatelessRenderer>();
+        _scene->Step();
+        EXPECT_TRUE(ViewArt::IsShown(view.CostContainer.Get()));
+        EXPECT_EQ(view.CostText->Text(), "5");
+        EXPECT_EQ(view.CostText->GetColor().g, Colors::Text::DarkBrownText.g);
+        EXPECT_EQ(ViewArt::IsShown(view.PrimaryAttributeContainer.Get()), c.icon != nullptr);
+        if (c.icon != nullptr)
+        {
+            EXPECT_EQ(view.PrimaryAttributeImage->GetSprite(),
+                      ViewArt::FindSprite(Assets::ASSET_BUNDLE_CORE_UI, c.icon));
+            EXPECT_EQ(view.PrimaryAttributeText->Text(), c.shown);
+        }
+        TileViews::Release(*item);
+    }
+}
+
+TEST_F(DungeonTileViewsTest, TheNoDetailsLookHidesBothNumbersOfAnyViewThatHasThem)
+{
+    auto item = MakeItem(4);
+    auto number = std::make_shared<Switch>();
+    number->number = "7";
+    item->AddEffect(number);
+    Carry(item, 1);
+    auto& itemView = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+    auto ability = MakeAbility(std::make_shared<Switch>());
+    ability->Cost = 5;
+    Place(ability, 5);
+    auto& abilityView = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    ASSERT_TRUE(ViewArt::IsShown(itemView.PrimaryAttributeContainer.Get()));
+    ASSERT_TRUE(ViewArt::IsShown(abilityView.CostContainer.Get()));
+
+    TileView* views[] = {&itemView, &abilityView};
+    for (TileView* view : views)
+    {
+        view->Object().AddComponent<NoDetailsTileRenderer>();
+    }
+    EXPECT_TRUE(ViewArt::IsShown(itemView.PrimaryAttributeContainer.Get()))
+        << "the look takes hold when the renderer starts, not before";
+    _scene->Step();
+    for (TileView* view : views)
+    {
+        auto* acquirable = dynamic_cast<AcquirableTileView*>(view);
+        ASSERT_NE(acquirable, nullptr);
+        EXPECT_FALSE(ViewArt::IsShown(acquirable->GetCostContainer()));
+        EXPECT_FALSE(ViewArt::IsShown(acquirable->GetPrimaryAttributeContainer()));
+        EXPECT_NE(view->Object().GetComponent<BaseTileRenderer>(), nullptr)
+            << "a screen finds it as the view's base renderer";
+    }
+
+    // A view without numbers takes the renderer without harm.
+    auto companion = std::make_shared<Companion>();
+    companion->Hp = std::make_unique<Stat>(6, 6);
+    companion->Provider = &testing::RunProvider();
+    companion->Belt = std::make_shared<Belt>();
+    Carry(companion, 2);
+    TileView* minionView = TileViews::Bind(*companion);
+    ASSERT_NE(minionView, nullptr);
+    minionView->Object().AddComponent<NoDetailsTileRenderer>();
+    _scene->Step();
+    EXPECT_TRUE(minionView->Object().IsActiveSelf());
 }
 
 TEST_F(DungeonTileViewsTest, ABeltAbilityCarriesOneProhibitedMarkWhileItCannotBeUsed)
@@ -555,6 +654,38 @@ TEST_F(DungeonTileViewsTest, ABeltItemThatCannotBeUsedIsCoveredUntilItCan)
     gate->canActivate = true;
     view.Sync();
     EXPECT_FALSE(ViewArt::IsShown(view.ProhibitedOverlay.Get()));
+}
+
+TEST_F(DungeonTileViewsTest, AFullLookAtABeltTileShowsItsPriceAndNumberWithoutTheCover)
+{
+    auto gate = std::make_shared<Switch>();
+    gate->canActivate = false;
+    gate->number = "4";
+    auto item = MakeItem(2);
+    item->AddEffect(gate);
+    Carry(item, 0);
+    auto& itemView = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
+    auto ability = MakeAbility(std::make_shared<Switch>());
+    ability->Cost = 3;
+    Carry(ability, 1);
+    auto& abilityView = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    ASSERT_TRUE(ViewArt::IsShown(itemView.ProhibitedOverlay.Get()));
+    ASSERT_FALSE(ViewArt::IsShown(itemView.CostContainer.Get())) << "a belt item shows no price";
+    // The ability was drawn in the compact look first; the full look brings its price back.
+    abilityView.Object().AddComponent<NoDetailsTileRenderer>();
+    _scene->Step();
+    ASSERT_FALSE(ViewArt::IsShown(abilityView.CostContainer.Get()));
+
+    itemView.ShowAllFields();
+    abilityView.ShowAllFields();
+    _scene->Step();
+    EXPECT_TRUE(ViewArt::IsShown(itemView.CostContainer.Get()));
+    EXPECT_TRUE(ViewArt::IsShown(itemView.CostText.Get()));
+    EXPECT_TRUE(ViewArt::IsShown(itemView.PrimaryAttributeContainer.Get()));
+    EXPECT_TRUE(ViewArt::IsShown(itemView.PrimaryAttributeImage.Get()));
+    EXPECT_EQ(itemView.PrimaryAttributeText->Text(), "4");
+    EXPECT_FALSE(ViewArt::IsShown(itemView.ProhibitedOverlay.Get()));
+    EXPECT_TRUE(ViewArt::IsShown(abilityView.CostContainer.Get()));
 }
 
 // Remembers the refusals shown.

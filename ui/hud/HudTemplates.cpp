@@ -14,6 +14,7 @@
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/SmallWidgets.h"
 #include "ui/hud/TileToolTipView.h"
@@ -147,6 +148,12 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::ThreeLineText,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return ThreeLineText::BuildTemplate(scenes); });
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::SMALL_SIMPLE_TOOLTIP,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return SmallSimpleTooltipView::BuildTemplate(scenes); });
+    catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::TOOLTIP_WITH_TITLE,
+                        [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
+                        { return TooltipWithTitleView::BuildTemplate(scenes); });
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::CORE_ICON_WITH_TEXT,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return CoreIconWithText::BuildTemplate(scenes); });

@@ -4,13 +4,23 @@
 #include "core/KeyboardManager.h"
 #include "core/MiscUtil.h"
 #include "core/Stat.h"
+#include "core/ViewLocator.h"
+#include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/RichTextLabel.h"
+#include "engine/text/TextLabel.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/TileToolTip.h"
 #include "text/TextCase.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/views/MonsterView.h"
@@ -98,24 +108,38 @@ void ShowInfoInBeltBehavior::OnPointerExit(const engine::PointerEventData& /*eve
 
 void ShowInfoOnHoverBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
 {
-    Tile* tile = TileOf(Object());
-    TileToolTip* tooltip = TileToolTip::Instance();
-    if (InputManager::UsingMouse && tile != nullptr && tooltip != nullptr)
+    if (Tile* tile = TileOf(Object()))
     {
-        tooltip->Show(*tile, HOVER_SECONDS);
+        ShowTile(*tile);
     }
 }
 
 void ShowInfoOnHoverBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
 {
-    Tile* tile = TileOf(Object());
+    if (Tile* tile = TileOf(Object()))
+    {
+        HideTile(*tile);
+    }
+}
+
+void ShowInfoOnHoverBehavior::ShowTile(Tile& tile)
+{
     TileToolTip* tooltip = TileToolTip::Instance();
-    if (!InputManager::UsingMouse || tile == nullptr || tooltip == nullptr)
+    if (InputManager::UsingMouse && tooltip != nullptr)
+    {
+        tooltip->Show(tile, HOVER_SECONDS);
+    }
+}
+
+void ShowInfoOnHoverBehavior::HideTile(const Tile& tile)
+{
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (!InputManager::UsingMouse || tooltip == nullptr)
     {
         return;
     }
     // A tooltip another source has taken over meanwhile is left alone.
-    if (tooltip->CurrentTitle() == TextCase::ToUpper(tile->Name))
+    if (tooltip->CurrentTitle() == TextCase::ToUpper(tile.Name))
     {
         tooltip->Dismiss(false);
     }
@@ -184,6 +208,189 @@ void ShowMonsterInfoOnTap::Inspect()
         }
         notes->Show();
     }
+}
+
+engine::SceneObject* SmallSimpleTooltipView::Create(const std::string& message,
+                                                    engine::Vec3 position)
+{
+    auto* view = ChromeTemplates::Take<SmallSimpleTooltipView>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::SMALL_SIMPLE_TOOLTIP, "small tooltip", true,
+        position);
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    engine::SceneObject& object = view->Object();
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::SceneObject* above = directory->AboveDungeon.Get())
+        {
+            object.SetParent(above, true);
+        }
+    }
+    object.GetTransform().SetPosition(position);
+    if (engine::TextGraphic* text = view->Text.Get())
+    {
+        text->SetText(message);
+    }
+    return &object;
+}
+
+engine::SceneObject& SmallSimpleTooltipView::BuildTemplate(engine::SceneManager& scenes)
+{
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::SMALL_SIMPLE_TOOLTIP);
+    root.AddComponent<engine::RectTransform>().SetSize({420.0f, 110.0f});
+    auto& view = root.AddComponent<SmallSimpleTooltipView>();
+    auto& back = root.AddComponent<engine::Image>();
+    back.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
+    back.SetColor({1.0f, 1.0f, 1.0f, 0.95f});
+    back.SetRaycastTarget(false);
+    engine::SceneObject& line = scenes.CreateObject("text", root);
+    auto& label = line.AddComponent<engine::TextLabel>();
+    label.GetRectTransform().SetSizeDelta({390.0f, 90.0f});
+    label.SetFontSize(36.0f);
+    label.SetColor(engine::Color::White());
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    view.Text = label;
+    return root;
+}
+
+void ShowInfoBehavior::OnPointerDown(const engine::PointerEventData& /*event*/)
+{
+    ShowInfo();
+}
+
+void ShowInfoBehavior::OnPointerUp(const engine::PointerEventData& /*event*/)
+{
+    HideInfo();
+}
+
+void ShowInfoBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    ShowInfo();
+}
+
+void ShowInfoBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    HideInfo();
+}
+
+engine::SceneObject* ShowInfoBehavior::Tooltip() const
+{
+    return _tooltip.Get();
+}
+
+void ShowInfoBehavior::ShowInfo()
+{
+    if (_isShowingInfoMessage)
+    {
+        return;
+    }
+    _isShowingInfoMessage = true;
+    const engine::Vec3 above =
+        Object().GetTransform().Position() + engine::Vec3{0.0f, TOOLTIP_RISE, 0.0f};
+    _tooltip = SmallSimpleTooltipView::Create(Message, above);
+}
+
+void ShowInfoBehavior::HideInfo()
+{
+    _isShowingInfoMessage = false;
+    _isShownFromTap = false;
+    if (engine::SceneObject* tooltip = _tooltip.Get())
+    {
+        tooltip->Manager().Destroy(*tooltip);
+    }
+    _tooltip = nullptr;
+}
+
+TooltipWithTitleView* TooltipWithTitleView::Create(const std::string& title,
+                                                   const std::string& description,
+                                                   engine::SceneObject& parent)
+{
+    auto* view = ChromeTemplates::Take<TooltipWithTitleView>(
+        Assets::CoreUiAssets, CoreUiAssetsLoader::TOOLTIP_WITH_TITLE, "tooltip with title");
+    if (view == nullptr)
+    {
+        return nullptr;
+    }
+    view->Object().SetParent(&parent, false);
+    view->Object().GetTransform().SetLocalPosition({0.0f, RISE, 0.0f});
+    if (engine::TextGraphic* text = view->Title.Get())
+    {
+        text->SetText(title);
+    }
+    if (engine::RichTextLabel* text = view->Description.Get())
+    {
+        text->SetText(description);
+    }
+    return view;
+}
+
+engine::SceneObject& TooltipWithTitleView::BuildTemplate(engine::SceneManager& scenes)
+{
+    constexpr engine::Vec2 SIZE{600.0f, 260.0f};
+    engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::TOOLTIP_WITH_TITLE);
+    root.AddComponent<engine::RectTransform>().SetSize(SIZE);
+    auto& back = root.AddComponent<engine::Image>();
+    back.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
+    back.SetRaycastTarget(false);
+    auto& view = root.AddComponent<TooltipWithTitleView>();
+    engine::SceneObject& titleObject = scenes.CreateObject("title", root);
+    auto& title = titleObject.AddComponent<engine::TextLabel>();
+    title.GetRectTransform().SetSizeDelta({SIZE.x - 40.0f, 60.0f});
+    title.GetRectTransform().SetAnchoredPosition({0.0f, 80.0f});
+    title.SetFontSize(40.0f);
+    title.SetColor(ArtPalette::GOLD);
+    title.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    title.SetRaycastTarget(false);
+    view.Title = title;
+    engine::SceneObject& bodyObject = scenes.CreateObject("description", root);
+    auto& body = bodyObject.AddComponent<engine::RichTextLabel>();
+    body.GetRectTransform().SetSizeDelta({SIZE.x - 40.0f, 150.0f});
+    body.GetRectTransform().SetAnchoredPosition({0.0f, -30.0f});
+    body.SetFontSize(32.0f);
+    body.SetColor(ArtPalette::BONE);
+    body.SetWrapping(true);
+    body.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top);
+    view.Description = body;
+    return root;
+}
+
+InfoBoxView& InfoBoxView::Build(engine::SceneManager& scenes, engine::SceneObject& parent)
+{
+    engine::SceneObject& root = scenes.CreateObject("InfoBox", parent);
+    root.AddComponent<engine::RectTransform>().SetSize({700.0f, 120.0f});
+    auto& group = root.AddComponent<engine::CanvasGroup>();
+    auto& back = root.AddComponent<engine::Image>();
+    back.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
+    back.SetRaycastTarget(false);
+    engine::SceneObject& line = scenes.CreateObject("text", root);
+    auto& label = line.AddComponent<engine::TextLabel>();
+    label.GetRectTransform().SetSizeDelta({660.0f, 100.0f});
+    label.SetFontSize(36.0f);
+    label.SetColor(engine::Color::White());
+    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    label.SetRaycastTarget(false);
+    auto& view = root.AddComponent<InfoBoxView>();
+    view.Root = group;
+    view.InfoText = label;
+    root.SetActive(false);
+    return view;
+}
+
+void InfoBoxView::Show(const std::string& text)
+{
+    Object().SetActive(true);
+    if (engine::TextGraphic* label = InfoText.Get())
+    {
+        label->SetText(text);
+    }
+}
+
+void InfoBoxView::Hide()
+{
+    Object().SetActive(false);
 }
 
 } // namespace game

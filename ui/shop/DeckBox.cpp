@@ -17,6 +17,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollView.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
@@ -35,9 +36,12 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/shop/ShopPrice.h"
+#include "ui/views/PrimaryAttributeRenderer.h"
+#include "ui/views/TileRenderers.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -51,6 +55,38 @@ namespace
 {
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+// Pointing at a card's cell with the mouse tells what the card is.
+class CardHover final : public engine::Component,
+                        public engine::IPointerEnterHandler,
+                        public engine::IPointerExitHandler
+{
+public:
+    void OnPointerEnter(const engine::PointerEventData& /*event*/) override
+    {
+        if (Action)
+        {
+            Action(true);
+        }
+    }
+    void OnPointerExit(const engine::PointerEventData& /*event*/) override
+    {
+        if (Action)
+        {
+            Action(false);
+        }
+    }
+
+    std::function<void(bool entered)> Action;
+};
+
+template <class T> void RemoveRenderer(engine::SceneObject& object)
+{
+    for (T* renderer : object.GetComponents<T>())
+    {
+        object.Manager().DestroyImmediate(*renderer);
+    }
+}
 
 // The panels are laid out at the design size of the interface; the main interface layer counts
 // in world units, about 2.2 to a design pixel.
@@ -355,6 +391,8 @@ bool DeckBox::PlaceCard(std::size_t k)
     tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
     tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
     tile.SetActive(true);
+    // In the grid a card shows its picture only; its numbers come back when it is inspected.
+    NoDetailsTileRenderer::AddTo(tile).Apply();
     return true;
 }
 
@@ -424,6 +462,23 @@ void DeckBox::SyncCells()
                     live->Inspect(index);
                 }
             };
+            cell.AddComponent<CardHover>().Action = [self, index](bool entered)
+            {
+                DeckBox* live = self.Get();
+                if (live == nullptr || index >= static_cast<int>(live->_cards.size()))
+                {
+                    return;
+                }
+                Tile& card = *live->_cards[static_cast<std::size_t>(index)];
+                if (!entered)
+                {
+                    ShowInfoOnHoverBehavior::HideTile(card);
+                }
+                else if (UiStackManager::Peek(MAIN) == live)
+                {
+                    ShowInfoOnHoverBehavior::ShowTile(card);
+                }
+            };
             _cells.emplace_back(&cell);
         }
         engine::SceneObject* cell = _cells[k].Get();
@@ -477,6 +532,7 @@ void DeckBox::Inspect(int index)
         return;
     }
     Sounds::PlaySound(Sounds::DECK_TILE_TAP);
+    ShowInfoOnHoverBehavior::HideTile(*card);
     if (_onTileTapped)
     {
         _onTileTapped(*card);
@@ -521,6 +577,7 @@ void DeckBox::Inspect(int index)
         }
     }
     _selected = card;
+    ShowDetails(*card);
     SelectItemScreen* screen = SelectItemScreen::Create(card, bar, true);
     _inspection = screen;
     if (screen == nullptr)
@@ -538,6 +595,29 @@ void DeckBox::Inspect(int index)
     };
 }
 
+void DeckBox::ShowDetails(Tile& card)
+{
+    TileView* view = OwnView(card);
+    if (view == nullptr)
+    {
+        return;
+    }
+    RemoveRenderer<BaseTileRenderer>(view->Object());
+    PrimaryAttributeRenderer::AddTo(*view).Sync();
+}
+
+void DeckBox::HideDetails(Tile& card)
+{
+    TileView* view = OwnView(card);
+    if (view == nullptr)
+    {
+        return;
+    }
+    RemoveRenderer<BaseTileRenderer>(view->Object());
+    RemoveRenderer<PrimaryAttributeRenderer>(view->Object());
+    NoDetailsTileRenderer::AddTo(view->Object()).Apply();
+}
+
 void DeckBox::PutBack()
 {
     _inspection = nullptr;
@@ -545,6 +625,7 @@ void DeckBox::PutBack()
     if (_selected != nullptr)
     {
         Sounds::PlaySound(Sounds::DECK_TILE_PUT_DOWN);
+        HideDetails(*_selected);
         _selected = nullptr;
     }
     // Every card goes (back) to its cell: a trashed one has left the list already.
@@ -660,6 +741,18 @@ void DeckBox::Close()
         shade->Dismiss();
     }
     _shade = nullptr;
+    // A view the card had before the box opened goes back to its own look.
+    for (const auto& card : _cards)
+    {
+        ShowInfoOnHoverBehavior::HideTile(*card);
+        const bool isMade =
+            std::find(_madeViews.begin(), _madeViews.end(), card) != _madeViews.end();
+        if (!isMade && OwnView(*card) != nullptr)
+        {
+            ShowDetails(*card);
+            OwnView(*card)->Sync();
+        }
+    }
     for (const auto& card : _madeViews)
     {
         if (card->GetView() != nullptr)

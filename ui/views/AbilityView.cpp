@@ -31,6 +31,7 @@
 #include "ui/views/AbilityBoardRenderer.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/Prohibited.h"
+#include "ui/views/TileRenderers.h"
 #include "ui/views/ViewArt.h"
 
 #include <stdexcept>
@@ -327,6 +328,11 @@ std::string AbilityView::GetPrimaryAttributeValue() const
         }
     }
     return {};
+}
+
+void AbilityView::ShowAllFields()
+{
+    Object().AddComponent<ShowAbilityInfoRenderer>();
 }
 
 } // namespace game

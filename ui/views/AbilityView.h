@@ -31,6 +31,8 @@ public:
     void Attach(ViewModel* data) override;
     void Detach() override;
     void Sync() override;
+    // Every field shows from the next frame on, for a close look at the tile.
+    void ShowAllFields() override;
     // Draws the given ability; a companion's abilities are drawn without prohibited marks.
     void SyncWith(Tile* data, bool showProhibited);
     void Dim(bool shouldDim) override;

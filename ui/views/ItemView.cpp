@@ -27,6 +27,7 @@
 #include "text/StringResource.h"
 #include "ui/views/ItemLevelRenderer.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
+#include "ui/views/TileRenderers.h"
 #include "ui/views/ViewArt.h"
 
 #include <algorithm>
@@ -267,6 +268,11 @@ std::string ItemView::GetPrimaryAttributeValue() const
         }
     }
     return {};
+}
+
+void ItemView::ShowAllFields()
+{
+    Object().AddComponent<ShowItemInfoRenderer>();
 }
 
 } // namespace game

@@ -34,6 +34,8 @@ public:
     void Attach(ViewModel* data) override;
     void Detach() override;
     void Sync() override;
+    // Every field shows from the next frame on, for a close look at the tile.
+    void ShowAllFields() override;
     void Dim(bool shouldDim) override;
     void RightActionSelected() override;
     void LeftActionSelected() override;
