@@ -102,7 +102,6 @@ void WindowFixture::SetUp()
     {
         GTEST_SKIP() << "xdotool is not installed (tools/setup.sh installs it)";
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     const char* keep = std::getenv("NINECELL_KEEP_SCREENSHOTS");
     _shots = keep != nullptr && *keep != '\0' ? std::string(keep) : _folder.Path().string();
     Boot();
@@ -110,6 +109,9 @@ void WindowFixture::SetUp()
 
 void WindowFixture::Boot()
 {
+    // Each start asks for the window system again: closing the last backend quits SDL, which
+    // forgets its hints, and a restart could otherwise open on a driver with no window at all.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     _audio = std::make_unique<engine::AudioSystem>();
     AudioHost::Install(_audio.get());
     _engine = std::make_unique<engine::Engine>();
