@@ -44,6 +44,7 @@
 #include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/AscensionStatusViewModel.h"
 #include "rules/DungeonUtil.h"
 #include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
@@ -65,6 +66,7 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/heroes/HeroWidgets.h"
+#include "ui/heroes/PrestigeMedal.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
 #include "ui/map/CampaignJourneys.h"
@@ -118,24 +120,12 @@ std::shared_ptr<SaveData> ActiveSave()
 
 int CurrentPrestige(HeroClass heroClass)
 {
-    const auto save = ActiveSave();
-    if (save == nullptr)
-    {
-        return 0;
-    }
-    const auto found = save->HeroToCurrentPrestigeMap.find(heroClass);
-    return found != save->HeroToCurrentPrestigeMap.end() ? found->second : 0;
+    return AscensionStatusViewModel::FromActiveSave().CurrentPrestigeLevelForHero(heroClass);
 }
 
 int LastChosenPrestige(HeroClass heroClass)
 {
-    const auto save = ActiveSave();
-    if (save == nullptr)
-    {
-        return 0;
-    }
-    const auto found = save->HeroToLastPrestigeLevelMap.find(heroClass);
-    return found != save->HeroToLastPrestigeLevelMap.end() ? found->second : 0;
+    return AscensionStatusViewModel::FromActiveSave().LastSelectedPrestigeLevel(heroClass);
 }
 
 bool HasCompletedMainTutorial()
@@ -260,6 +250,12 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     screen._badgeLevel =
         &Label(scenes, badge.Object(), "Level", {100.0f, 100.0f}, {}, 56.0f, ArtPalette::INK);
     screen._badge = &badge.Object();
+    auto& medal = badge.Object().AddComponent<PrestigeMedal>();
+    if (engine::SceneObject* face = badge.Object().FindChild("Face"))
+    {
+        medal.MedalSprite = face->GetComponent<engine::Image>();
+    }
+    medal.Level = screen._badgeLevel.Get();
 
     engine::Image& picker = Panel(scenes, root, "AscensionWidget", {700.0f, 230.0f},
                                   PICKER_POSITION, ArtPalette::SLATE_LIGHT);
@@ -411,9 +407,9 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     if (engine::SceneObject* badge = Badge())
     {
         badge->SetActive(prestige > 0);
-        if (engine::TextGraphic* level = _badgeLevel.Get())
+        if (PrestigeMedal* medal = badge->GetComponent<PrestigeMedal>())
         {
-            level->SetText(std::to_string(prestige));
+            medal->WithHero(heroClass);
         }
     }
     _selectedPrestigeLevel = std::clamp(LastChosenPrestige(heroClass), 0, prestige);
