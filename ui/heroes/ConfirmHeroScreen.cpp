@@ -250,11 +250,9 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     screen._badgeLevel =
         &Label(scenes, badge.Object(), "Level", {100.0f, 100.0f}, {}, 56.0f, ArtPalette::INK);
     screen._badge = &badge.Object();
+    // The number on the plain medal: the badge pictures of the hero pack carry a digit of
+    // their own, which the number would be drawn over.
     auto& medal = badge.Object().AddComponent<PrestigeMedal>();
-    if (engine::SceneObject* face = badge.Object().FindChild("Face"))
-    {
-        medal.MedalSprite = face->GetComponent<engine::Image>();
-    }
     medal.Level = screen._badgeLevel.Get();
 
     engine::Image& picker = Panel(scenes, root, "AscensionWidget", {700.0f, 230.0f},

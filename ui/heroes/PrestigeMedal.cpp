@@ -17,7 +17,8 @@ namespace game
 PrestigeMedal& PrestigeMedal::WithHero(HeroClass heroClass)
 {
     const PrestigeLevel record = Prestige::GetLevel(
-        heroClass, AscensionStatusViewModel::FromActiveSave().CurrentPrestigeLevelForHero(heroClass));
+        heroClass,
+        AscensionStatusViewModel::FromActiveSave().CurrentPrestigeLevelForHero(heroClass));
     _shownLevel = record.Level;
     if (engine::Image* medal = MedalSprite.Get())
     {
