@@ -67,6 +67,7 @@
 #include "ui/frontend/SettingsBar.h"
 #include "ui/heroes/HeroWidgets.h"
 #include "ui/heroes/PrestigeMedal.h"
+#include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
 #include "ui/map/CampaignJourneys.h"
@@ -244,6 +245,7 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {360.0f, 70.0f},
                                 {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
     screen._reward = &reward.Object();
+    reward.Object().AddComponent<game::RewardWidget>().RewardNameText = screen._rewardName.Get();
 
     engine::Image& badge = Panel(scenes, root, "NewGamePlusMedal", {110.0f, 110.0f}, BADGE_POSITION,
                                  ArtPalette::BRASS);
@@ -387,17 +389,11 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
                                                                     : heroName);
     }
 
-    const bool isMaxLevel = HeroUtil::IsMaxLevel(heroClass);
-    const std::shared_ptr<Tile> reward =
-        isMaxLevel
-            ? nullptr
-            : HeroUtil::GetRewardForLevel(heroClass, HeroUtil::GetLevelForHero(heroClass) + 1);
     if (engine::SceneObject* widget = RewardWidget())
     {
-        widget->SetActive(reward != nullptr);
-        if (engine::TextGraphic* label = _rewardName.Get(); label != nullptr && reward != nullptr)
+        if (auto* reward = widget->GetComponent<game::RewardWidget>())
         {
-            label->SetText(reward->GetName());
+            reward->SetHero(heroClass, 0);
         }
     }
 
@@ -448,7 +444,7 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     if (XpBar* bar = ExperienceBar())
     {
         bar->SetImmediate(HeroUtil::GetCompletionPercentageAfterAddingXp(heroClass, 0), true);
-        bar->Object().SetActive(!isMaxLevel);
+        bar->Object().SetActive(!HeroUtil::IsMaxLevel(heroClass));
         if (engine::TextGraphic* level = bar->LevelText())
         {
             level->SetText(StringResource::Format(StringResource::Misc::LEVEL_X,

@@ -1,5 +1,4 @@
-#include "ui/heroes/PrestigeMedal.h"
-
+#include "content/CardPools.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
@@ -7,10 +6,15 @@
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/text/TextLabel.h"
+#include "model/Catalogue.h"
+#include "model/Tile.h"
 #include "profile/Storage.h"
 #include "rules/AscensionStatusViewModel.h"
+#include "rules/HeroUtil.h"
 #include "rules/Prestige.h"
 #include "tests/heroes/HeroScreensFixture.h"
+#include "ui/heroes/PrestigeMedal.h"
+#include "ui/heroes/RewardWidget.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -20,7 +24,8 @@ namespace game::testing
 namespace
 {
 
-class PrestigeMedalTest : public HeroScreensFixture
+// The small pieces the hero confirmation and the end of a run share.
+class HeroWidgetsTest : public HeroScreensFixture
 {
 protected:
     PrestigeMedal& MakeMedal()
@@ -36,7 +41,7 @@ protected:
 
 // The view reads the profile's own maps: what the profile holds now, 0 for a hero it does not
 // list, and 0 for everyone without a profile.
-TEST_F(PrestigeMedalTest, TheStatusFollowsTheProfilesMapsAndCountsAnUnlistedHeroAsLevelZero)
+TEST_F(HeroWidgetsTest, TheStatusFollowsTheProfilesMapsAndCountsAnUnlistedHeroAsLevelZero)
 {
     _save->HeroToCurrentPrestigeMap.clear();
     _save->HeroToLastPrestigeLevelMap.clear();
@@ -60,7 +65,7 @@ TEST_F(PrestigeMedalTest, TheStatusFollowsTheProfilesMapsAndCountsAnUnlistedHero
 
 // The medal shows the hero's highest unlocked level: its badge from the hero pack and its
 // number, the number only above level 0; a click reaches whoever listens.
-TEST_F(PrestigeMedalTest, TheMedalShowsTheHighestUnlockedLevelsBadgeAndItsNumberAboveZero)
+TEST_F(HeroWidgetsTest, TheMedalShowsTheHighestUnlockedLevelsBadgeAndItsNumberAboveZero)
 {
     struct Case
     {
@@ -69,9 +74,8 @@ TEST_F(PrestigeMedalTest, TheMedalShowsTheHighestUnlockedLevelsBadgeAndItsNumber
         bool listed;
     };
     const Case cases[] = {
-        {HeroClass::warrior, 0, false}, {HeroClass::warrior, 0, true},
-        {HeroClass::priest, 1, true},   {HeroClass::mage, 3, true},
-        {HeroClass::rogue, 8, true},
+        {HeroClass::warrior, 0, false}, {HeroClass::warrior, 0, true}, {HeroClass::priest, 1, true},
+        {HeroClass::mage, 3, true},     {HeroClass::rogue, 8, true},
     };
     for (const Case& c : cases)
     {
@@ -100,6 +104,55 @@ TEST_F(PrestigeMedalTest, TheMedalShowsTheHighestUnlockedLevelsBadgeAndItsNumber
     medal.Clicked.Subscribe([&clicks] { ++clicks; });
     medal.OnPointerClick({});
     EXPECT_EQ(clicks, 1);
+}
+
+// The widget names the tile of the level after the hero's present one, and addLevels further
+// on; where that level unlocks nothing, or the hero is at the top, the widget hides.
+TEST_F(HeroWidgetsTest, TheNextRewardNamesTheTileOfTheNextLevelAndHidesWithoutOne)
+{
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
+                            "ShortSword,warrior,1,0\n"
+                            "ChainMail,warrior,3,0\n");
+    engine::SceneManager& scenes = GetEngine().Scenes();
+    engine::SceneObject& root = scenes.CreateObject("RewardWidget");
+    auto& widget = root.AddComponent<RewardWidget>();
+    widget.RewardNameText = &scenes.CreateObject("Name", root).AddComponent<engine::TextLabel>();
+    const std::string sword = Catalogue::Get().TileById("ShortSword", nullptr)->GetName();
+    const std::string mail = Catalogue::Get().TileById("ChainMail", nullptr)->GetName();
+
+    struct Case
+    {
+        int xp;
+        int addLevels;
+        const std::string* name;
+    };
+    const int level1 = HeroUtil::GetTotalXpRequiredForLevel(1);
+    const int level2 = HeroUtil::GetTotalXpRequiredForLevel(2);
+    const Case cases[] = {
+        {0, 0, &sword},     {0, 1, nullptr},    {0, 2, &mail},        {level1, 0, nullptr},
+        {level1, 1, &mail}, {level2, 0, &mail}, {level2, 1, nullptr},
+    };
+    // The cases come in rising experience, each adding what the one before lacks.
+    int given = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.xp) + " xp, +" + std::to_string(c.addLevels));
+        _save->AddXpForHero(HeroClass::warrior, c.xp - given);
+        given = c.xp;
+        root.SetActive(true);
+        widget.RewardNameText->SetText("");
+        widget.SetHero(HeroClass::warrior, c.addLevels);
+        EXPECT_EQ(root.IsActiveSelf(), c.name != nullptr);
+        EXPECT_EQ(widget.RewardNameText->Text(), c.name != nullptr ? *c.name : "");
+    }
+
+    // At the top level there is nothing further to win, whatever the table says.
+    _save->AddXpForHero(HeroClass::warrior, 1000000);
+    ASSERT_TRUE(HeroUtil::IsMaxLevel(HeroClass::warrior));
+    root.SetActive(true);
+    widget.SetHero(HeroClass::warrior, 0);
+    EXPECT_FALSE(root.IsActiveSelf());
+    CardPools::LoadFromText({});
 }
 
 } // namespace
