@@ -44,6 +44,7 @@
 #include "tasks/PopulateBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
+#include "tasks/VelkinShowBoardTask.h"
 
 #include <algorithm>
 #include <utility>
@@ -73,19 +74,6 @@ void SetInitialTasksCompleted(bool value)
     {
         dungeon->AreInitialTasksCompleted = value;
     }
-}
-
-// The narrator presents the board; the chain waits for the presentation to end.
-std::shared_ptr<Task> NarratorShowsBoardTask()
-{
-    auto task = std::make_shared<Task>();
-    task->SetAction(
-        [](Task& self)
-        {
-            const std::shared_ptr<Task> keep = self.shared_from_this();
-            NarratorStage::Get().PresentBoard([keep] { keep->NotifyCompletion(); });
-        });
-    return task;
 }
 
 void StartDungeonMusic()
@@ -120,7 +108,7 @@ void DungeonUtil::BeginTasks()
     Queue([] { SetInitialTasksCompleted(false); });
     Queue(&DungeonUtil::AddDungeonWideEffects);
     timeline.QueueAction(std::make_shared<PopulateBoardTask>());
-    timeline.QueueAction(NarratorShowsBoardTask());
+    timeline.QueueAction(std::make_shared<VelkinShowBoardTask>());
     timeline.QueueAction(ShowBossNotesIfNecessaryTask());
     Queue(
         []
@@ -341,7 +329,7 @@ void DungeonUtil::ResumeDungeon()
     {
         presenter.AttachBoard(*current->Board);
     }
-    Timeline::Instance().QueueAction(NarratorShowsBoardTask());
+    Timeline::Instance().QueueAction(std::make_shared<VelkinShowBoardTask>());
     Queue([] { TimerObject::Instance().Start(); });
     if (DungeonState* current = CurrentRun::Dungeon();
         current != nullptr && current->Belt != nullptr)

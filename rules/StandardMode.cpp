@@ -1,8 +1,8 @@
 #include "rules/StandardMode.h"
 
 #include "core/Timeline.h"
-#include "presenters/NarratorStage.h"
 #include "tasks/CreateNewRunTask.h"
+#include "tasks/VelkinOpenCoatTask.h"
 
 #include <memory>
 
@@ -13,15 +13,8 @@ void StandardMode::Begin(const DailyChallenge* customMods)
 {
     Timeline& timeline = Timeline::Instance();
     timeline.QueueAction(std::make_shared<CreateNewRunTask>());
-    auto openCoat = std::make_shared<Task>();
-    openCoat->SetAction(
-        [customMods](Task& self)
-        {
-            // The tasks behind this one wait until the coat is open and the camera has arrived.
-            const std::shared_ptr<Task> keep = self.shared_from_this();
-            NarratorStage::Get().OpenCoatOnHeroSelection(customMods,
-                                                         [keep] { keep->NotifyCompletion(); });
-        });
+    // The tasks behind this one wait until the coat is open and the camera has arrived.
+    auto openCoat = std::make_shared<VelkinOpenCoatTask>(customMods);
     timeline.QueueAction(openCoat);
 }
 

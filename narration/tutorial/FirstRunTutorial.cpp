@@ -1,8 +1,8 @@
 #include "core/ActionTask.h"
 #include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
-#include "core/KeyboardManager.h"
 #include "core/Timeline.h"
+#include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -32,6 +32,7 @@
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/AttackEnemyTask.h"
 #include "tasks/BeginMonsterBattle.h"
+#include "tasks/DeselectSelectedTile.h"
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/EndMonsterBattleTask.h"
 #include "tasks/FinishDeadMonsterTask.h"
@@ -56,6 +57,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace game
 {
@@ -144,7 +146,7 @@ MonsterView* BattleMonsterView()
     return monster != nullptr ? dynamic_cast<MonsterView*>(monster->GetView()) : nullptr;
 }
 
-BattleScreen* Battle()
+BattleScreen* ShownBattleScreen()
 {
     return dynamic_cast<BattleScreen*>(BattleScene::Current());
 }
@@ -159,7 +161,7 @@ void HideBattleCancelButton()
 
 void PingFightButton()
 {
-    if (BattleScreen* screen = Battle())
+    if (BattleScreen* screen = ShownBattleScreen())
     {
         PingAt(screen->FightButtonObject(), BUTTON_PING);
     }
@@ -299,6 +301,39 @@ template <class T> void ContinueOnCompleted(const std::shared_ptr<Tutorial>& ste
     ContinueOnCompleted(step, [](const Task& task) { return Is<T>(&task); });
 }
 
+// The narrator puts the board away: the selection goes back to its cell, the box is put
+// away, and the belt's tiles leave with it.
+engine::Routine PutAwayBoard()
+{
+    // The belt's views as they are now: the way back to the menu may take them meanwhile.
+    std::vector<engine::Handle<engine::SceneObject>> beltViews;
+    if (DungeonState* dungeon = Dungeon(); dungeon != nullptr && dungeon->Belt != nullptr)
+    {
+        for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+        {
+            if (engine::SceneObject* view = ObjectOf(tile.get()))
+            {
+                beltViews.emplace_back(view);
+            }
+        }
+    }
+    co_await DeselectSelectedTile::StartExecute(nullptr, nullptr, true, nullptr);
+    co_await NarratorStage::Get().HideBox(true);
+    for (const auto& view : beltViews)
+    {
+        if (engine::SceneObject* live = view.Get())
+        {
+            live->SetActive(false);
+        }
+    }
+}
+
+// Only a belt selection of the tile with this id gets through.
+TaskFilter OnlyBelt(const char* id)
+{
+    return [id](const Task& task) { return SelectsBeltTile(task, id); };
+}
+
 std::shared_ptr<Tutorial> Explain(std::string text, MessageSlot slot)
 {
     return Step(std::move(text), slot, true, Only<ContinueTutorialTask>());
@@ -306,23 +341,35 @@ std::shared_ptr<Tutorial> Explain(std::string text, MessageSlot slot)
 
 } // namespace
 
+// Each factory builds its step and then, through the next factory, the rest of the chain.
+
 // Phase 1, the first battle.
 
 std::shared_ptr<Tutorial> Tutorials::Intro()
 {
     auto step = Explain(Text::Intro, MessageSlot::Middle);
-    auto intro2 = Explain(Text::Intro2, MessageSlot::Middle);
-    step->Next = intro2;
+    step->Next = Intro2();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::Intro2()
+{
+    auto step = Explain(Text::Intro2, MessageSlot::Middle);
+    step->Next = Intro3();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::Intro3()
+{
     // Tap a monster: only a board selection of a monster gets through.
-    auto tapMonster =
-        Step(Text::Intro3, MessageSlot::Middle, false,
-             [](const Task& task)
-             {
-                 const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
-                 return select != nullptr &&
-                        dynamic_cast<const Monster*>(select->SelectedTile.get()) != nullptr;
-             });
-    tapMonster->OnBegin = []
+    auto step = Step(Text::Intro3, MessageSlot::Middle, false,
+                     [](const Task& task)
+                     {
+                         const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
+                         return select != nullptr &&
+                                dynamic_cast<const Monster*>(select->SelectedTile.get()) != nullptr;
+                     });
+    step->OnBegin = []
     {
         DungeonState* dungeon = Dungeon();
         if (dungeon == nullptr || dungeon->Board == nullptr)
@@ -332,11 +379,15 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
         const auto monsters = dungeon->Board->AllMonsters();
         PingAt(monsters.empty() ? nullptr : ObjectOf(monsters.front().get()), 1.0f);
     };
-    ContinueOnAdded(tapMonster);
-    intro2->Next = tapMonster;
+    ContinueOnAdded(step);
+    step->Next = Health();
+    return step;
+}
 
-    auto health = Step(Text::Health, MessageSlot::MiddleLow, true, nullptr);
-    health->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
+std::shared_ptr<Tutorial> Tutorials::Health()
+{
+    auto step = Step(Text::Health, MessageSlot::MiddleLow, true, nullptr);
+    step->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
     {
         if (!Is<BeginMonsterBattle>(task))
         {
@@ -353,46 +404,76 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
         }
         HideBattleCancelButton();
     };
-    tapMonster->Next = health;
+    step->Next = Attack();
+    return step;
+}
 
-    auto attack = Explain(Text::Attack, MessageSlot::MiddleLow);
-    attack->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::Attack()
+{
+    auto step = Explain(Text::Attack, MessageSlot::MiddleLow);
+    step->OnBegin = []
     {
         if (UnitView* card = HeroCard())
         {
             PingAt(card->GetAttackIconView(), 1.0f, true);
         }
     };
-    health->Next = attack;
+    step->Next = MonsterAttack();
+    return step;
+}
 
-    auto monsterAttack = Explain(Text::MonsterAttack, MessageSlot::MiddleLow);
-    monsterAttack->OnBegin = &PingBattleAttack;
-    attack->Next = monsterAttack;
-    auto monsterAttack2 = Explain(Text::MonsterAttack2, MessageSlot::MiddleLow);
-    monsterAttack2->OnBegin = &PingBattleAttack;
-    monsterAttack->Next = monsterAttack2;
+std::shared_ptr<Tutorial> Tutorials::MonsterAttack()
+{
+    auto step = Explain(Text::MonsterAttack, MessageSlot::MiddleLow);
+    step->OnBegin = &PingBattleAttack;
+    step->Next = MonsterAttack2();
+    return step;
+}
 
-    auto battle = Step(Text::Battle, MessageSlot::MiddleLow, false, AllBut<FleeBattleTask>());
-    battle->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::MonsterAttack2()
+{
+    auto step = Explain(Text::MonsterAttack2, MessageSlot::MiddleLow);
+    step->OnBegin = &PingBattleAttack;
+    step->Next = Battle();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::Battle()
+{
+    auto step = Step(Text::Battle, MessageSlot::MiddleLow, false, AllBut<FleeBattleTask>());
+    step->OnBegin = []
     {
         HideBattleCancelButton();
         PingFightButton();
     };
-    ContinueOnCompleted<AttackEnemyTask>(battle);
-    monsterAttack2->Next = battle;
+    ContinueOnCompleted<AttackEnemyTask>(step);
+    step->Next = Battle1();
+    return step;
+}
 
-    auto battle1 = Step(Text::Battle1, MessageSlot::MiddleLow, true,
-                        AllBut<AttackEnemyTask, FleeBattleTask>());
-    battle->Next = battle1;
+std::shared_ptr<Tutorial> Tutorials::Battle1()
+{
+    auto step = Step(Text::Battle1, MessageSlot::MiddleLow, true,
+                     AllBut<AttackEnemyTask, FleeBattleTask>());
+    step->Next = Battle2();
+    return step;
+}
 
+std::shared_ptr<Tutorial> Tutorials::Battle2()
+{
     // The board refills once the defeated monster has left it.
-    auto battle2 = Step(Text::Battle2, MessageSlot::MiddleLow, false, AllBut<FleeBattleTask>());
-    ContinueOnAdded(battle2, [](const Task& task) { return Is<SpawnNextTileTask>(&task); });
-    battle1->Next = battle2;
+    auto step = Step(Text::Battle2, MessageSlot::MiddleLow, false, AllBut<FleeBattleTask>());
+    ContinueOnAdded(step, [](const Task& task) { return Is<SpawnNextTileTask>(&task); });
+    step->Next = Discard();
+    return step;
+}
 
-    // Phase 2, discarding for gold.
-    auto discard = Step(Text::Discard, MessageSlot::Middle, true, nullptr);
-    discard->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
+// Phase 2, discarding for gold.
+
+std::shared_ptr<Tutorial> Tutorials::Discard()
+{
+    auto step = Step(Text::Discard, MessageSlot::Middle, true, nullptr);
+    step->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
     {
         if (Is<RemoveTileFromBoardTask>(task))
         {
@@ -406,18 +487,21 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
                 });
         }
     };
-    battle2->Next = discard;
+    step->Next = DiscardToEarnGold();
+    return step;
+}
 
-    auto tapSword =
-        Step(Text::DiscardToEarnGold, MessageSlot::Middle, false,
-             [](const Task& task)
-             {
-                 const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
-                 return select != nullptr &&
-                        dynamic_cast<const Item*>(select->SelectedTile.get()) != nullptr &&
-                        select->SelectedTile->Id == SHORT_SWORD;
-             });
-    tapSword->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::DiscardToEarnGold()
+{
+    auto step = Step(Text::DiscardToEarnGold, MessageSlot::Middle, false,
+                     [](const Task& task)
+                     {
+                         const auto* select = dynamic_cast<const SelectTileOnBoardTask*>(&task);
+                         return select != nullptr &&
+                                dynamic_cast<const Item*>(select->SelectedTile.get()) != nullptr &&
+                                select->SelectedTile->Id == SHORT_SWORD;
+                     });
+    step->OnBegin = []
     {
         DungeonState* dungeon = Dungeon();
         if (dungeon == nullptr || dungeon->Board == nullptr)
@@ -433,91 +517,132 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
             }
         }
     };
-    ContinueOnAdded(tapSword);
-    discard->Next = tapSword;
+    ContinueOnAdded(step);
+    step->Next = Discard2();
+    return step;
+}
 
-    auto discard2 = Step(Text::Discard2, MessageSlot::Top, false,
-                         Only<DiscardItemFromBoardTask, SpiderPickUpTileTask>());
+std::shared_ptr<Tutorial> Tutorials::Discard2()
+{
+    auto step = Step(Text::Discard2, MessageSlot::Top, false,
+                     Only<DiscardItemFromBoardTask, SpiderPickUpTileTask>());
+    ContinueOnAdded(step, [](const Task& task) { return Is<SpiderPickUpTileTask>(&task); });
+    step->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
     {
-        ContinueOnAdded(discard2, [](const Task& task) { return Is<SpiderPickUpTileTask>(&task); });
-        discard2->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
+        if (!Is<SelectTileOnBoardTask>(task))
         {
-            if (!Is<SelectTileOnBoardTask>(task))
+            return;
+        }
+        if (AcquireTileBar* bar = AcquireTileBar::Current())
+        {
+            bar->ShowTakeButton(false);
+            if (engine::Button* trash = bar->TrashButton())
             {
-                return;
+                PingAt(&trash->Object(), BUTTON_PING);
             }
-            if (AcquireTileBar* bar = AcquireTileBar::Current())
-            {
-                bar->ShowTakeButton(false);
-                if (engine::Button* trash = bar->TrashButton())
-                {
-                    PingAt(&trash->Object(), BUTTON_PING);
-                }
-            }
-        };
-    }
-    tapSword->Next = discard2;
+        }
+    };
+    step->Next = Items();
+    return step;
+}
 
-    // Phase 3, acquiring tiles.
-    auto items = Explain(Text::Items, MessageSlot::Middle);
-    discard2->Next = items;
-    auto items1 = Explain(Text::Items1, MessageSlot::Middle);
-    items->Next = items1;
-    auto items2 = Explain(Text::Items2, MessageSlot::Middle);
-    items2->OnBegin = []
+// Phase 3, acquiring tiles.
+
+std::shared_ptr<Tutorial> Tutorials::Items()
+{
+    auto step = Explain(Text::Items, MessageSlot::Middle);
+    step->Next = Items1();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::Items1()
+{
+    auto step = Explain(Text::Items1, MessageSlot::Middle);
+    step->Next = Items2();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::Items2()
+{
+    auto step = Explain(Text::Items2, MessageSlot::Middle);
+    step->OnBegin = []
     {
         Spawn(SLASH, 0);
         Spawn(SHORT_SWORD, 1);
     };
-    items1->Next = items2;
-    auto acquire = Explain(Text::Acquire, MessageSlot::Middle);
-    items2->Next = acquire;
-    auto gainGold = Explain(Text::GainGold, MessageSlot::Middle);
-    acquire->Next = gainGold;
-    auto gainGold2 = Explain(Text::GainGold2, MessageSlot::Middle);
-    gainGold2->OnBegin = [] { AddCoinsTask::Execute(GOLD_GIFT, Dungeon(), true); };
-    gainGold->Next = gainGold2;
+    step->Next = Acquire();
+    return step;
+}
 
-    auto acquire1 = Step(Text::Acquire1, MessageSlot::Top, false, Only<SelectTileOnBoardTask>());
-    ContinueOnAdded(acquire1);
-    gainGold2->Next = acquire1;
+std::shared_ptr<Tutorial> Tutorials::Acquire()
+{
+    auto step = Explain(Text::Acquire, MessageSlot::Middle);
+    step->Next = GainGold();
+    return step;
+}
 
+std::shared_ptr<Tutorial> Tutorials::GainGold()
+{
+    auto step = Explain(Text::GainGold, MessageSlot::Middle);
+    step->Next = GainGold2();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::GainGold2()
+{
+    auto step = Explain(Text::GainGold2, MessageSlot::Middle);
+    step->OnBegin = [] { AddCoinsTask::Execute(GOLD_GIFT, Dungeon(), true); };
+    step->Next = Acquire1();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::Acquire1()
+{
+    auto step = Step(Text::Acquire1, MessageSlot::Top, false, Only<SelectTileOnBoardTask>());
+    ContinueOnAdded(step);
+    step->Next = ExplainCost();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::ExplainCost()
+{
     // The take bar stays hidden while the cost is explained.
-    auto explainCost = Explain(Text::ExplainCost, MessageSlot::MiddleLow);
+    auto step = Explain(Text::ExplainCost, MessageSlot::MiddleLow);
+    auto watcher = std::make_shared<engine::RoutineHandle>();
+    step->OnBegin = [watcher] {
+        *watcher =
+            CoroutineHandler::Instance().StartRoutine(Tutorials::AcquireTileBarWatcher(false));
+    };
+    step->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
     {
-        auto watcher = std::make_shared<engine::RoutineHandle>();
-        explainCost->OnBegin = [watcher] {
-            *watcher =
-                CoroutineHandler::Instance().StartRoutine(Tutorials::AcquireTileBarWatcher(false));
-        };
-        explainCost->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
+        if (!Is<SelectTileOnBoardTask>(task))
         {
-            if (!Is<SelectTileOnBoardTask>(task))
-            {
-                return;
-            }
-            DungeonState* dungeon = Dungeon();
-            const Tile* selected = dungeon != nullptr && dungeon->Board != nullptr
-                                       ? dungeon->Board->SelectedTile
-                                       : nullptr;
-            auto* view = selected != nullptr
-                             ? dynamic_cast<AcquirableTileView*>(selected->GetView())
-                             : nullptr;
-            PingAt(view != nullptr ? view->GetCostContainer() : nullptr, 0.8f);
-        };
-        explainCost->OnTaskAdded = [watcher](const std::shared_ptr<Task>& task)
+            return;
+        }
+        DungeonState* dungeon = Dungeon();
+        const Tile* selected = dungeon != nullptr && dungeon->Board != nullptr
+                                   ? dungeon->Board->SelectedTile
+                                   : nullptr;
+        auto* view =
+            selected != nullptr ? dynamic_cast<AcquirableTileView*>(selected->GetView()) : nullptr;
+        PingAt(view != nullptr ? view->GetCostContainer() : nullptr, 0.8f);
+    };
+    step->OnTaskAdded = [watcher](const std::shared_ptr<Task>& task)
+    {
+        if (Is<ContinueTutorialTask>(task))
         {
-            if (Is<ContinueTutorialTask>(task))
-            {
-                watcher->Stop();
-            }
-        };
-    }
-    acquire1->Next = explainCost;
+            watcher->Stop();
+        }
+    };
+    step->Next = Acquire2();
+    return step;
+}
 
-    auto acquire2 = Step(Text::Acquire2, MessageSlot::Top, false,
-                         AllBut<DiscardItemFromBoardTask, ActionTask>());
-    acquire2->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::Acquire2()
+{
+    auto step = Step(Text::Acquire2, MessageSlot::Top, false,
+                     AllBut<DiscardItemFromBoardTask, ActionTask>());
+    step->OnBegin = []
     {
         if (AcquireTileBar* bar = AcquireTileBar::Current())
         {
@@ -530,39 +655,43 @@ std::shared_ptr<Tutorial> Tutorials::Intro()
         }
     };
     // The first task let through ends it, normally the take; later reports find it handled.
-    ContinueOnAdded(acquire2);
-    explainCost->Next = acquire2;
+    ContinueOnAdded(step);
+    step->Next = Acquire3();
+    return step;
+}
 
-    auto acquire3 = Explain(Text::Acquire3, MessageSlot::Middle);
-    acquire3->OnBegin = [] { DungeonHud::Get().ShowTopBar(); };
-    acquire2->Next = acquire3;
+std::shared_ptr<Tutorial> Tutorials::Acquire3()
+{
+    auto step = Explain(Text::Acquire3, MessageSlot::Middle);
+    step->OnBegin = [] { DungeonHud::Get().ShowTopBar(); };
+    step->Next = Acquire4();
+    return step;
+}
 
-    auto acquire4 = Step({}, MessageSlot::Top, false, AllBut<DiscardItemFromBoardTask>());
+std::shared_ptr<Tutorial> Tutorials::Acquire4()
+{
+    auto step = Step({}, MessageSlot::Top, false, AllBut<DiscardItemFromBoardTask>());
+    auto helper = std::make_shared<engine::RoutineHandle>();
+    auto acquired = std::make_shared<int>(0);
+    step->OnBegin = [helper]
+    { *helper = CoroutineHandler::Instance().StartRoutine(Tutorials::Acquire4Helper()); };
+    const std::weak_ptr<Tutorial> weakStep = step;
+    step->OnTaskAdded = [weakStep, helper, acquired](const std::shared_ptr<Task>& task)
     {
-        auto helper = std::make_shared<engine::RoutineHandle>();
-        auto acquired = std::make_shared<int>(0);
-        acquire4->OnBegin = [helper]
-        { *helper = CoroutineHandler::Instance().StartRoutine(Tutorials::Acquire4Helper()); };
-        const std::weak_ptr<Tutorial> weakStep = acquire4;
-        acquire4->OnTaskAdded = [weakStep, helper, acquired](const std::shared_ptr<Task>& task)
+        if (Is<AddTileToBeltFromBoardTask>(task))
         {
-            if (Is<AddTileToBeltFromBoardTask>(task))
+            ++*acquired;
+        }
+        if (*acquired == TILES_TO_TAKE)
+        {
+            helper->Stop();
+            if (const auto live = weakStep.lock())
             {
-                ++*acquired;
+                live->Continue();
             }
-            if (*acquired == TILES_TO_TAKE)
-            {
-                helper->Stop();
-                if (const auto live = weakStep.lock())
-                {
-                    live->Continue();
-                }
-            }
-        };
-    }
-    acquire3->Next = acquire4;
-
-    acquire4->Next = PowerfulMonster();
+        }
+    };
+    step->Next = PowerfulMonster();
     return step;
 }
 
@@ -591,13 +720,19 @@ engine::Routine Tutorials::Acquire4Helper()
 }
 
 // Phase 4, the bear.
+
 std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
 {
     auto step = Explain(Text::PowerfulMonster, MessageSlot::Middle);
+    step->Next = PowerfulMonster2();
+    return step;
+}
 
-    auto tapBear =
+std::shared_ptr<Tutorial> Tutorials::PowerfulMonster2()
+{
+    auto step =
         Step(Text::PowerfulMonster2, MessageSlot::Middle, false, Only<SelectTileOnBoardTask>());
-    tapBear->OnBegin = []
+    step->OnBegin = []
     {
         Spawn(BEAR, 0);
         DungeonState* dungeon = Dungeon();
@@ -607,135 +742,215 @@ std::shared_ptr<Tutorial> Tutorials::PowerfulMonster()
             PingAt(monsters.empty() ? nullptr : ObjectOf(monsters.front().get()), 1.0f);
         }
     };
-    ContinueOnAdded(tapBear);
-    step->Next = tapBear;
+    ContinueOnAdded(step);
+    step->Next = PowerfulMonster3();
+    return step;
+}
 
-    auto stronger = Step(Text::PowerfulMonster3, MessageSlot::MiddleLow, true,
-                         AllBut<FleeBattleTask, SelectTileInBeltTask>());
-    stronger->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
+std::shared_ptr<Tutorial> Tutorials::PowerfulMonster3()
+{
+    auto step = Step(Text::PowerfulMonster3, MessageSlot::MiddleLow, true,
+                     AllBut<FleeBattleTask, SelectTileInBeltTask>());
+    step->OnTaskCompleted = [](const std::shared_ptr<Task>& task)
     {
         if (Is<BeginMonsterBattle>(task))
         {
             HideBattleCancelButton();
         }
     };
-    tapBear->Next = stronger;
+    step->Next = PowerfulMonster4();
+    return step;
+}
 
-    const auto onlyBelt = [](const char* id)
-    { return [id](const Task& task) { return SelectsBeltTile(task, id); }; };
+std::shared_ptr<Tutorial> Tutorials::PowerfulMonster4()
+{
+    auto step = Step(Text::PowerfulMonster4, MessageSlot::Middle, false, OnlyBelt(SHORT_SWORD));
+    step->OnBegin = [] { PingBeltTile(SHORT_SWORD); };
+    ContinueOnAdded(step);
+    step->Next = PowerfulMonster5();
+    return step;
+}
 
-    auto equipSword =
-        Step(Text::PowerfulMonster4, MessageSlot::Middle, false, onlyBelt(SHORT_SWORD));
-    equipSword->OnBegin = [] { PingBeltTile(SHORT_SWORD); };
-    ContinueOnAdded(equipSword);
-    stronger->Next = equipSword;
-
-    auto swordAttack = Explain(Text::PowerfulMonster5, MessageSlot::MiddleLow);
-    swordAttack->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::PowerfulMonster5()
+{
+    auto step = Explain(Text::PowerfulMonster5, MessageSlot::MiddleLow);
+    step->OnBegin = []
     {
         if (UnitView* card = HeroCard())
         {
             PingAt(card->GetAttackIconView(), 1.0f);
         }
     };
-    equipSword->Next = swordAttack;
+    step->Next = PowerfulMonster6();
+    return step;
+}
 
-    auto noBlock = Explain(Text::PowerfulMonster6, MessageSlot::MiddleLow);
-    noBlock->OnBegin = &PingBattleAttack;
-    swordAttack->Next = noBlock;
+std::shared_ptr<Tutorial> Tutorials::PowerfulMonster6()
+{
+    auto step = Explain(Text::PowerfulMonster6, MessageSlot::MiddleLow);
+    step->OnBegin = &PingBattleAttack;
+    step->Next = AttackBearFirstTime();
+    return step;
+}
 
-    auto attackBear =
+std::shared_ptr<Tutorial> Tutorials::AttackBearFirstTime()
+{
+    auto step =
         Step(Text::PowerfulMonster7, MessageSlot::MiddleLow, false, Only<AttackEnemyTask>());
-    attackBear->OnBegin = &PingFightButton;
-    ContinueOnAdded(attackBear);
-    noBlock->Next = attackBear;
+    step->OnBegin = &PingFightButton;
+    ContinueOnAdded(step);
+    step->Next = WaitForBearAttack();
+    return step;
+}
 
-    auto waitForBear = Step({}, MessageSlot::Top, false, nullptr);
-    ContinueOnCompleted<AttackEnemyTask>(waitForBear);
-    attackBear->Next = waitForBear;
+std::shared_ptr<Tutorial> Tutorials::WaitForBearAttack()
+{
+    auto step = Step({}, MessageSlot::Top, false, nullptr);
+    ContinueOnCompleted<AttackEnemyTask>(step);
+    step->Next = PowerfulMonster9();
+    return step;
+}
 
-    auto durability = Step(Text::PowerfulMonster9, MessageSlot::MiddleLow, true, nullptr);
-    durability->OnBegin = [] { PingAt(FirstDurabilityPip(SHORT_SWORD), 0.5f); };
-    waitForBear->Next = durability;
+std::shared_ptr<Tutorial> Tutorials::PowerfulMonster9()
+{
+    auto step = Step(Text::PowerfulMonster9, MessageSlot::MiddleLow, true, nullptr);
+    step->OnBegin = [] { PingAt(FirstDurabilityPip(SHORT_SWORD), 0.5f); };
+    step->Next = PowerfulMonster10();
+    return step;
+}
 
-    auto bearBlocks = Explain(Text::PowerfulMonster10, MessageSlot::MiddleLow);
-    bearBlocks->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::PowerfulMonster10()
+{
+    auto step = Explain(Text::PowerfulMonster10, MessageSlot::MiddleLow);
+    step->OnBegin = []
     {
         MonsterView* view = BattleMonsterView();
         PingAt(view != nullptr ? view->ShieldIcon.Get() : nullptr, 1.0f);
     };
-    durability->Next = bearBlocks;
+    step->Next = UnequipSword();
+    return step;
+}
 
-    auto unequip = Step(Text::UnequipSword, MessageSlot::Middle, false, onlyBelt(SHORT_SWORD));
-    unequip->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::UnequipSword()
+{
+    auto step = Step(Text::UnequipSword, MessageSlot::Middle, false, OnlyBelt(SHORT_SWORD));
+    step->OnBegin = []
     {
         PingBeltTile(SHORT_SWORD);
         PingAt(FirstDurabilityPip(SHORT_SWORD), 0.1f);
     };
-    ContinueOnAdded(unequip);
-    bearBlocks->Next = unequip;
+    ContinueOnAdded(step);
+    step->Next = EquipChainmail();
+    return step;
+}
 
+std::shared_ptr<Tutorial> Tutorials::EquipChainmail()
+{
     // This one ends when the selection has finished, not when it is added.
-    auto chainmail = Step(Text::EquipChainmail, MessageSlot::Middle, false, onlyBelt(CHAIN_MAIL));
-    chainmail->OnBegin = [] { PingBeltTile(CHAIN_MAIL); };
+    auto step = Step(Text::EquipChainmail, MessageSlot::Middle, false, OnlyBelt(CHAIN_MAIL));
+    step->OnBegin = [] { PingBeltTile(CHAIN_MAIL); };
     // The sword's own deselection completes after this step has begun; only the chain mail's
     // selection ends it.
-    ContinueOnCompleted(chainmail,
-                        [](const Task& task) { return SelectsBeltTile(task, CHAIN_MAIL); });
-    unequip->Next = chainmail;
+    ContinueOnCompleted(step, [](const Task& task) { return SelectsBeltTile(task, CHAIN_MAIL); });
+    step->Next = BlockExplanation();
+    return step;
+}
 
-    auto block = Explain(Text::BlockExplanation, MessageSlot::Middle);
-    chainmail->Next = block;
+std::shared_ptr<Tutorial> Tutorials::BlockExplanation()
+{
+    auto step = Explain(Text::BlockExplanation, MessageSlot::Middle);
+    step->Next = AttackBearSecondTime();
+    return step;
+}
 
-    auto attackAgain =
+std::shared_ptr<Tutorial> Tutorials::AttackBearSecondTime()
+{
+    auto step =
         Step(Text::AttackBearSecondTime, MessageSlot::MiddleLow, false, Only<AttackEnemyTask>());
-    attackAgain->OnBegin = &PingFightButton;
-    ContinueOnAdded(attackAgain);
-    block->Next = attackAgain;
+    step->OnBegin = &PingFightButton;
+    ContinueOnAdded(step);
+    step->Next = WaitForBearAttack2();
+    return step;
+}
 
-    auto waitAgain = Step({}, MessageSlot::Top, false, nullptr);
-    ContinueOnCompleted<AttackEnemyTask>(waitAgain);
-    attackAgain->Next = waitAgain;
+std::shared_ptr<Tutorial> Tutorials::WaitForBearAttack2()
+{
+    auto step = Step({}, MessageSlot::Top, false, nullptr);
+    ContinueOnCompleted<AttackEnemyTask>(step);
+    step->Next = BeginFinishBearBattle();
+    return step;
+}
 
-    auto ouch = Step(Text::BeginFinishBearBattle, MessageSlot::Middle, true, nullptr);
-    waitAgain->Next = ouch;
+std::shared_ptr<Tutorial> Tutorials::BeginFinishBearBattle()
+{
+    auto step = Step(Text::BeginFinishBearBattle, MessageSlot::Middle, true, nullptr);
+    step->Next = EquipSword();
+    return step;
+}
 
-    auto swordAgain =
+std::shared_ptr<Tutorial> Tutorials::EquipSword()
+{
+    auto step =
         Step(Text::EquipSword, MessageSlot::Middle, false,
              [](const Task& task) { return SelectsBeltTileOfKind<Item>(task, SHORT_SWORD); });
-    swordAgain->OnBegin = [] { PingBeltTile(SHORT_SWORD); };
-    ContinueOnAdded(swordAgain);
-    ouch->Next = swordAgain;
+    step->OnBegin = [] { PingBeltTile(SHORT_SWORD); };
+    ContinueOnAdded(step);
+    step->Next = EquipSlash();
+    return step;
+}
 
-    auto slash = Step(Text::EquipSlash, MessageSlot::Middle, false,
-                      [](const Task& task) { return SelectsBeltTileOfKind<Ability>(task, SLASH); });
-    slash->OnBegin = [] { PingBeltTile(SLASH); };
-    ContinueOnAdded(slash);
-    swordAgain->Next = slash;
+std::shared_ptr<Tutorial> Tutorials::EquipSlash()
+{
+    auto step = Step(Text::EquipSlash, MessageSlot::Middle, false,
+                     [](const Task& task) { return SelectsBeltTileOfKind<Ability>(task, SLASH); });
+    step->OnBegin = [] { PingBeltTile(SLASH); };
+    ContinueOnAdded(step);
+    step->Next = ExplainSlash();
+    return step;
+}
 
-    auto explainSlash = Step(Text::ExplainSlash, MessageSlot::Middle, true, nullptr);
-    slash->Next = explainSlash;
-    auto explainSlash2 = Explain(Text::ExplainSlash2, MessageSlot::Middle);
-    explainSlash->Next = explainSlash2;
-    auto explainSlash3 = Explain(Text::ExplainSlash3, MessageSlot::MiddleLow);
-    explainSlash2->Next = explainSlash3;
+std::shared_ptr<Tutorial> Tutorials::ExplainSlash()
+{
+    auto step = Step(Text::ExplainSlash, MessageSlot::Middle, true, nullptr);
+    step->Next = ExplainSlash2();
+    return step;
+}
 
-    auto finish = Step(Text::FinishBear, MessageSlot::MiddleLow, false,
-                       AllBut<FleeBattleTask, SelectTileInBeltTask>());
-    finish->OnBegin = &PingFightButton;
-    ContinueOnCompleted<AttackEnemyTask>(finish);
-    explainSlash3->Next = finish;
+std::shared_ptr<Tutorial> Tutorials::ExplainSlash2()
+{
+    auto step = Explain(Text::ExplainSlash2, MessageSlot::Middle);
+    step->Next = ExplainSlash3();
+    return step;
+}
 
-    auto defeated = Step({}, MessageSlot::Top, false, nullptr);
-    defeated->OnBegin = &PingFightButton;
-    ContinueOnCompleted<FinishDeadMonsterTask>(defeated);
-    finish->Next = defeated;
+std::shared_ptr<Tutorial> Tutorials::ExplainSlash3()
+{
+    auto step = Explain(Text::ExplainSlash3, MessageSlot::MiddleLow);
+    step->Next = FinishBear();
+    return step;
+}
 
-    defeated->Next = HomeStretch();
+std::shared_ptr<Tutorial> Tutorials::FinishBear()
+{
+    auto step = Step(Text::FinishBear, MessageSlot::MiddleLow, false,
+                     AllBut<FleeBattleTask, SelectTileInBeltTask>());
+    step->OnBegin = &PingFightButton;
+    ContinueOnCompleted<AttackEnemyTask>(step);
+    step->Next = BearDefeated();
+    return step;
+}
+
+std::shared_ptr<Tutorial> Tutorials::BearDefeated()
+{
+    auto step = Step({}, MessageSlot::Top, false, nullptr);
+    step->OnBegin = &PingFightButton;
+    ContinueOnCompleted<FinishDeadMonsterTask>(step);
+    step->Next = HomeStretch();
     return step;
 }
 
 // Phase 5, the home stretch.
+
 std::shared_ptr<Tutorial> Tutorials::HomeStretch()
 {
     auto step = Step(Text::HomeStretch, MessageSlot::Middle, true,
@@ -759,12 +974,21 @@ std::shared_ptr<Tutorial> Tutorials::HomeStretch()
             bar->Sync();
         }
     };
+    step->Next = HomeStretch2();
+    return step;
+}
 
-    auto alone = Explain(Text::HomeStretch2, MessageSlot::Middle);
-    step->Next = alone;
+std::shared_ptr<Tutorial> Tutorials::HomeStretch2()
+{
+    auto step = Explain(Text::HomeStretch2, MessageSlot::Middle);
+    step->Next = SpawnFinalBoard();
+    return step;
+}
 
-    auto finalBoard = Step({}, MessageSlot::Top, false, nullptr);
-    finalBoard->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::SpawnFinalBoard()
+{
+    auto step = Step({}, MessageSlot::Top, false, nullptr);
+    step->OnBegin = []
     {
         DungeonHud::Get().ShowTopBar();
         const std::pair<const char*, int> tiles[] = {
@@ -776,35 +1000,42 @@ std::shared_ptr<Tutorial> Tutorials::HomeStretch()
             QueueSpawn(id, position);
         }
     };
+    const std::weak_ptr<Tutorial> weakStep = step;
+    step->OnTaskCompleted = [weakStep](const std::shared_ptr<Task>& task)
     {
-        const std::weak_ptr<Tutorial> weakStep = finalBoard;
-        finalBoard->OnTaskCompleted = [weakStep](const std::shared_ptr<Task>& task)
+        DungeonState* dungeon = Dungeon();
+        if (dungeon == nullptr || dungeon->Board == nullptr)
         {
-            DungeonState* dungeon = Dungeon();
-            if (dungeon == nullptr || dungeon->Board == nullptr)
+            return;
+        }
+        // Only the last monster leaving ends it; items may stay on the board.
+        if (Is<RemoveTileFromBoardTask>(task) && dungeon->Board->AllMonsters().empty())
+        {
+            engine::Log::Info("tutorial complete!");
+            if (const auto live = weakStep.lock())
             {
-                return;
+                live->Continue();
             }
-            // Only the last monster leaving ends it; items may stay on the board.
-            if (Is<RemoveTileFromBoardTask>(task) && dungeon->Board->AllMonsters().empty())
-            {
-                engine::Log::Info("tutorial complete!");
-                if (const auto live = weakStep.lock())
-                {
-                    live->Continue();
-                }
-            }
-        };
-    }
-    alone->Next = finalBoard;
+        }
+    };
+    step->Next = Congrats();
+    return step;
+}
 
-    auto congrats = Step(Text::Congrats, MessageSlot::Middle, true, nullptr);
-    finalBoard->Next = congrats;
+std::shared_ptr<Tutorial> Tutorials::Congrats()
+{
+    auto step = Step(Text::Congrats, MessageSlot::Middle, true, nullptr);
+    step->Next = TutorialOver();
+    return step;
+}
 
-    auto over = Step({}, MessageSlot::Top, false, nullptr);
-    over->OnBegin = []
+std::shared_ptr<Tutorial> Tutorials::TutorialOver()
+{
+    auto step = Step({}, MessageSlot::Top, false, nullptr);
+    step->OnBegin = []
     {
-        NarratorStage::Get().HideBoardBox(true);
+        // The board is put away while the rest goes on.
+        CoroutineHandler::Instance().StartRoutine(PutAwayBoard());
         CurrentPlatform::ReportAchievement(AchievementUtil::TUTORIAL_COMPLETE, false);
         if (Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
         {
@@ -812,11 +1043,10 @@ std::shared_ptr<Tutorial> Tutorials::HomeStretch()
             save.HasCompletedMainTutorial = true;
             save.Save(false);
         }
-        // The menu takes Escape again: this step never continues, so nothing else would.
-        KeyboardManager::Instance().IsCancelEnabled = true;
+        // This step never continues: the cancel key its beginning turned off stays off at the
+        // menu, until the hero selection or a resumed run turns it on.
         SceneNavigator::GoToMainMenu();
     };
-    congrats->Next = over;
     return step;
 }
 

@@ -16,10 +16,65 @@ class Unit;
 // of its chain, so the first factory of a chain returns the whole chain of fresh steps.
 struct Tutorials
 {
-    // The first-run tutorial's chain of 52 steps, and the steps its later phases start with.
+    // The first-run tutorial: Intro returns the whole chain of 52 steps, and each later
+    // factory its own step with the rest of the chain after it.
+    // The first battle
     static std::shared_ptr<Tutorial> Intro();
+    static std::shared_ptr<Tutorial> Intro2();
+    static std::shared_ptr<Tutorial> Intro3();
+    static std::shared_ptr<Tutorial> Health();
+    static std::shared_ptr<Tutorial> Attack();
+    static std::shared_ptr<Tutorial> MonsterAttack();
+    static std::shared_ptr<Tutorial> MonsterAttack2();
+    static std::shared_ptr<Tutorial> Battle();
+    static std::shared_ptr<Tutorial> Battle1();
+    static std::shared_ptr<Tutorial> Battle2();
+    // Discarding for gold
+    static std::shared_ptr<Tutorial> Discard();
+    static std::shared_ptr<Tutorial> DiscardToEarnGold();
+    static std::shared_ptr<Tutorial> Discard2();
+    // Acquiring tiles
+    static std::shared_ptr<Tutorial> Items();
+    static std::shared_ptr<Tutorial> Items1();
+    static std::shared_ptr<Tutorial> Items2();
+    static std::shared_ptr<Tutorial> Acquire();
+    static std::shared_ptr<Tutorial> GainGold();
+    static std::shared_ptr<Tutorial> GainGold2();
+    static std::shared_ptr<Tutorial> Acquire1();
+    static std::shared_ptr<Tutorial> ExplainCost();
+    static std::shared_ptr<Tutorial> Acquire2();
+    static std::shared_ptr<Tutorial> Acquire3();
+    static std::shared_ptr<Tutorial> Acquire4();
+    // The bear
     static std::shared_ptr<Tutorial> PowerfulMonster();
+    static std::shared_ptr<Tutorial> PowerfulMonster2();
+    static std::shared_ptr<Tutorial> PowerfulMonster3();
+    static std::shared_ptr<Tutorial> PowerfulMonster4();
+    static std::shared_ptr<Tutorial> PowerfulMonster5();
+    static std::shared_ptr<Tutorial> PowerfulMonster6();
+    static std::shared_ptr<Tutorial> AttackBearFirstTime();
+    static std::shared_ptr<Tutorial> WaitForBearAttack();
+    static std::shared_ptr<Tutorial> PowerfulMonster9();
+    static std::shared_ptr<Tutorial> PowerfulMonster10();
+    static std::shared_ptr<Tutorial> UnequipSword();
+    static std::shared_ptr<Tutorial> EquipChainmail();
+    static std::shared_ptr<Tutorial> BlockExplanation();
+    static std::shared_ptr<Tutorial> AttackBearSecondTime();
+    static std::shared_ptr<Tutorial> WaitForBearAttack2();
+    static std::shared_ptr<Tutorial> BeginFinishBearBattle();
+    static std::shared_ptr<Tutorial> EquipSword();
+    static std::shared_ptr<Tutorial> EquipSlash();
+    static std::shared_ptr<Tutorial> ExplainSlash();
+    static std::shared_ptr<Tutorial> ExplainSlash2();
+    static std::shared_ptr<Tutorial> ExplainSlash3();
+    static std::shared_ptr<Tutorial> FinishBear();
+    static std::shared_ptr<Tutorial> BearDefeated();
+    // The home stretch
     static std::shared_ptr<Tutorial> HomeStretch();
+    static std::shared_ptr<Tutorial> HomeStretch2();
+    static std::shared_ptr<Tutorial> SpawnFinalBoard();
+    static std::shared_ptr<Tutorial> Congrats();
+    static std::shared_ptr<Tutorial> TutorialOver();
     // Every frame: keeps the take-or-trash bar shown or hidden.
     static engine::Routine AcquireTileBarWatcher(bool visibility);
     // Every frame: keeps the take-or-trash bar's trash button hidden.

@@ -25,6 +25,7 @@
 #include "presenters/NarratorStage.h"
 #include "presenters/RunEndScreens.h"
 #include "rules/StandardMode.h"
+#include "tasks/VelkinShowBoardTask.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/RunFixture.h"
@@ -389,6 +390,33 @@ TEST_F(NarratorViewTest, ANewRunsTasksWaitForTheCoatWithOrWithoutTheNarrator)
         EXPECT_EQ(after, !isDrawn) << "only the headless coat is open at once";
         Advance(3.0);
         EXPECT_EQ(selections, 1);
+        EXPECT_TRUE(after);
+    }
+}
+
+TEST_F(NarratorViewTest, TheBoardsTaskHoldsTheTasksBehindItUntilTheBoxHasOpened)
+{
+    for (const bool isDrawn : {true, false})
+    {
+        SCOPED_TRACE(isDrawn ? "drawn" : "headless");
+        if (!isDrawn)
+        {
+            NarratorStage::Slot::Install(nullptr);
+        }
+        CurrentRun::Init(std::make_unique<DungeonState>(), std::make_unique<GameState>());
+        auto journey = std::make_unique<Journey>();
+        journey->Dungeons.push_back(std::make_unique<SubDungeon>());
+        journey->Dungeons.back()->Name = "Mossy cellar";
+        CurrentRun::Meta()->CurrentJourney = std::move(journey);
+        bool after = false;
+        Timeline::Instance().QueueAction(std::make_shared<VelkinShowBoardTask>());
+        Timeline::Instance().QueueAction(std::make_shared<ActionTask>([&] { after = true; }));
+        Advance(0.1);
+        EXPECT_EQ(after, !isDrawn) << "only the headless box is there at once";
+        // The drawn box takes its whole clip, some five seconds, to open.
+        Advance(3.0);
+        EXPECT_EQ(after, !isDrawn) << "still opening";
+        Advance(3.0);
         EXPECT_TRUE(after);
     }
 }

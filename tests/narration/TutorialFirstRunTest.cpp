@@ -301,9 +301,76 @@ TEST_F(TutorialFirstRunTest, ANewPlayerPlaysTheTutorialToItsEndAndIsNotAskedAgai
     Settle(1.0);
 
     EXPECT_TRUE(Profile().HasCompletedMainTutorial);
-    // The way back to the menu has begun: nothing of the run waits, and Escape works again.
+    // The way back to the menu has begun: nothing of the run waits. The last step never
+    // continues, so the cancel key stays off until a hero selection or a resumed run.
     EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 0);
-    EXPECT_TRUE(KeyboardManager::Instance().IsCancelEnabled);
+    EXPECT_FALSE(KeyboardManager::Instance().IsCancelEnabled);
+}
+
+// Each step's factory builds that step with the whole rest of the chain behind it: the chain
+// from a later factory is the tail of the chain from the first, step for step, and made of
+// fresh steps.
+TEST_F(TutorialFirstRunTest, EachStepsFactoryBuildsItsStepAndTheRestOfTheChain)
+{
+    const auto steps = [](std::shared_ptr<Tutorial> first)
+    {
+        std::vector<std::shared_ptr<Tutorial>> chain;
+        for (auto step = std::move(first); step != nullptr; step = step->Next)
+        {
+            chain.push_back(step);
+        }
+        return chain;
+    };
+    const auto whole = steps(Tutorials::Intro());
+    ASSERT_EQ(whole.size(), 52U);
+    EXPECT_TRUE(whole.back()->Text.empty());
+    EXPECT_FALSE(whole.back()->ShowNextButton);
+
+    struct Case
+    {
+        const char* name;
+        std::shared_ptr<Tutorial> (*factory)();
+        std::size_t index;
+    };
+    const Case cases[] = {
+        {"Intro3", &Tutorials::Intro3, 2},
+        {"Health", &Tutorials::Health, 3},
+        {"Battle2", &Tutorials::Battle2, 9},
+        {"Discard", &Tutorials::Discard, 10},
+        {"Discard2", &Tutorials::Discard2, 12},
+        {"ExplainCost", &Tutorials::ExplainCost, 20},
+        {"Acquire4", &Tutorials::Acquire4, 23},
+        {"PowerfulMonster", &Tutorials::PowerfulMonster, 24},
+        {"AttackBearFirstTime", &Tutorials::AttackBearFirstTime, 30},
+        {"WaitForBearAttack", &Tutorials::WaitForBearAttack, 31},
+        {"EquipChainmail", &Tutorials::EquipChainmail, 35},
+        {"BearDefeated", &Tutorials::BearDefeated, 46},
+        {"HomeStretch", &Tutorials::HomeStretch, 47},
+        {"SpawnFinalBoard", &Tutorials::SpawnFinalBoard, 49},
+        {"TutorialOver", &Tutorials::TutorialOver, 51},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto tail = steps(c.factory());
+        ASSERT_EQ(tail.size(), whole.size() - c.index);
+        for (std::size_t i = 0; i < tail.size(); ++i)
+        {
+            const Tutorial& step = *tail[i];
+            const Tutorial& expected = *whole[c.index + i];
+            EXPECT_NE(&step, &expected) << "step " << c.index + i << " is shared";
+            EXPECT_EQ(step.Text, expected.Text) << "step " << c.index + i;
+            EXPECT_EQ(step.Slot, expected.Slot) << "step " << c.index + i;
+            EXPECT_EQ(step.ShowNextButton, expected.ShowNextButton) << "step " << c.index + i;
+            EXPECT_EQ(static_cast<bool>(step.AllowTaskFilter),
+                      static_cast<bool>(expected.AllowTaskFilter))
+                << "step " << c.index + i;
+        }
+    }
+    // The steps are named after what they say.
+    EXPECT_EQ(Tutorials::Health()->Text, Text::Health);
+    EXPECT_EQ(Tutorials::AttackBearFirstTime()->Text, Text::PowerfulMonster7);
+    EXPECT_EQ(Tutorials::Congrats()->Text, Text::Congrats);
 }
 
 } // namespace

@@ -46,6 +46,14 @@ protected:
         PumpUntil([] { return SettingsDialog::Open() != nullptr; });
         return SettingsDialog::Open();
     }
+    // Where the painted moon of the cabin's window is, in the window's pixels.
+    WindowPoint Moon() const
+    {
+        const engine::SceneObject* window =
+            MainMenuButtons::Instance()->Backdrop()->Object().FindChild("Window");
+        const WindowBox box = BoxOf(*window);
+        return {box.left + (box.right - box.left) * 13 / 20, box.top + (box.bottom - box.top) / 4};
+    }
     // The middle of a shown object, in the window's pixels.
     WindowPoint Centre(const engine::SceneObject& object) const
     {
@@ -91,6 +99,13 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
     const WindowPoint restAt = Centre(start->Object());
     EXPECT_GT(startAt.x, restAt.x + settled->Width() / 10);
     EXPECT_NEAR(restAt.x, settled->Width() / 2, settled->Width() / 20);
+    // The cabin's window comes in with the shade that covers the scene behind the menu: on the
+    // menu's first frame it is barely there, at rest its moon shines.
+    ASSERT_NE(MainMenuButtons::Instance()->Backdrop(), nullptr);
+    const WindowPoint moon = Moon();
+    const int restingMoon = Brightness(*settled, moon, 12);
+    EXPECT_GT(restingMoon, 450);
+    EXPECT_LT(Brightness(*menu, moon, 12), restingMoon - 200);
 
     // By the settings button.
     ASSERT_NE(SettingsBar::Instance(), nullptr);
@@ -130,6 +145,22 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
     ASSERT_NE(dragged, nullptr);
     Key("Escape");
     EXPECT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
+
+    // A run begins: the buttons fall away over the new scene, but the cabin's window leaves
+    // with the shade and is not left standing over the scene it no longer covers.
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsSettled(); }, 60));
+    ASSERT_EQ(MainMenuButtons::Instance()->Selected(), MainMenuButtons::Entry::Start);
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsLeaving(); }, 30));
+    const auto leftAt = std::chrono::steady_clock::now();
+    const auto shadeGone =
+        std::chrono::milliseconds(static_cast<int>(MainMenuButtons::SHADE_SECONDS * 1000.0) + 150);
+    ASSERT_TRUE(PumpUntil([&] { return std::chrono::steady_clock::now() - leftAt > shadeGone; }));
+    ASSERT_TRUE(MainMenuButtons::Instance()->IsLeaving()) << "the buttons fell too soon";
+    const auto starting = Shot("5-run-starting");
+    ASSERT_NE(starting, nullptr);
+    EXPECT_LT(Brightness(*starting, moon, 12), restingMoon - 200);
+    ASSERT_TRUE(PumpUntil([this] { return !MenuShown(); }, 120));
 }
 
 TEST_F(MenuScreenTest, UntouchedTheIntroSinksToTheCabinItsDoorOpensAndTheMenuFollows)

@@ -13,6 +13,7 @@
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
@@ -192,7 +193,10 @@ MainMenuButtons* MainMenuButtons::Create()
             return nullptr;
         }
         column->Wire();
-        PaintBackdrop(column->Object());
+        if (engine::CanvasGroup* backdrop = column->_backdrop.Get())
+        {
+            PaintBackdrop(backdrop->Object());
+        }
     }
     column->StopSlides();
     column->_isLeaving = false;
@@ -212,7 +216,13 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
     engine::Image& shade = FrontendLook::AddPanel(scenes, root, "Shade", {5000.0f, 3500.0f}, {},
                                                   {wall.r, wall.g, wall.b, 1.0f});
     shade.SetRaycastTarget(false);
-    engine::Image& window = FrontendLook::AddPanel(scenes, root, "Window", {300.0f, 360.0f},
+    // The cabin's furniture is painted on the menu's own backdrop and comes and goes with
+    // the shade: never drawn over a scene the shade does not cover yet, or no longer covers.
+    engine::SceneObject& backdrop = scenes.CreateObject("Backdrop", root);
+    FrontendLook::RectOf(backdrop).SetSizeDelta({MiscUtil::UI_REFERENCE_WIDTH, 1080.0f});
+    auto& backdropGroup = backdrop.AddComponent<engine::CanvasGroup>();
+    backdropGroup.SetBlocksRaycasts(false);
+    engine::Image& window = FrontendLook::AddPanel(scenes, backdrop, "Window", {300.0f, 360.0f},
                                                    {-640.0f, 60.0f}, ArtPalette::SLATE);
     window.SetRaycastTarget(false);
     engine::Image& moon = FrontendLook::AddPanel(scenes, window.Object(), "Moon", {90.0f, 90.0f},
@@ -230,19 +240,19 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
     // The glow falls off in rings, brightest at the flame.
     for (const float size : {300.0f, 210.0f, 130.0f})
     {
-        FrontendLook::AddPanel(scenes, root, "CandleGlow", {size, size}, {640.0f, -236.0f},
+        FrontendLook::AddPanel(scenes, backdrop, "CandleGlow", {size, size}, {640.0f, -236.0f},
                                {ArtPalette::BURN.r, ArtPalette::BURN.g, ArtPalette::BURN.b, 0.07f})
             .SetRaycastTarget(false);
     }
-    FrontendLook::AddPanel(scenes, root, "Candle", {44.0f, 140.0f}, {640.0f, -330.0f},
+    FrontendLook::AddPanel(scenes, backdrop, "Candle", {44.0f, 140.0f}, {640.0f, -330.0f},
                            ArtPalette::PARCHMENT)
         .SetRaycastTarget(false);
-    FrontendLook::AddPanel(scenes, root, "Flame", {26.0f, 44.0f}, {640.0f, -236.0f},
+    FrontendLook::AddPanel(scenes, backdrop, "Flame", {26.0f, 44.0f}, {640.0f, -236.0f},
                            ArtPalette::GOLD)
         .SetRaycastTarget(false);
     // The chosen portrait hangs in a wooden frame above the candle.
     engine::Image& frame = FrontendLook::AddPanel(
-        scenes, root, "PhotoFrame", PHOTO_SIZE + engine::Vec2{PHOTO_FRAME, PHOTO_FRAME},
+        scenes, backdrop, "PhotoFrame", PHOTO_SIZE + engine::Vec2{PHOTO_FRAME, PHOTO_FRAME},
         PHOTO_POSITION, ArtPalette::WOOD);
     frame.SetRaycastTarget(false);
     engine::Image& photo = FrontendLook::AddPanel(scenes, frame.Object(), "Photo", PHOTO_SIZE, {},
@@ -255,6 +265,7 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
 
     auto& column = root.AddComponent<MainMenuButtons>();
     column._shade = &shade;
+    column._backdrop = &backdropGroup;
     column._logo = &logo.Object();
     column._photo = &photo;
     for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
@@ -456,6 +467,11 @@ void MainMenuButtons::SlideIn()
         shade->SetColor(shade->GetColor().WithAlpha(0.0f));
         engine::FadeTo(tweens, *shade, _baseShadeAlpha, SHADE_SECONDS).SetIgnoreTimeScale();
     }
+    if (engine::CanvasGroup* backdrop = _backdrop.Get())
+    {
+        backdrop->SetAlpha(0.0f);
+        engine::FadeTo(tweens, *backdrop, 1.0f, SHADE_SECONDS).SetIgnoreTimeScale();
+    }
     if (engine::SceneObject* logo = _logo.Get())
     {
         // The name hangs above the column only where there is room for it.
@@ -524,6 +540,10 @@ void MainMenuButtons::StopSlides()
     if (engine::Image* shade = _shade.Get())
     {
         tweens.Kill(shade->Object());
+    }
+    if (engine::CanvasGroup* backdrop = _backdrop.Get())
+    {
+        tweens.Kill(backdrop->Object());
     }
     if (engine::SceneObject* logo = _logo.Get())
     {
@@ -608,6 +628,10 @@ void MainMenuButtons::Dismiss()
     if (engine::Image* shade = _shade.Get())
     {
         engine::FadeTo(tweens, *shade, 0.0f, SHADE_SECONDS).SetIgnoreTimeScale();
+    }
+    if (engine::CanvasGroup* backdrop = _backdrop.Get())
+    {
+        engine::FadeTo(tweens, *backdrop, 0.0f, SHADE_SECONDS).SetIgnoreTimeScale();
     }
     if (!isStartFalling)
     {

@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/ui/Button.h"
 
 #include <array>
@@ -61,6 +62,8 @@ public:
     static std::string StartLabel(bool runExists, bool isRussian);
 
     engine::Button* ButtonOf(Entry entry) const;
+    // The painted cabin behind the column, faded as one with the shade.
+    engine::CanvasGroup* Backdrop() const { return _backdrop.Get(); }
     // The photo on the cabin's wall, which shows the portrait the player chose.
     engine::Image* Photo() const;
     // The selected entry, moved by the arrow keys.
@@ -94,6 +97,8 @@ private:
     static inline engine::Handle<MainMenuButtons> _instance;
     std::array<engine::Handle<engine::Button>, ENTRY_COUNT> _buttons;
     engine::Handle<engine::Image> _shade;
+    // The painted cabin (window, candle, photo) that fades in and out with the shade.
+    engine::Handle<engine::CanvasGroup> _backdrop;
     engine::Handle<engine::SceneObject> _logo;
     // The candle's sound while the name is shown.
     engine::EventInstance _candleSound;

@@ -44,6 +44,7 @@
 #include "profile/HeroClassNames.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/AscensionStatusViewModel.h"
 #include "rules/DungeonUtil.h"
 #include "rules/HeroUtil.h"
 #include "rules/LocationUtil.h"
@@ -65,6 +66,8 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/heroes/HeroWidgets.h"
+#include "ui/heroes/PrestigeMedal.h"
+#include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
 #include "ui/map/CampaignJourneys.h"
@@ -118,24 +121,12 @@ std::shared_ptr<SaveData> ActiveSave()
 
 int CurrentPrestige(HeroClass heroClass)
 {
-    const auto save = ActiveSave();
-    if (save == nullptr)
-    {
-        return 0;
-    }
-    const auto found = save->HeroToCurrentPrestigeMap.find(heroClass);
-    return found != save->HeroToCurrentPrestigeMap.end() ? found->second : 0;
+    return AscensionStatusViewModel::FromActiveSave().CurrentPrestigeLevelForHero(heroClass);
 }
 
 int LastChosenPrestige(HeroClass heroClass)
 {
-    const auto save = ActiveSave();
-    if (save == nullptr)
-    {
-        return 0;
-    }
-    const auto found = save->HeroToLastPrestigeLevelMap.find(heroClass);
-    return found != save->HeroToLastPrestigeLevelMap.end() ? found->second : 0;
+    return AscensionStatusViewModel::FromActiveSave().LastSelectedPrestigeLevel(heroClass);
 }
 
 bool HasCompletedMainTutorial()
@@ -254,12 +245,17 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {360.0f, 70.0f},
                                 {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
     screen._reward = &reward.Object();
+    reward.Object().AddComponent<game::RewardWidget>().RewardNameText = screen._rewardName.Get();
 
     engine::Image& badge = Panel(scenes, root, "NewGamePlusMedal", {110.0f, 110.0f}, BADGE_POSITION,
                                  ArtPalette::BRASS);
     screen._badgeLevel =
         &Label(scenes, badge.Object(), "Level", {100.0f, 100.0f}, {}, 56.0f, ArtPalette::INK);
     screen._badge = &badge.Object();
+    // The number on the plain medal: the badge pictures of the hero pack carry a digit of
+    // their own, which the number would be drawn over.
+    auto& medal = badge.Object().AddComponent<PrestigeMedal>();
+    medal.Level = screen._badgeLevel.Get();
 
     engine::Image& picker = Panel(scenes, root, "AscensionWidget", {700.0f, 230.0f},
                                   PICKER_POSITION, ArtPalette::SLATE_LIGHT);
@@ -393,17 +389,11 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
                                                                     : heroName);
     }
 
-    const bool isMaxLevel = HeroUtil::IsMaxLevel(heroClass);
-    const std::shared_ptr<Tile> reward =
-        isMaxLevel
-            ? nullptr
-            : HeroUtil::GetRewardForLevel(heroClass, HeroUtil::GetLevelForHero(heroClass) + 1);
     if (engine::SceneObject* widget = RewardWidget())
     {
-        widget->SetActive(reward != nullptr);
-        if (engine::TextGraphic* label = _rewardName.Get(); label != nullptr && reward != nullptr)
+        if (auto* reward = widget->GetComponent<game::RewardWidget>())
         {
-            label->SetText(reward->GetName());
+            reward->SetHero(heroClass, 0);
         }
     }
 
@@ -411,9 +401,9 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     if (engine::SceneObject* badge = Badge())
     {
         badge->SetActive(prestige > 0);
-        if (engine::TextGraphic* level = _badgeLevel.Get())
+        if (PrestigeMedal* medal = badge->GetComponent<PrestigeMedal>())
         {
-            level->SetText(std::to_string(prestige));
+            medal->WithHero(heroClass);
         }
     }
     _selectedPrestigeLevel = std::clamp(LastChosenPrestige(heroClass), 0, prestige);
@@ -454,7 +444,7 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     if (XpBar* bar = ExperienceBar())
     {
         bar->SetImmediate(HeroUtil::GetCompletionPercentageAfterAddingXp(heroClass, 0), true);
-        bar->Object().SetActive(!isMaxLevel);
+        bar->Object().SetActive(!HeroUtil::IsMaxLevel(heroClass));
         if (engine::TextGraphic* level = bar->LevelText())
         {
             level->SetText(StringResource::Format(StringResource::Misc::LEVEL_X,
