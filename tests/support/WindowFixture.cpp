@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Keyboard.h"
+#include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSystem.h"
@@ -53,6 +54,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 namespace game::testing
 {
@@ -115,9 +117,22 @@ void WindowFixture::Boot()
     _audio = std::make_unique<engine::AudioSystem>();
     AudioHost::Install(_audio.get());
     _engine = std::make_unique<engine::Engine>();
-    _backend = std::make_unique<engine::backend::SdlBackend>();
+    // A busy X server now and then refuses a new connection for a moment (the fixture's own
+    // xdotool calls connect many times a second); a start is tried again before it counts.
     std::string error;
-    ASSERT_TRUE(_backend->Start(*_engine, error)) << error;
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt)
+    {
+        if (attempt > 0)
+        {
+            engine::Log::Warning("The window did not open (" + error + "); trying again");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        _backend = std::make_unique<engine::backend::SdlBackend>();
+        error.clear();
+        started = _backend->Start(*_engine, error);
+    }
+    ASSERT_TRUE(started) << error;
 
     bool menuShown = false;
     const engine::EventToken menu =

@@ -40,6 +40,7 @@
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/shop/ShopPrice.h"
+#include "ui/shop/ShopSheets.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileRenderers.h"
 #include "ui/views/TileView.h"
@@ -136,27 +137,10 @@ std::string Formatted(std::string format, const std::string& first, const std::s
 engine::TextLabel& AddLabel(engine::SceneManager& scenes, engine::SceneObject& parent,
                             const char* name, engine::Vec2 size, float fontSize)
 {
-    engine::SceneObject& object = scenes.CreateObject(name, parent);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.GetRectTransform().SetSizeDelta(size);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetFontSize(fontSize);
-    label.SetColor(ArtPalette::BONE);
-    label.SetRaycastTarget(false);
-    return label;
+    return shop::AddLabel(scenes, parent, name, size, fontSize, ArtPalette::BONE);
 }
 
-engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
-                        const char* sprite, engine::Vec2 size, engine::Color color)
-{
-    engine::SceneObject& object = scenes.CreateObject(name, parent);
-    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(ChromeTemplates::CoreSprite(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using shop::AddSheet;
 
 } // namespace
 

@@ -40,6 +40,7 @@
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/shop/ShopPrice.h"
+#include "ui/shop/ShopSheets.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
@@ -119,31 +120,8 @@ int StockSize()
     return stock != nullptr ? static_cast<int>(stock->Items.size()) : 0;
 }
 
-engine::TextLabel& AddLabel(engine::SceneManager& scenes, engine::SceneObject& parent,
-                            const char* name, engine::Vec2 size, float fontSize,
-                            engine::Color color)
-{
-    engine::SceneObject& object = scenes.CreateObject(name, parent);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.GetRectTransform().SetSizeDelta(size);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetRaycastTarget(false);
-    return label;
-}
-
-engine::Image& AddSheet(engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
-                        const char* sprite, engine::Vec2 size, engine::Color color)
-{
-    engine::SceneObject& object = scenes.CreateObject(name, parent);
-    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(ChromeTemplates::CoreSprite(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
+using shop::AddLabel;
+using shop::AddSheet;
 
 // A gem and a number on a dark tab.
 engine::SceneObject& BuildPriceTab(engine::SceneManager& scenes, engine::SceneObject& parent,

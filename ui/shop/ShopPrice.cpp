@@ -18,6 +18,7 @@
 #include "rules/ShopUtil.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/shop/ShopSheets.h"
 
 #include <string>
 
@@ -38,29 +39,10 @@ engine::Tweens& TweensOf(engine::SceneObject& object)
     return object.Manager().GetEngine().GetTweens();
 }
 
-engine::Image& Sheet(engine::SceneManager& scenes, engine::SceneObject& parent, const char* name,
-                     const char* sprite, engine::Vec2 size, engine::Color color)
-{
-    engine::SceneObject& object = scenes.CreateObject(name, parent);
-    object.AddComponent<engine::RectTransform>().SetSizeDelta(size);
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetSprite(ChromeTemplates::CoreSprite(sprite));
-    image.SetColor(color);
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 engine::TextLabel& Digits(engine::SceneManager& scenes, engine::SceneObject& parent,
                           engine::Vec2 size, float fontSize)
 {
-    engine::SceneObject& object = scenes.CreateObject("ItemPrice", parent);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.GetRectTransform().SetSizeDelta(size);
-    label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-    label.SetFontSize(fontSize);
-    label.SetColor(ArtPalette::BONE);
-    label.SetRaycastTarget(false);
-    return label;
+    return shop::AddLabel(scenes, parent, "ItemPrice", size, fontSize, ArtPalette::BONE);
 }
 
 // The gem and the number of a bubble or the counter, on a dark tab of the size.
@@ -68,11 +50,12 @@ void BuildTab(engine::SceneManager& scenes, engine::SceneObject& root, engine::V
               float fontSize, engine::Handle<engine::SceneObject>* content,
               engine::Handle<engine::SceneObject>* gem, engine::Handle<engine::TextLabel>& digits)
 {
-    engine::Image& tab = Sheet(scenes, root, "Content", "panel_dark", size, ArtPalette::SLATE);
+    engine::Image& tab =
+        shop::AddSheet(scenes, root, "Content", "panel_dark", size, ArtPalette::SLATE);
     const float gemSize = size.y * 0.68f;
     // The gem and the digits ride on the body, so that a flipped body keeps them upright.
-    engine::Image& stone =
-        Sheet(scenes, tab.Object(), "Gem", "gem", {gemSize, gemSize}, engine::Color::White());
+    engine::Image& stone = shop::AddSheet(scenes, tab.Object(), "Gem", "gem", {gemSize, gemSize},
+                                          engine::Color::White());
     stone.Object().GetTransform().SetLocalPosition({-size.x * 0.25f, 0.0f, 0.0f});
     engine::TextLabel& price = Digits(scenes, tab.Object(), {size.x * 0.62f, size.y}, fontSize);
     price.Object().GetTransform().SetLocalPosition({size.x * 0.16f, 0.0f, 0.0f});
