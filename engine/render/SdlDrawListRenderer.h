@@ -43,6 +43,10 @@ public:
     // picture is cleared to clearColour and drawn whole. False, with nothing drawn, when the
     // renderer cannot draw into textures: the caller then clears and uses DrawScreen.
     bool DrawScreenKept(const DrawList& list, const Rect* area, Color clearColour);
+    // The same onto the frame itself, for a back buffer that keeps its pixels from one frame to
+    // the next: with an area only that part is cleared and drawn again, without it the frame is
+    // cleared and drawn whole. Needs no texture targets and copies nothing.
+    void DrawScreenOver(const DrawList& list, const Rect* area, Color clearColour);
 
     std::size_t CachedTextureCount() const { return _textures.size(); }
 
@@ -62,6 +66,10 @@ private:
     void Draw(const DrawList& list, const DrawPass& pass, const Rect* limit = nullptr);
     // The kept picture of the screen at the renderer's output size; none when it cannot be.
     SDL_Texture* Canvas();
+    // Clears the current target (all of it, or the pixels an area covers) and draws the
+    // screen's passes there.
+    void DrawScreenInto(const DrawList& list, const Rect* area, Color clearColour, int width,
+                        int height);
     void DropGoneTextures();
 
     SDL_Renderer* _renderer;
