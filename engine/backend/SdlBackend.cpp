@@ -225,6 +225,7 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
     // a part of it draws only that part: a scene at rest then costs the renderer nothing. The
     // loop is still paced, so it does not spin either. A screenshot always draws it whole.
     const FrameChange change = screenshotPath.empty() ? _shown.Compare(frame) : FrameChange{};
+    _drawer->NoteShown(frame);
     if (change.kind == FrameChange::Kind::None)
     {
         PaceFrame();

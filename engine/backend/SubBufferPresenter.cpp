@@ -94,8 +94,8 @@ std::unique_ptr<SubBufferPresenter> SubBufferPresenter::ForRenderer(SDL_Renderer
         return nullptr;
     }
     const auto* rendererName = getString(GL_RENDERER_NAME);
-    const std::string name = rendererName != nullptr ? reinterpret_cast<const char*>(rendererName)
-                                                     : "";
+    const std::string name =
+        rendererName != nullptr ? reinterpret_cast<const char*>(rendererName) : "";
     if (!IsSoftwareRasteriser(name))
     {
         why = "the driver draws in hardware";

@@ -32,8 +32,8 @@ public:
     const std::string& RendererName() const { return _rendererName; }
 
 private:
-    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y,
-                                   int width, int height);
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width,
+                                   int height);
     // What ForRenderer found; only it can make one.
     struct Found
     {
@@ -48,7 +48,6 @@ public:
     explicit SubBufferPresenter(Found found);
 
 private:
-
     SDL_Renderer* _renderer;
     void* _display;
     unsigned long _drawable;

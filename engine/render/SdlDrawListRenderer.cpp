@@ -200,9 +200,62 @@ void SdlDrawListRenderer::DrawScreenOver(const DrawList& list, const Rect* area,
     DrawScreenInto(list, area, clearColour, width, height);
 }
 
+void SdlDrawListRenderer::NoteShown(const DrawList& list)
+{
+    ++_frame;
+    std::uint64_t last = 0;
+    const auto note = [this, &last](const Texture* texture)
+    {
+        // Batches in a row mostly share their texture.
+        if (texture == nullptr || texture->Id() == last)
+        {
+            return;
+        }
+        last = texture->Id();
+        if (const auto found = _textures.find(last); found != _textures.end())
+        {
+            found->second.lastUsed = _frame;
+        }
+    };
+    for (const DrawPass& pass : list.Passes())
+    {
+        note(pass.target.Get());
+    }
+    for (const DrawBatch& batch : list.Batches())
+    {
+        note(batch.texture.Get());
+    }
+    // Looked over once a second or so; a copy goes a little after its time, which is fine.
+    constexpr std::uint64_t SWEEP_FRAMES = 64;
+    if (_frame % SWEEP_FRAMES == 0)
+    {
+        DropUnusedCopies();
+    }
+}
+
+void SdlDrawListRenderer::DropUnusedCopies()
+{
+    std::erase_if(_textures,
+                  [this](const auto& entry)
+                  {
+                      const Cached& cached = entry.second;
+                      const Texture* texture = cached.texture.Get();
+                      // A copy SDL refused stays, so that the refusal is not reported again.
+                      if (cached.copy == nullptr || texture == nullptr ||
+                          texture->IsRenderTarget() ||
+                          _frame - cached.lastUsed <= KEEP_UNUSED_FRAMES)
+                      {
+                          return false;
+                      }
+                      SDL_DestroyTexture(cached.copy);
+                      return true;
+                  });
+}
+
 SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
 {
     Cached& cached = _textures[texture.Id()];
+    cached.lastUsed = _frame;
     const bool isCurrent = cached.texture.Get() == &texture &&
                            cached.version == texture.Version() && cached.width == texture.Width() &&
                            cached.height == texture.Height();
@@ -224,8 +277,12 @@ SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
     {
         SDL_DestroyTexture(cached.copy);
     }
-    cached = Cached{Handle<const Texture>(texture), nullptr, texture.Version(), texture.Width(),
-                    texture.Height()};
+    cached = Cached{Handle<const Texture>(texture),
+                    nullptr,
+                    texture.Version(),
+                    texture.Width(),
+                    texture.Height(),
+                    _frame};
     if (texture.IsRenderTarget())
     {
         cached.copy =

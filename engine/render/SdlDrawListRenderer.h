@@ -48,6 +48,15 @@ public:
     // cleared and drawn whole. Needs no texture targets and copies nothing.
     void DrawScreenOver(const DrawList& list, const Rect* area, Color clearColour);
 
+    // How many frames a copy is kept after the last one that used it: ten seconds at 60 Hz.
+    static constexpr std::uint64_t KEEP_UNUSED_FRAMES = 600;
+
+    // Counts a frame shown (drawn or, unchanged, left as it was) and notes the textures it
+    // uses. The copies of textures no frame used for KEEP_UNUSED_FRAMES are let go: a closed
+    // screen's art costs the renderer nothing, and is uploaded (painted art painted) again if
+    // it shows again. Copies of render targets are kept, since their pictures exist only there.
+    void NoteShown(const DrawList& list);
+
     std::size_t CachedTextureCount() const { return _textures.size(); }
 
 private:
@@ -58,6 +67,8 @@ private:
         std::uint32_t version = 0;
         int width = 0;
         int height = 0;
+        // The count of the last frame that used it.
+        std::uint64_t lastUsed = 0;
     };
 
     // The SDL copy of a texture, made or refreshed as needed; none when SDL refuses it.
@@ -71,9 +82,12 @@ private:
     void DrawScreenInto(const DrawList& list, const Rect* area, Color clearColour, int width,
                         int height);
     void DropGoneTextures();
+    void DropUnusedCopies();
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Cached> _textures;
+    // Frames noted so far.
+    std::uint64_t _frame = 0;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
     SDL_Texture* _canvas = nullptr;

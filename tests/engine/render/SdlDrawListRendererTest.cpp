@@ -223,6 +223,55 @@ TEST_F(SdlDrawListRendererTest, PaintedArtLetsItsPixelsGoOnceTheRendererHasItsCo
     EXPECT_FALSE(art->HasPixels());
 }
 
+// A screen that closes leaves its art behind in the caches; the renderer's copies of it go
+// once no frame has used them for a while, and come back, painted again, when it shows again.
+TEST_F(SdlDrawListRendererTest, CopiesNoFrameUsesForAWhileAreLetGo)
+{
+    int paints = 0;
+    auto closed = Texture::Painted(1, 1,
+                                   [&paints]
+                                   {
+                                       ++paints;
+                                       return std::vector<std::uint8_t>{0, 0, 255, 255};
+                                   });
+    auto open = Texture::Solid(1, 1, {1, 0, 0, 1});
+    auto target = Texture::RenderTarget(4, 4);
+    list.BeginPass(target.get(), 4, 4, true, {0, 1, 0, 1});
+    BeginScreen();
+    list.AddQuad(closed.get(), Square({0, 0, 50, 100}), {}, Color::White());
+    list.AddQuad(open.get(), Square({50, 0, 50, 50}), {}, Color::White());
+    list.AddQuad(target.get(), Square({50, 50, 50, 50}), {}, Color::White());
+    drawer->NoteShown(list);
+    Draw();
+    ASSERT_EQ(drawer->CachedTextureCount(), 3u);
+    EXPECT_EQ(paints, 1);
+
+    // The screen closes; what stays on show is noted every frame, drawn or not, and keeps its
+    // copy however long it shows. The render target keeps its copy too: its picture is only
+    // there.
+    DrawList rest;
+    rest.BeginPass(nullptr, SIZE, SIZE, false, Color::Clear());
+    rest.AddQuad(open.get(), Square({50, 0, 50, 50}), {}, Color::White());
+    for (std::uint64_t frame = 0; frame < engine::SdlDrawListRenderer::KEEP_UNUSED_FRAMES; ++frame)
+    {
+        drawer->NoteShown(rest);
+    }
+    EXPECT_EQ(drawer->CachedTextureCount(), 3u) << "kept for a while after its last frame";
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        drawer->NoteShown(rest);
+    }
+    EXPECT_EQ(drawer->CachedTextureCount(), 2u);
+
+    // Shown again, the art is painted and uploaded anew and draws as before.
+    drawer->NoteShown(list);
+    Draw();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(drawer->CachedTextureCount(), 3u);
+    EXPECT_EQ(At(25, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(At(75, 25), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(SdlDrawListRendererTest, CopiesFollowTheirTextures)
 {
     auto texture = Texture::Solid(2, 2, {1, 0, 0, 1});
