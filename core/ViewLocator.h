@@ -20,7 +20,23 @@ namespace game
 
 class BeltView;
 class BoardView;
+class InfoBoxView;
 class StackableUi;
+class Velkin;
+
+// A handle to a view of a folder above this one, known here by name only: setting and reading
+// it takes the view's whole type, which only the view's own folder and its readers have. A view
+// destroyed with its scene reads as none.
+template <class T> class ViewHandle
+{
+public:
+    T* Get() const { return dynamic_cast<T*>(_component.Get()); }
+    void Set(T* view) { _component = view; }
+    explicit operator bool() const { return Get() != nullptr; }
+
+private:
+    engine::Handle<engine::Component> _component;
+};
 
 // The game scene's directory of views: the component on the scene's directory object, under
 // which reused instances are put and on which scene-bound routines run (they stop when the
@@ -74,6 +90,16 @@ public:
     // the top row first).
     engine::Handle<engine::SceneObject> Box;
     std::array<engine::Handle<engine::SceneObject>, BOX_CELL_COUNT> BoxCells;
+
+    // The scene's one info box over the board; selecting or deselecting a board tile hides it.
+    ViewHandle<InfoBoxView> InfoView;
+    // The narrator's view, and the backdrop and portrait pictures behind him with their
+    // blurred copies, which his blur fades between.
+    ViewHandle<Velkin> VelkinView;
+    engine::Handle<engine::Image> UnlockablePhoto;
+    engine::Handle<engine::Image> UnlockablePhotoBlurred;
+    engine::Handle<engine::Image> Background;
+    engine::Handle<engine::Image> BlurredBackground;
 
     // The canvas's object, for re-parenting onto it; none without a canvas.
     engine::SceneObject* UiSpaceCanvasObject() const;

@@ -25,7 +25,8 @@ public:
     using Slot = PresenterSlot<BattleAnimations>;
     static BattleAnimations& Get() { return Slot::Get(); }
 
-    // The unit's card lunges at the monster's health display and back.
+    // The unit's blow: its card plays the attack and its attack badge flies at the monster's
+    // health display, hidden once it lands.
     virtual engine::Routine UnitLunge(Unit& unit, Monster& monster) = 0;
     // The slash effect over the monster.
     virtual engine::Routine Slash(Monster& monster) = 0;
@@ -42,6 +43,9 @@ public:
     virtual void ShowHit(Unit& unit, int amount) = 0;
     // The skull on a unit that the forecast says will fall.
     virtual void ShowDeathIndicator(Unit& unit, bool shouldShow) = 0;
+    // After the exchange the fighting unit's attack badge, sent off by its blow, grows back in
+    // place; the unit that struck, if another one fights now, gets its badge back as well.
+    virtual void ReshowAttackIcon(Unit& active, Unit* struck) = 0;
 };
 
 template <> BattleAnimations& PresenterSlot<BattleAnimations>::Headless();

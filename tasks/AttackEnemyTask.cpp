@@ -650,6 +650,10 @@ void AttackEnemyTask::QueuePostAttackAction()
             {
                 special->OnAfterAttackPhase();
             }
+            if (Unit* active = self->ActiveUnit(); active != nullptr && !self->_isHeadless)
+            {
+                BattleAnimations::Get().ReshowAttackIcon(*active, self->_activeUnitAtTimeOfAttack);
+            }
             Timeline& timeline = Timeline::Instance();
             timeline.QueueAction([] { Sounds::PlaySound(Sounds::COMBAT_ICONS_REAPPEAR); });
             timeline.QueueAction(

@@ -21,6 +21,7 @@
 #include "presenters/BattleScene.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/MonsterTraitViews.h"
+#include "rules/ActiveHeroManager.h"
 #include "rules/BeltUtil.h"
 #include "rules/ExhaustedItemManager.h"
 
@@ -109,6 +110,13 @@ void EndMonsterBattleTask::Execute(Monster* monster)
     if (dungeon != nullptr && dungeon->Hero != nullptr)
     {
         marks.ShowDeathIndicator(*dungeon->Hero, false);
+        // A blow that ended the battle left the fighter's attack badge where it landed; the
+        // hero's card and a minion that fought come back to the next battle with theirs.
+        const ActiveHeroManager* fighters =
+            provider != nullptr ? provider->Get<ActiveHeroManager>() : nullptr;
+        marks.ReshowAttackIcon(*dungeon->Hero, fighters != nullptr
+                                                   ? static_cast<Unit*>(fighters->ActiveUnit)
+                                                   : nullptr);
     }
     if (battleMonster != nullptr)
     {

@@ -340,6 +340,11 @@ Velkin& NarratorView::Build(ViewLocator& directory)
     velkin.DungeonNameLabel = &name;
     label.SetActive(false);
     BuildRoom(scenes, velkin);
+    directory.VelkinView.Set(&velkin);
+    directory.Background = velkin.Background;
+    directory.BlurredBackground = velkin.BlurredBackground;
+    directory.UnlockablePhoto = velkin.UnlockablePhoto;
+    directory.UnlockablePhotoBlurred = velkin.UnlockablePhotoBlurred;
     velkin.MakeIdle();
     NarratorStage::Slot::Install(std::make_unique<DrawnNarratorStage>());
     return velkin;

@@ -308,6 +308,11 @@ engine::Routine Velkin::StartShowBox()
     {
         settings->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
     }
+    CoinAmountView* coins = board != nullptr ? board->CoinAmount() : nullptr;
+    if (coins != nullptr)
+    {
+        coins->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+    }
     const GameState* meta = CurrentRun::Meta();
     const SubDungeon* dungeon = meta != nullptr ? meta->CurrentDungeon() : nullptr;
     if (engine::TextLabel* name = DungeonNameLabel.Get(); name != nullptr && dungeon != nullptr)
@@ -357,6 +362,12 @@ engine::Routine Velkin::StartShowBox()
     if (tweens != nullptr && stickers != nullptr)
     {
         engine::ScaleTo(*tweens, *stickers, {1.0f, 1.0f, 1.0f}, POP_IN_SECONDS);
+    }
+    if (tweens != nullptr && coins != nullptr)
+    {
+        engine::ScaleTo(*tweens, coins->Object(), {1.0f, 1.0f, 1.0f}, POP_IN_SECONDS)
+            .SetEase(engine::Ease::OutBack)
+            .OnStart([] { Sounds::PlaySound(Sounds::MINT_BOX_TAP); });
     }
     if (tweens != nullptr && settings != nullptr)
     {

@@ -24,6 +24,7 @@ public:
     }
     void ShowHit(Unit& /*unit*/, int /*amount*/) override {}
     void ShowDeathIndicator(Unit& /*unit*/, bool /*shouldShow*/) override {}
+    void ReshowAttackIcon(Unit& /*active*/, Unit* /*struck*/) override {}
 };
 
 } // namespace game

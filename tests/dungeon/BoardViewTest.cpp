@@ -1,9 +1,11 @@
 #include "ui/dungeon/BoardView.h"
 
 #include "core/assets/AssetManager.h"
+#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "presenters/BoardPresenter.h"
 #include "tests/dungeon/DungeonViewFixture.h"
@@ -11,6 +13,7 @@
 #include "ui/dungeon/DungeonViews.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 
 namespace game::testing
@@ -136,12 +139,50 @@ TEST_F(BoardViewTest, CleanupTakesEveryViewOutOfTheSlots)
     EXPECT_FALSE(ViewOf(*tile)->IsActiveSelf());
 }
 
-TEST_F(BoardViewTest, PerkStickerLookupsFindNone)
+// An id no perk has is simply not found; asking for the sticker of an effect or processor that
+// no perk of the hero owns is the caller's fault and says so.
+TEST_F(BoardViewTest, PerkStickerLookupsOfAMissingPerk)
 {
     StartDungeon();
-    EXPECT_EQ(Board().PerkStickerById("Berserker"), nullptr);
-    EXPECT_EQ(Board().PerkStickerViewByEffectId(nullptr), nullptr);
-    EXPECT_EQ(Board().TraitStickerViewByProcessor(nullptr), nullptr);
+    EXPECT_EQ(Board().PerkStickerById("NoSuchPerk"), nullptr);
+    const auto failsWith = [](const auto& lookup, const std::string& text)
+    {
+        try
+        {
+            lookup();
+            ADD_FAILURE() << "no failure, expected: " << text;
+        }
+        catch (const std::logic_error& error)
+        {
+            EXPECT_EQ(std::string(error.what()), text);
+        }
+    };
+    const Effect stranger;
+    failsWith([&] { Board().PerkStickerViewByEffectId(&stranger); },
+              "Found case where there was no perk sticker for the id: effect");
+    failsWith([&] { Board().TraitStickerViewByProcessor(nullptr); },
+              "Found case where there was no sticker for an existing processor!");
+}
+
+// The board's own counter shows the dungeon's gold from the start and at once on every change,
+// and follows the next dungeon's gold once the board is attached to it.
+TEST_F(BoardViewTest, TheGoldCounterFollowsTheDungeonsGold)
+{
+    StartDungeon();
+    CoinAmountView* counter = Board().CoinAmount();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(counter->CoinAmount.Get(), nullptr);
+    const auto shown = [counter] { return std::string(counter->CoinAmount->Text()); };
+    EXPECT_EQ(shown(), std::to_string(Dungeon().Gold));
+    Dungeon().UpdateGold(7);
+    EXPECT_EQ(shown(), std::to_string(Dungeon().Gold)) << "written when the gold changes";
+    const int before = Dungeon().Gold;
+    Dungeon().UpdateGold(-before - 5);
+    EXPECT_EQ(shown(), "0") << "gold never shows below nothing";
+
+    StartDungeon(8);
+    Dungeon().UpdateGold(3);
+    EXPECT_EQ(shown(), std::to_string(Dungeon().Gold)) << "the next dungeon's gold";
 }
 
 class HighlightTest : public BoardViewTest

@@ -10,6 +10,8 @@
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "tasks/AddTileToBeltTask.h"
@@ -21,6 +23,9 @@
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/frontend/SettingsDialog.h"
+#include "ui/hud/ButtonWidgets.h"
+#include "ui/hud/CoinAmountView.h"
+#include "ui/hud/InfoBehaviours.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -113,6 +118,28 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     const auto dealt = Shot("1-dealt");
     ASSERT_NE(dealt, nullptr);
     ASSERT_NE(ViewOf(*_shuriken), nullptr);
+
+    // The box's own gold counter has popped in with the box and shows the dungeon's gold; a
+    // change of the gold is written at once, and seen.
+    CoinAmountView* boardGold = DungeonViews::Board()->CoinAmount();
+    ASSERT_NE(boardGold, nullptr);
+    ASSERT_NE(boardGold->CoinAmount.Get(), nullptr);
+    EXPECT_TRUE(boardGold->Object().IsActiveInHierarchy());
+    EXPECT_NEAR(boardGold->Object().GetTransform().LocalScale().x, 1.0f, 0.01f);
+    const auto goldShown = [boardGold] { return std::string(boardGold->CoinAmount->Text()); };
+    EXPECT_EQ(goldShown(), std::to_string(CurrentRun::Dungeon()->Gold));
+    const int given = CurrentRun::Dungeon()->Gold;
+    CurrentRun::Dungeon()->UpdateGold(7 - given);
+    EXPECT_EQ(goldShown(), "7");
+    Frames(40);
+    const auto paid = Shot("1-gold-changed");
+    ASSERT_NE(paid, nullptr);
+    const WindowPoint amountAt = Where(boardGold->CoinAmount->Object());
+    EXPECT_GT(Difference(*dealt, *paid,
+                         {amountAt.x - 30, amountAt.y - 20, amountAt.x + 30, amountAt.y + 20}),
+              10)
+        << "the counter on the box shows the new amount";
+    CurrentRun::Dungeon()->UpdateGold(given - 7);
     const std::shared_ptr<Tile> monster = MonsterAt();
     ASSERT_NE(monster, nullptr) << "the seeded board holds a monster";
     const int monsterHp = monster->AsMonster()->CurrentHp();
@@ -182,8 +209,14 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
         fought = MonsterAt(skip);
         ASSERT_NE(fought, nullptr);
     }
+    // A line in the info box goes as soon as a board tile is picked.
+    InfoBoxView* info = ViewLocator::Instance()->InfoView.Get();
+    ASSERT_NE(info, nullptr) << "the scene has its info box";
+    info->Show("Pick a foe");
+    EXPECT_TRUE(info->Object().IsActiveInHierarchy());
     Click(*ViewOf(*fought));
     PumpUntil([&] { return TheBoard().SelectedTile == fought.get(); });
+    EXPECT_FALSE(info->Object().IsActiveSelf()) << "selecting a tile hides the info box";
     Frames(60);
     EXPECT_EQ(TheBoard().SelectedTile, fought.get());
     engine::SceneObject* view = ViewOf(*fought);
@@ -214,6 +247,16 @@ TEST_F(DungeonScreenTest, TheBoxsSettingsButtonOpensTheSettingsByMouse)
                 !SettingsBar::Instance()->Object().IsActiveInHierarchy());
     const auto before = Shot("box-settings-button");
     ASSERT_NE(before, nullptr);
+    // Under the pointer the button swells, and it shrinks back when the pointer leaves.
+    const engine::SceneObject& face = boxButton->Button()->Object();
+    const auto faceScale = [&face] { return face.GetTransform().LocalScale().x; };
+    ASSERT_NEAR(faceScale(), 1.0f, 0.001f);
+    PointAt(face);
+    EXPECT_TRUE(PumpUntil([&] { return faceScale() > 1.05f; })) << "the button swells";
+    EXPECT_NEAR(faceScale(), ScaleButtonBehavior::DEFAULT_SCALE, 0.001f);
+    const WindowPoint at = Where(face);
+    PointAt(WindowPoint{at.x, at.y - 250});
+    EXPECT_TRUE(PumpUntil([&] { return faceScale() < 1.05f; })) << "and shrinks back";
     Click(boxButton->Button()->Object());
     ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() != nullptr; }))
         << "a click on the box's button opens the settings";

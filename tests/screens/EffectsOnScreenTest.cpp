@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "core/ViewLocator.h"
 #include "effects/abilities/monsters/HarpyAnimation.h"
 #include "engine/SceneObject.h"
@@ -10,6 +11,7 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/SpellAnimation.h"
 #include "ui/hud/AttackPatternViews.h"
@@ -146,6 +148,32 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
     EXPECT_LT(box.right, Where(*screen->HeroCard()->GetHeartView()).x)
         << "the panel leaves the hero card's heart in sight";
     const int before = monster.AttackIndex;
+    // The hero's blow sends the attack badge of the hero's card at the monster's heart; it is
+    // put away on landing and grows back in its place once the exchange is over.
+    engine::SceneObject* badge = screen->HeroCard()->GetAttackIconView();
+    ASSERT_NE(badge, nullptr);
+    ASSERT_TRUE(badge->IsActiveInHierarchy());
+    const engine::Vec3 badgeHome = badge->GetTransform().LocalPosition();
+    const engine::Vec3 badgeStart = badge->GetTransform().Position();
+    bool badgeFlew = false;
+    bool badgePutAway = false;
+    const auto watchBadge = [&]
+    {
+        if (!badge->IsActiveSelf())
+        {
+            badgePutAway = true;
+        }
+        else if (!badgePutAway &&
+                 engine::Vec3::Distance(badge->GetTransform().Position(), badgeStart) > 100.0f)
+        {
+            if (!badgeFlew)
+            {
+                Shot("3-badge-flying");
+            }
+            badgeFlew = true;
+        }
+    };
+    SoundProbe probe({Sounds::COMBAT_ICONS_REAPPEAR});
 
     Click(*screen->FightButtonObject());
     // The hero's blow slashes the monster's card, before or after the monster's answer.
@@ -171,6 +199,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             engine::SceneObject* layer = MainUi();
             icon = layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
             seeSlash();
+            watchBadge();
             return icon != nullptr;
         }))
         << "the monster's answer sends its attack icon flying";
@@ -183,6 +212,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             engine::SceneObject* live =
                 layer != nullptr ? layer->FindChild("flying attack icon") : nullptr;
             seeSlash();
+            watchBadge();
             if (live == nullptr)
             {
                 return true;
@@ -196,7 +226,13 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
             return false;
         }))
         << "the icon is destroyed on arrival";
-    EXPECT_TRUE(PumpUntil(seeSlash)) << "the hero's blow slashes the monster";
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            watchBadge();
+            return seeSlash();
+        }))
+        << "the hero's blow slashes the monster";
     EXPECT_TRUE(moved) << "the icon travelled towards the hero";
     // It heads for the heart of the hero's card beside the board; the ease speeds up to the end,
     // so the last drawn frame is most of the way there, not at it.
@@ -210,7 +246,14 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
                                      engine::Vec3{target.x, target.y, 0.0f}),
               flown / 2.0f)
         << "its last frame is well on the way to the hero card's heart";
+    EXPECT_TRUE(badgeFlew) << "the hero's attack badge flies at the monster";
+    EXPECT_TRUE(badgePutAway) << "and is put away when it lands";
     Idle();
+    EXPECT_TRUE(badge->IsActiveSelf()) << "the badge is back after the exchange";
+    EXPECT_NEAR(badge->GetTransform().LocalScale().x, 1.0f, 0.01f);
+    EXPECT_NEAR(badge->GetTransform().LocalPosition().x, badgeHome.x, 0.5f);
+    EXPECT_NEAR(badge->GetTransform().LocalPosition().y, badgeHome.y, 0.5f);
+    EXPECT_TRUE(probe.Sounded(Sounds::COMBAT_ICONS_REAPPEAR)) << "with its sound";
     EXPECT_EQ(monsterView->GetComponentInChildren<SpellAnimation>(), nullptr)
         << "the slash is gone once it has faded";
     EXPECT_LT(hero.CurrentHp(), hp) << "the monster's blow landed";

@@ -883,9 +883,10 @@ TEST_F(HeroCardTest, TheHeartAndTheBuffsExplainThemselves)
     TileToolTip::InstallMaker(nullptr);
 }
 
-// The hero's blow as drawn: the card swings at the monster and back with the hero's attack
-// sound, and the slash then flashes over the monster's card and fades away.
-TEST_F(HeroCardTest, TheHerosBlowSwingsWithItsSoundAndTheSlashFlashesAndGoes)
+// The hero's blow as drawn: the card plays its attack with the hero's attack sound while its
+// attack badge flies at the monster's heart and is put away on landing; after the exchange the
+// badge grows back in its place. The slash then flashes over the monster's card and fades away.
+TEST_F(HeroCardTest, TheHerosBlowSendsItsBadgeWithItsSoundAndTheSlashFlashesAndGoes)
 {
     struct Host final : engine::Component
     {
@@ -901,20 +902,48 @@ TEST_F(HeroCardTest, TheHerosBlowSwingsWithItsSoundAndTheSlashFlashesAndGoes)
     card.Object().GetTransform().SetPosition({-1000.0f, 0.0f, 0.0f});
     auto& host = _scene->Engine().Scenes().CreateObject("host").AddComponent<Host>();
     BattleAnimations& animations = BattleAnimations::Get();
+    engine::SceneObject* badge = card.GetAttackIconView();
+    ASSERT_NE(badge, nullptr);
+    const engine::Vec3 badgeHome = badge->GetTransform().LocalPosition();
+    auto* drawnMonster = dynamic_cast<MonsterView*>(monsterView);
+    ASSERT_NE(drawnMonster, nullptr);
+    ASSERT_NE(drawnMonster->HealthView.Get(), nullptr);
+    const auto flat = [](engine::Vec3 at) { return engine::Vec3{at.x, at.y, 0.0f}; };
+    const engine::Vec3 heart = flat(drawnMonster->HealthView->Object().GetTransform().Position());
 
-    testing::SoundProbe probe({Sounds::VAZIV_SFX_ATK_BASIC});
+    testing::SoundProbe probe({Sounds::VAZIV_SFX_ATK_BASIC, Sounds::WHOOSH_ATK_ICON});
     const engine::RoutineHandle lunge =
         host.StartRoutine(animations.UnitLunge(TheHero(), *monster));
     EXPECT_TRUE(probe.Sounded(Sounds::VAZIV_SFX_ATK_BASIC)) << "the blow is heard as it starts";
-    float farthest = 0.0f;
+    EXPECT_TRUE(probe.Sounded(Sounds::WHOOSH_ATK_ICON)) << "and the badge whooshes off";
+    const float start = engine::Vec3::Distance(flat(badge->GetTransform().Position()), heart);
+    ASSERT_GT(start, 500.0f);
+    float closest = start;
     for (int frame = 0; frame < 60 && !lunge.HasFinished(); ++frame)
     {
         _scene->Step();
-        farthest = std::max(farthest, card.Object().GetTransform().Position().x + 1000.0f);
+        if (badge->IsActiveSelf())
+        {
+            closest = std::min(
+                closest, engine::Vec3::Distance(flat(badge->GetTransform().Position()), heart));
+        }
     }
     EXPECT_TRUE(lunge.HasFinished());
-    EXPECT_GT(farthest, 100.0f) << "the card swings towards the monster";
-    EXPECT_NEAR(card.Object().GetTransform().Position().x, -1000.0f, 1.0f) << "and back";
+    // The last frames before landing are the fastest of the ease: most of the way is seen.
+    EXPECT_LT(closest, start * 0.3f) << "the badge flies at the monster's heart";
+    EXPECT_FALSE(badge->IsActiveSelf()) << "and is put away on landing";
+    EXPECT_NEAR(badge->GetTransform().LocalPosition().x, badgeHome.x, 0.5f) << "at its place";
+    EXPECT_NEAR(card.Object().GetTransform().Position().x, -1000.0f, 1.0f)
+        << "the card stays where it stands";
+
+    animations.ReshowAttackIcon(TheHero(), &TheHero());
+    EXPECT_TRUE(badge->IsActiveSelf());
+    EXPECT_LT(badge->GetTransform().LocalScale().x, 0.01f) << "it grows back from nothing";
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        _scene->Step();
+    }
+    EXPECT_NEAR(badge->GetTransform().LocalScale().x, 1.0f, 0.01f);
 
     const engine::RoutineHandle slash = host.StartRoutine(animations.Slash(*monster));
     _scene->Step();

@@ -23,6 +23,7 @@
 #include "model/Unit.h"
 #include "ui/chrome/SpellAnimation.h"
 #include "ui/hud/AttackPatternViews.h"
+#include "ui/views/HeartView.h"
 #include "ui/views/LiveViews.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
@@ -36,9 +37,8 @@ namespace game
 namespace
 {
 
-// The lunge covers a quarter of the way to the monster and takes a quarter of a second.
-constexpr float LUNGE_REACH = 0.25f;
-constexpr double LUNGE_SECONDS = 0.25;
+// The attack badge grows back after the exchange in this time, at the profile's speed 1.
+constexpr double ICON_REGROW_SECONDS = 0.3;
 // A flying attack icon: drawn four times the size of the bubble's and in front of the cards,
 // it takes 0.3 s at normal animation speed.
 constexpr float ICON_FLIGHT_SCALE = 4.0f;
@@ -158,28 +158,55 @@ void DrawnBattleAnimations::ShowDeathIndicator(Unit& unit, bool shouldShow)
 engine::Routine DrawnBattleAnimations::UnitLunge(Unit& unit, Monster& monster)
 {
     engine::SceneObject* attacker = ViewObjectOf(unit, "UnitLunge");
-    // The fighter's card plays its attack, with its blow and its shout; a hero drawn on no card
-    // is still heard.
-    if (auto* card = attacker != nullptr ? dynamic_cast<UnitView*>(unit.View()) : nullptr)
+    // The fighter's card plays its own attack, with its blow and its shout; a hero drawn on no
+    // card is still heard.
+    auto* card = attacker != nullptr ? dynamic_cast<UnitView*>(unit.View()) : nullptr;
+    if (card != nullptr)
     {
         card->PlayAttackAnimation();
+        attacker->SetAsLastSibling();
     }
     else if (auto* hero = dynamic_cast<Hero*>(&unit))
     {
         Sounds::PlaySound(hero->AttackSfx);
         Sounds::PlaySound(hero->AttackVo);
     }
-    engine::SceneObject* target = ViewObjectOf(monster, "UnitLunge");
-    if (attacker == nullptr || target == nullptr)
+    if (card == nullptr || ViewObjectOf(monster, "UnitLunge") == nullptr)
     {
         co_return;
     }
-    const engine::Vec3 reach =
-        (target->GetTransform().Position() - attacker->GetTransform().Position()) * LUNGE_REACH;
-    engine::Tweens& tweens = attacker->Manager().GetEngine().GetTweens();
-    tweens.Complete(*attacker);
-    engine::PunchPosition(tweens, *attacker, reach, LUNGE_SECONDS, 1, 0.0f);
-    co_await engine::WaitSeconds(LUNGE_SECONDS);
+    // The badge aims at the monster's heart, or at the monster's card when it shows none.
+    auto* target = dynamic_cast<MonsterView*>(monster.GetView());
+    const HeartView* heart = target != nullptr ? target->HealthView.Get() : nullptr;
+    const engine::Vec3 at = heart != nullptr    ? heart->Object().GetTransform().Position()
+                            : target != nullptr ? target->Object().GetTransform().Position()
+                                                : engine::Vec3{};
+    co_await card->StartAttackAnimationSequence({at.x, at.y, ICON_LANDING_DEPTH});
+}
+
+void DrawnBattleAnimations::ReshowAttackIcon(Unit& active, Unit* struck)
+{
+    const auto badgeOf = [](Unit& unit) -> engine::SceneObject*
+    {
+        const auto* card = dynamic_cast<const UnitView*>(unit.View());
+        return card != nullptr ? card->GetAttackIconView() : nullptr;
+    };
+    if (engine::SceneObject* badge =
+            ViewObjectOf(active, "ReshowAttackIcon") != nullptr ? badgeOf(active) : nullptr)
+    {
+        badge->SetActive(true);
+        badge->GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
+        engine::ScaleTo(badge->Manager().GetEngine().GetTweens(), *badge, {1.0f, 1.0f, 1.0f},
+                        ICON_REGROW_SECONDS / static_cast<double>(UnitMotion::AnimationSpeed()))
+            .SetEase(engine::Ease::InOutBack);
+    }
+    if (struck != nullptr && struck != &active && struck->View() != nullptr)
+    {
+        if (engine::SceneObject* badge = badgeOf(*struck))
+        {
+            badge->SetActive(true);
+        }
+    }
 }
 
 engine::Routine DrawnBattleAnimations::Slash(Monster& monster)

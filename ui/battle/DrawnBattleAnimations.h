@@ -14,8 +14,10 @@ public:
     double MonsterAttackSeconds(Monster& monster) override;
     void ShowHit(Unit& unit, int amount) override;
     void ShowDeathIndicator(Unit& unit, bool shouldShow) override;
-    // The card swings at the monster and back, with the hero's blow and shout.
+    // The card plays its attack, with the blow and the shout, drawn over its neighbours, and
+    // its attack badge flies at the monster's heart.
     engine::Routine UnitLunge(Unit& unit, Monster& monster) override;
+    void ReshowAttackIcon(Unit& active, Unit* struck) override;
     engine::Routine Slash(Monster& monster) override;
     engine::Routine SpellEffect(Tile& tile, const std::string& effectName) override;
     engine::Routine AttackIconFlight(Monster& monster, int detailIndex, Unit* target) override;

@@ -8,9 +8,14 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextLabel.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -19,11 +24,15 @@
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "rules/DungeonUtil.h"
+#include "ui/art/ArtPalette.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/frontend/SettingsBar.h"
+#include "ui/hud/ButtonWidgets.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/views/TileView.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -54,6 +63,49 @@ constexpr int BOX_SORTING_ORDER = -10;
 // The settings button, as drawn; shown at SETTINGS_BUTTON_SCALE it is about half a cell wide.
 constexpr float SETTINGS_BUTTON_SIZE = 500.0f;
 constexpr float SETTINGS_BUTTON_GAP = 0.12f;
+// The gold counter on the box's left, the settings button's counterpart: a dark plate with the
+// coin and the amount, in world units.
+constexpr engine::Vec2 COIN_PLATE_SIZE{300.0f, 140.0f};
+constexpr float COIN_ICON_SIZE = 100.0f;
+constexpr float COIN_FONT_SIZE = 80.0f;
+
+// A part of the counter, placed from the plate's middle.
+engine::SceneObject& PlatePart(engine::SceneManager& scenes, engine::SceneObject& parent,
+                               const char* name, engine::Vec2 size, engine::Vec2 position)
+{
+    engine::SceneObject& part = scenes.CreateObject(name, parent);
+    auto& rect = part.AddComponent<engine::RectTransform>();
+    rect.SetSize(size);
+    rect.SetAnchoredPosition(position);
+    return part;
+}
+
+CoinAmountView& BuildCoinCounter(engine::SceneManager& scenes, engine::SceneObject& parent)
+{
+    engine::SceneObject& root = scenes.CreateObject("CoinAmount", parent);
+    root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
+    root.GetComponent<engine::RectTransform>()->SetSizeDelta(COIN_PLATE_SIZE);
+    auto& plate =
+        PlatePart(scenes, root, "ground", COIN_PLATE_SIZE, {}).AddComponent<engine::Image>();
+    plate.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
+    plate.SetColor(engine::Color{1.0f, 1.0f, 1.0f, 0.85f});
+    plate.SetRaycastTarget(false);
+    auto& coin = PlatePart(scenes, root, "coin", {COIN_ICON_SIZE, COIN_ICON_SIZE},
+                           {-COIN_PLATE_SIZE.x / 2.0f + COIN_ICON_SIZE / 2.0f + 20.0f, 0.0f})
+                     .AddComponent<engine::Image>();
+    coin.SetSprite(ChromeTemplates::CoreSprite(Loader::ICON_COIN));
+    coin.SetRaycastTarget(false);
+    auto& amount = PlatePart(scenes, root, "amount", {170.0f, COIN_PLATE_SIZE.y - 20.0f},
+                             {COIN_ICON_SIZE / 2.0f + 10.0f, 0.0f})
+                       .AddComponent<engine::TextLabel>();
+    amount.SetFontSize(COIN_FONT_SIZE);
+    amount.SetColor(ArtPalette::GOLD);
+    amount.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+    amount.SetRaycastTarget(false);
+    auto& view = root.AddComponent<CoinAmountView>();
+    view.CoinAmount = amount;
+    return view;
+}
 
 // A picture of the core interface pack, or none while the pack is not loaded; a name the pack
 // lacks is logged and the side draws without it.
@@ -128,6 +180,12 @@ void BoardView::OnCreate()
     settings.Object().GetTransform().SetLocalScale(
         {SETTINGS_BUTTON_SCALE, SETTINGS_BUTTON_SCALE, 1.0f});
     _settingsButton = settings;
+    // The button swells under the pointer; its press clicks by itself.
+    if (engine::Button* face = settings.Button())
+    {
+        face->Object().AddComponent<ScaleButtonBehavior>().ShouldPlayDefaultClick = false;
+    }
+    _coinAmount = BuildCoinCounter(scenes, self);
     ApplyBoxArt();
 }
 
@@ -142,6 +200,12 @@ void BoardView::SetFloorTiles(
 void BoardView::Attach(ViewModel* data)
 {
     View::Attach(data);
+    // A new or resumed dungeon: the counter follows its gold from now on.
+    if (CoinAmountView* coins = _coinAmount.Get())
+    {
+        coins->SetupListeners();
+        coins->Sync();
+    }
 }
 
 SettingsButton* BoardView::GetSettingsButton() const
@@ -257,6 +321,14 @@ void BoardView::FitSides()
     {
         stickers->GetTransform().SetLocalPosition(centre +
                                                   engine::Vec3{0.0f, height / 2.0f + front, 0.0f});
+    }
+    // The gold counter mirrors the settings button beside the left wall.
+    if (CoinAmountView* coins = _coinAmount.Get())
+    {
+        coins->Object().GetTransform().SetLocalPosition(
+            centre + engine::Vec3{-width / 2.0f - wall - SETTINGS_BUTTON_GAP * pitchX -
+                                      COIN_PLATE_SIZE.x / 2.0f,
+                                  -height / 2.0f - front + COIN_PLATE_SIZE.y / 2.0f, 0.0f});
     }
     // Beside the box's right wall, standing on the level of the front's lower edge: clear of
     // the cells, of the belt below the box and of the bars at the top of the screen.
@@ -405,13 +477,25 @@ engine::SceneObject* BoardView::PerkStickerById(std::string_view id) const
 engine::SceneObject* BoardView::PerkStickerViewByEffectId(const Effect* effect) const
 {
     const engine::SceneObject* row = _traitStickerLayoutRoot.Get();
-    return row != nullptr ? ObjectOf(BoardPerkStickers::ByEffect(*row, effect)) : nullptr;
+    engine::SceneObject* sticker =
+        row != nullptr ? ObjectOf(BoardPerkStickers::ByEffect(*row, effect)) : nullptr;
+    if (sticker == nullptr)
+    {
+        throw std::logic_error("Found case where there was no perk sticker for the id: effect");
+    }
+    return sticker;
 }
 
 engine::SceneObject* BoardView::TraitStickerViewByProcessor(const Processor* processor) const
 {
     const engine::SceneObject* row = _traitStickerLayoutRoot.Get();
-    return row != nullptr ? ObjectOf(BoardPerkStickers::ByProcessor(*row, processor)) : nullptr;
+    engine::SceneObject* sticker =
+        row != nullptr ? ObjectOf(BoardPerkStickers::ByProcessor(*row, processor)) : nullptr;
+    if (sticker == nullptr)
+    {
+        throw std::logic_error("Found case where there was no sticker for an existing processor!");
+    }
+    return sticker;
 }
 
 } // namespace game

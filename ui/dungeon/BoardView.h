@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "ui/hud/CoinAmountView.h"
 
 #include <array>
 #include <string>
@@ -66,9 +67,12 @@ public:
     void DimTilesBesidesSelected(bool shouldDim);
     void DimAllTiles(bool shouldDim);
 
-    // The perk stickers come with the perk views; until then no sticker is found and callers
-    // skip their flourish.
+    // The sticker of the hero's perk with an effect and this id, in row order; none when no
+    // such perk shows.
     engine::SceneObject* PerkStickerById(std::string_view id) const;
+    // The sticker of the perk that owns this effect, or processor. The perk effects and
+    // processors only ask for the current hero's perks, so a missing sticker is a fault of the
+    // caller: it throws std::logic_error.
     engine::SceneObject* PerkStickerViewByEffectId(const Effect* effect) const;
     engine::SceneObject* TraitStickerViewByProcessor(const Processor* processor) const;
 
@@ -85,6 +89,9 @@ public:
     engine::SceneObject* TraitStickerLayoutRoot() const { return _traitStickerLayoutRoot.Get(); }
     // The settings button at the box's top corner: the dungeon's way to the settings.
     SettingsButton* GetSettingsButton() const;
+    // The board's own gold counter, on the box's left beside the front: it follows the
+    // dungeon's gold from the moment the board is attached.
+    CoinAmountView* CoinAmount() const { return _coinAmount.Get(); }
 
 protected:
     // Builds the box sides, the sticker row and the settings button as children of the view's
@@ -102,6 +109,7 @@ private:
     engine::Handle<engine::SpriteRenderer> _boxRight;
     engine::Handle<engine::SceneObject> _traitStickerLayoutRoot;
     engine::Handle<SettingsButton> _settingsButton;
+    engine::Handle<CoinAmountView> _coinAmount;
     std::string _boxMaterial;
 };
 

@@ -557,8 +557,15 @@ private:
 class DrawnSelectionPresenter final : public SelectionPresenter
 {
 public:
-    // No info box is drawn beside a selected tile: its notes open from the tooltip instead.
-    void HideInfoBox() override {}
+    // A line of information would stand over the tile the player picks: it goes.
+    void HideInfoBox() override
+    {
+        const ViewLocator* directory = ViewLocator::Instance();
+        if (InfoBoxView* info = directory != nullptr ? directory->InfoView.Get() : nullptr)
+        {
+            info->Hide();
+        }
+    }
     void ShowSelected(Tile& tile) override
     {
         if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
@@ -799,6 +806,11 @@ void DungeonViews::Build(ViewLocator& directory)
     views.belt = belt.AddComponent<DungeonBeltView>();
     directory.SetBeltView(views.belt.Get());
     views.above = directory.AboveDungeon;
+    if (engine::SceneObject* canvas = directory.UiSpaceCanvasObject();
+        canvas != nullptr && !directory.InfoView)
+    {
+        directory.InfoView.Set(&InfoBoxView::Build(box->Manager(), *canvas));
+    }
 
     DungeonHighlightManager::SetScene(
         {&DungeonViews::AboveDungeon, &DungeonViews::Board, &MakeShade, &DismissShade});

@@ -189,6 +189,9 @@ engine::SceneObject& CoreIconWithText::BuildTemplate(engine::SceneManager& scene
 {
     engine::SceneObject& root = scenes.CreateObject(CoreUiAssetsLoader::CORE_ICON_WITH_TEXT);
     root.AddComponent<engine::RectTransform>().SetSize({120.0f, 150.0f});
+    // An icon may be faded out on its way; handed out again it starts opaque.
+    root.AddComponent<engine::CanvasGroup>();
+    ChromeTemplates::RecycleOnReuse(root, root.AddComponent<SetCanvasGroupAlphaBehavior>());
     auto& view = root.AddComponent<CoreIconWithText>();
     engine::SceneObject& icon = scenes.CreateObject("icon", root);
     auto& image = icon.AddComponent<engine::Image>();
