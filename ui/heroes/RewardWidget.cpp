@@ -39,11 +39,14 @@ RewardWidget& RewardWidget::Build(engine::SceneManager& scenes, engine::SceneObj
     const float textLeft = cardX + cardWidth / 2.0f + 12.0f;
     const float textWidth = SIZE.x / 2.0f - 12.0f - textLeft;
     const float textX = textLeft + textWidth / 2.0f;
-    widget.NextRewardText = &Label(scenes, root, "NextRewardText", {textWidth, 60.0f},
-                                   {textX, 45.0f}, 34.0f, ArtPalette::INK, true);
+    // A long heading or name is set smaller before it wraps, so that the two keep apart.
+    widget.NextRewardText = &Label(scenes, root, "NextRewardText", {textWidth, 56.0f},
+                                   {textX, 50.0f}, 34.0f, ArtPalette::INK);
+    widget.NextRewardText->SetShrinkFloor(22.0f);
     widget.NextRewardText->SetText(StringResource::Rewards::NEXT_REWARD);
-    widget.RewardNameText = &Label(scenes, root, "RewardNameText", {textWidth, 100.0f},
-                                   {textX, -35.0f}, 38.0f, ArtPalette::INK, true);
+    widget.RewardNameText = &Label(scenes, root, "RewardNameText", {textWidth, 104.0f},
+                                   {textX, -32.0f}, 38.0f, ArtPalette::INK, true);
+    widget.RewardNameText->SetShrinkFloor(30.0f);
     return widget;
 }
 
