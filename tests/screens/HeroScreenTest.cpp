@@ -286,6 +286,26 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     ASSERT_EQ(Top<RunHistoryScreen>()->Rows().size(), 1u);
     EXPECT_EQ(Top<RunHistoryScreen>()->Rows()[0]->Data.HeroClass, HeroClass::rogue);
     Look("history");
+    // From the menu, with no run about, the row's summary draws its stickers and cards too.
+    Click(Top<RunHistoryScreen>()->Rows()[0]->Object());
+    ASSERT_TRUE(PumpUntil([] { return Top<SummaryScreen>() != nullptr; }));
+    Idle();
+    {
+        SummaryScreen* summary = Top<SummaryScreen>();
+        const auto stickers = Shown(summary->PerkContainer());
+        const auto cards = Shown(summary->DeckContainer());
+        ASSERT_FALSE(stickers.empty());
+        ASSERT_FALSE(cards.empty());
+        const auto shot = Shot("history-summary");
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, *stickers.front(), "a perk's sticker from the history");
+        for (const engine::SceneObject* card : cards)
+        {
+            ExpectDrawn(*shot, *card, "a deck card from the history");
+        }
+    }
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return Top<RunHistoryScreen>() != nullptr; }));
 }
 
 } // namespace
