@@ -125,6 +125,13 @@ SubBufferPresenter::SubBufferPresenter(Found found)
 {
 }
 
+void SubBufferPresenter::Swap(int width, int height)
+{
+    SDL_RenderPresent(_renderer);
+    _width = width;
+    _height = height;
+}
+
 void SubBufferPresenter::Present(const PixelArea& pixels)
 {
     if (pixels.IsEmpty())
