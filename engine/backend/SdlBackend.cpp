@@ -235,7 +235,14 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
     _drawer->DrawOffscreen(frame);
     const Color clear{CLEAR_COLOUR.r / 255.0f, CLEAR_COLOUR.g / 255.0f, CLEAR_COLOUR.b / 255.0f,
                       1.0f};
-    const bool isPart = change.kind == FrameChange::Kind::Area;
+    bool isPart = change.kind == FrameChange::Kind::Area;
+    if (_partialPresent && _partialPresent->IsRefusedOften())
+    {
+        // The kept picture starts afresh, so this frame is drawn whole.
+        Log::Warning("The display keeps refusing partial frames; frames are swapped whole");
+        _partialPresent.reset();
+        isPart = false;
+    }
     if (_partialPresent)
     {
         // The back buffer is not swapped, so it still holds the last frame: only the changed
