@@ -235,20 +235,38 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
     _drawer->DrawOffscreen(frame);
     const Color clear{CLEAR_COLOUR.r / 255.0f, CLEAR_COLOUR.g / 255.0f, CLEAR_COLOUR.b / 255.0f,
                       1.0f};
-    const bool isPart = change.kind == FrameChange::Kind::Area;
+    bool isPart = change.kind == FrameChange::Kind::Area;
+    if (_partialPresent && _partialPresent->IsRefusedOften())
+    {
+        // The kept picture starts afresh, so this frame is drawn whole.
+        Log::Warning("The display keeps refusing partial frames; frames are swapped whole");
+        _partialPresent.reset();
+        isPart = false;
+    }
     if (_partialPresent)
     {
-        // The back buffer is never swapped, so it still holds the last frame: only the changed
-        // part is drawn over it, and only that part is shown.
-        _drawer->DrawScreenOver(frame, isPart ? &change.area : nullptr, clear);
-        FileStatus status =
-            screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
+        // The back buffer is not swapped, so it still holds the last frame: only the changed
+        // part is drawn over it, and only that part is shown. Until it has the window's size
+        // the frame is drawn whole and swapped, and the next one drawn whole again.
         int width = 0;
         int height = 0;
         SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
-        const Rect all{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
-        _partialPresent->Present(CoveredPixels(isPart ? change.area : all, width, height));
+        const bool fits = _partialPresent->Fits(width, height);
+        const bool drawsPart = isPart && fits;
+        _drawer->DrawScreenOver(frame, drawsPart ? &change.area : nullptr, clear);
+        FileStatus status =
+            screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
         _shown.Record(frame);
+        if (fits)
+        {
+            const Rect all{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+            _partialPresent->Present(CoveredPixels(drawsPart ? change.area : all, width, height));
+        }
+        else
+        {
+            _partialPresent->Swap(width, height);
+            _shown.Forget();
+        }
         PaceFrame();
         return status;
     }

@@ -1,7 +1,11 @@
 #include "engine/backend/SubBufferPresenter.h"
 
+#include "engine/Log.h"
+
 #include <SDL.h>
+#include <X11/Xlib.h>
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -64,6 +68,62 @@ bool HasExtension(const char* list, std::string_view extension)
     return false;
 }
 
+// A copy that reaches outside the back buffer (the window changed size between the check and
+// the copy, which the driver learns of on its own) is refused by the X server, and Xlib's
+// default answer to any refusal is to end the process. The handler notes that refusal, so that
+// the next frame is shown whole, and hands every other error on.
+using ErrorHandler = int (*)(Display* display, XErrorEvent* error);
+using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
+using QueryExtension = Bool (*)(Display* display, const char* name, int* opcode, int* event,
+                                int* error);
+
+constexpr int SHM_PUT_IMAGE = 3;
+ErrorHandler previousHandler = nullptr;
+std::atomic<int> shmOpcode{-1};
+std::atomic<bool> isCopyRefused{false};
+
+int NoteRefusedCopy(Display* display, XErrorEvent* error)
+{
+    if (error->request_code == shmOpcode.load() && error->minor_code == SHM_PUT_IMAGE)
+    {
+        isCopyRefused = true;
+        return 0;
+    }
+    return previousHandler != nullptr ? previousHandler(display, error) : 0;
+}
+
+// Once for the process; false when Xlib cannot be reached.
+bool InstallErrorHandler(void* display)
+{
+    static const bool isInstalled = [display]
+    {
+        void* xlib = SDL_LoadObject("libX11.so.6");
+        if (xlib == nullptr)
+        {
+            return false;
+        }
+        const auto setHandler =
+            reinterpret_cast<SetErrorHandler>(SDL_LoadFunction(xlib, "XSetErrorHandler"));
+        const auto queryExtension =
+            reinterpret_cast<QueryExtension>(SDL_LoadFunction(xlib, "XQueryExtension"));
+        int opcode = 0;
+        int event = 0;
+        int error = 0;
+        if (setHandler == nullptr || queryExtension == nullptr ||
+            !queryExtension(static_cast<Display*>(display), "MIT-SHM", &opcode, &event, &error))
+        {
+            // Without the shared-memory extension the driver copies another way, refused with
+            // other codes: no partial presents then.
+            return false;
+        }
+        shmOpcode = opcode;
+        previousHandler = setHandler(&NoteRefusedCopy);
+        // Xlib stays loaded: the handler lives in it for the rest of the process.
+        return true;
+    }();
+    return isInstalled;
+}
+
 } // namespace
 
 std::unique_ptr<SubBufferPresenter> SubBufferPresenter::ForRenderer(SDL_Renderer* renderer,
@@ -116,6 +176,11 @@ std::unique_ptr<SubBufferPresenter> SubBufferPresenter::ForRenderer(SDL_Renderer
         why = "the display cannot copy part of a frame";
         return nullptr;
     }
+    if (!InstallErrorHandler(display))
+    {
+        why = "a refused copy could not be caught";
+        return nullptr;
+    }
     return std::make_unique<SubBufferPresenter>(Found{renderer, display, drawable, copy, name});
 }
 
@@ -123,6 +188,25 @@ SubBufferPresenter::SubBufferPresenter(Found found)
     : _renderer(found.renderer), _display(found.display), _drawable(found.drawable),
       _copy(found.copy), _rendererName(std::move(found.rendererName))
 {
+}
+
+bool SubBufferPresenter::Fits(int width, int height)
+{
+    if (isCopyRefused.exchange(false))
+    {
+        ++_refusals;
+        Log::Warning("A partial frame was refused by the display; the next is shown whole");
+        _width = 0;
+        _height = 0;
+    }
+    return width == _width && height == _height;
+}
+
+void SubBufferPresenter::Swap(int width, int height)
+{
+    SDL_RenderPresent(_renderer);
+    _width = width;
+    _height = height;
 }
 
 void SubBufferPresenter::Present(const PixelArea& pixels)

@@ -25,8 +25,21 @@ public:
     static std::unique_ptr<SubBufferPresenter> ForRenderer(SDL_Renderer* renderer,
                                                            std::string& why);
 
+    // Whether the back buffer is known to have the window's size. The driver sizes it anew
+    // only when buffers are swapped, so after the window changes size (and before the first
+    // frame) a frame must be swapped once before any part of one can be copied: a copy measured
+    // against the new size would reach outside the old buffer. False too after the display
+    // refused a copy.
+    bool Fits(int width, int height);
+    // Refusals are rare races with a window that changes size; more than a few mean partial
+    // copies do not work here, and frames should be swapped whole.
+    static constexpr int MAX_REFUSALS = 3;
+    bool IsRefusedOften() const { return _refusals >= MAX_REFUSALS; }
+    // Shows the whole frame by swapping buffers; the back buffer then takes the window's size
+    // (given) and holds anything, so the next frame must be drawn whole.
+    void Swap(int width, int height);
     // Sends what was drawn so far to the back buffer, then copies pixels (counted from the
-    // bottom-left corner) to the window. Empty: nothing is shown.
+    // bottom-left corner) to the window. Empty: nothing is shown. Only while it Fits.
     void Present(const PixelArea& pixels);
 
     const std::string& RendererName() const { return _rendererName; }
@@ -53,6 +66,10 @@ private:
     unsigned long _drawable;
     CopySubBuffer _copy;
     std::string _rendererName;
+    // The window's size at the last swap, which the back buffer has had since.
+    int _width = 0;
+    int _height = 0;
+    int _refusals = 0;
 };
 
 } // namespace engine::backend
