@@ -45,6 +45,7 @@ SdlBackend::SdlBackend(const MonotonicClock& clock, FramePacer::Sleeper sleep)
 
 SdlBackend::~SdlBackend()
 {
+    _partialPresent.reset();
     _drawer.reset();
     _renderer.reset();
     _window.reset();
@@ -107,6 +108,12 @@ bool SdlBackend::Start(Engine& engine, std::string& error)
     engine.GetScreen().SetDisplay(
         std::make_unique<SdlDisplayModes>(_window.get(), engine.GetScreen()));
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer.get());
+    std::string why;
+    _partialPresent = SubBufferPresenter::ForRenderer(_renderer.get(), why);
+    if (_partialPresent)
+    {
+        Log::Info("Frames show only what changes (" + _partialPresent->RendererName() + ")");
+    }
     ReadRefreshRate();
     _pacer.Reset();
     return true;
@@ -218,6 +225,7 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
     // a part of it draws only that part: a scene at rest then costs the renderer nothing. The
     // loop is still paced, so it does not spin either. A screenshot always draws it whole.
     const FrameChange change = screenshotPath.empty() ? _shown.Compare(frame) : FrameChange{};
+    _drawer->NoteShown(frame);
     if (change.kind == FrameChange::Kind::None)
     {
         PaceFrame();
@@ -228,6 +236,22 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
     const Color clear{CLEAR_COLOUR.r / 255.0f, CLEAR_COLOUR.g / 255.0f, CLEAR_COLOUR.b / 255.0f,
                       1.0f};
     const bool isPart = change.kind == FrameChange::Kind::Area;
+    if (_partialPresent)
+    {
+        // The back buffer is never swapped, so it still holds the last frame: only the changed
+        // part is drawn over it, and only that part is shown.
+        _drawer->DrawScreenOver(frame, isPart ? &change.area : nullptr, clear);
+        FileStatus status =
+            screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(_renderer.get(), &width, &height);
+        const Rect all{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+        _partialPresent->Present(CoveredPixels(isPart ? change.area : all, width, height));
+        _shown.Record(frame);
+        PaceFrame();
+        return status;
+    }
     if (!_drawer->DrawScreenKept(frame, isPart ? &change.area : nullptr, clear))
     {
         SDL_SetRenderDrawColor(_renderer.get(), CLEAR_COLOUR.r, CLEAR_COLOUR.g, CLEAR_COLOUR.b,

@@ -2,6 +2,7 @@
 
 #include "engine/backend/Backend.h"
 #include "engine/backend/FramePacer.h"
+#include "engine/backend/SubBufferPresenter.h"
 #include "engine/render/ShownFrame.h"
 
 #include <memory>
@@ -64,6 +65,10 @@ private:
     std::unique_ptr<SDL_Window, WindowDeleter> _window;
     std::unique_ptr<SDL_Renderer, RendererDeleter> _renderer;
     std::unique_ptr<SdlDrawListRenderer> _drawer;
+    // Shows only the changed part of a frame, where that saves the processor a copy of the
+    // whole window; the back buffer is then the kept picture of the screen. None: frames are
+    // swapped whole.
+    std::unique_ptr<SubBufferPresenter> _partialPresent;
     // The engine started on, whose draw list each frame shows.
     Engine* _engine = nullptr;
     bool _isVideoStarted = false;

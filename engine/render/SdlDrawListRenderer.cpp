@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ShownFrame.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -27,6 +28,24 @@ SDL_Rect ToSdlRect(const Rect& rect, int targetHeight)
     const int bottom = static_cast<int>(std::floor(rect.y));
     const int top = static_cast<int>(std::ceil(rect.y + rect.height));
     return {left, targetHeight - top, right - left, top - bottom};
+}
+
+// Whether a quad's bounding box meets a rectangle (edges touching count).
+bool Overlaps(const DrawVertex* corners, const Rect& rect)
+{
+    float left = corners[0].position.x;
+    float right = left;
+    float bottom = corners[0].position.y;
+    float top = bottom;
+    for (int c = 1; c < 4; ++c)
+    {
+        left = std::min(left, corners[c].position.x);
+        right = std::max(right, corners[c].position.x);
+        bottom = std::min(bottom, corners[c].position.y);
+        top = std::max(top, corners[c].position.y);
+    }
+    return right >= rect.x && left <= rect.x + rect.width && top >= rect.y &&
+           bottom <= rect.y + rect.height;
 }
 
 } // namespace
@@ -123,6 +142,39 @@ SDL_Texture* SdlDrawListRenderer::Canvas()
     return _canvas;
 }
 
+void SdlDrawListRenderer::DrawScreenInto(const DrawList& list, const Rect* area, Color clearColour,
+                                         int width, int height)
+{
+    SDL_SetRenderDrawColor(_renderer, ToByte(clearColour.r), ToByte(clearColour.g),
+                           ToByte(clearColour.b), ToByte(clearColour.a));
+    if (area == nullptr)
+    {
+        SDL_RenderClear(_renderer);
+        DrawScreen(list);
+        return;
+    }
+    // The fill and every clip keep to the whole pixels the area covers, the same ones a partial
+    // present shows.
+    const PixelArea pixels = CoveredPixels(*area, width, height);
+    if (pixels.IsEmpty())
+    {
+        return;
+    }
+    const Rect limit{static_cast<float>(pixels.x), static_cast<float>(pixels.y),
+                     static_cast<float>(pixels.width), static_cast<float>(pixels.height)};
+    // Clearing ignores the clip rectangle; an unblended fill does not.
+    const SDL_Rect fill = ToSdlRect(limit, height);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &fill);
+    for (const DrawPass& pass : list.Passes())
+    {
+        if (pass.isScreen)
+        {
+            Draw(list, pass, &limit);
+        }
+    }
+}
+
 bool SdlDrawListRenderer::DrawScreenKept(const DrawList& list, const Rect* area, Color clearColour)
 {
     SDL_Texture* canvas = Canvas();
@@ -130,35 +182,80 @@ bool SdlDrawListRenderer::DrawScreenKept(const DrawList& list, const Rect* area,
     {
         return false;
     }
-    SDL_SetRenderDrawColor(_renderer, ToByte(clearColour.r), ToByte(clearColour.g),
-                           ToByte(clearColour.b), ToByte(clearColour.a));
-    if (area == nullptr)
-    {
-        SDL_RenderClear(_renderer);
-    }
-    else
-    {
-        // Clearing ignores the clip rectangle; an unblended fill does not.
-        const SDL_Rect clip = ToSdlRect(*area, _canvasHeight);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(_renderer, &clip);
-    }
-    for (const DrawPass& pass : list.Passes())
-    {
-        if (pass.isScreen)
-        {
-            Draw(list, pass, area);
-        }
-    }
+    DrawScreenInto(list, area, clearColour, _canvasWidth, _canvasHeight);
     SDL_SetRenderTarget(_renderer, nullptr);
     // Whole: after a present the frame holds anything (frames are swapped, not kept).
     SDL_RenderCopy(_renderer, canvas, nullptr, nullptr);
     return true;
 }
 
+void SdlDrawListRenderer::DrawScreenOver(const DrawList& list, const Rect* area, Color clearColour)
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
+    {
+        area = nullptr;
+    }
+    DrawScreenInto(list, area, clearColour, width, height);
+}
+
+void SdlDrawListRenderer::NoteShown(const DrawList& list)
+{
+    ++_frame;
+    std::uint64_t last = 0;
+    const auto note = [this, &last](const Texture* texture)
+    {
+        // Batches in a row mostly share their texture.
+        if (texture == nullptr || texture->Id() == last)
+        {
+            return;
+        }
+        last = texture->Id();
+        if (const auto found = _textures.find(last); found != _textures.end())
+        {
+            found->second.lastUsed = _frame;
+        }
+    };
+    for (const DrawPass& pass : list.Passes())
+    {
+        note(pass.target.Get());
+    }
+    for (const DrawBatch& batch : list.Batches())
+    {
+        note(batch.texture.Get());
+    }
+    // Looked over once a second or so; a copy goes a little after its time, which is fine.
+    constexpr std::uint64_t SWEEP_FRAMES = 64;
+    if (_frame % SWEEP_FRAMES == 0)
+    {
+        DropUnusedCopies();
+    }
+}
+
+void SdlDrawListRenderer::DropUnusedCopies()
+{
+    std::erase_if(_textures,
+                  [this](const auto& entry)
+                  {
+                      const Cached& cached = entry.second;
+                      const Texture* texture = cached.texture.Get();
+                      // A copy SDL refused stays, so that the refusal is not reported again.
+                      if (cached.copy == nullptr || texture == nullptr ||
+                          texture->IsRenderTarget() ||
+                          _frame - cached.lastUsed <= KEEP_UNUSED_FRAMES)
+                      {
+                          return false;
+                      }
+                      SDL_DestroyTexture(cached.copy);
+                      return true;
+                  });
+}
+
 SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
 {
     Cached& cached = _textures[texture.Id()];
+    cached.lastUsed = _frame;
     const bool isCurrent = cached.texture.Get() == &texture &&
                            cached.version == texture.Version() && cached.width == texture.Width() &&
                            cached.height == texture.Height();
@@ -180,8 +277,12 @@ SDL_Texture* SdlDrawListRenderer::Prepare(const Texture& texture)
     {
         SDL_DestroyTexture(cached.copy);
     }
-    cached = Cached{Handle<const Texture>(texture), nullptr, texture.Version(), texture.Width(),
-                    texture.Height()};
+    cached = Cached{Handle<const Texture>(texture),
+                    nullptr,
+                    texture.Version(),
+                    texture.Width(),
+                    texture.Height(),
+                    _frame};
     if (texture.IsRenderTarget())
     {
         cached.copy =
@@ -229,40 +330,54 @@ void SdlDrawListRenderer::Draw(const DrawList& list, const DrawPass& pass, const
                 continue;
             }
         }
-        if (batch.isClipped || limit != nullptr)
+        const bool isLimited = batch.isClipped || limit != nullptr;
+        const Rect within = !isLimited         ? Rect{}
+                            : !batch.isClipped ? *limit
+                            : limit == nullptr ? batch.clip
+                                               : Rect::Intersect(batch.clip, *limit);
+        if (isLimited && within.IsEmpty())
         {
-            const Rect within = !batch.isClipped   ? *limit
-                                : limit == nullptr ? batch.clip
-                                                   : Rect::Intersect(batch.clip, *limit);
-            if (within.IsEmpty())
+            continue;
+        }
+        _vertices.clear();
+        _indices.clear();
+        for (std::uint32_t first = 0; first + 4 <= batch.vertexCount; first += 4)
+        {
+            const DrawVertex* corners = &vertices[batch.firstVertex + first];
+            // A quad wholly outside the clip draws nothing; leaving it out spares the
+            // rasteriser its setup, which a small redrawn area would otherwise pay for every
+            // quad on the screen.
+            if (isLimited && !Overlaps(corners, within))
             {
                 continue;
             }
+            const int base = static_cast<int>(_vertices.size());
+            for (int c = 0; c < 4; ++c)
+            {
+                const DrawVertex& vertex = corners[c];
+                _vertices.push_back(
+                    {{vertex.position.x, static_cast<float>(pass.height) - vertex.position.y},
+                     {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
+                      ToByte(vertex.color.a)},
+                     {vertex.uv.x, vertex.uv.y}});
+            }
+            for (int corner : {0, 1, 2, 0, 2, 3})
+            {
+                _indices.push_back(base + corner);
+            }
+        }
+        if (_vertices.empty())
+        {
+            continue;
+        }
+        if (isLimited)
+        {
             const SDL_Rect clip = ToSdlRect(within, pass.height);
             SDL_RenderSetClipRect(_renderer, &clip);
         }
         else
         {
             SDL_RenderSetClipRect(_renderer, nullptr);
-        }
-        _vertices.clear();
-        _indices.clear();
-        for (std::uint32_t i = 0; i < batch.vertexCount; ++i)
-        {
-            const DrawVertex& vertex = vertices[batch.firstVertex + i];
-            _vertices.push_back(
-                {{vertex.position.x, static_cast<float>(pass.height) - vertex.position.y},
-                 {ToByte(vertex.color.r), ToByte(vertex.color.g), ToByte(vertex.color.b),
-                  ToByte(vertex.color.a)},
-                 {vertex.uv.x, vertex.uv.y}});
-        }
-        for (int quad = 0; quad < static_cast<int>(batch.vertexCount / 4); ++quad)
-        {
-            const int first = quad * 4;
-            for (int corner : {0, 1, 2, 0, 2, 3})
-            {
-                _indices.push_back(first + corner);
-            }
         }
         SDL_RenderGeometry(_renderer, copy, _vertices.data(), static_cast<int>(_vertices.size()),
                            _indices.data(), static_cast<int>(_indices.size()));

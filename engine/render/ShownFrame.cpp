@@ -149,6 +149,28 @@ FrameChange ShownFrame::Compare(const DrawList& list) const
     return {FrameChange::Kind::Area, damage.Area(AREA_MARGIN)};
 }
 
+PixelArea CoveredPixels(const Rect& area, int targetWidth, int targetHeight)
+{
+    if (area.IsEmpty() || !std::isfinite(area.x) || !std::isfinite(area.y) ||
+        !std::isfinite(area.width) || !std::isfinite(area.height))
+    {
+        return {};
+    }
+    // Edges are widened to whole pixels in doubles, so that an area far off the target cannot
+    // overflow an int on its way to being clamped.
+    const auto clamp = [](double value, int limit)
+    { return static_cast<int>(std::clamp(value, 0.0, static_cast<double>(limit))); };
+    const int left = clamp(std::floor(area.x), targetWidth);
+    const int bottom = clamp(std::floor(area.y), targetHeight);
+    const int right = clamp(std::ceil(static_cast<double>(area.x) + area.width), targetWidth);
+    const int top = clamp(std::ceil(static_cast<double>(area.y) + area.height), targetHeight);
+    if (right <= left || top <= bottom)
+    {
+        return {};
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
 void ShownFrame::Record(const DrawList& list)
 {
     _passes.clear();

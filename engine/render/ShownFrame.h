@@ -25,6 +25,23 @@ struct FrameChange
     Rect area;
 };
 
+// Whole pixels of a target, counted from its bottom-left corner.
+struct PixelArea
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    friend bool operator==(const PixelArea&, const PixelArea&) = default;
+};
+
+// Every whole pixel an area touches, within a target of the given size; empty when the area
+// lies wholly outside it. A changed area is redrawn and shown by these pixels, so a frame never
+// shows a pixel it did not draw.
+PixelArea CoveredPixels(const Rect& area, int targetWidth, int targetHeight);
+
 // What the window shows: the draw list last put on it, kept so that a backend can tell what a
 // new frame changes. A scene at rest builds the same list every frame, and drawing it again
 // costs a software renderer a whole frame of work for nothing; a scene where one figure moves

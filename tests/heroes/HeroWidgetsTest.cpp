@@ -15,6 +15,7 @@
 #include "tests/heroes/HeroScreensFixture.h"
 #include "ui/heroes/PrestigeMedal.h"
 #include "ui/heroes/RewardWidget.h"
+#include "ui/views/TileView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -106,17 +107,19 @@ TEST_F(HeroWidgetsTest, TheMedalShowsTheHighestUnlockedLevelsBadgeAndItsNumberAb
     EXPECT_EQ(clicks, 1);
 }
 
-// The widget names the tile of the level after the hero's present one, and addLevels further
-// on; where that level unlocks nothing, or the hero is at the top, the widget hides.
-TEST_F(HeroWidgetsTest, TheNextRewardNamesTheTileOfTheNextLevelAndHidesWithoutOne)
+// The widget shows the card and the name of the tile of the level after the hero's present
+// one, and addLevels further on; where that level unlocks nothing, or the hero is at the top,
+// the widget hides. Moving on lets the card shown go back to its pool.
+TEST_F(HeroWidgetsTest, TheNextRewardShowsTheCardOfTheNextLevelsTileAndHidesWithoutOne)
 {
     CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\n"
                             "ShortSword,warrior,1,0\n"
                             "ChainMail,warrior,3,0\n");
     engine::SceneManager& scenes = GetEngine().Scenes();
-    engine::SceneObject& root = scenes.CreateObject("RewardWidget");
-    auto& widget = root.AddComponent<RewardWidget>();
-    widget.RewardNameText = &scenes.CreateObject("Name", root).AddComponent<engine::TextLabel>();
+    engine::SceneObject& screen = scenes.CreateObject("Screen");
+    RewardWidget& widget = RewardWidget::Build(scenes, screen, {});
+    engine::SceneObject& root = widget.Object();
+    ASSERT_NE(widget.RewardAnchor.Get(), nullptr);
     const std::string sword = Catalogue::Get().TileById("ShortSword", nullptr)->GetName();
     const std::string mail = Catalogue::Get().TileById("ChainMail", nullptr)->GetName();
 
@@ -132,8 +135,19 @@ TEST_F(HeroWidgetsTest, TheNextRewardNamesTheTileOfTheNextLevelAndHidesWithoutOn
         {0, 0, &sword},     {0, 1, nullptr},    {0, 2, &mail},        {level1, 0, nullptr},
         {level1, 1, &mail}, {level2, 0, &mail}, {level2, 1, nullptr},
     };
+    // A card already shown stays until the widget is resynced.
+    widget.SetHero(HeroClass::warrior, 0);
+    TileView* shown = widget.RewardObject();
+    ASSERT_NE(shown, nullptr);
+    widget.Sync(2);
+    EXPECT_EQ(widget.RewardObject(), shown);
+    EXPECT_EQ(widget.RewardNameText->Text(), sword);
+    widget.Resync(2);
+    EXPECT_EQ(widget.RewardNameText->Text(), mail);
+
     // The cases come in rising experience, each adding what the one before lacks.
     int given = 0;
+    TileView* lastCard = nullptr;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.xp) + " xp, +" + std::to_string(c.addLevels));
@@ -141,9 +155,29 @@ TEST_F(HeroWidgetsTest, TheNextRewardNamesTheTileOfTheNextLevelAndHidesWithoutOn
         given = c.xp;
         root.SetActive(true);
         widget.RewardNameText->SetText("");
-        widget.SetHero(HeroClass::warrior, c.addLevels);
+        widget.SetHero(HeroClass::warrior, c.addLevels, false);
         EXPECT_EQ(root.IsActiveSelf(), c.name != nullptr);
         EXPECT_EQ(widget.RewardNameText->Text(), c.name != nullptr ? *c.name : "");
+        if (lastCard != nullptr && lastCard != widget.RewardObject())
+        {
+            EXPECT_FALSE(lastCard->Object().IsActiveSelf()) << "the card shown before is let go";
+            EXPECT_NE(lastCard->Object().Parent(), widget.RewardAnchor.Get());
+        }
+        TileView* card = widget.RewardObject();
+        if (c.name == nullptr)
+        {
+            EXPECT_EQ(card, nullptr);
+            EXPECT_EQ(widget.ShownTile(), nullptr);
+            continue;
+        }
+        // The card is the tile's own view, in the anchor, showing that tile.
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(widget.ShownTile(), nullptr);
+        EXPECT_EQ(card->GetTile(), widget.ShownTile());
+        EXPECT_EQ(widget.ShownTile()->GetName(), *c.name);
+        EXPECT_EQ(card->Object().Parent(), widget.RewardAnchor.Get());
+        EXPECT_TRUE(card->Object().IsActiveSelf());
+        lastCard = card;
     }
 
     // At the top level there is nothing further to win, whatever the table says.
@@ -152,6 +186,7 @@ TEST_F(HeroWidgetsTest, TheNextRewardNamesTheTileOfTheNextLevelAndHidesWithoutOn
     root.SetActive(true);
     widget.SetHero(HeroClass::warrior, 0);
     EXPECT_FALSE(root.IsActiveSelf());
+    EXPECT_EQ(widget.RewardObject(), nullptr);
     CardPools::LoadFromText({});
 }
 

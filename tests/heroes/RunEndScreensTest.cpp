@@ -17,6 +17,7 @@
 #include "text/Languages.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/PrestigeMedal.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
@@ -222,6 +223,14 @@ TEST_F(RunEndScreensTest, TheNewPrestigeCardFadesInShowsItsBadgeLightsItsGlowAnd
     ASSERT_NE(medal, nullptr);
     const engine::Image* badge = medal->FindChild("Face")->GetComponent<engine::Image>();
     EXPECT_NE(badge->GetSprite(), nullptr) << "the level's badge of the hero pack";
+    // The card announces the level it names, whatever the profile held before: its number is
+    // written over the badge, which carries none of its own.
+    const auto* medalView = medal->GetComponent<game::PrestigeMedal>();
+    ASSERT_NE(medalView, nullptr);
+    EXPECT_EQ(medalView->ShownLevel(), 1);
+    ASSERT_NE(medalView->Level.Get(), nullptr);
+    EXPECT_EQ(medalView->Level->Text(), "1");
+    EXPECT_TRUE(medalView->Level->Object().IsActiveSelf());
     dialog->Show();
     EXPECT_EQ(group->Alpha(), 0.0f);
     EXPECT_FALSE(glow->IsActiveSelf()) << "the glow waits for the card to pop in";

@@ -2,6 +2,8 @@
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/RichTextLabel.h"
@@ -23,6 +25,7 @@
 #include "tests/support/SoundProbe.h"
 #include "tests/support/WindowFixture.h"
 #include "text/TextCase.h"
+#include "ui/behaviours/TemporaryScaler.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/MintBoxView.h"
 #include "ui/between/NextDungeonPreviewView.h"
@@ -34,6 +37,7 @@
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/map/JourneyMapView.h"
 #include "ui/shop/DeckBox.h"
+#include "ui/views/MonsterView.h"
 
 #include <chrono>
 #include <functional>
@@ -330,6 +334,19 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     ASSERT_TRUE(
         PumpUntil([&] { return overview.TreasureWidget->GetTransform().LocalScale().x > 1.05f; }));
     ASSERT_NE(Shot("8-overview"), nullptr);
+    // Its monster figures are drawn twice as large, clipped to their cards.
+    const auto overviewMonsters = overview.Preview()->MonsterObjects();
+    EXPECT_EQ(overview.MonsterScalerCount(), overviewMonsters.size());
+    for (const engine::SceneObject* monster : overviewMonsters)
+    {
+        ASSERT_NE(monster, nullptr);
+        const auto* view = monster->GetComponent<MonsterView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->Figure(), nullptr);
+        EXPECT_NE(view->Figure()->Object().GetComponent<TemporaryScaler>(), nullptr);
+        EXPECT_NE(view->Background->Object().GetComponent<engine::RectMask>(), nullptr)
+            << "the larger figure is kept on its card";
+    }
     // The bar's deck button opens the deck over the overview, and Escape brings it back.
     ASSERT_NE(overview.Bar(), nullptr);
     ASSERT_NE(overview.Bar()->CancelButton(), nullptr);
@@ -388,6 +405,18 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     EXPECT_EQ(HeldPerks(), perksBefore + 1);
     Idle();
     ASSERT_NE(Shot("10-bar"), nullptr);
+    // The overview's enlargement went with it: the bar's preview draws its cards as they are.
+    for (const engine::SceneObject* monster : NextDungeonPreviewView::Current()->MonsterObjects())
+    {
+        ASSERT_NE(monster, nullptr);
+        const auto* view = monster->GetComponent<MonsterView>();
+        ASSERT_NE(view, nullptr);
+        if (view->Figure() != nullptr)
+        {
+            EXPECT_EQ(view->Figure()->Object().GetComponent<TemporaryScaler>(), nullptr);
+        }
+        EXPECT_EQ(view->Background->Object().GetComponent<engine::RectMask>(), nullptr);
+    }
     // A tap on a monster of the preview opens its notes over the bar; Escape puts them away.
     NextDungeonPreviewView& preview = *NextDungeonPreviewView::Current();
     ASSERT_FALSE(preview.MonsterObjects().empty());

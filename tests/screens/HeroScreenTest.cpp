@@ -6,6 +6,7 @@
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/Tile.h"
 #include "presenters/TopBar.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
@@ -17,11 +18,14 @@
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/SelectHeroScene.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
 #include "ui/views/HeroCardView.h"
+#include "ui/views/TileView.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -54,6 +58,37 @@ protected:
                   [middle](Rgb pixel)
                   { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
         EXPECT_LT(same, shot->Width() * shot->Height() * 9 / 10) << name << " is blank";
+    }
+
+    // The object's box holds drawn art: neither a white square nor one flat colour.
+    void ExpectDrawn(const Screenshot& shot, const engine::SceneObject& object,
+                     const std::string& what)
+    {
+        const WindowBox box = BoxOf(object);
+        const int area = (box.right - box.left) * (box.bottom - box.top);
+        ASSERT_GT(area, 100) << what << " is drawn too small to see";
+        const int white = Count(
+            shot, box, [](Rgb pixel) { return pixel.r > 235 && pixel.g > 235 && pixel.b > 235; });
+        EXPECT_LT(white, area / 4) << what << " is a white square";
+        const Rgb middle = shot.At((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        const int same =
+            Count(shot, box,
+                  [middle](Rgb pixel)
+                  { return pixel.r == middle.r && pixel.g == middle.g && pixel.b == middle.b; });
+        EXPECT_LT(same, area * 3 / 4) << what << " is one flat colour";
+    }
+
+    static std::vector<const engine::SceneObject*> Shown(const engine::SceneObject* container)
+    {
+        std::vector<const engine::SceneObject*> shown;
+        for (std::size_t i = 0; container != nullptr && i < container->ChildCount(); ++i)
+        {
+            if (container->Child(i).IsActiveSelf())
+            {
+                shown.push_back(&container->Child(i));
+            }
+        }
+        return shown;
     }
 };
 
@@ -176,6 +211,28 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
         EXPECT_GT(blood, area / 10) << "the shield";
         EXPECT_LT(blood, area * 9 / 10) << "not a flat red block";
     }
+    {
+        // The next level's tile shows as its card in the reward widget; a tap on the widget
+        // opens the tile's notes in the OK bar's place, and the bar comes back as they close.
+        RewardWidget* reward = DefeatScreen::Current()->Reward();
+        ASSERT_NE(reward, nullptr);
+        ASSERT_TRUE(reward->Object().IsActiveInHierarchy()) << "the rogue has levels to win";
+        ASSERT_NE(reward->RewardObject(), nullptr);
+        ASSERT_NE(reward->ShownTile(), nullptr);
+        EXPECT_EQ(reward->RewardNameText->Text(), reward->ShownTile()->GetName());
+        const auto shot = Shot("end-of-run-reward");
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, reward->RewardObject()->Object(), "the reward's card");
+        Click(reward->Object());
+        ASSERT_TRUE(PumpUntil([] { return Top<VelkinsNotes>() != nullptr; }));
+        EXPECT_EQ(DefeatScreen::Current()->OkBar(), nullptr);
+        Frames(40);
+        Key("Escape");
+        ASSERT_TRUE(PumpUntil([] { return DefeatScreen::Current()->OkBar() != nullptr; }));
+        EXPECT_FALSE(DefeatScreen::Current()->IsAside());
+        Idle();
+        Look("end-of-run-after-the-notes");
+    }
     Click(DefeatScreen::Current()->OkBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return Top<SummaryScreen>() != nullptr; }));
     ASSERT_EQ(RunManager::AllRuns().size(), 1u);
@@ -183,6 +240,35 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     EXPECT_FALSE(RunManager::AllRuns()[0].IsVictory);
     Idle();
     Look("summary");
+    {
+        // The run's perks show as their stickers and its deck as the tiles' cards, each drawn.
+        SummaryScreen* summary = Top<SummaryScreen>();
+        const RunDetail& record = RunManager::AllRuns()[0];
+        const auto stickers = Shown(summary->PerkContainer());
+        const auto cards = Shown(summary->DeckContainer());
+        ASSERT_EQ(stickers.size(), record.PerkIds.size());
+        ASSERT_EQ(cards.size(), record.TileIds.size());
+        ASSERT_FALSE(cards.empty());
+        const auto shot = Shot("summary-lists");
+        ASSERT_NE(shot, nullptr);
+        for (const engine::SceneObject* sticker : stickers)
+        {
+            EXPECT_NE(sticker->GetComponent<TraitStickerView>(), nullptr);
+            ExpectDrawn(*shot, *sticker, "a perk's sticker");
+        }
+        for (const engine::SceneObject* card : cards)
+        {
+            EXPECT_NE(card->GetComponent<TileView>(), nullptr);
+            ExpectDrawn(*shot, *card, "a deck card");
+            // Inside the screen, clear of its bar.
+            const WindowBox box = BoxOf(*card);
+            const WindowBox screen = BoxOf(*summary->Object().FindChild("Panel"));
+            EXPECT_GE(box.left, screen.left);
+            EXPECT_LE(box.right, screen.right);
+            EXPECT_GE(box.top, screen.top);
+            EXPECT_LE(box.bottom, screen.bottom);
+        }
+    }
     Click(Top<SummaryScreen>()->BottomBar()->CancelButton()->Object());
     ASSERT_TRUE(PumpUntil(
         []
@@ -200,6 +286,26 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     ASSERT_EQ(Top<RunHistoryScreen>()->Rows().size(), 1u);
     EXPECT_EQ(Top<RunHistoryScreen>()->Rows()[0]->Data.HeroClass, HeroClass::rogue);
     Look("history");
+    // From the menu, with no run about, the row's summary draws its stickers and cards too.
+    Click(Top<RunHistoryScreen>()->Rows()[0]->Object());
+    ASSERT_TRUE(PumpUntil([] { return Top<SummaryScreen>() != nullptr; }));
+    Idle();
+    {
+        SummaryScreen* summary = Top<SummaryScreen>();
+        const auto stickers = Shown(summary->PerkContainer());
+        const auto cards = Shown(summary->DeckContainer());
+        ASSERT_FALSE(stickers.empty());
+        ASSERT_FALSE(cards.empty());
+        const auto shot = Shot("history-summary");
+        ASSERT_NE(shot, nullptr);
+        ExpectDrawn(*shot, *stickers.front(), "a perk's sticker from the history");
+        for (const engine::SceneObject* card : cards)
+        {
+            ExpectDrawn(*shot, *card, "a deck card from the history");
+        }
+    }
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return Top<RunHistoryScreen>() != nullptr; }));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/DebounceHelper.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "effects/tips/TipWatcher.h"
 #include "engine/SceneObject.h"
@@ -26,6 +27,7 @@
 #include "ui/hud/TileToolTipView.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
+#include "ui/screens/SelectItemScreen.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -103,6 +105,30 @@ protected:
         return nullptr;
     }
     static bool InBattle() { return CurrentRun::Dungeon()->Battle != nullptr; }
+    // The board tile's close-up while it is open and on top, and its cancel button.
+    static SelectItemScreen* CloseUp()
+    {
+        const AcquireTileBar* bar = AcquireTileBar::Current();
+        SelectItemScreen* screen = bar != nullptr ? bar->Screen() : nullptr;
+        return screen != nullptr && screen->IsOpen() &&
+                       UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == screen
+                   ? screen
+                   : nullptr;
+    }
+    static engine::SceneObject* CancelOf(const SelectItemScreen& screen)
+    {
+        for (std::size_t i = 0; i < screen.Object().ChildCount(); ++i)
+        {
+            engine::SceneObject& child = screen.Object().Child(i);
+            auto* button = child.GetComponentInChildren<engine::Button>();
+            // The tile and its words hold no button; the cancel button is the one child that does.
+            if (child.IsActiveInHierarchy() && button != nullptr && &child != screen.TileAnchor())
+            {
+                return &button->Object();
+            }
+        }
+        return nullptr;
+    }
 
     // Waits for the step and closes it with the confirm key, once its box is up.
     void Ok(const std::string& text)
@@ -288,6 +314,21 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     }
     ASSERT_TRUE(ReachStep(Text::Acquire1));
     Tap(OnBoard("Slash"));
+    {
+        // These steps want the slash taken: its close-up's cancel button and Escape leave it up.
+        // Closed, it would leave the tile selected under no close-up, deaf to every click.
+        ASSERT_TRUE(ReachStep(Text::ExplainCost));
+        ASSERT_TRUE(PumpUntil([] { return CloseUp() != nullptr && CancelOf(*CloseUp()); }));
+        Frames(20);
+        ApartFromTheLastKey();
+        Click(*CancelOf(*CloseUp()));
+        Frames(20);
+        ApartFromTheLastKey();
+        Key("Escape");
+        Frames(20);
+        ASSERT_NE(CloseUp(), nullptr) << "the close-up closed while the step wants a take";
+        EXPECT_EQ(TheBoard().SelectedTile, OnBoard("Slash").get());
+    }
     Ok(Text::ExplainCost);
     ASSERT_TRUE(ReachStep(Text::Acquire2));
     PressOnTheBar(true);

@@ -89,26 +89,25 @@ SpriteRecipe HeroPortrait(Emblem calling, Color color)
                 });
 }
 
-SpriteRecipe Badge(int level)
+SpriteRecipe Badge(int number)
 {
-    // Bronze, then silver, then gold, with one more point on the star per level.
-    const Color metal = level <= 3   ? Color{0.76f, 0.5f, 0.28f, 1.0f}
-                        : level <= 6 ? ArtPalette::STEEL
-                                     : ArtPalette::GOLD;
-    return Make(
-        128, 128,
-        [level, metal](Painter& p)
-        {
-            p.Star(64, 64, 60, 48, 8 + level);
-            p.FillLinear({0, 0}, {128, 128}, ArtPalette::Tint(metal, 0.4f),
-                         ArtPalette::Shade(metal, 0.6f), true);
-            p.Stroke(ArtPalette::INK, 4);
-            p.Circle(64, 64, 40);
-            p.Fill(ArtPalette::Shade(ArtPalette::SLATE, 0.9f), true);
-            p.Stroke(metal, 4);
-            engine::PaintFont font{"DejaVu Sans", 44.0f, true, false};
-            p.Text(std::to_string(level), {64, 64}, font, ArtPalette::BONE, 60, ArtPalette::INK, 4);
-        });
+    // Bronze, then silver, then gold, with one more point on the star per badge. The dark middle
+    // is left empty for the level's number, which the medal writes over it: two levels share a
+    // badge, so a digit painted in would be wrong for one of them.
+    const Color metal = number <= 3   ? Color{0.76f, 0.5f, 0.28f, 1.0f}
+                        : number <= 6 ? ArtPalette::STEEL
+                                      : ArtPalette::GOLD;
+    return Make(128, 128,
+                [number, metal](Painter& p)
+                {
+                    p.Star(64, 64, 60, 48, 8 + number);
+                    p.FillLinear({0, 0}, {128, 128}, ArtPalette::Tint(metal, 0.4f),
+                                 ArtPalette::Shade(metal, 0.6f), true);
+                    p.Stroke(ArtPalette::INK, 4);
+                    p.Circle(64, 64, 40);
+                    p.Fill(ArtPalette::Shade(ArtPalette::SLATE, 0.9f), true);
+                    p.Stroke(metal, 4);
+                });
 }
 
 SpriteRecipe MapIcon(Emblem emblem, Color fill)

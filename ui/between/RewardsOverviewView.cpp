@@ -9,7 +9,9 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/RectTransform.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -24,6 +26,7 @@
 #include "text/strings/Rewards.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/behaviours/ClickMonitorBehavior.h"
+#include "ui/behaviours/TemporaryScaler.h"
 #include "ui/between/BetweenLayout.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/chrome/ChromeTemplates.h"
@@ -34,6 +37,7 @@
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/shop/DeckBox.h"
+#include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -211,6 +215,7 @@ RewardsOverviewView& RewardsOverviewView::Show(RewardsOverviewModel& model)
     {
         _preview = preview;
         preview->ShowInside(PreviewAnchor.Get() != nullptr ? *PreviewAnchor.Get() : object);
+        _enlarging = StartRoutine(EnlargePreviewMonsters());
     }
     // The bar's one button opens the deck, unless the run may not look at it.
     OkCancelBottomBar* bar = OkCancelBottomBar::Create(
@@ -291,6 +296,87 @@ void RewardsOverviewView::ClearPreviews()
     _previewPerks.clear();
 }
 
+engine::Routine RewardsOverviewView::EnlargePreviewMonsters()
+{
+    // The figures are posed once they have seen a frame.
+    co_await engine::NextFrame{};
+    NextDungeonPreviewView* preview = _preview.Get();
+    if (!_isOpen || preview == nullptr)
+    {
+        co_return;
+    }
+    for (SceneObject* monster : preview->MonsterObjects())
+    {
+        auto* view = monster != nullptr ? monster->GetComponent<MonsterView>() : nullptr;
+        engine::SkeletonGraphic* figure = view != nullptr ? view->Figure() : nullptr;
+        engine::Image* face = view != nullptr ? view->Background.Get() : nullptr;
+        engine::Image* window = view != nullptr ? view->Sprite.Get() : nullptr;
+        if (figure == nullptr || face == nullptr || window == nullptr)
+        {
+            continue;
+        }
+        SceneObject& drawn = figure->Object();
+        SceneObject* parent = drawn.Parent();
+        if (parent == nullptr)
+        {
+            continue;
+        }
+        EnlargedFigure enlarged;
+        enlarged.drawn = drawn;
+        enlarged.drawnAt = drawn.GetTransform().LocalPosition();
+        // The larger figure may stand out of its picture window, never out of its card.
+        if (face->Object().GetComponent<engine::RectMask>() == nullptr)
+        {
+            enlarged.clip = face->Object().AddComponent<engine::RectMask>();
+        }
+        auto& scaler = drawn.AddComponent<TemporaryScaler>();
+        scaler.SetScale(MONSTER_ART_SCALE);
+        enlarged.scaler = scaler;
+        // It grows about the middle of its pose, kept on the middle of the picture window (in
+        // the space of the figure's parent, which is the card's face or a child of it).
+        const engine::Rect pose = figure->PosedBounds();
+        if (!pose.IsEmpty())
+        {
+            engine::Vec3 target = window->Object().GetTransform().LocalPosition();
+            if (parent != &face->Object())
+            {
+                const engine::Vec3 parentAt = parent->GetTransform().LocalPosition();
+                const engine::Vec3 parentScale = parent->GetTransform().LocalScale();
+                target = {parentScale.x != 0.0f ? (target.x - parentAt.x) / parentScale.x : 0.0f,
+                          parentScale.y != 0.0f ? (target.y - parentAt.y) / parentScale.y : 0.0f,
+                          0.0f};
+            }
+            const engine::Vec3 scale = drawn.GetTransform().LocalScale();
+            drawn.GetTransform().SetLocalPosition(
+                {target.x - MONSTER_ART_SCALE * scale.x * pose.Center().x,
+                 target.y - MONSTER_ART_SCALE * scale.y * pose.Center().y, enlarged.drawnAt.z});
+        }
+        _monsterArt.push_back(enlarged);
+    }
+}
+
+void RewardsOverviewView::ShrinkPreviewMonsters()
+{
+    _enlarging.Stop();
+    // At once, so that a view going back to its pool right after is lent out as it was.
+    for (EnlargedFigure& enlarged : _monsterArt)
+    {
+        if (TemporaryScaler* scaler = enlarged.scaler.Get())
+        {
+            Scenes().DestroyImmediate(*scaler);
+        }
+        if (engine::RectMask* clip = enlarged.clip.Get())
+        {
+            Scenes().DestroyImmediate(*clip);
+        }
+        if (SceneObject* drawn = enlarged.drawn.Get())
+        {
+            drawn->GetTransform().SetLocalPosition(enlarged.drawnAt);
+        }
+    }
+    _monsterArt.clear();
+}
+
 void RewardsOverviewView::Sync()
 {
     if (!_isOpen || _model == nullptr)
@@ -365,6 +451,7 @@ void RewardsOverviewView::Dismiss()
     }
     _isOpen = false;
     ClearPreviews();
+    ShrinkPreviewMonsters();
     if (NextDungeonPreviewView* preview = _preview.Get())
     {
         preview->Release();

@@ -3,13 +3,17 @@
 #include "core/StackableUi.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
 namespace engine
 {
 class SceneManager;
+class RectMask;
 class SceneObject;
 class TextLabel;
 } // namespace engine
@@ -21,6 +25,7 @@ class NextDungeonPreviewView;
 class OkCancelBottomBar;
 class RewardsOverviewModel;
 class ShadeView;
+class TemporaryScaler;
 class Tile;
 class Trait;
 
@@ -66,9 +71,27 @@ public:
     engine::Handle<engine::SceneObject> PerkContainer;
     engine::Handle<engine::SceneObject> PreviewAnchor;
 
+    // How much larger the preview's monster figures are drawn on their cards.
+    static constexpr float MONSTER_ART_SCALE = 2.0f;
+    // The scalers on the preview's monster figures while the overview shows them.
+    std::size_t MonsterScalerCount() const { return _monsterArt.size(); }
+
 private:
+    // One figure of the preview drawn larger: where it stood before, to be put back.
+    struct EnlargedFigure
+    {
+        engine::Handle<TemporaryScaler> scaler;
+        engine::Handle<engine::RectMask> clip;
+        engine::Handle<engine::SceneObject> drawn;
+        engine::Vec3 drawnAt;
+    };
+
     void ClearPreviews();
     void Close();
+    // A frame after the preview is built, every monster figure in it is drawn twice as large,
+    // centred on its card's picture window and clipped to its card; Shrink puts each back.
+    engine::Routine EnlargePreviewMonsters();
+    void ShrinkPreviewMonsters();
 
     static inline engine::Handle<RewardsOverviewView> _current;
     RewardsOverviewModel* _model = nullptr;
@@ -78,6 +101,8 @@ private:
     engine::Handle<ShadeView> _shade;
     engine::Handle<OkCancelBottomBar> _okOrDeckBar;
     engine::Handle<NextDungeonPreviewView> _preview;
+    std::vector<EnlargedFigure> _monsterArt;
+    engine::RoutineHandle _enlarging;
     bool _isOpen = false;
 };
 

@@ -20,6 +20,8 @@
 #include "ui/common/KeywordHelperRow.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <exception>
 
 namespace game
@@ -191,10 +193,11 @@ void KeywordHelper::OnLateUpdate()
     {
         FitToRows();
     }
-    else
+    else if (!_isClosing)
     {
-        // A tutorial's message may come, go or change its height while the tips show.
-        KeepClearOfTutorialMessage();
+        // A tutorial's message may come, go or change its height while the tips show, and the
+        // creator may move.
+        Place();
     }
 }
 
@@ -261,7 +264,21 @@ void KeywordHelper::Open(engine::SceneObject* creator)
     }
     rect->SetAnchoredPosition({0.0f, 0.0f});
     rect->SetAnchoredPosition({HIDDEN_X, 0.0f});
+    _shownX = SHOWN_X;
     _transitionTween = engine::AnchorMoveXTo(tweens, *rect, SHOWN_X, SLIDE_SECONDS).GetHandle();
+}
+
+void KeywordHelper::SlideTo(float x)
+{
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    if (rect == nullptr || x == _shownX)
+    {
+        return;
+    }
+    _shownX = x;
+    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    _transitionTween.Kill();
+    _transitionTween = engine::AnchorMoveXTo(tweens, *rect, x, SLIDE_SECONDS).GetHandle();
 }
 
 void KeywordHelper::Fill(std::span<const KeywordInfo> strings)
@@ -327,6 +344,156 @@ void KeywordHelper::FitToRows()
     }
     rect->SetSize({rect->GetRect().width, height});
     group->Arrange();
+    Place();
+}
+
+namespace
+{
+
+// The share of the screen's height at the top and the bottom that nothing the player reads uses.
+constexpr float EDGE_SHARE = 0.03f;
+
+// A rectangle on the canvas, measured from its middle, y up.
+struct CanvasBox
+{
+    float left;
+    float bottom;
+    float right;
+    float top;
+
+    bool IsClearOf(const CanvasBox& other, float gap) const
+    {
+        return right + gap <= other.left || other.right + gap <= left ||
+               top + gap <= other.bottom || other.top + gap <= bottom;
+    }
+};
+
+bool IsUnder(const engine::SceneObject& object, const engine::SceneObject& ancestor)
+{
+    for (const engine::SceneObject* at = object.Parent(); at != nullptr; at = at->Parent())
+    {
+        if (at == &ancestor)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void KeywordHelper::Place()
+{
+    auto* rect = Object().GetComponent<engine::RectTransform>();
+    engine::SceneObject* parent = Object().Parent();
+    auto* area = parent != nullptr ? parent->GetComponent<engine::RectTransform>() : nullptr;
+    if (rect == nullptr || area == nullptr)
+    {
+        return;
+    }
+    const auto screen = area->WorldCorners();
+    const float screenWidth = screen[2].x - screen[0].x;
+    const float screenHeight = screen[2].y - screen[0].y;
+    const float areaWidth = area->GetRect().width;
+    const float areaHeight = area->GetRect().height;
+    const float width = rect->GetRect().width;
+    const float height = rect->GetRect().height;
+    if (!(screenWidth > 0.0f && screenHeight > 0.0f && areaWidth > 0.0f && areaHeight > 0.0f &&
+          height > 0.0f))
+    {
+        KeepClearOfTutorialMessage();
+        return;
+    }
+    const float middleX = (screen[0].x + screen[2].x) * 0.5f;
+    const float middleY = (screen[0].y + screen[2].y) * 0.5f;
+    const auto boxOf = [&](engine::RectTransform& shown)
+    {
+        shown.Place();
+        const auto corners = shown.WorldCorners();
+        return CanvasBox{(corners[0].x - middleX) * areaWidth / screenWidth,
+                         (corners[0].y - middleY) * areaHeight / screenHeight,
+                         (corners[2].x - middleX) * areaWidth / screenWidth,
+                         (corners[2].y - middleY) * areaHeight / screenHeight};
+    };
+    std::vector<CanvasBox> obstacles;
+    engine::SceneObject* creator = _creator.Get();
+    auto* creatorRect = creator != nullptr && creator != parent && IsUnder(*creator, *parent) &&
+                                creator->IsActiveInHierarchy()
+                            ? creator->GetComponent<engine::RectTransform>()
+                            : nullptr;
+    if (creatorRect != nullptr)
+    {
+        obstacles.push_back(boxOf(*creatorRect));
+    }
+    const TutorialMessageView* message = TutorialMessageView::Instance();
+    if (message != nullptr && message->Object().IsActiveInHierarchy() &&
+        message->Object().Parent() == parent)
+    {
+        if (auto* words = message->Object().GetComponent<engine::RectTransform>())
+        {
+            obstacles.push_back(boxOf(*words));
+        }
+    }
+    if (obstacles.empty())
+    {
+        SlideTo(SHOWN_X);
+        rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.0f});
+        return;
+    }
+
+    // Anchored on the right edge half way up, by the panel's right edge and its middle.
+    // The outer edge of the screen that nothing the player reads may use, as at the right.
+    const float rightEdge = areaWidth * 0.5f;
+    const float reach =
+        areaHeight * 0.5f - height * 0.5f - std::max(CLEARANCE, areaHeight * EDGE_SHARE);
+    const float leftmost = -areaWidth * 0.5f - SHOWN_X;
+    const auto panelAt = [&](float x, float y) {
+        return CanvasBox{rightEdge + x - width, y - height * 0.5f, rightEdge + x,
+                         y + height * 0.5f};
+    };
+    // Half way up first; then below and above the creator, under the tooltip it extends; then
+    // either side of the message, the nearer first.
+    std::vector<float> heights{0.0f};
+    const auto aroundOf = [&](const CanvasBox& obstacle)
+    {
+        return std::array<float, 2>{obstacle.bottom - CLEARANCE - height * 0.5f,
+                                    obstacle.top + CLEARANCE + height * 0.5f};
+    };
+    for (std::size_t i = 0; i < obstacles.size(); ++i)
+    {
+        std::array<float, 2> around = aroundOf(obstacles[i]);
+        if (creatorRect == nullptr || i > 0)
+        {
+            std::sort(around.begin(), around.end(),
+                      [](float a, float b) { return std::fabs(a) < std::fabs(b); });
+        }
+        heights.insert(heights.end(), around.begin(), around.end());
+    }
+    std::vector<float> sides{SHOWN_X};
+    if (creatorRect != nullptr)
+    {
+        const CanvasBox& box = obstacles.front();
+        sides.push_back(box.left - CLEARANCE - rightEdge);
+        heights.push_back(std::clamp((box.bottom + box.top) * 0.5f, -reach, reach));
+    }
+    for (const float x : sides)
+    {
+        for (const float y : heights)
+        {
+            const CanvasBox panel = panelAt(x, y);
+            const bool isOnScreen = std::fabs(y) <= reach && x <= SHOWN_X && panel.left >= leftmost;
+            const bool isClear = std::all_of(obstacles.begin(), obstacles.end(),
+                                             [&](const CanvasBox& other)
+                                             { return panel.IsClearOf(other, CLEARANCE - 0.5f); });
+            if (isOnScreen && isClear)
+            {
+                SlideTo(x);
+                rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+                return;
+            }
+        }
+    }
+    SlideTo(SHOWN_X);
     KeepClearOfTutorialMessage();
 }
 

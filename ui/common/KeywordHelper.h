@@ -86,9 +86,16 @@ private:
     void Close();
     // Makes the panel's rectangle hold its active rows.
     void FitToRows();
+    // Against the right edge, clear of what it explains: its creator (a tooltip on the same
+    // canvas) and a tutorial's message. Half way up where that is clear, else below or above
+    // them, else left of the creator; where nothing is clear, as KeepClearOfTutorialMessage puts
+    // it. Whole on the screen inside its margins in every case that is clear.
+    void Place();
     // Half way up the right edge, unless a tutorial's message lies there: then above or below
     // it, whichever stays on the screen, so that the tip never covers the words it explains.
     void KeepClearOfTutorialMessage();
+    // Slides the panel to the anchored x, unless it is already on its way there.
+    void SlideTo(float x);
 
     static inline engine::Handle<KeywordHelper> _instance;
     static inline engine::Handle<engine::Canvas> _uiSpaceCanvas;
@@ -96,6 +103,7 @@ private:
     std::vector<engine::Handle<KeywordHelperRow>> _rows;
     engine::Handle<engine::SceneObject> _creator;
     engine::TweenHandle _transitionTween;
+    float _shownX = SHOWN_X;
     bool _isClosing = false;
 };
 

@@ -95,7 +95,7 @@ constexpr float MODE_STEP = 130.0f;
 // The starting perk takes the bottom left, wide enough for its description to be read on a
 // small window; the experience bar the bottom right, the prestige picker above it.
 constexpr engine::Vec2 PERK_SLOT{-410.0f, -320.0f};
-constexpr engine::Vec2 REWARD_POSITION{-60.0f, 70.0f};
+constexpr engine::Vec2 REWARD_POSITION{-72.0f, 70.0f};
 constexpr engine::Vec2 PICKER_POSITION{460.0f, -140.0f};
 constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
 constexpr engine::Vec2 XP_POSITION{430.0f, -360.0f};
@@ -237,25 +237,10 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
     perkSlot.GetTransform().SetLocalPosition({PERK_SLOT.x, PERK_SLOT.y, 0.0f});
     screen._perkSlot = &perkSlot;
 
-    engine::Image& reward = Panel(scenes, root, "RewardWidget", {380.0f, 150.0f}, REWARD_POSITION,
-                                  ArtPalette::PARCHMENT);
-    Label(scenes, reward.Object(), "NextRewardText", {360.0f, 50.0f}, {0.0f, 40.0f}, 34.0f,
-          ArtPalette::INK)
-        .SetText(StringResource::Rewards::NEXT_REWARD);
-    screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {360.0f, 70.0f},
-                                {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
-    screen._reward = &reward.Object();
-    reward.Object().AddComponent<game::RewardWidget>().RewardNameText = screen._rewardName.Get();
+    screen._reward = &game::RewardWidget::Build(scenes, root, REWARD_POSITION).Object();
 
-    engine::Image& badge = Panel(scenes, root, "NewGamePlusMedal", {110.0f, 110.0f}, BADGE_POSITION,
-                                 ArtPalette::BRASS);
-    screen._badgeLevel =
-        &Label(scenes, badge.Object(), "Level", {100.0f, 100.0f}, {}, 56.0f, ArtPalette::INK);
-    screen._badge = &badge.Object();
-    // The number on the plain medal: the badge pictures of the hero pack carry a digit of
-    // their own, which the number would be drawn over.
-    auto& medal = badge.Object().AddComponent<PrestigeMedal>();
-    medal.Level = screen._badgeLevel.Get();
+    screen._badge =
+        &PrestigeMedal::Build(scenes, root, "NewGamePlusMedal", 120.0f, BADGE_POSITION).Object();
 
     engine::Image& picker = Panel(scenes, root, "AscensionWidget", {700.0f, 230.0f},
                                   PICKER_POSITION, ArtPalette::SLATE_LIGHT);

@@ -119,14 +119,12 @@ private:
     std::array<engine::Handle<engine::Button>, MODE_COUNT> _modeButtons;
     engine::Handle<engine::SceneObject> _perkSlot;
     engine::Handle<engine::SceneObject> _reward;
-    engine::Handle<engine::TextGraphic> _rewardName;
     engine::Handle<engine::SceneObject> _picker;
     engine::Handle<engine::Button> _pickerLeft;
     engine::Handle<engine::Button> _pickerRight;
     engine::Handle<engine::TextGraphic> _pickerTitle;
     engine::Handle<engine::TextGraphic> _pickerDescription;
     engine::Handle<engine::SceneObject> _badge;
-    engine::Handle<engine::TextGraphic> _badgeLevel;
     engine::Handle<XpBar> _xpBar;
     engine::Handle<OkCancelBottomBar> _bottomBar;
     engine::Handle<ShadeView> _shade;

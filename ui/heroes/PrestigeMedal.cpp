@@ -2,23 +2,53 @@
 
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/render/RectTransform.h"
 #include "rules/AscensionStatusViewModel.h"
 #include "rules/Prestige.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/heroes/HeroWidgets.h"
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace game
 {
 
+PrestigeMedal& PrestigeMedal::Build(engine::SceneManager& scenes, engine::SceneObject& parent,
+                                    std::string_view name, float size, engine::Vec2 position)
+{
+    engine::SceneObject& root = scenes.CreateObject(std::string(name), parent);
+    auto& hit = root.AddComponent<engine::Image>();
+    hit.GetRectTransform().SetSizeDelta({size, size});
+    hit.GetRectTransform().SetAnchoredPosition(position);
+    hit.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    auto& medal = root.AddComponent<PrestigeMedal>();
+    engine::SceneObject& faceObject = scenes.CreateObject("Face", root);
+    auto& face = faceObject.AddComponent<engine::Image>();
+    face.GetRectTransform().SetSizeDelta({size, size});
+    face.SetColor(ArtPalette::BRASS);
+    face.SetRaycastTarget(false);
+    medal.MedalSprite = &face;
+    // The number sits light in the badge's dark middle.
+    medal.Level = &HeroWidgets::Label(scenes, root, "Level", {size * 0.6f, size * 0.6f}, {},
+                                      size * 0.36f, ArtPalette::BONE);
+    return medal;
+}
+
 PrestigeMedal& PrestigeMedal::WithHero(HeroClass heroClass)
 {
-    const PrestigeLevel record = Prestige::GetLevel(
+    return WithLevel(
         heroClass,
         AscensionStatusViewModel::FromActiveSave().CurrentPrestigeLevelForHero(heroClass));
+}
+
+PrestigeMedal& PrestigeMedal::WithLevel(HeroClass heroClass, int level)
+{
+    const PrestigeLevel record = Prestige::GetLevel(heroClass, level);
     _shownLevel = record.Level;
     if (engine::Image* medal = MedalSprite.Get())
     {
@@ -36,10 +66,10 @@ PrestigeMedal& PrestigeMedal::WithHero(HeroClass heroClass)
         medal->SetSprite(badge);
         medal->SetColor(badge != nullptr ? engine::Color::White() : ArtPalette::BRASS);
     }
-    if (engine::TextGraphic* level = Level.Get())
+    if (engine::TextGraphic* label = Level.Get())
     {
-        level->SetText(std::to_string(record.Level));
-        level->Object().SetActive(record.Level > 0);
+        label->SetText(std::to_string(record.Level));
+        label->Object().SetActive(record.Level > 0);
     }
     return *this;
 }

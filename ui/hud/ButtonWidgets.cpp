@@ -37,7 +37,16 @@ namespace game
 namespace
 {
 
-constexpr float INSET = 40.0f;
+// In the units of the interface canvas, from the screen's lower left corner: the narrator's
+// coat ends some 118 above the bottom edge and his staff some 210 right of the left edge; the
+// belt begins some 650 right of it.
+constexpr engine::Vec2 INFO_CORNER{80.0f, 34.0f};
+constexpr engine::Vec2 INFO_SIZE{560.0f, 74.0f};
+constexpr float NAME_SIZE = 28.0f;
+constexpr float SCORE_SIZE = 26.0f;
+constexpr float SCORE_WIDTH = 250.0f;
+constexpr float LINE_HEIGHT = 1.25f;
+constexpr float LINE_GAP = 6.0f;
 
 } // namespace
 
@@ -235,12 +244,15 @@ engine::SceneObject& GameInfoWidget::BuildTemplate(engine::SceneManager& scenes)
 {
     engine::SceneObject& root = scenes.CreateObject(DungeonPrefabAssets::GameInfoWidget);
     auto& rect = root.AddComponent<engine::RectTransform>();
-    // Along the bottom left of the screen, clear of the top bar and the belt.
+    // Along the bottom left of the screen, in the strip below the narrator's coat and left of
+    // the belt, inset from the corner where nothing the player reads may sit: the dungeon's name
+    // above, the score and the prestige level side by side below it.
     rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect.SetPivot({0.0f, 0.0f});
-    rect.SetSizeDelta({500.0f, 190.0f});
+    rect.SetSizeDelta(INFO_SIZE);
     auto& widget = root.AddComponent<GameInfoWidget>();
-    const auto line = [&scenes, &root](const char* name, float y,
+    // A line by its left edge and its bottom from the widget's corner, its width and font size.
+    const auto line = [&scenes, &root](const char* name, engine::Vec2 corner, float width,
                                        float size) -> engine::TextGraphic&
     {
         engine::SceneObject& object = scenes.CreateObject(name, root);
@@ -253,17 +265,25 @@ engine::SceneObject& GameInfoWidget::BuildTemplate(engine::SceneManager& scenes)
         {
             label = &object.AddComponent<engine::RichTextLabel>();
         }
-        label->GetRectTransform().SetSizeDelta({420.0f, size * 1.3f});
-        // Inset from the screen's corner, where nothing the player reads may sit.
-        label->GetRectTransform().SetAnchoredPosition({INSET, y + INSET / 2.0f});
+        const engine::Vec2 box{width, size * LINE_HEIGHT};
+        label->GetRectTransform().SetSizeDelta(box);
+        label->GetRectTransform().SetAnchoredPosition(
+            {corner.x + box.x / 2.0f - INFO_SIZE.x / 2.0f,
+             corner.y + box.y / 2.0f - INFO_SIZE.y / 2.0f});
         label->SetFontSize(size);
+        // A long name or modifier sets itself smaller rather than reach the coat or the belt.
+        label->SetShrinkFloor(size * 0.6f);
         label->SetColor(ArtPalette::BONE);
         label->SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
         return *label;
     };
-    widget.DungeonName = static_cast<engine::RichTextLabel*>(&line("dungeon-name", 45.0f, 36.0f));
-    widget.PrestigeLevel = static_cast<engine::RichTextLabel*>(&line("prestige", 5.0f, 28.0f));
-    engine::TextGraphic& score = line("score", -40.0f, 32.0f);
+    const float lowerLine = SCORE_SIZE * LINE_HEIGHT;
+    widget.DungeonName = static_cast<engine::RichTextLabel*>(
+        &line("dungeon-name", {0.0f, lowerLine + LINE_GAP}, INFO_SIZE.x, NAME_SIZE));
+    widget.PrestigeLevel = static_cast<engine::RichTextLabel*>(
+        &line("prestige", {SCORE_WIDTH + LINE_GAP, 0.0f}, INFO_SIZE.x - SCORE_WIDTH - LINE_GAP,
+              SCORE_SIZE));
+    engine::TextGraphic& score = line("score", {0.0f, 0.0f}, SCORE_WIDTH, SCORE_SIZE);
     score.SetColor(ArtPalette::GOLD);
     // A tap on the score opens its breakdown for the run as it stands.
     score.Object().AddComponent<TextButton>().onClick = []
@@ -303,7 +323,7 @@ GameInfoWidget* GameInfoWidget::Instance()
     }
     if (auto* rect = object.GetComponent<engine::RectTransform>())
     {
-        rect->SetAnchoredPosition({0.0f, 0.0f});
+        rect->SetAnchoredPosition(INFO_CORNER);
     }
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     _instance = made;
@@ -366,7 +386,7 @@ void GameInfoWidget::Show(bool force)
     {
         if (auto* rect = object.GetComponent<engine::RectTransform>())
         {
-            rect->SetAnchoredPosition({0.0f, 0.0f});
+            rect->SetAnchoredPosition(INFO_CORNER);
         }
         object.GetTransform().SetLocalScale({PORTRAIT_SCALE, PORTRAIT_SCALE, 1.0f});
         object.SetAsLastSibling();

@@ -35,7 +35,8 @@ constexpr float PADDING = 28.0f;
 constexpr float TUTORIAL_CLEARANCE = 24.0f;
 constexpr float TITLE_SIZE = 40.0f;
 constexpr float DESCRIPTION_SIZE = 32.0f;
-constexpr float TITLE_HEIGHT = 52.0f;
+// A line of the title's face at its size, its accents and descenders included.
+constexpr float TITLE_HEIGHT = 56.0f;
 constexpr float DESCRIPTION_HEIGHT = 210.0f;
 
 } // namespace

@@ -31,7 +31,7 @@ public:
     static constexpr double FADE_SECONDS = 0.2;
     // The panel hangs at the screen's right edge, beside the box and below the deck counter, so
     // that it never hides a card of the board or the belt; lower during a battle.
-    static constexpr float SIDE_X = -30.0f;
+    static constexpr float SIDE_X = -58.0f;
     static constexpr float SHOWN_Y = -250.0f;
     static constexpr float BATTLE_Y = -520.0f;
     static constexpr float WIDTH = 600.0f;

@@ -12,14 +12,12 @@
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/WaitForCoroutineTask.h"
-#include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
-#include "engine/assets/AssetPack.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
@@ -49,12 +47,15 @@
 #include "text/strings/Rewards.h"
 #include "text/strings/Scoring.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SceneNavigator.h"
 #include "ui/heroes/HeroWidgets.h"
+#include "ui/heroes/PrestigeMedal.h"
+#include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/XpBar.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/runend/RunRecord.h"
@@ -78,6 +79,7 @@ constexpr double BANNER_PAUSE_SECONDS = 1.0;
 constexpr double BANNER_DROP_SECONDS = 0.2;
 constexpr double POP_SECONDS = 0.3;
 constexpr engine::Vec2 EMBLEM_AT{0.0f, 220.0f};
+constexpr engine::Vec2 REWARD_AT{0.0f, -268.0f};
 
 HeroClass ClassOf(const GameState* meta)
 {
@@ -184,16 +186,11 @@ engine::SceneObject& DefeatScreen::BuildTemplate(engine::SceneManager& scenes)
     screen._header =
         &Label(scenes, root, "Header", {1200.0f, 120.0f}, {0.0f, 40.0f}, 84.0f, ArtPalette::BONE);
     engine::SceneObject& slot = scenes.CreateObject("XpBarSlot", root);
-    slot.GetTransform().SetLocalPosition({0.0f, -140.0f, 0.0f});
+    slot.GetTransform().SetLocalPosition({0.0f, -115.0f, 0.0f});
     screen._xpBar = &XpBar::Build(scenes, slot);
-    engine::Image& reward = Panel(scenes, root, "RewardWidget", {460.0f, 150.0f}, {0.0f, -300.0f},
-                                  ArtPalette::PARCHMENT);
-    Label(scenes, reward.Object(), "NextRewardText", {440.0f, 50.0f}, {0.0f, 40.0f}, 34.0f,
-          ArtPalette::INK)
-        .SetText(StringResource::Rewards::NEXT_REWARD);
-    screen._rewardName = &Label(scenes, reward.Object(), "RewardNameText", {440.0f, 70.0f},
-                                {0.0f, -25.0f}, 38.0f, ArtPalette::INK, true);
-    screen._reward = &reward.Object();
+    RewardWidget& reward = RewardWidget::Build(scenes, root, REWARD_AT);
+    screen._reward = &reward;
+    ChromeTemplates::RecycleOnReuse(root, screen);
     return root;
 }
 
@@ -239,25 +236,24 @@ DefeatScreen& DefeatScreen::Show(GameState& metaState)
     return *this;
 }
 
-void DefeatScreen::SyncReward(int addLevels)
-{
-    const std::shared_ptr<Tile> reward =
-        HeroUtil::GetRewardForLevel(_heroClass, _heroStartingLevel + addLevels + 1);
-    if (engine::SceneObject* widget = _reward.Get())
-    {
-        widget->SetActive(reward != nullptr);
-    }
-    if (engine::TextGraphic* name = RewardName(); name != nullptr && reward != nullptr)
-    {
-        name->SetText(reward->GetName());
-    }
-}
-
 engine::Routine DefeatScreen::ShowRoutine()
 {
     const engine::Handle<DefeatScreen> self(this);
     _heroStartingLevel = HeroUtil::GetLevelForHero(_heroClass);
-    SyncReward(0);
+    if (RewardWidget* reward = _reward.Get())
+    {
+        reward->SetHero(_heroClass, 0, false);
+        // A tap on the reward opens its notes once the OK bar is up.
+        auto& monitor = reward->Object().AddComponent<ClickMonitorBehavior>();
+        monitor.Clicked.Subscribe(
+            [self](const std::string& tag)
+            {
+                if (DefeatScreen* live = self.Get())
+                {
+                    live->OnRewardTapped(tag);
+                }
+            });
+    }
     XpBar* bar = ExperienceBar();
     Unsubscribe();
     if (bar != nullptr)
@@ -394,7 +390,10 @@ void DefeatScreen::OnXpBarFilled()
     }
     _showUnlockedRewardTasks.push_back(
         ShowUnlockedTile(reward, engine::Handle<DefeatScreen>(this)));
-    SyncReward(_numXpBarCompletions);
+    if (RewardWidget* widget = _reward.Get())
+    {
+        widget->Resync(_numXpBarCompletions);
+    }
 }
 
 void DefeatScreen::OnXpBarAnimatedStarted(float seconds)
@@ -593,9 +592,53 @@ engine::TextGraphic* DefeatScreen::Header() const
     return _header.Get();
 }
 
-engine::TextGraphic* DefeatScreen::RewardName() const
+RewardWidget* DefeatScreen::Reward() const
 {
-    return _rewardName.Get();
+    return _reward.Get();
+}
+
+void DefeatScreen::Recycle()
+{
+    if (RewardWidget* reward = _reward.Get())
+    {
+        reward->Recycle();
+    }
+}
+
+void DefeatScreen::OnRewardTapped(const std::string& /*tag*/)
+{
+    const std::shared_ptr<Tile> tile =
+        HeroUtil::GetRewardForLevel(_heroClass, HeroUtil::GetLevelForHero(_heroClass) + 1);
+    if (tile == nullptr)
+    {
+        engine::Log::Error("Can't display tile - aborting before crash");
+        return;
+    }
+    OkCancelBottomBar* bar = OkBar();
+    if (bar == nullptr || !bar->Object().IsActiveInHierarchy() || _isDismissed)
+    {
+        return;
+    }
+    VelkinsNotes* notes = VelkinsNotes::Create(tile);
+    if (notes == nullptr)
+    {
+        return;
+    }
+    bar->Dismiss();
+    _okBar = nullptr;
+    SetAside(true);
+    const engine::Handle<DefeatScreen> self(this);
+    notes->Dismissed.Subscribe(
+        [self]
+        {
+            if (DefeatScreen* live = self.Get())
+            {
+                live->SetAside(false);
+                live->SetupAndShowBottomBar();
+            }
+        });
+    notes->Show();
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -622,26 +665,9 @@ NewPrestigeLevelDialog* NewPrestigeLevelDialog::Create(HeroClass heroClass, int 
     {
         description->SetText(record.Description);
     }
-    if (engine::TextGraphic* medal = dialog->_medalLevel.Get())
+    if (PrestigeMedal* medal = dialog->_medal.Get())
     {
-        medal->SetText(std::to_string(record.Level));
-    }
-    // The level's badge of the hero pack; the plain medal stays where it is missing.
-    if (engine::Image* face = dialog->_medalFace.Get())
-    {
-        const engine::Sprite* badge = nullptr;
-        try
-        {
-            badge = AssetManager::Instance()
-                        .Asset(Assets::HeroAssetsLoader.BUNDLE_KEY())
-                        .FindSprite(record.BadgeSprite);
-        }
-        catch (const std::exception&)
-        {
-            badge = nullptr;
-        }
-        face->SetSprite(badge);
-        face->SetColor(badge != nullptr ? engine::Color::White() : ArtPalette::BRASS);
+        medal->WithLevel(heroClass, level);
     }
     dialog->_isFinished = false;
     return dialog;
@@ -667,14 +693,7 @@ engine::SceneObject& NewPrestigeLevelDialog::BuildTemplate(engine::SceneManager&
     glowImage.SetRaycastTarget(false);
     glow.SetActive(false);
     dialog._glow = &glow;
-    engine::Image& medal =
-        Panel(scenes, root, "Medal", {150.0f, 150.0f}, {0.0f, 90.0f}, ArtPalette::BRASS);
-    if (engine::SceneObject* face = medal.Object().FindChild("Face"))
-    {
-        dialog._medalFace = face->GetComponent<engine::Image>();
-    }
-    dialog._medalLevel =
-        &Label(scenes, medal.Object(), "Level", {140.0f, 140.0f}, {}, 72.0f, ArtPalette::INK);
+    dialog._medal = &PrestigeMedal::Build(scenes, root, "Medal", 170.0f, {0.0f, 90.0f});
     dialog._unlockLevel = &Label(scenes, root, "UnlockLevel", {900.0f, 80.0f}, {0.0f, -50.0f},
                                  52.0f, ArtPalette::BRASS_DARK);
     dialog._description = &Label(scenes, root, "Description", {900.0f, 160.0f}, {0.0f, -190.0f},

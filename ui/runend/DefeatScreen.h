@@ -9,6 +9,7 @@
 #include "profile/HeroClass.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine
@@ -25,6 +26,8 @@ namespace game
 
 class GameState;
 class OkCancelBottomBar;
+class PrestigeMedal;
+class RewardWidget;
 class ShadeView;
 class Task;
 class XpBar;
@@ -48,7 +51,12 @@ public:
     OkCancelBottomBar* OkBar() const;
     XpBar* ExperienceBar() const;
     engine::TextGraphic* Header() const;
-    engine::TextGraphic* RewardName() const;
+    RewardWidget* Reward() const;
+    // On reuse: the tap monitor the last showing put on the reward goes.
+    void Recycle();
+    // A tap on the reward: once the OK bar is up, the notes of the next level's tile open in
+    // its place, and the bar comes back when they close.
+    void OnRewardTapped(const std::string& tag);
     int BarsCompleted() const { return _numXpBarCompletions; }
     bool IsRecorded() const { return _isDismissed; }
     // Whether the screen and its shade step aside, as they do while the notes of a tile the
@@ -64,7 +72,6 @@ private:
     void StopFillSound();
     void OnXpBarAnimationCompleted();
     void SetupAndShowBottomBar();
-    void SyncReward(int addLevels);
     void Unsubscribe();
 
     GameState* _metaState = nullptr;
@@ -85,8 +92,7 @@ private:
     engine::Handle<engine::TextGraphic> _header;
     engine::Handle<engine::SceneObject> _winEagle;
     engine::Handle<engine::SceneObject> _defeatShield;
-    engine::Handle<engine::SceneObject> _reward;
-    engine::Handle<engine::TextGraphic> _rewardName;
+    engine::Handle<RewardWidget> _reward;
     engine::Handle<XpBar> _xpBar;
     engine::Handle<OkCancelBottomBar> _okBar;
     engine::Handle<ShadeView> _shade;
@@ -120,8 +126,7 @@ private:
     engine::Handle<engine::TextGraphic> _title;
     engine::Handle<engine::TextGraphic> _unlockLevel;
     engine::Handle<engine::TextGraphic> _description;
-    engine::Handle<engine::TextGraphic> _medalLevel;
-    engine::Handle<engine::Image> _medalFace;
+    engine::Handle<PrestigeMedal> _medal;
     engine::Handle<engine::SceneObject> _glow;
     engine::Handle<engine::CanvasGroup> _group;
     engine::Handle<OkCancelBottomBar> _bottomBar;

@@ -33,9 +33,14 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/frontend/SceneNavigator.h"
 #include "ui/heroes/HeroWidgets.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/runend/RunRecord.h"
+#include "ui/views/TileTemplates.h"
+#include "ui/views/TileView.h"
+#include "ui/views/TileViews.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <random>
@@ -53,8 +58,13 @@ constexpr engine::Color DEFEAT_RED{0.90f, 0.26f, 0.22f, 1.0f};
 constexpr engine::Vec2 SUMMARY_SIZE{1700.0f, 820.0f};
 constexpr float CAPTION_FONT = 34.0f;
 constexpr float VALUE_FONT = 44.0f;
-constexpr engine::Vec2 CHIP_SIZE{220.0f, 76.0f};
-constexpr int DECK_COLUMNS = 4;
+// The deck's cards at their own share of a card, and the room the two lists may fill below
+// their headings.
+constexpr float DECK_CARD_SCALE = 0.7f;
+constexpr float LIST_GAP = 14.0f;
+constexpr engine::Vec2 PERK_AREA{260.0f, 680.0f};
+constexpr engine::Vec2 DECK_AREA{800.0f, 680.0f};
+constexpr float LISTS_TOP = 300.0f;
 
 constexpr engine::Vec2 HISTORY_SIZE{1500.0f, 960.0f};
 constexpr engine::Vec2 ROW_SIZE{1700.0f, 52.0f};
@@ -138,14 +148,37 @@ const engine::Sprite* PortraitOf(HeroClass heroClass)
                            : nullptr;
 }
 
-void Chip(engine::SceneObject& parent, const std::string& text, engine::Vec2 position,
-          engine::Color colour)
+// Lays the views out in rows under the container's top edge, centred, as many to a row as let
+// all of them fit the area at the largest size (never above their own); the container is
+// scaled to that size.
+void LayGrid(const std::vector<engine::SceneObject*>& views, engine::SceneObject& container,
+             engine::Vec2 cell, engine::Vec2 area)
 {
-    engine::SceneManager& scenes = parent.Manager();
-    engine::Image& face = HeroWidgets::Panel(scenes, parent, "Chip", CHIP_SIZE, position, colour);
-    HeroWidgets::Label(scenes, face.Object(), "Name", {CHIP_SIZE.x - 16.0f, CHIP_SIZE.y - 8.0f}, {},
-                       24.0f, ArtPalette::INK, true)
-        .SetText(text);
+    const std::size_t count = views.size();
+    std::size_t columns = 1;
+    float scale = 0.0f;
+    for (std::size_t tried = 1; tried <= std::max<std::size_t>(count, 1); ++tried)
+    {
+        const std::size_t rows = (count + tried - 1) / tried;
+        const float fits =
+            std::min({1.0f, area.x / (static_cast<float>(tried) * cell.x),
+                      area.y / (static_cast<float>(std::max<std::size_t>(rows, 1)) * cell.y)});
+        if (fits > scale)
+        {
+            scale = fits;
+            columns = tried;
+        }
+    }
+    container.GetTransform().SetLocalScale({scale, scale, 1.0f});
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        const std::size_t row = i / columns;
+        const std::size_t inRow = std::min(columns, count - row * columns);
+        const float x =
+            (static_cast<float>(i % columns) - (static_cast<float>(inRow) - 1.0f) / 2.0f) * cell.x;
+        const float y = -(static_cast<float>(row) + 0.5f) * cell.y;
+        views[i]->GetTransform().SetLocalPosition({x, y, 0.0f});
+    }
 }
 
 // The hero's portrait on its badge, framed in the hero's colour; the badge in that colour alone
@@ -252,16 +285,33 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
         ShowPortrait(hero, runDetail.HeroClass);
     }
 
-    engine::SceneObject* perks = screen->PerkContainer();
-    ClearChildren(perks);
-    if (perks != nullptr)
+    screen->LetViewsGo();
+    if (engine::SceneObject* perks = screen->PerkContainer())
     {
-        const auto list = RunRecord::Perks(runDetail);
-        for (std::size_t i = 0; i < list.size(); ++i)
+        std::vector<engine::SceneObject*> laid;
+        for (const std::shared_ptr<Trait>& perk : RunRecord::Perks(runDetail))
         {
-            Chip(*perks, list[i]->Name, {0.0f, -static_cast<float>(i) * (CHIP_SIZE.y + 14.0f)},
-                 ArtPalette::BRASS);
+            TraitStickerView* sticker = TraitStickerView::Create();
+            if (sticker == nullptr)
+            {
+                continue;
+            }
+            engine::SceneObject& object = sticker->Object();
+            object.SetParent(perks, false);
+            object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            // A sticker the perk list drew small comes back at its own size.
+            if (object.ChildCount() > 0)
+            {
+                object.Child(0).GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            }
+            sticker->Attach(perk.get());
+            sticker->Sync();
+            screen->_shownPerks.push_back(perk);
+            screen->_stickers.emplace_back(object);
+            laid.push_back(&object);
         }
+        const float cell = TraitStickerView::SIZE + LIST_GAP;
+        LayGrid(laid, *perks, {cell, cell}, PERK_AREA);
     }
     return screen;
 }
@@ -297,10 +347,10 @@ engine::SceneObject& SummaryScreen::BuildTemplate(engine::SceneManager& scenes)
 
     Label(scenes, root, "PERKS_LABEL", {240.0f, 60.0f}, {-250.0f, 340.0f}, 44.0f, ArtPalette::GOLD);
     engine::SceneObject& perks = scenes.CreateObject("PerkContainer", root);
-    perks.GetTransform().SetLocalPosition({-250.0f, 260.0f, 0.0f});
+    perks.GetTransform().SetLocalPosition({-250.0f, LISTS_TOP, 0.0f});
     Label(scenes, root, "DECK_LABEL", {760.0f, 60.0f}, {360.0f, 340.0f}, 44.0f, ArtPalette::GOLD);
     engine::SceneObject& deck = scenes.CreateObject("DeckContainer", root);
-    deck.GetTransform().SetLocalPosition({360.0f, 260.0f, 0.0f});
+    deck.GetTransform().SetLocalPosition({370.0f, LISTS_TOP, 0.0f});
     screen._perks = &perks;
     screen._deck = &deck;
     return root;
@@ -341,25 +391,62 @@ SummaryScreen& SummaryScreen::Show(bool useNewSeed)
 
 void SummaryScreen::Sync()
 {
+    for (const std::shared_ptr<Tile>& tile : _shownTiles)
+    {
+        TileViews::Release(*tile);
+    }
+    _shownTiles.clear();
     engine::SceneObject* deck = DeckContainer();
-    ClearChildren(deck);
     if (deck == nullptr)
     {
         return;
     }
-    const auto tiles = RunRecord::DeckTiles(_runDetail);
-    for (std::size_t i = 0; i < tiles.size(); ++i)
+    std::vector<engine::SceneObject*> laid;
+    for (const std::shared_ptr<Tile>& tile : RunRecord::DeckTiles(_runDetail))
     {
-        const float x = (static_cast<float>(i % DECK_COLUMNS) - (DECK_COLUMNS - 1) / 2.0f) *
-                        (CHIP_SIZE.x + 12.0f);
-        const float y = -static_cast<float>(i / DECK_COLUMNS) * (CHIP_SIZE.y + 12.0f);
-        Chip(*deck, tiles[i]->GetName(), {x, y}, ArtPalette::PARCHMENT);
+        TileView* view = TileViews::Bind(*tile);
+        if (view == nullptr)
+        {
+            continue;
+        }
+        engine::SceneObject& card = view->Object();
+        card.SetParent(deck, false);
+        card.GetTransform().SetLocalScale({DECK_CARD_SCALE, DECK_CARD_SCALE, 1.0f});
+        card.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 0.0f});
+        card.SetActive(true);
+        _shownTiles.push_back(tile);
+        laid.push_back(&card);
     }
+    LayGrid(laid, *deck,
+            {TileTemplates::WIDTH * DECK_CARD_SCALE + LIST_GAP,
+             TileTemplates::HEIGHT * DECK_CARD_SCALE + LIST_GAP},
+            DECK_AREA);
+}
+
+void SummaryScreen::LetViewsGo()
+{
+    for (const std::shared_ptr<Tile>& tile : _shownTiles)
+    {
+        TileViews::Release(*tile);
+    }
+    _shownTiles.clear();
+    // The stickers go back to their pool, out of the screen.
+    for (auto& sticker : _stickers)
+    {
+        if (engine::SceneObject* object = sticker.Get(); object != nullptr)
+        {
+            object->SetActive(false);
+            object->SetParent(nullptr, false);
+        }
+    }
+    _stickers.clear();
+    _shownPerks.clear();
 }
 
 void SummaryScreen::Retry(bool useNewSeed)
 {
     ScreenChrome::DismissAndTurnOff(Object(), _shade, _bottomBar);
+    LetViewsGo();
     Sounds::PlaySound(Sounds::GAME_RESTART);
     std::int32_t seed = _runDetail.Seed;
     if (useNewSeed)
@@ -374,6 +461,7 @@ void SummaryScreen::Retry(bool useNewSeed)
 void SummaryScreen::OnDismiss()
 {
     ScreenChrome::DismissAndTurnOff(Object(), _shade, _bottomBar);
+    LetViewsGo();
     if (_onDismissAction)
     {
         _onDismissAction();

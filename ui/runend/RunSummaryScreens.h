@@ -23,6 +23,8 @@ namespace game
 
 class OkCancelBottomBar;
 class ShadeView;
+class Tile;
+class Trait;
 
 // One recorded run: result, score, date, play time, seed, prestige level or modifier, the
 // hero, the perks and the final deck. At the end of a run it offers a retry and closing goes to
@@ -57,12 +59,18 @@ public:
 
 private:
     void Retry(bool useNewSeed);
+    // The deck's cards and the perks' stickers go back to their pools.
+    void LetViewsGo();
 
     RunDetail _runDetail;
     bool _showRetry = false;
     std::function<void()> _onDismissAction;
     engine::Handle<engine::SceneObject> _perks;
     engine::Handle<engine::SceneObject> _deck;
+    // The record's perks and deck tiles, kept while their stickers and cards show them.
+    std::vector<std::shared_ptr<Trait>> _shownPerks;
+    std::vector<std::shared_ptr<Tile>> _shownTiles;
+    std::vector<engine::Handle<engine::SceneObject>> _stickers;
     engine::Handle<OkCancelBottomBar> _bottomBar;
     engine::Handle<ShadeView> _shade;
 };

@@ -1,6 +1,8 @@
 #include "ui/screens/DungeonScreens.h"
 
 #include "audio/Sounds.h"
+#include "core/ActionTask.h"
+#include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
@@ -104,7 +106,8 @@ void AddCancelButton(SelectItemScreen& screen)
             [owner]
             {
                 SelectItemScreen* live = owner.Get();
-                if (live != nullptr && live->IsOpen() && UiStackManager::Peek(MAIN) == live)
+                if (live != nullptr && live->IsOpen() && UiStackManager::Peek(MAIN) == live &&
+                    live->IsDismissable())
                 {
                     Sounds::PlaySound(Sounds::TILE_PUT_DOWN);
                     UiStackManager::Pop(MAIN);
@@ -215,6 +218,14 @@ public:
             {
                 dismissed();
             }
+        };
+        // Closing puts the tile back on the board through an action task. A tutorial step that
+        // refuses that task wants this tile taken: the close-up stays, or the tile would be left
+        // selected under no close-up, deaf to every click.
+        screen->MayDismiss = []
+        {
+            const TaskFilter& filter = Timeline::Instance().AllowTaskFilter;
+            return !filter || filter(*std::make_shared<ActionTask>([] {}));
         };
         AddCancelButton(*screen);
     }

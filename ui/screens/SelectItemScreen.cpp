@@ -96,6 +96,7 @@ SelectItemScreen* SelectItemScreen::Create(std::shared_ptr<Tile> data, UiSpaceBo
     screen->_noBar = false;
     screen->_isOpen = false;
     screen->DismissAction = nullptr;
+    screen->MayDismiss = nullptr;
     if (engine::TextGraphic* flavor = screen->TileFlavor())
     {
         flavor->Object().SetActive(false);

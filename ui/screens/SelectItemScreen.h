@@ -56,7 +56,8 @@ public:
     void OnDismiss() override { Dismiss(); }
     void OnGainFocus() override;
     void OnLoseFocus() override;
-    bool IsDismissable() override { return true; }
+    // Whether a cancel (its button or Escape) may close it now.
+    bool IsDismissable() override { return !MayDismiss || MayDismiss(); }
     bool PopAutomaticallyOnDismiss() override { return true; }
     engine::SceneObject* GetGameObject() override { return &Object(); }
     void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
@@ -75,6 +76,8 @@ public:
 
     // Run once when the close-up closes.
     std::function<void()> DismissAction;
+    // Asked before a cancel closes it; empty lets every cancel through.
+    std::function<bool()> MayDismiss;
 
 private:
     void StartGlow();

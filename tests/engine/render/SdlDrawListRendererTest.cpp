@@ -171,6 +171,42 @@ TEST_F(SdlDrawListRendererTest, AKeptScreenRedrawsOnlyTheAreaItIsGiven)
     EXPECT_EQ(At(75, 70), (Pixel{0, 0, 255, 255}));
 }
 
+// A back buffer that keeps its pixels between presents, as the surface here does: the frame is
+// drawn over in place, an area widened to the whole pixels it touches.
+TEST_F(SdlDrawListRendererTest, DrawingOverTheFrameRedrawsTheCoveredPixelsOnly)
+{
+    BeginScreen();
+    list.AddQuad(nullptr, Square({0, 0, 100, 100}), {}, {0, 0, 1, 1});
+    list.AddQuad(nullptr, Square({60, 60, 20, 20}), {}, {0, 1, 0, 1});
+    drawer->DrawScreenOver(list, nullptr, {0, 0, 0, 1});
+    SDL_RenderFlush(_renderer);
+    EXPECT_EQ(At(70, 70), (Pixel{0, 255, 0, 255}));
+
+    // The background turns red and the green quad moves; the area covers the lower-left part
+    // and ends inside pixel column 54 and row 39, which are redrawn whole. The background quad
+    // reaches past the area and is drawn inside it; the green quad lies wholly outside, so the
+    // frame keeps it where it was.
+    list.Clear();
+    BeginScreen();
+    list.AddQuad(nullptr, Square({0, 0, 100, 100}), {}, {1, 0, 0, 1});
+    list.AddQuad(nullptr, Square({62, 60, 20, 20}), {}, {0, 1, 0, 1});
+    const Rect area{0.5f, -3.0f, 54.2f, 42.1f};
+    drawer->DrawScreenOver(list, &area, {0, 0, 0, 1});
+    SDL_RenderFlush(_renderer);
+    EXPECT_EQ(At(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(54, 39), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(At(55, 20), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(At(20, 40), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(At(61, 70), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(At(81, 70), (Pixel{0, 0, 255, 255}));
+
+    // An area wholly off the frame draws nothing.
+    const Rect outside{-40, 20, 30, 30};
+    drawer->DrawScreenOver(list, &outside, {0, 0, 0, 1});
+    SDL_RenderFlush(_renderer);
+    EXPECT_EQ(At(20, 60), (Pixel{0, 0, 255, 255}));
+}
+
 TEST_F(SdlDrawListRendererTest, PaintedArtLetsItsPixelsGoOnceTheRendererHasItsCopy)
 {
     auto art = Texture::Painted(1, 1, [] { return std::vector<std::uint8_t>{0, 0, 255, 255}; });
@@ -185,6 +221,55 @@ TEST_F(SdlDrawListRendererTest, PaintedArtLetsItsPixelsGoOnceTheRendererHasItsCo
     Draw();
     EXPECT_EQ(At(25, 50), (Pixel{0, 0, 255, 255})) << "the copy is kept, not painted again";
     EXPECT_FALSE(art->HasPixels());
+}
+
+// A screen that closes leaves its art behind in the caches; the renderer's copies of it go
+// once no frame has used them for a while, and come back, painted again, when it shows again.
+TEST_F(SdlDrawListRendererTest, CopiesNoFrameUsesForAWhileAreLetGo)
+{
+    int paints = 0;
+    auto closed = Texture::Painted(1, 1,
+                                   [&paints]
+                                   {
+                                       ++paints;
+                                       return std::vector<std::uint8_t>{0, 0, 255, 255};
+                                   });
+    auto open = Texture::Solid(1, 1, {1, 0, 0, 1});
+    auto target = Texture::RenderTarget(4, 4);
+    list.BeginPass(target.get(), 4, 4, true, {0, 1, 0, 1});
+    BeginScreen();
+    list.AddQuad(closed.get(), Square({0, 0, 50, 100}), {}, Color::White());
+    list.AddQuad(open.get(), Square({50, 0, 50, 50}), {}, Color::White());
+    list.AddQuad(target.get(), Square({50, 50, 50, 50}), {}, Color::White());
+    drawer->NoteShown(list);
+    Draw();
+    ASSERT_EQ(drawer->CachedTextureCount(), 3u);
+    EXPECT_EQ(paints, 1);
+
+    // The screen closes; what stays on show is noted every frame, drawn or not, and keeps its
+    // copy however long it shows. The render target keeps its copy too: its picture is only
+    // there.
+    DrawList rest;
+    rest.BeginPass(nullptr, SIZE, SIZE, false, Color::Clear());
+    rest.AddQuad(open.get(), Square({50, 0, 50, 50}), {}, Color::White());
+    for (std::uint64_t frame = 0; frame < engine::SdlDrawListRenderer::KEEP_UNUSED_FRAMES; ++frame)
+    {
+        drawer->NoteShown(rest);
+    }
+    EXPECT_EQ(drawer->CachedTextureCount(), 3u) << "kept for a while after its last frame";
+    for (int frame = 0; frame < 100; ++frame)
+    {
+        drawer->NoteShown(rest);
+    }
+    EXPECT_EQ(drawer->CachedTextureCount(), 2u);
+
+    // Shown again, the art is painted and uploaded anew and draws as before.
+    drawer->NoteShown(list);
+    Draw();
+    EXPECT_EQ(paints, 2);
+    EXPECT_EQ(drawer->CachedTextureCount(), 3u);
+    EXPECT_EQ(At(25, 50), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(At(75, 25), (Pixel{255, 0, 0, 255}));
 }
 
 TEST_F(SdlDrawListRendererTest, CopiesFollowTheirTextures)

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -159,6 +160,33 @@ TEST(ShownFrameTest, DriftIsMeasuredFromWhereTheQuadWasLastDrawn)
     shown.Forget();
     EXPECT_EQ(shown.Compare(scene.Build()).kind, FrameChange::Kind::Whole)
         << "a window whose content was lost draws again";
+}
+
+TEST(ShownFrameTest, AnAreaCoversTheWholePixelsItTouchesWithinTheTarget)
+{
+    using engine::CoveredPixels;
+    using engine::PixelArea;
+    struct Case
+    {
+        const char* what;
+        Rect area;
+        PixelArea pixels;
+    };
+    const float huge = 1e30f;
+    const Case cases[] = {
+        {"whole pixels", {10, 20, 30, 40}, {10, 20, 30, 40}},
+        {"fractional edges widen outwards", {10.5f, 20.2f, 1.0f, 0.1f}, {10, 20, 2, 1}},
+        {"clamped to the target", {-63.3f, 700.0f, 200.0f, 100.0f}, {0, 700, 137, 20}},
+        {"wholly outside", {-50, 10, 40, 10}, {}},
+        {"beyond the far edge", {1280, 0, 10, 10}, {}},
+        {"empty", {10, 10, 0, 5}, {}},
+        {"far too large for an int", {-huge, -huge, 2 * huge, 2 * huge}, {0, 0, 1280, 720}},
+        {"not a number", {NAN, 0, 10, 10}, {}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(CoveredPixels(c.area, 1280, 720), c.pixels) << c.what;
+    }
 }
 
 } // namespace
