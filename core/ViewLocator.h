@@ -18,10 +18,15 @@ class SceneObject;
 namespace game
 {
 
+class AcquireTileBar;
+class BattleScene;
 class BeltView;
 class BoardView;
 class InfoBoxView;
+class JourneyMapView;
+class NextDungeonPreviewView;
 class StackableUi;
+class UpgradeBottomBarView;
 class Velkin;
 
 // A handle to a view of a folder above this one, known here by name only: setting and reading
@@ -31,7 +36,7 @@ template <class T> class ViewHandle
 {
 public:
     T* Get() const { return dynamic_cast<T*>(_component.Get()); }
-    void Set(T* view) { _component = view; }
+    void Set(T* view) { _component = dynamic_cast<engine::Component*>(view); }
     explicit operator bool() const { return Get() != nullptr; }
 
 private:
@@ -95,11 +100,26 @@ public:
     ViewHandle<InfoBoxView> InfoView;
     // The narrator's view, and the backdrop and portrait pictures behind him with their
     // blurred copies, which his blur fades between.
-    ViewHandle<Velkin> VelkinView;
+    ViewHandle<game::Velkin> Velkin;
     engine::Handle<engine::Image> UnlockablePhoto;
     engine::Handle<engine::Image> UnlockablePhotoBlurred;
     engine::Handle<engine::Image> Background;
     engine::Handle<engine::Image> BlurredBackground;
+
+    // The journey map while it is shown.
+    ViewHandle<JourneyMapView> MapView;
+
+    // What the running game puts here, each set by its owner; a reader tests each for none.
+    // The cancel button beside the selected board tile, set when the tile is selected.
+    engine::Handle<engine::SceneObject> CurrentItemScreenCancelButton;
+    // The next dungeon's preview, set when it is shown after a dungeon.
+    ViewHandle<NextDungeonPreviewView> NextDungeonPreview;
+    // The battle overlay from a battle's start to its end; none outside a battle.
+    game::BattleScene* BattleScene = nullptr;
+    // The take-and-trash bar of the board tile selected last.
+    ViewHandle<game::AcquireTileBar> AcquireTileBar;
+    // The between-dungeon bar while it is shown.
+    ViewHandle<game::UpgradeBottomBarView> UpgradeBottomBarView;
 
     // The canvas's object, for re-parenting onto it; none without a canvas.
     engine::SceneObject* UiSpaceCanvasObject() const;

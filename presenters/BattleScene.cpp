@@ -1,5 +1,6 @@
 #include "presenters/BattleScene.h"
 
+#include "core/ViewLocator.h"
 #include "model/BattleState.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -32,6 +33,10 @@ BattleScene& BattleScene::Open()
     BattleScene& scene = Screen();
     scene.Reset();
     isOpen = true;
+    if (ViewLocator* directory = ViewLocator::Instance())
+    {
+        directory->BattleScene = &scene;
+    }
     return scene;
 }
 
@@ -42,6 +47,10 @@ void BattleScene::Close()
         Screen().Reset();
     }
     isOpen = false;
+    if (ViewLocator* directory = ViewLocator::Instance())
+    {
+        directory->BattleScene = nullptr;
+    }
 }
 
 void BattleScene::Install(BattleScene* scene)

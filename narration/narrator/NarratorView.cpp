@@ -340,7 +340,7 @@ Velkin& NarratorView::Build(ViewLocator& directory)
     velkin.DungeonNameLabel = &name;
     label.SetActive(false);
     BuildRoom(scenes, velkin);
-    directory.VelkinView.Set(&velkin);
+    directory.Velkin.Set(&velkin);
     directory.Background = velkin.Background;
     directory.BlurredBackground = velkin.BlurredBackground;
     directory.UnlockablePhoto = velkin.UnlockablePhoto;

@@ -133,6 +133,7 @@ TEST_F(EffectsOnScreenTest, AMonstersBlowFliesItsAttackIconAndTheIconIsGoneAfter
     ASSERT_GE(monster.CurrentAttack->Damage(), 1) << "the seeded monster hits back";
     auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(ViewLocator::Instance()->BattleScene, screen) << "the directory knows it";
     ASSERT_NE(screen->FightButtonObject(), nullptr);
     Hero& hero = *CurrentRun::Dungeon()->Hero;
     const int hp = hero.CurrentHp();

@@ -4,6 +4,7 @@
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/View.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
@@ -200,6 +201,10 @@ NextDungeonPreviewView& NextDungeonPreviewView::Show()
     }
     _isOpen = true;
     _current = this;
+    if (ViewLocator* directory = ViewLocator::Instance())
+    {
+        directory->NextDungeonPreview.Set(this);
+    }
     SceneObject& object = Object();
     between::PlaceOnCanvas(object, 300.0f);
     if (auto* label = ComingUpLabel.Get())

@@ -176,6 +176,10 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
 UpgradeBottomBarView& UpgradeBottomBarView::Show()
 {
     _current = this;
+    if (ViewLocator* directory = ViewLocator::Instance())
+    {
+        directory->UpgradeBottomBarView.Set(this);
+    }
     Sync();
     // Between dungeons the scene behind the interface is dimmed while the bar is up.
     if (const ViewLocator* directory = ViewLocator::Instance())

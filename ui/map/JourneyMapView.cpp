@@ -157,6 +157,10 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     map._continueAction = std::move(continueAction);
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
+    if (ViewLocator* directory = ViewLocator::Instance())
+    {
+        directory->MapView.Set(&map);
+    }
     if (SpriteBasedShade* shade = SpriteBasedShade::ShowBehind(root))
     {
         map._shade = shade;

@@ -4,6 +4,7 @@
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -113,6 +114,10 @@ void AddCancelButton(SelectItemScreen& screen)
                 }
             });
     }
+    if (ViewLocator* directory = ViewLocator::Instance())
+    {
+        directory->CurrentItemScreenCancelButton = button;
+    }
     const engine::Handle<engine::SceneObject> kept(button);
     std::function<void()> previous = std::move(screen.DismissAction);
     screen.DismissAction = [kept, previous = std::move(previous)]
@@ -169,6 +174,10 @@ public:
     {
         const std::shared_ptr<Tile> shared = tile.shared_from_this();
         AcquireTileBar* bar = AcquireTileBar::Create(shared);
+        if (ViewLocator* directory = ViewLocator::Instance())
+        {
+            directory->AcquireTileBar.Set(bar);
+        }
         SelectItemScreen* screen = SelectItemScreen::Create(shared, bar, true);
         if (screen == nullptr)
         {
