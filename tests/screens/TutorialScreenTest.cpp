@@ -19,6 +19,7 @@
 #include "presenters/BattleScene.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/BattleCalculator.h"
 #include "tests/support/WindowFixture.h"
 #include "text/strings/Tutorial.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -28,6 +29,7 @@
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/SelectItemScreen.h"
+#include "ui/views/HeroCardView.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -166,6 +168,22 @@ protected:
         Frames(20);
         ApartFromTheLastKey();
         Click(*screen->FightButtonObject());
+    }
+    // The hero's card in battle shows the blow the hero will strike, once the belt's change has
+    // played out.
+    void ExpectTheCardsAttack(const char* after)
+    {
+        SCOPED_TRACE(after);
+        Idle();
+        auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen->HeroCard(), nullptr);
+        const DungeonState* dungeon = CurrentRun::Dungeon();
+        Monster* foe = dungeon->Battle != nullptr ? dungeon->Battle->Monster.get() : nullptr;
+        ASSERT_NE(foe, nullptr);
+        const int blow = BattleCalculator::CalculateDamageDoneByHero(dungeon->Hero.get(), foe,
+                                                                     dungeon->Belt.get());
+        EXPECT_EQ(screen->HeroCard()->AttackText->Text(), std::to_string(blow));
     }
     // Fights the battle on to its end, a blow at a time.
     void FightToTheEnd()
@@ -351,6 +369,8 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     Ok(Text::PowerfulMonster3);
     ASSERT_TRUE(ReachStep(Text::PowerfulMonster4));
     Tap(InBelt("ShortSword"));
+    ASSERT_TRUE(PumpUntil([] { return TheBelt().IsTileSelected(InBelt("ShortSword").get()); }));
+    ExpectTheCardsAttack("the sword on");
     Ok(Text::PowerfulMonster5);
     Ok(Text::PowerfulMonster6);
     ASSERT_TRUE(ReachStep(Text::PowerfulMonster7));
@@ -383,7 +403,10 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     ASSERT_TRUE(ReachStep(Text::EquipSword));
     Tap(InBelt("ShortSword"));
     ASSERT_TRUE(ReachStep(Text::EquipSlash));
+    ExpectTheCardsAttack("the sword on again");
     Tap(InBelt("Slash"));
+    ASSERT_TRUE(PumpUntil([] { return TheBelt().IsTileSelected(InBelt("Slash").get()); }));
+    ExpectTheCardsAttack("the slash on");
     Ok(Text::ExplainSlash);
     Ok(Text::ExplainSlash2);
     Ok(Text::ExplainSlash3);

@@ -190,8 +190,11 @@ engine::Button& AddKeepButton(engine::SceneManager& scenes, engine::SceneObject&
     face.GetRectTransform().SetSizeDelta(KEEP_BUTTON_SIZE);
     face.GetRectTransform().SetAnchoredPosition({x, -TOP + 90.0f});
     auto& button = object.AddComponent<engine::Button>();
-    caption = OnlineDialogParts::AddLabel(scenes, object, "label", KEEP_BUTTON_SIZE, {}, 34.0f,
-                                          ArtPalette::BONE);
+    engine::TextLabel& label = OnlineDialogParts::AddLabel(
+        scenes, object, "label", KEEP_BUTTON_SIZE, {}, 34.0f, ArtPalette::BONE);
+    // A caption that takes two lines in a longer language sets itself smaller inside the button.
+    label.SetShrinkFloor(34.0f * 0.7f);
+    caption = label;
     return button;
 }
 

@@ -1,0 +1,199 @@
+#include "core/UiStackManager.h"
+#include "core/assets/Assets.h"
+#include "engine/Engine.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "profile/CloudManager.h"
+#include "profile/RunHistory.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/HeadlessPresenters.h"
+#include "tests/support/RunFixture.h"
+#include "tests/support/SourcePacks.h"
+#include "tests/support/TextFit.h"
+#include "text/Colorizer.h"
+#include "text/Languages.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Settings.h"
+#include "text/strings/Streamer.h"
+#include "ui/chrome/AreYouSureDialog.h"
+#include "ui/chrome/GameScene.h"
+#include "ui/online/CloudConflictDialog.h"
+#include "ui/online/DailyChallengeDialog.h"
+#include "ui/online/OnlineScreens.h"
+#include "ui/online/ScoreCalculationDialog.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+// The dialogs the other text checks leave out, on a headless engine with the game scene and the
+// real packs they are made from, each opened in each language as a player meets it.
+class DialogTextsTest : public EngineFixture
+{
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        ResetProcessState();
+        InstallHeadlessPresenters();
+        LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
+                                      std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY()),
+                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())});
+        GameScene::Build(GetEngine().Scenes());
+        Storage::Instance().ReplaceActiveSave(SaveData::CreateNewSave());
+        DailyChallengeDialog::Clock = [] { return *engine::DateTime::FromParts(2026, 12, 28, 12); };
+    }
+
+    void TearDown() override
+    {
+        DailyChallengeDialog::Clock = nullptr;
+        UseLanguageTextsAndFonts(GetEngine(), Languages::English().Id);
+        OnlineScreens::Uninstall();
+        ResetProcessState();
+        EngineFixture::TearDown();
+    }
+
+    // The shown labels whose laid-out text runs out of the rectangle they are given, stretched
+    // or not.
+    static std::vector<std::string> Overflowing(engine::SceneObject& root)
+    {
+        std::vector<std::string> overflowing;
+        for (engine::TextGraphic* label : LabelsUnder(root))
+        {
+            if (label->Text().empty() || !label->Object().IsActiveInHierarchy())
+            {
+                continue;
+            }
+            const auto box = label->GetRectTransform().GetRect();
+            const engine::Vec2 used = label->Layout().Size();
+            // An ideographic stop ending a full line hangs past its end, as such lines are set,
+            // by no more than half an em.
+            const float hanging = label->FontSize() * 0.6f;
+            if (used.x > box.width + hanging || used.y > box.height + 0.5f)
+            {
+                overflowing.push_back(label->Object().Name() + " (" +
+                                      std::to_string(static_cast<int>(used.x)) + " x " +
+                                      std::to_string(static_cast<int>(used.y)) + " in " +
+                                      std::to_string(static_cast<int>(box.width)) + " x " +
+                                      std::to_string(static_cast<int>(box.height)) +
+                                      "): " + label->Text());
+            }
+        }
+        return overflowing;
+    }
+};
+
+RunDetail FullRecord()
+{
+    RunDetail detail;
+    detail.MonstersDefeated = 187;
+    detail.TilesAcquired = 243;
+    detail.GemDeckValue = 1040;
+    detail.LeftoverGems = 35;
+    detail.LeftoverGold = 99;
+    detail.SpecialScoring = 120;
+    detail.IsVictory = true;
+    detail.SpeedBonus = 550;
+    detail.Score = 123456;
+    return detail;
+}
+
+TEST_F(DialogTextsTest, EveryDialogFitsItsTextsInEveryLanguage)
+{
+    struct Opening
+    {
+        const char* name;
+        std::function<engine::SceneObject*()> open;
+    };
+    const auto sure = [](const std::string* description)
+    {
+        return [description]() -> engine::SceneObject*
+        {
+            AreYouSureDialog* dialog = AreYouSureDialog::Create(
+                StringResource::Misc::ARE_YOU_SURE, *description, [] {}, [] {});
+            return dialog != nullptr ? &dialog->Show().Object() : nullptr;
+        };
+    };
+    const std::vector<Opening> openings = {
+        {"unlock everything", sure(&StringResource::Settings::UnlockAllWarning)},
+        {"delete the data", sure(&StringResource::Misc::DeleteDataWarning)},
+        {"back to the menu", sure(&StringResource::Settings::ARE_YOU_SURE_MAIN_MENU)},
+        {"unlock every hero", sure(&StringResource::Streamer::UnlockEveryHeroWarning)},
+        {"score breakdown",
+         []() -> engine::SceneObject*
+         {
+             ScoreCalculationDialog* dialog = ScoreCalculationDialog::Create(FullRecord());
+             if (dialog == nullptr)
+             {
+                 return nullptr;
+             }
+             dialog->Show();
+             return &dialog->Object();
+         }},
+        {"cloud conflict",
+         []() -> engine::SceneObject*
+         {
+             CloudDecision decision;
+             decision.kind = CloudDecision::Kind::Conflict;
+             decision.cloudProfile = SaveData::CreateNewSave();
+             CloudConflictDialog* dialog = CloudConflictDialog::Create(decision);
+             if (dialog == nullptr)
+             {
+                 return nullptr;
+             }
+             dialog->Show();
+             return &dialog->Object();
+         }},
+        {"daily challenge",
+         []() -> engine::SceneObject*
+         {
+             DailyChallengeDialog* dialog = DailyChallengeDialog::Create();
+             if (dialog == nullptr)
+             {
+                 return nullptr;
+             }
+             dialog->Show();
+             return &dialog->Object();
+         }},
+    };
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
+        StringResource::Colorizer::ColorizeStrings(true);
+        for (const Opening& opening : openings)
+        {
+            SCOPED_TRACE(opening.name);
+            engine::SceneObject* dialog = opening.open();
+            ASSERT_NE(dialog, nullptr);
+            // Labels that fit their face start a frame after they are filled.
+            Step();
+            Step();
+            EXPECT_EQ(Overflowing(*dialog), std::vector<std::string>{});
+            // The conflict's dialog closes only by a choice or by its own dismissal.
+            if (auto* conflict = dialog->GetComponent<CloudConflictDialog>())
+            {
+                conflict->Dismiss();
+            }
+            while (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) != nullptr)
+            {
+                UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+            }
+            dialog->SetActive(false);
+            Step();
+        }
+    }
+}
+
+} // namespace
+} // namespace game::testing
