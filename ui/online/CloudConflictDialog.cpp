@@ -531,11 +531,16 @@ void CloudDecisions::OfferCloudData(const CloudDecision& decision)
                                        SetTimeScale(1.0);
                                    });
         });
-    if (dialog != nullptr)
+    if (dialog == nullptr)
     {
-        dialog->Show();
-        SetTimeScale(0.0);
+        // Asked at start-up before the interface pack is read: the question waits for the
+        // main menu rather than being lost, with the cloud's copy kept until it is answered.
+        engine::Log::Info("The cloud's copy waits for the main menu");
+        Held() = decision;
+        return;
     }
+    dialog->Show();
+    SetTimeScale(0.0);
 }
 
 void CloudDecisions::Handle(const CloudDecision& decision)
@@ -557,7 +562,10 @@ void CloudDecisions::Handle(const CloudDecision& decision)
     if (CloudConflictDialog* dialog = CloudConflictDialog::Create(decision))
     {
         dialog->Show();
+        return;
     }
+    engine::Log::Info("The cloud's copy waits for the main menu");
+    Held() = decision;
 }
 
 void CloudDecisions::ShowHeld()
