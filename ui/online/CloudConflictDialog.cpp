@@ -584,4 +584,9 @@ void CloudDecisions::Forget()
     Held().reset();
 }
 
+bool CloudDecisions::IsWaiting()
+{
+    return Held().has_value();
+}
+
 } // namespace game
