@@ -2,10 +2,13 @@
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/GameState.h"
+#include "model/Hero.h"
 #include "model/ShopViewModel.h"
 #include "rules/DailyChallengeUtil.h"
+#include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
 #include "tests/flow/DungeonFlowFixture.h"
+#include "ui/modes/ExplorerChoice.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -120,6 +123,40 @@ TEST_F(CustomRunTest, AModifierThatClearsTheFirstDungeonStartsTheRunBetweenDunge
     EXPECT_TRUE(Dungeon().Board->GetEmptyIndices().empty());
     FlowWorld::ClearDungeon();
     EXPECT_EQ(Meta().CurrentDungeonIndex, 2);
+}
+
+// The explorer's helps are the run's own rules: its hero goes into the first dungeon with one
+// more attack and ten more health than the same run without them.
+TEST_F(CustomRunTest, TheExplorersAttackAndHealthHelpsReachTheHeroInTheFirstDungeon)
+{
+    struct Strength
+    {
+        int attack = 0;
+        int maxHp = 0;
+    };
+    const auto play = [this](bool helped)
+    {
+        ExplorerChoice choice;
+        choice.Set(ExplorerChoice::ExtraAttack, helped);
+        choice.Set(ExplorerChoice::ExtraHealth, helped);
+        world.Pause();
+        StartCustomRun::Go(choice.BuildCustomChallenge(), HeroClass::warrior, 4242);
+        FlowWorld::Settle();
+        EXPECT_NE(CurrentRun::Dungeon(), nullptr);
+        if (CurrentRun::Dungeon() == nullptr || Dungeon().Hero == nullptr)
+        {
+            return Strength{};
+        }
+        return Strength{Dungeon().Hero->GetAttackAmount(), Dungeon().Hero->MaxHp()};
+    };
+    const Strength plain = play(false);
+    world.Uninstall();
+    world.Install();
+    const Strength helped = play(true);
+
+    ASSERT_GT(plain.maxHp, 0);
+    EXPECT_EQ(helped.attack, plain.attack + 1);
+    EXPECT_EQ(helped.maxHp, plain.maxHp + ExplorerChoice::EXTRA_HEALTH_BONUS);
 }
 
 } // namespace

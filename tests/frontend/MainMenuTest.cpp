@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
@@ -403,6 +404,52 @@ TEST_F(MainMenuTest, OnlyTheCancelButtonOfTheResumeQuestionStartsANewRun)
     question->BottomBar()->LeftAction();
     Step();
     EXPECT_EQ(standardRuns, 1);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+}
+
+// The game modes each begin a new run over the saved one: they ask first, like the start button.
+TEST_F(MainMenuTest, TheGameModesAskBeforeANewRunReplacesTheSavedOne)
+{
+    class ModeRoutes final : public FrontendRoutes
+    {
+    public:
+        explicit ModeRoutes(int& opened) : _opened(opened) {}
+        bool HasGameModes() const override { return true; }
+        void ShowGameModes(std::function<void()>) override { ++_opened; }
+
+    private:
+        int& _opened;
+    };
+    int opened = 0;
+    FrontendRoutes::Slot::Install(std::make_unique<ModeRoutes>(opened));
+    Profile().HasCompletedMainTutorial = true;
+
+    // Without a run the modes open at once.
+    Menu().Press(Entry::GameMode);
+    Step();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(Question(), nullptr);
+
+    SaveARun();
+    Pause();
+    Menu().Press(Entry::GameMode);
+    Step();
+    ASSERT_NE(Question(), nullptr) << "a run in progress is never replaced unasked";
+    EXPECT_EQ(opened, 1);
+    Tap(engine::KeyCode::Escape);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(CurrentPlatform::FileExists(CurrentRun::SAVE_FILE_NAME));
+
+    Pause();
+    Menu().Press(Entry::GameMode);
+    Step();
+    AreYouSureDialog* question = Question();
+    ASSERT_NE(question, nullptr);
+    ASSERT_NE(question->BottomBar(), nullptr);
+    question->BottomBar()->LeftAction();
+    Step();
+    EXPECT_EQ(opened, 2) << "the cancel button goes on to the modes";
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
 }
 

@@ -214,6 +214,37 @@ TEST_F(SettingsDialogTest, TheSizesAreOnePerWidthStartOnTheWindowsAndTheChoiceIs
     Close();
 }
 
+// A display with one mode (a virtual screen, many laptops) still lets a window take the usual
+// sizes that fit the desktop, and the list starts on the window's own size.
+TEST_F(SettingsDialogTest, AWindowIsOfferedTheUsualSizesThatFitTheDesktop)
+{
+    FakeDisplay::Log asked;
+    GetEngine().GetScreen().SetSize(1280, 720);
+    GetEngine().GetScreen().SetDisplay(
+        std::make_unique<FakeDisplay>(std::vector<engine::Resolution>{{1920, 1080}},
+                                      engine::Resolution{1920, 1080}, false, asked));
+    SettingsDialog& dialog = Opened();
+    engine::Dropdown* sizes = dialog.ResolutionDropdown();
+    ASSERT_NE(sizes, nullptr);
+    std::vector<std::string> texts;
+    for (const engine::DropdownOption& option : sizes->Options())
+    {
+        texts.push_back(option.text);
+    }
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"1024 x 576", "1280 x 720", "1366 x 768", "1440 x 900",
+                                        "1600 x 900", "1680 x 1050", "1920 x 1080"}));
+    ASSERT_LT(sizes->Value(), texts.size());
+    EXPECT_EQ(texts[sizes->Value()], "1280 x 720");
+    sizes->SetValue(texts.size() - 1);
+    dialog.ConfirmResolutionButton()->Invoke();
+    ASSERT_EQ(asked.applied.size(), 1u);
+    EXPECT_EQ(asked.applied[0], (engine::Resolution{1920, 1080}));
+    EXPECT_FALSE(asked.fullScreen[0]);
+    EXPECT_EQ(Preferences().GetInt(FrontendScreens::PREF_SCREEN_WIDTH), 1920);
+    Close();
+}
+
 TEST_F(SettingsDialogTest, TheSavedSizeIsAppliedAtStartAndOneTheDisplayCannotShowGivesTheDesktops)
 {
     struct Case

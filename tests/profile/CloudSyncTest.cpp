@@ -6,6 +6,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tests/profile/ProfileTestSupport.h"
+#include "ui/online/CloudConflictDialog.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -190,6 +191,24 @@ TEST_F(CloudSyncTest, ACloudProfileNeverPicksItsSlotAndCloudSyncOffStartsNothing
     CloudManager::Init("box", "PC");
     EXPECT_TRUE(decisions.empty());
     EXPECT_EQ(seed.GetString("test"), std::nullopt) << "the store was not started";
+}
+
+// At start-up the store is read before the interface pack, so no question can show yet: it waits
+// for the main menu instead of being dropped, and the store keeps its copy meanwhile.
+TEST_F(CloudSyncTest, AQuestionThatCannotShowYetWaitsForTheMenu)
+{
+    for (const CloudDecision::Kind kind :
+         {CloudDecision::Kind::OfferCloudData, CloudDecision::Kind::Conflict})
+    {
+        CloudDecision decision;
+        decision.kind = kind;
+        decision.cloudProfile = std::make_shared<SaveData>();
+        CloudManager::SetMirroring(true);
+        CloudDecisions::Handle(decision);
+        EXPECT_TRUE(CloudDecisions::IsWaiting());
+        EXPECT_FALSE(CloudManager::IsMirroring());
+        CloudDecisions::Forget();
+    }
 }
 
 TEST_F(CloudSyncTest, WithCloudSyncOnTheDesktopClientMirrorsTheThreeSaveFiles)

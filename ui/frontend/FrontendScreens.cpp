@@ -18,10 +18,27 @@
 #include "ui/frontend/SettingsBar.h"
 #include "ui/frontend/SettingsDialog.h"
 
+#include <algorithm>
+#include <array>
+
 namespace game
 {
 namespace
 {
+
+// The window sizes players expect to find, wide and 16:10, offered where the desktop holds them.
+constexpr std::array<engine::Resolution, 12> WINDOW_SIZES{{{1024, 576},
+                                                           {1280, 720},
+                                                           {1280, 800},
+                                                           {1366, 768},
+                                                           {1440, 900},
+                                                           {1600, 900},
+                                                           {1680, 1050},
+                                                           {1920, 1080},
+                                                           {1920, 1200},
+                                                           {2560, 1440},
+                                                           {2560, 1600},
+                                                           {3840, 2160}}};
 
 engine::Preferences* _preferences = nullptr;
 engine::Platform* _platform = nullptr;
@@ -122,6 +139,31 @@ bool FrontendScreens::ChooseResolution(int width, int height, bool fullScreen)
         _preferences->SetInt(PREF_FULL_SCREEN, fullScreen ? 1 : 0);
     }
     return true;
+}
+
+std::vector<engine::Resolution> FrontendScreens::OfferedResolutions(const engine::Screen& screen)
+{
+    std::vector<engine::Resolution> sizes = screen.Resolutions();
+    if (!screen.IsFullScreen())
+    {
+        const engine::Resolution desktop = screen.DesktopResolution();
+        for (const engine::Resolution& size : WINDOW_SIZES)
+        {
+            if (size.width <= desktop.width && size.height <= desktop.height)
+            {
+                sizes.push_back(size);
+            }
+        }
+        if (screen.Width() > 0 && screen.Height() > 0)
+        {
+            sizes.push_back({screen.Width(), screen.Height()});
+        }
+    }
+    std::sort(sizes.begin(), sizes.end(),
+              [](const engine::Resolution& a, const engine::Resolution& b)
+              { return a.width != b.width ? a.width < b.width : a.height < b.height; });
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    return sizes;
 }
 
 void FrontendScreens::ApplyRunInBackground()

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 namespace engine
 {
 class AssetCatalog;
 class Platform;
 class Preferences;
+class Screen;
+struct Resolution;
 } // namespace engine
 
 namespace game
@@ -42,6 +46,10 @@ struct FrontendScreens
     // Applies a size chosen in the settings and keeps it for the next start; false, with the
     // window as it was, when the window system refused it.
     static bool ChooseResolution(int width, int height, bool fullScreen);
+    // The sizes the settings offer, smallest width first (then smallest height): full screen,
+    // the display's modes; in a window also the usual window sizes that fit the desktop and the
+    // window's own size, since a window can take any of them whatever modes the display lists.
+    static std::vector<engine::Resolution> OfferedResolutions(const engine::Screen& screen);
     // The profile's run-in-background choice, handed to the engine.
     static void ApplyRunInBackground();
 };

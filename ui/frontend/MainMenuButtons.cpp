@@ -347,7 +347,14 @@ void MainMenuButtons::Wire()
                                   []
                                   {
                                       Sounds::PlaySound(Sounds::BUTTON_CLICK);
-                                      FrontendRoutes::Get().ShowGameModes(&ReturnToMenu);
+                                      if (CurrentRun::Exists())
+                                      {
+                                          AskBeforeGameModes();
+                                      }
+                                      else
+                                      {
+                                          FrontendRoutes::Get().ShowGameModes(&ReturnToMenu);
+                                      }
                                   });
        });
     on(Entry::RunHistory,
@@ -809,6 +816,42 @@ void MainMenuButtons::GoContinue()
             }
             UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
             GoStart();
+        };
+    }
+}
+
+void MainMenuButtons::AskBeforeGameModes()
+{
+    // Every mode starts a new run, whose saves replace the one in progress: the player is asked
+    // first, as by the start button. OK resumes the saved run, the cancel button goes on to the
+    // modes, and every other way out keeps the run and the menu.
+    AreYouSureDialog* dialog = AreYouSureDialog::Create(
+        StringResource::Misc::HoldOn, StringResource::Misc::ResumeDungeon,
+        []
+        {
+            if (MainMenuButtons* column = Instance())
+            {
+                column->Dismiss();
+            }
+            ResumeGame::Resume();
+        },
+        nullptr);
+    if (dialog == nullptr)
+    {
+        return;
+    }
+    dialog->Show();
+    if (OkCancelBottomBar* bar = dialog->BottomBar())
+    {
+        const engine::Handle<AreYouSureDialog> handle(dialog);
+        bar->LeftAction = [handle]
+        {
+            if (AreYouSureDialog* live = handle.Get())
+            {
+                live->LeftAction = nullptr;
+            }
+            UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+            FrontendRoutes::Get().ShowGameModes(&ReturnToMenu);
         };
     }
 }

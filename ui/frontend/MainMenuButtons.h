@@ -91,6 +91,7 @@ private:
 
     static void GoStart();
     static void GoContinue();
+    static void AskBeforeGameModes();
     static void GoQuit();
     static void ReturnToMenu();
 

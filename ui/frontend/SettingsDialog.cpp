@@ -879,7 +879,7 @@ void SettingsDialog::BindResolutions()
     // is the one a player expects.
     _resolutions.clear();
     std::vector<std::string> texts;
-    for (const engine::Resolution& size : screen.Resolutions())
+    for (const engine::Resolution& size : FrontendScreens::OfferedResolutions(screen))
     {
         if (size.width < 0)
         {

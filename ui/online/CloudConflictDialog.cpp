@@ -534,11 +534,16 @@ void CloudDecisions::OfferCloudData(const CloudDecision& decision)
                                        SetTimeScale(1.0);
                                    });
         });
-    if (dialog != nullptr)
+    if (dialog == nullptr)
     {
-        dialog->Show();
-        SetTimeScale(0.0);
+        // Asked at start-up before the interface pack is read: the question waits for the
+        // main menu rather than being lost, with the cloud's copy kept until it is answered.
+        engine::Log::Info("The cloud's copy waits for the main menu");
+        Held() = decision;
+        return;
     }
+    dialog->Show();
+    SetTimeScale(0.0);
 }
 
 void CloudDecisions::Handle(const CloudDecision& decision)
@@ -560,7 +565,10 @@ void CloudDecisions::Handle(const CloudDecision& decision)
     if (CloudConflictDialog* dialog = CloudConflictDialog::Create(decision))
     {
         dialog->Show();
+        return;
     }
+    engine::Log::Info("The cloud's copy waits for the main menu");
+    Held() = decision;
 }
 
 void CloudDecisions::ShowHeld()
@@ -577,6 +585,11 @@ void CloudDecisions::ShowHeld()
 void CloudDecisions::Forget()
 {
     Held().reset();
+}
+
+bool CloudDecisions::IsWaiting()
+{
+    return Held().has_value();
 }
 
 } // namespace game

@@ -94,9 +94,12 @@ struct CloudDecisions
     // nothing. A cloud run without a run state removes the run save.
     static void AdoptCloudData(std::shared_ptr<SaveData> profile, const std::string& runText,
                                const std::string& runsText);
-    // Shows a decision held back during a run; called as the main menu shows.
+    // Shows a decision held back; called as the main menu shows.
     static void ShowHeld();
     static void Forget();
+    // Whether a decision waits for the main menu (one that came during a run, or at start-up
+    // before the interface could show it).
+    static bool IsWaiting();
 };
 
 } // namespace game
