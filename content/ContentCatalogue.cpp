@@ -5,15 +5,18 @@
 #include "content/Dungeons.h"
 #include "content/HeroFactory.h"
 #include "content/TileFactory.h"
+#include "core/GlobalProvider.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "text/KeywordUtil.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,17 @@ namespace game
 void ContentCatalogue::Install()
 {
     Catalogue::Install(std::make_unique<ContentCatalogue>());
+    // A card link in a text explains the tile the catalogue builds for its id.
+    KeywordUtil::SetTileInfoResolver(
+        [](const std::string& tileId) -> std::optional<KeywordInfo>
+        {
+            const auto tile = TileFactory::TileById(tileId, &GlobalProvider::Provider());
+            if (tile == nullptr)
+            {
+                return std::nullopt;
+            }
+            return KeywordInfo{tile->Tile::GetName(), tile->GetDescription()};
+        });
 }
 
 std::shared_ptr<Tile> ContentCatalogue::TileById(const std::string& id, Provider* provider)

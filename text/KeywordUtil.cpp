@@ -113,8 +113,9 @@ KeywordInfo KeywordUtil::GetKeywordInfo(std::string_view linkId)
     std::optional<KeywordInfo> info = resolver ? resolver(tileId) : std::nullopt;
     if (!info)
     {
+        // The player sees the link's bare id, as the link's own text shows it, never an error.
         engine::Log::Error("Keyword link to an unknown tile \"" + tileId + "\"");
-        return Unknown(linkId);
+        return {tileId, ""};
     }
     return *std::move(info);
 }

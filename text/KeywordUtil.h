@@ -28,9 +28,9 @@ public:
     static void SetTileInfoResolver(TileInfoResolver resolver);
 
     // A keyword id gives its title upper-cased and its explanation as it is; a card link gives
-    // the tile's name (not upper-cased) and description; anything else, and a card link whose
-    // tile id names no tile (which is also logged), gives ("Error", "Unable to find keyword: "
-    // and the id).
+    // the tile's name (not upper-cased) and description; a card link whose tile id names no
+    // tile (which is logged) gives the bare id and no description; anything else gives
+    // ("Error", "Unable to find keyword: " and the id).
     static KeywordInfo GetKeywordInfo(std::string_view linkId);
 };
 

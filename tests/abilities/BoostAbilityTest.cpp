@@ -22,6 +22,7 @@
 #include "tests/abilities/AbilityFixture.h"
 #include "text/strings/Errors.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -120,6 +121,30 @@ TEST_F(BoostAbilityTest, WeaponBonusesCountOnlyWhileAMeleeWeaponIsSelected)
         EXPECT_EQ(Bonus(*bonus), c.withWeapon);
         Select(*sword);
         EXPECT_EQ(Bonus(*bonus), 0);
+    }
+}
+
+// A one-use boost is spent by the blow it strengthens, whether or not that blow kills, while
+// the dungeon goes on.
+TEST_F(BoostAbilityTest, AnExhaustingBoostIsSpentByItsBlowAlsoWhenTheBlowKills)
+{
+    for (const bool kills : {true, false})
+    {
+        SCOPED_TRACE(kills ? "the blow kills" : "the monster survives");
+        ClearBelt();
+        std::fill(TheBoard().Tiles.begin(), TheBoard().Tiles.end(), nullptr);
+        auto target = MonsterAt(kills ? "Rat" : "Brute", 4);
+        MonsterAt("Brute", 0);
+        auto sword = CarryNew("HeavySword", 0);
+        auto slash = CarryNew("Slash", 1);
+        EnterBattle(*target);
+        Select(*sword);
+        Select(*slash);
+        ASSERT_EQ(Bonus(*slash), 3);
+        SteppedRunFixture::Fight(*target);
+        Settle();
+        EXPECT_EQ(Hp(*target), kills ? 0 : 12 - (1 + 3 + 3));
+        EXPECT_FALSE(Holds(*slash)) << "Slash exhausts after one use";
     }
 }
 

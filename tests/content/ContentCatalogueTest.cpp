@@ -7,6 +7,7 @@
 #include "model/Tile.h"
 #include "tasks/CreateHeroTask.h"
 #include "tests/support/RunFixture.h"
+#include "text/KeywordUtil.h"
 
 #include <cstddef>
 #include <gtest/gtest.h>
@@ -51,6 +52,24 @@ TEST_F(ContentCatalogueTest, EveryHeroStartsWithEachCopyOfItsStartingCardsInOrde
         }
         EXPECT_EQ(dealt, expected);
     }
+}
+
+// The game's catalogue explains the tiles its texts link to: the tooltip of a card link shows the
+// tile's own name and description.
+TEST_F(ContentCatalogueTest, CardLinksInTextsExplainTheCataloguesTiles)
+{
+    ContentCatalogue::Install();
+    for (const std::string id : {"Bribe", "Tranquilizer", "Tombstone"})
+    {
+        SCOPED_TRACE(id);
+        const auto tile = TileFactory::TileById(id, nullptr);
+        ASSERT_NE(tile, nullptr);
+        const KeywordInfo info = KeywordUtil::GetKeywordInfo("card:" + id);
+        EXPECT_EQ(info.title, tile->Tile::GetName());
+        EXPECT_EQ(info.description, tile->GetDescription());
+        EXPECT_FALSE(info.description.empty());
+    }
+    KeywordUtil::SetTileInfoResolver(nullptr);
 }
 
 } // namespace

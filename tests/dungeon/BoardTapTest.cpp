@@ -1,6 +1,7 @@
 #include "core/Timeline.h"
 #include "effects/base/Effect.h"
 #include "engine/SceneManager.h"
+#include "model/BattleState.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
@@ -150,6 +151,11 @@ TEST_F(BoardTapTest, TapsThatAreIgnored)
          }},
         {"on a finished tile", [&] { item->SetIsFinished(true); },
          [&] { item->SetIsFinished(false); }},
+        // Between the killing blow and the battle's end the shade has lifted with the slain
+        // monster: a click meant for the fight button lands on the board.
+        {"while a battle is still ending",
+         [] { Dungeon().Battle = std::make_unique<BattleState>(); },
+         [] { Dungeon().Battle = nullptr; }},
     };
     for (const auto& c : cases)
     {

@@ -81,7 +81,6 @@ TEST_F(KeywordUtilTest, UnresolvableLinksGiveTheErrorPair)
     const Case cases[] = {
         {"unknown keyword", "dance", 0},
         {"keyword in the wrong case", "Poison", 0},
-        {"card link to no tile", "card:NoSuchTile", 1},
     };
     for (const Case& c : cases)
     {
@@ -91,6 +90,13 @@ TEST_F(KeywordUtilTest, UnresolvableLinksGiveTheErrorPair)
                   (KeywordInfo{"Error", "Unable to find keyword: " + c.linkId}));
         EXPECT_EQ(log.Count(engine::LogLevel::Error), c.errorsLogged);
     }
+}
+
+TEST_F(KeywordUtilTest, ACardLinkToNoTileShowsTheBareIdAndNoError)
+{
+    LogCapture log;
+    EXPECT_EQ(KeywordUtil::GetKeywordInfo("card:NoSuchTile"), (KeywordInfo{"NoSuchTile", ""}));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "the fault is still logged";
 }
 
 } // namespace

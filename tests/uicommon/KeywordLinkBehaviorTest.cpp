@@ -257,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"NoLinkUnderThePointer", Where::PlainWords, "", nullptr, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeywordLinkBehaviorTest, AnUnknownCardLinkExplainsItselfAsAnError)
+TEST_F(KeywordLinkBehaviorTest, AnUnknownCardLinkShowsItsBareIdAndNoError)
 {
     engine::RichTextLabel& broken =
         Label("<link=\"card:NoSuchTile\">gone</link>", {100, 100, 600, 100}, card);
@@ -268,8 +268,7 @@ TEST_F(KeywordLinkBehaviorTest, AnUnknownCardLinkExplainsItselfAsAnError)
     Record();
     Click(at);
     ASSERT_FALSE(recorder.shown.empty());
-    EXPECT_EQ(recorder.shown.back().tip,
-              (KeywordInfo{"Error", "Unable to find keyword: card:NoSuchTile"}));
+    EXPECT_EQ(recorder.shown.back().tip, (KeywordInfo{"NoSuchTile", ""}));
 }
 
 // The same linked text drawn in the world, seen through a camera that is not at the origin.

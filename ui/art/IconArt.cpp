@@ -123,8 +123,10 @@ const std::array<Entry, 43>& Entries()
 {
     static const std::array<Entry, 43> entries{{
         {"icon_corrupted", [](Painter& p) { Plain(p, Emblem::Moon, ArtPalette::SHADOW); }},
-        // The yellow diamond the tutorial names: a bright rim round a deep amber middle, on
-        // which the white number with its outline reads.
+        // The yellow diamond the tutorial names: a bright rim round an amber middle. A tile's
+        // own number is written on it in dark brown, a unit's badge darkens the picture and
+        // writes its number in white with an outline: the middle is light enough for the
+        // first and, darkened, dark enough for the second.
         {"attack_icon",
          [](Painter& p)
          {
@@ -135,7 +137,7 @@ const std::array<Entry, 43>& Entries()
              p.Stroke(ArtPalette::INK, 4);
              const std::array<engine::Vec2, 4> inner{{{48, 18}, {78, 48}, {48, 78}, {18, 48}}};
              p.Polygon(inner);
-             p.Fill(ArtPalette::Shade(ArtPalette::GOLD, 0.42f));
+             p.Fill(ArtPalette::Shade(ArtPalette::GOLD, 0.85f));
          }},
         {"icon_sleep", [](Painter& p) { Letters(p, "Zz", ArtPalette::XP, 54); }},
         {"shield", [](Painter& p) { Plain(p, Emblem::Shield, ArtPalette::ARMOR); }},

@@ -80,6 +80,13 @@ void SelectTileOnBoardBehavior::Tap()
     {
         return;
     }
+    // The board is the battle's until the battle has ended: the shade lifts with the slain
+    // monster before that, and a click meant for the fight button would land on the tile below
+    // and start the next battle behind this one.
+    if (dungeon != nullptr && dungeon->Battle != nullptr)
+    {
+        return;
+    }
     const std::shared_ptr<Tile> tile = TileOf(Object());
     if (tile == nullptr)
     {
