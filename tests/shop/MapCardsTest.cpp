@@ -193,8 +193,8 @@ TEST(MapCardsTest, TheCameraFollowingTheTokenKeepsTheMapInView)
         EXPECT_NEAR(kept.y, c.kept.y, 0.01f) << c.wanted.x << "," << c.wanted.y;
     }
     // A map larger than the view keeps the view filled with map instead.
-    const engine::Vec2 inside = KeepMapInView({5000.0f, 0.0f}, {0.0f, 0.0f}, {3000.0f, 500.0f},
-                                              {2000.0f, 1000.0f});
+    const engine::Vec2 inside =
+        KeepMapInView({5000.0f, 0.0f}, {0.0f, 0.0f}, {3000.0f, 500.0f}, {2000.0f, 1000.0f});
     EXPECT_NEAR(inside.x, 1000.0f, 0.01f);
     EXPECT_NEAR(inside.y, 0.0f, 0.01f);
 }

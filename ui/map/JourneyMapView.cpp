@@ -136,8 +136,8 @@ std::vector<std::string> LocationNameWords(const std::string& name)
     return words;
 }
 
-NameWordsPlacement PlaceNameWords(const std::vector<float>& widths, float space,
-                                  float lineHeight, engine::Vec2 box)
+NameWordsPlacement PlaceNameWords(const std::vector<float>& widths, float space, float lineHeight,
+                                  engine::Vec2 box)
 {
     NameWordsPlacement placement;
     const std::size_t count = widths.size();
@@ -642,11 +642,10 @@ void JourneyMapView::FollowToken(double dt)
         const engine::Vec2 pixels = camera->PixelSize();
         const float halfHeight = camera->OrthographicSize();
         const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
-        const engine::Vec2 kept =
-            KeepMapInView({target.x, target.y}, {centre.x, centre.y},
-                          {PARCHMENT_SIZE.x * 0.5f * std::abs(scale.x),
-                           PARCHMENT_SIZE.y * 0.5f * std::abs(scale.y)},
-                          {halfWidth * VIEW_SHARE, halfHeight * VIEW_SHARE});
+        const engine::Vec2 kept = KeepMapInView({target.x, target.y}, {centre.x, centre.y},
+                                                {PARCHMENT_SIZE.x * 0.5f * std::abs(scale.x),
+                                                 PARCHMENT_SIZE.y * 0.5f * std::abs(scale.y)},
+                                                {halfWidth * VIEW_SHARE, halfHeight * VIEW_SHARE});
         target.x = kept.x;
         target.y = kept.y;
     }

@@ -59,8 +59,8 @@ struct NameWordsPlacement
 };
 // widths: each word's width at the full size; lineHeight: a line's height at the full size;
 // box: the room the name has, at the full size, centred on (0, 0).
-NameWordsPlacement PlaceNameWords(const std::vector<float>& widths, float space,
-                                  float lineHeight, engine::Vec2 box);
+NameWordsPlacement PlaceNameWords(const std::vector<float>& widths, float space, float lineHeight,
+                                  engine::Vec2 box);
 
 // Where a camera that wants to look at a point looks instead so that the map stays in view:
 // the whole map where the view is larger than it, else nothing but map. Halves of sizes.
