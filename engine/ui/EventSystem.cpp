@@ -132,6 +132,18 @@ void EventSystem::Process()
         PointerState& mouse = StateFor(Pointer::MOUSE_ID);
         Hover(mouse, HitAt(mouse.data.position));
     }
+    const Vec2 wheel = _pointer.MouseScrollDelta();
+    if (_pointer.HasMouse() && (wheel.x != 0.0f || wheel.y != 0.0f))
+    {
+        PointerState& mouse = StateFor(Pointer::MOUSE_ID);
+        mouse.data.position = _pointer.MousePosition();
+        const Hit hit = HitAt(mouse.data.position);
+        PointerEventData data = mouse.data;
+        data.scrollDelta = wheel;
+        data.enterEventCamera = hit.camera;
+        Execute<IScrollHandler>(FindHandler<IScrollHandler>(hit.object.Get()),
+                                [&data](IScrollHandler& handler) { handler.OnScroll(data); });
+    }
 }
 
 SceneObject* EventSystem::Selected() const

@@ -23,7 +23,8 @@ class SceneObject;
 //   hovers, a finger while it is down); a pressed pointer that travels the drag threshold
 //   begins a drag on the first drag handler up from where it was pressed, then drags it;
 // - up: up to the pressed object, a click when it comes up over the object it went down on,
-//   end-drag after a drag; a finger then leaves whatever it was over.
+//   end-drag after a drag; a finger then leaves whatever it was over;
+// - the mouse wheel: a scroll to the first scroll handler up from what the mouse is over.
 // A handler that throws is logged and the others still run. The engine owns it.
 class EventSystem
 {

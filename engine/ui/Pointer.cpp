@@ -6,6 +6,7 @@ namespace engine
 void Pointer::BeginFrame()
 {
     _inputs.clear();
+    _scrollDelta = {};
     _wasMousePressed = false;
     _wasMouseReleased = false;
     std::size_t kept = 0;
@@ -25,6 +26,11 @@ void Pointer::BeginFrame()
     }
     _touches.resize(kept);
     _pendingPhases.resize(kept);
+}
+
+void Pointer::ScrollMouse(Vec2 notches)
+{
+    _scrollDelta = _scrollDelta + notches;
 }
 
 void Pointer::MoveMouse(Vec2 position)

@@ -72,6 +72,9 @@ public:
     bool IsMouseHeld() const { return _isMouseHeld; }
     bool WasMousePressedThisFrame() const { return _wasMousePressed; }
     bool WasMouseReleasedThisFrame() const { return _wasMouseReleased; }
+    // The mouse wheel turned by this much this frame, in notches: y up and x right positive.
+    void ScrollMouse(Vec2 notches);
+    Vec2 MouseScrollDelta() const { return _scrollDelta; }
 
     // Changes for a finger that is not down (or already down, for BeginTouch) are ignored.
     void BeginTouch(int fingerId, Vec2 position);
@@ -94,6 +97,7 @@ private:
     bool _isMouseHeld = false;
     bool _wasMousePressed = false;
     bool _wasMouseReleased = false;
+    Vec2 _scrollDelta;
     std::vector<Touch> _touches;
     // Beside each touch: the phase it moves to at the next frame when it ended in the frame it
     // began, else Began (nothing pending).

@@ -33,6 +33,8 @@ struct PointerEventData
     Handle<Camera> pressEventCamera;
     // The camera the object under the pointer is seen through.
     Handle<Camera> enterEventCamera;
+    // How far the mouse wheel turned, in notches (scroll events only): y up and x right.
+    Vec2 scrollDelta;
     bool isDragging = false;
     // A drag that took the pointer from the pressed object cancels the click.
     bool isEligibleForClick = false;
@@ -102,6 +104,14 @@ class IEndDragHandler
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(const PointerEventData& event) = 0;
+};
+
+// The mouse wheel turned over the object: the first with a scroll handler up from the hit.
+class IScrollHandler
+{
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(const PointerEventData& event) = 0;
 };
 
 // The event system selects the first object with a select handler up from a press (input

@@ -117,6 +117,37 @@ void ScrollView::OnEndDrag(const PointerEventData& /*event*/)
     _isDragging = false;
 }
 
+void ScrollView::OnScroll(const PointerEventData& event)
+{
+    if (!IsActiveAndEnabled() || _content.Get() == nullptr || _isDragging)
+    {
+        return;
+    }
+    const Rect view = ViewBounds();
+    const auto step = [this](float size) { return _scrollStep > 0.0f ? _scrollStep : size / 5.0f; };
+    Vec2 offset{0.0f, 0.0f};
+    if (_isVertical)
+    {
+        // A notch up brings the content down, showing what is above.
+        offset.y = -event.scrollDelta.y * step(view.height);
+    }
+    if (_isHorizontal)
+    {
+        // A view that only scrolls sideways takes the usual up-and-down wheel for it.
+        const float sideways =
+            _isVertical ? event.scrollDelta.x : event.scrollDelta.x - event.scrollDelta.y;
+        offset.x = -sideways * step(view.width);
+    }
+    if (offset.x == 0.0f && offset.y == 0.0f)
+    {
+        return;
+    }
+    const Vec2 before = NormalizedPosition();
+    MoveContent(offset);
+    KeepInside();
+    Notify(before);
+}
+
 RectTransform* ScrollView::ViewportOrOwn() const
 {
     if (RectTransform* viewport = _viewport.Get())

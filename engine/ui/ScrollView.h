@@ -16,11 +16,14 @@ class RectTransform;
 // unless set; put a RectMask on it to cut the rest off). Dragging moves the content along the
 // enabled axes, never past its edges. The normalised position is 0 to 1 per axis: 0 shows the
 // left or bottom end of the content, 1 the right or top end. Content that fits the viewport
-// stays at its top-left. OnValueChanged hears every change of the normalised position.
+// stays at its top-left. OnValueChanged hears every change of the normalised position. The
+// mouse wheel over it moves the content too: a notch up shows more of the top (or, on a view
+// that only scrolls sideways, of the left), a notch moving the scroll step.
 class ScrollView final : public Component,
                          public IBeginDragHandler,
                          public IDragHandler,
-                         public IEndDragHandler
+                         public IEndDragHandler,
+                         public IScrollHandler
 {
 public:
     RectTransform* Content() const;
@@ -40,10 +43,15 @@ public:
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetVerticalNormalizedPosition(float position);
     Event<Vec2>& OnValueChanged() { return _onValueChanged; }
+    // How far one notch of the wheel moves the content, in the viewport's units; 0 (the
+    // default): a fifth of the viewport's size along the axis.
+    float ScrollStep() const { return _scrollStep; }
+    void SetScrollStep(float step) { _scrollStep = step; }
 
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
+    void OnScroll(const PointerEventData& event) override;
 
 private:
     RectTransform* ViewportOrOwn() const;
@@ -64,6 +72,7 @@ private:
     bool _isHorizontal = true;
     bool _isVertical = true;
     bool _isDragging = false;
+    float _scrollStep = 0.0f;
     Vec2 _dragStartPointer;
     Vec2 _dragStartContent;
     Event<Vec2> _onValueChanged;

@@ -94,6 +94,14 @@ void FeedSdlInputEvent(const SDL_Event& event, Engine& engine, SDL_Window* windo
             pointer.MoveMouse(MouseToScreen(event.motion.x, event.motion.y, window, renderer));
         }
         break;
+    case SDL_MOUSEWHEEL:
+        if (event.wheel.which != SDL_TOUCH_MOUSEID)
+        {
+            const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            pointer.ScrollMouse({flip * static_cast<float>(event.wheel.x),
+                                 flip * static_cast<float>(event.wheel.y)});
+        }
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)

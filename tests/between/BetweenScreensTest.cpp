@@ -2,19 +2,25 @@
 
 #include "content/CardPools.h"
 #include "content/HeroFactory.h"
+#include "core/CameraUtil.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/ScrollView.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/Item.h"
 #include "model/Journey.h"
 #include "model/Reward.h"
 #include "model/ShopViewModel.h"
@@ -379,6 +385,56 @@ TEST_F(BetweenScreensTest, TheDeckKeyAtTheBarOpensTheHeroDeckUnlessTheRunHidesIt
         UiStackManager::DismissAll(MAIN);
         Run(1.5);
     }
+}
+
+// A deck taller than the box's window scrolls under the mouse wheel, and arrows at the window's
+// edges tell where cards are hidden.
+TEST_F(BetweenScreensTest, TheDeckBoxScrollsUnderTheWheelAndPointsToTheCardsOutOfSight)
+{
+    for (int i = 0; i < 14; ++i)
+    {
+        Meta().HeroDeck.AddCard(MakeTile<Item>("ShortSword"));
+    }
+    DeckBox* box = DeckBox::OpenHeroDeck(nullptr);
+    ASSERT_NE(box, nullptr);
+    Run(1.5);
+    engine::SceneObject* below = box->Object().FindChild("MoreBelow");
+    engine::SceneObject* above = box->Object().FindChild("MoreAbove");
+    engine::SceneObject* window = box->Object().FindChild("ScrollView");
+    ASSERT_NE(below, nullptr);
+    ASSERT_NE(above, nullptr);
+    ASSERT_NE(window, nullptr);
+    auto* scroll = window->GetComponent<engine::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(scroll->Content(), nullptr);
+    EXPECT_TRUE(below->IsActiveInHierarchy()) << "more cards below at the start";
+    EXPECT_FALSE(above->IsActiveInHierarchy());
+
+    engine::Camera* camera = CameraUtil::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vec3 middle = camera->WorldToScreenPoint(window->GetTransform().Position());
+    engine::Pointer& pointer = GetEngine().GetPointer();
+    const auto wheel = [&](float notches)
+    {
+        pointer.MoveMouse({middle.x, middle.y});
+        pointer.ScrollMouse({0.0f, notches});
+        Step();
+        pointer.BeginFrame();
+    };
+    const float top = scroll->Content()->AnchoredPosition().y;
+    wheel(-1.0f);
+    EXPECT_GT(scroll->Content()->AnchoredPosition().y, top + 1.0f) << "a notch down scrolls";
+    EXPECT_TRUE(below->IsActiveInHierarchy());
+    EXPECT_TRUE(above->IsActiveInHierarchy()) << "some cards are above now";
+    wheel(-50.0f);
+    EXPECT_FALSE(below->IsActiveInHierarchy()) << "at the bottom";
+    EXPECT_TRUE(above->IsActiveInHierarchy());
+    wheel(50.0f);
+    EXPECT_NEAR(scroll->Content()->AnchoredPosition().y, top, 0.5f);
+    EXPECT_TRUE(below->IsActiveInHierarchy());
+    EXPECT_FALSE(above->IsActiveInHierarchy());
+    UiStackManager::Pop(MAIN);
+    Run(1.0);
 }
 
 // The corner's settings bar between two dungeons: up over the rewards, away while the perk choice

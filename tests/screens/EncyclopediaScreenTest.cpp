@@ -90,6 +90,24 @@ TEST_F(EncyclopediaScreenTest, TheMenuOpensTheBookWhoseTabsPagesAndSeenTilesAnsw
         EXPECT_GT(pixelsPerUnit * TileView::NAME_SIZE, 9.0f) << "card names in tiny type";
     }
     EXPECT_GT(Difference(*menu, *enemies, whole), 20);
+    {
+        // Round the book the backdrop is plain: neither the narrator nor his board show
+        // through beside it or above it.
+        const WindowBox cover = BoxOf(*book->Object().FindChild("Cover"));
+        const Rgb plain = enemies->At(4, enemies->Height() / 2);
+        const auto stray = [&](WindowBox box)
+        {
+            return Count(*enemies, box,
+                         [plain](Rgb pixel)
+                         {
+                             return std::abs(pixel.r - plain.r) + std::abs(pixel.g - plain.g) +
+                                        std::abs(pixel.b - plain.b) >
+                                    12;
+                         });
+        };
+        EXPECT_EQ(stray({0, cover.top, cover.left - 2, cover.bottom}), 0) << "left of the book";
+        EXPECT_EQ(stray({cover.left, 0, cover.right, cover.top - 2}), 0) << "above the book";
+    }
 
     // The items tab, then its second page, on which one tile has been seen.
     Click(book->TabButton(Encyclopedia::Tab::Items)->Object());

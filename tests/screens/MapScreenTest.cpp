@@ -1,6 +1,8 @@
 #include "core/CameraUtil.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextLabel.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -11,8 +13,10 @@
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/map/JourneyMapView.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -78,14 +82,28 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
     ASSERT_NE(unfolding, nullptr);
     EXPECT_EQ(map->TokenPosition(), start) << "the token waits until the map is open";
 
-    // The walk: the camera slides onto the token and then keeps it in the middle.
+    // The walk: the camera slides onto the token and then follows it as far as the whole map
+    // stays on the screen.
     ASSERT_TRUE(PumpUntil([map, start] { return !(map->TokenPosition() == start); }));
-    ASSERT_NE(CameraUtil::MainCamera(), nullptr);
-    const engine::Vec3 eye = CameraUtil::MainCamera()->Object().GetTransform().Position();
-    const engine::Vec3 token = map->TokenWorldPosition();
-    EXPECT_NEAR(eye.x, token.x, 0.5f);
-    EXPECT_NEAR(eye.y, token.y, 0.5f);
+    engine::Camera* camera = CameraUtil::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto mapOnScreen = [map, camera](const char* when)
+    {
+        const engine::Vec2 pixels = camera->PixelSize();
+        const auto* sheet = map->Parchment()->GetComponent<engine::RectTransform>();
+        ASSERT_NE(sheet, nullptr);
+        for (const engine::Vec3& corner : sheet->WorldCorners())
+        {
+            const engine::Vec3 at = camera->WorldToScreenPoint(corner);
+            EXPECT_GE(at.x, pixels.x * 0.025f) << when;
+            EXPECT_LE(at.x, pixels.x * 0.975f) << when;
+            EXPECT_GE(at.y, pixels.y * 0.025f) << when;
+            EXPECT_LE(at.y, pixels.y * 0.975f) << when;
+        }
+    };
+    const engine::Vec3 eye = camera->Object().GetTransform().Position();
     EXPECT_FLOAT_EQ(eye.z, CameraUtil::REST_POSITION.z);
+    mapOnScreen("walking");
     const auto walking = Shot("3-walking");
     ASSERT_NE(walking, nullptr);
     EXPECT_FALSE(map->IsWalked());
@@ -121,6 +139,33 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
     EXPECT_NEAR(map->CardWord(0)->GetTransform().LocalScale().x, 1.0f, 1e-3f);
     const auto walked = Shot("5-walked");
     ASSERT_NE(walked, nullptr);
+    mapOnScreen("walked");
+    // Every word of the name is set whole on its line, inside the glass, clear of the others.
+    const auto* glass = map->Glass()->GetComponent<engine::RectTransform>();
+    ASSERT_NE(glass, nullptr);
+    const auto glassCorners = glass->WorldCorners();
+    std::vector<std::array<engine::Vec3, 4>> words;
+    for (int slot = 0; map->CardWord(slot) != nullptr; ++slot)
+    {
+        auto* label = map->CardWord(slot)->GetComponent<engine::TextLabel>();
+        ASSERT_NE(label, nullptr);
+        if (label->Text().empty())
+        {
+            continue;
+        }
+        EXPECT_EQ(label->Layout().Lines().size(), 1u) << label->Text() << " is broken";
+        const auto corners = label->GetRectTransform().WorldCorners();
+        EXPECT_GE(corners[0].x, glassCorners[0].x) << label->Text();
+        EXPECT_LE(corners[2].x, glassCorners[2].x) << label->Text();
+        for (const auto& other : words)
+        {
+            const bool apart = other[2].x <= corners[0].x || corners[2].x <= other[0].x ||
+                               other[2].y <= corners[0].y || corners[2].y <= other[0].y;
+            EXPECT_TRUE(apart) << label->Text();
+        }
+        words.push_back(corners);
+    }
+    EXPECT_FALSE(words.empty());
 
     // Then the key sets out: the map goes, the camera goes home and the second dungeon is dealt.
     Press("Return");

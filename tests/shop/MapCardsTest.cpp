@@ -93,6 +93,112 @@ TEST(MapCardsTest, TheLocationCardShowsTheFirstThreeWordsOfTheNameUpperCased)
     }
 }
 
+// The words' boxes on the card, at the placement's size, for checks of fit and overlap.
+struct WordBox
+{
+    float left, right, bottom, top;
+};
+
+std::vector<WordBox> BoxesOf(const NameWordsPlacement& placement, const std::vector<float>& widths,
+                             float lineHeight)
+{
+    std::vector<WordBox> boxes;
+    for (std::size_t i = 0; i < placement.Centres.size(); ++i)
+    {
+        const float halfWidth = widths[i] * placement.Scale * 0.5f;
+        const float halfHeight = lineHeight * placement.Scale * 0.5f;
+        const engine::Vec2 at = placement.Centres[i];
+        boxes.push_back({at.x - halfWidth, at.x + halfWidth, at.y - halfHeight, at.y + halfHeight});
+    }
+    return boxes;
+}
+
+TEST(MapCardsTest, TheNameSitsOnOneOrTwoLinesInsideTheCardWithoutWordsOverlapping)
+{
+    constexpr engine::Vec2 box{920.0f, 100.0f};
+    constexpr float space = 20.0f;
+    constexpr float lineHeight = 70.0f;
+    const struct
+    {
+        const char* what;
+        std::vector<float> widths;
+        int lines;
+        bool shrinks;
+    } cases[] = {
+        {"three short words", {120.0f, 150.0f, 200.0f}, 1, false},
+        {"one word", {260.0f}, 1, false},
+        {"a long third word", {200.0f, 230.0f, 600.0f}, 2, true},
+        {"one word longer than the card", {1400.0f}, 1, true},
+        {"two words each longer than the card", {1200.0f, 1000.0f}, 2, true},
+    };
+    for (const auto& c : cases)
+    {
+        const NameWordsPlacement placement = PlaceNameWords(c.widths, space, lineHeight, box);
+        ASSERT_EQ(placement.Centres.size(), c.widths.size()) << c.what;
+        EXPECT_EQ(placement.Scale < 1.0f, c.shrinks) << c.what;
+        const auto boxes = BoxesOf(placement, c.widths, lineHeight);
+        std::vector<float> rows;
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+        {
+            const WordBox& b = boxes[i];
+            EXPECT_GE(b.left, -box.x * 0.5f - 0.01f) << c.what << " word " << i;
+            EXPECT_LE(b.right, box.x * 0.5f + 0.01f) << c.what << " word " << i;
+            EXPECT_GE(b.bottom, -box.y * 0.5f - 0.01f) << c.what << " word " << i;
+            EXPECT_LE(b.top, box.y * 0.5f + 0.01f) << c.what << " word " << i;
+            if (std::find(rows.begin(), rows.end(), placement.Centres[i].y) == rows.end())
+            {
+                rows.push_back(placement.Centres[i].y);
+            }
+            for (std::size_t j = 0; j < i; ++j)
+            {
+                const bool apart = boxes[j].right <= b.left || b.right <= boxes[j].left ||
+                                   boxes[j].top <= b.bottom || b.top <= boxes[j].bottom;
+                EXPECT_TRUE(apart) << c.what << " words " << j << " and " << i;
+            }
+        }
+        EXPECT_EQ(static_cast<int>(rows.size()), c.lines) << c.what;
+    }
+    // Words on one line are read in order from left to right, as a whole centred on the card.
+    const std::vector<float> widths{120.0f, 150.0f, 200.0f};
+    const NameWordsPlacement line = PlaceNameWords(widths, space, lineHeight, box);
+    EXPECT_LT(line.Centres[0].x, line.Centres[1].x);
+    EXPECT_LT(line.Centres[1].x, line.Centres[2].x);
+    const auto boxes = BoxesOf(line, widths, lineHeight);
+    EXPECT_NEAR(boxes.front().left + boxes.back().right, 0.0f, 0.01f);
+    EXPECT_NEAR(boxes[1].left - boxes[0].right, space, 0.01f);
+    EXPECT_TRUE(PlaceNameWords({}, space, lineHeight, box).Centres.empty());
+}
+
+TEST(MapCardsTest, TheCameraFollowingTheTokenKeepsTheMapInView)
+{
+    // A map of half-width 1450 in a view of half-width 2240: the camera may stray 790 from
+    // the map's middle before an edge leaves the view.
+    const engine::Vec2 centre{100.0f, -50.0f};
+    const engine::Vec2 half{1450.0f, 1070.0f};
+    const engine::Vec2 view{2240.0f, 1260.0f};
+    const struct
+    {
+        engine::Vec2 wanted;
+        engine::Vec2 kept;
+    } cases[] = {
+        {{300.0f, 0.0f}, {300.0f, 0.0f}},
+        {{-1500.0f, 0.0f}, {-690.0f, 0.0f}},
+        {{2000.0f, 800.0f}, {890.0f, 140.0f}},
+        {{100.0f, -900.0f}, {100.0f, -240.0f}},
+    };
+    for (const auto& c : cases)
+    {
+        const engine::Vec2 kept = KeepMapInView(c.wanted, centre, half, view);
+        EXPECT_NEAR(kept.x, c.kept.x, 0.01f) << c.wanted.x << "," << c.wanted.y;
+        EXPECT_NEAR(kept.y, c.kept.y, 0.01f) << c.wanted.x << "," << c.wanted.y;
+    }
+    // A map larger than the view keeps the view filled with map instead.
+    const engine::Vec2 inside =
+        KeepMapInView({5000.0f, 0.0f}, {0.0f, 0.0f}, {3000.0f, 500.0f}, {2000.0f, 1000.0f});
+    EXPECT_NEAR(inside.x, 1000.0f, 0.01f);
+    EXPECT_NEAR(inside.y, 0.0f, 0.01f);
+}
+
 class MiniMapTest : public EngineFixture
 {
 protected:

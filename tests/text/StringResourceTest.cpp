@@ -27,7 +27,7 @@ TEST(StringResourceTest, WalksEveryClassInOrderWithItsTextCount)
     // The content classes (Yorwen, Dungeons, Perks, Items, Abilities, Monsters, Heroes, Buffs,
     // MonsterAttacks) are listed with the rest: a class that lost or gained a text fails here.
     const Row expected[] = {
-        {"Achievements", 70}, {"Settings", 74},  {"Battle", 4},      {"Misc", 156},
+        {"Achievements", 70}, {"Settings", 74},  {"Battle", 4},      {"Misc", 159},
         {"Streamer", 15},     {"Challenge", 55}, {"Prestige", 15},   {"Scoring", 17},
         {"Velkin", 1},        {"Yorwen", 226},   {"Victory", 7},     {"Errors", 92},
         {"Shop", 8},          {"Rewards", 4},    {"Dungeons", 51},   {"Perks", 126},

@@ -9,8 +9,11 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/Painter.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/Texture.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
@@ -26,8 +29,12 @@
 #include "model/Tile.h"
 #include "rules/Numbers.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/text/TextTestSupport.h"
 #include "tests/tileviews/ViewPacks.h"
+#include "text/Languages.h"
+#include "text/Localizer.h"
 #include "ui/art/CardArt.h"
+#include "ui/art/GameAssetCatalog.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/BuffListView.h"
 #include "ui/views/HeartView.h"
@@ -39,6 +46,7 @@
 #include "ui/views/ViewArt.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -584,6 +592,82 @@ TEST_F(TileViewsTest, AMonsterShowsTheDamageOfItsComingAttackOffTheBattle)
         }
         view.IsSelected = false;
         TileViews::Release(*monster);
+    }
+}
+
+// The pixels of the kind's word box of a frame, as the game's catalogue paints it now.
+std::vector<engine::Color> KindWordPixels(const char* frame)
+{
+    engine::AssetCatalog catalog;
+    GameAssetCatalog::Register(catalog);
+    const engine::SpriteRecipe* recipe = catalog.FindSprite(Assets::ASSET_BUNDLE_CORE_UI, frame);
+    if (recipe == nullptr || !recipe->draw)
+    {
+        ADD_FAILURE() << frame << " has no recipe";
+        return {};
+    }
+    engine::Painter painter(recipe->width, recipe->height);
+    recipe->draw(painter);
+    const std::unique_ptr<engine::Texture> texture = painter.ToTexture(frame);
+    std::vector<engine::Color> pixels;
+    const engine::Vec2 at = CardArt::KIND_LABEL_AT;
+    const engine::Vec2 half{CardArt::KIND_LABEL_BOX.x / 2.0f, CardArt::KIND_LABEL_BOX.y / 2.0f};
+    for (int y = static_cast<int>(at.y - half.y); y < static_cast<int>(at.y + half.y); ++y)
+    {
+        for (int x = static_cast<int>(at.x - half.x); x < static_cast<int>(at.x + half.x); ++x)
+        {
+            pixels.push_back(texture->PixelAt(x, y));
+        }
+    }
+    return pixels;
+}
+
+bool SamePixels(const std::vector<engine::Color>& a, const std::vector<engine::Color>& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](const engine::Color& x, const engine::Color& y)
+                                              {
+                                                  return std::abs(x.r - y.r) + std::abs(x.g - y.g) +
+                                                             std::abs(x.b - y.b) +
+                                                             std::abs(x.a - y.a) <
+                                                         0.01f;
+                                              });
+}
+
+// The frames write their kind's word in the language the game runs in, each in a face that
+// has its script's glyphs.
+TEST(CardFrameWordTest, TheKindsWordComesInTheGamesLanguage)
+{
+    texttest::RestoreCatalogue();
+    const char* frames[] = {"frame_item", "frame_monster", "frame_ability", "frame_minion"};
+    std::vector<std::vector<engine::Color>> english;
+    for (const char* frame : frames)
+    {
+        english.push_back(KindWordPixels(frame));
+    }
+    for (const Languages::Language* language :
+         {&Languages::Japanese(), &Languages::Russian(), &Languages::Spanish()})
+    {
+        texttest::RestoreCatalogue();
+        Localizer::ApplyLocalization(*language, NINECELL_SOURCE_ASSETS);
+        for (std::size_t i = 0; i < std::size(frames); ++i)
+        {
+            EXPECT_FALSE(SamePixels(KindWordPixels(frames[i]), english[i]))
+                << language->Id << " " << frames[i] << " still says the English word";
+        }
+    }
+    texttest::RestoreCatalogue();
+    const struct
+    {
+        const char* word;
+        bool isCjk;
+    } faces[] = {{"ITEM", false},    {"ПРЕДМЕТ", false}, {"ZDOLNOŚĆ", false},
+                 {"アイテム", true}, {"능력", true},     {"物品", true}};
+    for (const auto& face : faces)
+    {
+        EXPECT_EQ(std::string(CardArt::KindLabelFamily(face.word)).find("CJK") != std::string::npos,
+                  face.isCjk)
+            << face.word;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/art/Emblems.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -112,7 +113,16 @@ SpriteRecipe CardArt::PerkPicture(std::string name)
     return recipe;
 }
 
-SpriteRecipe CardArt::TileFrame(engine::Color kind, std::string label)
+const char* CardArt::KindLabelFamily(std::string_view word)
+{
+    // Kana, hanzi, kanji and hangul all lie past U+3000, whose UTF-8 starts at 0xE3; the
+    // Latin and Cyrillic letters of the other languages are in the sans face.
+    const bool isCjk = std::any_of(word.begin(), word.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0xE3; });
+    return isCjk ? "Noto Sans CJK JP" : "DejaVu Sans";
+}
+
+SpriteRecipe CardArt::TileFrame(engine::Color kind, std::function<std::string()> label)
 {
     SpriteRecipe recipe{300, 400, {0.5f, 0.5f}, 1.0f, {}};
     recipe.draw = [kind, label = std::move(label)](Painter& p)
@@ -138,8 +148,9 @@ SpriteRecipe CardArt::TileFrame(engine::Color kind, std::string label)
         }
         // The kind's word keeps clear of what the cards put on the sockets: the heart and the
         // number icons reach past the sockets' rims towards the middle.
-        engine::PaintFont font{"DejaVu Sans", 18.0f, true, false};
-        p.Text(label, KIND_LABEL_AT, font, ArtPalette::Tint(kind, 0.6f), KIND_LABEL_BOX.x);
+        const std::string word = label ? label() : std::string();
+        engine::PaintFont font{KindLabelFamily(word), 18.0f, true, false};
+        p.Text(word, KIND_LABEL_AT, font, ArtPalette::Tint(kind, 0.6f), KIND_LABEL_BOX.x);
     };
     return recipe;
 }

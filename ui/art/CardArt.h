@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "engine/assets/AssetCatalog.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,8 +23,11 @@ struct CardArt
     // 160 pixels square: a hexagonal badge on a ribbon.
     static engine::SpriteRecipe PerkPicture(std::string name);
     // 300 x 400 pixels: a card frame of the kind's colour with a window for the art, a name
-    // plate at the top and stat sockets at the bottom.
-    static engine::SpriteRecipe TileFrame(engine::Color kind, std::string label);
+    // plate at the top and stat sockets at the bottom. The kind's word is asked for when the
+    // frame is painted, so it comes in the language the game runs in.
+    static engine::SpriteRecipe TileFrame(engine::Color kind, std::function<std::string()> label);
+    // The font family the frame paints a kind's word in: one with the glyphs of its script.
+    static const char* KindLabelFamily(std::string_view word);
     // Where the frame writes its kind's word, between the sockets: the centre of the box it
     // may take, measured from the frame's top left, and the box's size.
     static constexpr engine::Vec2 KIND_LABEL_AT{150.0f, 345.0f};

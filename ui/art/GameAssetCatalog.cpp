@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "engine/assets/AssetCatalog.h"
 #include "narration/tutorial/TutorialTemplates.h"
+#include "text/TextCase.h"
+#include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/art/CardArt.h"
 #include "ui/art/DeckBoxArt.h"
@@ -85,19 +87,23 @@ std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::
     {
         if (name == "frame_monster")
         {
-            return CardArt::TileFrame(ArtPalette::KIND_MONSTER, "MONSTER");
+            return CardArt::TileFrame(ArtPalette::KIND_MONSTER,
+                                      [] { return StringResource::Misc::TileKindMonster; });
         }
         if (name == "frame_item")
         {
-            return CardArt::TileFrame(ArtPalette::KIND_ITEM, "ITEM");
+            return CardArt::TileFrame(ArtPalette::KIND_ITEM,
+                                      [] { return StringResource::Misc::TileKindItem; });
         }
         if (name == "frame_ability")
         {
-            return CardArt::TileFrame(ArtPalette::KIND_ABILITY, "ABILITY");
+            return CardArt::TileFrame(ArtPalette::KIND_ABILITY,
+                                      [] { return StringResource::Misc::TileKindAbility; });
         }
         if (name == "frame_minion")
         {
-            return CardArt::TileFrame(ArtPalette::KIND_MINION, "MINION");
+            return CardArt::TileFrame(ArtPalette::KIND_MINION, []
+                                      { return TextCase::ToUpper(StringResource::Misc::Minion); });
         }
         if (name == "buff_tile")
         {

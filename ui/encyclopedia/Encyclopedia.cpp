@@ -475,6 +475,12 @@ Encyclopedia& Encyclopedia::Show()
     object.SetActive(true);
     object.SetAsLastSibling();
     shadeView = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
+    // The book fills the screen: whatever it was opened over (the narrator's cabin with the
+    // board, or a dungeon) does not show round its edges.
+    if (ShadeView* shade = shadeView.Get())
+    {
+        shade->SetOpacity(1.0f);
+    }
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
     okCancelBottomBar = bar;
     if (bar != nullptr)

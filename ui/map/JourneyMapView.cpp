@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -58,6 +59,13 @@ constexpr float CAPS_Y = 630.0f;
 constexpr engine::Vec3 CARD_AT{0.0f, -430.0f, 0.0f};
 constexpr engine::Vec2 CARD_SIZE{1000.0f, 230.0f};
 constexpr int NAME_WORDS = 3;
+// The share of the screen the map keeps to while the camera follows the token, clear of the
+// screen's outer edge.
+constexpr float VIEW_SHARE = 0.94f;
+// The name's room on the card, above the description, and its full size.
+constexpr engine::Vec2 NAME_BOX{CARD_SIZE.x - 80.0f, 100.0f};
+constexpr float NAME_Y = 60.0f;
+constexpr float NAME_FONT_SIZE = 56.0f;
 // The map starts this far above its rest and slides down onto it.
 constexpr float SLIDE_FROM = 1800.0f;
 // The glass starts below the screen and rises to the card's place.
@@ -126,6 +134,88 @@ std::vector<std::string> LocationNameWords(const std::string& name)
         words.push_back(TextCase::ToUpper(word));
     }
     return words;
+}
+
+NameWordsPlacement PlaceNameWords(const std::vector<float>& widths, float space, float lineHeight,
+                                  engine::Vec2 box)
+{
+    NameWordsPlacement placement;
+    const std::size_t count = widths.size();
+    if (count == 0)
+    {
+        return placement;
+    }
+    const auto lineWidth = [&](std::size_t from, std::size_t to)
+    {
+        float width = 0.0f;
+        for (std::size_t i = from; i < to; ++i)
+        {
+            width += widths[i];
+        }
+        return width + space * static_cast<float>(to - from - 1);
+    };
+    // Words from split on go to the second line; split == count keeps one line.
+    std::size_t split = count;
+    float longest = lineWidth(0, count);
+    if (longest > box.x && count > 1)
+    {
+        longest = std::numeric_limits<float>::max();
+        for (std::size_t k = 1; k < count; ++k)
+        {
+            const float candidate = std::max(lineWidth(0, k), lineWidth(k, count));
+            if (candidate < longest)
+            {
+                longest = candidate;
+                split = k;
+            }
+        }
+    }
+    const float lines = split == count ? 1.0f : 2.0f;
+    float scale = 1.0f;
+    if (longest > 0.0f)
+    {
+        scale = std::min(scale, box.x / longest);
+    }
+    if (lineHeight > 0.0f)
+    {
+        scale = std::min(scale, box.y / (lineHeight * lines));
+    }
+    placement.Scale = scale;
+    placement.Centres.resize(count);
+    const auto placeLine = [&](std::size_t from, std::size_t to, float y)
+    {
+        float x = -lineWidth(from, to) * scale * 0.5f;
+        for (std::size_t i = from; i < to; ++i)
+        {
+            placement.Centres[i] = {x + widths[i] * scale * 0.5f, y};
+            x += (widths[i] + space) * scale;
+        }
+    };
+    if (split == count)
+    {
+        placeLine(0, count, 0.0f);
+    }
+    else
+    {
+        placeLine(0, split, lineHeight * scale * 0.5f);
+        placeLine(split, count, -lineHeight * scale * 0.5f);
+    }
+    return placement;
+}
+
+engine::Vec2 KeepMapInView(engine::Vec2 wanted, engine::Vec2 mapCentre, engine::Vec2 mapHalf,
+                           engine::Vec2 viewHalf)
+{
+    const auto keep = [](float want, float centre, float half, float view)
+    {
+        // Where the view still shows the whole map (or, for a map larger than the view,
+        // shows nothing but map): between these two camera positions.
+        const float low = centre + half - view;
+        const float high = centre - half + view;
+        return std::clamp(want, std::min(low, high), std::max(low, high));
+    };
+    return {keep(wanted.x, mapCentre.x, mapHalf.x, viewHalf.x),
+            keep(wanted.y, mapCentre.y, mapHalf.y, viewHalf.y)};
 }
 
 JourneyMapView* JourneyMapView::Current()
@@ -320,24 +410,39 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
     const std::vector<std::string> words =
         next != nullptr ? LocationNameWords(next->Name) : std::vector<std::string>{};
     _cardWords.clear();
+    std::vector<float> widths;
+    float lineHeight = NAME_FONT_SIZE;
     for (int k = 0; k < NAME_WORDS; ++k)
     {
-        engine::TextLabel& word =
-            Label(card.Object(), "LocationText", {300.0f, 80.0f}, 56.0f, ArtPalette::GOLD,
-                  {300.0f * static_cast<float>(k - 1), 55.0f, 0.0f});
+        engine::TextLabel& word = Label(card.Object(), "LocationText", NAME_BOX, NAME_FONT_SIZE,
+                                        ArtPalette::GOLD, {0.0f, NAME_Y, 0.0f});
+        // A word is never broken: the card finds it room and a size instead.
+        word.SetWrapping(false);
         word.SetText(k < static_cast<int>(words.size()) ? words[static_cast<std::size_t>(k)]
                                                         : std::string());
+        if (k < static_cast<int>(words.size()))
+        {
+            word.GetRectTransform().SetSizeDelta({NAME_BOX.x * 4.0f, NAME_BOX.y * 4.0f});
+            const engine::Vec2 used = word.Layout().Size();
+            widths.push_back(used.x);
+            lineHeight = std::max(lineHeight, used.y);
+        }
         _cardWords.emplace_back(&word);
     }
-    // Fewer words sit together in the middle.
-    const float shift = 150.0f * static_cast<float>(NAME_WORDS - static_cast<int>(words.size()));
-    for (auto& word : _cardWords)
+    const NameWordsPlacement placement =
+        PlaceNameWords(widths, NAME_FONT_SIZE * 0.6f, lineHeight, NAME_BOX);
+    for (std::size_t k = 0; k < placement.Centres.size(); ++k)
     {
-        if (engine::TextGraphic* live = word.Get())
+        if (engine::TextGraphic* word = _cardWords[k].Get())
         {
-            engine::Vec3 at = live->Object().GetTransform().LocalPosition();
-            at.x += shift;
-            live->Object().GetTransform().SetLocalPosition(at);
+            const float scale = placement.Scale;
+            word->SetFontSize(NAME_FONT_SIZE * scale);
+            // A little slack around the measured word keeps rounding at the smaller size
+            // from pushing its last glyph out.
+            word->GetRectTransform().SetSizeDelta(
+                {widths[k] * scale + NAME_FONT_SIZE * 0.25f, lineHeight * scale});
+            word->Object().GetTransform().SetLocalPosition(
+                {placement.Centres[k].x, NAME_Y + placement.Centres[k].y, 0.0f});
         }
     }
     engine::TextLabel& description =
@@ -534,6 +639,20 @@ void JourneyMapView::FollowToken(double dt)
     }
     engine::Vec3 target = token->GetTransform().Position();
     target.z = CameraUtil::REST_POSITION.z;
+    if (const engine::SceneObject* parchment = _fold.Get())
+    {
+        const engine::Vec3 centre = parchment->GetTransform().Position();
+        const engine::Vec3 scale = parchment->GetTransform().LossyScale();
+        const engine::Vec2 pixels = camera->PixelSize();
+        const float halfHeight = camera->OrthographicSize();
+        const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
+        const engine::Vec2 kept = KeepMapInView({target.x, target.y}, {centre.x, centre.y},
+                                                {PARCHMENT_SIZE.x * 0.5f * std::abs(scale.x),
+                                                 PARCHMENT_SIZE.y * 0.5f * std::abs(scale.y)},
+                                                {halfWidth * VIEW_SHARE, halfHeight * VIEW_SHARE});
+        target.x = kept.x;
+        target.y = kept.y;
+    }
     engine::Transform& eye = camera->Object().GetTransform();
     if (!_hasFocus)
     {

@@ -48,6 +48,25 @@ std::vector<MapCap> MapCapsFor(const Journey& journey, int nodeCount);
 // The location card's words: the first three words of the name, upper-cased.
 std::vector<std::string> LocationNameWords(const std::string& name);
 
+// Where the card's words go: each word's centre, and one size for all of them as a share of
+// the full size. The words sit side by side on one line, a space apart and centred; a name too
+// wide for one line takes two, split where the longer line is shortest; a name too wide even
+// then is set smaller until its longest line fits.
+struct NameWordsPlacement
+{
+    float Scale = 1.0f;
+    std::vector<engine::Vec2> Centres;
+};
+// widths: each word's width at the full size; lineHeight: a line's height at the full size;
+// box: the room the name has, at the full size, centred on (0, 0).
+NameWordsPlacement PlaceNameWords(const std::vector<float>& widths, float space, float lineHeight,
+                                  engine::Vec2 box);
+
+// Where a camera that wants to look at a point looks instead so that the map stays in view:
+// the whole map where the view is larger than it, else nothing but map. Halves of sizes.
+engine::Vec2 KeepMapInView(engine::Vec2 wanted, engine::Vec2 mapCentre, engine::Vec2 mapHalf,
+                           engine::Vec2 viewHalf);
+
 // The journey map between two dungeons. It slides in from above (a second), unfolds, pauses
 // half a second, and then the camera slides onto the hero's token and follows it along the
 // route to the next dungeon (one second's pause, then a second per fifty waypoints) with

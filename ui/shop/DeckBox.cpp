@@ -96,6 +96,9 @@ constexpr float PANEL_SCALE = 1.45f;
 constexpr engine::Vec2 FRAME_SIZE{1240.0f, 1000.0f};
 constexpr engine::Vec2 VIEWPORT_SIZE{1140.0f, 720.0f};
 constexpr engine::Vec3 VIEWPORT_AT{0.0f, -90.0f, 0.0f};
+// The arrows that tell of more cards above or below the window, in the frame's rim.
+constexpr engine::Vec2 MORE_SIZE{44.0f, 44.0f};
+constexpr float MORE_GAP = 26.0f;
 constexpr engine::Vec3 TITLE_AT{0.0f, 420.0f, 0.0f};
 constexpr engine::Vec3 SUBTITLE_AT{0.0f, 330.0f, 0.0f};
 constexpr float TITLE_FONT_SIZE = 84.0f;
@@ -234,6 +237,28 @@ engine::SceneObject& DeckBox::BuildTemplate(engine::SceneManager& scenes)
     box._scroll = &scroll;
     box._title = &title;
     box._subtitle = &subtitle;
+    engine::Image& below =
+        AddSheet(scenes, root, "MoreBelow", "down_arrow", MORE_SIZE, engine::Color::White());
+    below.Object().GetTransform().SetLocalPosition(
+        {0.0f, VIEWPORT_AT.y - VIEWPORT_SIZE.y / 2.0f - MORE_GAP, 0.0f});
+    below.Object().SetActive(false);
+    engine::Image& above =
+        AddSheet(scenes, root, "MoreAbove", "down_arrow", MORE_SIZE, engine::Color::White());
+    above.Object().GetTransform().SetLocalPosition(
+        {0.0f, VIEWPORT_AT.y + VIEWPORT_SIZE.y / 2.0f + MORE_GAP, 0.0f});
+    above.Object().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+    above.Object().SetActive(false);
+    box._moreBelow = &below.Object();
+    box._moreAbove = &above.Object();
+    const engine::Handle<DeckBox> self(&box);
+    scroll.OnValueChanged().Subscribe(
+        [self](engine::Vec2)
+        {
+            if (DeckBox* live = self.Get())
+            {
+                live->SyncMoreHints();
+            }
+        });
     return root;
 }
 
@@ -320,6 +345,23 @@ TileView* DeckBox::OwnView(Tile& card)
         card.SetView(nullptr);
     }
     return nullptr;
+}
+
+void DeckBox::SyncMoreHints()
+{
+    engine::ScrollView* scroll = _scroll.Get();
+    const engine::RectTransform* content = scroll != nullptr ? scroll->Content() : nullptr;
+    // The content's top sits at the window's top at 0 and rises as the box scrolls down.
+    const float hidden = content != nullptr ? content->SizeDelta().y - VIEWPORT_SIZE.y : 0.0f;
+    const float at = content != nullptr ? content->AnchoredPosition().y : 0.0f;
+    if (engine::SceneObject* below = _moreBelow.Get())
+    {
+        below->SetActive(hidden > 1.0f && at < hidden - 1.0f);
+    }
+    if (engine::SceneObject* above = _moreAbove.Get())
+    {
+        above->SetActive(hidden > 1.0f && at > 1.0f);
+    }
 }
 
 void DeckBox::LayoutBox()
@@ -643,6 +685,7 @@ void DeckBox::PutBack()
                  std::max(VIEWPORT_SIZE.y, ContentHeight(static_cast<int>(_cards.size())))});
         }
     }
+    SyncMoreHints();
     _cursor = std::min(_cursor, static_cast<int>(_cards.size()) - 1);
     SyncCursor();
 }
@@ -806,6 +849,7 @@ void DeckBox::SyncCursor()
         at.y = bottom - VIEWPORT_SIZE.y;
     }
     content->SetAnchoredPosition(at);
+    SyncMoreHints();
 }
 
 SelectItemScreen* DeckBox::Inspection() const

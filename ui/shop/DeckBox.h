@@ -101,12 +101,16 @@ private:
     // The click targets of the cells, one per card shown: a card's own drawing answers no
     // clicks on the interface layer.
     void SyncCells();
+    // The arrows above and below the window show while cards are hidden that way.
+    void SyncMoreHints();
 
     engine::Handle<engine::SceneObject> _grid;
     engine::Handle<engine::SceneObject> _cursorFrame;
     engine::Handle<engine::ScrollView> _scroll;
     engine::Handle<engine::TextGraphic> _title;
     engine::Handle<engine::TextGraphic> _subtitle;
+    engine::Handle<engine::SceneObject> _moreBelow;
+    engine::Handle<engine::SceneObject> _moreAbove;
     engine::Handle<OkCancelBottomBar> _bottomBar;
     engine::Handle<OkCancelBottomBar> _inspectionBar;
     engine::Handle<SelectItemScreen> _inspection;

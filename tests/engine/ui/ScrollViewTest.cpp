@@ -4,6 +4,7 @@
 #include "tests/engine/ui/UiTestScene.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace
@@ -82,6 +83,43 @@ TEST_F(ScrollViewTest, ContentThatFitsStaysAtTheTop)
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 100.0f);
     scroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 100.0f);
+}
+
+TEST_F(ScrollViewTest, TheWheelOverTheViewScrollsItANotchAtATimeButNotPastItsEnds)
+{
+    // A card inside the content, which takes clicks, passes the wheel on to the view.
+    std::vector<std::string> cardHeard;
+    auto& card = Box("card", {50, 800, 100, 100}, &content->Object());
+    card.AddComponent<uitest::EventRecorder>(cardHeard);
+    const auto wheel = [this](Vec2 at, float notches)
+    {
+        Pointer().MoveMouse(at);
+        Pointer().ScrollMouse({0.0f, notches});
+        Step();
+    };
+    // Down two notches of a fifth of the view's 300 each: 120 more of the content from below.
+    wheel({300, 200}, -2.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -780.0f);
+    EXPECT_NEAR(scroll->VerticalNormalizedPosition(), 1.0f - 120.0f / 900.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().x, 0.0f) << "sideways is off";
+    ASSERT_FALSE(heard.empty());
+    EXPECT_NEAR(heard.back(), 1.0f - 120.0f / 900.0f, 1e-4f);
+    wheel({160, 180}, -1.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -720.0f) << "over the card";
+    // Far down and back up: the ends hold.
+    wheel({300, 200}, -40.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, 0.0f);
+    wheel({300, 200}, 40.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -900.0f);
+    // A set step, and a wheel outside the view, which leaves it.
+    scroll->SetScrollStep(25.0f);
+    wheel({300, 200}, -1.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -875.0f);
+    wheel({700, 200}, -3.0f);
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -875.0f);
+    // The wheel is one frame's: the next frame scrolls nothing more.
+    Step();
+    EXPECT_FLOAT_EQ(content->AnchoredPosition().y, -875.0f);
 }
 
 } // namespace
