@@ -33,7 +33,7 @@ public:
     static constexpr float BOX_HEIGHT = 230.0f;
     static constexpr float MIN_BOX_HEIGHT = 110.0f;
     static constexpr float TEXT_PADDING_Y = 12.0f;
-    static constexpr float TEXT_INSET_X = 40.0f;
+    static constexpr float TEXT_INSET_X = 70.0f;
     static constexpr float TEXT_INSET_Y = 18.0f;
     static constexpr float FONT_SIZE = 40.0f;
 

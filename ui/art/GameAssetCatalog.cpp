@@ -93,7 +93,7 @@ std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::
         }
         if (name == "frame_ability")
         {
-            return CardArt::TileFrame(ArtPalette::KIND_ABILITY, "ABILITY");
+            return CardArt::TileFrame(ArtPalette::KIND_ABILITY, "ABILITY", CardArt::ABILITY_WINDOW);
         }
         if (name == "frame_minion")
         {
