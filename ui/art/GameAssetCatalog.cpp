@@ -38,7 +38,7 @@ namespace game
 namespace
 {
 
-constexpr std::array<const char*, 21> CORE_UI_EXTRA{"frame_monster",
+constexpr std::array<const char*, 22> CORE_UI_EXTRA{"frame_monster",
                                                     "frame_item",
                                                     "frame_ability",
                                                     "frame_minion",
@@ -58,7 +58,8 @@ constexpr std::array<const char*, 21> CORE_UI_EXTRA{"frame_monster",
                                                     "emblem_defeat",
                                                     "emblem_victory",
                                                     "victory_banner",
-                                                    "pip_dot"};
+                                                    "pip_dot",
+                                                    "spotlight_hole"};
 constexpr std::array<const char*, 1> HEROES_EXTRA{"hero_frame"};
 constexpr std::array<const char*, 1> MAP_EXTRA{"parchment"};
 constexpr std::array<const char*, 2> EFFECTS_EXTRA{Assets::EFFECTS_SPRITE_SLASH, "glow"};
