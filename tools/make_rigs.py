@@ -567,7 +567,7 @@ def spider():
             name = "leg_%s%d" % (side, k)
             rig.bone(name, "body", x=sign * 18, y=8 - k * 8)
             rig.slot(name, name, "leg")
-            rig.attach("default", name, "leg", "leg", x=sign * 20, rotation=sign * angle if sign > 0 else 180 + angle)
+            rig.attach("default", name, "leg", "leg", x=sign * 20, rotation=angle if sign > 0 else 180 - angle)
             legs.append((name, sign, k))
     for slot, bone, x, y, sprite in (("abdomen", "body", 0, -8, "abdomen"), ("mark", "body", 0, -10, "mark"),
                                      ("head", "body", 0, 24, "head"), ("eye_l", "body", -7, 26, "eye"),
