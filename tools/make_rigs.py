@@ -550,7 +550,41 @@ rigs.append(prop("intro-logo", ("polygon", 420, 160, "d0a040", [[0, 40], [40, 0]
 rigs.append(prop("attack-bubble", ("ellipse", 120, 90, "fff8e8", None),
                  {"small_idle": ("idle", 1.6), "small_appear": ("appear", 0.3), "small_disappear": ("disappear", 0.3)}))
 rigs.append(prop("tile-glow", ("ellipse", 260, 260, "fff0a060", None), {"idle": ("idle", 1.5)}))
-rigs.append(prop("spider", ("ellipse", 60, 44, "302030", None), {"animation": ("lively", 0.8)}))
+def spider():
+    """The spider that carries tiles off the board: a round body and head, eight legs, two eyes."""
+    rig = Rig("spider")
+    rig.bone("root")
+    rig.bone("body", "root")
+    rig.part("leg", "rect", 44, 7, "4a3450", line=2, shade=0.1, radius=3)
+    rig.part("abdomen", "ellipse", 58, 52, "5a3c64")
+    rig.part("mark", "ellipse", 16, 20, "c8a040", line=0, shade=0)
+    rig.part("head", "ellipse", 34, 28, "6a4a74")
+    rig.part("eye", "ellipse", 10, 10, "ffffff", line=2, shade=0.0, outline="222222")
+    rig.part("pupil", "ellipse", 5, 5, "222222", line=0, shade=0)
+    legs = []
+    for side, sign in (("r", 1), ("l", -1)):
+        for k, angle in enumerate((45, 15, -15, -45)):
+            name = "leg_%s%d" % (side, k)
+            rig.bone(name, "body", x=sign * 18, y=8 - k * 8)
+            rig.slot(name, name, "leg")
+            rig.attach("default", name, "leg", "leg", x=sign * 20, rotation=angle if sign > 0 else 180 - angle)
+            legs.append((name, sign, k))
+    for slot, bone, x, y, sprite in (("abdomen", "body", 0, -8, "abdomen"), ("mark", "body", 0, -10, "mark"),
+                                     ("head", "body", 0, 24, "head"), ("eye_l", "body", -7, 26, "eye"),
+                                     ("eye_r", "body", 7, 26, "eye"), ("pupil_l", "body", -7, 25, "pupil"),
+                                     ("pupil_r", "body", 7, 25, "pupil")):
+        rig.slot(slot, bone, sprite)
+        rig.attach("default", slot, sprite, sprite, x=x, y=y)
+    d = 0.8
+    bones = {"body": {"rotate": rot([(0, 0), (d / 4, 6), (3 * d / 4, -6), (d, 0)]),
+                      "scale": sc([(0, 1, 1), (d / 2, 1.05, 1.05), (d, 1, 1)])}}
+    for name, sign, k in legs:
+        swing = 10 if k % 2 == 0 else -10
+        bones[name] = {"rotate": rot([(0, 0), (d / 2, swing), (d, 0)])}
+    rig.anim("animation", bones)
+    return rig
+
+rigs.append(spider())
 rigs.append(prop("tea", ("rect", 90, 80, "e8e0d0", None), {"start": ("appear", 0.5), "idle": ("idle", 1.6), "end": ("fade", 0.5)}))
 rigs.append(prop("television", ("rect", 200, 150, "404850", None), {"passive_idle": ("idle", 2.0), "defeat": ("fall", 1.0)}))
 rigs.append(prop("defeat-shield", ("polygon", 200, 240, "8a3030", [[0, 240], [200, 240], [200, 120], [100, 0], [0, 120]]), {"start": ("appear", 0.8)}))

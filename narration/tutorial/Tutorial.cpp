@@ -28,6 +28,9 @@ namespace
 
 constexpr float OK_PING_SCALE = 1.0f;
 constexpr float STEP_SHADE_OPACITY = 0.3f;
+// The step's OK button stands further right than a dialog's, clear of the belt's four slots and
+// of the bar between dungeons (shop, deck, go) that the steps point at.
+constexpr float OK_BUTTON_X = 600.0f;
 
 void SetCancelKey(bool enabled)
 {
@@ -117,6 +120,9 @@ void Tutorial::Begin(std::shared_ptr<Task> spawningTask)
             _bottomBar = bar;
             if (engine::Button* ok = bar->OkButton())
             {
+                engine::Transform& place = ok->Object().GetTransform();
+                const engine::Vec3 at = place.LocalPosition();
+                place.SetLocalPosition({OK_BUTTON_X, at.y, at.z});
                 Pinger::Instance().PingObject(ok->Object(), OK_PING_SCALE);
             }
             if (engine::Button* cancel = bar->CancelButton())

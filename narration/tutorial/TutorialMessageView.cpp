@@ -10,6 +10,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace game
@@ -152,9 +153,38 @@ void TutorialMessageView::Show()
         rect->SetOffsetMax({-SIDE_INSET, 0.0f});
         rect->SetSizeDelta({-2.0f * SIDE_INSET, BOX_HEIGHT});
         rect->SetAnchoredPosition({0.0f, y});
+        FitHeightToText(*rect);
     }
     object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
     object.SetAsLastSibling();
+}
+
+void TutorialMessageView::FitHeightToText(engine::RectTransform& rect)
+{
+    engine::RichTextLabel* body = _body.Get();
+    if (body == nullptr)
+    {
+        return;
+    }
+    // Lay the text out at the full height first, then shrink the box around its lines, so a
+    // one-line message does not hide the board, the belt or the buttons it talks about.
+    rect.Place();
+    body->GetRectTransform().Place();
+    const float textHeight = body->Text().empty() ? 0.0f : body->Layout().Size().y;
+    const float height =
+        std::clamp(textHeight + 2.0f * (TEXT_INSET_Y + TEXT_PADDING_Y), MIN_BOX_HEIGHT, BOX_HEIGHT);
+    rect.SetSizeDelta({-2.0f * SIDE_INSET, height});
+}
+
+void TutorialMessageView::KeepAbove(engine::SceneObject& panel)
+{
+    TutorialMessageView* box = Instance();
+    if (box == nullptr || !box->Object().IsActiveInHierarchy() ||
+        box->Object().Parent() != panel.Parent())
+    {
+        return;
+    }
+    box->Object().SetAsLastSibling();
 }
 
 void TutorialMessageView::Dismiss()

@@ -28,9 +28,12 @@ public:
     static constexpr float TOP_Y = -165.0f;
     static constexpr float MIDDLE_Y = -515.0f;
     static constexpr float MIDDLE_LOW_Y = -820.0f;
-    // The box's height and the room its text has inside it, in canvas units.
+    // The box's tallest and shortest heights and the room its text has inside it, in canvas
+    // units; between the two the box takes the height of its lines.
     static constexpr float BOX_HEIGHT = 230.0f;
-    static constexpr float TEXT_INSET_X = 40.0f;
+    static constexpr float MIN_BOX_HEIGHT = 110.0f;
+    static constexpr float TEXT_PADDING_Y = 12.0f;
+    static constexpr float TEXT_INSET_X = 70.0f;
     static constexpr float TEXT_INSET_Y = 18.0f;
     static constexpr float FONT_SIZE = 40.0f;
 
@@ -52,6 +55,9 @@ public:
     void Show();
     // Turns the box off, which hands it back to the pool.
     void Dismiss();
+    // Keeps the message on show drawn above a panel just put on its canvas (a title banner), so
+    // the panel never covers the text the player is asked to read.
+    static void KeepAbove(engine::SceneObject& panel);
 
     engine::RichTextLabel* Body() const;
     const std::shared_ptr<Tutorial>& GetTutorial() const { return _tutorial; }
@@ -60,6 +66,8 @@ protected:
     void OnCreate() override;
 
 private:
+    void FitHeightToText(engine::RectTransform& rect);
+
     static inline engine::Handle<TutorialMessageView> _instance;
     engine::Handle<engine::RichTextLabel> _body;
     std::shared_ptr<Tutorial> _tutorial;

@@ -86,6 +86,13 @@ engine::SceneObject& UnmaskFocuser::BuildTemplate(engine::SceneManager& scenes)
     FramePiece(scenes, frame, "Below", {0.0f, -away}, {across, FRAME_REACH});
     FramePiece(scenes, frame, "Left", {-away, 0.0f}, {FRAME_REACH, OPENING});
     FramePiece(scenes, frame, "Right", {away, 0.0f}, {FRAME_REACH, OPENING});
+    // The corners of the opening close round it, so the target shows through a circle.
+    engine::SceneObject& hole = scenes.CreateObject("Hole", frame);
+    auto& corners = hole.AddComponent<engine::Image>();
+    corners.SetSprite(ChromeTemplates::CoreSprite("spotlight_hole"));
+    corners.SetColor({0.0f, 0.0f, 0.0f, SHEET_OPACITY});
+    corners.SetRaycastTarget(false);
+    corners.GetRectTransform().SetSizeDelta({OPENING, OPENING});
     auto& spotlight = root.AddComponent<UnmaskFocuser>();
     spotlight._circleMask = &mask;
     spotlight._shade = &frame;

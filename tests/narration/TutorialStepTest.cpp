@@ -326,6 +326,48 @@ TEST_F(TutorialStepTest, TheBoxShowsEachTextAtItsSlotAndAnEmptyTextShowsNone)
     }
 }
 
+TEST_F(TutorialStepTest, TheBoxFitsItsLinesAndTheStepsOkButtonGoesBackToThePoolWhereItWas)
+{
+    OkCancelBottomBar* stepBar = nullptr;
+    const auto boxHeight = [this, &stepBar](const std::string& text)
+    {
+        auto step = MakeStep(text, true);
+        step->Slot = MessageSlot::MiddleLow;
+        Start(step);
+        TutorialMessageView* box = TutorialMessageView::Instance();
+        EXPECT_NE(box, nullptr);
+        const float height =
+            box != nullptr ? box->Object().GetComponent<engine::RectTransform>()->SizeDelta().y
+                           : 0.0f;
+        stepBar = step->BottomBar();
+        engine::Button* ok = stepBar->OkButton();
+        const float okX = ok->Object().GetTransform().LocalPosition().x;
+        step->Continue();
+        Dungeon().CurrentTutorial = nullptr;
+        Timeline::Instance().ClearQueue();
+        Settle();
+        return std::pair{height, okX};
+    };
+    const auto [oneLine, stepOkX] = boxHeight("Let's attack!");
+    const auto [manyLines, _] =
+        boxHeight(std::string(40, 'w') + " " + std::string(40, 'w') + " " + std::string(40, 'w') +
+                  " " + std::string(40, 'w') + " " + std::string(40, 'w'));
+    EXPECT_GE(oneLine, TutorialMessageView::MIN_BOX_HEIGHT);
+    EXPECT_LT(oneLine, manyLines) << "a one-line message leaves the board and the belt free";
+    EXPECT_LE(manyLines, TutorialMessageView::BOX_HEIGHT);
+
+    // The step moved its OK button aside; a dialog taking the bar from the pool finds it where
+    // the bar lays it out.
+    OkCancelBottomBar* dialog = OkCancelBottomBar::Create();
+    ASSERT_EQ(dialog, stepBar) << "the pool hands out the step's bar again";
+    const float dialogOkX = dialog->OkButton()->Object().GetTransform().LocalPosition().x;
+    EXPECT_NE(dialogOkX, stepOkX);
+    EXPECT_FLOAT_EQ(dialogOkX, dialog->OkButtonOriginalPosition.x +
+                                   (dialogOkX > dialog->OkButtonOriginalPosition.x
+                                        ? OkCancelBottomBar::LANDSCAPE_X_SPREAD
+                                        : 0.0f));
+}
+
 TEST_F(TutorialStepTest, ATipQueuedAfterAnOrdinaryDungeonWasClearedBeginsNothing)
 {
     struct Case

@@ -43,6 +43,12 @@ TEST_F(TutorialTextsTest, EveryTutorialTextFitsItsBoxInEveryLanguage)
     box->Show();
     engine::RichTextLabel* body = box->Body();
     ASSERT_NE(body, nullptr);
+    // The box takes the height of its lines up to its tallest: every text must fit that.
+    auto* boxRect = box->Object().GetComponent<engine::RectTransform>();
+    ASSERT_NE(boxRect, nullptr);
+    boxRect->SetSizeDelta({boxRect->SizeDelta().x, TutorialMessageView::BOX_HEIGHT});
+    boxRect->Place();
+    body->GetRectTransform().Place();
 
     int languages = 0;
     for (const Languages::Language* language : Languages::AllLanguages())

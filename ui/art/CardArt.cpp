@@ -26,17 +26,6 @@ engine::Color HueOf(std::string_view name, float saturation, float value)
                            value);
 }
 
-// The school colour of an ability: the colour its emblem stands for, else one from its name.
-engine::Color SchoolOf(std::string_view name, Emblem emblem)
-{
-    const Color natural = Emblems::NaturalColor(emblem);
-    if (natural.a > 0.0f && natural != ArtPalette::STEEL && natural != ArtPalette::STEEL_DARK)
-    {
-        return natural;
-    }
-    return HueOf(name, 0.55f, 0.75f);
-}
-
 void Hexagon(Painter& p, float cx, float cy, float radius)
 {
     std::array<Vec2, 6> points;
@@ -78,15 +67,13 @@ SpriteRecipe CardArt::AbilityPicture(std::string name)
     SpriteRecipe recipe{192, 192, {0.5f, 0.5f}, 1.0f, {}};
     recipe.draw = [name = std::move(name)](Painter& p)
     {
+        // The card colours an ability's picture with the ability's icon colour (a dark ink for
+        // most), so the picture is drawn light on clear: the emblem comes out in that colour,
+        // its outline a shade darker, on the light window of the ability frame.
         const Emblem emblem = Emblems::ForName(name);
-        const Color school = SchoolOf(name, emblem);
-        p.Circle(96, 96, 88);
-        p.FillRadial({80, 72}, 120, ArtPalette::Tint(school, 0.2f),
-                     ArtPalette::Shade(school, 0.35f), true);
-        p.Stroke(ArtPalette::Shade(ArtPalette::KIND_ABILITY, 0.6f), 6);
-        p.Circle(96, 96, 76);
-        p.Stroke(Color{1.0f, 1.0f, 1.0f, 0.3f}, 3);
-        Emblems::Draw(p, emblem, {96, 96}, 118, ArtPalette::Tint(school, 0.75f), ArtPalette::INK);
+        p.Circle(96, 96, 84);
+        p.Stroke(Color{1.0f, 1.0f, 1.0f, 0.55f}, 6);
+        Emblems::Draw(p, emblem, {96, 96}, 124, Color::White(), Color{0.55f, 0.55f, 0.55f, 1.0f});
     };
     return recipe;
 }
@@ -124,8 +111,14 @@ const char* CardArt::KindLabelFamily(std::string_view word)
 
 SpriteRecipe CardArt::TileFrame(engine::Color kind, std::function<std::string()> label)
 {
+    return TileFrame(kind, std::move(label), ArtPalette::Shade(ArtPalette::SLATE, 0.8f));
+}
+
+SpriteRecipe CardArt::TileFrame(engine::Color kind, std::function<std::string()> label,
+                                engine::Color window)
+{
     SpriteRecipe recipe{300, 400, {0.5f, 0.5f}, 1.0f, {}};
-    recipe.draw = [kind, label = std::move(label)](Painter& p)
+    recipe.draw = [kind, window, label = std::move(label)](Painter& p)
     {
         p.RoundedRectangle(6, 6, 288, 388, 26);
         p.FillLinear({0, 0}, {300, 400}, ArtPalette::Tint(kind, 0.25f),
@@ -133,7 +126,7 @@ SpriteRecipe CardArt::TileFrame(engine::Color kind, std::function<std::string()>
         p.Stroke(ArtPalette::INK, 8);
         // The window the art shows through, and the name plate over it.
         p.RoundedRectangle(30, 70, 240, 220, 14);
-        p.Fill(ArtPalette::Shade(ArtPalette::SLATE, 0.8f), true);
+        p.Fill(window, true);
         p.Stroke(ArtPalette::Shade(kind, 0.4f), 5);
         p.RoundedRectangle(22, 18, 256, 46, 12);
         p.FillLinear({0, 18}, {0, 64}, ArtPalette::PARCHMENT, ArtPalette::PARCHMENT_DARK, true);

@@ -18,7 +18,8 @@ struct CardArt
 {
     // 192 pixels square: the emblem in its natural colour on a rounded bronze plate.
     static engine::SpriteRecipe ItemPicture(std::string name);
-    // 192 pixels square: a light emblem on a round medallion coloured by its school.
+    // 192 pixels square: a white emblem in a ring on clear, for the card to colour with the
+    // ability's icon colour over the ability frame's light window.
     static engine::SpriteRecipe AbilityPicture(std::string name);
     // 160 pixels square: a hexagonal badge on a ribbon.
     static engine::SpriteRecipe PerkPicture(std::string name);
@@ -26,8 +27,13 @@ struct CardArt
     // plate at the top and stat sockets at the bottom. The kind's word is asked for when the
     // frame is painted, so it comes in the language the game runs in.
     static engine::SpriteRecipe TileFrame(engine::Color kind, std::function<std::string()> label);
+    // The same with the window in the given colour (light where the art is drawn dark).
+    static engine::SpriteRecipe TileFrame(engine::Color kind, std::function<std::string()> label,
+                                          engine::Color window);
     // The font family the frame paints a kind's word in: one with the glyphs of its script.
     static const char* KindLabelFamily(std::string_view word);
+    // The window of the ability frame: light, so the abilities' dark icons read on it.
+    static constexpr engine::Color ABILITY_WINDOW{0.80f, 0.86f, 0.95f, 1.0f};
     // Where the frame writes its kind's word, between the sockets: the centre of the box it
     // may take, measured from the frame's top left, and the box's size.
     static constexpr engine::Vec2 KIND_LABEL_AT{150.0f, 345.0f};

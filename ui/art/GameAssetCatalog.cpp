@@ -40,7 +40,7 @@ namespace game
 namespace
 {
 
-constexpr std::array<const char*, 21> CORE_UI_EXTRA{"frame_monster",
+constexpr std::array<const char*, 22> CORE_UI_EXTRA{"frame_monster",
                                                     "frame_item",
                                                     "frame_ability",
                                                     "frame_minion",
@@ -60,7 +60,8 @@ constexpr std::array<const char*, 21> CORE_UI_EXTRA{"frame_monster",
                                                     "emblem_defeat",
                                                     "emblem_victory",
                                                     "victory_banner",
-                                                    "pip_dot"};
+                                                    "pip_dot",
+                                                    "spotlight_hole"};
 constexpr std::array<const char*, 1> HEROES_EXTRA{"hero_frame"};
 constexpr std::array<const char*, 1> MAP_EXTRA{"parchment"};
 constexpr std::array<const char*, 2> EFFECTS_EXTRA{Assets::EFFECTS_SPRITE_SLASH, "glow"};
@@ -97,8 +98,9 @@ std::optional<engine::SpriteRecipe> SpriteFor(std::string_view pack, const std::
         }
         if (name == "frame_ability")
         {
-            return CardArt::TileFrame(ArtPalette::KIND_ABILITY,
-                                      [] { return StringResource::Misc::TileKindAbility; });
+            return CardArt::TileFrame(
+                ArtPalette::KIND_ABILITY, [] { return StringResource::Misc::TileKindAbility; },
+                CardArt::ABILITY_WINDOW);
         }
         if (name == "frame_minion")
         {

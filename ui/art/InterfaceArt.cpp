@@ -400,6 +400,34 @@ std::optional<SpriteRecipe> CoreUi(std::string_view name)
                 p.Fill(ArtPalette::Shade(ArtPalette::KIND_MONSTER, 0.35f));
             });
     }
+    if (name == "spotlight_hole")
+    {
+        // The spotlight's opening: a square of white round a clear circle, so that the
+        // image's colour (the spotlight's dark sheet) closes the corners and the hole reads round.
+        return Make(256, 256,
+                    [](Painter& p)
+                    {
+                        constexpr float c = 128.0f;
+                        constexpr float w = 256.0f;
+                        p.MoveTo(0, 0);
+                        p.LineTo(0, c);
+                        p.Arc(c, c, c, 180, 270);
+                        p.ClosePath();
+                        p.MoveTo(w, 0);
+                        p.LineTo(c, 0);
+                        p.Arc(c, c, c, 270, 360);
+                        p.ClosePath();
+                        p.MoveTo(w, w);
+                        p.LineTo(w, c);
+                        p.Arc(c, c, c, 0, 90);
+                        p.ClosePath();
+                        p.MoveTo(0, w);
+                        p.LineTo(c, w);
+                        p.Arc(c, c, c, 90, 180);
+                        p.ClosePath();
+                        p.Fill(Color::White());
+                    });
+    }
     if (name == "pip_dot")
     {
         // A round dot, white so that the image's colour tints it: the durability dots.

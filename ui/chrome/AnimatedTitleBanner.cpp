@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "narration/tutorial/TutorialMessageView.h"
 #include "text/L10NFontSwapper.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
@@ -197,6 +198,7 @@ void AnimatedTitleBanner::ShowText(const std::string& text, float finalY)
         }
     }
     object.SetAsLastSibling();
+    TutorialMessageView::KeepAbove(object);
     const float y =
         finalY == TitleBannerPresenter::DEFAULT_HEIGHT ? DEFAULT_FINAL_POSITION.y : finalY;
     object.GetTransform().SetLocalPosition({0.0f, y, 0.0f});

@@ -104,6 +104,7 @@ void OkCancelBottomBar::OnCreate()
     if (right != nullptr)
     {
         OkButtonOriginalPosition = right->GetTransform().LocalPosition();
+        _okButtonLaidOut = OkButtonOriginalPosition;
     }
     if (!EngineHost::IsInstalled() || !MiscUtil::IsLandscape())
     {
@@ -117,6 +118,7 @@ void OkCancelBottomBar::OnCreate()
     if (right != nullptr)
     {
         right->GetTransform().SetLocalPosition(OkButtonOriginalPosition + spread);
+        _okButtonLaidOut = OkButtonOriginalPosition + spread;
     }
 }
 
@@ -138,6 +140,9 @@ void OkCancelBottomBar::Recycle()
     }
     if (engine::Button* ok = OkButton())
     {
+        // A caller may have moved the button (the tutorial's steps do); the next one gets it
+        // where the bar laid it out.
+        ok->Object().GetTransform().SetLocalPosition(_okButtonLaidOut);
         if (auto* caption = ok->Object().GetComponentInChildren<engine::TextGraphic>(true))
         {
             caption->SetText(StringResource::Misc::OK);

@@ -59,6 +59,7 @@ private:
 
     engine::Handle<engine::Button> _okButton;
     engine::Handle<engine::Button> _cancelButton;
+    engine::Vec3 _okButtonLaidOut;
 };
 
 } // namespace game

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/tween/RenderTweens.h"
@@ -47,6 +48,14 @@ ShadeView* ShadeView::ShowBehind(engine::SceneObject& someObject,
                                  std::function<void()> onClickAction)
 {
     engine::SceneObject* parent = someObject.Parent();
+    // A layer of the scene (a canvas at the root, such as the main interface layer) is shaded
+    // from inside: the shade is its first child, so it dims the layers drawn before it and the
+    // layer's own content draws over it.
+    const bool isLayer = parent == nullptr && someObject.GetComponent<engine::Canvas>() != nullptr;
+    if (isLayer)
+    {
+        parent = &someObject;
+    }
     if (parent == nullptr)
     {
         engine::Log::Error("shade: \"" + someObject.Name() + "\" has no parent to be shaded in");
@@ -60,10 +69,17 @@ ShadeView* ShadeView::ShowBehind(engine::SceneObject& someObject,
     engine::SceneObject& object = shade->Object();
     object.GetTransform().SetPosition({0.0f, 0.0f, 0.0f});
     object.SetParent(parent, true);
-    // Siblings draw in order: one place before the end lies just behind the object when the
-    // object was the last child.
-    const std::size_t index = object.SiblingIndex();
-    object.SetSiblingIndex(index > 0 ? index - 1 : 0);
+    if (isLayer)
+    {
+        object.SetAsFirstSibling();
+    }
+    else
+    {
+        // Siblings draw in order: one place before the end lies just behind the object when
+        // the object was the last child.
+        const std::size_t index = object.SiblingIndex();
+        object.SetSiblingIndex(index > 0 ? index - 1 : 0);
+    }
 
     shade->StopSizeTweens();
     engine::RectTransform& rect = object.GetComponent<engine::RectTransform>() != nullptr

@@ -1,4 +1,5 @@
 #include "core/EngineHost.h"
+#include "core/MiscUtil.h"
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
@@ -6,7 +7,10 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "narration/tutorial/UnmaskFocuser.h"
 #include "tests/support/DesktopScreen.h"
 #include "text/FontResources.h"
 #include "ui/art/GameAssetCatalog.h"
@@ -104,6 +108,38 @@ TEST_F(ChromeScreenTest, AToastShowsItsMessageInTheMiddle)
     const auto red = [](int r, int g, int b) { return r > 160 && g < 120 && b < 120; };
     EXPECT_GT(shot->Count(red, w / 4, h * 2 / 5, w / 2, h / 5), 300) << "the red message";
     EXPECT_EQ(shot->Count(red, 0, 0, w, h / 4), 0) << "nothing of it low down";
+}
+
+TEST_F(ChromeScreenTest, TheSpotlightLeavesARoundHoleOverItsTarget)
+{
+    engine::Engine& engine = TheEngine();
+    // A white board under the spotlight, so what it dims shows.
+    engine::SceneObject& ground =
+        engine.Scenes().CreateObject("ground", *ViewLocator::Instance()->AboveDungeon.Get());
+    auto& white = ground.AddComponent<engine::Image>();
+    white.SetColor(engine::Color::White());
+    white.GetRectTransform().SetSizeDelta({10000.0f, 10000.0f});
+    engine::SceneObject& target = engine.Scenes().CreateObject("target", ground);
+    UnmaskFocuser* spotlight = UnmaskFocuser::Create();
+    ASSERT_NE(spotlight, nullptr);
+    spotlight->ShowFocus(target, 1.0f);
+    const auto shot = Capture(70);
+    ASSERT_NE(shot, nullptr);
+    const float pixelsPerUnit =
+        static_cast<float>(shot->Height()) / (2.0f * MiscUtil::CameraOrthoSize());
+    const auto brightAt = [&](float x, float y)
+    {
+        const int px = shot->Width() / 2 + static_cast<int>(x * pixelsPerUnit);
+        const int py = shot->Height() / 2 + static_cast<int>(y * pixelsPerUnit);
+        const auto pixel = shot->At(px, py);
+        return pixel.r > 200 && pixel.g > 200 && pixel.b > 200;
+    };
+    // The opening is 300 units across at scale 1.
+    EXPECT_TRUE(brightAt(0.0f, 0.0f)) << "the target";
+    EXPECT_TRUE(brightAt(0.0f, 100.0f)) << "inside the circle";
+    EXPECT_FALSE(brightAt(135.0f, 135.0f)) << "the square's corner is dimmed: the hole is round";
+    EXPECT_FALSE(brightAt(-135.0f, -135.0f)) << "the other corner";
+    EXPECT_FALSE(brightAt(600.0f, 0.0f)) << "beside the hole";
 }
 
 TEST_F(ChromeScreenTest, WordsAndCoinsRiseOverTheBoard)

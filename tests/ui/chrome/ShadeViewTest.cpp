@@ -84,6 +84,28 @@ TEST_F(ShadeViewTest, OpensBehindItsObjectOnTheCanvasAndOverTheBoardAtTheirOwnSi
     }
 }
 
+TEST_F(ShadeViewTest, ALayerOfTheSceneIsShadedFromInsideUnderItsOwnContent)
+{
+    // The bar between dungeons dims everything under the main interface layer, a canvas at
+    // the root of the scene with no parent of its own.
+    engine::SceneObject& layer = *Directory().MainUi.Get();
+    ASSERT_EQ(layer.Parent(), nullptr);
+    engine::SceneObject& screen = Popup(layer);
+    ShadeView* shade = ShadeView::ShowBehind(layer, nullptr);
+    ASSERT_NE(shade, nullptr);
+    EXPECT_EQ(shade->Object().Parent(), &layer);
+    EXPECT_EQ(shade->Object().SiblingIndex(), 0u);
+    EXPECT_LT(shade->Object().SiblingIndex(), screen.SiblingIndex()) << "under the layer's screens";
+    RunReal(0.3);
+    EXPECT_EQ(Size(*shade).x, 10000.0f);
+    shade->Dismiss();
+    RunReal(0.6);
+
+    // A root object that is no layer still has nowhere to be shaded in.
+    engine::SceneObject& loose = GetEngine().Scenes().CreateObject("loose");
+    EXPECT_EQ(ShadeView::ShowBehind(loose, nullptr), nullptr);
+}
+
 TEST_F(ShadeViewTest, ADismissStopsTheOpeningWhereItIsAndFadesOutInRealTime)
 {
     engine::SceneObject& popup = Popup(*Directory().UiSpaceCanvasObject());
