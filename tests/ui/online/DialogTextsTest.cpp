@@ -81,12 +81,11 @@ protected:
             const float hanging = label->FontSize() * 0.6f;
             if (used.x > box.width + hanging || used.y > box.height + 0.5f)
             {
-                overflowing.push_back(label->Object().Name() + " (" +
-                                      std::to_string(static_cast<int>(used.x)) + " x " +
-                                      std::to_string(static_cast<int>(used.y)) + " in " +
-                                      std::to_string(static_cast<int>(box.width)) + " x " +
-                                      std::to_string(static_cast<int>(box.height)) +
-                                      "): " + label->Text());
+                overflowing.push_back(
+                    label->Object().Name() + " (" + std::to_string(static_cast<int>(used.x)) +
+                    " x " + std::to_string(static_cast<int>(used.y)) + " in " +
+                    std::to_string(static_cast<int>(box.width)) + " x " +
+                    std::to_string(static_cast<int>(box.height)) + "): " + label->Text());
             }
         }
         return overflowing;
