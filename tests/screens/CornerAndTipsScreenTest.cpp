@@ -20,8 +20,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,12 +136,26 @@ protected:
         {
             const KeywordHelper* panel = KeywordHelper::Existing();
             const TileToolTipView* tip = TileToolTipView::Instance();
-            return std::string("panel ") + (panel == nullptr ? "none" : panel->IsShown() ? "shown" : "hidden") +
-                   ", tooltip " + (tip == nullptr ? "none" : tip->Object().IsActiveInHierarchy() ? "up" : "away") +
-                   ", creator " + (panel != nullptr && tip != nullptr && panel->Creator() == &tip->Object() ? "tooltip" : "other") +
-                   ", belt " + std::to_string(TheBelt().SafeNonNullTiles().size()) + ", slash at " + std::to_string(TheBelt().IndexOfTile(slash.get())) + ", links " + (tip != nullptr ? std::to_string(tip->Description->Links().size()) + " in " + tip->Description->Text() : "");
+            return std::string("panel ") +
+                   (panel == nullptr   ? "none"
+                    : panel->IsShown() ? "shown"
+                                       : "hidden") +
+                   ", tooltip " +
+                   (tip == nullptr                        ? "none"
+                    : tip->Object().IsActiveInHierarchy() ? "up"
+                                                          : "away") +
+                   ", creator " +
+                   (panel != nullptr && tip != nullptr && panel->Creator() == &tip->Object()
+                        ? "tooltip"
+                        : "other") +
+                   ", belt " + std::to_string(TheBelt().SafeNonNullTiles().size()) + ", slash at " +
+                   std::to_string(TheBelt().IndexOfTile(slash.get())) + ", links " +
+                   (tip != nullptr ? std::to_string(tip->Description->Links().size()) + " in " +
+                                         tip->Description->Text()
+                                   : "");
         };
-        ASSERT_TRUE(PumpUntil(bothUp)) << "hovering the slash opens its tooltip and keyword panel: " << state();
+        ASSERT_TRUE(PumpUntil(bothUp))
+            << "hovering the slash opens its tooltip and keyword panel: " << state();
         // The panel's slide in, and a frame for any move it makes to keep clear.
         Frames(30);
         ASSERT_TRUE(bothUp());
@@ -152,7 +166,8 @@ protected:
         const WindowBox tipBox = BoxOf(tip);
         EXPECT_TRUE(InsideTheMargins(panelBox, "the keyword panel"));
         EXPECT_TRUE(InsideTheMargins(tipBox, "the tile's tooltip"));
-        EXPECT_FALSE(Overlap(panelBox, tipBox)) << "the keyword panel covers the tooltip it explains";
+        EXPECT_FALSE(Overlap(panelBox, tipBox))
+            << "the keyword panel covers the tooltip it explains";
         EXPECT_EQ(Overflowing(const_cast<engine::SceneObject&>(panel)), std::vector<std::string>{});
         EXPECT_EQ(Overflowing(const_cast<engine::SceneObject&>(tip)), std::vector<std::string>{});
     }
