@@ -41,12 +41,16 @@
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TextFit.h"
 #include "text/Languages.h"
+#include "text/TextCase.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Shop.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
+#include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/frontend/SettingsBar.h"
@@ -384,6 +388,34 @@ TEST_F(BetweenScreensTest, TheDeckKeyAtTheBarOpensTheHeroDeckUnlessTheRunHidesIt
         BetweenDungeonScreens::Get().LeaveForNextLocation();
         UiStackManager::DismissAll(MAIN);
         Run(1.5);
+    }
+}
+
+// The trash question keeps its lines clear of its panel's rim in every language.
+TEST_F(BetweenScreensTest, TheTrashQuestionKeepsItsLinesInsideThePanelsRim)
+{
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        UseLanguageTextsAndFonts(GetEngine(), language->Id);
+        AreYouSureDialog* dialog = AreYouSureDialog::Create(
+            TextCase::ToUpper(StringResource::Misc::ARE_YOU_SURE),
+            StringResource::Shop::REMOVE_TILE_FROM_DECK, [] {}, [] {});
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        Step();
+        const engine::SceneObject& panel = dialog->Object();
+        const engine::Vec2 half = panel.GetComponent<engine::RectTransform>()->SizeDelta() * 0.5f;
+        auto* text = panel.FindChild("Description")->GetComponent<engine::TextGraphic>();
+        ASSERT_NE(text, nullptr);
+        const engine::Vec2 used = text->Layout().Size();
+        const engine::Vec2 box = text->GetRectTransform().SizeDelta();
+        EXPECT_LE(used.x, box.x + 1.0f);
+        EXPECT_LE(used.y, box.y + 1.0f);
+        // The rim takes about 64 units of each side; the lines keep 20 more from it.
+        EXPECT_LE(box.x * 0.5f, half.x - 84.0f);
+        UiStackManager::DismissAll(MAIN);
+        Run(1.0);
     }
 }
 
