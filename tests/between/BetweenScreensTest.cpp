@@ -57,6 +57,7 @@
 #include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
 #include "ui/map/MapScreens.h"
+#include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/shop/ShopScreens.h"
@@ -417,6 +418,51 @@ TEST_F(BetweenScreensTest, TheTrashQuestionKeepsItsLinesInsideThePanelsRim)
         UiStackManager::DismissAll(MAIN);
         Run(1.0);
     }
+}
+
+// A card's close-up keeps its description and flavour inside its panel's rim, one above the other.
+TEST_F(BetweenScreensTest, ACloseUpKeepsItsTextsInsideThePanelsRim)
+{
+    Meta().HeroDeck.AddCard(MakeTile<Item>("ShortSword"));
+    DeckBox* box = DeckBox::OpenHeroDeck(nullptr);
+    ASSERT_NE(box, nullptr);
+    Run(1.0);
+    box->Inspect(0);
+    Run(1.0);
+    SelectItemScreen* closeUp = box->Inspection();
+    ASSERT_NE(closeUp, nullptr);
+    engine::SceneObject* panel = closeUp->Object().FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec2 half = panel->GetComponent<engine::RectTransform>()->SizeDelta() * 0.5f;
+    const engine::Affine toPanel = panel->GetTransform().WorldToLocal();
+    struct Box
+    {
+        float low = 1e9f, high = -1e9f;
+    };
+    const auto verticalOf = [&toPanel](engine::TextGraphic& text, float limitX)
+    {
+        Box span;
+        for (const engine::Vec3& corner : text.GetRectTransform().WorldCorners())
+        {
+            const engine::Vec3 at = toPanel.TransformPoint(corner);
+            EXPECT_LE(std::abs(at.x), limitX) << text.Object().Name();
+            span.low = std::min(span.low, at.y);
+            span.high = std::max(span.high, at.y);
+        }
+        return span;
+    };
+    // The rim takes about 64 units of each side; the texts keep 20 more from it.
+    constexpr float CLEAR = 84.0f;
+    ASSERT_NE(closeUp->TileFlavor(), nullptr);
+    const auto* description = panel->FindChild("TileDescription");
+    ASSERT_NE(description, nullptr);
+    const Box words = verticalOf(*description->GetComponent<engine::TextGraphic>(), half.x - CLEAR);
+    const Box flavour = verticalOf(*closeUp->TileFlavor(), half.x - CLEAR);
+    EXPECT_LE(words.high, half.y - CLEAR);
+    EXPECT_GE(flavour.low, -half.y + CLEAR);
+    EXPECT_LE(flavour.high, words.low) << "the flavour runs into the description";
+    UiStackManager::DismissAll(MAIN);
+    Run(1.0);
 }
 
 // A deck taller than the box's window scrolls under the mouse wheel, and arrows at the window's
