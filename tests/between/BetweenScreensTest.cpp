@@ -465,6 +465,36 @@ TEST_F(BetweenScreensTest, ACloseUpKeepsItsTextsInsideThePanelsRim)
     Run(1.0);
 }
 
+// Each perk's name and rule sit between its sticker and the far rim of its plate.
+TEST_F(BetweenScreensTest, APerksTextsKeepClearOfItsPlatesRim)
+{
+    TraitSelectionScreen* screen = TraitSelectionScreen::Create([] {});
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    Run(1.5);
+    ASSERT_FALSE(screen->Rows().empty());
+    for (TraitSelectionRow* row : screen->Rows())
+    {
+        const engine::Affine toRow = row->Object().GetTransform().WorldToLocal();
+        for (const char* part : {"title", "description"})
+        {
+            SCOPED_TRACE(part);
+            const engine::SceneObject* text = row->Object().FindChild(part);
+            ASSERT_NE(text, nullptr);
+            for (const engine::Vec3& corner :
+                 text->GetComponent<engine::RectTransform>()->WorldCorners())
+            {
+                // The plate's rim takes about 25 units; the text keeps 25 more from it.
+                EXPECT_LE(toRow.TransformPoint(corner).x, TraitSelectionRow::WIDTH / 2.0f - 50.0f);
+                EXPECT_GE(toRow.TransformPoint(corner).x,
+                          -TraitSelectionRow::WIDTH / 2.0f + TraitSelectionRow::HEIGHT);
+            }
+        }
+    }
+    UiStackManager::DismissAll(MAIN);
+    Run(1.0);
+}
+
 // A deck taller than the box's window scrolls under the mouse wheel, and arrows at the window's
 // edges tell where cards are hidden.
 TEST_F(BetweenScreensTest, TheDeckBoxScrollsUnderTheWheelAndPointsToTheCardsOutOfSight)
