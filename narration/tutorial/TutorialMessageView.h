@@ -28,10 +28,11 @@ public:
     static constexpr float TOP_Y = -165.0f;
     static constexpr float MIDDLE_Y = -515.0f;
     static constexpr float MIDDLE_LOW_Y = -820.0f;
-    // The box's height and the room its text has inside it, in canvas units.
+    // The box's height and the room its text has inside it, in canvas units: the text keeps
+    // clear of the frame's rim (about 80 at the sides and 25 at the top and bottom).
     static constexpr float BOX_HEIGHT = 230.0f;
-    static constexpr float TEXT_INSET_X = 40.0f;
-    static constexpr float TEXT_INSET_Y = 18.0f;
+    static constexpr float TEXT_INSET_X = 100.0f;
+    static constexpr float TEXT_INSET_Y = 24.0f;
     static constexpr float FONT_SIZE = 40.0f;
 
     // A box from the pool holding the step's text, not yet placed; none, with the error logged,
