@@ -50,6 +50,8 @@ engine::SceneObject& TutorialMessageView::BuildTemplate(engine::SceneManager& sc
     bodyRect.SetOffsetMin({TEXT_INSET_X, TEXT_INSET_Y});
     bodyRect.SetOffsetMax({-TEXT_INSET_X, -TEXT_INSET_Y});
     body.SetFontSize(FONT_SIZE);
+    // A long step in a long language is set a little smaller rather than reaching the rim.
+    body.SetShrinkFloor(FONT_SIZE * 0.75f);
     body.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     body.SetColor(engine::Color::White());
     body.SetRaycastTarget(false);

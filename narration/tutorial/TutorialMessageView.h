@@ -29,12 +29,13 @@ public:
     static constexpr float MIDDLE_Y = -515.0f;
     static constexpr float MIDDLE_LOW_Y = -820.0f;
     // The box's tallest and shortest heights and the room its text has inside it, in canvas
-    // units; between the two the box takes the height of its lines.
+    // units; between the two the box takes the height of its lines. The text keeps clear of
+    // the frame's rim (about 80 at the sides and 25 at the top and bottom).
     static constexpr float BOX_HEIGHT = 230.0f;
     static constexpr float MIN_BOX_HEIGHT = 110.0f;
     static constexpr float TEXT_PADDING_Y = 12.0f;
-    static constexpr float TEXT_INSET_X = 70.0f;
-    static constexpr float TEXT_INSET_Y = 18.0f;
+    static constexpr float TEXT_INSET_X = 100.0f;
+    static constexpr float TEXT_INSET_Y = 24.0f;
     static constexpr float FONT_SIZE = 40.0f;
 
     // A box from the pool holding the step's text, not yet placed; none, with the error logged,

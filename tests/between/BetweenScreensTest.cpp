@@ -41,18 +41,23 @@
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TextFit.h"
 #include "text/Languages.h"
+#include "text/TextCase.h"
+#include "text/strings/Misc.h"
+#include "text/strings/Shop.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
+#include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
 #include "ui/map/MapScreens.h"
+#include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/shop/ShopScreens.h"
@@ -385,6 +390,109 @@ TEST_F(BetweenScreensTest, TheDeckKeyAtTheBarOpensTheHeroDeckUnlessTheRunHidesIt
         UiStackManager::DismissAll(MAIN);
         Run(1.5);
     }
+}
+
+// The trash question keeps its lines clear of its panel's rim in every language.
+TEST_F(BetweenScreensTest, TheTrashQuestionKeepsItsLinesInsideThePanelsRim)
+{
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        UseLanguageTextsAndFonts(GetEngine(), language->Id);
+        AreYouSureDialog* dialog = AreYouSureDialog::Create(
+            TextCase::ToUpper(StringResource::Misc::ARE_YOU_SURE),
+            StringResource::Shop::REMOVE_TILE_FROM_DECK, [] {}, [] {});
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        Step();
+        const engine::SceneObject& panel = dialog->Object();
+        const engine::Vec2 half = panel.GetComponent<engine::RectTransform>()->SizeDelta() * 0.5f;
+        auto* text = panel.FindChild("Description")->GetComponent<engine::TextGraphic>();
+        ASSERT_NE(text, nullptr);
+        const engine::Vec2 used = text->Layout().Size();
+        const engine::Vec2 box = text->GetRectTransform().SizeDelta();
+        EXPECT_LE(used.x, box.x + 1.0f);
+        EXPECT_LE(used.y, box.y + 1.0f);
+        // The rim takes about 64 units of each side; the lines keep 20 more from it.
+        EXPECT_LE(box.x * 0.5f, half.x - 84.0f);
+        UiStackManager::DismissAll(MAIN);
+        Run(1.0);
+    }
+}
+
+// A card's close-up keeps its description and flavour inside its panel's rim, one above the other.
+TEST_F(BetweenScreensTest, ACloseUpKeepsItsTextsInsideThePanelsRim)
+{
+    Meta().HeroDeck.AddCard(MakeTile<Item>("ShortSword"));
+    DeckBox* box = DeckBox::OpenHeroDeck(nullptr);
+    ASSERT_NE(box, nullptr);
+    Run(1.0);
+    box->Inspect(0);
+    Run(1.0);
+    SelectItemScreen* closeUp = box->Inspection();
+    ASSERT_NE(closeUp, nullptr);
+    engine::SceneObject* panel = closeUp->Object().FindChild("Panel");
+    ASSERT_NE(panel, nullptr);
+    const engine::Vec2 half = panel->GetComponent<engine::RectTransform>()->SizeDelta() * 0.5f;
+    const engine::Affine toPanel = panel->GetTransform().WorldToLocal();
+    struct Box
+    {
+        float low = 1e9f, high = -1e9f;
+    };
+    const auto verticalOf = [&toPanel](engine::TextGraphic& text, float limitX)
+    {
+        Box span;
+        for (const engine::Vec3& corner : text.GetRectTransform().WorldCorners())
+        {
+            const engine::Vec3 at = toPanel.TransformPoint(corner);
+            EXPECT_LE(std::abs(at.x), limitX) << text.Object().Name();
+            span.low = std::min(span.low, at.y);
+            span.high = std::max(span.high, at.y);
+        }
+        return span;
+    };
+    // The rim takes about 64 units of each side; the texts keep 20 more from it.
+    constexpr float CLEAR = 84.0f;
+    ASSERT_NE(closeUp->TileFlavor(), nullptr);
+    const auto* description = panel->FindChild("TileDescription");
+    ASSERT_NE(description, nullptr);
+    const Box words = verticalOf(*description->GetComponent<engine::TextGraphic>(), half.x - CLEAR);
+    const Box flavour = verticalOf(*closeUp->TileFlavor(), half.x - CLEAR);
+    EXPECT_LE(words.high, half.y - CLEAR);
+    EXPECT_GE(flavour.low, -half.y + CLEAR);
+    EXPECT_LE(flavour.high, words.low) << "the flavour runs into the description";
+    UiStackManager::DismissAll(MAIN);
+    Run(1.0);
+}
+
+// Each perk's name and rule sit between its sticker and the far rim of its plate.
+TEST_F(BetweenScreensTest, APerksTextsKeepClearOfItsPlatesRim)
+{
+    TraitSelectionScreen* screen = TraitSelectionScreen::Create([] {});
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    Run(1.5);
+    ASSERT_FALSE(screen->Rows().empty());
+    for (TraitSelectionRow* row : screen->Rows())
+    {
+        const engine::Affine toRow = row->Object().GetTransform().WorldToLocal();
+        for (const char* part : {"title", "description"})
+        {
+            SCOPED_TRACE(part);
+            const engine::SceneObject* text = row->Object().FindChild(part);
+            ASSERT_NE(text, nullptr);
+            for (const engine::Vec3& corner :
+                 text->GetComponent<engine::RectTransform>()->WorldCorners())
+            {
+                // The plate's rim takes about 25 units; the text keeps 25 more from it.
+                EXPECT_LE(toRow.TransformPoint(corner).x, TraitSelectionRow::WIDTH / 2.0f - 50.0f);
+                EXPECT_GE(toRow.TransformPoint(corner).x,
+                          -TraitSelectionRow::WIDTH / 2.0f + TraitSelectionRow::HEIGHT);
+            }
+        }
+    }
+    UiStackManager::DismissAll(MAIN);
+    Run(1.0);
 }
 
 // A deck taller than the box's window scrolls under the mouse wheel, and arrows at the window's

@@ -1,4 +1,5 @@
 #include "engine/SceneObject.h"
+#include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "profile/SaveData.h"
 #include "tests/frontend/FrontendFixture.h"
@@ -12,6 +13,7 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/frontend/SettingsDialog.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -82,6 +84,54 @@ TEST_F(ScreenTextsTest, EachScreenIsBuiltInEveryLanguageWithItsLabelsInsideTheir
         names->Object().SetActive(false);
         settings->Object().SetActive(false);
     }
+}
+
+// The settings' buttons keep inside the panel's inner rim, where its frame's border starts.
+TEST_F(ScreenTextsTest, TheSettingsButtonsStayInsideThePanelsRim)
+{
+    MainMenuScene::Show();
+    SettingsDialog* settings = SettingsDialog::Create();
+    ASSERT_NE(settings, nullptr);
+    const engine::SceneObject& panel = settings->Object();
+    const engine::Vec2 half = panel.GetComponent<engine::RectTransform>()->SizeDelta() * 0.5f;
+    // The frame's border takes about 90 units at the sides and 50 at the top and bottom.
+    const engine::Vec2 inside{half.x - 88.0f, half.y - 48.0f};
+    const std::vector<const engine::SceneObject*> controls = [&panel]
+    {
+        std::vector<const engine::SceneObject*> found;
+        std::vector<const engine::SceneObject*> pending{&panel};
+        while (!pending.empty())
+        {
+            const engine::SceneObject* object = pending.back();
+            pending.pop_back();
+            for (const engine::SceneObject* child : object->Children())
+            {
+                const std::string& name = child->Name();
+                if (name == "HelpLink" || name == "SelectPortraitButton" ||
+                    name == "UnlockPortraitButton" || name == "UnlockEveryHeroButton" ||
+                    name == "SelectedPortraitFrame" || name == "SelectedPortraitText")
+                {
+                    found.push_back(child);
+                }
+                pending.push_back(child);
+            }
+        }
+        return found;
+    }();
+    EXPECT_EQ(controls.size(), 6u);
+    const engine::Affine toPanel = panel.GetTransform().WorldToLocal();
+    for (const engine::SceneObject* control : controls)
+    {
+        SCOPED_TRACE(control->Name());
+        for (const engine::Vec3& corner :
+             control->GetComponent<engine::RectTransform>()->WorldCorners())
+        {
+            const engine::Vec3 at = toPanel.TransformPoint(corner);
+            EXPECT_LE(std::abs(at.x), inside.x);
+            EXPECT_LE(std::abs(at.y), inside.y);
+        }
+    }
+    settings->Object().SetActive(false);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/views/TileViews.h"
 
 #include "core/EngineHost.h"
+#include "core/MiscUtil.h"
 #include "core/Stat.h"
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
@@ -35,6 +36,7 @@
 #include "text/Localizer.h"
 #include "ui/art/CardArt.h"
 #include "ui/art/GameAssetCatalog.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/BuffListView.h"
 #include "ui/views/HeartView.h"
@@ -740,6 +742,48 @@ TEST_F(TileViewsTest, NoNumberOnACardReachesIntoItsKindsWord)
     {
         TileViews::Release(*tile);
     }
+}
+
+// A companion in the belt at the foot of the screen shows its abilities small under its card;
+// they stay inside the screen, clear of the card's numbers.
+TEST_F(TileViewsTest, TheCompanionsSmallAbilitiesStayOnScreenUnderItsBeltCard)
+{
+    auto minion = std::make_shared<Minion>();
+    minion->Hp = std::make_unique<Stat>(10, 10);
+    auto& view = dynamic_cast<MinionView&>(*TileViews::Bind(*minion));
+    view.Object().SetParent(nullptr, false);
+    view.Object().GetTransform().SetPosition({0.0f, DungeonViews::BELT_Y, 0.0f});
+    view.Object().GetTransform().SetLocalScale(
+        {DungeonViews::BELT_TILE_SCALE, DungeonViews::BELT_TILE_SCALE, 1.0f});
+    engine::SceneObject* root = view.companionAbilityRoot.Get();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->ChildCount(), 3u);
+    const auto lowest = [](const engine::SceneObject& object)
+    {
+        float low = 1e9f;
+        for (const engine::Vec3& corner :
+             object.GetComponent<engine::RectTransform>()->WorldCorners())
+        {
+            low = std::min(low, corner.y);
+        }
+        return low;
+    };
+    const float screenBottom = -MiscUtil::CameraOrthoSize();
+    const float margin = MiscUtil::CameraOrthoSize() * 2.0f * 0.01f;
+    const float heartBottom = lowest(view.MonsterView->HealthView->Object());
+    for (std::size_t i = 0; i < root->ChildCount(); ++i)
+    {
+        const engine::SceneObject& small = root->Child(i);
+        EXPECT_GT(lowest(small), screenBottom + margin) << "ability " << i << " leaves the screen";
+        float high = -1e9f;
+        for (const engine::Vec3& corner :
+             small.GetComponent<engine::RectTransform>()->WorldCorners())
+        {
+            high = std::max(high, corner.y);
+        }
+        EXPECT_LT(high, heartBottom + 8.0f) << "ability " << i << " covers the heart";
+    }
+    TileViews::Release(*minion);
 }
 
 } // namespace

@@ -52,7 +52,9 @@ constexpr float DIMMED = 0.5f;
 constexpr double NOTICE_SECONDS = 2.0;
 constexpr const char* CONTINUE_KEY = "TraitSelectionScreen";
 // The name above, the description below, beside the sticker and within the row's height.
-constexpr float TEXT_WIDTH = TraitSelectionRow::WIDTH - TraitSelectionRow::HEIGHT - 30.0f;
+// Right of the sticker, keeping clear of the plate's rim on the far side.
+constexpr float TEXT_WIDTH = TraitSelectionRow::WIDTH - TraitSelectionRow::HEIGHT - 80.0f;
+constexpr float TEXT_X = TraitSelectionRow::HEIGHT / 2.0f - 25.0f;
 constexpr float TITLE_FONT_SIZE = 42.0f;
 constexpr float TITLE_HEIGHT = 60.0f;
 constexpr float DESCRIPTION_FONT_SIZE = 30.0f;
@@ -90,14 +92,14 @@ SceneObject& TraitSelectionRow::BuildTemplate(SceneManager& scenes)
     auto& row = root.AddComponent<TraitSelectionRow>();
     row.StickerAnchor =
         Part(scenes, root, "sticker", {HEIGHT, HEIGHT}, {-WIDTH / 2.0f + HEIGHT / 2.0f, 0.0f});
-    auto& title = Part(scenes, root, "title", {TEXT_WIDTH, TITLE_HEIGHT}, {HEIGHT / 2.0f, 50.0f})
+    auto& title = Part(scenes, root, "title", {TEXT_WIDTH, TITLE_HEIGHT}, {TEXT_X, 50.0f})
                       .AddComponent<engine::TextLabel>();
     title.SetFontSize(TITLE_FONT_SIZE);
     title.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle);
     title.SetRaycastTarget(false);
     row.Title = title;
     auto& description =
-        Part(scenes, root, "description", {TEXT_WIDTH, DESCRIPTION_HEIGHT}, {HEIGHT / 2.0f, -32.0f})
+        Part(scenes, root, "description", {TEXT_WIDTH, DESCRIPTION_HEIGHT}, {TEXT_X, -32.0f})
             .AddComponent<engine::RichTextLabel>();
     description.SetFontSize(DESCRIPTION_FONT_SIZE);
     description.SetWrapping(true);

@@ -29,7 +29,8 @@ namespace
 constexpr engine::Vec2 PANEL_SIZE{1100.0f, 560.0f};
 constexpr engine::Vec2 TITLE_SIZE{1000.0f, 100.0f};
 constexpr engine::Vec2 TITLE_POSITION{0.0f, 190.0f};
-constexpr engine::Vec2 DESCRIPTION_SIZE{980.0f, 320.0f};
+// Clear of the panel's rim (about 64 on every side) by a margin, so no line touches it.
+constexpr engine::Vec2 DESCRIPTION_SIZE{860.0f, 300.0f};
 constexpr engine::Vec2 DESCRIPTION_POSITION{0.0f, -50.0f};
 constexpr float TITLE_FONT_SIZE = 60.0f;
 constexpr float DESCRIPTION_FONT_SIZE = 42.0f;
@@ -86,6 +87,8 @@ engine::SceneObject& AreYouSureDialog::BuildTemplate(engine::SceneManager& scene
     body.GetRectTransform().SetAnchoredPosition(DESCRIPTION_POSITION);
     body.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     body.SetFontSize(DESCRIPTION_FONT_SIZE);
+    // A long question in a long language is set smaller rather than spilling over.
+    body.SetShrinkFloor(DESCRIPTION_FONT_SIZE * 0.6f);
     body.SetColor(ArtPalette::INK);
     body.SetRaycastTarget(false);
 

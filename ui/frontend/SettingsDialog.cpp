@@ -1480,14 +1480,15 @@ namespace
 {
 
 constexpr engine::Vec2 PORTRAIT_IMAGE_SIZE{140.0f, 140.0f};
-constexpr engine::Vec2 PORTRAIT_IMAGE_POSITION{280.0f, 110.0f};
+// The portrait column keeps inside the panel's inner rim (640 from the middle).
+constexpr engine::Vec2 PORTRAIT_IMAGE_POSITION{225.0f, 110.0f};
 constexpr engine::Vec2 PORTRAIT_BUTTON_SIZE{320.0f, 70.0f};
-constexpr engine::Vec2 PORTRAIT_BUTTON_POSITION{530.0f, 150.0f};
+constexpr engine::Vec2 PORTRAIT_BUTTON_POSITION{470.0f, 150.0f};
 constexpr engine::Vec2 PORTRAIT_TEXT_SIZE{320.0f, 60.0f};
-constexpr engine::Vec2 PORTRAIT_TEXT_POSITION{530.0f, 75.0f};
+constexpr engine::Vec2 PORTRAIT_TEXT_POSITION{470.0f, 75.0f};
 constexpr engine::Vec2 UNLOCK_SIZE{400.0f, 62.0f};
-constexpr engine::Vec2 UNLOCK_PORTRAIT_POSITION{495.0f, 5.0f};
-constexpr engine::Vec2 UNLOCK_HEROES_POSITION{495.0f, -67.0f};
+constexpr engine::Vec2 UNLOCK_PORTRAIT_POSITION{440.0f, 5.0f};
+constexpr engine::Vec2 UNLOCK_HEROES_POSITION{440.0f, -67.0f};
 constexpr float PORTRAIT_FONT_SIZE = 30.0f;
 
 void PortraitNotice(const std::string& text)

@@ -59,7 +59,8 @@ constexpr float CONTACT_Y = -235.0f;
 constexpr float SOCIAL_Y = -325.0f;
 // The settings' link, at the foot of its panel opposite the quit button.
 constexpr engine::Vec2 SETTINGS_LINK_SIZE{360.0f, 80.0f};
-constexpr engine::Vec2 SETTINGS_LINK_POSITION{520.0f, -380.0f};
+// Inside the settings panel's inner rim, in its lower right corner.
+constexpr engine::Vec2 SETTINGS_LINK_POSITION{455.0f, -322.0f};
 constexpr float SETTINGS_LINK_FONT_SIZE = 34.0f;
 
 engine::Handle<HelpDialog>& OpenDialog()

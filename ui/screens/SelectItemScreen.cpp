@@ -44,10 +44,11 @@ constexpr const char* GLOW_RIG_IDLE = "idle";
 constexpr float GLOW_RIG_SIZE = 260.0f;
 constexpr engine::Vec2 PANEL_SIZE{1200.0f, 860.0f};
 constexpr engine::Vec2 PANEL_POSITION{520.0f, 420.0f};
-constexpr engine::Vec2 DESCRIPTION_SIZE{1060.0f, 520.0f};
-constexpr engine::Vec2 DESCRIPTION_POSITION{0.0f, 80.0f};
-constexpr engine::Vec2 FLAVOR_SIZE{1060.0f, 160.0f};
-constexpr engine::Vec2 FLAVOR_POSITION{0.0f, -300.0f};
+// The texts keep about 90 clear of the panel's edges, inside its rim.
+constexpr engine::Vec2 DESCRIPTION_SIZE{1000.0f, 500.0f};
+constexpr engine::Vec2 DESCRIPTION_POSITION{0.0f, 85.0f};
+constexpr engine::Vec2 FLAVOR_SIZE{1000.0f, 150.0f};
+constexpr engine::Vec2 FLAVOR_POSITION{0.0f, -265.0f};
 // Low on the screen, under the bar's buttons: the title banner hangs above the tile.
 constexpr engine::Vec2 SPECIAL_SIZE{2000.0f, 110.0f};
 constexpr engine::Vec2 SPECIAL_POSITION{0.0f, -770.0f};

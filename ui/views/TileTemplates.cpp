@@ -48,6 +48,10 @@ constexpr Vec2 RIGHT_SOCKET{94.0f, -140.0f};
 constexpr Vec2 ART_WINDOW{240.0f, 220.0f};
 constexpr Vec2 ART_AT{0.0f, 20.0f};
 constexpr Vec2 COST_AT = RIGHT_SOCKET;
+// The companion's small abilities under its card: their size as a share of a card and their
+// row's centre, just below the sockets.
+constexpr float COMPANION_ABILITY_SCALE = 0.24f;
+constexpr float COMPANION_ABILITIES_Y = -234.0f;
 constexpr Vec2 PIPS_AT{0.0f, 112.0f};
 constexpr Vec2 PRIMARY_AT = LEFT_SOCKET;
 constexpr Vec2 HEART_AT = LEFT_SOCKET;
@@ -474,13 +478,17 @@ SceneObject& BuildMinion(SceneManager& scenes, std::string_view name)
     Picture(scenes, attack, "icon", {88.0f, 88.0f}, {}, CoreUiAssetsLoader::ICON_ATTACK);
     engine::TextLabel& attackValue =
         Number(scenes, attack, "value", {88.0f, 88.0f}, {0.0f, -2.0f}, NUMBER_SIZE, Color::White());
-    SceneObject& abilities =
-        Child(scenes, card, "companion-abilities", {300.0f, 110.0f}, {0.0f, -250.0f});
+    // A companion's three abilities hang small just under its card, tucked up to the card's
+    // foot so that, in the belt at the bottom of the screen, they stay inside it.
+    SceneObject& abilities = Child(scenes, card, "companion-abilities",
+                                   {300.0f, COMPANION_ABILITY_SCALE * TileTemplates::HEIGHT},
+                                   {0.0f, COMPANION_ABILITIES_Y});
     for (int i = 0; i < 3; ++i)
     {
         SceneObject& small = BuildAbility(scenes, CoreUiAssetsLoader::ABILITY_TILE);
         small.SetParent(&abilities, false);
-        small.GetTransform().SetLocalScale({0.3f, 0.3f, 1.0f});
+        small.GetTransform().SetLocalScale(
+            {COMPANION_ABILITY_SCALE, COMPANION_ABILITY_SCALE, 1.0f});
         Rect(small, {TileTemplates::WIDTH, TileTemplates::HEIGHT},
              {-100.0f + 100.0f * static_cast<float>(i), 0.0f});
     }
