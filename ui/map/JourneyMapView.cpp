@@ -298,7 +298,7 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
     {
         if (std::find(shown.begin(), shown.end(), node.LocationId) == shown.end())
         {
-            Sheet(root, "Place", "panel_dark", {OTHER_PLACE_SIZE, OTHER_PLACE_SIZE},
+            Sheet(root, "Place", "pip_dot", {OTHER_PLACE_SIZE, OTHER_PLACE_SIZE},
                   ArtPalette::INK.WithAlpha(0.22f), OnParchment(node.Position));
         }
     }
@@ -316,14 +316,14 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         const auto walked = JourneyGraph::Waypoints(graph.RouteLines(shown[i - 1], shown[i]));
         for (std::size_t k = 0; k < walked.size(); k += 3)
         {
-            Sheet(root, "Walked", "panel_dark", {DOT_SIZE, DOT_SIZE},
+            Sheet(root, "Walked", "pip_dot", {DOT_SIZE, DOT_SIZE},
                   ArtPalette::BRASS_DARK.WithAlpha(0.45f), OnParchment(walked[k]));
         }
     }
     _waypoints = JourneyGraph::Waypoints(graph.RouteLines(from, to));
     for (std::size_t i = 0; i < _waypoints.size(); i += 2)
     {
-        Sheet(root, "Trail", "panel_dark", {DOT_SIZE, DOT_SIZE}, ArtPalette::INK.WithAlpha(0.7f),
+        Sheet(root, "Trail", "pip_dot", {DOT_SIZE, DOT_SIZE}, ArtPalette::INK.WithAlpha(0.7f),
               OnParchment(_waypoints[i]));
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -343,7 +343,7 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         {
             colour = ArtPalette::GOLD;
         }
-        engine::Image& place = Sheet(root, "Place", "panel", {PLACE_SIZE, PLACE_SIZE}, colour,
+        engine::Image& place = Sheet(root, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
                                      OnParchment(node->Position));
         if (dungeon != nullptr && dungeon->IsCompleted)
         {
