@@ -96,9 +96,11 @@ constexpr float PANEL_SCALE = 1.45f;
 constexpr engine::Vec2 FRAME_SIZE{1240.0f, 1000.0f};
 constexpr engine::Vec2 VIEWPORT_SIZE{1140.0f, 720.0f};
 constexpr engine::Vec3 VIEWPORT_AT{0.0f, -90.0f, 0.0f};
-// The arrows that tell of more cards above or below the window, in the frame's rim.
-constexpr engine::Vec2 MORE_SIZE{44.0f, 44.0f};
-constexpr float MORE_GAP = 26.0f;
+// The arrows that tell of more cards above or below: in the window's right margin, beside
+// the cards, at its top and bottom corners.
+constexpr engine::Vec2 MORE_SIZE{80.0f, 80.0f};
+constexpr float MORE_X = 525.0f;
+constexpr float MORE_GAP = 55.0f;
 constexpr engine::Vec3 TITLE_AT{0.0f, 420.0f, 0.0f};
 constexpr engine::Vec3 SUBTITLE_AT{0.0f, 330.0f, 0.0f};
 constexpr float TITLE_FONT_SIZE = 84.0f;
@@ -240,12 +242,12 @@ engine::SceneObject& DeckBox::BuildTemplate(engine::SceneManager& scenes)
     engine::Image& below =
         AddSheet(scenes, root, "MoreBelow", "down_arrow", MORE_SIZE, engine::Color::White());
     below.Object().GetTransform().SetLocalPosition(
-        {0.0f, VIEWPORT_AT.y - VIEWPORT_SIZE.y / 2.0f - MORE_GAP, 0.0f});
+        {MORE_X, VIEWPORT_AT.y - VIEWPORT_SIZE.y / 2.0f + MORE_GAP, 0.0f});
     below.Object().SetActive(false);
     engine::Image& above =
         AddSheet(scenes, root, "MoreAbove", "down_arrow", MORE_SIZE, engine::Color::White());
     above.Object().GetTransform().SetLocalPosition(
-        {0.0f, VIEWPORT_AT.y + VIEWPORT_SIZE.y / 2.0f + MORE_GAP, 0.0f});
+        {MORE_X, VIEWPORT_AT.y + VIEWPORT_SIZE.y / 2.0f - MORE_GAP, 0.0f});
     above.Object().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
     above.Object().SetActive(false);
     box._moreBelow = &below.Object();
