@@ -47,6 +47,7 @@
 #include "ui/online/SocialOverlay.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -125,6 +126,27 @@ const std::string& LabelFor(MainMenuButtons::Entry entry)
 SaveData* Profile()
 {
     return Storage::Instance().ActiveSave.get();
+}
+
+// The question's cancel button takes the question down and goes on with `then`; the dialog's
+// own cancel action (which keeps the menu) is dropped first so that it does not run as well.
+void OnCancelButton(AreYouSureDialog& dialog, std::function<void()> then)
+{
+    OkCancelBottomBar* bar = dialog.BottomBar();
+    if (bar == nullptr)
+    {
+        return;
+    }
+    const engine::Handle<AreYouSureDialog> handle(&dialog);
+    bar->LeftAction = [handle, then = std::move(then)]
+    {
+        if (AreYouSureDialog* live = handle.Get())
+        {
+            live->LeftAction = nullptr;
+        }
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+        then();
+    };
 }
 
 } // namespace
@@ -805,19 +827,7 @@ void MainMenuButtons::GoContinue()
         return;
     }
     dialog->Show();
-    if (OkCancelBottomBar* bar = dialog->BottomBar())
-    {
-        const engine::Handle<AreYouSureDialog> handle(dialog);
-        bar->LeftAction = [handle]
-        {
-            if (AreYouSureDialog* live = handle.Get())
-            {
-                live->LeftAction = nullptr;
-            }
-            UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-            GoStart();
-        };
-    }
+    OnCancelButton(*dialog, [] { GoStart(); });
 }
 
 void MainMenuButtons::AskBeforeGameModes()
@@ -841,19 +851,7 @@ void MainMenuButtons::AskBeforeGameModes()
         return;
     }
     dialog->Show();
-    if (OkCancelBottomBar* bar = dialog->BottomBar())
-    {
-        const engine::Handle<AreYouSureDialog> handle(dialog);
-        bar->LeftAction = [handle]
-        {
-            if (AreYouSureDialog* live = handle.Get())
-            {
-                live->LeftAction = nullptr;
-            }
-            UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-            FrontendRoutes::Get().ShowGameModes(&ReturnToMenu);
-        };
-    }
+    OnCancelButton(*dialog, [] { FrontendRoutes::Get().ShowGameModes(&ReturnToMenu); });
 }
 
 void MainMenuButtons::GoQuit()
