@@ -62,32 +62,6 @@ protected:
         return true;
     }
 
-    // The shown labels whose text runs out of the rectangle they are given, stretched or not.
-    static std::vector<std::string> Overflowing(engine::SceneObject& root)
-    {
-        std::vector<std::string> overflowing;
-        for (engine::TextGraphic* label : LabelsUnder(root))
-        {
-            if (label->Text().empty() || !label->Object().IsActiveInHierarchy())
-            {
-                continue;
-            }
-            const auto box = label->GetRectTransform().GetRect();
-            const engine::Vec2 used = label->Layout().Size();
-            // An ideographic full stop or comma ending a full line hangs past its end, as
-            // such lines are set, into the panel's padding; by no more than half an em.
-            const float hanging = label->FontSize() * 0.6f;
-            if (used.x > box.width + hanging || used.y > box.height + 0.5f)
-            {
-                overflowing.push_back(label->Object().Name() + " (" + std::to_string(used.x) +
-                                      " x " + std::to_string(used.y) + " in " +
-                                      std::to_string(box.width) + " x " +
-                                      std::to_string(box.height) + "): " + label->Text());
-            }
-        }
-        return overflowing;
-    }
-
     // Whether the box lies whole on the window inside the outer 3% that nothing readable uses.
     ::testing::AssertionResult InsideTheMargins(const WindowBox& box, const char* what)
     {
@@ -168,8 +142,10 @@ protected:
         EXPECT_TRUE(InsideTheMargins(tipBox, "the tile's tooltip"));
         EXPECT_FALSE(Overlap(panelBox, tipBox))
             << "the keyword panel covers the tooltip it explains";
-        EXPECT_EQ(Overflowing(const_cast<engine::SceneObject&>(panel)), std::vector<std::string>{});
-        EXPECT_EQ(Overflowing(const_cast<engine::SceneObject&>(tip)), std::vector<std::string>{});
+        EXPECT_EQ(OverflowingSetLabels(const_cast<engine::SceneObject&>(panel)),
+                  std::vector<std::string>{});
+        EXPECT_EQ(OverflowingSetLabels(const_cast<engine::SceneObject&>(tip)),
+                  std::vector<std::string>{});
     }
 };
 

@@ -49,6 +49,29 @@ std::vector<std::string> OverflowingLabels(const std::vector<engine::TextGraphic
     return overflowing;
 }
 
+std::vector<std::string> OverflowingSetLabels(engine::SceneObject& root)
+{
+    std::vector<std::string> overflowing;
+    for (engine::TextGraphic* label : LabelsUnder(root))
+    {
+        if (label->Text().empty() || !label->Object().IsActiveInHierarchy())
+        {
+            continue;
+        }
+        const auto box = label->GetRectTransform().GetRect();
+        const engine::Vec2 used = label->Layout().Size();
+        const float hanging = label->FontSize() * 0.6f;
+        if (used.x > box.width + hanging || used.y > box.height + 0.5f)
+        {
+            const auto whole = [](float value) { return std::to_string(static_cast<int>(value)); };
+            overflowing.push_back(label->Object().Name() + " (" + whole(used.x) + " x " +
+                                  whole(used.y) + " in " + whole(box.width) + " x " +
+                                  whole(box.height) + "): " + label->Text());
+        }
+    }
+    return overflowing;
+}
+
 std::vector<engine::TextGraphic*> LabelsUnder(engine::SceneObject& root)
 {
     std::vector<engine::TextGraphic*> labels;

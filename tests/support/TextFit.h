@@ -21,6 +21,11 @@ bool UseLanguageTextsAndFonts(engine::Engine& engine, const std::string& id);
 // text".
 std::vector<std::string> OverflowingLabels(const std::vector<engine::TextGraphic*>& labels);
 
+// The shown labels under the object whose laid-out text runs out of the rectangle they are given,
+// stretched or not, each as "name (used size in box size): text". An ideographic stop ending a
+// full line hangs past its end, as such lines are set, by up to 0.6 of the font size.
+std::vector<std::string> OverflowingSetLabels(engine::SceneObject& root);
+
 // Every text of the object and of all below it, shown or not.
 std::vector<engine::TextGraphic*> LabelsUnder(engine::SceneObject& root);
 

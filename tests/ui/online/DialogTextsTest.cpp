@@ -62,34 +62,6 @@ protected:
         ResetProcessState();
         EngineFixture::TearDown();
     }
-
-    // The shown labels whose laid-out text runs out of the rectangle they are given, stretched
-    // or not.
-    static std::vector<std::string> Overflowing(engine::SceneObject& root)
-    {
-        std::vector<std::string> overflowing;
-        for (engine::TextGraphic* label : LabelsUnder(root))
-        {
-            if (label->Text().empty() || !label->Object().IsActiveInHierarchy())
-            {
-                continue;
-            }
-            const auto box = label->GetRectTransform().GetRect();
-            const engine::Vec2 used = label->Layout().Size();
-            // An ideographic stop ending a full line hangs past its end, as such lines are set,
-            // by no more than half an em.
-            const float hanging = label->FontSize() * 0.6f;
-            if (used.x > box.width + hanging || used.y > box.height + 0.5f)
-            {
-                overflowing.push_back(
-                    label->Object().Name() + " (" + std::to_string(static_cast<int>(used.x)) +
-                    " x " + std::to_string(static_cast<int>(used.y)) + " in " +
-                    std::to_string(static_cast<int>(box.width)) + " x " +
-                    std::to_string(static_cast<int>(box.height)) + "): " + label->Text());
-            }
-        }
-        return overflowing;
-    }
 };
 
 RunDetail FullRecord()
@@ -178,7 +150,7 @@ TEST_F(DialogTextsTest, EveryDialogFitsItsTextsInEveryLanguage)
             // Labels that fit their face start a frame after they are filled.
             Step();
             Step();
-            EXPECT_EQ(Overflowing(*dialog), std::vector<std::string>{});
+            EXPECT_EQ(OverflowingSetLabels(*dialog), std::vector<std::string>{});
             // The conflict's dialog closes only by a choice or by its own dismissal.
             if (auto* conflict = dialog->GetComponent<CloudConflictDialog>())
             {
