@@ -46,7 +46,10 @@ protected:
     }
     void TearDown() override
     {
-        UseLanguage(Languages::English().Id);
+        if (!IsSkipped())
+        {
+            UseLanguage(Languages::English().Id);
+        }
         WindowFixture::TearDown();
     }
 

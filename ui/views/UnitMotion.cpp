@@ -48,7 +48,10 @@ engine::Routine UnitMotion::FlyAttackIcon(engine::SceneObject* icon, engine::Vec
                     live->SetActive(false);
                 }
             });
-    co_await engine::WaitUntil([handle, arrived] { return *arrived || handle.Get() == nullptr; });
+    // The predicate is a named local and the awaited one only refers to it: g++ 12 destroys the
+    // captures of a lambda built inside the co_await expression twice when the routine ends.
+    const auto landed = [handle, arrived] { return *arrived || handle.Get() == nullptr; };
+    co_await engine::WaitUntil([&landed] { return landed(); });
 }
 
 } // namespace game
