@@ -6,6 +6,8 @@
 #include "engine/text/TextLabel.h"
 #include "model/Attack.h"
 #include "model/BattleState.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
 #include "model/Injector.h"
 #include "presenters/DungeonHud.h"
 #include "presenters/TopBarPresenter.h"
@@ -210,6 +212,26 @@ TEST_F(TopBarTest, DismissSlidesOutAndReleasesThePreviewButABarWithoutHeroStays)
     again.Dismiss();
     Run(0.5);
     EXPECT_TRUE(again.Object().IsActiveSelf()) << "a bar bound to no hero does not slide out";
+}
+
+// The notes opened as the hero dies put the bar away and ask for it back when the end of the
+// run closes them; the bar stays away so it does not hang over the Game Over panel.
+TEST_F(TopBarTest, OnceTheRunHasEndedTheBarDoesNotComeBack)
+{
+    TopBarView& bar = ShownBar();
+    Run(0.5);
+    bar.Dismiss();
+    Run(0.5);
+    ASSERT_FALSE(bar.Object().IsActiveSelf());
+    CurrentRun::Meta()->HasEnded = true;
+    bar.Show();
+    Run(0.5);
+    EXPECT_FALSE(bar.Object().IsActiveSelf());
+    EXPECT_FALSE(bar.IsShown());
+    CurrentRun::Meta()->HasEnded = false;
+    bar.Show();
+    Run(0.5);
+    EXPECT_TRUE(bar.IsShown()) << "a run still going brings it back";
 }
 
 TEST_F(TopBarTest, TheBarRestsBelowTheTopMargin)

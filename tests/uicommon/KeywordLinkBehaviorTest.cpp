@@ -153,10 +153,18 @@ TEST_F(KeywordLinkBehaviorTest, TheTipIsRenewedEveryFrameOnlyWhileTheMouseRestsO
         EXPECT_EQ(shown.seconds, KeywordLinkBehavior::HOVER_TIP_SECONDS);
         EXPECT_EQ(shown.owner, "Linked text");
     }
-    MouseTo(outside);
-    EXPECT_EQ(recorder.dismissed, (std::vector<std::string>{"Linked text"}));
+    // Off the link but still on the text: the tip goes at once, and only once.
+    MouseTo(plainWords);
     Frames(3);
+    EXPECT_EQ(recorder.dismissed, (std::vector<std::string>{"Linked text"}));
     EXPECT_EQ(recorder.shown.size(), 4u);
+    MouseTo(poison);
+    Frame();
+    ASSERT_EQ(recorder.shown.size(), 6u);
+    MouseTo(outside);
+    EXPECT_EQ(recorder.dismissed, (std::vector<std::string>{"Linked text", "Linked text"}));
+    Frames(3);
+    EXPECT_EQ(recorder.shown.size(), 6u);
 }
 
 enum class Where

@@ -44,6 +44,7 @@ void KeywordLinkBehavior::OnPointerEnter(const engine::PointerEventData& /*event
 void KeywordLinkBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
 {
     _isHovering = false;
+    _isHoverTipShown = false;
     if (!MiscUtil::IsMobile())
     {
         KeywordTipDisplay::Current().Dismiss(Object());
@@ -64,6 +65,15 @@ void KeywordLinkBehavior::OnUpdate()
     if (const engine::TextLink* link = LinkUnderPointer())
     {
         ShowKeywordTip(*link, HOVER_TIP_SECONDS);
+        _isHoverTipShown = true;
+        return;
+    }
+    // A linked text can be far larger than its links (a whole dialog's body): leaving the link
+    // for plain words takes the hover's tip away, not only leaving the text.
+    if (_isHoverTipShown)
+    {
+        _isHoverTipShown = false;
+        KeywordTipDisplay::Current().Dismiss(Object());
     }
 }
 

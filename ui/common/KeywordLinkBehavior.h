@@ -52,6 +52,8 @@ private:
     engine::Handle<engine::TextGraphic> _text;
     bool _worldSpace = true;
     bool _isHovering = false;
+    // The hover showed the tip it still renews.
+    bool _isHoverTipShown = false;
 };
 
 } // namespace game

@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
 #include "presenters/DeckBoxPresenter.h"
@@ -413,6 +414,12 @@ void TopBarView::Sync()
 
 void TopBarView::Show()
 {
+    // Once the run is over nothing brings the bar back: a popup that put it away (the notes
+    // open at the hero's death) would otherwise return it above the run's end screens.
+    if (const GameState* meta = CurrentRun::Meta(); meta != nullptr && meta->HasEnded)
+    {
+        return;
+    }
     ShowBar();
     if (Hero* hero = GetHero())
     {
