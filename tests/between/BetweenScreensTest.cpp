@@ -54,6 +54,7 @@
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/frontend/SettingsBar.h"
+#include "ui/hud/PerkViews.h"
 #include "ui/map/CampaignMapView.h"
 #include "ui/map/JourneyMapView.h"
 #include "ui/map/MapScreens.h"
@@ -585,6 +586,21 @@ TEST_F(BetweenScreensTest, TheSettingsBarStepsAsideForThePerkChoiceAndTheShop)
         EXPECT_TRUE(barIsUp()) << "closed";
     }
     // The overview reads the rewards of this body: it closes before they go.
+    UiStackManager::DismissAll(MAIN);
+}
+
+// A pick screen above the overview shows the perk badges; back on the overview they would sit
+// over its "choose" panels, so they are put away.
+TEST_F(BetweenScreensTest, BackOnTheRewardsOverviewThePerkBadgesAreAway)
+{
+    RewardsOverview overview(0);
+    RewardsOverviewView* view = RewardsOverviewView::Create();
+    ASSERT_NE(view, nullptr);
+    view->Show(overview);
+    PerkBar::Show();
+    ASSERT_TRUE(PerkBar::IsVisible());
+    view->OnGainFocus();
+    EXPECT_FALSE(PerkBar::IsVisible());
     UiStackManager::DismissAll(MAIN);
 }
 

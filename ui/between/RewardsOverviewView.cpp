@@ -479,6 +479,9 @@ void RewardsOverviewView::OnGainFocus()
     Sync();
     KeywordHelper::Dismiss(nullptr, true);
     SettingsBar::Show();
+    // The pick screens above bring the perk badges up; back on the overview they would cover
+    // its panels, so they go.
+    PerkBar::Hide();
 }
 
 void RewardsOverviewView::OnLoseFocus()
