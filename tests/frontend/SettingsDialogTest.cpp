@@ -19,7 +19,6 @@
 #include "model/GameState.h"
 #include "model/Journey.h"
 #include "model/RunSave.h"
-#include "presenters/TileToolTip.h"
 #include "profile/CloudManager.h"
 #include "profile/CloudMirroringClient.h"
 #include "profile/CurrentPlatform.h"
@@ -345,41 +344,6 @@ TEST_F(SettingsDialogTest, AtTheMenuItOpensOnSoundWithoutQuitOrInfoAndPausesTheG
     EXPECT_EQ(GetEngine().GetTime().TimeScale(), 1.0);
     EXPECT_EQ(SettingsDialog::Open(), nullptr);
     EXPECT_FALSE(dialog.Object().IsActiveSelf());
-}
-
-// A tooltip that only closes when dismissed, held open as a belt tile's key leaves it.
-class OpenToolTip final : public TileToolTip
-{
-public:
-    static OpenToolTip& Log()
-    {
-        static OpenToolTip log;
-        return log;
-    }
-    static TileToolTip* Made() { return &Log(); }
-    TileToolTip& Show(const std::string& title, const std::string& /*description*/,
-                      double /*showDuration*/, Tile* /*tile*/, bool /*ignoreTimeScale*/) override
-    {
-        shown = title;
-        return *this;
-    }
-    TileToolTip& Show(Tile& /*tile*/, double /*showDuration*/) override { return *this; }
-    TileToolTip& Show(const Trait& /*perk*/, double /*showDuration*/) override { return *this; }
-    void Dismiss(bool /*ignoreTimeScale*/) override { shown.clear(); }
-    double ShowDuration() const override { return UNTIL_DISMISSED; }
-    std::string CurrentTitle() const override { return shown; }
-
-    std::string shown;
-};
-
-TEST_F(SettingsDialogTest, OpeningItClosesAnOpenTileToolTip)
-{
-    TileToolTip::InstallMaker(&OpenToolTip::Made);
-    OpenToolTip::Made()->Show("Bandage", "Heals", TileToolTip::UNTIL_DISMISSED, nullptr, false);
-    Opened();
-    EXPECT_EQ(OpenToolTip::Log().shown, "") << "the tooltip would float above the dialog";
-    Close();
-    TileToolTip::InstallMaker(nullptr);
 }
 
 TEST_F(SettingsDialogTest, DuringARunWithRulesOfItsOwnTheInfoOpensFirstWithTheWayToTheMenu)

@@ -39,7 +39,6 @@
 #include "model/RunSave.h"
 #include "model/SubDungeon.h"
 #include "presenters/OnlineDialogs.h"
-#include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/CloudManager.h"
 #include "profile/CurrentPlatform.h"
@@ -1240,12 +1239,6 @@ SettingsDialog& SettingsDialog::Show()
     AudioHost::Get().Start(_duckAmbience);
     _wasCombatSnapshotOn = IsCombatSnapshotOn();
     CombatSnapshot::Start();
-    // A tooltip left open (a belt tile held up by its key) would float above the dialog, and the
-    // game stands still while it is open, so the tooltip goes at once.
-    if (TileToolTip* tooltip = TileToolTip::Instance())
-    {
-        tooltip->Dismiss(true);
-    }
     _shade = ShadeView::ShowBehind(object, MiscUtil::DismissUi(this));
     OkCancelBottomBar* bar = OkCancelBottomBar::Create({},
                                                        []
