@@ -29,6 +29,7 @@
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
+#include "ui/heroes/SelectHeroScene.h"
 #include "ui/modes/ChooseModeDialog.h"
 #include "ui/modes/ExplorerChoice.h"
 #include "ui/modes/ExplorerDialog.h"
@@ -268,25 +269,42 @@ TEST_F(ModeDialogsTest, TheMutationDialogTakesArrowsForMutationsAndHeroesAndHand
     EXPECT_EQ(carried->Name, name);
 }
 
-TEST_F(ModeDialogsTest, ALockedHeroShowsHowToUnlockIt)
+TEST_F(ModeDialogsTest, TheDialogLocksExactlyTheHeroesTheCoatRefuses)
 {
-    MutationDialog* dialog = MutationDialog::Create();
-    ASSERT_NE(dialog, nullptr);
-    dialog->Show();
-    HeroIcon* locked = nullptr;
-    for (HeroIcon* icon : dialog->Icons())
+    // A fresh profile: no hero has experience, and the first-run tutorial is not done yet.
+    for (const bool tutorialDone : {false, true})
     {
-        if (icon->Hero() == HeroClass::necromancer)
+        Profile().HasCompletedMainTutorial = tutorialDone;
+        toasts.clear();
+        MutationDialog* dialog = MutationDialog::Create();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        const MutationChoice& choice = *dialog->Choice();
+        for (HeroIcon* icon : dialog->Icons())
         {
-            locked = icon;
+            const bool refused =
+                SelectHeroScene::RefusalFor(icon->Hero(), nullptr, tutorialDone) != nullptr;
+            EXPECT_EQ(choice.IsLocked(icon->Hero()), refused)
+                << static_cast<int>(icon->Hero()) << (tutorialDone ? " after" : " before");
         }
+        const std::optional<HeroClass> before = choice.Hero();
+        dialog->OnHeroClicked(HeroClass::mage);
+        if (!tutorialDone)
+        {
+            ASSERT_EQ(toasts.size(), 1u);
+            EXPECT_EQ(toasts[0], StringResource::Errors::CompleteTheTutorialToPlayAsRevaderiv);
+            EXPECT_EQ(choice.Hero(), before);
+        }
+        else
+        {
+            for (const std::string& toast : toasts)
+            {
+                EXPECT_NE(toast, StringResource::Errors::CompleteTheTutorialToPlayAsRevaderiv);
+            }
+        }
+        dialog->Dismiss();
+        Step();
     }
-    ASSERT_NE(locked, nullptr);
-    const std::optional<HeroClass> before = dialog->Choice()->Hero();
-    dialog->OnHeroClicked(locked->Hero());
-    ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_NE(toasts[0].find('3'), std::string::npos) << toasts[0];
-    EXPECT_EQ(dialog->Choice()->Hero(), before);
 }
 
 TEST_F(ModeDialogsTest, TheExplorerDialogOpensOnTheLastChoiceAndItsSwitchesTakeArrows)

@@ -34,9 +34,10 @@ bool IsOpen(HeroClass heroClass)
     return heroClass == HeroClass::warrior || heroClass == HeroClass::hunter;
 }
 
-std::string NameOf(HeroClass heroClass)
+std::string LockedToast(HeroClass heroClass)
 {
-    return "hero" + std::to_string(static_cast<int>(heroClass));
+    return IsOpen(heroClass) ? std::string()
+                             : "locked hero" + std::to_string(static_cast<int>(heroClass));
 }
 
 MutationChoice ChoiceOf(const std::vector<Offered>& offered)
@@ -50,7 +51,7 @@ MutationChoice ChoiceOf(const std::vector<Offered>& offered)
         mutation->SupportsBossMode = each.supportsBossMode;
         mutations.push_back(std::move(mutation));
     }
-    return MutationChoice(std::move(mutations), ROSTER, &IsOpen, &NameOf);
+    return MutationChoice(std::move(mutations), ROSTER, &LockedToast);
 }
 
 std::vector<std::string> Names(const MutationChoice& choice)
@@ -119,12 +120,9 @@ TEST(MutationChoiceTest, TheHeroFollowsTheMutationAndRefusedHeroesToast)
     EXPECT_EQ(choice.ClickHero(HeroClass::warrior),
               game::StringResource::Errors::HeroNotAvailableForMutation);
     EXPECT_EQ(choice.Hero(), HeroClass::hunter);
-    // The rogue is allowed but locked: the toast names the hero that opens it, then the rogue.
-    const std::string locked = choice.ClickHero(HeroClass::rogue);
-    EXPECT_EQ(locked, game::StringResource::Format(
-                          game::StringResource::Errors::REACH_LEVEL_WITH_HERO, 3,
-                          NameOf(game::HeroUtil::HeroThatUnlocksHero(HeroClass::rogue)),
-                          NameOf(HeroClass::rogue)));
+    // The rogue is allowed but locked: the toast says why, and the hero stays.
+    EXPECT_TRUE(choice.IsLocked(HeroClass::rogue));
+    EXPECT_EQ(choice.ClickHero(HeroClass::rogue), LockedToast(HeroClass::rogue));
     EXPECT_EQ(choice.Hero(), HeroClass::hunter);
 
     // A mutation that still allows the hero keeps it; one that does not moves to its first.

@@ -2,11 +2,11 @@
 
 #include "content/HeroFactory.h"
 #include "model/DailyChallenge.h"
-#include "model/Hero.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/DailyChallengeUtil.h"
-#include "rules/HeroUtil.h"
-#include "text/StringResource.h"
 #include "text/strings/Errors.h"
+#include "ui/heroes/SelectHeroScene.h"
 
 #include <algorithm>
 #include <utility>
@@ -17,9 +17,6 @@ namespace game
 namespace
 {
 
-// The experience level of the unlocking hero that opens a locked one, as the toast names it.
-constexpr int UNLOCK_LEVEL = 3;
-
 bool Allows(const DailyChallenge& mutation, HeroClass heroClass)
 {
     return std::ranges::find(mutation.AvailableClasses, heroClass) !=
@@ -29,13 +26,14 @@ bool Allows(const DailyChallenge& mutation, HeroClass heroClass)
 } // namespace
 
 MutationChoice::MutationChoice(std::vector<std::unique_ptr<DailyChallenge>> mutations,
-                               std::vector<HeroClass> roster, IsUnlocked isUnlocked,
-                               HeroName heroName)
-    : _roster(std::move(roster)), _isUnlocked(std::move(isUnlocked)), _heroName(std::move(heroName))
+                               std::vector<HeroClass> roster, LockedToast lockedToast)
+    : _roster(std::move(roster)), _lockedToast(std::move(lockedToast))
 {
     for (std::unique_ptr<DailyChallenge>& mutation : mutations)
     {
-        if (mutation != nullptr && std::ranges::any_of(mutation->AvailableClasses, _isUnlocked))
+        if (mutation != nullptr &&
+            std::ranges::any_of(mutation->AvailableClasses,
+                                [this](HeroClass heroClass) { return !IsLocked(heroClass); }))
         {
             _mutations.push_back(std::move(mutation));
         }
@@ -56,13 +54,15 @@ MutationChoice::MutationChoice(std::vector<std::unique_ptr<DailyChallenge>> muta
 
 MutationChoice MutationChoice::FromGame()
 {
-    return MutationChoice(
-        DailyChallengeUtil::AllMods(), HeroFactory::AllHeroes(), &HeroUtil::IsUnlocked,
-        [](HeroClass heroClass) -> std::string
-        {
-            const std::unique_ptr<game::Hero> hero = HeroFactory::CreateHero(heroClass);
-            return hero != nullptr ? hero->Name : std::string();
-        });
+    return MutationChoice(DailyChallengeUtil::AllMods(), HeroFactory::AllHeroes(),
+                          [](HeroClass heroClass) -> std::string
+                          {
+                              const auto& save = Storage::Instance().ActiveSave;
+                              const std::string* refusal = SelectHeroScene::RefusalFor(
+                                  heroClass, nullptr,
+                                  save != nullptr && save->HasCompletedMainTutorial);
+                              return refusal != nullptr ? *refusal : std::string();
+                          });
 }
 
 const DailyChallenge* MutationChoice::Selected() const
@@ -100,11 +100,9 @@ bool MutationChoice::IsProhibited(HeroClass heroClass) const
 
 std::string MutationChoice::ClickHero(HeroClass heroClass)
 {
-    if (!_isUnlocked(heroClass))
+    if (std::string locked = _lockedToast(heroClass); !locked.empty())
     {
-        return StringResource::Format(StringResource::Errors::REACH_LEVEL_WITH_HERO, UNLOCK_LEVEL,
-                                      _heroName(HeroUtil::HeroThatUnlocksHero(heroClass)),
-                                      _heroName(heroClass));
+        return locked;
     }
     const DailyChallenge* mutation = Selected();
     if (mutation == nullptr || !Allows(*mutation, heroClass))

@@ -21,15 +21,17 @@ class DailyChallenge;
 class MutationChoice
 {
 public:
-    using IsUnlocked = std::function<bool(HeroClass heroClass)>;
-    using HeroName = std::function<std::string(HeroClass heroClass)>;
+    // Why a hero may not be played yet: the toast a click on its icon shows, or an empty text
+    // for a hero the player may take.
+    using LockedToast = std::function<std::string(HeroClass heroClass)>;
 
     // Offers the mutations with at least one allowed hero that is unlocked, sorted by name (ties
     // keep their given order), and preselects one: the second when two or more are offered, else
     // the only one. roster is the order of the hero icons.
     MutationChoice(std::vector<std::unique_ptr<DailyChallenge>> mutations,
-                   std::vector<HeroClass> roster, IsUnlocked isUnlocked, HeroName heroName);
-    // The game's own mutations, roster and unlocks.
+                   std::vector<HeroClass> roster, LockedToast lockedToast);
+    // The game's own mutations and roster. A hero is locked here exactly where the narrator's
+    // coat refuses it, so the two never disagree on which heroes a player may take.
     static MutationChoice FromGame();
 
     const std::vector<std::unique_ptr<DailyChallenge>>& Mutations() const { return _mutations; }
@@ -44,6 +46,8 @@ public:
     std::optional<HeroClass> Hero() const { return _hero; }
     // Whether the selected mutation leaves out the hero of the roster.
     bool IsProhibited(HeroClass heroClass) const;
+    // Whether the player may not take the hero yet, whatever the mutation.
+    bool IsLocked(HeroClass heroClass) const { return !_lockedToast(heroClass).empty(); }
     // A click on a hero icon: marks the hero and returns an empty text, or returns the toast to
     // show when the hero is locked or the mutation does not allow it.
     std::string ClickHero(HeroClass heroClass);
@@ -62,8 +66,7 @@ private:
 
     std::vector<std::unique_ptr<DailyChallenge>> _mutations;
     std::vector<HeroClass> _roster;
-    IsUnlocked _isUnlocked;
-    HeroName _heroName;
+    LockedToast _lockedToast;
     std::optional<std::size_t> _selected;
     std::optional<HeroClass> _hero;
     bool _bossMode = false;

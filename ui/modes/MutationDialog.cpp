@@ -22,7 +22,6 @@
 #include "model/DailyChallenge.h"
 #include "model/Hero.h"
 #include "presenters/ToastPresenter.h"
-#include "rules/HeroUtil.h"
 #include "rules/StandardMode.h"
 #include "text/StringResource.h"
 #include "text/strings/Challenge.h"
@@ -405,7 +404,7 @@ void MutationDialog::SyncHeroes()
         {
             continue;
         }
-        icon->SyncWith(roster[i], HeroUtil::IsUnlocked(roster[i]));
+        icon->SyncWith(roster[i], !_choice->IsLocked(roster[i]));
         icon->Prohibit(_choice->IsProhibited(roster[i]));
         icon->Select(_choice->Hero() == roster[i]);
     }
@@ -448,7 +447,7 @@ void MutationDialog::MoveHero(int step)
     for (int next = at + step; next >= 0 && next < static_cast<int>(roster.size()); next += step)
     {
         const HeroClass candidate = roster[static_cast<std::size_t>(next)];
-        if (!_choice->IsProhibited(candidate) && HeroUtil::IsUnlocked(candidate))
+        if (!_choice->IsProhibited(candidate) && !_choice->IsLocked(candidate))
         {
             OnHeroClicked(candidate);
             return;
