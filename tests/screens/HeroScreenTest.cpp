@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tasks/PlayerDeathTask.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/OkCancelBottomBar.h"
@@ -154,7 +156,8 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Idle();
     Look("run-start");
 
-    // The hero dies.
+    // The hero dies, and the loss music follows the game over.
+    SoundProbe music({Sounds::MUSIC_LOSS});
     Timeline::Instance().QueueAction(std::make_shared<PlayerDeathTask>());
     ASSERT_TRUE(PumpUntil([] { return DefeatScreen::Current() != nullptr; }, 3 * FRAME_LIMIT));
     // The score fills the bar; each tile a level unlocks shows in the narrator's notes, which
@@ -189,6 +192,7 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
         }
     }
     ASSERT_NE(DefeatScreen::Current()->OkBar(), nullptr);
+    EXPECT_TRUE(music.Sounded(Sounds::MUSIC_LOSS)) << "the loss music";
     Idle();
     Look("end-of-run");
     {

@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "core/WaitTask.h"
@@ -9,9 +10,11 @@
 #include "engine/Time.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/WindowFixture.h"
 #include "text/Languages.h"
 #include "ui/frontend/FrontendScreens.h"
@@ -204,6 +207,28 @@ TEST_F(SettingsScreenTest, TheChosenWindowSizeAndBackgroundPlayStayOverARestart)
     EXPECT_TRUE(TheEngine().IsRunInBackground()) << "the profile's choice is kept too";
     ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsSettled(); }, 60));
     Shot("6-desktop-size-after-a-bad-size");
+}
+
+TEST_F(SettingsScreenTest, AVolumeSliderSoundsAsItIsGrabbedAndLetGo)
+{
+    SettingsDialog* dialog = OpenSettings();
+    ASSERT_NE(dialog, nullptr);
+    ShowSection(*dialog, SettingsDialog::Section::Audio);
+    engine::Slider* music = dialog->MusicSlider();
+    ASSERT_NE(music, nullptr);
+    SoundProbe probe({Sounds::SETTINGS_GRAB_SLIDER, Sounds::SETTINGS_RELEASE_SLIDER});
+
+    // A click beside the slider sounds neither.
+    Click(Centre(dialog->TabButton(SettingsDialog::Section::Audio)->Object()));
+    Frames(5);
+    EXPECT_FALSE(probe.Sounded(Sounds::SETTINGS_GRAB_SLIDER));
+    EXPECT_FALSE(probe.Sounded(Sounds::SETTINGS_RELEASE_SLIDER));
+
+    Hold(music->Object(), 10);
+    EXPECT_TRUE(PumpUntil([&] { return probe.Sounded(Sounds::SETTINGS_GRAB_SLIDER); }))
+        << "the grab";
+    EXPECT_TRUE(PumpUntil([&] { return probe.Sounded(Sounds::SETTINGS_RELEASE_SLIDER); }))
+        << "the release";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "audio/AudioHost.h"
 #include "audio/AudioSettings.h"
 #include "audio/CombatSnapshot.h"
+#include "audio/SliderSoundBehavior.h"
 #include "audio/Sounds.h"
 #include "core/Browser.h"
 #include "core/CoroutineHandler.h"
@@ -200,6 +201,8 @@ engine::Slider& AddSlider(engine::SceneManager& scenes, engine::SceneObject& sec
     slider.SetFillRect(&fill.GetRectTransform());
     slider.SetHandleRect(&handle.GetRectTransform());
     slider.SetRange(0.0f, 1.0f);
+    // Grabbing and letting go of a volume slider sound as loud as the volume it is set to.
+    track.Object().AddComponent<SliderSoundBehavior>();
     return slider;
 }
 

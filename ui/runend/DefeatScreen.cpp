@@ -2,6 +2,7 @@
 
 #include "audio/AudioHost.h"
 #include "audio/GameOverWind.h"
+#include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
 #include "core/CoroutineHandler.h"
@@ -348,6 +349,10 @@ engine::Routine DefeatScreen::ShowRoutine()
     if (self.Get() == nullptr)
     {
         co_return;
+    }
+    if (!isVictory)
+    {
+        MusicManager::Instance().StartLossMusic();
     }
     if (engine::TextGraphic* header = Header())
     {
