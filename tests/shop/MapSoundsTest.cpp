@@ -1,9 +1,11 @@
+#include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "content/HeroFactory.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/assets/Assets.h"
 #include "engine/Random.h"
+#include "engine/audio/AudioSystem.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"
@@ -273,6 +275,29 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
             });
         Step();
     }
+}
+
+TEST_F(MapSoundsTest, TheCampaignMapsWalkLetsTheMenuTunePlayItsEnding)
+{
+    SoundProbe probe({Sounds::MUSIC_MAP});
+    MusicManager& music = MusicManager::Instance();
+    music.StartIntroMusic();
+    ASSERT_TRUE(music.IntroTrack().has_value());
+    const engine::EventInstance intro = *music.IntroTrack();
+    ASSERT_EQ(probe.Audio().GetParameter(intro, MusicManager::PROPERTY_MAP_END), 0.0f);
+
+    CampaignMapView::Show(
+        HeroClass::mage, [](int) {}, [] {});
+    ASSERT_TRUE(StepUntil(
+        []
+        {
+            return CampaignMapView::Current() != nullptr &&
+                   CampaignMapView::Current()->CurrentPhase() == CampaignMapView::Phase::Walking;
+        }));
+    EXPECT_EQ(probe.Audio().GetParameter(intro, MusicManager::PROPERTY_MAP_END), 1.0f);
+    EXPECT_NE(probe.Audio().GetPlaybackState(intro), engine::PlaybackState::Stopped)
+        << "the ending plays out rather than stopping at once";
+    music.StopIntroMusic(true);
 }
 
 TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenSkipped)

@@ -1,5 +1,6 @@
 #include "ui/map/CampaignMapView.h"
 
+#include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "content/Campaign.h"
 #include "content/Campaigns.h"
@@ -256,6 +257,8 @@ void CampaignMapView::Enter(Phase phase)
 
 void CampaignMapView::WalkTo(int location)
 {
+    // Setting off on the map lets the menu's tune play its ending rather than cut it short.
+    MusicManager::Instance().StopIntroMusic(false);
     if (OkCancelBottomBar* bar = _bar.Get())
     {
         bar->Dismiss();
