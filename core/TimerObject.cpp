@@ -62,10 +62,9 @@ void TimerObject::OnApplicationPause(bool paused)
 {
     if (paused)
     {
-        _wasRunningBeforePause = _stopwatch.IsRunning();
         _stopwatch.Stop();
     }
-    else if (_wasRunningBeforePause)
+    else
     {
         _stopwatch.Start();
     }

@@ -23,8 +23,9 @@ public:
     // 100-ns ticks.
     std::int64_t ElapsedTime() const { return _stopwatch.ElapsedTicks() + _startingTime; }
 
-    // The stopwatch stops while the application is in the background, and runs again on its
-    // return only if it was running before: time spent away must not count as play.
+    // The stopwatch stops while the application is in the background, so time spent away does
+    // not count as play, and runs on its return: a player back at the game is playing again,
+    // between dungeons too, until the rules pause it.
     void OnApplicationPause(bool paused);
 
     // Tests step a manual clock; resets the stopwatch.
@@ -33,7 +34,6 @@ public:
 private:
     engine::Stopwatch _stopwatch;
     std::int64_t _startingTime = 0;
-    bool _wasRunningBeforePause = false;
 };
 
 } // namespace game

@@ -188,7 +188,7 @@ TEST_F(WaitingTasksTest, WaitForCoroutineTaskNeverCompletesOnceTheDirectoryIsGon
     EXPECT_EQ(Timeline::Instance().QueuedEventCount(), 2);
 }
 
-TEST_F(WaitingTasksTest, PlayTimeResumesAfterAnAppSwitchOnlyIfItWasRunning)
+TEST_F(WaitingTasksTest, PlayTimeStandsStillWhileTheAppIsAwayAndRunsOnItsReturn)
 {
     engine::ManualClock clock;
     TimerObject& timer = TimerObject::Instance();
@@ -198,22 +198,24 @@ TEST_F(WaitingTasksTest, PlayTimeResumesAfterAnAppSwitchOnlyIfItWasRunning)
     clock.Advance(std::chrono::seconds(1));
     EXPECT_EQ(timer.ElapsedTime(), 15'000'000);
 
-    // Paused by the game (a dungeon completed), then the app goes to the background and back.
-    timer.Pause();
+    // Running when the app went away: it stops while away and runs again on return.
     GetEngine().NotifyApplicationPause(true);
-    GetEngine().NotifyApplicationPause(false);
     clock.Advance(std::chrono::seconds(10));
     EXPECT_FALSE(timer.IsRunning());
-    EXPECT_EQ(timer.ElapsedTime(), 15'000'000);
-
-    // Running when the app went away: it stops while away and runs again on return.
-    timer.Start();
-    GetEngine().NotifyApplicationPause(true);
-    clock.Advance(std::chrono::seconds(10));
     GetEngine().NotifyApplicationPause(false);
     clock.Advance(std::chrono::seconds(1));
     EXPECT_TRUE(timer.IsRunning());
     EXPECT_EQ(timer.ElapsedTime(), 25'000'000);
+
+    // Paused by the rules (a dungeon completed): the return runs it all the same, until the
+    // rules pause it again.
+    timer.Pause();
+    GetEngine().NotifyApplicationPause(true);
+    clock.Advance(std::chrono::seconds(10));
+    GetEngine().NotifyApplicationPause(false);
+    EXPECT_TRUE(timer.IsRunning());
+    clock.Advance(std::chrono::seconds(2));
+    EXPECT_EQ(timer.ElapsedTime(), 45'000'000);
 }
 
 } // namespace
