@@ -19,6 +19,7 @@
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/PrestigeMedal.h"
 #include "ui/heroes/SelectHeroScene.h"
+#include "ui/hud/SmallWidgets.h"
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
 #include "ui/runend/VictoryProps.h"
@@ -95,7 +96,18 @@ TEST_F(RunEndScreensTest, OkRecordsTheRunOnceAndOpensTheSummaryWithRetry)
     ASSERT_NE(screen, nullptr);
     screen->Show(meta);
     RunReal(10.0);
-    EXPECT_EQ(screen->Header()->Text(), "GAME OVER!");
+    // The banner reads a word a line.
+    ASSERT_NE(screen->Header(), nullptr);
+    EXPECT_EQ(screen->Header()->Text, "GAME OVER!");
+    std::vector<std::string> lines;
+    for (const auto& line : screen->Header()->LocationTexts)
+    {
+        if (line.Get() != nullptr && line.Get()->Object().IsActiveSelf())
+        {
+            lines.push_back(line.Get()->Text());
+        }
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"GAME", "OVER!"}));
     game::OkCancelBottomBar* bar = screen->OkBar();
     ASSERT_NE(bar, nullptr) << "the OK bar comes once the bar has filled";
     EXPECT_FALSE(bar->CancelButton()->Object().IsActiveSelf());

@@ -20,10 +20,13 @@
 #include "presenters/TopBar.h"
 #include "rules/TakeRules.h"
 #include "tasks/AddTileToBeltTask.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
+#include "text/Languages.h"
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/hud/SmallWidgets.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BossIntroScene.h"
@@ -31,6 +34,7 @@
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/views/HeroCardView.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -416,7 +420,7 @@ TEST_F(TakeScreenTest, TheBossCardWaitsForTheConfirmKeyAndNotForEscape)
     auto* card = dynamic_cast<BossIntroScene*>(UiStackManager::Peek(MAIN));
     ASSERT_NE(card, nullptr) << "the boss's card is the screen in front";
     ASSERT_NE(card->Name(), nullptr);
-    EXPECT_EQ(card->Name()->Text(), boss->FancyBossName);
+    EXPECT_EQ(card->Name()->Text, boss->FancyBossName);
     EXPECT_EQ(card->Quote()->Text(), boss->Quote);
     ASSERT_NE(Shot("10-boss"), nullptr);
 
@@ -430,6 +434,53 @@ TEST_F(TakeScreenTest, TheBossCardWaitsForTheConfirmKeyAndNotForEscape)
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
     EXPECT_EQ(dismissed, 1) << "closed once, however often the key comes";
     EXPECT_FALSE(card->Object().IsActiveSelf());
+}
+
+TEST_F(TakeScreenTest, TheBossCardSetsItsNameAWordALineInEnglishAndRussian)
+{
+    struct Case
+    {
+        const Languages::Language& language;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {Languages::English(), {"CHIEF", "GOBLORD", "W'AGGU"}},
+        {Languages::Russian(), {"ВОЖДЬ", "ГОБЛОРДОВ", "В'АГУ"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.language.Id);
+        ASSERT_TRUE(UseLanguageTextsAndFonts(TheEngine(), c.language.Id));
+        const std::shared_ptr<Monster> boss =
+            Catalogue::Get().MonsterById("GobloidKing", &GlobalProvider::Provider());
+        ASSERT_NE(boss, nullptr);
+        BossIntroScreen::Get().Show(*boss, [] {});
+        Frames(40);
+        auto* card = dynamic_cast<BossIntroScene*>(UiStackManager::Peek(MAIN));
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(card->Name(), nullptr);
+        // The name widget is the only one under the card's anchor, however often it was used.
+        EXPECT_EQ(card->Name()->Object().Parent()->ChildCount(), 1u);
+        std::vector<std::string> shown;
+        std::vector<engine::TextGraphic*> labels;
+        for (const auto& line : card->Name()->LocationTexts)
+        {
+            engine::TextGraphic* label = line.Get();
+            ASSERT_NE(label, nullptr);
+            if (label->Object().IsActiveInHierarchy())
+            {
+                shown.push_back(label->Text());
+                labels.push_back(label);
+            }
+        }
+        EXPECT_EQ(shown, c.lines);
+        EXPECT_THAT(OverflowingLabels(labels), ::testing::IsEmpty());
+        ASSERT_NE(Shot("11-boss-" + c.language.Id), nullptr);
+        Key("Return");
+        Frames(30);
+        ASSERT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    }
+    UseLanguageTextsAndFonts(TheEngine(), Languages::English().Id);
 }
 
 } // namespace

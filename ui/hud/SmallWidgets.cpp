@@ -21,7 +21,7 @@ namespace
 {
 
 constexpr float LINE_WIDTH = 900.0f;
-constexpr float LINE_HEIGHTS[ThreeLineText::LINE_COUNT] = {70.0f, 110.0f, 70.0f};
+constexpr float LINE_HEIGHTS[ThreeLineText::LINE_COUNT] = {70.0f, 140.0f, 70.0f};
 constexpr float LINE_SIZES[ThreeLineText::LINE_COUNT] = {48.0f, 96.0f, 48.0f};
 
 } // namespace
@@ -74,6 +74,8 @@ engine::SceneObject& ThreeLineText::BuildTemplate(engine::SceneManager& scenes)
         label.GetRectTransform().SetSizeDelta({LINE_WIDTH, LINE_HEIGHTS[i]});
         label.GetRectTransform().SetAnchoredPosition({0.0f, top - LINE_HEIGHTS[i] / 2.0f});
         label.SetFontSize(LINE_SIZES[i]);
+        // A long word is set smaller rather than run past the line.
+        label.SetShrinkFloor(LINE_SIZES[i] / 2.0f);
         label.SetColor(i == 1 ? ArtPalette::BRASS : ArtPalette::BONE);
         label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
         label.SetRaycastTarget(false);

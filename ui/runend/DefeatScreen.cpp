@@ -58,6 +58,7 @@
 #include "ui/heroes/PrestigeMedal.h"
 #include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/XpBar.h"
+#include "ui/hud/SmallWidgets.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/runend/RunRecord.h"
 #include "ui/runend/RunSummaryScreens.h"
@@ -81,6 +82,8 @@ constexpr double BANNER_DROP_SECONDS = 0.2;
 constexpr double POP_SECONDS = 0.3;
 constexpr engine::Vec2 EMBLEM_AT{0.0f, 220.0f};
 constexpr engine::Vec2 REWARD_AT{0.0f, -268.0f};
+constexpr engine::Vec2 HEADER_AT{0.0f, 28.0f};
+constexpr float HEADER_SCALE = 0.68f;
 
 HeroClass ClassOf(const GameState* meta)
 {
@@ -184,8 +187,15 @@ engine::SceneObject& DefeatScreen::BuildTemplate(engine::SceneManager& scenes)
     screen._winEagle = &EmblemImage(scenes, root, "WinEagle", "emblem_victory", {220.0f, 220.0f});
     screen._defeatShield =
         &EmblemImage(scenes, root, "DefeatShield", "emblem_defeat", {200.0f, 240.0f});
-    screen._header =
-        &Label(scenes, root, "Header", {1200.0f, 120.0f}, {0.0f, 40.0f}, 84.0f, ArtPalette::BONE);
+    {
+        // The banner, a word a line, between the emblem and the experience bar.
+        engine::SceneObject& header = ThreeLineText::BuildTemplate(scenes);
+        header.SetName("Header");
+        header.SetParent(&root, false);
+        header.GetTransform().SetLocalPosition({HEADER_AT.x, HEADER_AT.y, 0.0f});
+        header.GetTransform().SetLocalScale({HEADER_SCALE, HEADER_SCALE, 1.0f});
+        screen._header = header.GetComponent<ThreeLineText>();
+    }
     engine::SceneObject& slot = scenes.CreateObject("XpBarSlot", root);
     slot.GetTransform().SetLocalPosition({0.0f, -115.0f, 0.0f});
     screen._xpBar = &XpBar::Build(scenes, slot);
@@ -288,7 +298,7 @@ engine::Routine DefeatScreen::ShowRoutine()
             hidden->SetActive(false);
         }
     }
-    if (engine::TextGraphic* header = Header())
+    if (ThreeLineText* header = Header())
     {
         header->Object().SetActive(false);
     }
@@ -319,10 +329,11 @@ engine::Routine DefeatScreen::ShowRoutine()
     {
         co_return;
     }
-    if (engine::TextGraphic* header = Header())
+    if (ThreeLineText* header = Header())
     {
-        header->SetText(isVictory ? StringResource::Scoring::QuestComplete
-                                  : StringResource::Scoring::GameOver);
+        header->Text =
+            isVictory ? StringResource::Scoring::QuestComplete : StringResource::Scoring::GameOver;
+        header->Sync();
     }
     const int score = _metaState != nullptr ? ScoreUtil::GetTotalScore(*_metaState) : 0;
     if (bar != nullptr)
@@ -354,7 +365,7 @@ engine::Routine DefeatScreen::ShowRoutine()
     {
         MusicManager::Instance().StartLossMusic();
     }
-    if (engine::TextGraphic* header = Header())
+    if (ThreeLineText* header = Header())
     {
         engine::SceneObject& banner = header->Object();
         const engine::Vec3 home = banner.GetTransform().LocalPosition();
@@ -592,7 +603,7 @@ XpBar* DefeatScreen::ExperienceBar() const
     return _xpBar.Get();
 }
 
-engine::TextGraphic* DefeatScreen::Header() const
+ThreeLineText* DefeatScreen::Header() const
 {
     return _header.Get();
 }

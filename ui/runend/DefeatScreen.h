@@ -26,6 +26,7 @@ namespace game
 
 class GameState;
 class OkCancelBottomBar;
+class ThreeLineText;
 class PrestigeMedal;
 class RewardWidget;
 class ShadeView;
@@ -50,7 +51,8 @@ public:
 
     OkCancelBottomBar* OkBar() const;
     XpBar* ExperienceBar() const;
-    engine::TextGraphic* Header() const;
+    // The banner ("GAME OVER!" or "QUEST COMPLETE!"), a word a line.
+    ThreeLineText* Header() const;
     RewardWidget* Reward() const;
     // On reuse: the tap monitor the last showing put on the reward goes.
     void Recycle();
@@ -89,7 +91,7 @@ private:
     engine::EventInstance _fillSound;
     engine::RoutineHandle _fillRoutine;
 
-    engine::Handle<engine::TextGraphic> _header;
+    engine::Handle<ThreeLineText> _header;
     engine::Handle<engine::SceneObject> _winEagle;
     engine::Handle<engine::SceneObject> _defeatShield;
     engine::Handle<RewardWidget> _reward;

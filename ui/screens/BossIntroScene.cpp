@@ -16,6 +16,7 @@
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/hud/SmallWidgets.h"
 
 #include <string>
 
@@ -24,9 +25,9 @@ namespace game
 namespace
 {
 
-constexpr engine::Vec3 NAME_POSITION{0.0f, 620.0f, 0.0f};
-constexpr engine::Vec2 NAME_SIZE{2600.0f, 360.0f};
-constexpr float NAME_FONT_SIZE = 150.0f;
+constexpr engine::Vec3 NAME_POSITION{0.0f, 600.0f, 0.0f};
+// The name widget is made for the interface canvas; the card's layer is drawn larger.
+constexpr float NAME_SCALE = 2.0f;
 constexpr engine::Vec3 QUOTE_POSITION{0.0f, -60.0f, 0.0f};
 constexpr engine::Vec2 QUOTE_SIZE{2200.0f, 420.0f};
 constexpr float QUOTE_FONT_SIZE = 80.0f;
@@ -64,16 +65,39 @@ BossIntroScene* BossIntroScene::Create(Monster& boss)
     card->_boss = &boss;
     card->OnDismissAction = nullptr;
     card->Bar = nullptr;
-    // A reused card starts from where its texts rest.
-    if (engine::SceneObject* anchor = card->_nameAnchor.Get())
+    card->_name = nullptr;
+    if (ThreeLineText* name = ThreeLineText::Create(boss.FancyBossName))
     {
-        anchor->GetTransform().SetLocalPosition(card->_originalNameAnchorPosition);
-    }
-    if (engine::TextGraphic* quote = card->Quote())
-    {
-        quote->Object().GetTransform().SetLocalPosition(card->_originalQuotePosition);
+        if (engine::SceneObject* anchor = card->_nameAnchor.Get())
+        {
+            engine::SceneObject& object = name->Object();
+            object.SetParent(anchor, false);
+            object.GetTransform().SetLocalPosition({});
+            object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+            object.SetActive(true);
+        }
+        card->_name = name;
     }
     return &card->Sync();
+}
+
+void BossIntroScene::Recycle()
+{
+    if (engine::SceneObject* anchor = _nameAnchor.Get())
+    {
+        if (anchor->ChildCount() > 0)
+        {
+            engine::SceneObject& previous = anchor->Child(0);
+            previous.SetActive(false);
+            const ViewLocator* directory = ViewLocator::Instance();
+            previous.SetParent(directory != nullptr ? &directory->Object() : nullptr, false);
+        }
+        anchor->GetTransform().SetLocalPosition(_originalNameAnchorPosition);
+    }
+    if (engine::TextGraphic* quote = Quote())
+    {
+        quote->Object().GetTransform().SetLocalPosition(_originalQuotePosition);
+    }
 }
 
 engine::SceneObject& BossIntroScene::BuildTemplate(engine::SceneManager& scenes)
@@ -89,25 +113,25 @@ engine::SceneObject& BossIntroScene::BuildTemplate(engine::SceneManager& scenes)
     backing.SetRaycastTarget(false);
     engine::SceneObject& anchor = scenes.CreateObject("NameAnchor", root);
     anchor.GetTransform().SetLocalPosition(NAME_POSITION);
-    engine::TextGraphic& name =
-        AddLabel(scenes, anchor, "Name", NAME_SIZE, NAME_FONT_SIZE, ArtPalette::BRASS);
+    anchor.GetTransform().SetLocalScale({NAME_SCALE, NAME_SCALE, 1.0f});
     engine::TextGraphic& quote =
         AddLabel(scenes, root, "Quote", QUOTE_SIZE, QUOTE_FONT_SIZE, ArtPalette::BONE);
     quote.Object().GetTransform().SetLocalPosition(QUOTE_POSITION);
     auto& card = root.AddComponent<BossIntroScene>();
     card._nameAnchor = &anchor;
-    card._name = &name;
     card._quote = &quote;
     card._originalNameAnchorPosition = NAME_POSITION;
     card._originalQuotePosition = QUOTE_POSITION;
+    ChromeTemplates::RecycleOnReuse(root, card);
     return root;
 }
 
 BossIntroScene& BossIntroScene::Sync()
 {
-    if (engine::TextGraphic* name = Name())
+    if (ThreeLineText* name = Name())
     {
-        name->SetText(_boss != nullptr ? _boss->FancyBossName : std::string());
+        name->Text = _boss != nullptr ? _boss->FancyBossName : std::string();
+        name->Sync();
     }
     if (engine::TextGraphic* quote = Quote())
     {
@@ -188,7 +212,7 @@ void BossIntroScene::OnKeyPress(engine::KeyCode /*keyCode*/)
     }
 }
 
-engine::TextGraphic* BossIntroScene::Name() const
+ThreeLineText* BossIntroScene::Name() const
 {
     return _name.Get();
 }

@@ -19,6 +19,7 @@ namespace game
 
 class Monster;
 class OkCancelBottomBar;
+class ThreeLineText;
 
 // A boss's title card: its decorated name slides down from above, its quote up from below, and
 // an OK bar waits. Space or Return (or OK) closes it; Escape does not.
@@ -31,6 +32,9 @@ public:
     // A card from the pool for the boss, not yet shown; none (with the error logged) when the
     // template cannot give one.
     static BossIntroScene* Create(Monster& boss);
+    // Run each time the pool hands the card out again: the previous boss's name widget goes
+    // back to the pool, and the texts return to where they rest.
+    void Recycle();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 
     BossIntroScene& Sync();
@@ -45,7 +49,8 @@ public:
     engine::SceneObject* GetGameObject() override { return &Object(); }
     void OnKeyPress(engine::KeyCode keyCode) override;
 
-    engine::TextGraphic* Name() const;
+    // The boss's decorated name, a word a line.
+    ThreeLineText* Name() const;
     engine::TextGraphic* Quote() const;
     Monster* Boss() const { return _boss; }
 
@@ -55,7 +60,7 @@ public:
 private:
     Monster* _boss = nullptr;
     engine::Handle<engine::SceneObject> _nameAnchor;
-    engine::Handle<engine::TextGraphic> _name;
+    engine::Handle<ThreeLineText> _name;
     engine::Handle<engine::TextGraphic> _quote;
     engine::Vec3 _originalNameAnchorPosition;
     engine::Vec3 _originalQuotePosition;
