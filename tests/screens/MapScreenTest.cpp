@@ -1,4 +1,5 @@
 #include "core/CameraUtil.h"
+#include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RectTransform.h"
@@ -167,9 +168,24 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
     }
     EXPECT_FALSE(words.empty());
 
-    // Then the key sets out: the map goes, the camera goes home and the second dungeon is dealt.
-    Press("Return");
+    // Then the key sets out: the map slides up and away in a second, the camera goes home and
+    // the second dungeon is dealt.
+    const engine::Handle<engine::SceneObject> leaving(&map->Object());
+    const float restingY = map->Object().GetTransform().LocalPosition().y;
+    Key("Return");
     ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    bool seenLeaving = false;
+    EXPECT_TRUE(PumpUntil(
+        [&]
+        {
+            const engine::SceneObject* object = leaving.Get();
+            seenLeaving =
+                seenLeaving || (object != nullptr && object->IsActiveInHierarchy() &&
+                                object->GetTransform().LocalPosition().y > restingY + 1.0f);
+            return object == nullptr;
+        }))
+        << "gone a second later";
+    EXPECT_TRUE(seenLeaving) << "the map slides up and away rather than vanish";
     ASSERT_TRUE(PumpUntil(
         []
         {

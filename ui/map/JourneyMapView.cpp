@@ -68,6 +68,10 @@ constexpr float NAME_Y = 60.0f;
 constexpr float NAME_FONT_SIZE = 56.0f;
 // The map starts this far above its rest and slides down onto it.
 constexpr float SLIDE_FROM = 1800.0f;
+// How long the map takes to slide away once the player sets out, and the longest frame its
+// slide counts.
+constexpr double DISMISS_SECONDS = 1.0;
+constexpr double LONGEST_LEAVING_STEP = 1.0 / 30.0;
 // The glass starts below the screen and rises to the card's place.
 constexpr float GLASS_FROM_Y = -3000.0f;
 // The folded parchment's height before it opens.
@@ -492,6 +496,7 @@ void JourneyMapView::OnUpdate()
 {
     if (_isDismissed)
     {
+        SlideAway();
         return;
     }
     if (KeyboardManager::Instance().IsConfirmButtonTapped())
@@ -847,8 +852,32 @@ void JourneyMapView::Dismiss()
         engine::MoveTo(Object().Manager().GetEngine().GetTweens(), camera->Object(),
                        CameraUtil::REST_POSITION, CAMERA_HOME_SECONDS);
     }
-    Object().SetActive(false);
-    Object().Manager().Destroy(Object());
+    // The map slides back up the way it came (OnUpdate), then goes for good; one that is not
+    // on show goes at once.
+    _leavingTime = 0.0;
+    _leavingFromY = Object().GetTransform().LocalPosition().y;
+    if (!Object().IsActiveInHierarchy())
+    {
+        Object().SetActive(false);
+        Object().Manager().Destroy(Object());
+    }
+}
+
+void JourneyMapView::SlideAway()
+{
+    // A frame held up by the next dungeon's dealing counts as a short one, so the slide is seen
+    // whole rather than skipped in a single step.
+    _leavingTime += std::min(GetTime().DeltaTime(), LONGEST_LEAVING_STEP);
+    const auto t = static_cast<float>(std::min(_leavingTime / DISMISS_SECONDS, 1.0));
+    engine::Transform& transform = Object().GetTransform();
+    const engine::Vec3 at = transform.LocalPosition();
+    transform.SetLocalPosition(
+        {at.x, _leavingFromY + SLIDE_FROM * engine::EaseValue(engine::Ease::InQuad, t), at.z});
+    if (t >= 1.0f)
+    {
+        Object().SetActive(false);
+        Object().Manager().Destroy(Object());
+    }
 }
 
 OkCancelBottomBar* JourneyMapView::OkBar() const

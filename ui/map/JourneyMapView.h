@@ -138,6 +138,7 @@ protected:
     void OnUpdate() override;
 
 private:
+    void SlideAway();
     void Build(Journey& journey, int currentDungeonIndex);
     void Enter(Phase phase);
     void StartWalk();
@@ -180,6 +181,9 @@ private:
     bool _isFocusing = false;
     bool _isContinueArmed = false;
     bool _isDismissed = false;
+    // Once dismissed: how far the slide away has come, in seconds, and where it began.
+    double _leavingTime = 0.0;
+    float _leavingFromY = 0.0f;
 };
 
 } // namespace game
