@@ -391,7 +391,7 @@ engine::Routine Velkin::StartShowBox()
                               if (BeltView* belt =
                                       directory != nullptr ? directory->GetBeltView() : nullptr)
                               {
-                                  belt->Object().SetActive(true);
+                                  belt->Show();
                               }
                           })
             .SetIgnoreTimeScale(true);

@@ -12,6 +12,8 @@
 #include "narration/narrator/Velkin.h"
 #include "presenters/NarratorStage.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/dungeon/DungeonBeltView.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/MainMenuButtons.h"
 
 #include <algorithm>
@@ -138,6 +140,39 @@ TEST_F(NarratorScreenTest, TheDungeonsNameStaysOnTheLidAsItSwingsOpen)
         EXPECT_FALSE(name.Text().empty());
         EXPECT_GT(widestTurn, 30.0f) << "the name was seen while the lid swung";
     }
+}
+
+TEST_F(NarratorScreenTest, TheBeltComesBackUpOnceTheBoxHasOpened)
+{
+    DungeonBeltView* belt = DungeonViews::HeroBeltView();
+    ASSERT_NE(belt, nullptr);
+    Idle();
+    const float rest = belt->Object().GetTransform().Position().y;
+    bool presented = false;
+    NarratorStage::Get().PresentBoard([&] { presented = true; });
+    float lowest = rest;
+    bool wentAway = false;
+    // Until the box has opened, then the second it takes the belt to come back.
+    int after = 0;
+    for (int frame = 0; frame < FRAME_LIMIT && after < 60; ++frame)
+    {
+        after += presented ? 1 : 0;
+        Frame();
+        if (!belt->Object().IsActiveInHierarchy())
+        {
+            wentAway = true;
+        }
+        else
+        {
+            lowest = std::min(lowest, belt->Object().GetTransform().Position().y);
+        }
+    }
+    ASSERT_TRUE(presented) << "the box never opened";
+    EXPECT_TRUE(wentAway) << "the belt is put away while the box opens";
+    EXPECT_FALSE(belt->IsHidden());
+    EXPECT_TRUE(belt->Object().IsActiveInHierarchy());
+    EXPECT_LT(lowest, rest - 100.0f) << "it slides up from below";
+    EXPECT_NEAR(belt->Object().GetTransform().Position().y, rest, 1e-3f);
 }
 
 } // namespace

@@ -109,6 +109,13 @@ engine::Tween& DungeonBeltView::Show()
 {
     engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
     tweens.Kill(Object(), false);
+    // A belt that was put away rather than slid off comes up from below all the same.
+    if (!Object().IsActiveSelf())
+    {
+        engine::Transform& transform = GetTransform();
+        const engine::Vec3 at = transform.Position();
+        transform.SetPosition({at.x, _originalPosition.y - SLIDE_DISTANCE, at.z});
+    }
     Object().SetActive(true);
     const engine::Handle<DungeonBeltView> self(this);
     return engine::MoveYTo(tweens, Object(), _originalPosition.y, SLIDE_SECONDS)
