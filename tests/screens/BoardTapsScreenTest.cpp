@@ -5,11 +5,11 @@
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
-#include "model/Monster.h"
 #include "model/Hero.h"
+#include "model/Monster.h"
 #include "model/Tile.h"
-#include "rules/TakeRules.h"
 #include "presenters/BattleScene.h"
+#include "rules/TakeRules.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/dungeon/PointerAnswers.h"
 #include "ui/screens/AcquireTileBar.h"
@@ -111,9 +111,9 @@ protected:
     {
         BattleScreen* battle = TheBattle();
         ASSERT_NE(battle, nullptr) << after;
-        for (engine::SceneObject* button : {battle->FightButtonObject(),
-                                            battle->CancelButtonObject(),
-                                            battle->FleeButtonObject()})
+        for (engine::SceneObject* button :
+             {battle->FightButtonObject(), battle->CancelButtonObject(),
+              battle->FleeButtonObject()})
         {
             if (button != nullptr && button->IsActiveInHierarchy())
             {
@@ -178,6 +178,7 @@ TEST_F(BoardTapsScreenTest, EveryWayOutOfACloseUpLeavesTheTileAnswering)
         {"Escape again", [this] { Key("Escape"); }},
     };
     ExpectCloseUpOpens(*tile, "the dungeon's start");
+    ASSERT_NE(Shot("0-close-up"), nullptr);
     for (const Way& way : ways)
     {
         SCOPED_TRACE(way.name);
@@ -223,7 +224,9 @@ TEST_F(BoardTapsScreenTest, AMonsterFledFromAnswersAgain)
     Idle();
     ASSERT_GE(TheBoard().IndexOfTile(tile.get()), 0) << "the monster stays on the board";
     ExpectTheBoardAnswers("the flight");
+    ASSERT_NE(Shot("1-fled"), nullptr);
     ExpectBattleOpens(*tile, "the flight");
+    ASSERT_NE(Shot("2-after-a-flight"), nullptr);
     ExpectTheBattleAnswers("a second battle with a monster fled from");
     // Its cancel button backs out of the new battle, which the flight's hid.
     ASSERT_NE(TheBattle(), nullptr);
@@ -265,6 +268,7 @@ TEST_F(BoardTapsScreenTest, TheBattlesCancelButtonBacksOutAfterEveryWayBack)
     Idle();
     ExpectBattleOpens(*monster, "a close-up cancelled");
     ExpectTheBattleAnswers("a close-up cancelled");
+    ASSERT_NE(Shot("3-battle-after-a-close-up"), nullptr);
     clickCancel("a close-up cancelled");
     ExpectCloseUpOpens(*item, "a second battle backed out of");
     ASSERT_NE(TopCloseUp(), nullptr);
@@ -277,7 +281,6 @@ TEST_F(BoardTapsScreenTest, TheBattlesCancelButtonBacksOutAfterEveryWayBack)
     ExpectBattleOpens(*monster, "Escape");
     clickCancel("Escape");
 }
-
 
 // The other ways back to the board, each followed by a click that must be heard: a click on the
 // close-up's shade (which a desktop leaves up), the take and trash buttons, and a battle won.
