@@ -8,6 +8,17 @@
 
 namespace game
 {
+namespace
+{
+
+// Which screen's taps a control's are; kept on the control, so it goes with it.
+class TapClaim final : public engine::Component
+{
+public:
+    const StackableUi* Screen = nullptr;
+};
+
+} // namespace
 
 UiStackManager& UiStackManager::GetInstance()
 {
@@ -174,6 +185,33 @@ void UiStackManager::RemovePushListener(engine::EventToken token)
 void UiStackManager::RemovePopListener(engine::EventToken token)
 {
     GetInstance()._popped.Unsubscribe(token);
+}
+
+void UiStackManager::ClaimTaps(engine::SceneObject& control, const StackableUi* screen)
+{
+    auto* claim = control.GetComponent<TapClaim>();
+    if (claim == nullptr)
+    {
+        claim = &control.AddComponent<TapClaim>();
+    }
+    claim->Screen = screen;
+}
+
+const StackableUi* UiStackManager::TapOwner(const engine::SceneObject& object)
+{
+    const auto* claim = object.GetComponentInParent<TapClaim>();
+    return claim != nullptr ? claim->Screen : nullptr;
+}
+
+bool UiStackManager::IsInFront(const StackableUi* screen)
+{
+    const StackableUi* top = Peek(MAIN_UI_CHANNEL);
+    return screen == top;
+}
+
+bool UiStackManager::MayTap(const engine::SceneObject& object)
+{
+    return IsInFront(TapOwner(object));
 }
 
 } // namespace game

@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+namespace engine
+{
+class SceneObject;
+}
+
 namespace game
 {
 
@@ -40,6 +45,22 @@ public:
     // while a tutorial step holds the focus, keys meant for "main" reach the step.
     static void OnKeyPress(engine::KeyCode keyCode, const std::string& channel = MAIN_UI_CHANNEL);
     static void DismissAll(const std::string& channel);
+
+    // The pointer's side of the stacks, the one place that says whether a tap may act: a
+    // control claimed by a screen (or lying under a claimed object) answers only while that
+    // screen is the top of "main"; anything unclaimed, the board and its tiles among them,
+    // answers only while "main" is empty. Taps are never switched off and on again: a screen
+    // that closes, however it closes, hands the pointer back by leaving the stack.
+    // A later claim replaces an earlier one, so a pooled control follows its latest screen;
+    // a null screen gives the object back to the board.
+    static void ClaimTaps(engine::SceneObject& control, const StackableUi* screen);
+    // The screen whose taps the object's are, or none for the board's.
+    static const StackableUi* TapOwner(const engine::SceneObject& object);
+    // Whether the screen is the one in front of the pointer now: the top of "main", or, for
+    // none, an empty "main".
+    static bool IsInFront(const StackableUi* screen);
+    // Whether a tap on the object may act now: its owner is in front.
+    static bool MayTap(const engine::SceneObject& object);
     // Forgets every channel and screen without telling them.
     static void Initialize();
 

@@ -1,4 +1,6 @@
+#include "core/StackableUi.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "effects/base/Effect.h"
 #include "engine/SceneManager.h"
 #include "model/BattleState.h"
@@ -7,6 +9,7 @@
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/dungeon/TileTargetBehavior.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
@@ -18,6 +21,22 @@ namespace
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
+
+// A screen that only stands on the stack.
+class ScreenStandIn final : public StackableUi
+{
+public:
+    void OnDismiss() override { dismissed = true; }
+    void OnGainFocus() override {}
+    void OnLoseFocus() override {}
+    bool IsDismissable() override { return true; }
+    bool PopAutomaticallyOnDismiss() override { return true; }
+    engine::SceneObject* GetGameObject() override { return nullptr; }
+    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+    bool dismissed = false;
+};
 
 class BoardTapTest : public DungeonViewFixture
 {
@@ -52,7 +71,8 @@ TEST_F(BoardTapTest, EveryLandedTileCanBeTapped)
     {
         ASSERT_NE(tile, nullptr);
         ASSERT_NE(TapOf(*tile), nullptr) << tile->Id;
-        EXPECT_TRUE(TapOf(*tile)->IsClickEnabled) << tile->Id;
+        EXPECT_TRUE(TapOf(*tile)->IsClickEnabled()) << tile->Id;
+        EXPECT_TRUE(TapOf(*tile)->WouldActOnClick()) << tile->Id;
     }
 }
 
@@ -63,7 +83,8 @@ TEST_F(BoardTapTest, ATapOnAnItemSelectsItAndTurnsItsTapOff)
     TapOf(*item)->Tap();
     Settle();
     EXPECT_EQ(TheBoard().SelectedTile, item.get());
-    EXPECT_FALSE(TapOf(*item)->IsClickEnabled);
+    EXPECT_FALSE(TapOf(*item)->IsClickEnabled());
+    EXPECT_FALSE(TapOf(*item)->WouldActOnClick());
 }
 
 TEST_F(BoardTapTest, ARefusedTapExplainsItselfOnlyWhenItHasAReason)
@@ -95,7 +116,7 @@ TEST_F(BoardTapTest, ARefusedTapExplainsItselfOnlyWhenItHasAReason)
         world.Pause();
         const auto& item = items[i];
         Refuse(*item, c.reason);
-        TapOf(*item)->IsClickEnabled = c.clicksEnabled;
+        TapOf(*item)->SetHeld(!c.clicksEnabled);
         TapOf(*item)->Tap();
         Settle();
         EXPECT_EQ(toasts, c.toasts) << c.name;
@@ -124,7 +145,7 @@ TEST_F(BoardTapTest, TwoQuickTapsOnTwoTilesSelectOnlyTheFirst)
     TapOf(*second)->Tap();
     Settle();
     EXPECT_EQ(TheBoard().SelectedTile, first.get());
-    EXPECT_TRUE(TapOf(*second)->IsClickEnabled);
+    EXPECT_TRUE(TapOf(*second)->IsClickEnabled());
 
     world.Pause();
     TapOf(*second)->Tap();
@@ -169,6 +190,61 @@ TEST_F(BoardTapTest, TapsThatAreIgnored)
     }
 }
 
+// Nothing switches a tile's taps off to be switched on again: each reason to rest is asked at
+// tap time, and once it is gone the tile answers by itself.
+TEST_F(BoardTapTest, ATileAnswersAgainAsSoonAsWhatStoodInFrontIsGone)
+{
+    const auto item = FirstTile(false);
+    const auto other = FirstTile(true);
+    ASSERT_NE(other, nullptr);
+    ScreenStandIn screen;
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        std::function<void()> undo;
+    } cases[] = {
+        {"a screen on main", [&] { UiStackManager::Push(MAIN, &screen); },
+         [] { UiStackManager::Pop(MAIN); }},
+        {"the board's selected tile", [&] { TheBoard().SelectedTile = item.get(); },
+         [] { TheBoard().SelectedTile = nullptr; }},
+        {"held while it leaves", [&] { TapOf(*item)->SetHeld(true); },
+         [&] { TapOf(*item)->SetHeld(false); }},
+    };
+    for (const auto& c : cases)
+    {
+        world.Pause();
+        c.arrange();
+        EXPECT_FALSE(TapOf(*item)->IsClickEnabled()) << c.name;
+        EXPECT_FALSE(TapOf(*item)->WouldActOnClick()) << c.name;
+        const Tile* selected = TheBoard().SelectedTile;
+        TapOf(*item)->Tap();
+        Settle();
+        EXPECT_EQ(TheBoard().SelectedTile, selected) << "a tap while " << c.name << " is ignored";
+        c.undo();
+        EXPECT_TRUE(TapOf(*item)->IsClickEnabled()) << "after " << c.name;
+        EXPECT_TRUE(TapOf(*item)->WouldActOnClick()) << "after " << c.name;
+    }
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
+    EXPECT_TRUE(screen.dismissed) << "the stand-in screen was popped";
+
+    // A screen's own controls answer only while it is in front; the board's only while none is.
+    engine::SceneObject& control = ViewOf(*other)->Manager().CreateObject("control");
+    UiStackManager::ClaimTaps(control, &screen);
+    EXPECT_FALSE(UiStackManager::MayTap(control)) << "its screen is not on the stack";
+    UiStackManager::Push(MAIN, &screen);
+    EXPECT_TRUE(UiStackManager::MayTap(control));
+    EXPECT_FALSE(UiStackManager::MayTap(*ViewOf(*other)));
+    ScreenStandIn cover;
+    UiStackManager::Push(MAIN, &cover);
+    EXPECT_FALSE(UiStackManager::MayTap(control)) << "covered by another screen";
+    UiStackManager::Pop(MAIN);
+    UiStackManager::Pop(MAIN);
+    EXPECT_TRUE(UiStackManager::MayTap(*ViewOf(*other)));
+    UiStackManager::ClaimTaps(control, nullptr);
+    EXPECT_TRUE(UiStackManager::MayTap(control)) << "given back to the board";
+}
+
 TEST_F(BoardTapTest, ARefusingFilterLeavesTheTileTappable)
 {
     const auto item = FirstTile(false);
@@ -178,7 +254,7 @@ TEST_F(BoardTapTest, ARefusingFilterLeavesTheTileTappable)
     Timeline::Instance().AllowTaskFilter = nullptr;
     Settle();
     EXPECT_EQ(TheBoard().SelectedTile, nullptr);
-    EXPECT_TRUE(TapOf(*item)->IsClickEnabled);
+    EXPECT_TRUE(TapOf(*item)->IsClickEnabled());
 }
 
 TEST_F(BoardTapTest, ReleasingThePointerOnATargetRaisesItsEventWithItsView)

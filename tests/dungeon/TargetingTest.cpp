@@ -95,7 +95,7 @@ TEST_F(TargetingTest, TheTargetsRiseAboveTheShadeAndTheOnePickedIsHit)
         engine::SceneObject* view = ViewOf(*monster);
         EXPECT_EQ(view->Parent(), above) << monster->Guid;
         EXPECT_NE(view->GetComponent<TileTargetBehavior>(), nullptr) << monster->Guid;
-        EXPECT_FALSE(view->GetComponent<SelectTileOnBoardBehavior>()->IsClickEnabled)
+        EXPECT_FALSE(view->GetComponent<SelectTileOnBoardBehavior>()->WouldActOnClick())
             << "a target's own tap waits until the targeting ends";
     }
     EXPECT_NE(DungeonHighlightManager::Instance().Shade(), nullptr);
@@ -122,7 +122,7 @@ TEST_F(TargetingTest, TheTargetsRiseAboveTheShadeAndTheOnePickedIsHit)
     Settle();
     for (const auto& monster : monsters)
     {
-        EXPECT_TRUE(ViewOf(*monster)->GetComponent<SelectTileOnBoardBehavior>()->IsClickEnabled)
+        EXPECT_TRUE(ViewOf(*monster)->GetComponent<SelectTileOnBoardBehavior>()->WouldActOnClick())
             << monster->Guid;
     }
 }

@@ -164,9 +164,9 @@ void AddBoardTapTo(engine::SceneObject& view)
     EnsureTapArea(view);
     RemoveComponent<BeltItemTapListener>(view);
     RemoveComponent<ShowInfoInBeltBehavior>(view);
-    auto& tap = EnsureComponent<SelectTileOnBoardBehavior>(view);
-    // A view that is a target while it lands stays untappable until the targeting ends.
-    tap.IsClickEnabled = view.GetComponent<TileTargetBehavior>() == nullptr;
+    // A tile that lands on the board is leaving nothing; whether it answers a tap is the gate's
+    // to say at tap time (a view that is a target while it lands waits for the targeting's end).
+    EnsureComponent<SelectTileOnBoardBehavior>(view).SetHeld(false);
 }
 
 void AddBeltTapTo(engine::SceneObject& view)
@@ -349,11 +349,12 @@ public:
     }
     void DisableTileTaps(Tile& tile) override
     {
+        // The tile is on its way off the board: held until its view lands on a board again.
         engine::SceneObject* view = ViewObjectOf(tile);
         auto* tap = view != nullptr ? view->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
         if (tap != nullptr)
         {
-            tap->IsClickEnabled = false;
+            tap->SetHeld(true);
         }
     }
     void HideTileView(Tile& tile) override
@@ -736,10 +737,7 @@ public:
         {
             return;
         }
-        if (auto* tap = view->GetComponent<SelectTileOnBoardBehavior>())
-        {
-            tap->IsClickEnabled = false;
-        }
+        // While the marker is on the view the board tap ignores it.
         RemoveComponent<TileTargetBehavior>(*view);
         auto& marker = view->AddComponent<TileTargetBehavior>();
         const std::weak_ptr<Tile> kept = target.shared_from_this();
@@ -757,17 +755,14 @@ public:
         if (engine::SceneObject* view = ViewObjectOf(target))
         {
             RemoveComponent<TileTargetBehavior>(*view);
+            if (auto* tap = view->GetComponent<SelectTileOnBoardBehavior>())
+            {
+                tap->RestAfterTargeting();
+            }
         }
     }
-    void EnableTap(Tile& target) override
-    {
-        engine::SceneObject* view = ViewObjectOf(target);
-        auto* tap = view != nullptr ? view->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
-        if (tap != nullptr)
-        {
-            tap->IsClickEnabled = true;
-        }
-    }
+    // The rest after a targeting ends by itself: nothing is left to switch back on.
+    void EnableTap(Tile& /*target*/) override {}
     void UnhighlightAllTiles() override
     {
         DungeonHighlightManager::Instance().UnhighlightAllTiles();

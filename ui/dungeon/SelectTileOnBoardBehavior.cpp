@@ -3,9 +3,12 @@
 #include "audio/Sounds.h"
 #include "core/DebounceHelper.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "core/View.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 #include "model/Belt.h"
+#include "model/Board.h"
 #include "model/Companion.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -68,22 +71,67 @@ void SelectTileOnBoardBehavior::OnPointerClick(const engine::PointerEventData& /
     Tap();
 }
 
-void SelectTileOnBoardBehavior::Tap()
+bool SelectTileOnBoardBehavior::IsHeard() const
 {
     const DungeonState* dungeon = CurrentRun::Dungeon();
     if ((dungeon != nullptr && !dungeon->AreInitialTasksCompleted) ||
         Object().GetComponent<TileTargetBehavior>() != nullptr)
     {
-        return;
+        return false;
     }
     if (Timeline::Instance().QueuedEventCount<SelectTileOnBoardTask>(Timeline::MAIN_CHANNEL) > 0)
     {
-        return;
+        return false;
     }
     // The board is the battle's until the battle has ended: the shade lifts with the slain
     // monster before that, and a click meant for the fight button would land on the tile below
     // and start the next battle behind this one.
-    if (dungeon != nullptr && dungeon->Battle != nullptr)
+    return dungeon == nullptr || dungeon->Battle == nullptr;
+}
+
+bool SelectTileOnBoardBehavior::IsClickEnabled() const
+{
+    if (_isHeld || GetTime().RealTime() < _restUntil || !UiStackManager::MayTap(Object()))
+    {
+        return false;
+    }
+    // The selected tile answers through its own screen (its close-up, its battle) until the
+    // selection is over.
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const std::shared_ptr<Tile> tile = TileOf(Object());
+    return dungeon == nullptr || dungeon->Board == nullptr || tile == nullptr ||
+           dungeon->Board->SelectedTile != tile.get();
+}
+
+bool SelectTileOnBoardBehavior::WouldActOnClick() const
+{
+    if (!IsActiveAndEnabled() || !IsHeard())
+    {
+        return false;
+    }
+    const std::shared_ptr<Tile> tile = TileOf(Object());
+    if (tile == nullptr || (DefendedCheck() && DefendedCheck()(Object())))
+    {
+        return false;
+    }
+    if (!TakeRules::IsTapAllowed(*tile))
+    {
+        return !tile->GetNotSelectableReason().empty();
+    }
+    return IsClickEnabled() && !tile->IsFinished() &&
+           (!DungeonUtil::IsCurrentDungeonCompleted() ||
+            (CurrentRun::Dungeon() != nullptr &&
+             CurrentRun::Dungeon()->CurrentTutorial != nullptr));
+}
+
+void SelectTileOnBoardBehavior::RestAfterTargeting()
+{
+    _restUntil = GetTime().RealTime() + TARGET_REST_SECONDS;
+}
+
+void SelectTileOnBoardBehavior::Tap()
+{
+    if (!IsHeard())
     {
         return;
     }
@@ -110,7 +158,7 @@ void SelectTileOnBoardBehavior::Tap()
         }
         return;
     }
-    if (!IsClickEnabled)
+    if (!IsClickEnabled())
     {
         return;
     }
@@ -138,15 +186,9 @@ void SelectTileOnBoardBehavior::Select(const std::shared_ptr<Tile>& tile)
         Sounds::PlaySound(Sounds::TILE_TAP);
     }
     Board* board = dungeon != nullptr ? dungeon->Board.get() : nullptr;
-    // Off until the item screen closes or the battle ends; a filter that refuses the task
-    // leaves the tile tappable.
-    IsClickEnabled = false;
-    const bool accepted =
-        Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(tile, board));
-    if (!accepted)
-    {
-        IsClickEnabled = true;
-    }
+    // From here the queued selection, and then the tile's own screen, keep further taps away;
+    // a filter that refuses the task leaves the tile tappable.
+    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(tile, board));
 }
 
 } // namespace game

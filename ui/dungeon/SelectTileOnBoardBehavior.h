@@ -36,8 +36,26 @@ public:
     // it. Without one no view is defended.
     static void SetDefendedCheck(std::function<bool(const engine::SceneObject&)> check);
 
-    // Whether a selectable tap may queue a selection.
-    bool IsClickEnabled = true;
+    // How long a view that was a target lets clicks rest after the targeting: the release that
+    // picked it must not select it too.
+    static constexpr double TARGET_REST_SECONDS = 0.5;
+
+    // Whether a selectable tap may queue a selection now. Nothing switches it on or off: it is
+    // asked at tap time of the one gate of the pointer (no screen may stand on "main",
+    // UiStackManager::MayTap), of the board (this tile is not its selected tile, no selection
+    // is on its way, no battle is on, the dungeon's opening is over) and of the tile itself (not
+    // a target, not held while it leaves or moves with the board).
+    bool IsClickEnabled() const;
+    // Whether a click on the view now would act: queue the selection or explain a refusal with
+    // a toast. The board's debounce is left out: it drops a second click within a second.
+    bool WouldActOnClick() const;
+
+    // The tile is leaving the board or about to move with it: its taps rest until released or
+    // until the view lands on the board again.
+    void SetHeld(bool isHeld) { _isHeld = isHeld; }
+    bool IsHeld() const { return _isHeld; }
+    // The targeting that marked this view ended: clicks rest a moment, then answer by themselves.
+    void RestAfterTargeting();
 
     void OnPointerDown(const engine::PointerEventData& /*event*/) override
     {
@@ -52,9 +70,15 @@ public:
     void Tap();
 
 private:
+    // Whether the tap is heard at all: the dungeon's opening is over, the view is no target, no
+    // board selection is queued and no battle is on.
+    bool IsHeard() const;
     void Select(const std::shared_ptr<Tile>& tile);
 
     bool _isPointerDown = false;
+    bool _isHeld = false;
+    // The game's real time until which a former target's clicks rest.
+    double _restUntil = 0.0;
 };
 
 } // namespace game

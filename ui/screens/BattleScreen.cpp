@@ -43,7 +43,6 @@
 #include "text/strings/Keywords.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/UiConstants.h"
-#include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/views/HeroCardView.h"
@@ -433,8 +432,16 @@ void BattleScreen::DrawFightButton()
         object.SetName(FightButton::OBJECT_NAME);
         if (auto* press = object.GetComponentInChildren<engine::Button>())
         {
+            const engine::Handle<engine::SceneObject> clicked(&object);
             press->OnClick().Subscribe(
-                [] { DebounceHelper::Instance().Debounce(FightButton::DEBOUNCE_KEY, &Fight); });
+                [clicked]
+                {
+                    const engine::SceneObject* live = clicked.Get();
+                    if (live != nullptr && UiStackManager::MayTap(*live))
+                    {
+                        DebounceHelper::Instance().Debounce(FightButton::DEBOUNCE_KEY, &Fight);
+                    }
+                });
         }
         const BattleState* battle = Battle();
         made->ListenToMonster(battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr);
@@ -443,6 +450,7 @@ void BattleScreen::DrawFightButton()
     SetMonsterInspectable(true);
     ShowAttackBubble();
     engine::SceneObject& object = *FightButtonObject();
+    UiStackManager::ClaimTaps(object, this);
     Tweens().Complete(object);
     auto* group = object.GetComponent<engine::CanvasGroup>();
     if (_isFightButtonAway && object.IsActiveSelf())
@@ -506,54 +514,44 @@ void BattleScreen::DrawCancelButton()
 engine::SceneObject* BattleScreen::MakeButton(engine::Handle<engine::SceneObject>& kept,
                                               bool isFlee)
 {
-    if (kept.Get() != nullptr)
-    {
-        return kept.Get();
-    }
-    engine::SceneObject* button =
-        isFlee ? ChromeTemplates::TakeObject(Assets::DungeonPrefabsLoader,
-                                             DungeonPrefabAssets::FLEE_BUTTON, "flee button")
-               : ChromeTemplates::TakeObject(Assets::CoreUiAssets,
-                                             CoreUiAssetsLoader::CANCEL_BUTTON, "cancel button");
+    engine::SceneObject* button = kept.Get();
     if (button == nullptr)
     {
-        return nullptr;
+        button =
+            isFlee ? ChromeTemplates::TakeObject(Assets::DungeonPrefabsLoader,
+                                                 DungeonPrefabAssets::FLEE_BUTTON, "flee button")
+                   : ChromeTemplates::TakeObject(
+                         Assets::CoreUiAssets, CoreUiAssetsLoader::CANCEL_BUTTON, "cancel button");
+        if (button == nullptr)
+        {
+            return nullptr;
+        }
+        auto* caption = button->GetComponentInChildren<engine::TextGraphic>(true);
+        if (isFlee && caption != nullptr)
+        {
+            caption->SetText(StringResource::Battle::Run);
+        }
+        kept = button;
     }
-    auto* caption = button->GetComponentInChildren<engine::TextGraphic>(true);
-    if (isFlee && caption != nullptr)
+    // The cancel button's template is pooled with the close-up's, which takes the resting
+    // button and makes the click its own: the battle takes it back every time it shows it.
+    UiStackManager::ClaimTaps(*button, this);
+    if (auto* press = button->GetComponentInChildren<engine::Button>(true))
     {
-        caption->SetText(StringResource::Battle::Run);
-    }
-    if (auto* press = button->GetComponentInChildren<engine::Button>())
-    {
+        const engine::Handle<engine::SceneObject> clicked(button);
         press->OnClick().Clear();
         press->OnClick().Subscribe(
-            [this, isFlee]
+            [this, isFlee, clicked]
             {
-                if (Current() != this)
+                const engine::SceneObject* live = clicked.Get();
+                if (Current() != this || live == nullptr || !UiStackManager::MayTap(*live))
                 {
                     return;
                 }
                 isFlee ? ClickFlee() : ClickCancel();
             });
     }
-    kept = button;
     return button;
-}
-
-void BattleScreen::OnDismiss()
-{
-    const BattleState* battle = Battle();
-    Monster* monster = battle != nullptr && !battle->HasHeroAttackedAtLeastOnce
-                           ? static_cast<Monster*>(battle->Monster)
-                           : nullptr;
-    BattleScene::OnDismiss();
-    View* view = monster != nullptr ? monster->GetView() : nullptr;
-    if (auto* tap =
-            view != nullptr ? view->Object().GetComponent<SelectTileOnBoardBehavior>() : nullptr)
-    {
-        tap->IsClickEnabled = true;
-    }
 }
 
 void BattleScreen::OnGainFocus()

@@ -76,8 +76,6 @@ public:
     static constexpr float BUTTON_DROP = -620.0f;
     static constexpr float CANCEL_X = -520.0f;
 
-    // Before the first blow, the monster goes back to its cell and answers taps again.
-    void OnDismiss() override;
     // A screen left on the stack after its battle pops itself; otherwise the battle's mix and,
     // after the first blow, the hero's threats play while it is in front.
     void OnGainFocus() override;

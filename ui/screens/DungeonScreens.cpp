@@ -99,15 +99,20 @@ void AddCancelButton(SelectItemScreen& screen)
     button->GetTransform().SetLocalScale({CANCEL_SCALE, CANCEL_SCALE, 1.0f});
     button->SetActive(true);
     const engine::Handle<SelectItemScreen> owner(&screen);
+    // The button is the close-up's while it shows; the battle's cancel button comes from the
+    // same pool and takes it back in its turn.
+    UiStackManager::ClaimTaps(*button, &screen);
     if (auto* press = button->GetComponentInChildren<engine::Button>())
     {
+        const engine::Handle<engine::SceneObject> clicked(button);
         press->OnClick().Clear();
         press->OnClick().Subscribe(
-            [owner]
+            [owner, clicked]
             {
                 SelectItemScreen* live = owner.Get();
-                if (live != nullptr && live->IsOpen() && UiStackManager::Peek(MAIN) == live &&
-                    live->IsDismissable())
+                const engine::SceneObject* control = clicked.Get();
+                if (live != nullptr && live->IsOpen() && control != nullptr &&
+                    UiStackManager::MayTap(*control) && live->IsDismissable())
                 {
                     Sounds::PlaySound(Sounds::TILE_PUT_DOWN);
                     UiStackManager::Pop(MAIN);

@@ -24,7 +24,6 @@
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonViews.h"
-#include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
 
@@ -112,10 +111,6 @@ ReplaceTileScreen* ReplaceTileScreen::Create(std::shared_ptr<Tile> acquiredTile)
         if (tile.GetComponent<PrimaryAttributeRenderer>() == nullptr)
         {
             tile.AddComponent<PrimaryAttributeRenderer>();
-        }
-        if (auto* tap = tile.GetComponent<SelectTileOnBoardBehavior>())
-        {
-            tap->IsClickEnabled = false;
         }
     }
     return screen;

@@ -464,7 +464,7 @@ void DrawnMonsterTraitViews::SetClicksEnabled(Tile& tile, bool isEnabled)
     auto* tap = object != nullptr ? object->GetComponent<SelectTileOnBoardBehavior>() : nullptr;
     if (tap != nullptr)
     {
-        tap->IsClickEnabled = isEnabled;
+        tap->SetHeld(!isEnabled);
     }
 }
 
