@@ -128,7 +128,8 @@ TEST_F(RoadKeysScreenTest, EscapeOnTheRewardsLeavesEveryWidgetAndTheDeckBoxAnswe
     Frames(40);
     PauseLikeAPlayer();
     Key("Escape");
-    ASSERT_TRUE(PumpUntil([&] { return TreasureScene::Current() == nullptr && Top() == &overview; }))
+    ASSERT_TRUE(
+        PumpUntil([&] { return TreasureScene::Current() == nullptr && Top() == &overview; }))
         << "Escape puts the box away";
     EXPECT_EQ(DeckSize(), deckBefore);
     EXPECT_TRUE(overview.TreasureWidget->IsActiveSelf()) << "the treasure is still to take";
