@@ -2,6 +2,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
+#include "core/ViewLocator.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -156,6 +157,18 @@ void HideBattleCancelButton()
     if (BattleScene* scene = BattleScene::Current())
     {
         scene->HideCancelButton();
+    }
+}
+
+// The close-up's cancel button: these steps want the tile taken or trashed, and the close-up
+// refuses to close meanwhile, so a shown cancel button would do nothing.
+void HideItemScreenCancelButton()
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    if (engine::SceneObject* cancel =
+            directory != nullptr ? directory->CurrentItemScreenCancelButton.Get() : nullptr)
+    {
+        cancel->SetActive(false);
     }
 }
 
@@ -533,6 +546,7 @@ std::shared_ptr<Tutorial> Tutorials::Discard2()
         {
             return;
         }
+        HideItemScreenCancelButton();
         if (AcquireTileBar* bar = AcquireTileBar::Current())
         {
             bar->ShowTakeButton(false);
@@ -644,6 +658,7 @@ std::shared_ptr<Tutorial> Tutorials::Acquire2()
                      AllBut<DiscardItemFromBoardTask, ActionTask>());
     step->OnBegin = []
     {
+        HideItemScreenCancelButton();
         if (AcquireTileBar* bar = AcquireTileBar::Current())
         {
             bar->Object().SetActive(true);
@@ -699,6 +714,7 @@ engine::Routine Tutorials::AcquireTileBarWatcher(bool visibility)
 {
     while (true)
     {
+        HideItemScreenCancelButton();
         if (AcquireTileBar* bar = AcquireTileBar::Current())
         {
             bar->Object().SetActive(visibility);

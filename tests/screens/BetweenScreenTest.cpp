@@ -167,8 +167,8 @@ TEST_F(BetweenScreenTest, APerkChoiceIsMadeByClickingARowAndPressingOk)
 }
 
 // The chest by pointer and keys, with the sound each step posts: it falls, opens by itself and
-// shows its first card without choosing it; pointing at a card chooses it, the arrows move the
-// choice, OK takes the card chosen, and OK with nothing chosen takes the treasure without one.
+// shows its first card as the one chosen; pointing at a card chooses it, the arrows move the
+// choice, and OK takes the card chosen, the first one when nothing else was.
 TEST_F(BetweenScreenTest, ATreasureFallsOpensAndTakesOnlyTheCardChosen)
 {
     const std::size_t before = DeckSize();
@@ -192,16 +192,21 @@ TEST_F(BetweenScreenTest, ATreasureFallsOpensAndTakesOnlyTheCardChosen)
     EXPECT_FALSE(putBack.IsCompleted);
     EXPECT_EQ(DeckSize(), before);
 
-    // OK before anything is chosen: the treasure is taken, with no card.
-    LocationTreasure empty(2);
+    // Return while the chest falls does nothing; OK once it is open takes the card it shows.
+    LocationTreasure first(2);
+    const auto firstOffered = first.GenerateRewards();
+    ASSERT_FALSE(firstOffered.empty());
     PointAt(aside);
-    empty.Resolve();
+    first.Resolve();
+    Key("Return");
     ASSERT_TRUE(PumpUntil(opened));
-    EXPECT_EQ(TreasureScene::Current()->SelectedSlot(), -1);
+    EXPECT_NE(TreasureScene::Current(), nullptr) << "a key before the box opens takes nothing";
+    EXPECT_EQ(TreasureScene::Current()->SelectedSlot(), 0);
     Key("Return");
     ASSERT_TRUE(PumpUntil(closed));
-    EXPECT_TRUE(empty.IsCompleted);
-    EXPECT_EQ(DeckSize(), before);
+    EXPECT_TRUE(first.IsCompleted);
+    ASSERT_EQ(DeckSize(), before + 1);
+    EXPECT_EQ(CurrentRun::Meta()->HeroDeck.CardsReadOnly().back()->Id, firstOffered[0]->Id);
 
     LocationTreasure treasure;
     const auto offered = treasure.GenerateRewards();
@@ -229,7 +234,7 @@ TEST_F(BetweenScreenTest, ATreasureFallsOpensAndTakesOnlyTheCardChosen)
         {Sounds::MINT_BOX_TAP, "pointing at a card chooses it",
          [&]
          {
-             EXPECT_EQ(scene->SelectedSlot(), -1) << "nothing is chosen as the box opens";
+             EXPECT_EQ(scene->SelectedSlot(), 0) << "the card shown as the box opens is chosen";
              EXPECT_EQ(scene->ShownSlot(), 0);
              EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[0]->Name));
              EXPECT_EQ(scene->Box()->TileCanvasSortingOrder(),
@@ -244,7 +249,7 @@ TEST_F(BetweenScreenTest, ATreasureFallsOpensAndTakesOnlyTheCardChosen)
          {
              EXPECT_EQ(scene->SelectedTileName->Text(), TextCase::ToUpper(offered[1]->Name));
              EXPECT_TRUE(scene->FlavorText->Object().IsActiveSelf()) << "pointing shows flavour";
-             EXPECT_EQ(DeckSize(), before) << "pointing only chooses";
+             EXPECT_EQ(DeckSize(), before + 1) << "pointing only chooses";
              Frames(20);
              const auto selected = Shot("5-second-card");
              ASSERT_NE(shown, nullptr);
@@ -271,7 +276,7 @@ TEST_F(BetweenScreenTest, ATreasureFallsOpensAndTakesOnlyTheCardChosen)
     ASSERT_TRUE(PumpUntil(closed));
     Idle();
     EXPECT_TRUE(treasure.IsCompleted);
-    ASSERT_EQ(DeckSize(), before + 1) << "a double click on OK takes one card";
+    ASSERT_EQ(DeckSize(), before + 2) << "a double click on OK takes one card";
     EXPECT_EQ(CurrentRun::Meta()->HeroDeck.CardsReadOnly().back()->Id, offered[2]->Id);
     ASSERT_NE(Shot("6-card-taken"), nullptr);
 }

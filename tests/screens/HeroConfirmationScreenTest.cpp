@@ -1,3 +1,5 @@
+#include "core/EngineHost.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
@@ -6,12 +8,19 @@
 #include "profile/Storage.h"
 #include "rules/HeroUtil.h"
 #include "tests/support/WindowFixture.h"
+#include "text/strings/Errors.h"
+#include "ui/chrome/ErrorMessageView.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/PrestigeMedal.h"
 #include "ui/heroes/RewardWidget.h"
 
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace game::testing
 {
@@ -25,6 +34,24 @@ class HeroConfirmationScreenTest : public WindowFixture
 {
 protected:
     static constexpr int UNLOCKED = 3;
+
+    // The toast's text while one shows; empty otherwise.
+    static std::string ShownToast()
+    {
+        engine::SceneManager& scenes = EngineHost::Get().Scenes();
+        for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
+        {
+            for (const engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
+            {
+                const auto* toast = root->GetComponentInChildren<ErrorMessageView>();
+                if (toast != nullptr && toast->Message() != nullptr)
+                {
+                    return std::string(toast->Message()->Text());
+                }
+            }
+        }
+        return {};
+    }
 };
 
 TEST_F(HeroConfirmationScreenTest, EveryModeButtonAnswersThePointer)
@@ -73,6 +100,55 @@ TEST_F(HeroConfirmationScreenTest, EveryModeButtonAnswersThePointer)
         Click(button->Object());
         EXPECT_TRUE(PumpUntil([&confirm, mode] { return confirm.SelectedMode() == mode; }))
             << "the button of mode " << static_cast<int>(mode) << " ignored the pointer";
+    }
+}
+
+// The daily challenge chosen on the confirmation: OK by the pointer and by Return answers with
+// the toast that says how to unlock it, and the screen stays for another choice.
+TEST_F(HeroConfirmationScreenTest, OkOnTheDailyChallengeSaysHowToUnlockIt)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenHeroConfirmation());
+    ConfirmHeroScreen& confirm = *ConfirmHeroScreen::Current();
+    Idle();
+    engine::Button* daily = confirm.ModeButton(ConfirmHeroScreen::Mode::DailyChallenge);
+    ASSERT_NE(daily, nullptr);
+    Click(daily->Object());
+    ASSERT_TRUE(PumpUntil(
+        [&] { return confirm.SelectedMode() == ConfirmHeroScreen::Mode::DailyChallenge; }));
+    const std::string refusal(StringResource::Errors::DAILY_CHALLENGE_NOT_UNLOCKED);
+    struct Way
+    {
+        std::string what;
+        std::function<void()> press;
+    };
+    const std::vector<Way> ways = {
+        {"the OK button",
+         [&]
+         {
+             ASSERT_NE(confirm.BottomBar(), nullptr);
+             ASSERT_NE(confirm.BottomBar()->OkButton(), nullptr);
+             Click(confirm.BottomBar()->OkButton()->Object());
+         }},
+        {"Return", [&] { Key("Return"); }},
+    };
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(way.what);
+        ASSERT_TRUE(PumpUntil([] { return ShownToast().empty(); }));
+        // A second press a second after the first, as a player reads before pressing again.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+        way.press();
+        ASSERT_TRUE(PumpUntil([&] { return ShownToast() == refusal; }))
+            << way.what << " on the daily challenge says nothing";
+        Frames(20);
+        ASSERT_NE(Shot("daily-refused"), nullptr);
+        EXPECT_EQ(ConfirmHeroScreen::Current(), &confirm) << "the screen stays";
+        EXPECT_EQ(confirm.SelectedMode(), ConfirmHeroScreen::Mode::DailyChallenge);
     }
 }
 

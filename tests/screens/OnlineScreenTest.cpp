@@ -396,5 +396,29 @@ TEST_F(OnlineScreenTest, TheImportFieldTakesTypingAndThePatchNotesPanelSaysWhenO
     EXPECT_FALSE(panel->IsOpen());
 }
 
+// Keeping the cloud's copy at the start puts its background play in force at once, not the
+// one the local profile had when the game started.
+TEST_F(OnlineScreenTest, KeepingTheCloudProfilePutsItsBackgroundPlayInForce)
+{
+    ASSERT_NE(Storage::Instance().ActiveSave, nullptr);
+    ASSERT_FALSE(Storage::Instance().ActiveSave->RunInBackground);
+    ASSERT_FALSE(TheEngine().IsRunInBackground());
+    CloudDecision decision;
+    decision.kind = CloudDecision::Kind::Conflict;
+    decision.cloudProfile = SaveData::CreateNewSave();
+    decision.cloudProfile->LastUpdated = "2026-03-01T09:00:00";
+    decision.cloudProfile->RunInBackground = true;
+    decision.cloudDeviceId = "tablet, Android";
+    CloudDecisions::Handle(decision);
+    CloudConflictDialog* dialog = CloudConflictDialog::OnScreen();
+    ASSERT_NE(dialog, nullptr);
+    Frames(30);
+    ClickBox(dialog->keepCloudButton->Object());
+    ASSERT_TRUE(PumpUntil([] { return CloudConflictDialog::OnScreen() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return Storage::Instance().ActiveSave->RunInBackground; }))
+        << "the cloud's profile is the player's";
+    EXPECT_TRUE(TheEngine().IsRunInBackground());
+}
+
 } // namespace
 } // namespace game::testing

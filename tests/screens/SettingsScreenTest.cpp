@@ -229,6 +229,46 @@ TEST_F(SettingsScreenTest, AVolumeSliderSoundsAsItIsGrabbedAndLetGo)
         << "the grab";
     EXPECT_TRUE(PumpUntil([&] { return probe.Sounded(Sounds::SETTINGS_RELEASE_SLIDER); }))
         << "the release";
+// Background play turned off by its switch stays off over a restart: the next start reads it from
+// the profile before the first frame, its switch shows it off, and the game stands still behind
+// another window.
+TEST_F(SettingsScreenTest, BackgroundPlayTurnedOffStaysOffOverARestart)
+{
+    // Switched on and kept, so that the start under test has a change to undo.
+    Storage::Instance().ActiveSave->RunInBackground = true;
+    Storage::Instance().ActiveSave->SaveImmediately().wait();
+    Restart();
+    ASSERT_TRUE(TheEngine().IsRunInBackground());
+
+    SettingsDialog* dialog = OpenSettings();
+    ASSERT_NE(dialog, nullptr);
+    ShowSection(*dialog, SettingsDialog::Section::Misc);
+    engine::Toggle* background = dialog->RunInBackgroundToggle();
+    ASSERT_NE(background, nullptr);
+    ASSERT_TRUE(background->IsOn());
+    Click(Centre(background->Object()));
+    ASSERT_TRUE(PumpUntil([&] { return !background->IsOn(); }));
+    EXPECT_FALSE(TheEngine().IsRunInBackground());
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
+
+    Restart();
+    EXPECT_FALSE(Storage::Instance().ActiveSave->RunInBackground) << "the profile kept it off";
+    EXPECT_FALSE(TheEngine().IsRunInBackground()) << "the start left the game running behind";
+    dialog = OpenSettings();
+    ASSERT_NE(dialog, nullptr);
+    ShowSection(*dialog, SettingsDialog::Section::Misc);
+    ASSERT_NE(dialog->RunInBackgroundToggle(), nullptr);
+    EXPECT_FALSE(dialog->RunInBackgroundToggle()->IsOn()) << "the switch shows it off";
+    Shot("7-background-off-after-restart");
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() == nullptr; }));
+    FocusAway();
+    ASSERT_TRUE(PumpUntil([this] { return !TheEngine().IsFocused(); }, FRAME_LIMIT));
+    EXPECT_FALSE(TimelineRunsWithin(30)) << "the game went on behind another window";
+    FocusBack();
+    ASSERT_TRUE(PumpUntil([this] { return TheEngine().IsFocused(); }, FRAME_LIMIT));
+    EXPECT_TRUE(TimelineRunsWithin(30));
 }
 
 } // namespace

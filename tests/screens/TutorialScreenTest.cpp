@@ -320,6 +320,10 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     EXPECT_TRUE(BoxShows(Text::DiscardToEarnGold));
     Tap(OnBoard("ShortSword"));
     ASSERT_TRUE(ReachStep(Text::Discard2));
+    // The step wants the sword trashed: its close-up shows no cancel button that would do nothing.
+    ASSERT_TRUE(PumpUntil([] { return CloseUp() != nullptr; }));
+    Frames(20);
+    EXPECT_EQ(CancelOf(*CloseUp()), nullptr) << "a cancel button that does nothing in Discard2";
     PressOnTheBar(false);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -333,14 +337,14 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     ASSERT_TRUE(ReachStep(Text::Acquire1));
     Tap(OnBoard("Slash"));
     {
-        // These steps want the slash taken: its close-up's cancel button and Escape leave it up.
-        // Closed, it would leave the tile selected under no close-up, deaf to every click.
+        // These steps want the slash taken: its close-up shows no cancel button, and Escape
+        // leaves it up. Closed, it would leave the tile selected under no close-up, deaf to
+        // every click.
         ASSERT_TRUE(ReachStep(Text::ExplainCost));
-        ASSERT_TRUE(PumpUntil([] { return CloseUp() != nullptr && CancelOf(*CloseUp()); }));
+        ASSERT_TRUE(PumpUntil([] { return CloseUp() != nullptr; }));
         Frames(20);
-        ApartFromTheLastKey();
-        Click(*CancelOf(*CloseUp()));
-        Frames(20);
+        EXPECT_EQ(CancelOf(*CloseUp()), nullptr)
+            << "a cancel button that does nothing in ExplainCost";
         ApartFromTheLastKey();
         Key("Escape");
         Frames(20);
@@ -349,6 +353,9 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     }
     Ok(Text::ExplainCost);
     ASSERT_TRUE(ReachStep(Text::Acquire2));
+    Frames(20);
+    ASSERT_NE(CloseUp(), nullptr);
+    EXPECT_EQ(CancelOf(*CloseUp()), nullptr) << "a cancel button that does nothing in Acquire2";
     PressOnTheBar(true);
     Ok(Text::Acquire3);
     ASSERT_TRUE(PumpUntil([] { return InBelt("Slash") != nullptr; }));

@@ -437,6 +437,7 @@ void TraitSelectionScreen::Continue()
     ChoosePerk::TakePerk(*chosen);
     auto taken = std::move(_taken);
     _taken = nullptr;
+    _closed = nullptr;
     Close();
     if (taken)
     {
@@ -451,19 +452,25 @@ void TraitSelectionScreen::Cancel()
         return;
     }
     Sounds::PlaySound(Sounds::PERK_SCREEN_EXIT);
-    _taken = nullptr;
-    // The reward stays to be taken later: whoever waits on the choice goes on without a perk.
-    const std::function<void()> closed = std::move(_closed);
-    _closed = nullptr;
-    Close();
-    if (closed)
+    CloseWithoutPerk();
+}
+
+void TraitSelectionScreen::CloseWithoutPerk()
+{
+    if (!_isOpen || _isTaken)
     {
-        closed();
+        return;
     }
+    // The reward stays to be taken later: whoever waits on the choice goes on without a perk.
+    _taken = nullptr;
+    Close();
 }
 
 void TraitSelectionScreen::Close()
 {
+    // Told once the screen is off the stack, so that what comes back finds the stack settled.
+    auto closed = std::move(_closed);
+    _closed = nullptr;
     if (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == this)
     {
         UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
@@ -471,6 +478,10 @@ void TraitSelectionScreen::Close()
     else
     {
         Dismiss();
+    }
+    if (closed)
+    {
+        closed();
     }
 }
 
@@ -492,6 +503,13 @@ void TraitSelectionScreen::Dismiss()
     _rows.clear();
     SettingsBar::ShowOutsideDungeon();
     Object().SetActive(false);
+    // A stack cleared from outside closes the screen too: whoever waits on the choice hears that
+    // it ended (a taken perk and our own closing have told them already).
+    if (auto closed = std::move(_closed))
+    {
+        _closed = nullptr;
+        closed();
+    }
 }
 
 void TraitSelectionScreen::OnGainFocus()
@@ -520,8 +538,8 @@ void TraitSelectionScreen::OnKeyPress(engine::KeyCode keyCode)
     }
     else if (KeyboardManager::IsCancelButton(keyCode))
     {
-        _taken = nullptr;
-        Close();
+        // As the cancel button, without its sound.
+        CloseWithoutPerk();
     }
 }
 

@@ -110,6 +110,7 @@ public:
 private:
     void RenderRows();
     void Close();
+    void CloseWithoutPerk();
 
     static inline engine::Handle<TraitSelectionScreen> _current;
 

@@ -316,7 +316,9 @@ engine::Routine TreasureScene::StartOpenAnimation(engine::Handle<TreasureScene> 
     {
         co_return;
     }
-    live->SelectTileInSlot(0, true);
+    // The first card opens pulsing with its name and text, so it is the one chosen: OK right away
+    // takes the card the box shows, on every device.
+    live->SelectTileInSlot(0, false);
     live->ShowBottomBar();
     live->_isAnimationCompleted = true;
 }
@@ -618,8 +620,9 @@ void TreasureScene::OnKeyPress(engine::KeyCode keyCode)
     {
         SelectTileInSlot(std::max(_selectedTileIndex - 1, 0), false);
     }
-    else if (KeyboardManager::IsConfirmButton(keyCode))
+    else if (KeyboardManager::IsConfirmButton(keyCode) && _isAnimationCompleted)
     {
+        // Not before the box is open: a key pressed as it falls would take the treasure empty.
         Ok();
     }
 }

@@ -43,6 +43,7 @@
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/encyclopedia/Encyclopedia.h"
+#include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/online/OnlineDialogParts.h"
@@ -466,6 +467,8 @@ void CloudDecisions::AdoptCloudData(std::shared_ptr<SaveData> profile, const std
                 return;
             }
             Storage::Instance().ReplaceActiveSave(profile);
+            // The start applied the local profile's background play; the cloud's copy rules now.
+            FrontendScreens::ApplyRunInBackground();
             std::unique_ptr<CurrentRun>& cloudRun = *shared;
             if (cloudRun != nullptr && cloudRun->GetGameState() != nullptr)
             {
