@@ -27,6 +27,7 @@
 #include "ui/online/OnlineDialogParts.h"
 
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace game
@@ -227,6 +228,21 @@ void HelpDialog::Bind()
     if (engine::TextLabel* contact = contactText.Get())
     {
         contact->Object().SetActive(hasEmail || hasQq);
+    }
+    // A section whose link is hidden would point the player to a guide or a wiki they cannot
+    // reach: its words go with the link.
+    for (auto [header, text, isShown] :
+         {std::tuple{gettingStartedHeader.Get(), gettingStartedText.Get(),
+                     IsSecureWebLink(gettingStarted)},
+          std::tuple{wikiHeader.Get(), wikiText.Get(), IsSecureWebLink(wiki)}})
+    {
+        for (engine::TextLabel* label : {header, text})
+        {
+            if (label != nullptr)
+            {
+                label->Object().SetActive(isShown);
+            }
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "text/StringResource.h"
+#include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/vfx/EffectRecipes.h"
@@ -116,6 +118,29 @@ std::string Caption(std::string_view name)
     return caption;
 }
 
+// What a button of a word shows: the catalogue's word where it has one, else a sign that reads
+// the same in every language (the template's own name is English and never shown).
+std::string ButtonCaption(std::string_view word)
+{
+    if (word == "ok" || word == "confirm" || word == "continue")
+    {
+        return StringResource::Misc::OK;
+    }
+    if (word == "deck")
+    {
+        return StringResource::Misc::Deck;
+    }
+    if (word == "cancel" || word == "trash")
+    {
+        return "\u00d7";
+    }
+    if (word == "retry" || word == "reroll")
+    {
+        return "\u21bb";
+    }
+    return "\u2713";
+}
+
 SceneObject& AddButton(SceneManager& scenes, SceneObject& parent, std::string name,
                        std::string_view caption, Vec2 position, std::string_view face)
 {
@@ -187,7 +212,7 @@ void AddButtonRow(SceneManager& scenes, SceneObject& parent, std::string_view na
     float x = -spacing * static_cast<float>(words.size() - 1) / 2.0f;
     for (const std::string_view word : words)
     {
-        AddButton(scenes, parent, std::string(word) + "-button", Caption(word), {x, y},
+        AddButton(scenes, parent, std::string(word) + "-button", ButtonCaption(word), {x, y},
                   FaceFor(word));
         x += spacing;
     }
@@ -253,8 +278,8 @@ SceneObject& BuildButton(SceneManager& scenes, std::string_view name)
     const std::vector<std::string_view> words = ButtonWords(name);
     AddImage(root, Has(name, "gold") ? "button_gold" : FaceFor(words.front()));
     root.AddComponent<engine::Button>();
-    AddLabel<engine::TextLabel>(scenes, root, "label", Caption(words.front()), {220.0f, 70.0f}, {},
-                                34.0f, ArtPalette::BONE);
+    AddLabel<engine::TextLabel>(scenes, root, "label", ButtonCaption(words.front()),
+                                {220.0f, 70.0f}, {}, 34.0f, ArtPalette::BONE);
     if (Has(name, "cost"))
     {
         // The price beside the caption: a health or a gold icon and its number.
