@@ -141,6 +141,13 @@ std::string ButtonCaption(std::string_view word)
     return "\u2713";
 }
 
+// A sign is drawn larger than a word, so that it reads from across the screen.
+float CaptionSize(std::string_view caption)
+{
+    const bool isSign = caption == "\u00d7" || caption == "\u21bb" || caption == "\u2713";
+    return isSign ? 60.0f : 34.0f;
+}
+
 SceneObject& AddButton(SceneManager& scenes, SceneObject& parent, std::string name,
                        std::string_view caption, Vec2 position, std::string_view face)
 {
@@ -148,8 +155,8 @@ SceneObject& AddButton(SceneManager& scenes, SceneObject& parent, std::string na
     Rect(button, {240.0f, 88.0f}, position);
     AddImage(button, face);
     button.AddComponent<engine::Button>();
-    AddLabel<engine::TextLabel>(scenes, button, "label", caption, {220.0f, 70.0f}, {}, 34.0f,
-                                ArtPalette::BONE);
+    AddLabel<engine::TextLabel>(scenes, button, "label", caption, {220.0f, 70.0f}, {},
+                                CaptionSize(caption), ArtPalette::BONE);
     return button;
 }
 
@@ -278,8 +285,9 @@ SceneObject& BuildButton(SceneManager& scenes, std::string_view name)
     const std::vector<std::string_view> words = ButtonWords(name);
     AddImage(root, Has(name, "gold") ? "button_gold" : FaceFor(words.front()));
     root.AddComponent<engine::Button>();
-    AddLabel<engine::TextLabel>(scenes, root, "label", ButtonCaption(words.front()),
-                                {220.0f, 70.0f}, {}, 34.0f, ArtPalette::BONE);
+    const std::string caption = ButtonCaption(words.front());
+    AddLabel<engine::TextLabel>(scenes, root, "label", caption, {220.0f, 70.0f}, {},
+                                CaptionSize(caption), ArtPalette::BONE);
     if (Has(name, "cost"))
     {
         // The price beside the caption: a health or a gold icon and its number.
