@@ -6,23 +6,30 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
+#include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/GameState.h"
+#include "model/Hero.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "presenters/BattleScene.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "tasks/AddTileToBeltTask.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
 #include "text/L10NFontSwapper.h"
 #include "text/Languages.h"
-#include "ui/chrome/AnimatedTitleBanner.h"
-#include "ui/frontend/FrontendLook.h"
-#include "ui/frontend/MainMenuButtons.h"
-#include "ui/screens/SelectItemScreen.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
+#include "ui/chrome/AnimatedTitleBanner.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/frontend/FrontendLook.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/screens/SelectItemScreen.h"
 #include "ui/views/TileView.h"
 
 #include <gtest/gtest.h>
@@ -185,7 +192,8 @@ TEST_F(LanguageTextsScreenTest, TheCloseUpAndTheBattleSpeakEveryLanguageAndKeepT
 
         Click(*view);
         ASSERT_TRUE(PumpUntil(
-            [] {
+            []
+            {
                 return dynamic_cast<SelectItemScreen*>(
                            UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL)) != nullptr;
             }))
@@ -206,6 +214,38 @@ TEST_F(LanguageTextsScreenTest, TheCloseUpAndTheBattleSpeakEveryLanguageAndKeepT
         EXPECT_EQ(OverflowingSetLabels(*view), std::vector<std::string>{}) << item->Name;
         EXPECT_EQ(LeakingLabels(AllLabels(), language->Id), std::vector<std::string>{});
     }
+}
+
+TEST_F(LanguageTextsScreenTest, ARunSavedInOneLanguageContinuesInTheLanguageTheGameStartsIn)
+{
+    StartSeededDungeon();
+    auto slash = Catalogue::Get().TileById("Slash", &GlobalProvider::Provider());
+    ASSERT_NE(slash, nullptr);
+    DungeonViews::CreateTileView(*slash);
+    AddTileToBeltTask::Execute(slash, true, false, nullptr);
+    Idle();
+    ASSERT_FALSE(CurrentRun::Meta()->Hero->Perks.empty());
+    const std::string englishPerk = CurrentRun::Meta()->Hero->Perks.front()->Name;
+
+    // Quitting saves the run; the game starts again in Russian and reads it back.
+    RestartIn("ru-RU");
+    ASSERT_NE(CurrentRun::Meta(), nullptr) << "the run in progress was read back";
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr);
+    std::vector<std::shared_ptr<Tile>> tiles = TheBelt().SafeNonNullTiles();
+    const std::vector<std::shared_ptr<Tile>> board = TheBoard().SafeNonNullTiles();
+    tiles.insert(tiles.end(), board.begin(), board.end());
+    ASSERT_FALSE(tiles.empty());
+    for (const std::shared_ptr<Tile>& tile : tiles)
+    {
+        SCOPED_TRACE(tile->Id);
+        const auto fresh = Catalogue::Get().TileById(tile->Id, &GlobalProvider::Provider());
+        ASSERT_NE(fresh, nullptr);
+        EXPECT_EQ(tile->Name, fresh->Name);
+        EXPECT_EQ(tile->Description, fresh->Description);
+    }
+    const auto& perk = CurrentRun::Meta()->Hero->Perks.front();
+    EXPECT_EQ(perk->Name, Catalogue::Get().PerkById(perk->Id)->Name);
+    EXPECT_NE(perk->Name, englishPerk) << "the starting perk speaks Russian";
 }
 
 } // namespace
