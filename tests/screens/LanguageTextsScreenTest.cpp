@@ -29,6 +29,7 @@
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/MainMenuButtons.h"
+#include "ui/online/DailyChallengeDialog.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/views/TileView.h"
 
@@ -156,6 +157,18 @@ TEST_F(LanguageTextsScreenTest, LabelsTakeTheFontAndTitleSizeOfTheLanguageTheGam
         ASSERT_NE(Shot(std::string("menu-") + c.language), nullptr);
         TheEngine().Scenes().Destroy(object);
         Frames(1);
+
+        // The daily's page, its date among its words.
+        DailyChallengeDialog* daily = DailyChallengeDialog::Create();
+        ASSERT_NE(daily, nullptr);
+        daily->Show();
+        Frames(30);
+        ASSERT_NE(Shot(std::string("daily-") + c.language), nullptr);
+        EXPECT_EQ(OverflowingSetLabels(daily->Object()), std::vector<std::string>{});
+        EXPECT_EQ(LeakingLabels(LabelsUnder(daily->Object()), c.language),
+                  std::vector<std::string>{});
+        Key("Escape");
+        Frames(30);
     }
 }
 
