@@ -5,8 +5,11 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLayout.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "text/Colorizer.h"
 #include "text/FontResources.h"
+#include "text/L10NFontSwapper.h"
 #include "text/Languages.h"
 #include "text/Localizer.h"
 #include "text/StringResource.h"
@@ -29,6 +32,14 @@ bool UseLanguageTextsAndFonts(engine::Engine& engine, const std::string& id)
     }
     Localizer::ApplyLocalization(*language, NINECELL_SOURCE_ASSETS);
     FontResources::Install(engine.GetFonts(), id);
+    // Labels made from here on take the language's fonts as the game's do: the swap reads the
+    // profile's language.
+    if (Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
+    {
+        Storage::Instance().ActiveSave->Language = id;
+    }
+    L10NFontSwapper::Reset();
+    L10NFontSwapper::SwapOnEveryLabel();
     return true;
 }
 
