@@ -19,6 +19,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/net/HttpClient.h"
+#include "engine/text/TextGraphic.h"
 #include "model/AutosaveManager.h"
 #include "model/CurrentRun.h"
 #include "model/RunSave.h"
@@ -36,6 +37,7 @@
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
 #include "text/FontResources.h"
+#include "text/L10NFontSwapper.h"
 #include "ui/GameWiring.h"
 #include "ui/art/GameAssetCatalog.h"
 #include "ui/art/InlineSpriteSheet.h"
@@ -231,6 +233,9 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     const std::string language =
         LoadingScreen::ApplyLocalization(storage.ActiveSave.get(), folders.gameData);
     FontResources::Install(engine.GetFonts(), language);
+    // Every label takes its language's font as it starts.
+    L10NFontSwapper::Reset();
+    L10NFontSwapper::SwapOnEveryLabel();
     FigureRigs::Install(folders.gameData);
     AssetManager::InstallCatalogFiller(&GameAssetCatalog::Register);
     AssetManager::Instance().SetDataFolder(folders.gameData);
@@ -284,6 +289,7 @@ void GameStartup::Shutdown()
     OnlineServices::Install(nullptr);
     _http.reset();
     EngineHost::Install(nullptr);
+    engine::TextGraphic::SetStartHook({});
 }
 
 } // namespace game

@@ -161,7 +161,7 @@ std::unique_ptr<Campaign> Campaigns::MageCampaign()
 {
     auto campaign = NewCampaign(
         "MageCampaign", HeroClass::mage, "The Everlasting Beard",
-        "Revaderiv, sick of his ever growing beard, sought yout a magical spell that could cut "
+        "Revaderiv, sick of his ever growing beard, sought out a magical spell that could cut "
         "it.  He started in the Spider Forest");
     for (int i = 0; i < 5; ++i)
     {
@@ -176,7 +176,7 @@ std::unique_ptr<Campaign> Campaigns::PriestCampaign()
     auto campaign = NewCampaign("PriestCampaign", HeroClass::priest, "The Depths Below",
                                 "Ridu aims to meet her god");
     AddDialogs(*campaign,
-               "Summoning a god was not going to be an easy task, and Ridu know this. She "
+               "Summoning a god was not going to be an easy task, and Ridu knew this. She "
                "traveled to the crypt to recruit allies to help",
                2);
     return campaign;

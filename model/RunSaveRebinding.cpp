@@ -16,6 +16,7 @@
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "model/Unit.h"
+#include "text/Localizer.h"
 
 #include <string>
 #include <utility>
@@ -28,6 +29,25 @@ namespace
 [[noreturn]] void Fail(const std::string& problem)
 {
     throw engine::JsonMappingError(problem);
+}
+
+// A tile holds the texts of the language its run was saved in. One whose saved name is its
+// catalogue name in some language takes its name, description and flavour in the language
+// loaded now; a name the run gave it itself is no catalogue name and stays.
+void TextsInTheLoadedLanguage(Tile& tile)
+{
+    if (tile.Id.empty() || !Catalogue::Get().KnowsTile(tile.Id))
+    {
+        return;
+    }
+    const std::shared_ptr<Tile> fresh = Catalogue::Get().TileById(tile.Id, tile.Provider);
+    if (fresh != nullptr && fresh->Name != tile.Name &&
+        Localizer::IsTextOfTheSameKey(tile.Name, fresh->Name))
+    {
+        tile.Name = fresh->Name;
+        tile.Description = fresh->Description;
+        tile.Flavor = fresh->Flavor;
+    }
 }
 
 // Through SetEffects, so each effect hears it was attached again, as on every re-link. An
@@ -43,6 +63,7 @@ void OwnEffects(Tile& tile)
     }
     tile.Provider = &GlobalProvider::Provider();
     tile.SetEffects(tile.EffectsReadOnly());
+    TextsInTheLoadedLanguage(tile);
 }
 
 std::shared_ptr<Trait> CataloguePerk(const std::string& id)

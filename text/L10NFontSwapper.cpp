@@ -138,7 +138,8 @@ void L10NFontSwapper::Sync()
     {
         if (SwapsEveryFont(language))
         {
-            if (const std::string* font = Lookup(*_TMfontLookup, language, rich->FontName()))
+            const std::string_view name = rich->FontName().empty() ? regularTM : rich->FontName();
+            if (const std::string* font = Lookup(*_TMfontLookup, language, name))
             {
                 rich->SetFont(*font);
             }
@@ -154,7 +155,8 @@ void L10NFontSwapper::Sync()
     const bool isTitle = plain->FontName() == title;
     if (SwapsEveryFont(language))
     {
-        if (const std::string* font = Lookup(*_fontLookup, language, plain->FontName()))
+        const std::string_view name = plain->FontName().empty() ? regular : plain->FontName();
+        if (const std::string* font = Lookup(*_fontLookup, language, name))
         {
             plain->SetFont(*font);
             if (isTitle)
@@ -171,6 +173,18 @@ void L10NFontSwapper::Sync()
             plain->SetFontSize(fonts->titleSize);
         }
     }
+}
+
+void L10NFontSwapper::SwapOnEveryLabel()
+{
+    engine::TextGraphic::SetStartHook(
+        [](engine::TextGraphic& label)
+        {
+            if (label.Object().GetComponent<L10NFontSwapper>() == nullptr)
+            {
+                label.Object().AddComponent<L10NFontSwapper>();
+            }
+        });
 }
 
 void L10NFontSwapper::Reset()

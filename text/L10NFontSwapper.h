@@ -27,8 +27,12 @@ public:
     // Builds the maps for the active language: a plain map for every language with its own
     // fonts and a rich-text map for all of those but Polish. Other languages get none.
     static void Init();
-    // Swaps the font of the element this sits on.
+    // Swaps the font of the element this sits on. A label that names no font is set in the
+    // regular text face's place.
     void Sync();
+    // Puts a swapper on every label that has none as the label starts, so that every text of
+    // the game takes its language's font.
+    static void SwapOnEveryLabel();
 
     // Forgets the maps, so the next swap builds them for the language active then. For tests;
     // the game never changes language without a restart.

@@ -5,6 +5,8 @@
 #include "text/StringResource.h"
 
 #include <exception>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -71,7 +73,103 @@ void SwitchVoiceLinesToChinese()
     }
 }
 
+// The game data folder the language was last loaded from.
+std::string& LoadedFolder()
+{
+    static std::string folder;
+    return folder;
+}
+
+// Every language's texts by class and key, read once from the files.
+using LanguageTexts =
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>;
+
+const std::vector<LanguageTexts>& AllLanguageTexts(const std::string& dataFolder)
+{
+    static std::map<std::string, std::vector<LanguageTexts>> byFolder;
+    const auto known = byFolder.find(dataFolder);
+    if (known != byFolder.end())
+    {
+        return known->second;
+    }
+    std::vector<LanguageTexts>& all = byFolder[dataFolder];
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        LanguageTexts& texts = all.emplace_back();
+        for (const TextClass& textClass : StringResource::Classes())
+        {
+            const std::string path =
+                dataFolder + "/strings/" + language->Id + "/" + std::string(textClass.name);
+            if (!engine::Files::Exists(path))
+            {
+                continue;
+            }
+            const engine::FileText file =
+                engine::Files::ReadAllText(path, Localizer::MAX_FILE_BYTES);
+            if (!file)
+            {
+                continue;
+            }
+            const nlohmann::json object = nlohmann::json::parse(*file.text, nullptr, false);
+            if (!object.is_object())
+            {
+                continue;
+            }
+            auto& keys = texts[std::string(textClass.name)];
+            for (const auto& [key, value] : object.items())
+            {
+                if (value.is_string())
+                {
+                    keys.emplace(key, value.get<std::string>());
+                }
+            }
+        }
+    }
+    return all;
+}
+
 } // namespace
+
+bool Localizer::IsTextOfTheSameKey(std::string_view saved, std::string_view current)
+{
+    const std::string& dataFolder = LoadedFolder();
+    if (saved.empty() || current.empty())
+    {
+        return false;
+    }
+    if (saved == current)
+    {
+        return true;
+    }
+    for (const TextClass& textClass : StringResource::Classes())
+    {
+        for (const TextEntry& entry : textClass.texts)
+        {
+            if (*entry.value != current)
+            {
+                continue;
+            }
+            if (entry.english == saved)
+            {
+                return true;
+            }
+            for (const LanguageTexts& texts : AllLanguageTexts(dataFolder))
+            {
+                const auto keys = texts.find(textClass.name);
+                if (keys == texts.end())
+                {
+                    continue;
+                }
+                const auto text = keys->second.find(entry.key);
+                if (text != keys->second.end() && text->second == saved)
+                {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
 
 void Localizer::SetChineseVoiceLineSwitch(VoiceLineSwitch voiceLineSwitch)
 {
@@ -84,6 +182,7 @@ void Localizer::ApplyLocalization(const Languages::Language& language,
     // The language table copies some restart messages from the catalogue when it is built;
     // they must be the built-in English, so the table is built before anything is replaced.
     Languages::AllLanguages();
+    LoadedFolder() = dataFolder;
 
     for (const TextClass& textClass : LoadedClasses())
     {

@@ -41,6 +41,12 @@ public:
     // file was applied.
     static bool ApplyClassText(const TextClass& textClass, std::string_view json,
                                std::string_view origin);
+
+    // Whether saved is the text that some language (English built in, or any language's file
+    // in the folder the last ApplyLocalization read) gives a key whose text in the language
+    // loaded now is current: a text written down in one language and read back in another.
+    // Empty texts never match.
+    static bool IsTextOfTheSameKey(std::string_view saved, std::string_view current);
 };
 
 } // namespace game

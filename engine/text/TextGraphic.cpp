@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine
 {
@@ -71,6 +72,30 @@ Vec2 TopLeft(const Rect& rect)
 }
 
 } // namespace
+
+namespace
+{
+
+TextGraphic::StartHook& StartHookSlot()
+{
+    static TextGraphic::StartHook hook;
+    return hook;
+}
+
+} // namespace
+
+void TextGraphic::SetStartHook(StartHook hook)
+{
+    StartHookSlot() = std::move(hook);
+}
+
+void TextGraphic::OnStart()
+{
+    if (const StartHook& hook = StartHookSlot())
+    {
+        hook(*this);
+    }
+}
 
 void TextGraphic::SetText(std::string_view text)
 {

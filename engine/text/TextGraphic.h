@@ -7,6 +7,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ class FontLibrary;
 class TextGraphic : public Graphic
 {
 public:
+    // Runs for every label as it starts, before it is first drawn: where a program adjusts all
+    // its labels at once (a font for the player's language). One hook per process; an empty one
+    // removes it.
+    using StartHook = std::function<void(TextGraphic&)>;
+    static void SetStartHook(StartHook hook);
+
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
     const std::string& FontName() const { return _fontName; }
@@ -69,6 +76,9 @@ public:
 
     void Populate(DrawList& list, const Rect& rect, const Affine& localToTarget,
                   float alpha) const override;
+
+protected:
+    void OnStart() override;
 
 private:
     // A glyph ready to draw: its cell and its box in layout coordinates.

@@ -85,5 +85,22 @@ TEST_F(EnterNameDialogTest, ConfirmingStoresTheCleanNameTellsTheListenersAndClos
     EXPECT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), 0);
 }
 
+TEST_F(EnterNameDialogTest, APlayerWhoNeverNamedThemselvesStartsFromAnEmptyField)
+{
+    for (const char* unset : {"DefaultUserName", "", "UNINITIALIZED"})
+    {
+        SCOPED_TRACE(unset);
+        Profile().PlayerName = unset;
+        EnterNameDialog* dialog = EnterNameDialog::Create();
+        ASSERT_NE(dialog, nullptr);
+        dialog->Show();
+        Step();
+        ASSERT_NE(dialog->NameInput(), nullptr);
+        EXPECT_EQ(dialog->NameInput()->Text(), "");
+        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+        Step();
+    }
+}
+
 } // namespace
 } // namespace game::testing

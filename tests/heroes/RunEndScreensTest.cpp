@@ -14,6 +14,8 @@
 #include "profile/RunHistory.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tests/heroes/HeroScreensFixture.h"
+#include "tests/support/TextFit.h"
+#include "text/Colorizer.h"
 #include "text/Languages.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
@@ -263,6 +265,7 @@ TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)
     {
         SCOPED_TRACE(language->Id);
         UseLanguage(language->Id);
+        game::StringResource::Colorizer::ColorizeStrings(true);
 
         game::SelectHeroScene& selection = game::SelectHeroScene::Open(nullptr);
         ASSERT_EQ(selection.Cards().size(), 6u);
@@ -292,11 +295,15 @@ TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)
         ASSERT_NE(summary, nullptr);
         summary->Show(false);
         EXPECT_EQ(Overflowing(LabelsUnder(summary->Object())), std::vector<std::string>{});
+        EXPECT_EQ(game::testing::LeakingLabels(LabelsUnder(summary->Object()), language->Id),
+                  std::vector<std::string>{});
 
         game::RunHistoryScreen* history = game::RunHistoryScreen::Create({record, Recorded(7)});
         ASSERT_NE(history, nullptr);
         history->Show();
         EXPECT_EQ(Overflowing(LabelsUnder(history->Object())), std::vector<std::string>{});
+        EXPECT_EQ(game::testing::LeakingLabels(LabelsUnder(history->Object()), language->Id),
+                  std::vector<std::string>{});
         game::RunHistoryScreen* empty = game::RunHistoryScreen::Create({});
         empty->Show();
         EXPECT_EQ(Overflowing(LabelsUnder(empty->Object())), std::vector<std::string>{});

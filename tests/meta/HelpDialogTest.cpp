@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace game::testing
@@ -131,6 +132,15 @@ TEST_F(HelpDialogTest, OnlySecureAddressesOfTheSettingsShowAndOpen)
         EXPECT_EQ(IsShown(dialog.GettingStartedLink()), c.gettingStarted);
         EXPECT_EQ(IsShown(dialog.WikiLink()), c.wiki);
         EXPECT_EQ(IsShown(dialog.EmailButton()), c.email);
+        // A section's words promise its link: they show only where the link does.
+        for (const auto& [label, shown] :
+             {std::pair{dialog.gettingStartedHeader.Get(), c.gettingStarted},
+              std::pair{dialog.gettingStartedText.Get(), c.gettingStarted},
+              std::pair{dialog.wikiHeader.Get(), c.wiki}, std::pair{dialog.wikiText.Get(), c.wiki}})
+        {
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->Object().IsActiveInHierarchy(), shown) << label->Object().Name();
+        }
         opened.clear();
         for (engine::Button* button : {dialog.GettingStartedLink(), dialog.WikiLink(),
                                        dialog.EmailButton(), dialog.QqButton()})

@@ -3,6 +3,8 @@
 #include "effects/base/Effect.h"
 #include "engine/json/RawJson.h"
 #include "rules/RunModifiers.h"
+#include "text/StringResource.h"
+#include "text/strings/Challenge.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -60,6 +62,20 @@ TEST(ExplorerChoiceTest, EachSwitchAddsItsEffectUnderItsIdInSwitchOrder)
             EXPECT_EQ(again.IsOn(which), choice.IsOn(which)) << ExplorerChoice::IdOf(which);
         }
     }
+}
+
+TEST(ExplorerChoiceTest, TheModeIsNamedInTheLanguageOfTheGame)
+{
+    const std::string english = game::StringResource::Challenge::ModeExplorer;
+    const std::string englishDescription = game::StringResource::Challenge::ModeExplorerDescription;
+    game::StringResource::Challenge::ModeExplorer = "ИССЛЕДОВАТЕЛЬ";
+    game::StringResource::Challenge::ModeExplorerDescription = "Немного помощи";
+    const std::unique_ptr<game::CustomChallenge> challenge =
+        ExplorerChoice().BuildCustomChallenge();
+    game::StringResource::Challenge::ModeExplorer = english;
+    game::StringResource::Challenge::ModeExplorerDescription = englishDescription;
+    EXPECT_EQ(challenge->Name, "ИССЛЕДОВАТЕЛЬ");
+    EXPECT_EQ(challenge->Description, "ИССЛЕДОВАТЕЛЬ - Немного помощи");
 }
 
 TEST(ExplorerChoiceTest, TheProfileRemembersTheSwitchesAndSurvivesADamagedChoice)

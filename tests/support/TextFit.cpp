@@ -5,10 +5,19 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLayout.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
+#include "text/Colorizer.h"
 #include "text/FontResources.h"
+#include "text/L10NFontSwapper.h"
 #include "text/Languages.h"
 #include "text/Localizer.h"
+#include "text/StringResource.h"
+#include "text/TextCase.h"
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <string>
 
 namespace game::testing
@@ -23,6 +32,14 @@ bool UseLanguageTextsAndFonts(engine::Engine& engine, const std::string& id)
     }
     Localizer::ApplyLocalization(*language, NINECELL_SOURCE_ASSETS);
     FontResources::Install(engine.GetFonts(), id);
+    // Labels made from here on take the language's fonts as the game's do: the swap reads the
+    // profile's language.
+    if (Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
+    {
+        Storage::Instance().ActiveSave->Language = id;
+    }
+    L10NFontSwapper::Reset();
+    L10NFontSwapper::SwapOnEveryLabel();
     return true;
 }
 
@@ -70,6 +87,118 @@ std::vector<std::string> OverflowingSetLabels(engine::SceneObject& root)
         }
     }
     return overflowing;
+}
+
+namespace
+{
+
+// What is left of markup the expander should have turned into words, or empty.
+std::string RawMarkupIn(const std::string& text)
+{
+    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1))
+    {
+        // Colours are written "#" and six hexadecimal digits inside a tag; a token is a word.
+        const bool inTag =
+            at > 0 && (text[at - 1] == '=' || text[at - 1] == '\'' || text[at - 1] == '"');
+        if (!inTag && at + 1 < text.size() &&
+            std::isalpha(static_cast<unsigned char>(text[at + 1])) != 0)
+        {
+            return text.substr(at, 12);
+        }
+    }
+    if (const std::size_t at = text.find("card("); at != std::string::npos)
+    {
+        return text.substr(at, 16);
+    }
+    // A card link shows its name between brackets around its link tag; brackets around a bare
+    // word are a link that was never made.
+    for (std::size_t open = text.find('['); open != std::string::npos;
+         open = text.find('[', open + 1))
+    {
+        const std::size_t close = text.find(']', open);
+        if (close == std::string::npos)
+        {
+            break;
+        }
+        const std::string inside = text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && inside.find('<') == std::string::npos &&
+            std::isalpha(static_cast<unsigned char>(inside.front())) != 0)
+        {
+            return text.substr(open, close - open + 1);
+        }
+    }
+    return {};
+}
+
+// The English a label of the language must not show: the catalogue's English of every text the
+// language translates (as the expander would have left it, and in capitals), less any text the
+// language itself uses, and the English words of the screens' templates and hero classes.
+std::set<std::string> EnglishLeftIn()
+{
+    std::set<std::string> translated;
+    std::set<std::string> own;
+    for (const TextClass& textClass : StringResource::Classes())
+    {
+        for (const TextEntry& entry : textClass.texts)
+        {
+            own.insert(*entry.value);
+            own.insert(TextCase::ToUpper(*entry.value));
+            const std::string english =
+                StringResource::Colorizer::Colorize(std::string(entry.english), true);
+            const bool hasLetters =
+                std::count_if(english.begin(), english.end(),
+                              [](char c)
+                              { return std::isalpha(static_cast<unsigned char>(c)); }) > 1;
+            if (hasLetters && *entry.value != english)
+            {
+                translated.insert(english);
+                translated.insert(TextCase::ToUpper(english));
+            }
+        }
+    }
+    std::set<std::string> left;
+    for (const std::string& english : translated)
+    {
+        if (!own.contains(english))
+        {
+            left.insert(english);
+        }
+    }
+    for (const char* word : {"Cancel", "Ok", "Accept", "Trash", "Deck", "Retry", "Reroll", "Fight",
+                             "Continue", "Upgrade", "Take", "Confirm", "WARRIOR", "ROGUE", "PRIEST",
+                             "MAGE", "NECROMANCER", "HUNTER"})
+    {
+        left.insert(word);
+    }
+    return left;
+}
+
+} // namespace
+
+std::vector<std::string> LeakingLabels(const std::vector<engine::TextGraphic*>& labels,
+                                       const std::string& languageId)
+{
+    const bool isEnglish = languageId == Languages::English().Id;
+    const std::set<std::string> english = isEnglish ? std::set<std::string>{} : EnglishLeftIn();
+    std::vector<std::string> leaking;
+    for (engine::TextGraphic* label : labels)
+    {
+        if (label == nullptr || label->Text().empty() || !label->Object().IsActiveInHierarchy())
+        {
+            continue;
+        }
+        const std::string& text = label->Text();
+        const std::string markup = RawMarkupIn(text);
+        if (!markup.empty())
+        {
+            leaking.push_back(label->Object().Name() + ": markup \"" + markup + "\" in " + text);
+        }
+        else if (english.contains(text))
+        {
+            leaking.push_back(label->Object().Name() + ": English \"" + text + "\"");
+        }
+    }
+    return leaking;
 }
 
 std::vector<engine::TextGraphic*> LabelsUnder(engine::SceneObject& root)

@@ -26,6 +26,14 @@ std::vector<std::string> OverflowingLabels(const std::vector<engine::TextGraphic
 // full line hangs past its end, as such lines are set, by up to 0.6 of the font size.
 std::vector<std::string> OverflowingSetLabels(engine::SceneObject& root);
 
+// The shown labels that show what a player of the language must never see, each as "name: text":
+// markup left unexpanded (a "#word" token, a "card(...)" link, a bare "[Word]"), and, in every
+// language but English, an English text of the catalogue whose key the language translates, an
+// English template word ("Cancel") or an English hero class ("WARRIOR"). The catalogue must be
+// in the language as the game loads it (texts, then the markup expanded).
+std::vector<std::string> LeakingLabels(const std::vector<engine::TextGraphic*>& labels,
+                                       const std::string& languageId);
+
 // Every text of the object and of all below it, shown or not.
 std::vector<engine::TextGraphic*> LabelsUnder(engine::SceneObject& root);
 

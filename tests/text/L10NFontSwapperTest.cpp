@@ -85,7 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         SwapCase{"RichSecondBoldIsInNoMap", "jp-JP", RICH, "Devevad", "Devevad", DESIGNED},
         SwapCase{"RichFontNameOnAPlainLabel", "jp-JP", PLAIN, "plainface SDF", "plainface SDF",
                  DESIGNED},
-        SwapCase{"EnglishKeepsEverything", "EN", PLAIN, "iron", "iron", DESIGNED}),
+        SwapCase{"EnglishKeepsEverything", "EN", PLAIN, "iron", "iron", DESIGNED},
+        // A label that names no font is set where the text face would be.
+        SwapCase{"JapaneseUnnamedPlain", "jp-JP", PLAIN, "", "fonts/azukiLP", DESIGNED},
+        SwapCase{"RussianUnnamedRich", "ru-RU", RICH, "", "fonts/RF-Krabuler-Regular SDF",
+                 DESIGNED},
+        SwapCase{"PolishUnnamedKeepsItsFont", "pl-PL", PLAIN, "", "", DESIGNED},
+        SwapCase{"EnglishUnnamedKeepsItsFont", "EN", RICH, "", "", DESIGNED}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class L10NFontSwapperLogTest : public game::testing::EngineFixture
@@ -120,6 +126,29 @@ TEST_F(L10NFontSwapperLogTest, SwapsWhenItsObjectStartsAndIgnoresObjectsWithoutT
     auto& bare = GetEngine().Scenes().CreateObject("No text");
     bare.AddComponent<game::L10NFontSwapper>();
     Step();
+}
+
+TEST_F(L10NFontSwapperLogTest, EveryLabelGetsOneSwapperAsItStartsOnceTheGameAsksForIt)
+{
+    ActiveLanguage language("jp-JP");
+    game::L10NFontSwapper::SwapOnEveryLabel();
+    auto& titled = GetEngine().Scenes().CreateObject("Title");
+    auto& title = titled.AddComponent<engine::TextLabel>();
+    title.SetFont("iron");
+    title.SetFontSize(DESIGNED);
+    auto& body = GetEngine().Scenes().CreateObject("Body").AddComponent<engine::RichTextLabel>();
+    // One that carries its own swapper keeps just that one.
+    auto& own = GetEngine().Scenes().CreateObject("Own");
+    own.AddComponent<engine::TextLabel>().SetFont("Devevad");
+    own.AddComponent<game::L10NFontSwapper>();
+    Step();
+    engine::TextGraphic::SetStartHook({});
+    EXPECT_EQ(title.FontName(), "fonts/bananaslip");
+    EXPECT_FLOAT_EQ(title.FontSize(), 187.0f);
+    EXPECT_EQ(body.FontName(), "fonts/azukiLP SDF");
+    EXPECT_EQ(own.GetComponents<game::L10NFontSwapper>().size(), 1u);
+    EXPECT_EQ(own.GetComponent<engine::TextLabel>()->FontName(), "fonts/azukiLB");
+    EXPECT_EQ(titled.GetComponents<game::L10NFontSwapper>().size(), 1u);
 }
 
 TEST_F(L10NFontSwapperLogTest, ARichLabelIsSwappedAsRichEvenBesideAPlainOne)

@@ -76,6 +76,34 @@ TEST_F(LocalizerTest, SetsKeysItFindsAndKeepsEnglishForTheRest)
     EXPECT_EQ(StringResource::Shop::BUY, "BUY");
 }
 
+TEST_F(LocalizerTest, ATextSavedInAnotherLanguageIsKnownAsTheSameKeysText)
+{
+    WriteFile("ru-RU", "Battle", R"({"Run": "БЕГИ!"})");
+    WriteFile("pl-PL", "Battle", R"({"Run": "UCIEKAJ!", "Parry": "PARUJ!"})");
+    Load("ru-RU");
+    ASSERT_EQ(StringResource::Battle::Run, "БЕГИ!");
+    struct Case
+    {
+        const char* saved;
+        const char* current;
+        bool isSameKey;
+    };
+    const Case cases[] = {
+        {"RUN!", "БЕГИ!", true},     // the built-in English
+        {"UCIEKAJ!", "БЕГИ!", true}, // another language's file
+        {"БЕГИ!", "БЕГИ!", true},    // already in the language loaded
+        {"PARUJ!", "БЕГИ!", false},  // another key's text
+        {"Mira", "БЕГИ!", false},    // a text of the player's or the run's own
+        {"", "БЕГИ!", false},        // nothing saved
+        {"RUN!", "no catalogue text", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.saved) + " / " + c.current);
+        EXPECT_EQ(Localizer::IsTextOfTheSameKey(c.saved, c.current), c.isSameKey);
+    }
+}
+
 TEST_F(LocalizerTest, MalformedFileIsSkippedWholeWhileTheOthersLoad)
 {
     struct Case

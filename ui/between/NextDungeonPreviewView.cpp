@@ -167,6 +167,7 @@ void NextDungeonPreviewView::BuildGrid()
             text.AddComponent<engine::RectTransform>().SetSize({90.0f, 44.0f});
             auto& value = text.AddComponent<engine::TextLabel>();
             value.SetFontSize(32.0f);
+            value.SetShrinkFloor(20.0f);
             value.SetColor(ArtPalette::BONE);
             value.SetAlignment(engine::HorizontalAlignment::Center,
                                engine::VerticalAlignment::Middle);

@@ -55,6 +55,8 @@ engine::TextLabel& Title(engine::SceneManager& scenes, engine::SceneObject& pare
     label.SetFontSize(AnimatedTitleBanner::TITLE_SIZE);
     label.SetColor(color);
     label.SetWrapping(false);
+    // A name too long for the band at the smallest size wraps onto a second line.
+    label.SetShrinkFloor(AnimatedTitleBanner::SMALLEST_TITLE_SIZE);
     label.SetRichText(false);
     label.SetRaycastTarget(false);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
@@ -235,6 +237,16 @@ void AnimatedTitleBanner::FitBand()
     if (label == nullptr)
     {
         return;
+    }
+    // The language's face first, so that the measure below is of the letters shown; the band
+    // is of one height, so the title then takes the band's size rather than the face's own.
+    for (engine::TextLabel* text : {label, shadow})
+    {
+        if (auto* swapper =
+                text != nullptr ? text->Object().GetComponent<L10NFontSwapper>() : nullptr)
+        {
+            swapper->Sync();
+        }
     }
     const float room = MAX_BAND_WIDTH - 2.0f * TEXT_PADDING;
     label->SetFontSize(TITLE_SIZE);

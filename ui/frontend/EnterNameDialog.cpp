@@ -141,7 +141,10 @@ EnterNameDialog& EnterNameDialog::Show()
     if (engine::InputField* input = NameInput())
     {
         const SaveData* profile = Storage::Instance().ActiveSave.get();
-        input->SetText(profile != nullptr ? profile->PlayerName : std::string());
+        // A player who never named themselves starts from an empty field, not the platform's
+        // placeholder.
+        const std::string stored = profile != nullptr ? profile->PlayerName : std::string();
+        input->SetText(PlayerName::IsUnset(stored) ? std::string() : stored);
     }
     UiStackManager::Push(MAIN, this);
     if (engine::InputField* input = NameInput())

@@ -32,6 +32,8 @@ engine::TextLabel& MapArt::Label(engine::SceneObject& parent, const char* name, 
     object.GetTransform().SetLocalPosition(at);
     label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     label.SetFontSize(fontSize);
+    // A language whose letters stand taller sets its words a little smaller in the same box.
+    label.SetShrinkFloor(fontSize * 0.6f);
     label.SetColor(color);
     label.SetRaycastTarget(false);
     return label;

@@ -15,6 +15,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
+#include "text/StaticTextBinder.h"
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Settings.h"
@@ -27,6 +28,8 @@
 #include "ui/online/OnlineDialogParts.h"
 
 #include <functional>
+#include <string>
+#include <tuple>
 #include <utility>
 
 namespace game
@@ -188,16 +191,33 @@ void HelpDialog::Register(engine::AssetCatalog& catalog)
         { return BuildTemplate(scenes); });
 }
 
+std::vector<StaticTextField> HelpDialog::StaticTextFields()
+{
+    return {{StaticText("Settings", "HelpTitle"), title.Get()},
+            {StaticText("Settings", "GettingStartedTitle"), gettingStartedHeader.Get()},
+            {StaticText("Settings", "GettingStartedText"), gettingStartedText.Get()},
+            {StaticText("Settings", "WikiTitle"), wikiHeader.Get()},
+            {StaticText("Settings", "WikiText"), wikiText.Get()},
+            {StaticText("Settings", "ContactText"), contactText.Get()}};
+}
+
 void HelpDialog::Bind()
 {
     using S = StringResource::Settings;
     using M = StringResource::Misc;
-    Fit(title.Get(), S::HelpTitle, TITLE_FONT_SIZE);
-    Fit(gettingStartedHeader.Get(), S::GettingStartedTitle, HEADER_FONT_SIZE);
-    Fit(gettingStartedText.Get(), S::GettingStartedText, TEXT_FONT_SIZE);
-    Fit(wikiHeader.Get(), S::WikiTitle, HEADER_FONT_SIZE);
-    Fit(wikiText.Get(), S::WikiText, TEXT_FONT_SIZE);
-    Fit(contactText.Get(), S::ContactText, TEXT_FONT_SIZE);
+    StaticTextBinder::Bind(*this);
+    for (const auto& [label, size] :
+         {std::pair{title.Get(), TITLE_FONT_SIZE},
+          std::pair{gettingStartedHeader.Get(), HEADER_FONT_SIZE},
+          std::pair{gettingStartedText.Get(), TEXT_FONT_SIZE},
+          std::pair{wikiHeader.Get(), HEADER_FONT_SIZE}, std::pair{wikiText.Get(), TEXT_FONT_SIZE},
+          std::pair{contactText.Get(), TEXT_FONT_SIZE}})
+    {
+        if (label != nullptr)
+        {
+            Fit(label, std::string(label->Text()), size);
+        }
+    }
 
     const WebLinks& links = WebLinks::Installed();
     const std::string gettingStarted = links.GettingStartedUrl;
@@ -227,6 +247,21 @@ void HelpDialog::Bind()
     if (engine::TextLabel* contact = contactText.Get())
     {
         contact->Object().SetActive(hasEmail || hasQq);
+    }
+    // A section whose link is hidden would point the player to a guide or a wiki they cannot
+    // reach: its words go with the link.
+    for (auto [header, text, isShown] :
+         {std::tuple{gettingStartedHeader.Get(), gettingStartedText.Get(),
+                     IsSecureWebLink(gettingStarted)},
+          std::tuple{wikiHeader.Get(), wikiText.Get(), IsSecureWebLink(wiki)}})
+    {
+        for (engine::TextLabel* label : {header, text})
+        {
+            if (label != nullptr)
+            {
+                label->Object().SetActive(isShown);
+            }
+        }
     }
 }
 

@@ -5,8 +5,10 @@
 #include "engine/Handle.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "text/StaticText.h"
 
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -25,7 +27,7 @@ class ShadeView;
 // in the player's language, and the support mail; in Chinese also the players' QQ group. Every
 // address is a setting of the web links; a link without a secure address (https, or mailto for
 // the mail) is hidden.
-class HelpDialog final : public engine::Component, public StackableUi
+class HelpDialog final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
     // The dialog from the pre-dungeon pack (the closed one again), hidden and bound anew; none,
@@ -56,6 +58,10 @@ public:
     bool PopAutomaticallyOnDismiss() override { return true; }
     engine::SceneObject* GetGameObject() override { return &Object(); }
     void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+
+    // The headings and texts that never change while the game runs, with the catalogue's texts
+    // they show.
+    std::vector<StaticTextField> StaticTextFields() override;
 
     engine::Handle<engine::TextLabel> title;
     engine::Handle<engine::TextLabel> gettingStartedHeader;

@@ -31,7 +31,6 @@ constexpr int FEWER_ENEMIES_PERCENT = 30;
 constexpr int LESS_BOSS_HP_PERCENT = 50;
 constexpr int EXTRA_ATTACK = 1;
 constexpr int EXTRA_DROP_GOLD = 1;
-const std::string EXPLORER_NAME = "EXPLORER";
 
 std::shared_ptr<Effect> EffectOf(ExplorerChoice::Switch which)
 {
@@ -148,10 +147,9 @@ std::unique_ptr<CustomChallenge> ExplorerChoice::BuildCustomChallenge() const
             challenge->Mods.push_back(std::move(effect));
         }
     }
-    // The name is the run history's record of the mode, so it stays the same in every language.
-    challenge->Name = EXPLORER_NAME;
-    challenge->Description =
-        EXPLORER_NAME + " - " + StringResource::Challenge::ModeExplorerDescription;
+    challenge->Name = StringResource::Challenge::ModeExplorer;
+    challenge->Description = StringResource::Challenge::ModeExplorer + " - " +
+                             StringResource::Challenge::ModeExplorerDescription;
     return challenge;
 }
 

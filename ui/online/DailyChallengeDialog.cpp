@@ -189,6 +189,8 @@ engine::SceneObject& DailyChallengeDialog::BuildTemplate(engine::SceneManager& s
     modifiers.GetRectTransform().SetSizeDelta({TEXT_WIDTH, 110.0f});
     modifiers.GetRectTransform().SetAnchoredPosition({0.0f, TOP - 160.0f});
     modifiers.SetFontSize(30.0f);
+    // A long mutation, or a language with long words, sets itself smaller in its box.
+    modifiers.SetShrinkFloor(20.0f);
     modifiers.SetColor(ArtPalette::BONE);
     modifiers.SetWrapping(true);
     modifiers.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);

@@ -261,7 +261,11 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
     set("SeedNumber", StringResource::Format(StringResource::Misc::SeedNumber, runDetail.Seed));
     set("CompletedOnValue", RunRecord::DateText(runDetail.TimeInMillis));
     set("Difficulty", RunRecord::DifficultyText(runDetail));
-    set("HeroName", TextCase::ToUpper(HeroClassName(runDetail.HeroClass)));
+    // The hero goes by the name the heroes' texts give it, in the language of the game.
+    const std::unique_ptr<Hero> recordedHero = HeroFactory::CreateHero(runDetail.HeroClass);
+    set("HeroName",
+        TextCase::ToUpper(recordedHero != nullptr ? recordedHero->Name
+                                                  : HeroClassName(runDetail.HeroClass)));
     SetResult(screen->Value("ResultValue"), runDetail.IsVictory);
     if (engine::TextGraphic* score = screen->Value("SCORE_LABEL"))
     {

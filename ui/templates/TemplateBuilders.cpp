@@ -13,6 +13,8 @@
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "text/StringResource.h"
+#include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/vfx/EffectRecipes.h"
@@ -116,6 +118,36 @@ std::string Caption(std::string_view name)
     return caption;
 }
 
+// What a button of a word shows: the catalogue's word where it has one, else a sign that reads
+// the same in every language (the template's own name is English and never shown).
+std::string ButtonCaption(std::string_view word)
+{
+    if (word == "ok" || word == "confirm" || word == "continue")
+    {
+        return StringResource::Misc::OK;
+    }
+    if (word == "deck")
+    {
+        return StringResource::Misc::Deck;
+    }
+    if (word == "cancel" || word == "trash")
+    {
+        return "\u00d7";
+    }
+    if (word == "retry" || word == "reroll")
+    {
+        return "\u21bb";
+    }
+    return "\u2713";
+}
+
+// A sign is drawn larger than a word, so that it reads from across the screen.
+float CaptionSize(std::string_view caption)
+{
+    const bool isSign = caption == "\u00d7" || caption == "\u21bb" || caption == "\u2713";
+    return isSign ? 60.0f : 34.0f;
+}
+
 SceneObject& AddButton(SceneManager& scenes, SceneObject& parent, std::string name,
                        std::string_view caption, Vec2 position, std::string_view face)
 {
@@ -123,8 +155,8 @@ SceneObject& AddButton(SceneManager& scenes, SceneObject& parent, std::string na
     Rect(button, {240.0f, 88.0f}, position);
     AddImage(button, face);
     button.AddComponent<engine::Button>();
-    AddLabel<engine::TextLabel>(scenes, button, "label", caption, {220.0f, 70.0f}, {}, 34.0f,
-                                ArtPalette::BONE);
+    AddLabel<engine::TextLabel>(scenes, button, "label", caption, {220.0f, 70.0f}, {},
+                                CaptionSize(caption), ArtPalette::BONE);
     return button;
 }
 
@@ -187,7 +219,7 @@ void AddButtonRow(SceneManager& scenes, SceneObject& parent, std::string_view na
     float x = -spacing * static_cast<float>(words.size() - 1) / 2.0f;
     for (const std::string_view word : words)
     {
-        AddButton(scenes, parent, std::string(word) + "-button", Caption(word), {x, y},
+        AddButton(scenes, parent, std::string(word) + "-button", ButtonCaption(word), {x, y},
                   FaceFor(word));
         x += spacing;
     }
@@ -253,8 +285,9 @@ SceneObject& BuildButton(SceneManager& scenes, std::string_view name)
     const std::vector<std::string_view> words = ButtonWords(name);
     AddImage(root, Has(name, "gold") ? "button_gold" : FaceFor(words.front()));
     root.AddComponent<engine::Button>();
-    AddLabel<engine::TextLabel>(scenes, root, "label", Caption(words.front()), {220.0f, 70.0f}, {},
-                                34.0f, ArtPalette::BONE);
+    const std::string caption = ButtonCaption(words.front());
+    AddLabel<engine::TextLabel>(scenes, root, "label", caption, {220.0f, 70.0f}, {},
+                                CaptionSize(caption), ArtPalette::BONE);
     if (Has(name, "cost"))
     {
         // The price beside the caption: a health or a gold icon and its number.

@@ -142,6 +142,8 @@ TEST_F(DialogTextsTest, EveryDialogFitsItsTextsInEveryLanguage)
         SCOPED_TRACE(language->Id);
         ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
         StringResource::Colorizer::ColorizeStrings(true);
+        // The daily's date is written in the profile's language.
+        Storage::Instance().ActiveSave->Language = language->Id;
         for (const Opening& opening : openings)
         {
             SCOPED_TRACE(opening.name);
@@ -151,6 +153,8 @@ TEST_F(DialogTextsTest, EveryDialogFitsItsTextsInEveryLanguage)
             Step();
             Step();
             EXPECT_EQ(OverflowingSetLabels(*dialog), std::vector<std::string>{});
+            EXPECT_EQ(LeakingLabels(LabelsUnder(*dialog), language->Id),
+                      std::vector<std::string>{});
             // The conflict's dialog closes only by a choice or by its own dismissal.
             if (auto* conflict = dialog->GetComponent<CloudConflictDialog>())
             {
