@@ -7,6 +7,7 @@
 #include "engine/text/TextGraphic.h"
 #include "model/Attack.h"
 #include "model/BattleState.h"
+#include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
@@ -15,14 +16,17 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
+#include "tasks/AddTileToBeltTask.h"
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/views/ItemView.h"
 #include "ui/views/MonsterView.h"
+#include "ui/views/TileTemplates.h"
 #include "ui/views/ViewArt.h"
 
 #include <gtest/gtest.h>
@@ -88,11 +92,10 @@ protected:
         ASSERT_NE(view, nullptr);
         ASSERT_NE(view->AttackIcon.Get(), nullptr);
         EXPECT_TRUE(view->AttackIcon->IsActiveInHierarchy());
-        const Attack* attack = monster.CurrentAttack != nullptr
-                                   ? monster.CurrentAttack.get()
-                                   : monster.Attacks.at(static_cast<std::size_t>(
-                                                           monster.AttackIndex))
-                                         .get();
+        const Attack* attack =
+            monster.CurrentAttack != nullptr
+                ? monster.CurrentAttack.get()
+                : monster.Attacks.at(static_cast<std::size_t>(monster.AttackIndex)).get();
         ASSERT_NE(view->Attack.Get(), nullptr);
         EXPECT_EQ(view->Attack->Text(), std::to_string(attack->ModifiedDamage()));
     }
@@ -151,8 +154,8 @@ TEST_F(CardFaceScreenTest, AWeaponAndAnArmourShowTheirNumbersOnTheBoardAndInTheC
 
     // The close-up is the same card grown: its numbers come with it.
     Click(*ViewOf(*weapon));
-    ASSERT_TRUE(PumpUntil([]
-                          { return dynamic_cast<SelectItemScreen*>(UiStackManager::Peek(MAIN)); }));
+    ASSERT_TRUE(
+        PumpUntil([] { return dynamic_cast<SelectItemScreen*>(UiStackManager::Peek(MAIN)); }));
     Idle();
     ExpectNumberShown(*weapon->AsItem(), "in the close-up");
     ASSERT_NE(Shot("2-close-up"), nullptr);
@@ -241,6 +244,46 @@ TEST_F(CardFaceScreenTest, RestingThePointerOnAMonsterShowsItsRulesUntilThePoint
     Idle();
     EXPECT_TRUE(IsTooltipGone()) << "the notes stood over the battle";
     ASSERT_NE(Shot("6-battle-without-notes"), nullptr);
+}
+
+TEST_F(CardFaceScreenTest, AimingAnAbilityKeepsItsKeywordHelpOffTheBoard)
+{
+    // An ability that asks for a target and whose text names three keywords.
+    std::shared_ptr<Tile> aimed =
+        Catalogue::Get().TileById("Incinerate", &GlobalProvider::Provider());
+    ASSERT_NE(aimed, nullptr);
+    DungeonViews::CreateTileView(*aimed);
+    AddTileToBeltTask::Execute(aimed, true, false, nullptr);
+    Idle();
+    Key("1");
+    ASSERT_TRUE(PumpUntil([&aimed] { return TheBelt().IsTileSelected(aimed.get()); }));
+    // Past the keyword panel's delay and its slide.
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const KeywordHelper* panel = KeywordHelper::Existing();
+            return panel != nullptr && panel->IsShown();
+        }))
+        << "the keyword help of the aimed ability never came";
+    Frames(40);
+    const WindowBox help = BoxOf(KeywordHelper::Existing()->Object());
+    ASSERT_NE(Shot("7-aiming"), nullptr);
+    // No cell of the board lies under the help, target or not: the player aims at all of them.
+    for (int cell = 0; cell < 9; ++cell)
+    {
+        const std::shared_ptr<Tile>& tile = TheBoard().Tiles[static_cast<std::size_t>(cell)];
+        if (tile == nullptr || ViewOf(*tile) == nullptr)
+        {
+            continue;
+        }
+        const WindowPoint centre = Where(*ViewOf(*tile));
+        const int halfWidth = 50;
+        const int halfHeight = 70;
+        const bool overlaps =
+            centre.x + halfWidth > help.left && centre.x - halfWidth < help.right &&
+            centre.y + halfHeight > help.top && centre.y - halfHeight < help.bottom;
+        EXPECT_FALSE(overlaps) << "cell " << cell << " (" << tile->Id << ") lies under the help";
+    }
 }
 
 } // namespace
