@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "model/Item.h"
 #include "model/ShopViewModel.h"
 #include "model/Tile.h"
 #include "presenters/DeckBoxPresenter.h"
@@ -165,21 +166,32 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     // tile, the one bought here too.
     EXPECT_TRUE(deck->IsRendering());
     ASSERT_TRUE(PumpUntil([deck] { return !deck->IsRendering(); }));
-    // In the grid the cards show their pictures only, neither price nor big number.
+    // In the grid a weapon shows its attack and an armour its block, each beside its price.
     const auto showsNumbers = [](const TileView& view)
     {
         const auto* acquirable = dynamic_cast<const AcquirableTileView*>(&view);
-        return acquirable != nullptr &&
-               (ViewArt::IsShown(acquirable->GetCostContainer()) ||
-                ViewArt::IsShown(acquirable->GetPrimaryAttributeContainer()));
+        return acquirable != nullptr && ViewArt::IsShown(acquirable->GetCostContainer()) &&
+               ViewArt::IsShown(acquirable->GetPrimaryAttributeContainer());
     };
+    const auto hasNumber = [](const Tile& card)
+    {
+        const Item* item = card.AsItem();
+        return item != nullptr && !item->HideGoldCost &&
+               (item->ItemType == ItemType::Attack || item->ItemType == ItemType::Armor);
+    };
+    int numbered = 0;
     for (const auto& card : deck->Cards())
     {
         const TileView* view = DeckBox::OwnView(*card);
         ASSERT_NE(view, nullptr) << card->Id;
         EXPECT_TRUE(view->Object().IsActiveInHierarchy()) << card->Id;
-        EXPECT_FALSE(showsNumbers(*view)) << card->Id;
+        if (hasNumber(*card))
+        {
+            EXPECT_TRUE(showsNumbers(*view)) << card->Id;
+            ++numbered;
+        }
     }
+    EXPECT_GT(numbered, 0) << "the starting deck holds a weapon or an armour";
     Idle();
     const auto box = Shot("5-deck-box");
     ASSERT_NE(box, nullptr);
@@ -227,7 +239,8 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     for (const auto& card : deck->Cards())
     {
         ASSERT_NE(DeckBox::OwnView(*card), nullptr) << card->Id;
-        EXPECT_FALSE(showsNumbers(*DeckBox::OwnView(*card))) << card->Id;
+        EXPECT_TRUE(!hasNumber(*card) || showsNumbers(*DeckBox::OwnView(*card)))
+            << card->Id << ": put back in the grid, a card keeps its numbers";
     }
     Idle();
     const auto after = Shot("8-trashed");

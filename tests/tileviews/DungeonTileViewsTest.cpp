@@ -172,20 +172,30 @@ TEST_F(DungeonTileViewsTest, AMonstersAttackBadgeGivesWayToItsBattleAndComesBack
     EXPECT_TRUE(ViewArt::IsShown(view.AttackIcon.Get()));
     EXPECT_EQ(view.Attack->Text(), "2");
 
+    // A battle begins with the monster picked on the board.
     DungeonState& dungeon = *CurrentRun::Dungeon();
     dungeon.Battle = std::make_unique<BattleState>();
     dungeon.Battle->Monster = monster.get();
+    view.IsSelected = true;
+    view.OnSelected();
     view.Sync();
     otherView.Sync();
     EXPECT_FALSE(ViewArt::IsShown(view.AttackIcon.Get())) << "its bubble says it in the battle";
     EXPECT_TRUE(ViewArt::IsShown(otherView.AttackIcon.Get())) << "the others keep theirs";
 
+    // A cancel or a flight lets go of the pick first and winds the battle up after: the badge
+    // is back from the moment of the letting go, through the last syncs of the battle.
+    view.IsSelected = false;
+    view.OnDeselected();
+    EXPECT_TRUE(ViewArt::IsShown(view.AttackIcon.Get()));
+    view.Sync();
+    EXPECT_TRUE(ViewArt::IsShown(view.AttackIcon.Get())) << "while the battle is wound up";
     dungeon.Battle.reset();
     view.Sync();
     EXPECT_TRUE(ViewArt::IsShown(view.AttackIcon.Get()));
 }
 
-TEST_F(DungeonTileViewsTest, AnItemShowsItsPriceOnTheBoardAndItsNumberInTheBelt)
+TEST_F(DungeonTileViewsTest, AnItemShowsItsPriceAndNumberOnTheBoardAndItsNumberInTheBelt)
 {
     auto item = MakeItem(4);
     auto number = std::make_shared<Switch>();
@@ -195,8 +205,9 @@ TEST_F(DungeonTileViewsTest, AnItemShowsItsPriceOnTheBoardAndItsNumberInTheBelt)
     auto& view = dynamic_cast<ItemView&>(*TileViews::Bind(*item));
     EXPECT_TRUE(ViewArt::IsShown(view.CostContainer.Get()));
     EXPECT_EQ(view.CostText->Text(), "4");
-    EXPECT_FALSE(ViewArt::IsShown(view.PrimaryAttributeContainer.Get()))
-        << "the price has the last word on the board";
+    EXPECT_TRUE(ViewArt::IsShown(view.PrimaryAttributeContainer.Get()))
+        << "on the board the number shows beside the price";
+    EXPECT_EQ(view.PrimaryAttributeText->Text(), "7");
 
     TheBoard().Tiles[4] = nullptr;
     Carry(item, 1);

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/LayoutGroup.h"
 #include "engine/render/RectTransform.h"
@@ -23,6 +24,8 @@
 #include <array>
 #include <cmath>
 #include <exception>
+#include <limits>
+#include <optional>
 
 namespace game
 {
@@ -368,6 +371,44 @@ struct CanvasBox
     }
 };
 
+// Where the board's cards lie on the screen, in the screen's pixels, y up, while a dungeon shows
+// its board; none otherwise. The cells sit in rows of three; a card fills a little less than the
+// room between neighbouring cells.
+std::optional<std::array<engine::Vec2, 2>> BoardOnScreen()
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    const engine::Camera* camera = directory != nullptr ? directory->MainCamera.Get() : nullptr;
+    if (camera == nullptr)
+    {
+        return std::nullopt;
+    }
+    engine::Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+    engine::Vec2 high{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    int cells = 0;
+    constexpr int CELL_COUNT = static_cast<int>(ViewLocator::BOX_CELL_COUNT);
+    for (int i = 0; i < CELL_COUNT; ++i)
+    {
+        const engine::SceneObject* cell = directory->BoxCell(i);
+        if (cell == nullptr || !cell->IsActiveInHierarchy())
+        {
+            continue;
+        }
+        const engine::Vec3 at = camera->WorldToScreenPoint(cell->GetTransform().Position());
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        ++cells;
+    }
+    if (cells < CELL_COUNT || high.x <= low.x || high.y <= low.y)
+    {
+        return std::nullopt;
+    }
+    constexpr float CARD_SHARE = 0.46f;
+    const float halfWidth = (high.x - low.x) / 2.0f * CARD_SHARE;
+    const float halfHeight = (high.y - low.y) / 2.0f * CARD_SHARE;
+    return std::array<engine::Vec2, 2>{engine::Vec2{low.x - halfWidth, low.y - halfHeight},
+                                       engine::Vec2{high.x + halfWidth, high.y + halfHeight}};
+}
+
 bool IsUnder(const engine::SceneObject& object, const engine::SceneObject& ancestor)
 {
     for (const engine::SceneObject* at = object.Parent(); at != nullptr; at = at->Parent())
@@ -434,7 +475,17 @@ void KeywordHelper::Place()
             obstacles.push_back(boxOf(*words));
         }
     }
-    if (obstacles.empty())
+    // The board's cards, which the player reads and aims at: the panel may stand right beside
+    // them, never over one.
+    std::optional<CanvasBox> board;
+    if (const auto cards = BoardOnScreen())
+    {
+        board = CanvasBox{((*cards)[0].x - middleX) * areaWidth / screenWidth,
+                          ((*cards)[0].y - middleY) * areaHeight / screenHeight,
+                          ((*cards)[1].x - middleX) * areaWidth / screenWidth,
+                          ((*cards)[1].y - middleY) * areaHeight / screenHeight};
+    }
+    if (obstacles.empty() && !board.has_value())
     {
         SlideTo(SHOWN_X);
         rect->SetAnchoredPosition({rect->AnchoredPosition().x, 0.0f});
@@ -476,6 +527,11 @@ void KeywordHelper::Place()
         sides.push_back(box.left - CLEARANCE - rightEdge);
         heights.push_back(std::clamp((box.bottom + box.top) * 0.5f, -reach, reach));
     }
+    // Where the right of the screen has no room, the panel goes left of the board.
+    if (board.has_value())
+    {
+        sides.push_back(board->left - CLEARANCE - rightEdge);
+    }
     for (const float x : sides)
     {
         for (const float y : heights)
@@ -483,8 +539,10 @@ void KeywordHelper::Place()
             const CanvasBox panel = panelAt(x, y);
             const bool isOnScreen = std::fabs(y) <= reach && x <= SHOWN_X && panel.left >= leftmost;
             const bool isClear = std::all_of(obstacles.begin(), obstacles.end(),
-                                             [&](const CanvasBox& other)
-                                             { return panel.IsClearOf(other, CLEARANCE - 0.5f); });
+                                             [&](const CanvasBox& other) {
+                                                 return panel.IsClearOf(other, CLEARANCE - 0.5f);
+                                             }) &&
+                                 (!board.has_value() || panel.IsClearOf(*board, 0.0f));
             if (isOnScreen && isClear)
             {
                 SlideTo(x);

@@ -7,6 +7,7 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/TileToolTip.h"
 #include "ui/dungeon/BoardView.h"
 
 #include <algorithm>
@@ -111,6 +112,11 @@ void DungeonHighlightManager::UnhighlightAllTiles()
         {
             UnhighlightObject(*alive);
         }
+    }
+    // The notes of whatever the pointer rested on belong to the moment that is now over.
+    if (TileToolTip* tooltip = TileToolTip::Instance())
+    {
+        tooltip->Dismiss(false);
     }
     _highlightedObjects.clear();
     // A view destroyed while it was up leaves nothing to put back, but its shade goes too.

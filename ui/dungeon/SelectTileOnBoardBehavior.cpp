@@ -13,12 +13,14 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/BeltUtil.h"
 #include "rules/DungeonUtil.h"
 #include "rules/TakeRules.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
+#include "text/TextCase.h"
 #include "ui/dungeon/TileTargetBehavior.h"
 
 namespace game
@@ -68,7 +70,48 @@ void SelectTileOnBoardBehavior::SetDefendedCheck(
 
 void SelectTileOnBoardBehavior::OnPointerClick(const engine::PointerEventData& /*event*/)
 {
+    // The tap answers with its own screen, which shows the tile at full size: the notes of the
+    // hover would only stand over it.
+    if (const std::shared_ptr<Tile> tile = TileOf(Object()))
+    {
+        DismissNotesOf(*tile);
+    }
     Tap();
+}
+
+void SelectTileOnBoardBehavior::OnPointerEnter(const engine::PointerEventData& /*event*/)
+{
+    // The game runs on a desktop, where the pointer is a mouse and resting on a tile is a
+    // question about it.
+    if (!IsClickEnabled() || DungeonUtil::IsCurrentDungeonCompleted())
+    {
+        return;
+    }
+    const std::shared_ptr<Tile> tile = TileOf(Object());
+    TileToolTip* tooltip = TileToolTip::Instance();
+    if (tile != nullptr && tooltip != nullptr)
+    {
+        tooltip->Show(*tile, HOVER_SECONDS);
+    }
+}
+
+void SelectTileOnBoardBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    if (const std::shared_ptr<Tile> tile = TileOf(Object()))
+    {
+        DismissNotesOf(*tile);
+    }
+}
+
+void SelectTileOnBoardBehavior::DismissNotesOf(const Tile& tile)
+{
+    TileToolTip* tooltip = TileToolTip::Instance();
+    // Notes another source has put up meanwhile are left alone.
+    if (tooltip != nullptr &&
+        TextCase::ToLower(tooltip->CurrentTitle()) == TextCase::ToLower(tile.GetName()))
+    {
+        tooltip->Dismiss(false);
+    }
 }
 
 bool SelectTileOnBoardBehavior::IsHeard() const

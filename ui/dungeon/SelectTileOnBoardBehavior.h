@@ -63,8 +63,13 @@ public:
     }
     void OnPointerUp(const engine::PointerEventData& /*event*/) override { _isPointerDown = false; }
     void OnPointerClick(const engine::PointerEventData& event) override;
-    void OnPointerEnter(const engine::PointerEventData& /*event*/) override {}
-    void OnPointerExit(const engine::PointerEventData& /*event*/) override {}
+    // The pointer resting on a tile shows its notes (a monster's rules, an item's effect) in
+    // the tile tooltip; leaving the tile takes them away.
+    void OnPointerEnter(const engine::PointerEventData& event) override;
+    void OnPointerExit(const engine::PointerEventData& event) override;
+
+    // How long the notes of a tile under the pointer stay at most.
+    static constexpr double HOVER_SECONDS = 99.0;
 
     // The tap rules, for a click or a test.
     void Tap();
@@ -74,6 +79,7 @@ private:
     // board selection is queued and no battle is on.
     bool IsHeard() const;
     void Select(const std::shared_ptr<Tile>& tile);
+    static void DismissNotesOf(const Tile& tile);
 
     bool _isPointerDown = false;
     bool _isHeld = false;

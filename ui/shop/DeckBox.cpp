@@ -419,8 +419,9 @@ bool DeckBox::PlaceCard(std::size_t k)
     tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
     tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
     tile.SetActive(true);
-    // In the grid a card shows its picture only; its numbers come back when it is inspected.
-    NoDetailsTileRenderer::AddTo(tile).Apply();
+    // In the grid a card shows its numbers as on the board: a player choosing what to trash
+    // weighs a weapon's attack, an armour's block and a price.
+    ShowDetails(*card);
     return true;
 }
 
@@ -634,18 +635,6 @@ void DeckBox::ShowDetails(Tile& card)
     PrimaryAttributeRenderer::AddTo(*view).Sync();
 }
 
-void DeckBox::HideDetails(Tile& card)
-{
-    TileView* view = OwnView(card);
-    if (view == nullptr)
-    {
-        return;
-    }
-    RemoveRenderer<BaseTileRenderer>(view->Object());
-    RemoveRenderer<PrimaryAttributeRenderer>(view->Object());
-    NoDetailsTileRenderer::AddTo(view->Object()).Apply();
-}
-
 void DeckBox::PutBack()
 {
     _inspection = nullptr;
@@ -653,7 +642,6 @@ void DeckBox::PutBack()
     if (_selected != nullptr)
     {
         Sounds::PlaySound(Sounds::DECK_TILE_PUT_DOWN);
-        HideDetails(*_selected);
         _selected = nullptr;
     }
     // Every card goes (back) to its cell: a trashed one has left the list already.

@@ -92,9 +92,8 @@ private:
     void LayoutBox();
     bool PlaceCard(std::size_t k);
     void PutBack();
-    // An inspected card shows its price and big number; back in the grid it shows neither.
+    // A card shows its price and big number, in the grid and inspected alike.
     static void ShowDetails(Tile& card);
-    static void HideDetails(Tile& card);
     void Close();
     void MoveCursor(int step);
     void SyncCursor();

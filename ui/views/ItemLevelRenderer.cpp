@@ -120,8 +120,9 @@ void ItemLevelRenderer::Sync()
     }
     else
     {
+        // Off the belt a card shows its price beside its number: a weapon's attack and an
+        // armour's block are what a player weighs before taking it.
         ViewArt::Show(view->CostContainer.Get(), true);
-        ViewArt::Show(view->PrimaryAttributeContainer.Get(), false);
     }
     if (item->HideGoldCost)
     {

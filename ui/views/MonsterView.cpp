@@ -298,7 +298,7 @@ void MonsterView::SyncSteps(Monster& monster)
     }
 }
 
-void MonsterView::SyncAttack(const Monster& monster)
+const game::Attack* MonsterView::OpeningAttack(const Monster& monster)
 {
     // Before its first battle a monster has no current attack yet: the one it opens with shows.
     const game::Attack* attack = monster.CurrentAttack.get();
@@ -307,14 +307,20 @@ void MonsterView::SyncAttack(const Monster& monster)
     {
         attack = monster.Attacks[static_cast<std::size_t>(monster.AttackIndex)].get();
     }
+    return attack;
+}
+
+void MonsterView::SyncAttack(const Monster& monster)
+{
+    const game::Attack* attack = OpeningAttack(monster);
     if (attack != nullptr)
     {
         ViewArt::SetText(Attack.Get(), std::to_string(attack->ModifiedDamage()));
     }
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const bool isInBattle =
-        IsSelected || (IsBattleOn(dungeon) && dungeon->Battle->Monster.get() == &monster);
-    ViewArt::Show(AttackIcon.Get(), attack != nullptr && !isInBattle);
+    // The battle's bubble stands in for the badge while the monster is the board's pick. The
+    // battle itself is wound up after the pick is let go (a cancel, a flight), and the card
+    // shows its attack again from then on.
+    ViewArt::Show(AttackIcon.Get(), attack != nullptr && !IsSelected);
 }
 
 void MonsterView::Dim(bool shouldDim)
@@ -353,9 +359,12 @@ void MonsterView::OnSelected()
     ViewArt::Show(AttackIcon.Get(), false);
 }
 
+// Deselecting ends the monster's battle, cancelled, fled or won: the card shows again the attack
+// the monster will open with next time, which the battle's bubble stood in for.
 void MonsterView::OnDeselected()
 {
-    ViewArt::Show(AttackIcon.Get(), false);
+    const Monster* monster = GetMonster();
+    ViewArt::Show(AttackIcon.Get(), monster != nullptr && OpeningAttack(*monster) != nullptr);
 }
 
 void MonsterView::LeftActionSelected()
@@ -395,6 +404,8 @@ void MonsterView::SetRaycastEnabled(bool isEnabled)
 
 void MonsterView::Recycle()
 {
+    // A view lent again shows a monster that nobody has picked yet.
+    IsSelected = false;
     ViewArt::Show(FreezeEffect.Get(), false);
     ViewArt::SetText(NameText.Get(), {});
     ShowDeathIndicator(false);

@@ -11,6 +11,7 @@
 namespace game
 {
 
+class Attack;
 class BuffListView;
 class HeartView;
 class Monster;
@@ -106,6 +107,7 @@ protected:
 private:
     void SyncSteps(Monster& monster);
     void SyncAttack(const Monster& monster);
+    static const game::Attack* OpeningAttack(const Monster& monster);
     void UnsubscribeFromHp();
 
     engine::Handle<engine::SceneObject> _figureRoot;
