@@ -44,8 +44,8 @@ protected:
         TheHero().HeroClass = HeroClass::hunter;
         TheBoard().Tiles.assign(9, nullptr);
         Dungeon().Gold = 30;
-        const std::vector<std::string> board{"Ogre",    "SuppressingFire", "Rat",
-                                             "Brute",   "TakeAim",         "MastersBond",
+        const std::vector<std::string> board{"Ogre",         "SuppressingFire", "Rat",
+                                             "Brute",        "TakeAim",         "MastersBond",
                                              "HuntersRifle", "BlessingOfMagic", "Seek"};
         for (std::size_t cell = 0; cell < board.size(); ++cell)
         {
@@ -68,7 +68,8 @@ protected:
         const auto seek = TheBoard().Tiles.at(8);
         ASSERT_NE(seek, nullptr);
         ASSERT_EQ(seek->Id, "Seek");
-        Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(seek, &TheBoard()));
+        Timeline::Instance().QueueAction(
+            std::make_shared<SelectTileOnBoardTask>(seek, &TheBoard()));
         Timeline::Instance().QueueAction(std::make_shared<AddTileToBeltFromBoardTask>(seek, false));
         Settle();
     }
