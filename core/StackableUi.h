@@ -12,11 +12,15 @@ namespace game
 
 // A screen that can sit on a UI stack: dialogs, full screens and tutorial steps. The stack
 // tells it when it gains or loses focus and when it is dismissed, and hands it the keys
-// released while it is on top of the focused channel.
+// released while it is on top of the focused channel. A screen that goes away leaves every stack
+// it was on, so no stack ever points at a freed screen.
 class StackableUi
 {
 public:
-    virtual ~StackableUi() = default;
+    StackableUi() = default;
+    StackableUi(const StackableUi&) = default;
+    StackableUi& operator=(const StackableUi&) = default;
+    virtual ~StackableUi();
 
     virtual void OnDismiss() = 0;
     virtual void OnGainFocus() = 0;

@@ -2,6 +2,7 @@
 
 #include "core/DebounceHelper.h"
 #include "core/StackableUi.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 
 #include <algorithm>
@@ -18,7 +19,15 @@ public:
     const StackableUi* Screen = nullptr;
 };
 
+// Screens owned by other static objects may go after the stacks have: they have no stack left.
+bool isGone = false;
+
 } // namespace
+
+UiStackManager::~UiStackManager()
+{
+    isGone = true;
+}
 
 UiStackManager& UiStackManager::GetInstance()
 {
@@ -97,6 +106,22 @@ void UiStackManager::Remove(const std::string& channel, StackableUi* element)
         std::erase(*stack, element);
     }
     self._popped.Raise(channel);
+}
+
+void UiStackManager::Forget(StackableUi* element)
+{
+    if (isGone || element == nullptr)
+    {
+        return;
+    }
+    for (auto& [channel, stack] : GetInstance()._channelToStackMap)
+    {
+        if (std::erase(stack, element) > 0)
+        {
+            engine::Log::Warning("UiStackManager: a screen went away while still on the \"" +
+                                 channel + "\" stack; it is taken off");
+        }
+    }
 }
 
 StackableUi* UiStackManager::Peek(const std::string& channel)

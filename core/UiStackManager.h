@@ -36,6 +36,9 @@ public:
     // screens it is dismissed and leaves, and the top keeps the focus. Nothing when it is not
     // on the channel.
     static void Remove(const std::string& channel, StackableUi* element);
+    // Drops the screen from every channel without telling it or the others anything: it is
+    // going away (its destructor calls this).
+    static void Forget(StackableUi* element);
     static StackableUi* Peek(const std::string& channel);
     static int GetDepth(const std::string& channel);
     static int PeekChannelCount(const std::string& channel);
@@ -69,6 +72,10 @@ public:
     static engine::EventToken AddPopListener(std::function<void(const std::string&)> listener);
     static void RemovePushListener(engine::EventToken token);
     static void RemovePopListener(engine::EventToken token);
+
+    ~UiStackManager();
+    UiStackManager(const UiStackManager&) = delete;
+    UiStackManager& operator=(const UiStackManager&) = delete;
 
 private:
     UiStackManager() = default;

@@ -50,9 +50,11 @@ void DraftScreen::Show()
         return;
     }
     _isShown = true;
+    // On the list and on the stack before anything else can run, so that a draft opened from
+    // what follows lies above this one in both.
     OpenScreens().push_back(shared_from_this());
-    MinionViews::Get().HideTopBar();
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, this);
+    MinionViews::Get().HideTopBar();
     MinionViews::Get().ShowDraft(*this);
 }
 
@@ -83,10 +85,9 @@ void DraftScreen::Confirm(Tile* tile)
 
 void DraftScreen::Close()
 {
-    if (UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL) == this)
-    {
-        UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
-    }
+    // Wherever it lies: a screen under another one that is confirmed or closed must not stay
+    // on the stack once it is gone.
+    UiStackManager::Remove(UiStackManager::MAIN_UI_CHANNEL, this);
     MinionViews::Get().HideDraft(*this);
     std::erase_if(OpenScreens(), [this](const auto& screen) { return screen.get() == this; });
 }

@@ -43,7 +43,6 @@ namespace game
 namespace
 {
 
-constexpr const char* BOSS_INTRO_CHANNEL = "BossIntro";
 constexpr const char* MAGICAL_EFFECT = "MAGICAL_EFFECT";
 constexpr const char* POISON_EFFECT = "POISON";
 
@@ -279,7 +278,7 @@ void TileUtil::AfterAddedToBoard(const std::shared_ptr<Tile>& tile)
     {
         monster->IsIntroduced = true;
         auto intro = BossIntro::AsTask(std::static_pointer_cast<Monster>(tile));
-        intro->SetChannel(BOSS_INTRO_CHANNEL);
+        intro->SetChannel(BossIntro::CHANNEL);
         Timeline::Instance().QueueAction(intro);
     }
 }

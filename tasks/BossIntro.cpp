@@ -7,6 +7,8 @@
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/WaitForCoroutineTask.h"
+#include "engine/Log.h"
+#include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Monster.h"
@@ -22,7 +24,17 @@ namespace game
 namespace
 {
 
-bool IsBoardCalm()
+// The boss still stands on the board of the dungeon it arrived in.
+bool IsStillOnItsBoard(const DungeonState* arrivedIn, const Monster& boss)
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    return dungeon != nullptr && dungeon == arrivedIn && dungeon->Board != nullptr &&
+           dungeon->Board->IndexOfTile(&boss) >= 0;
+}
+
+} // namespace
+
+bool BossIntro::IsBoardCalm()
 {
     const DungeonState* dungeon = CurrentRun::Dungeon();
     return (dungeon == nullptr || dungeon->Battle == nullptr) &&
@@ -30,8 +42,6 @@ bool IsBoardCalm()
                0 &&
            UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL) == 0;
 }
-
-} // namespace
 
 std::shared_ptr<Task> BossIntro::AsTask(std::shared_ptr<Monster> boss)
 {
@@ -46,9 +56,20 @@ void BossIntro::Execute(std::shared_ptr<Monster> boss)
 
 engine::Routine BossIntro::StartExecute(std::shared_ptr<Monster> boss)
 {
-    co_await engine::WaitUntil([] { return IsBoardCalm(); });
+    const DungeonState* arrivedIn = CurrentRun::Dungeon();
+    // The wait ends with the battle and the screens, and also when the dungeon is left or the
+    // run is put away (a continue builds a new dungeon): nothing then is left to present.
+    co_await engine::WaitUntil([arrivedIn]
+                               { return IsBoardCalm() || CurrentRun::Dungeon() != arrivedIn; });
     if (boss == nullptr || DungeonUtil::IsCurrentDungeonCompleted())
     {
+        co_return;
+    }
+    // A boss sent back into the deck, or a dungeon left, before the board calmed down: the
+    // boss has already had its one arrival, so it is not presented.
+    if (!IsStillOnItsBoard(arrivedIn, *boss))
+    {
+        engine::Log::Info("BossIntro: " + boss->Id + " left the board before it was presented");
         co_return;
     }
     DungeonHud::Get().DismissTopBar();

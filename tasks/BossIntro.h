@@ -16,6 +16,11 @@ class Task;
 class BossIntro
 {
 public:
+    // The channel the tile rules queue the presentation on.
+    static constexpr const char* CHANNEL = "BossIntro";
+
+    // No battle, no selection under way on "main" and no screen open: a boss may be presented.
+    static bool IsBoardCalm();
     // A task that completes when the presentation has started (the screen stays up after).
     static std::shared_ptr<Task> AsTask(std::shared_ptr<Monster> boss);
     static void Execute(std::shared_ptr<Monster> boss);

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,27 @@ TEST_F(UiStackManagerTest, RemoveTakesTheNamedScreenOffWhereverItSits)
         EXPECT_EQ(UiStackManager::GetDepth("main"), c.depth);
         UiStackManager::Initialize();
     }
+}
+
+// A screen that goes away while still on stacks (below another, or on two channels) leaves
+// them without a word to anyone, so that no later pop or key reaches freed memory.
+TEST_F(UiStackManagerTest, AScreenThatGoesAwayLeavesEveryStackItWasOn)
+{
+    RecordingScreen a("A", journal);
+    RecordingScreen c("C", journal);
+    auto b = std::make_unique<RecordingScreen>("B", journal);
+    UiStackManager::Push("main", &a);
+    UiStackManager::Push("main", b.get());
+    UiStackManager::Push("main", &c);
+    UiStackManager::Push("tutorial", b.get());
+    journal.clear();
+    b.reset();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(UiStackManager::GetDepth("main"), 2);
+    EXPECT_EQ(UiStackManager::GetDepth("tutorial"), 0);
+    UiStackManager::Pop("main");
+    EXPECT_THAT(journal, ElementsAre("C.lose", "C.dismiss", "A.gain"));
+    EXPECT_EQ(UiStackManager::Peek("main"), &a);
 }
 
 TEST_F(UiStackManagerTest, UnusedChannelIsEmptyAndPopDoesNothing)

@@ -8,8 +8,10 @@
 #include "core/DebounceHelper.h"
 #include "core/Deck.h"
 #include "core/EngineHost.h"
+#include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "core/WaitForCoroutineTask.h"
 #include "effects/abilities/modifiers/AddGems.h"
 #include "effects/abilities/modifiers/IncreaseStartingMaxDeckSize.h"
 #include "effects/abilities/modifiers/ModifyGoldFromDefeatingEnemies.h"
@@ -28,6 +30,7 @@
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/DungeonState.h"
@@ -62,8 +65,10 @@
 #include "rules/RunModifiers.h"
 #include "rules/ShopUtil.h"
 #include "rules/StartCustomRun.h"
+#include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/BeginDungeonRunTask.h"
+#include "tasks/BossIntro.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tasks/DiscardItemFromBoardTask.h"
 #include "tasks/FleeBattleTask.h"
@@ -71,6 +76,7 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
+#include "tasks/SpawnTileOnBoardTask.h"
 #include "tests/dungeons/CampaignStart.h"
 #include "tests/dungeons/PlayerHooks.h"
 #include "tests/dungeons/SaveComparison.h"
@@ -99,6 +105,58 @@ constexpr const char* SCORE_REJECTED = "Score rejected!";
 // Daily challenges are drawn from the dates of these years.
 constexpr int FIRST_YEAR = 2024;
 constexpr int YEARS = 6;
+// One dungeon start in this many is staged (half of them a Seek, half a battle).
+constexpr int STAGE_ODDS = 2;
+// The tiles that change the board while a battle is on.
+constexpr const char* BOARD_CHANGERS[] = {"Distract", "FalseAlarm", "Teleport", "Taunt"};
+constexpr int ROW_LENGTH = 3;
+
+// A boss presentation waits for the battle and the screens to be gone: while the board is not
+// calm, such a wait is the rule working, not a task left waiting.
+int TasksWaitingOutOfTurn()
+{
+    const Timeline& timeline = Timeline::Instance();
+    const int waiting = timeline.QueuedEventCount();
+    if (BossIntro::IsBoardCalm())
+    {
+        return waiting;
+    }
+    return waiting - timeline.QueuedEventCount<WaitForCoroutineTask>(BossIntro::CHANNEL);
+}
+
+// A fresh tile of the id dealt into the cell by the game's own spawn, the tile there before
+// taken off the board first; the caller settles the timeline.
+std::shared_ptr<Tile> PutOnBoard(const std::string& id, int cell)
+{
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    auto tile = Catalogue::Get().TileById(id, &GlobalProvider::Provider());
+    if (tile == nullptr || dungeon == nullptr || dungeon->Board == nullptr)
+    {
+        return nullptr;
+    }
+    Board& board = *dungeon->Board;
+    if (const auto old = board.Tiles.at(static_cast<std::size_t>(cell)))
+    {
+        board.RemoveTile(old.get());
+    }
+    Timeline::Instance().QueueAction(
+        std::make_shared<SpawnTileOnBoardTask>(tile, &board, cell, false, false));
+    return tile;
+}
+
+std::vector<std::string> MonsterIds(bool bossesOnly)
+{
+    std::vector<std::string> ids;
+    for (const auto& tile : Catalogue::Get().AllTiles())
+    {
+        const Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr;
+        if (monster != nullptr && (!bossesOnly || monster->IsBoss))
+        {
+            ids.push_back(tile->Id);
+        }
+    }
+    return ids;
+}
 
 // A small, well-mixed number from the seed and a salt: the setup draws are independent of the
 // run's own generator.
@@ -483,10 +541,9 @@ bool SoakPlayer::Settle()
 {
     // As the player's settling, and a between-dungeon screen on show is the player's turn as
     // much as a choose-one screen: what waits behind it waits for the answer.
+    // A boss waiting to be presented while a battle goes on is the rule working too.
     constexpr double QUIET_SECONDS = 1.5;
-    Timeline& timeline = Timeline::Instance();
-    const auto isQuiet = [this, &timeline]
-    { return timeline.QueuedEventCount() == 0 || WaitsForPlayer(); };
+    const auto isQuiet = [this] { return TasksWaitingOutOfTurn() == 0 || WaitsForPlayer(); };
     double quiet = 0.0;
     for (int frame = 0; frame < SETTLE_FRAME_LIMIT && quiet < QUIET_SECONDS; ++frame)
     {
@@ -1053,6 +1110,171 @@ bool SoakPlayer::Act()
     return true;
 }
 
+void SoakPlayer::Stage(Report& report)
+{
+    const DungeonState* dungeon = TheDungeon();
+    if (dungeon == nullptr || dungeon->Board == nullptr || dungeon->Belt == nullptr ||
+        dungeon->Battle != nullptr || dungeon->Board->SelectedTile != nullptr || WaitsForPlayer() ||
+        Timeline::Instance().QueuedEventCount() != 0 || Pick(STAGE_ODDS) != 0)
+    {
+        return;
+    }
+    if (Pick(2) == 0)
+    {
+        StageSeek(report);
+    }
+    else
+    {
+        StageBattle(report);
+    }
+}
+
+void SoakPlayer::StageSeek(Report& report)
+{
+    DungeonState& dungeon = *TheDungeon();
+    Board& board = *dungeon.Board;
+    Belt& belt = *dungeon.Belt;
+    const int cell = Pick(Board::BOARD_TILE_COUNT);
+    const int beside = cell % ROW_LENGTH + 1 < ROW_LENGTH ? cell + 1 : cell - 1;
+    std::string described = "take a staged Seek";
+    const std::shared_ptr<Tile> seek = PutOnBoard("Seek", cell);
+    // Something cheap to copy, and at times a blessing that copies the Seek itself.
+    PutOnBoard(Pick(2) == 0 ? "BlessingOfMagic" : "MinorHealth", beside);
+    PutOnBoard(Pick(2) == 0 ? "WishingLamp" : "MinorHealth",
+               (cell + ROW_LENGTH) % Board::BOARD_TILE_COUNT);
+    Settle();
+    switch (Pick(3))
+    {
+    case 0:
+        described += ", an empty belt";
+        for (const auto& tile : belt.SelectedTiles())
+        {
+            belt.SelectTile(tile, false);
+        }
+        belt.Tiles = {};
+        break;
+    case 1:
+        described += ", a full belt";
+        for (int slot = 0; slot < Belt::SLOT_COUNT; ++slot)
+        {
+            if (belt.TileAt(slot) == nullptr)
+            {
+                belt.SetTileAt(
+                    slot, TileUtil::CreateTileWithView("MinorHealth", &GlobalProvider::Provider()));
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    const int deckLeft = Pick(3);
+    if (deckLeft < 2)
+    {
+        described += ", " + std::to_string(deckLeft) + " cards in the deck";
+        while (dungeon.DungeonDeck.TotalCount() > deckLeft)
+        {
+            dungeon.DungeonDeck.RemoveAt(0);
+        }
+    }
+    if (seek == nullptr)
+    {
+        return;
+    }
+    // Enough gold for the take.
+    constexpr int TAKE_GOLD = 10;
+    dungeon.Gold = std::max(dungeon.Gold, TAKE_GOLD);
+    ++report.stagedSeeks;
+    _lastAction = described;
+    if (beforeAction)
+    {
+        beforeAction(described);
+    }
+    Pause();
+    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(seek, &board));
+    Timeline::Instance().QueueAction(std::make_shared<AddTileToBeltFromBoardTask>(seek, false));
+    Settle();
+    report.stagedDrafts += static_cast<int>(DraftScreen::Open().size());
+}
+
+void SoakPlayer::StageBattle(Report& report)
+{
+    DungeonState& dungeon = *TheDungeon();
+    Board& board = *dungeon.Board;
+    Belt& belt = *dungeon.Belt;
+    const std::vector<std::string> monsters = MonsterIds(false);
+    const std::vector<std::string> bosses = MonsterIds(true);
+    if (monsters.empty() || bosses.empty())
+    {
+        return;
+    }
+    const int cell = Pick(Board::BOARD_TILE_COUNT);
+    const std::string kind =
+        monsters[static_cast<std::size_t>(Pick(static_cast<int>(monsters.size())))];
+    const std::shared_ptr<Tile> fought = PutOnBoard(kind, cell);
+    // The rest of its row full of monsters, for a tile that acts on the row.
+    const int rowStart = cell - cell % ROW_LENGTH;
+    for (int other = rowStart; other < rowStart + ROW_LENGTH; ++other)
+    {
+        if (other != cell && Pick(2) == 0)
+        {
+            PutOnBoard(monsters[static_cast<std::size_t>(Pick(static_cast<int>(monsters.size())))],
+                       other);
+        }
+    }
+    Settle();
+    const std::string boss =
+        bosses[static_cast<std::size_t>(Pick(static_cast<int>(bosses.size())))];
+    if (auto next = TileUtil::CreateTileWithView(boss, &GlobalProvider::Provider()))
+    {
+        dungeon.DungeonDeck.InsertCard(0, next);
+    }
+    const char* changerId = BOARD_CHANGERS[Pick(static_cast<int>(std::size(BOARD_CHANGERS)))];
+    const auto changer = TileUtil::CreateTileWithView(changerId, &GlobalProvider::Provider());
+    const int slot = belt.FindFirstEmptySlot() >= 0 ? belt.FindFirstEmptySlot() : 0;
+    if (fought == nullptr || changer == nullptr || fought->AsMonster() == nullptr)
+    {
+        return;
+    }
+    if (const auto held = belt.TileAt(slot); held != nullptr && belt.IsTileSelected(held.get()))
+    {
+        belt.SelectTile(held, false);
+    }
+    belt.SetTileAt(slot, changer);
+    const std::string described =
+        "a staged battle with " + kind + ", " + changerId + " used in it, " + boss + " next";
+    _lastAction = described;
+    if (beforeAction)
+    {
+        beforeAction(described);
+    }
+    KeepHeroStanding();
+    Pause();
+    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(fought, &board));
+    Settle();
+    if (!IsInBattle() || TheDungeon() != &dungeon)
+    {
+        return;
+    }
+    ++report.stagedBattles;
+    report.stagedMonsterKinds.insert(kind);
+    Pause();
+    SelectTileInBeltTask::Execute(changer.get(), &belt, true);
+    Settle();
+    if (_targeting->battleButton)
+    {
+        Pause();
+        const auto press = std::move(_targeting->battleButton);
+        _targeting->battleButton = nullptr;
+        press();
+        Settle();
+    }
+    if (IsInBattle() &&
+        Timeline::Instance().QueuedEventCount<WaitForCoroutineTask>(BossIntro::CHANNEL) > 0)
+    {
+        ++report.bossesDealtInBattle;
+    }
+}
+
 void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
 {
     const RunSetup setup = SetupFor(runSeed);
@@ -1132,6 +1354,7 @@ void SoakPlayer::PlayRun(std::int32_t runSeed, Report& report)
                     ++report.dungeons;
                     ++entered;
                     report.deepRuns += entered == DEEP_DUNGEONS ? 1 : 0;
+                    Stage(report);
                 }
             }
             if (_hardy && (entered > DEEP_DUNGEONS || actions >= HARDY_ACTION_CAP))

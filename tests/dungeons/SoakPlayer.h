@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,14 @@ struct Report
     int purchases = 0;
     int rerolls = 0;
     int trashes = 0;
+    // The states staged at the start of a dungeon: a Seek taken (drafts opened), and a battle in
+    // which a tile that changes the board was used (those that dealt a boss onto the board while
+    // the battle went on), with the kinds of monster fought in them.
+    int stagedSeeks = 0;
+    int stagedDrafts = 0;
+    int stagedBattles = 0;
+    int bossesDealtInBattle = 0;
+    std::set<std::string> stagedMonsterKinds;
     std::vector<Failure> failures;
 };
 
@@ -147,6 +156,14 @@ private:
     AddBetweenDungeonActions(const std::function<void(std::string, std::function<void()>)>& add);
     // One action, chosen at random among those the game allows now; false when there is none.
     bool Act();
+    // At a dungeon's start, now and then, the board is made into a state random play meets
+    // rarely, and the player makes its move there: a Seek to take beside cheap tiles (at times
+    // beside a Blessing of Magic, with an empty or a full belt, with a deck of one card or none),
+    // or a battle against a monster of any kind, a boss next in the deck, in which a tile that
+    // changes the board is used. Random play goes on from there.
+    void Stage(Report& report);
+    void StageSeek(Report& report);
+    void StageBattle(Report& report);
     void ChoosePerk();
     // The perk choice closed without a perk, as its cancel does.
     void CancelPerkChoice();

@@ -98,8 +98,12 @@ TEST_F(SoakTest, RandomPlayOverEveryHeroAndModeNeverBreaksTheGame)
               << report.resumesInBattle << " in battle, " << report.resumesBetweenDungeons
               << " between dungeons), " << report.cancelledChoices << " choices cancelled, "
               << report.purchases << " cards bought, " << report.rerolls << " rerolls, "
-              << report.trashes << " cards trashed, in " << seconds << " s, "
-              << report.failures.size() << " failures" << std::endl;
+              << report.trashes << " cards trashed; staged " << report.stagedSeeks
+              << " Seeks taken (" << report.stagedDrafts << " drafts), " << report.stagedBattles
+              << " battles with a board change (" << report.stagedMonsterKinds.size()
+              << " kinds of monster, " << report.bossesDealtInBattle
+              << " bosses dealt in battle), in " << seconds << " s, " << report.failures.size()
+              << " failures" << std::endl;
     for (const auto& failure : report.failures)
     {
         ADD_FAILURE() << "seed " << failure.runSeed << " (" << failure.setup

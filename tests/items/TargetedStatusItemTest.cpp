@@ -1,5 +1,6 @@
 #include "audio/Sounds.h"
 #include "core/Stat.h"
+#include "core/View.h"
 #include "model/Attack.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
@@ -23,6 +24,18 @@ namespace
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// A tile view that reads its model's name on every sync, as a board sync does.
+class NameReadingView final : public View
+{
+public:
+    void Sync() override
+    {
+        const auto* tile = dynamic_cast<const Tile*>(Data());
+        shown = tile != nullptr ? tile->Id : std::string();
+    }
+    std::string shown;
+};
 
 class TargetedStatusItemTest : public ItemFixture
 {
@@ -164,6 +177,31 @@ TEST_F(TargetedStatusItemTest, AFrozenMonsterTurnedIntoASkeletonIsFoughtAsTheSke
     // The monster was not killed: it simply left, with every buff gone.
     EXPECT_TRUE(ogre->SafeBuffList().empty());
     EXPECT_EQ(ogre->CurrentHp(), 3);
+}
+
+// The charm keeps the monster's figure for the skeleton: the view shows the skeleton from then
+// on, and nothing of the monster, which is gone once the board lets it go (the next sync read it
+// from freed memory).
+TEST_F(TargetedStatusItemTest, TheFrostbiteCharmsSkeletonTakesOverTheMonstersView)
+{
+    auto ogre = MonsterAt("Ogre", 4);
+    ogre->ApplyBuff(std::make_shared<Frozen>());
+    NameReadingView view;
+    view.Attach(ogre.get());
+    ASSERT_EQ(view.shown, "Ogre");
+    auto charm = CarryNew("FrostbiteCharm", 0);
+
+    Use(*charm, *ogre);
+    ogre.reset();
+    Settle();
+
+    Monster* skeleton = TheBoard().Tiles[4] != nullptr ? TheBoard().Tiles[4]->AsMonster() : nullptr;
+    ASSERT_NE(skeleton, nullptr);
+    EXPECT_EQ(skeleton->GetView(), &view);
+    EXPECT_EQ(view.Data(), skeleton);
+    view.Sync();
+    EXPECT_EQ(view.shown, "Skeleton");
+    view.Detach();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "core/Stat.h"
+#include "core/View.h"
 #include "effects/items/block/AddBlock.h"
 #include "effects/items/minions/BaseMinion.h"
 #include "effects/items/minions/MinionUseOnly.h"
@@ -23,6 +24,19 @@ namespace game::testing
 namespace
 {
 
+// A belt card that reads its minion's hit points on every sync.
+class HitPointsView final : public View
+{
+public:
+    void Sync() override
+    {
+        const auto* tile = dynamic_cast<const Tile*>(Data());
+        const Minion* minion = tile != nullptr ? tile->AsMinion() : nullptr;
+        shown = minion != nullptr ? minion->CurrentHp() : -1;
+    }
+    int shown = -1;
+};
+
 class MinionBattleTest : public MinionFixture
 {
 protected:
@@ -38,6 +52,7 @@ protected:
         wolf->AddEffect(std::make_shared<BaseMinion>());
         return wolf;
     }
+    void FightAndCheckTheBeltCard(bool calledBack);
     Minion* Fighter() const
     {
         Unit* active = ActiveUnit();
@@ -84,6 +99,48 @@ TEST_F(MinionBattleTest, DeselectingTheFighterPutsTheWoundedCopyInTheSlot)
     EXPECT_NE(inSlot.get(), wolf.get()) << "the copy took the slot";
     EXPECT_EQ(inSlot->AsMinion()->CurrentHp(), 4);
     EXPECT_FALSE(TheBelt().IsTileSelected(inSlot.get()));
+}
+
+// After the fight the belt card shows the wounded copy that now stands in the slot, whether the
+// battle ended or the minion was called back: the card no longer holds the tile it stood for.
+void MinionBattleTest::FightAndCheckTheBeltCard(bool calledBack)
+{
+    auto wolf = Carry(Wolf(6, calledBack ? 4 : 10), 0);
+    HitPointsView card;
+    card.Attach(wolf.get());
+    auto monster = AddMonster("Goblin", 20, 2, 4);
+    Tap(wolf);
+    EnterBattle(*monster);
+    Fight(*monster);
+    if (calledBack)
+    {
+        Tap(wolf);
+    }
+    else
+    {
+        Fight(*monster);
+    }
+
+    const auto inSlot = TheBelt().TileAt(0);
+    ASSERT_NE(inSlot, nullptr);
+    ASSERT_NE(inSlot.get(), wolf.get());
+    EXPECT_EQ(card.Data(), inSlot.get());
+    EXPECT_EQ(inSlot->GetView(), &card);
+    EXPECT_EQ(wolf->GetView(), nullptr);
+    wolf.reset();
+    card.Sync();
+    EXPECT_EQ(card.shown, 4);
+    card.Detach();
+}
+
+TEST_F(MinionBattleTest, AfterAWonFightTheBeltCardShowsTheCopyInTheSlot)
+{
+    FightAndCheckTheBeltCard(false);
+}
+
+TEST_F(MinionBattleTest, AfterACallBackTheBeltCardShowsTheCopyInTheSlot)
+{
+    FightAndCheckTheBeltCard(true);
 }
 
 TEST_F(MinionBattleTest, ASurvivorKeepsItsWoundsAndStaysSelectedAfterTheBattle)

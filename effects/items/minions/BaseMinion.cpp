@@ -1,6 +1,7 @@
 #include "effects/items/minions/BaseMinion.h"
 
 #include "core/GlobalProvider.h"
+#include "core/View.h"
 #include "effects/items/ActionSupport.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "effects/items/minions/MinionUseOnly.h"
@@ -207,7 +208,12 @@ void BaseMinion::SwapWithLinkedMinion()
     const int slot = belt != nullptr ? belt->IndexOfTile(self) : -1;
     if (copy != nullptr && slot >= 0)
     {
-        copy->SetView(self->GetView());
+        // The belt card shows the copy that now stands in the slot, not the tile it stood for.
+        if (View* view = self->GetView())
+        {
+            self->SetView(nullptr);
+            view->Attach(copy);
+        }
         belt->SetTileAt(slot, copyTile);
         // The selection follows the tile that now stands in the slot.
         if (belt->IsTileSelected(self))

@@ -1,5 +1,6 @@
 #include "effects/items/trinkets/FrostbiteCharm.h"
 
+#include "core/View.h"
 #include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
 #include "model/BattleState.h"
@@ -50,9 +51,13 @@ bool FrostbiteCharm::Apply(game::Tile* target)
         buff->Remove();
     }
     board.AddTile(skeleton, index);
-    // The monster's figure is redrawn as the skeleton rather than replaced.
+    // The monster's figure is redrawn as the skeleton rather than replaced: the view shows the
+    // skeleton from now on, and keeps nothing of the monster that is about to go.
     monster->SetView(nullptr);
-    skeleton->SetView(view);
+    if (view != nullptr)
+    {
+        view->Attach(skeleton.get());
+    }
     if (dungeon->Battle != nullptr && dungeon->Battle->Monster == monster)
     {
         dungeon->Battle->Monster = skeleton.get();

@@ -1,0 +1,13 @@
+#include "core/StackableUi.h"
+
+#include "core/UiStackManager.h"
+
+namespace game
+{
+
+StackableUi::~StackableUi()
+{
+    UiStackManager::Forget(this);
+}
+
+} // namespace game
