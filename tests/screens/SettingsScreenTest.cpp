@@ -229,6 +229,8 @@ TEST_F(SettingsScreenTest, AVolumeSliderSoundsAsItIsGrabbedAndLetGo)
         << "the grab";
     EXPECT_TRUE(PumpUntil([&] { return probe.Sounded(Sounds::SETTINGS_RELEASE_SLIDER); }))
         << "the release";
+}
+
 // Background play turned off by its switch stays off over a restart: the next start reads it from
 // the profile before the first frame, its switch shows it off, and the game stands still behind
 // another window.

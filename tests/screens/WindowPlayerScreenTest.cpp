@@ -514,7 +514,7 @@ protected:
             }
             const auto* tap = view->GetComponent<SelectTileOnBoardBehavior>();
             const auto* defended = view->GetComponent<Defended>();
-            const bool answers = (tap != nullptr && tap->IsActiveAndEnabled() && tap->IsClickEnabled) ||
+            const bool answers = (tap != nullptr && tap->WouldActOnClick()) ||
                                  (defended != nullptr && defended->IsActiveAndEnabled());
             if (!answers)
             {
