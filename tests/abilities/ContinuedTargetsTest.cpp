@@ -102,8 +102,8 @@ TEST_F(ContinuedTargetsTest, CompanionHealsStillHealTheCompanionAfterAContinue)
         const char* id;
         bool isTakenFromTheBoard;
     };
-    for (const Case& c : {Case{"SoothePet", true}, Case{"TrainPet", true},
-                          Case{"WildflowerCrown", false}})
+    for (const Case& c :
+         {Case{"SoothePet", true}, Case{"TrainPet", true}, Case{"WildflowerCrown", false}})
     {
         SCOPED_TRACE(c.id);
         ClearBelt();
@@ -260,7 +260,8 @@ TEST_F(ContinuedTargetsTest, AnUnknownOrMissingTargetInASaveLoadsWithTheDefault)
         EXPECT_EQ(TheBelt().TileAt(2)->Id, "HauntedBlade");
         const auto named = [&warnings](const char* key)
         {
-            return std::any_of(warnings.begin(), warnings.end(), [key](const std::string& line)
+            return std::any_of(warnings.begin(), warnings.end(),
+                               [key](const std::string& line)
                                { return line.find(key) != std::string::npos; });
         };
         EXPECT_EQ(named("HealTarget._targetSelector"), c.isLogged);
