@@ -189,6 +189,14 @@ void Ghostly::OnBattleEnd()
     StealthIfLow();
 }
 
+void Riffraff::Describe(engine::ObjectMapper& mapper)
+{
+    Effect::Describe(mapper);
+    // The stealth given for this battle, the same buff the hero carries, so that a battle
+    // continued after a quit still takes it away at its end.
+    mapper.Field("_tempStealthBuff", _tempStealthBuff);
+}
+
 void Riffraff::OnBattleBegin()
 {
     Hero* hero = perks::HeroOf(*this);

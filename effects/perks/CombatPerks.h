@@ -89,6 +89,7 @@ class Riffraff final : public Effect
 {
 public:
     static constexpr int BASE_DAMAGE_BONUS = -1;
+    void Describe(engine::ObjectMapper& mapper);
     int DamageAmount() const override { return BASE_DAMAGE_BONUS; }
     void OnBattleBegin() override;
     void OnBattleEnd() override;

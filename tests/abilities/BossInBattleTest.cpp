@@ -1,13 +1,17 @@
+#include "core/StackableUi.h"
 #include "core/Stat.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "core/WaitForCoroutineTask.h"
 #include "model/Board.h"
+#include "model/DraftModel.h"
+#include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Journey.h"
-#include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "presenters/BossIntroScreen.h"
+#include "presenters/DraftScreen.h"
 #include "presenters/headless/HeadlessBossIntroScreen.h"
 #include "tasks/BossIntro.h"
 #include "tests/abilities/AbilityFixture.h"
@@ -116,6 +120,48 @@ TEST_F(BossInBattleTest, ABossWaitingWhenTheRunIsPutAwayLeavesNoWaitBehind)
     EXPECT_TRUE(completed);
     EXPECT_TRUE(intros->shown.empty());
     EXPECT_EQ(WaitingIntro(), nullptr);
+}
+
+// A screen that covers the top of the stack without a view of its own, as the replace screen
+// does over a draft.
+class CoveringScreen final : public StackableUi
+{
+public:
+    void OnDismiss() override {}
+    void OnGainFocus() override {}
+    void OnLoseFocus() override {}
+    bool IsDismissable() override { return false; }
+    bool PopAutomaticallyOnDismiss() override { return false; }
+    engine::SceneObject* GetGameObject() override { return nullptr; }
+    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+};
+
+// A draft answered while another screen lies above it leaves the stack with its answer: the
+// stack then empties, the board calms down and the boss waiting for it is presented (a draft
+// left behind on the stack, freed, kept every boss waiting for good).
+TEST_F(BossInBattleTest, ADraftAnsweredUnderAnotherScreenLeavesNoScreenForTheBossToWaitFor)
+{
+    SteppedRunFixture::Fight(*golem);
+    ASSERT_EQ(intros->shown, std::vector<std::string>{"TheExile"});
+    intros->shown.clear();
+    auto boss = MonsterAt("Boss", 8);
+    const auto draft = DraftScreen::Create(DraftModel({Make("MinorHealth")}));
+    draft->Show();
+    CoveringScreen cover;
+    UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, &cover);
+    BossIntro::Execute(boss);
+
+    draft->Confirm(draft->Model().Tiles.front().get());
+    Settle();
+    EXPECT_TRUE(intros->shown.empty()) << "the covering screen is still up";
+    UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
+    for (int frame = 0; frame < 10; ++frame)
+    {
+        Step(0.1);
+    }
+
+    EXPECT_EQ(UiStackManager::GetDepth(UiStackManager::MAIN_UI_CHANNEL), 0);
+    EXPECT_EQ(intros->shown, std::vector<std::string>{"Boss"});
 }
 
 } // namespace

@@ -88,7 +88,7 @@ private:
 void SeekDraftTest::TakeSeekAndAnswer(bool lowerFirst)
 {
     TakeSeek();
-    const std::vector<std::shared_ptr<DraftScreen>> open = DraftScreen::Open();
+    std::vector<std::shared_ptr<DraftScreen>> open = DraftScreen::Open();
     ASSERT_EQ(open.size(), 2u) << "one draft for the Seek taken, one for its copy";
     ASSERT_EQ(UiStackManager::GetDepth(MAIN), 2);
     EXPECT_EQ(UiStackManager::Peek(MAIN), open.back().get()) << "the later draft lies above";
@@ -102,11 +102,14 @@ void SeekDraftTest::TakeSeekAndAnswer(bool lowerFirst)
         EXPECT_EQ(offered.size(), screen->Model().Tiles.size()) << "no tile offered twice";
         EXPECT_EQ(offered.count("Seek"), 0u);
     }
-    const auto first = lowerFirst ? open.front() : open.back();
+    std::shared_ptr<DraftScreen> first = lowerFirst ? open.front() : open.back();
     const auto second = lowerFirst ? open.back() : open.front();
     const std::string firstId = first->Model().Tiles.front()->Id;
     const std::string secondId = second->Model().Tiles.back()->Id;
+    // Only the game holds the first draft once it is answered, as in play: it goes away then.
+    open.clear();
     first->Confirm(first->Model().Tiles.front().get());
+    first.reset();
     Settle();
     EXPECT_EQ(UiStackManager::GetDepth(MAIN), 1);
     EXPECT_EQ(UiStackManager::Peek(MAIN), second.get());

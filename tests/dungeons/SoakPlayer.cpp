@@ -1203,6 +1203,7 @@ void SoakPlayer::StageBattle(Report& report)
     Belt& belt = *dungeon.Belt;
     const std::vector<std::string> monsters = MonsterIds(false);
     const std::vector<std::string> bosses = MonsterIds(true);
+    report.monsterKindsInCatalogue = static_cast<int>(monsters.size());
     if (monsters.empty() || bosses.empty())
     {
         return;

@@ -93,6 +93,7 @@ struct Report
     int stagedBattles = 0;
     int bossesDealtInBattle = 0;
     std::set<std::string> stagedMonsterKinds;
+    int monsterKindsInCatalogue = 0;
     std::vector<Failure> failures;
 };
 

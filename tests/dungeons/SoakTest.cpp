@@ -100,10 +100,10 @@ TEST_F(SoakTest, RandomPlayOverEveryHeroAndModeNeverBreaksTheGame)
               << report.purchases << " cards bought, " << report.rerolls << " rerolls, "
               << report.trashes << " cards trashed; staged " << report.stagedSeeks
               << " Seeks taken (" << report.stagedDrafts << " drafts), " << report.stagedBattles
-              << " battles with a board change (" << report.stagedMonsterKinds.size()
-              << " kinds of monster, " << report.bossesDealtInBattle
-              << " bosses dealt in battle), in " << seconds << " s, " << report.failures.size()
-              << " failures" << std::endl;
+              << " battles with a board change (" << report.stagedMonsterKinds.size() << " of "
+              << report.monsterKindsInCatalogue << " kinds of monster, "
+              << report.bossesDealtInBattle << " bosses dealt in battle), in " << seconds << " s, "
+              << report.failures.size() << " failures" << std::endl;
     for (const auto& failure : report.failures)
     {
         ADD_FAILURE() << "seed " << failure.runSeed << " (" << failure.setup

@@ -298,6 +298,68 @@ TEST_F(DraftScreenTest, ASeeksDraftIsChosenByPointerThenByKeysAndEscapeOpensTheS
     ExpectTakenIntoBelt(taken, beltNow, "5-taken-by-keys");
 }
 
+// A Seek taken beside a blessing that copies the ability taken beside it: the copy is a Seek
+// too and drafts as well, so two drafts stand one above the other. Each is answered in turn
+// with Return, the upper one first, both tiles reach the belt, and nothing is left on the
+// screen or on the stack.
+TEST_F(DraftScreenTest, TwoDraftsOpenedByOneTakeAreAnsweredOneAfterTheOther)
+{
+    const std::vector<int> cells = FreeCells();
+    ASSERT_GE(cells.size(), 5u) << "the seeded board has room for the offer";
+    for (std::size_t i = 0; i < OFFER_IDS.size(); ++i)
+    {
+        Deal(OFFER_IDS[i], cells[i + 2]);
+    }
+    // The blessing in the Seek's row, beside it.
+    int seekCell = -1;
+    int blessingCell = -1;
+    for (int cell = 0; cell < Board::BOARD_TILE_COUNT && seekCell < 0; ++cell)
+    {
+        const int beside = cell % 3 < 2 ? cell + 1 : cell - 1;
+        const bool isOffer = std::any_of(cells.begin() + 2, cells.begin() + 5,
+                                         [&](int used) { return used == cell || used == beside; });
+        const auto& here = TheBoard().Tiles.at(static_cast<std::size_t>(cell));
+        const auto& there = TheBoard().Tiles.at(static_cast<std::size_t>(beside));
+        if (!isOffer && here != nullptr && here->AsMonster() == nullptr && there != nullptr &&
+            there->AsMonster() == nullptr)
+        {
+            seekCell = cell;
+            blessingCell = beside;
+        }
+    }
+    ASSERT_GE(seekCell, 0) << "two cells side by side without monsters";
+    Deal("BlessingOfMagic", blessingCell);
+    const std::shared_ptr<Tile> seek = Deal("Seek", seekCell);
+    ASSERT_NE(seek, nullptr);
+    ASSERT_NE(ViewOf(*seek), nullptr);
+    const int beltBefore = static_cast<int>(TheBelt().SafeNonNullTiles().size());
+    Click(*ViewOf(*seek));
+    ASSERT_TRUE(PumpUntil([] { return AcquireTileBar::Current() != nullptr; }));
+    Frames(20);
+    Click(AcquireTileBar::Current()->TakeButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return DraftScreen::Open().size() == 2; }))
+        << "the Seek and its copy each draft once";
+    Frames(30);
+    ASSERT_NE(Shot("two-drafts"), nullptr);
+    const std::vector<std::shared_ptr<DraftScreen>> open = DraftScreen::Open();
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 2);
+    EXPECT_EQ(UiStackManager::Peek(MAIN), open.back().get());
+
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return DraftScreen::Open().size() == 1; }));
+    EXPECT_EQ(DraftScreen::Open().front(), open.front()) << "the upper draft was answered";
+    EXPECT_EQ(UiStackManager::Peek(MAIN), open.front().get());
+    Frames(30);
+    Key("Return");
+    ASSERT_TRUE(PumpUntil([] { return DraftScreen::Open().empty(); }));
+    Idle();
+    EXPECT_EQ(DraftScreenView::Current(), nullptr);
+    EXPECT_EQ(UiStackManager::GetDepth(MAIN), 0);
+    EXPECT_TRUE(PumpUntil(
+        [&] { return static_cast<int>(TheBelt().SafeNonNullTiles().size()) >= beltBefore + 1; }));
+    ASSERT_NE(Shot("both-answered"), nullptr);
+}
+
 class DraftScreenInRussianTest : public DraftScreenTest
 {
 protected:

@@ -8,7 +8,8 @@ namespace game
 class Tile;
 class Unit;
 
-// The dungeon's hero, reached through the context tile; none without one.
+// The dungeon's hero, reached through the context tile, or through the game's locator when
+// there is none (the context is not saved).
 class ValueProvider::Hero final : public IProvidesValue<Unit*>
 {
 public:

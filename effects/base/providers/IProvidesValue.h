@@ -13,6 +13,7 @@ namespace game
 {
 
 class Tile;
+class Unit;
 
 // A typed value read afresh at every use: an effect takes one wherever a number, a flag, a tile
 // id, a tile, a unit, a belt or a list would otherwise be fixed when its tile is built. Nothing
@@ -36,5 +37,6 @@ const engine::TypeRegistry<IProvidesValue<std::string>>&
 SavedTypes(const IProvidesValue<std::string>*);
 const engine::TypeRegistry<IProvidesValue<std::shared_ptr<Tile>>>&
 SavedTypes(const IProvidesValue<std::shared_ptr<Tile>>*);
+const engine::TypeRegistry<IProvidesValue<Unit*>>& SavedTypes(const IProvidesValue<Unit*>*);
 
 } // namespace game

@@ -19,8 +19,10 @@
 #include "effects/base/providers/DrawMonsterFromDeckProvider.h"
 #include "effects/base/providers/EmptyBeltSlotCount.h"
 #include "effects/base/providers/FirstMinionAsTileProvider.h"
+#include "effects/base/providers/FirstMinionProvider.h"
 #include "effects/base/providers/Greater.h"
 #include "effects/base/providers/HealthLostAmount.h"
+#include "effects/base/providers/Hero.h"
 #include "effects/base/providers/HeroTotalAttack.h"
 #include "effects/base/providers/IProvidesValue.h"
 #include "effects/base/providers/IfHasPerk.h"
@@ -133,6 +135,16 @@ SavedTypes(const IProvidesValue<std::shared_ptr<Tile>>*)
         Registry::Of<RandomTileForHeroProvider>("RandomTileForHeroProvider"),
         Registry::Of<TileByNameProvider>("TileByNameProvider"),
         Registry::Of<ValueProvider::CurrentOpponent>("ValueProvider.CurrentOpponent"),
+    };
+    return registry;
+}
+
+const engine::TypeRegistry<IProvidesValue<Unit*>>& SavedTypes(const IProvidesValue<Unit*>*)
+{
+    using Registry = engine::TypeRegistry<IProvidesValue<Unit*>>;
+    static const Registry registry{
+        Registry::Of<FirstMinionProvider>("FirstMinionProvider"),
+        Registry::Of<ValueProvider::Hero>("ValueProvider.Hero"),
     };
     return registry;
 }

@@ -1,5 +1,6 @@
 #include "effects/items/damage/ApplyDamageTo.h"
 
+#include "effects/base/providers/SavedProviderField.h"
 #include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/DamageType.h"
@@ -24,6 +25,7 @@ void ApplyDamageTo::Describe(engine::ObjectMapper& mapper)
 {
     Effect::Describe(mapper);
     mapper.Field("Damage", Damage);
+    DescribeSavedProvider(mapper, "Target", Target, "ApplyDamageTo");
 }
 
 void ApplyDamageTo::Apply()

@@ -4,6 +4,7 @@
 #include "core/Provider.h"
 #include "core/Timeline.h"
 #include "effects/base/EffectContext.h"
+#include "effects/base/providers/SavedProviderField.h"
 #include "effects/items/minions/MinionSupport.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Hero.h"
@@ -56,6 +57,7 @@ void HealTarget::Describe(engine::ObjectMapper& mapper)
     Effect::Describe(mapper);
     mapper.Field("Amount", Amount);
     mapper.Field("healThisTile", healThisTile);
+    DescribeSavedProvider(mapper, "_targetSelector", _targetSelector, "HealTarget");
 }
 
 void HealTarget::Apply()
