@@ -1,13 +1,19 @@
 #include "ui/dungeon/BoardView.h"
 
+#include "core/CameraUtil.h"
+#include "core/MiscUtil.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/tween/Tweens.h"
 #include "presenters/BoardPresenter.h"
+#include "rules/Cleanup.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -116,6 +122,37 @@ TEST_F(BoardViewTest, SettlingMovesViewsToTheirNewCellsAndLeavesTheSelectedOneWh
     EXPECT_EQ(ViewOf(*cells[8])->Parent(), Board().FloorTile(8));
     EXPECT_EQ(ViewOf(*cells[7])->Parent(), Board().FloorTile(7));
     EXPECT_EQ(selected->Parent(), DungeonViews::AboveDungeon());
+}
+
+TEST_F(BoardViewTest, TheRunsCleanUpPutsTheViewBackToTheStandardAndHoldsNoHighlight)
+{
+    StartDungeon();
+    FinishMotion();
+    DungeonHighlightManager::Instance().HighlightObject(*ViewOf(*TheBoard().Tiles[0]));
+    engine::Camera* camera = CameraUtil::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    engine::Canvas* canvas = directory->UiSpaceCanvas.Get();
+    ASSERT_NE(canvas, nullptr);
+    // A run's screens zoomed the camera and changed the interface's scale.
+    camera->SetOrthographicSize(MiscUtil::CameraOrthoSize() / 2.0f);
+    canvas->SetReferenceResolution({1000.0f, 1000.0f});
+
+    // Twice: the second clean-up finds nothing left to do and changes nothing.
+    for (int time = 0; time < 2; ++time)
+    {
+        Cleanup::Reset(false);
+        FinishMotion();
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), MiscUtil::CameraOrthoSize()) << time;
+        EXPECT_FLOAT_EQ(canvas->ReferenceResolution().x, MiscUtil::UI_REFERENCE_WIDTH) << time;
+        EXPECT_FLOAT_EQ(canvas->ReferenceResolution().y, MiscUtil::UiReferenceHeight()) << time;
+        EXPECT_FALSE(DungeonHighlightManager::HasInstance()) << time;
+    }
+    // Without a camera or a canvas it resets the rest all the same.
+    directory->MainCamera = nullptr;
+    directory->UiSpaceCanvas = nullptr;
+    camera->Object().SetActive(false);
+    Cleanup::Reset(false);
+    EXPECT_FALSE(DungeonHighlightManager::HasInstance());
 }
 
 TEST_F(BoardViewTest, CleanupTakesEveryViewOutOfTheSlots)

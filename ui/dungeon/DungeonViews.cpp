@@ -602,6 +602,7 @@ public:
     {
         DungeonHighlightManager::Instance().UnhighlightAllTiles();
     }
+    void ReleaseHighlights() override { DungeonHighlightManager::Release(); }
     void HighlightTile(Tile& tile) override
     {
         if (engine::SceneObject* view = ViewObjectOf(tile))
