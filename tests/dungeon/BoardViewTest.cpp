@@ -12,15 +12,19 @@
 #include "engine/render/Canvas.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
 #include "rules/Cleanup.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -153,6 +157,66 @@ TEST_F(BoardViewTest, TheRunsCleanUpPutsTheViewBackToTheStandardAndHoldsNoHighli
     camera->Object().SetActive(false);
     Cleanup::Reset(false);
     EXPECT_FALSE(DungeonHighlightManager::HasInstance());
+}
+
+TEST_F(BoardViewTest, TheBoardsMotionsKeepTheirHeightsTimesAndEases)
+{
+    StartDungeon();
+    FinishMotion();
+    const std::shared_ptr<Tile> tile = TheBoard().Tiles[4];
+    engine::SceneObject* view = ViewOf(*tile);
+    ASSERT_NE(view, nullptr);
+    const auto height = [view] { return view->GetTransform().LocalPosition().y; };
+    struct Checkpoint
+    {
+        double seconds;
+        float height;
+    };
+    struct Motion
+    {
+        const char* what;
+        std::function<void()> start;
+        std::vector<Checkpoint> checkpoints;
+    };
+    bool landed = false;
+    const std::vector<Motion> motions{
+        // A dealt tile falls 2000 units in 0.3 s, quartic ease-in: after half the time it has
+        // come a sixteenth of the way.
+        {"the fall onto a cell",
+         [&] { BoardPresenter::Get().DropTileIntoCell(*tile, 4, 0.0f, [&] { landed = true; }); },
+         {{0.0, 2000.0f}, {0.15, 2000.0f * (1.0f - 0.0625f)}, {0.3, 0.0f}}},
+        // A selected belt tile rises 100 units in 0.2 s, quadratic ease-out.
+        {"the rise of a selected belt tile",
+         [&] { BeltPresenter::Get().ShowSelection(*tile, true); },
+         {{0.0, 0.0f}, {0.1, 75.0f}, {0.2, 100.0f}}},
+        {"the return of a deselected belt tile",
+         [&] { BeltPresenter::Get().ShowSelection(*tile, false); },
+         {{0.0, 100.0f}, {0.2, 0.0f}}},
+    };
+    for (const Motion& motion : motions)
+    {
+        SCOPED_TRACE(motion.what);
+        motion.start();
+        double elapsed = 0.0;
+        for (const Checkpoint& checkpoint : motion.checkpoints)
+        {
+            // The first frame of a tween reads its start; then the clock runs in small steps.
+            for (; elapsed + 1e-9 < checkpoint.seconds; elapsed += 0.01)
+            {
+                Step(0.01);
+            }
+            if (checkpoint.seconds == 0.0)
+            {
+                Step(0.0);
+            }
+            EXPECT_NEAR(height(), checkpoint.height, 12.0f) << "at " << checkpoint.seconds << " s";
+        }
+        FinishMotion();
+    }
+    EXPECT_TRUE(landed);
+    // Straight, or a degree askew one way or the other.
+    const float tilt = view->GetTransform().LocalEulerAngles().z;
+    EXPECT_TRUE(tilt == 0.0f || tilt == 1.0f || tilt == -1.0f) << tilt;
 }
 
 TEST_F(BoardViewTest, CleanupTakesEveryViewOutOfTheSlots)
