@@ -8,6 +8,7 @@
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/SceneIndex.h"
+#include "core/TimerObject.h"
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
@@ -59,6 +60,7 @@
 #include "ui/meta/PageDialog.h"
 #include "ui/modes/ModeScreens.h"
 #include "ui/online/OnlineScreens.h"
+#include "ui/online/SocialOverlay.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/screens/DungeonScreens.h"
 #include "ui/shop/ShopScreens.h"
@@ -92,7 +94,7 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     DebugTools::Build(directory);
 }
 
-engine::Routine Boot(engine::SceneManager& scenes)
+engine::Routine Boot(engine::SceneManager& scenes, engine::Preferences* preferences)
 {
     // The packs are read one after another: "coreui" first, then the content packs, the
     // loading bar filling as they come. A pack that cannot be read is logged and the game goes
@@ -106,8 +108,25 @@ engine::Routine Boot(engine::SceneManager& scenes)
     }
     // Before any draw: shops, rewards and drafts all read the pools.
     CardPools::Load();
-    co_await scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Single);
+    if (preferences != nullptr && !preferences->HasKey(UiSpaceTopBar::PREF_TOP_MARGIN))
+    {
+        preferences->SetFloat(UiSpaceTopBar::PREF_TOP_MARGIN, 0.0f);
+    }
+    // Until now there was nothing for the cancel key to close.
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    CurrentPlatform::OnInitialLoadComplete();
+    // The game scene comes up under the loading screen, which fades out over its intro.
+    const engine::SceneOperation game =
+        scenes.LoadScene(SceneIndex::GAME, engine::LoadSceneMode::Additive);
+    co_await game;
+    if (engine::Scene* scene = game.LoadedScene())
+    {
+        scenes.SetActiveScene(*scene);
+    }
+    co_await engine::NextFrame{};
+    TimerObject::Instance().Pause();
     LoadingScreen::PreloadAssets();
+    SocialOverlay::Sync();
     // The intro ends in the main menu; without its template the menu opens at once.
     if (IntroScene* intro = IntroScene::Create())
     {
@@ -117,7 +136,11 @@ engine::Routine Boot(engine::SceneManager& scenes)
     {
         MainMenuScene::Show();
     }
+    FrontendScreens::ApplyRunInBackground();
     engine::Log::Info("Ninecell started");
+    co_await LoadingScreen::FadeOut();
+    co_await engine::NextFrame{};
+    co_await scenes.UnloadScene(SceneIndex::BOOT);
 }
 
 // Writes killed half-way (a crash, a power cut) leave their temporary files beside the files
@@ -172,7 +195,6 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     // The logic reaches tiles, heroes and dungeons only through the installed catalogue.
     ContentCatalogue::Install();
     KeyboardManager::Instance().AttachKeyboard(&engine.GetKeyboard());
-    KeyboardManager::Instance().IsCancelEnabled = true;
     // The run holder installs the run's generator and the tutorial lookups when it is made, so
     // it must exist before the first task is queued.
     CurrentRun::Instance();
@@ -273,7 +295,7 @@ void GameStartup::Start(engine::Engine& engine, const StartupFolders& folders)
     scenes.RegisterScene(SceneIndex::TRANSIT, "transit",
                          [](engine::SceneManager&, engine::Scene&) {});
     scenes.LoadScene(SceneIndex::BOOT, engine::LoadSceneMode::Single);
-    PersistentCoroutineHandler::Instance().StartRoutine(Boot(scenes));
+    PersistentCoroutineHandler::Instance().StartRoutine(Boot(scenes, folders.preferences));
 }
 
 void GameStartup::Shutdown()

@@ -26,6 +26,9 @@ public:
     virtual void HideInfoBox() = 0;
     // Every highlighted object back into its slot or former parent; the tooltip goes.
     virtual void UnhighlightAllTiles() = 0;
+    // Lets go of what the board's highlights hold (their shade among them), as leaving a run
+    // does.
+    virtual void ReleaseHighlights() = 0;
     virtual void HighlightTile(Tile& tile) = 0;
     // Every tween running on the tile's view jumps to its end.
     virtual void FinishTweens(Tile& tile) = 0;

@@ -10,11 +10,15 @@
 #include "core/Provider.h"
 #include "core/Timeline.h"
 #include "core/TimerObject.h"
+#include "core/View.h"
 #include "effects/abilities/EncyclopediaListener.h"
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/abilities/achievements/AchievementListeners.h"
 #include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
+#include "engine/Handle.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "model/AutosaveManager.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -41,6 +45,7 @@
 #include "rules/processors/DungeonEndProcessor.h"
 #include "rules/processors/PostGravityProcessor.h"
 #include "tasks/BeginDungeonRunTask.h"
+#include "tasks/DeselectSelectedTile.h"
 #include "tasks/PopulateBoardTask.h"
 #include "tasks/SetupDungeonDeckTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
@@ -414,6 +419,32 @@ std::vector<std::shared_ptr<Tile>> DungeonUtil::TotalRemainingTiles()
     }
     walk::DropRepeatedTiles(tiles);
     return tiles;
+}
+
+engine::Routine DungeonUtil::PutAwayBoard()
+{
+    // The belt's views as they are now: the way back to the menu may take them meanwhile.
+    std::vector<engine::Handle<engine::SceneObject>> beltViews;
+    if (const DungeonState* dungeon = CurrentRun::Dungeon();
+        dungeon != nullptr && dungeon->Belt != nullptr)
+    {
+        for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+        {
+            if (View* view = tile->GetView())
+            {
+                beltViews.emplace_back(&view->Object());
+            }
+        }
+    }
+    co_await DeselectSelectedTile::StartExecute(nullptr, nullptr, true, nullptr);
+    co_await NarratorStage::Get().HideBox(true);
+    for (const auto& view : beltViews)
+    {
+        if (engine::SceneObject* live = view.Get())
+        {
+            live->SetActive(false);
+        }
+    }
 }
 
 } // namespace game

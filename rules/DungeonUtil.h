@@ -5,6 +5,11 @@
 #include <memory>
 #include <vector>
 
+namespace engine
+{
+class Routine;
+}
+
 namespace game
 {
 
@@ -61,6 +66,10 @@ public:
 
     // Installs the dungeon-wide effects of a new dungeon, in their fixed order.
     static void AddDungeonWideEffects();
+
+    // The narrator puts the board away at the end of a run: the selected tile goes back to its
+    // cell, the box is put away, and the views of the belt's tiles leave with it.
+    static engine::Routine PutAwayBoard();
 };
 
 } // namespace game

@@ -19,25 +19,13 @@
 #include "profile/Analytics.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/DungeonUtil.h"
 #include "tasks/DeselectSelectedTile.h"
 
 #include <utility>
 
 namespace game
 {
-namespace
-{
-
-// The narrator puts the board away before the end of a run.
-engine::Routine PutAwayBoard()
-{
-    co_await DeselectSelectedTile::StartExecute(nullptr, nullptr, true, nullptr);
-    co_await RunEndScreens::Get().HideBox(true);
-    // TODO: the views of the belt's tiles are hidden once the belt views can hide a tile.
-}
-
-} // namespace
-
 void PlayerDeathTask::Play()
 {
     Execute(shared_from_this());
@@ -59,7 +47,7 @@ engine::Routine PlayerDeathTask::StartExecute(std::shared_ptr<Task> task)
     }
     RunEndScreens& screens = RunEndScreens::Get();
     screens.DissolveHeroCard();
-    co_await PutAwayBoard();
+    co_await DungeonUtil::PutAwayBoard();
     Effect::NotifyPlayerDeath();
     Timeline& timeline = Timeline::Instance();
     timeline.QueueAction([] { Sounds::PlaySound(Sounds::DEFEAT); });

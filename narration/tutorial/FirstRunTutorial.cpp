@@ -29,6 +29,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/AchievementUtil.h"
+#include "rules/DungeonUtil.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/AddTileToBeltFromBoardTask.h"
 #include "tasks/AttackEnemyTask.h"
@@ -312,33 +313,6 @@ void ContinueOnCompleted(const std::shared_ptr<Tutorial>& step, TaskTest when)
 template <class T> void ContinueOnCompleted(const std::shared_ptr<Tutorial>& step)
 {
     ContinueOnCompleted(step, [](const Task& task) { return Is<T>(&task); });
-}
-
-// The narrator puts the board away: the selection goes back to its cell, the box is put
-// away, and the belt's tiles leave with it.
-engine::Routine PutAwayBoard()
-{
-    // The belt's views as they are now: the way back to the menu may take them meanwhile.
-    std::vector<engine::Handle<engine::SceneObject>> beltViews;
-    if (DungeonState* dungeon = Dungeon(); dungeon != nullptr && dungeon->Belt != nullptr)
-    {
-        for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
-        {
-            if (engine::SceneObject* view = ObjectOf(tile.get()))
-            {
-                beltViews.emplace_back(view);
-            }
-        }
-    }
-    co_await DeselectSelectedTile::StartExecute(nullptr, nullptr, true, nullptr);
-    co_await NarratorStage::Get().HideBox(true);
-    for (const auto& view : beltViews)
-    {
-        if (engine::SceneObject* live = view.Get())
-        {
-            live->SetActive(false);
-        }
-    }
 }
 
 // Only a belt selection of the tile with this id gets through.
@@ -1051,7 +1025,7 @@ std::shared_ptr<Tutorial> Tutorials::TutorialOver()
     step->OnBegin = []
     {
         // The board is put away while the rest goes on.
-        CoroutineHandler::Instance().StartRoutine(PutAwayBoard());
+        CoroutineHandler::Instance().StartRoutine(DungeonUtil::PutAwayBoard());
         CurrentPlatform::ReportAchievement(AchievementUtil::TUTORIAL_COMPLETE, false);
         if (Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
         {

@@ -11,6 +11,7 @@ class HeadlessSelectionPresenter : public SelectionPresenter
 public:
     void HideInfoBox() override {}
     void UnhighlightAllTiles() override {}
+    void ReleaseHighlights() override {}
     void HighlightTile(Tile& /*tile*/) override {}
     void FinishTweens(Tile& /*tile*/) override {}
     void ShowSelected(Tile& /*tile*/) override {}

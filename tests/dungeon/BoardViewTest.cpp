@@ -1,20 +1,30 @@
 #include "ui/dungeon/BoardView.h"
 
+#include "core/CameraUtil.h"
+#include "core/MiscUtil.h"
+#include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/AssetPack.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/tween/Tweens.h"
+#include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
+#include "rules/Cleanup.h"
 #include "tests/dungeon/DungeonViewFixture.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -116,6 +126,97 @@ TEST_F(BoardViewTest, SettlingMovesViewsToTheirNewCellsAndLeavesTheSelectedOneWh
     EXPECT_EQ(ViewOf(*cells[8])->Parent(), Board().FloorTile(8));
     EXPECT_EQ(ViewOf(*cells[7])->Parent(), Board().FloorTile(7));
     EXPECT_EQ(selected->Parent(), DungeonViews::AboveDungeon());
+}
+
+TEST_F(BoardViewTest, TheRunsCleanUpPutsTheViewBackToTheStandardAndHoldsNoHighlight)
+{
+    StartDungeon();
+    FinishMotion();
+    DungeonHighlightManager::Instance().HighlightObject(*ViewOf(*TheBoard().Tiles[0]));
+    engine::Camera* camera = CameraUtil::MainCamera();
+    ASSERT_NE(camera, nullptr);
+    engine::Canvas* canvas = directory->UiSpaceCanvas.Get();
+    ASSERT_NE(canvas, nullptr);
+    // A run's screens zoomed the camera and changed the interface's scale.
+    camera->SetOrthographicSize(MiscUtil::CameraOrthoSize() / 2.0f);
+    canvas->SetReferenceResolution({1000.0f, 1000.0f});
+
+    // Twice: the second clean-up finds nothing left to do and changes nothing.
+    for (int time = 0; time < 2; ++time)
+    {
+        Cleanup::Reset(false);
+        FinishMotion();
+        EXPECT_FLOAT_EQ(camera->OrthographicSize(), MiscUtil::CameraOrthoSize()) << time;
+        EXPECT_FLOAT_EQ(canvas->ReferenceResolution().x, MiscUtil::UI_REFERENCE_WIDTH) << time;
+        EXPECT_FLOAT_EQ(canvas->ReferenceResolution().y, MiscUtil::UiReferenceHeight()) << time;
+        EXPECT_FALSE(DungeonHighlightManager::HasInstance()) << time;
+    }
+    // Without a camera or a canvas it resets the rest all the same.
+    directory->MainCamera = nullptr;
+    directory->UiSpaceCanvas = nullptr;
+    camera->Object().SetActive(false);
+    Cleanup::Reset(false);
+    EXPECT_FALSE(DungeonHighlightManager::HasInstance());
+}
+
+TEST_F(BoardViewTest, TheBoardsMotionsKeepTheirHeightsTimesAndEases)
+{
+    StartDungeon();
+    FinishMotion();
+    const std::shared_ptr<Tile> tile = TheBoard().Tiles[4];
+    engine::SceneObject* view = ViewOf(*tile);
+    ASSERT_NE(view, nullptr);
+    const auto height = [view] { return view->GetTransform().LocalPosition().y; };
+    struct Checkpoint
+    {
+        double seconds;
+        float height;
+    };
+    struct Motion
+    {
+        const char* what;
+        std::function<void()> start;
+        std::vector<Checkpoint> checkpoints;
+    };
+    bool landed = false;
+    const std::vector<Motion> motions{
+        // A dealt tile falls 2000 units in 0.3 s, quartic ease-in: after half the time it has
+        // come a sixteenth of the way.
+        {"the fall onto a cell",
+         [&] { BoardPresenter::Get().DropTileIntoCell(*tile, 4, 0.0f, [&] { landed = true; }); },
+         {{0.0, 2000.0f}, {0.15, 2000.0f * (1.0f - 0.0625f)}, {0.3, 0.0f}}},
+        // A selected belt tile rises 100 units in 0.2 s, quadratic ease-out.
+        {"the rise of a selected belt tile",
+         [&] { BeltPresenter::Get().ShowSelection(*tile, true); },
+         {{0.0, 0.0f}, {0.1, 75.0f}, {0.2, 100.0f}}},
+        {"the return of a deselected belt tile",
+         [&] { BeltPresenter::Get().ShowSelection(*tile, false); },
+         {{0.0, 100.0f}, {0.2, 0.0f}}},
+    };
+    for (const Motion& motion : motions)
+    {
+        SCOPED_TRACE(motion.what);
+        motion.start();
+        double elapsed = 0.0;
+        for (const Checkpoint& checkpoint : motion.checkpoints)
+        {
+            // The first frame of a tween reads its start; then the clock runs in small steps.
+            for (; elapsed + 1e-9 < checkpoint.seconds; elapsed += 0.01)
+            {
+                Step(0.01);
+            }
+            if (checkpoint.seconds == 0.0)
+            {
+                Step(0.0);
+            }
+            EXPECT_NEAR(height(), checkpoint.height, 12.0f) << "at " << checkpoint.seconds << " s";
+        }
+        FinishMotion();
+    }
+    EXPECT_TRUE(landed);
+    // Straight, or a degree askew one way or the other.
+    const float tilt = view->GetTransform().LocalEulerAngles().z;
+    EXPECT_TRUE(tilt == 0.0f || tilt == 1.0f || tilt == -1.0f) << tilt;
 }
 
 TEST_F(BoardViewTest, CleanupTakesEveryViewOutOfTheSlots)

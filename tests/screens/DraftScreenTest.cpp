@@ -24,6 +24,7 @@
 #include "ui/hud/SmallWidgets.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/DraftScreenView.h"
+#include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileView.h"
 
 #include <algorithm>
@@ -235,6 +236,12 @@ TEST_F(DraftScreenTest, ASeeksDraftIsChosenByPointerThenByKeysAndEscapeOpensTheS
     ASSERT_EQ(screen->Model().Tiles.size(), 3u) << "three tiles on the board match the Seek";
     ExpectSelected(*screen, 0);
     DraftScreenView* view = DraftScreenView::Current();
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        ASSERT_NE(view->SlotView(slot), nullptr);
+        EXPECT_NE(view->SlotView(slot)->Object().GetComponent<PrimaryAttributeRenderer>(), nullptr)
+            << "the offer in slot " << slot << " shows its big number";
+    }
     ASSERT_NE(view->Bar(), nullptr);
     ASSERT_NE(view->Bar()->OkButton(), nullptr);
     EXPECT_TRUE(view->Bar()->OkButton()->Object().IsActiveInHierarchy());

@@ -1,6 +1,7 @@
 #include "audio/AudioHost.h"
 #include "core/UiStackManager.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
@@ -13,6 +14,7 @@
 #include "text/Languages.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/IntroScene.h"
+#include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/frontend/SettingsBar.h"
@@ -161,6 +163,22 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
     ASSERT_NE(starting, nullptr);
     EXPECT_LT(Brightness(*starting, moon, 12), restingMoon - 200);
     ASSERT_TRUE(PumpUntil([this] { return !MenuShown(); }, 120));
+}
+
+TEST_F(MenuScreenTest, TheLoadingScreenFadesOutOverTheIntroAndTheBootSceneGoes)
+{
+    ASSERT_NE(IntroScene::Current(), nullptr) << "the boot went past the intro";
+    const double start = TheEngine().GetTime().RealTime();
+    EXPECT_GT(LoadingScreen::Opacity(), 0.5f) << "the intro starts under the loading screen";
+    EXPECT_EQ(TheEngine().Scenes().SceneCount(), 2u) << "the boot and the game scene";
+    ASSERT_TRUE(PumpUntil(
+        [] { return LoadingScreen::Opacity() > 0.2f && LoadingScreen::Opacity() < 0.6f; }));
+    Shot("0-loading-screen-fading");
+    ASSERT_TRUE(PumpUntil([this] { return TheEngine().Scenes().SceneCount() == 1u; }, 240))
+        << "the boot scene is unloaded once the fade is over";
+    EXPECT_GE(TheEngine().GetTime().RealTime() - start, LoadingScreen::FADE_OUT_SECONDS - 0.1);
+    EXPECT_EQ(LoadingScreen::Opacity(), 0.0f);
+    EXPECT_EQ(TheEngine().Scenes().ActiveScene().BuildIndex(), 1);
 }
 
 TEST_F(MenuScreenTest, UntouchedTheIntroSinksToTheCabinItsDoorOpensAndTheMenuFollows)

@@ -1,5 +1,7 @@
 #include "core/GlobalProvider.h"
+#include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "engine/Handle.h"
 #include "engine/SceneObject.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
@@ -20,6 +22,7 @@
 #include "presenters/TopBar.h"
 #include "rules/TakeRules.h"
 #include "tasks/AddTileToBeltTask.h"
+#include "tasks/PlayerDeathTask.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
 #include "text/Languages.h"
@@ -27,6 +30,7 @@
 #include "ui/dungeon/DungeonBeltView.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/SmallWidgets.h"
+#include "ui/runend/DefeatScreen.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BossIntroScene.h"
@@ -481,6 +485,32 @@ TEST_F(TakeScreenTest, TheBossCardSetsItsNameAWordALineInEnglishAndRussian)
         ASSERT_EQ(UiStackManager::GetDepth(MAIN), 0);
     }
     UseLanguageTextsAndFonts(TheEngine(), Languages::English().Id);
+}
+
+TEST_F(TakeScreenTest, TheBeltsTilesLeaveWithTheBoardWhenTheHeroDies)
+{
+    FillBeltWith("HealthPotion");
+    DungeonBeltView* belt = DungeonViews::HeroBeltView();
+    ASSERT_NE(belt, nullptr);
+    // Whether a tile's view still shows in a slot of the belt.
+    const auto shownInTheBelt = [belt]
+    {
+        int shown = 0;
+        for (engine::SceneObject* slot : belt->BeltSlots())
+        {
+            for (const engine::SceneObject* child :
+                 slot != nullptr ? slot->Children() : std::vector<engine::SceneObject*>{})
+            {
+                shown += child->IsActiveInHierarchy() ? 1 : 0;
+            }
+        }
+        return shown;
+    };
+    ASSERT_EQ(shownInTheBelt(), Belt::SLOT_COUNT);
+    Timeline::Instance().QueueAction(std::make_shared<PlayerDeathTask>());
+    ASSERT_TRUE(PumpUntil([] { return DefeatScreen::Current() != nullptr; }, 3 * FRAME_LIMIT));
+    EXPECT_EQ(shownInTheBelt(), 0) << "the belt's tiles stay on screen over the end of the run";
+    Shot("12-the-hero-died");
 }
 
 } // namespace

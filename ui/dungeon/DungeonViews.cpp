@@ -12,6 +12,7 @@
 #include "effects/items/confirmation/RequiresConfirmation.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Canvas.h"
@@ -61,11 +62,8 @@ namespace game
 namespace
 {
 
-constexpr float DROP_HEIGHT = 900.0f;
-constexpr double DROP_SECONDS = 0.35;
 constexpr double FLY_SECONDS = 0.45;
 constexpr double RAISE_SECONDS = 0.3;
-constexpr float SELECTED_RAISE = 28.0f;
 
 struct Directory
 {
@@ -308,10 +306,15 @@ public:
         }
         PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
         ShowBoardPrice(tile);
-        view->GetTransform().SetLocalPosition({0.0f, DROP_HEIGHT, 0.0f});
-        engine::LocalMoveTo(Tweens(), *view, {}, DROP_SECONDS)
+        view->GetTransform().SetLocalPosition({0.0f, DungeonViews::DROP_HEIGHT, 0.0f});
+        // Half the cards land straight, the rest a degree askew one way or the other, as if laid
+        // by hand; a look only, so not from the run's generator.
+        static engine::Random tilts = engine::Random::Unseeded();
+        const float tilt = static_cast<float>(tilts.Next(2) * (tilts.Next(2) == 0 ? 1 : -1));
+        view->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
+        engine::LocalMoveTo(Tweens(), *view, {}, DungeonViews::DROP_SECONDS)
             .SetDelay(delaySeconds)
-            .SetEase(engine::Ease::OutBounce)
+            .SetEase(engine::Ease::InQuart)
             .OnComplete(landed);
     }
     void AddTileBehaviors(Tile& tile, bool isTappable) override
@@ -504,7 +507,9 @@ public:
         {
             return;
         }
-        engine::LocalMoveTo(Tweens(), *view, {0.0f, isSelected ? SELECTED_RAISE : 0.0f, 0.0f}, 0.15)
+        engine::LocalMoveTo(Tweens(), *view,
+                            {0.0f, isSelected ? DungeonViews::SELECTED_RAISE : 0.0f, 0.0f},
+                            DungeonViews::SELECTED_RAISE_SECONDS)
             .SetEase(engine::Ease::OutQuad);
     }
     void FlyIntoSlot(Tile& tile, int slot) override
@@ -603,6 +608,7 @@ public:
     {
         DungeonHighlightManager::Instance().UnhighlightAllTiles();
     }
+    void ReleaseHighlights() override { DungeonHighlightManager::Release(); }
     void HighlightTile(Tile& tile) override
     {
         if (engine::SceneObject* view = ViewObjectOf(tile))

@@ -29,6 +29,12 @@ public:
     static constexpr float BOARD_TILE_SCALE = 1.0f;
     static constexpr float LIFTED_TILE_SCALE = 1.45f;
     static constexpr float BELT_TILE_SCALE = 0.9f;
+    // A tile dealt onto the board falls from this high above its cell, speeding up as it comes.
+    static constexpr float DROP_HEIGHT = 2000.0f;
+    static constexpr double DROP_SECONDS = 0.3;
+    // A selected belt tile stands this much higher in its slot.
+    static constexpr float SELECTED_RAISE = 100.0f;
+    static constexpr double SELECTED_RAISE_SECONDS = 0.2;
 
     // Makes the board view on the directory's box and the belt view below it, registers them
     // with the directory and installs the presenters.

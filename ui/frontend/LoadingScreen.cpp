@@ -6,15 +6,21 @@
 #include "core/MiscUtil.h"
 #include "core/assets/Assets.h"
 #include "core/assets/BaseAssetLoader.h"
+#include "engine/Engine.h"
 #include "engine/Handle.h"
 #include "engine/Log.h"
+#include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Stopwatch.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 #include "model/Catalogue.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
@@ -40,9 +46,15 @@ namespace
 
 constexpr engine::Vec2 BAR_SIZE{900.0f, 28.0f};
 constexpr engine::Vec2 BAR_POSITION{0.0f, -260.0f};
+constexpr engine::Vec2 CAPTION_POSITION{0.0f, 160.0f};
+constexpr float CAPTION_SIZE = 180.0f;
 
 engine::Handle<engine::RectTransform> _fill;
+engine::Handle<engine::CanvasGroup> _group;
 float _progress = 0.0f;
+// Over every canvas of the game scene while both are loaded: the game's screens come up behind
+// the loading screen as it fades.
+constexpr int LOADING_SORTING_ORDER = 10000;
 
 } // namespace
 
@@ -52,13 +64,21 @@ void LoadingScreen::BuildBootScene(engine::SceneManager& scenes)
     auto& canvas = canvasObject.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::ScreenSpace);
     canvas.SetReferenceResolution({MiscUtil::UI_REFERENCE_WIDTH, MiscUtil::UiReferenceHeight()});
+    canvas.SetSortingOrder(LOADING_SORTING_ORDER);
+    auto& group = canvasObject.AddComponent<engine::CanvasGroup>();
+    // The intro beneath takes its clicks while the screen fades.
+    group.SetBlocksRaycasts(false);
+    group.SetInteractable(false);
+    _group = &group;
     FrontendLook::AddPanel(scenes, canvasObject, "Background", {5000.0f, 3500.0f}, {},
                            ArtPalette::INK)
         .SetRaycastTarget(false);
+    // The name stands where the intro's logo stands, so the two read as one while the
+    // loading screen fades out over the intro.
     engine::TextLabel& caption =
-        FrontendLook::AddLabel(scenes, canvasObject, "Caption", {1200.0f, 240.0f}, {0.0f, 60.0f},
-                               150.0f, ArtPalette::GOLD);
-    FrontendLook::FitText(caption, "NINECELL", 150.0f);
+        FrontendLook::AddLabel(scenes, canvasObject, "Caption", {1400.0f, 240.0f}, CAPTION_POSITION,
+                               CAPTION_SIZE, ArtPalette::GOLD);
+    FrontendLook::FitText(caption, "NINECELL", CAPTION_SIZE);
     engine::Image& track = FrontendLook::AddPanel(scenes, canvasObject, "LoadingBar", BAR_SIZE,
                                                   BAR_POSITION, ArtPalette::SLATE);
     track.SetRaycastTarget(false);
@@ -82,6 +102,24 @@ void LoadingScreen::Sync(std::size_t loaded, std::size_t total)
         rect->SetSizeDelta({0.0f, 0.0f});
         rect->SetAnchoredPosition({0.0f, 0.0f});
     }
+}
+
+engine::Routine LoadingScreen::FadeOut()
+{
+    engine::CanvasGroup* group = _group.Get();
+    if (group == nullptr)
+    {
+        co_return;
+    }
+    co_await engine::FadeTo(group->Scenes().GetEngine().GetTweens(), *group, 0.0f, FADE_OUT_SECONDS)
+        .SetIgnoreTimeScale()
+        .GetHandle();
+}
+
+float LoadingScreen::Opacity()
+{
+    const engine::CanvasGroup* group = _group.Get();
+    return group != nullptr ? group->Alpha() : 0.0f;
 }
 
 float LoadingScreen::Progress()

@@ -5,6 +5,7 @@
 
 namespace engine
 {
+class Routine;
 class SceneManager;
 } // namespace engine
 
@@ -28,6 +29,12 @@ struct LoadingScreen
     static void Sync(std::size_t loaded, std::size_t total);
     // The bar's fill, 0 to 1; 0 without a boot scene.
     static float Progress();
+    // Fades the loading screen out over the game scene, which is loaded by then, and ends when
+    // it is transparent (at once without a boot scene).
+    static engine::Routine FadeOut();
+    // The loading screen's opacity, 1 until the fade; 0 without a boot scene.
+    static float Opacity();
+    static constexpr double FADE_OUT_SECONDS = 1.5;
     // Makes, once the game scene is up, the pooled objects every dungeon asks for at once (tile
     // views, coins, spell effects, hero cards), so that the first dungeon does not build them
     // mid-play. An asset a pack lacks is logged and skipped.

@@ -28,6 +28,7 @@
 #include "ui/chrome/ShadeView.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/SmallWidgets.h"
+#include "ui/views/PrimaryAttributeRenderer.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
@@ -235,6 +236,8 @@ void DraftScreenView::Show(DraftScreen& screen)
         card.SetParent(anchor, false);
         card.GetTransform().SetLocalPosition({});
         card.GetTransform().SetLocalScale({TILE_SCALE, TILE_SCALE, 1.0f});
+        // Each offer shows its big number and price, as the card does on the board.
+        PrimaryAttributeRenderer::AddTo(*tileView).Sync();
         auto& behavior = card.AddComponent<DraftModeSelectTileBehavior>();
         behavior.Slot = slot;
         behavior.Clicked = [this](TileView& clicked) { SelectTile(clicked); };

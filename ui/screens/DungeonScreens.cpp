@@ -150,6 +150,7 @@ public:
 
     void HideInfoBox() override { Board().HideInfoBox(); }
     void UnhighlightAllTiles() override { Board().UnhighlightAllTiles(); }
+    void ReleaseHighlights() override { Board().ReleaseHighlights(); }
     void HighlightTile(Tile& tile) override { Board().HighlightTile(tile); }
     void FinishTweens(Tile& tile) override { Board().FinishTweens(tile); }
     void ShowSelected(Tile& tile) override { Board().ShowSelected(tile); }
