@@ -1,8 +1,11 @@
+#include "core/GlobalProvider.h"
 #include "core/UiStackManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "model/BattleState.h"
+#include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
@@ -10,8 +13,11 @@
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "rules/TakeRules.h"
+#include "tasks/AddTileToBeltTask.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/dungeon/PointerAnswers.h"
+#include "ui/dungeon/TileTargetBehavior.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/SelectItemScreen.h"
@@ -342,6 +348,39 @@ TEST_F(BoardTapsScreenTest, TheBoardAnswersAfterATakeATrashAShadeClickAndABattle
     ASSERT_NE(next, nullptr) << "the board holds another monster";
     ExpectBattleOpens(*next, "a battle won");
     ExpectTheBattleAnswers("a battle won");
+}
+
+// A shuriken raised for a target and put away again: the monsters offered as targets answer
+// their own clicks again, by themselves, a moment after the targeting ends.
+TEST_F(BoardTapsScreenTest, ATargetingPutAwayLeavesTheTargetsAnswering)
+{
+    const std::shared_ptr<Tile> shuriken =
+        Catalogue::Get().TileById("Shuriken", &GlobalProvider::Provider());
+    ASSERT_NE(shuriken, nullptr);
+    DungeonViews::CreateTileView(*shuriken);
+    AddTileToBeltTask::Execute(shuriken, true, false, nullptr);
+    Idle();
+    const std::shared_ptr<Tile> monster = AMonster();
+    ASSERT_NE(monster, nullptr);
+
+    Key("1");
+    ASSERT_TRUE(PumpUntil([&] { return TheBelt().IsTileSelected(shuriken.get()); }));
+    Frames(30);
+    ASSERT_NE(ViewOf(*monster)->GetComponent<TileTargetBehavior>(), nullptr) << "a target";
+    EXPECT_TRUE(PointerAnswers::WouldActOnClick(*ViewOf(*monster))) << "its pick answers";
+
+    Frames(70);
+    ASSERT_NE(Shot("4-targeting"), nullptr);
+    // The shade lies over the belt while the targets are up: the number key puts it away.
+    Key("1");
+    ASSERT_TRUE(PumpUntil([&] { return !TheBelt().IsTileSelected(shuriken.get()); }))
+        << "the key puts the raised shuriken away";
+    Idle();
+    EXPECT_EQ(ViewOf(*monster)->GetComponent<TileTargetBehavior>(), nullptr);
+    Frames(40);
+    ExpectTheBoardAnswers("a targeting put away");
+    ExpectBattleOpens(*monster, "a targeting put away");
+    ExpectTheBattleAnswers("a targeting put away");
 }
 
 } // namespace

@@ -20,6 +20,8 @@ struct PointerAnswers
     // - a button: it is shown and interactable and, when a screen has claimed it, that screen
     //   is in front (UiStackManager::MayTap); a button no screen claims answers while shown.
     // Anything else, or an object not active in the hierarchy: false.
+    // It says what the object does with a click that reaches it, not whether something drawn
+    // over it (a shade, a panel) takes the click first.
     static bool WouldActOnClick(const engine::SceneObject& object);
 };
 

@@ -210,7 +210,7 @@ void AcquireTileBar::Fill()
         take->OnClick().Subscribe(
             [self]
             {
-                if (AcquireTileBar* live = self.Get(); live != nullptr && live->IsAcceptingClicks())
+                if (AcquireTileBar* live = self.Get(); live != nullptr && live->IsAnswering())
                 {
                     live->TryTake(std::nullopt);
                 }
@@ -227,7 +227,7 @@ void AcquireTileBar::Fill()
         trash->OnClick().Subscribe(
             [self]
             {
-                if (AcquireTileBar* live = self.Get(); live != nullptr && live->IsAcceptingClicks())
+                if (AcquireTileBar* live = self.Get(); live != nullptr && live->IsAnswering())
                 {
                     live->TryDiscard();
                 }
@@ -524,6 +524,17 @@ SelectItemScreen* AcquireTileBar::Screen() const
 void AcquireTileBar::SetScreen(SelectItemScreen* screen)
 {
     _screen = screen;
+    // The bar's buttons are its close-up's: they answer while the close-up is in front, and
+    // not under the replace screen it may open.
+    if (screen != nullptr)
+    {
+        UiStackManager::ClaimTaps(Object(), screen);
+    }
+}
+
+bool AcquireTileBar::IsAnswering() const
+{
+    return IsAcceptingClicks() && (Screen() == nullptr || UiStackManager::MayTap(Object()));
 }
 
 engine::Button* AcquireTileBar::TakeButton() const

@@ -55,7 +55,11 @@ public:
 
     Tile* SelectedTile() const { return _selectedTile.get(); }
     SelectItemScreen* Screen() const;
+    // The close-up the bar serves, which claims its buttons' taps.
     void SetScreen(SelectItemScreen* screen);
+    // Whether a click on the take or trash button acts now: the bar is up and not sliding out,
+    // and its close-up is the screen in front.
+    bool IsAnswering() const;
 
     engine::Button* TakeButton() const;
     engine::Button* TrashButton() const;
