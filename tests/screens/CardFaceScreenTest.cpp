@@ -1,7 +1,9 @@
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/TextGraphic.h"
@@ -12,18 +14,22 @@
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Monster.h"
+#include "model/Reward.h"
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/between/TreasureScene.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/TileToolTipView.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/SelectItemScreen.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/ItemView.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileTemplates.h"
@@ -100,6 +106,22 @@ protected:
         EXPECT_EQ(view->Attack->Text(), std::to_string(attack->ModifiedDamage()));
     }
 
+    // The battle's hero card shows the hero's figure and attack from the battle's first frame.
+    static void ExpectHeroCardWhole(const char* battle)
+    {
+        SCOPED_TRACE(battle);
+        auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+        ASSERT_NE(screen, nullptr);
+        HeroCardView* card = screen->HeroCard();
+        ASSERT_NE(card, nullptr);
+        const Hero& hero = *CurrentRun::Dungeon()->Hero;
+        EXPECT_EQ(card->FigurePath(), hero.HeroCardPrefabPath) << "another hero's figure";
+        ASSERT_NE(card->AttackIcon.Get(), nullptr);
+        EXPECT_TRUE(card->AttackIcon->IsActiveInHierarchy()) << "the hero's attack is missing";
+        ASSERT_NE(card->AttackText.Get(), nullptr);
+        EXPECT_FALSE(card->AttackText->Text().empty());
+    }
+
     static bool IsTooltipUp()
     {
         TileToolTipView* tooltip = TileToolTipView::Instance();
@@ -174,6 +196,7 @@ TEST_F(CardFaceScreenTest, AMonsterShowsItsAttackAgainAfterABattleCancelledOrFle
     // Cancelled with the battle's own button, before the first blow.
     ClickFirstMonsterIntoBattle(foe);
     ASSERT_EQ(foe.get(), &monster);
+    ExpectHeroCardWhole("the first battle");
     auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->CancelButtonObject(), nullptr);
@@ -190,6 +213,7 @@ TEST_F(CardFaceScreenTest, AMonsterShowsItsAttackAgainAfterABattleCancelledOrFle
     Idle();
     screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
     ASSERT_NE(screen, nullptr);
+    ExpectHeroCardWhole("the battle after a cancel");
     Click(*screen->FightButtonObject());
     Idle();
     ASSERT_NE(CurrentRun::Dungeon()->Battle, nullptr) << "the monster outlived one blow";
@@ -201,6 +225,40 @@ TEST_F(CardFaceScreenTest, AMonsterShowsItsAttackAgainAfterABattleCancelledOrFle
     ASSERT_GE(TheBoard().IndexOfTile(&monster), 0) << "a fled monster stays on the board";
     ExpectAttackShown(monster, "after a flight");
     ASSERT_NE(Shot("4-fled"), nullptr);
+
+    // Another monster fought to its end, and the next battle after the win.
+    const auto otherMonster = [&monster](const Tile* besides)
+    {
+        for (const auto& tile : TheBoard().SafeNonNullTiles())
+        {
+            if (tile->AsMonster() != nullptr && tile.get() != &monster && tile.get() != besides)
+            {
+                return tile;
+            }
+        }
+        return std::shared_ptr<Tile>();
+    };
+    std::shared_ptr<Tile> slain = otherMonster(nullptr);
+    ASSERT_NE(slain, nullptr);
+    Frames(70);
+    Click(*ViewOf(*slain));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    for (int press = 0; press < 20 && BattleScene::Current() != nullptr; ++press)
+    {
+        Frames(70);
+        Key("space");
+        Idle();
+    }
+    ASSERT_EQ(BattleScene::Current(), nullptr) << "the battle was won";
+    std::shared_ptr<Tile> next = otherMonster(slain.get());
+    ASSERT_NE(next, nullptr);
+    Frames(70);
+    Click(*ViewOf(*next));
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    ExpectHeroCardWhole("the battle after a win");
+    ASSERT_NE(Shot("4-after-a-win"), nullptr);
 }
 
 TEST_F(CardFaceScreenTest, RestingThePointerOnAMonsterShowsItsRulesUntilThePointerLeaves)
@@ -284,6 +342,67 @@ TEST_F(CardFaceScreenTest, AimingAnAbilityKeepsItsKeywordHelpOffTheBoard)
             centre.y + halfHeight > help.top && centre.y - halfHeight < help.bottom;
         EXPECT_FALSE(overlaps) << "cell " << cell << " (" << tile->Id << ") lies under the help";
     }
+}
+
+TEST_F(CardFaceScreenTest, ATreasuresKeywordsExplainThemselvesOnlyUnderThePointer)
+{
+    const auto anyTipUp = []
+    {
+        const KeywordHelper* panel = KeywordHelper::Existing();
+        return (panel != nullptr && panel->IsShown()) || IsTooltipUp();
+    };
+    // The pointer rests beside the chest, as after the click that opened it.
+    PointAt(WindowPoint{20, 400});
+    LocationTreasure treasure;
+    treasure.Resolve();
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return TreasureScene::Current() != nullptr &&
+                   TreasureScene::Current()->IsAnimationCompleted();
+        }));
+    TreasureScene* scene = TreasureScene::Current();
+    engine::RichTextLabel* description = scene->SelectedTileDescription.Get();
+    ASSERT_NE(description, nullptr);
+    // Each card in turn, and a player reading its text: no tip comes by itself.
+    int linked = -1;
+    for (int slot = 0; slot < 3; ++slot)
+    {
+        SCOPED_TRACE("card " + std::to_string(slot));
+        if (slot > 0)
+        {
+            PointAt(*scene->CardHit(slot));
+            ASSERT_TRUE(PumpUntil([&] { return scene->ShownSlot() == slot; }));
+        }
+        Frames(90);
+        EXPECT_FALSE(anyTipUp()) << "a keyword tip opened by itself";
+        ASSERT_NE(Shot("8-treasure-card-" + std::to_string(slot)), nullptr);
+        linked = linked < 0 && !description->Links().empty() ? slot : linked;
+    }
+    ASSERT_GE(linked, 0) << "the seeded treasure offers a card whose text names a keyword";
+    PointAt(*scene->CardHit(linked));
+    ASSERT_TRUE(PumpUntil([&] { return scene->ShownSlot() == linked; }));
+    Frames(30);
+
+    // The pointer on a keyword of the text explains it; off the text, the tip goes.
+    const float height = ViewLocator::Instance()->MainCamera.Get()->PixelSize().y;
+    const WindowBox box = BoxOf(description->Object());
+    WindowPoint onLink{-1, -1};
+    for (int y = box.top; y < box.bottom && onLink.x < 0; y += 4)
+    {
+        for (int x = box.left; x < box.right && onLink.x < 0; x += 4)
+        {
+            const engine::Vec2 at{static_cast<float>(x), height - static_cast<float>(y)};
+            onLink = description->FindLinkAt(at, nullptr) >= 0 ? WindowPoint{x, y} : onLink;
+        }
+    }
+    ASSERT_GE(onLink.x, 0) << "no keyword found on the card's text";
+    PointAt(onLink);
+    EXPECT_TRUE(PumpUntil(anyTipUp)) << "the keyword under the pointer was not explained";
+    Frames(20);
+    ASSERT_NE(Shot("9-treasure-keyword"), nullptr);
+    PointAt(WindowPoint{20, 400});
+    EXPECT_TRUE(PumpUntil([&] { return !anyTipUp(); })) << "the tip stayed after the pointer left";
 }
 
 } // namespace

@@ -30,6 +30,7 @@
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
+#include "ui/common/KeywordLinkBehavior.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/SmallWidgets.h"
 #include "ui/views/PrimaryAttributeRenderer.h"
@@ -392,22 +393,14 @@ void TreasureScene::SelectTileInSlot(int slot, bool displayOnly)
             flavor->Object().SetActive(true);
         }
     }
+    // The description's keywords explain themselves when the pointer rests on one, and go
+    // when it leaves: a panel opening by itself would stand over the cards to choose from.
     if (!isMobile)
     {
-        const engine::Handle<TreasureScene> handle(this);
-        DelayedAction(
-            [handle]
-            {
-                TreasureScene* live = handle.Get();
-                engine::RichTextLabel* description =
-                    live != nullptr ? live->SelectedTileDescription.Get() : nullptr;
-                if (description != nullptr && live->_isOpen && !live->_isClosing)
-                {
-                    KeywordHelper::Show(*description, &live->Object(), false);
-                }
-            },
-            static_cast<float>(KEYWORD_DELAY_SECONDS))
-            .Start(true);
+        if (engine::RichTextLabel* description = SelectedTileDescription.Get())
+        {
+            KeywordLinkBehavior::AddTo(*description, false);
+        }
     }
 }
 

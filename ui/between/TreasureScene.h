@@ -43,7 +43,6 @@ public:
     static constexpr double WAIT_BEFORE_OPENING_SECONDS = 0.3;
     static constexpr double PAUSE_BEFORE_FALL_SECONDS = 0.2;
     static constexpr double FALL_SECONDS = 0.2;
-    static constexpr double KEYWORD_DELAY_SECONDS = 0.1;
     static constexpr const char* DEBOUNCE_KEY = "TreasureScene";
     static constexpr const char* CLICK_DEBOUNCE_KEY = "OnItemClicked";
 

@@ -16,6 +16,18 @@
 namespace game
 {
 
+KeywordLinkBehavior& KeywordLinkBehavior::AddTo(engine::TextGraphic& text, bool worldSpace)
+{
+    auto* behavior = text.Object().GetComponent<KeywordLinkBehavior>();
+    if (behavior == nullptr)
+    {
+        behavior = &text.Object().AddComponent<KeywordLinkBehavior>();
+    }
+    behavior->SetWorldSpace(worldSpace);
+    text.SetRaycastTarget(true);
+    return *behavior;
+}
+
 void KeywordLinkBehavior::ShowKeywordTip(const engine::TextLink& linkInfo, double duration)
 {
     KeywordTipDisplay::Current().Show(KeywordUtil::GetKeywordInfo(linkInfo.id), duration, Object());
@@ -42,6 +54,27 @@ void KeywordLinkBehavior::OnPointerEnter(const engine::PointerEventData& /*event
 }
 
 void KeywordLinkBehavior::OnPointerExit(const engine::PointerEventData& /*event*/)
+{
+    TakeTipAway();
+}
+
+void KeywordLinkBehavior::OnDisable()
+{
+    if (_isHovering || _isHoverTipShown)
+    {
+        TakeTipAway();
+    }
+}
+
+void KeywordLinkBehavior::OnDestroy()
+{
+    if (_isHovering || _isHoverTipShown)
+    {
+        TakeTipAway();
+    }
+}
+
+void KeywordLinkBehavior::TakeTipAway()
 {
     _isHovering = false;
     _isHoverTipShown = false;

@@ -28,6 +28,10 @@ public:
     static constexpr double HOVER_TIP_SECONDS = 99.0;
     static constexpr double CLICK_TIP_SECONDS = 3.0;
 
+    // The linked text's explanations on the pointer: the behaviour, added once, and the text
+    // made to take the pointer. worldSpace as for SetWorldSpace.
+    static KeywordLinkBehavior& AddTo(engine::TextGraphic& text, bool worldSpace);
+
     // Text drawn in the world is hit-tested through the main camera, text on a screen-space
     // canvas without one. True unless set.
     bool IsWorldSpace() const { return _worldSpace; }
@@ -43,8 +47,12 @@ public:
 protected:
     void OnCreate() override;
     void OnUpdate() override;
+    // A text that goes away under the pointer takes its tip with it.
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void TakeTipAway();
     // The link under the mouse, or none.
     const engine::TextLink* LinkUnderPointer();
     void PassClickToParent(const engine::PointerEventData& event);

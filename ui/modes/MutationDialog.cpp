@@ -3,6 +3,7 @@
 #include "audio/Sounds.h"
 #include "content/HeroFactory.h"
 #include "core/DebounceHelper.h"
+#include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
@@ -29,6 +30,7 @@
 #include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/common/KeywordHelper.h"
+#include "ui/common/KeywordLinkBehavior.h"
 #include "ui/frontend/FrontendLook.h"
 
 #include <string>
@@ -63,7 +65,6 @@ constexpr engine::Vec2 TOGGLE_SIZE{64.0f, 64.0f};
 constexpr engine::Vec2 BOSS_LABEL_SIZE{560.0f, 64.0f};
 constexpr float BOSS_Y = -300.0f;
 constexpr double TOAST_SECONDS = 2.0;
-constexpr double KEYWORD_DELAY_SECONDS = 0.1;
 
 const engine::Color ROW_FACE = ArtPalette::SLATE_LIGHT;
 const engine::Color ROW_SELECTED = ArtPalette::BRASS_DARK;
@@ -360,31 +361,13 @@ void MutationDialog::ClickRow(std::size_t index, bool userInitiated)
         description->SetText(_choice->Mutations()[index]->Description);
     }
     SyncHeroes();
-    // The keywords of the description are explained beside the dialog, once it has settled.
-    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
-    _keywordWait.Kill();
-    const engine::Handle<MutationDialog> self(this);
-    _keywordWait = tweens
-                       .DelayedCall(KEYWORD_DELAY_SECONDS,
-                                    [self]
-                                    {
-                                        MutationDialog* live = self.Get();
-                                        if (live == nullptr || !live->IsOpen())
-                                        {
-                                            return;
-                                        }
-                                        engine::RichTextLabel* text = live->_description.Get();
-                                        if (text != nullptr && !text->Links().empty())
-                                        {
-                                            KeywordHelper::Show(*text, &live->Object(), false);
-                                        }
-                                        else
-                                        {
-                                            KeywordHelper::Dismiss(&live->Object(), false);
-                                        }
-                                    })
-                       .SetIgnoreTimeScale()
-                       .GetHandle();
+    // The description's keywords explain themselves under the pointer and go when it leaves;
+    // a panel opening by itself would stand over the heroes to choose from.
+    if (engine::RichTextLabel* description = _description.Get();
+        description != nullptr && !MiscUtil::IsMobile())
+    {
+        KeywordLinkBehavior::AddTo(*description, false);
+    }
 }
 
 void MutationDialog::SyncHeroes()

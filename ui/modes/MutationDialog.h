@@ -107,7 +107,6 @@ private:
     engine::Handle<engine::Toggle> _bossMode;
     engine::Handle<engine::TextLabel> _bossModeLabel;
     std::unique_ptr<MutationChoice> _choice;
-    engine::TweenHandle _keywordWait;
 };
 
 } // namespace game

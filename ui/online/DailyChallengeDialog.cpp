@@ -34,6 +34,7 @@
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/common/KeywordHelper.h"
+#include "ui/common/KeywordLinkBehavior.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/online/OnlineDialogParts.h"
 
@@ -70,7 +71,6 @@ constexpr float WELL_Y = -60.0f;
 constexpr int SHOWN_ROWS = 9;
 // The player's own rows.
 constexpr engine::Color OWN_ROW{1.0f, 0.92f, 0.016f, 1.0f};
-constexpr double KEYWORD_DELAY_SECONDS = 0.1;
 constexpr double SHRINK_SECONDS = 0.3;
 
 void SetRowColor(DailyScoreRow& row, engine::Color color)
@@ -362,26 +362,11 @@ void DailyChallengeDialog::SyncForDate()
     {
         date->SetText(_board->DateText());
     }
-    if (!MiscUtil::IsMobile())
+    // The modifiers' keywords explain themselves under the pointer and go when it leaves; a
+    // panel opening by itself would stand over the day's text.
+    if (!MiscUtil::IsMobile() && Modifiers.Get() != nullptr)
     {
-        Scenes()
-            .GetEngine()
-            .GetTweens()
-            .DelayedCall(KEYWORD_DELAY_SECONDS,
-                         [self]
-                         {
-                             DailyChallengeDialog* live = self.Get();
-                             if (live == nullptr || !live->_isOpen ||
-                                 live->Modifiers.Get() == nullptr)
-                             {
-                                 return;
-                             }
-                             if (!live->Modifiers->Links().empty())
-                             {
-                                 KeywordHelper::Show(*live->Modifiers, &live->Object(), false);
-                             }
-                         })
-            .SetIgnoreTimeScale();
+        KeywordLinkBehavior::AddTo(*Modifiers, false);
     }
 }
 

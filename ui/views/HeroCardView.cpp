@@ -136,7 +136,21 @@ void HeroCardView::Attach(ViewModel* data)
     BaseAssetLoader::CleanupAddedComponents(Object(), this);
     // Every handler is taken off before it is put on, so a card attached twice syncs once.
     Unsubscribe();
+    // A card lent again (the hero selection's cards go back to the same pool as the battle's)
+    // may still hold another hero's figure: the next sync makes this hero's.
+    if (_figureRoot.Get() != nullptr && _figurePath != hero->HeroCardPrefabPath)
+    {
+        DropFigure();
+    }
     _hero = hero;
+    // The card starts with its attack badge home: a battle won by the hero's blow puts the card
+    // away while the badge it threw is still out, and nothing after would bring it back.
+    if (engine::SceneObject* icon = AttackIcon.Get(); icon != nullptr && !_isSilhouette)
+    {
+        icon->GetTransform().SetLocalPosition(_attackIconPosition);
+        icon->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        icon->SetActive(true);
+    }
     _hpToken = hero->Hp->Updated.Subscribe([this](int) { Sync(); });
     _attackToken = hero->Attack->Updated.Subscribe([this](int) { Sync(); });
     _syncToken = hero->SyncRequested.Subscribe([this] { Sync(); });
@@ -189,6 +203,7 @@ void HeroCardView::BuildFigure()
         root.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
         root.SetSiblingIndex(1);
         _figureRoot = root;
+        _figurePath = path;
         HeroAnimation = graphic;
         ShowIdleAnimation();
     }
@@ -523,14 +538,20 @@ engine::SceneObject* HeroCardView::GetHeartView() const
     return heart != nullptr ? &heart->Object() : nullptr;
 }
 
-void HeroCardView::ForceSkeletonResync()
+void HeroCardView::DropFigure()
 {
     if (engine::SceneObject* root = _figureRoot.Get())
     {
         root->SetActive(false);
     }
     _figureRoot = nullptr;
+    _figurePath.clear();
     HeroAnimation = nullptr;
+}
+
+void HeroCardView::ForceSkeletonResync()
+{
+    DropFigure();
     Sync();
 }
 
@@ -567,12 +588,7 @@ void HeroCardView::Recycle()
     Detach();
     ViewArt::Show(AttackIcon.Get(), true);
     engine::Log::Info("removing hero animation from hero card view so that it can be reused");
-    if (engine::SceneObject* root = _figureRoot.Get())
-    {
-        root->SetActive(false);
-    }
-    _figureRoot = nullptr;
-    HeroAnimation = nullptr;
+    DropFigure();
     _isSilhouette = false;
     if (game::HeartView* heart = HeartView.Get())
     {

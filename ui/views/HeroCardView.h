@@ -38,6 +38,8 @@ public:
     static HeroCardView& Create();
 
     Hero* GetHero() const { return _hero; }
+    // The hero template the card's figure was made from; empty while it has none.
+    const std::string& FigurePath() const { return _figurePath; }
 
     // Binds the card to a hero; any other model throws std::invalid_argument and leaves the
     // card without a hero.
@@ -99,10 +101,14 @@ private:
     // A voice or sound of the hero, in the queen's voice while in shadow form.
     void PlayVoice(const std::string& path) const;
     void BuildFigure();
+    // Puts the figure away, for the next sync to make the attached hero's.
+    void DropFigure();
 
     Hero* _hero = nullptr;
     engine::Handle<engine::SceneObject> _deathIndicator;
     engine::Handle<engine::SceneObject> _figureRoot;
+    // The hero template the figure was made from.
+    std::string _figurePath;
     engine::Vec3 _attackIconPosition{};
     bool _isShowingParry = false;
     bool _isSilhouette = false;
