@@ -3,6 +3,7 @@
 #include "profile/Storage.h"
 #include "tests/profile/OnlineFixture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -317,6 +318,28 @@ TEST_F(ProfileTransferTest, AFailedWriteIsAnErrorAndTheProfileInUseStays)
     EXPECT_FALSE(outcome->succeeded);
     EXPECT_EQ(outcome->message, "The profile could not be saved, so nothing was changed.");
     EXPECT_EQ(Storage::Instance().ActiveSave, original);
+}
+
+// A data folder that refuses the profile (here a folder where the file goes, which stops even
+// root) while the backup folder still takes writes: the import fails, and the backup keeps the
+// profile the player still has, so a later damaged file cannot bring back an import that was
+// reported as not saved.
+TEST_F(ProfileTransferTest, AnImportTheDataFolderRefusesLeavesTheBackupAsItWas)
+{
+    ASSERT_TRUE(original->SaveImmediately().get());
+    const std::optional<std::string> backedUp = ReadWholeFile(BackupOf("save0.json"));
+    ASSERT_TRUE(backedUp);
+    std::filesystem::remove(PathOf("save0.json"));
+    std::filesystem::create_directory(PathOf("save0.json"));
+    SetReply(IMPORT, {200, Record(ExportedProfile("Imported"))});
+
+    const std::optional<TransferOutcome> outcome = Import("AB12Z");
+
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->succeeded);
+    EXPECT_EQ(outcome->message, "The profile could not be saved, so nothing was changed.");
+    EXPECT_EQ(Storage::Instance().ActiveSave, original);
+    EXPECT_EQ(ReadWholeFile(BackupOf("save0.json")), backedUp);
 }
 
 TEST_F(ProfileTransferTest, AClosedOrRepeatedImportNeverActsOnALateReply)
