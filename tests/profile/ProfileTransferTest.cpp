@@ -342,6 +342,40 @@ TEST_F(ProfileTransferTest, AnImportTheDataFolderRefusesLeavesTheBackupAsItWas)
     EXPECT_EQ(ReadWholeFile(BackupOf("save0.json")), backedUp);
 }
 
+// The service redirects both transfers to another host (the fixture's server, on another port):
+// the export's profile is not re-posted there, and the import does not install that host's
+// profile.
+TEST_F(ProfileTransferTest, TransfersAreNotRedirectedToAnotherHost)
+{
+    LocalServer service;
+    for (const char* path : {EXPORT, IMPORT})
+    {
+        const std::string elsewhere = server.BaseUrl() + path;
+        auto redirect = [elsewhere](const httplib::Request&, httplib::Response& reply)
+        { reply.set_redirect(elsewhere, 307); };
+        service.Server().Get(path, redirect);
+        service.Server().Post(path, redirect);
+    }
+    DailyChallengeApiClient::Instance().BaseUrlOverride = service.BaseUrl();
+    SetReply(IMPORT, {200, Record(ExportedProfile("Elsewhere"))});
+
+    std::optional<bool> exported;
+    DataExportApiClient::Instance().ExportData(
+        DataExportFormat::FromCurrentSave("QW3RT"), [&] { exported = true; },
+        [&](const std::string&) { exported = false; });
+    ASSERT_TRUE(Pump([&] { return exported.has_value(); }));
+    EXPECT_FALSE(*exported);
+    EXPECT_EQ(RequestsTo(EXPORT), 0) << "the profile reached the other host";
+
+    const std::optional<TransferOutcome> outcome = Import("AB12Z");
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->succeeded);
+    EXPECT_EQ(outcome->message, INVALID);
+    EXPECT_EQ(RequestsTo(IMPORT), 0);
+    EXPECT_EQ(Storage::Instance().ActiveSave, original);
+    EXPECT_FALSE(ReadWholeFile(PathOf("save0.json")));
+}
+
 TEST_F(ProfileTransferTest, AClosedOrRepeatedImportNeverActsOnALateReply)
 {
     SetReply(IMPORT, {200, Record(ExportedProfile("Imported")), std::chrono::milliseconds(150)});
