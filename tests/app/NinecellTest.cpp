@@ -272,6 +272,22 @@ TEST_F(NinecellTest, DeeplyNestedPreferencesAreKeptAsideAndTheGameStarts)
     }
 }
 
+// The desktop's cloud folder mirrors every save of the profile, so from its second start on a
+// fresh profile finds its own copy there: that is no cloud data to offer the player.
+TEST_F(NinecellTest, AFreshProfileIsNotOfferedItsOwnCloudCopy)
+{
+    const fs::path player = _home / "player";
+    for (int start = 1; start <= 2; ++start)
+    {
+        const ProcessResult result = Run({"--headless", "--frames", "40", "--data-dir", player});
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(fs::exists(player / "cloud" / "save.json")) << "start " << start;
+        EXPECT_EQ(result.errors.find("waits for the main menu"), std::string::npos)
+            << "start " << start << "\n"
+            << result.errors;
+    }
+}
+
 // The game as an install lays it out: the executable in the prefix's bin folder finds its
 // libraries and its read-only data under the same prefix, and starts on them.
 TEST_F(NinecellTest, InstalledGameStartsHeadlessOnItsOwnData)
