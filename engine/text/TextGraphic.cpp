@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace engine
 {
@@ -327,9 +329,48 @@ void TextGraphic::EnsureQuads(int rasterSize) const
             break;
         }
     }
+    _areQuadsInLineOrder = std::is_sorted(_quads.begin(), _quads.end(),
+                                          [](const GlyphQuad& a, const GlyphQuad& b)
+                                          { return a.baseline > b.baseline; });
     _quadRasterSize = rasterSize;
     _quadAtlasVersion = atlas.Version();
     _quadLayoutBuild = _layoutBuilds;
+}
+
+std::span<const TextGraphic::GlyphQuad>
+TextGraphic::QuadsInView(const DrawList& list, const Affine& localToTarget, Vec2 origin) const
+{
+    const std::span<const GlyphQuad> all = _quads;
+    const std::optional<Rect> visible = list.VisibleArea();
+    if (!visible || !_areQuadsInLineOrder || all.empty())
+    {
+        return all;
+    }
+    // The visible area in the label's own space: the upright box around its corners there.
+    const Affine targetToLocal = localToTarget.Inverse();
+    float low = std::numeric_limits<float>::infinity();
+    float high = -std::numeric_limits<float>::infinity();
+    for (const Vec2 corner : {visible->Min(), visible->Max(), Vec2{visible->x, visible->Max().y},
+                              Vec2{visible->Max().x, visible->y}})
+    {
+        const float y = targetToLocal.TransformPoint({corner.x, corner.y, 0.0f}).y - origin.y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    if (!std::isfinite(low) || !std::isfinite(high))
+    {
+        return all;
+    }
+    // A glyph reaches at most about an em above and below its baseline; two ems leave room
+    // for tall marks and for italics.
+    const float reach = 2.0f * _fittedSize;
+    const auto first =
+        std::partition_point(all.begin(), all.end(),
+                             [&](const GlyphQuad& quad) { return quad.baseline > high + reach; });
+    const auto end = std::partition_point(
+        first, all.end(), [&](const GlyphQuad& quad) { return quad.baseline >= low - reach; });
+    return all.subspan(static_cast<std::size_t>(first - all.begin()),
+                       static_cast<std::size_t>(end - first));
 }
 
 Color TextGraphic::ColorOf(const TextElement& element, Color labelColor, float alpha) const
@@ -388,7 +429,7 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
 
     int page = -1;
     const Texture* pageTexture = nullptr;
-    for (const GlyphQuad& quad : _quads)
+    for (const GlyphQuad& quad : QuadsInView(list, localToTarget, origin))
     {
         if (quad.cell.page != page)
         {
