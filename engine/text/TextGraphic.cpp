@@ -205,10 +205,18 @@ void TextGraphic::EnsureParsed() const
 void TextGraphic::EnsureLayout(Vec2 rectSize) const
 {
     FontLibrary& library = Library();
-    if (!_isLayoutDirty && !_isParseDirty && rectSize == _layoutRectSize &&
-        library.Version() == _layoutFontVersion)
+    if (!_isLayoutDirty && !_isParseDirty && library.Version() == _layoutFontVersion)
     {
-        return;
+        // Text set from the top and never fitted keeps its place when only the height of its
+        // rectangle changes (a panel sized to its text), which saves laying a long text out
+        // twice.
+        const bool keepsPlace = rectSize.x == _layoutRectSize.x &&
+                                _vertical == VerticalAlignment::Top && _shrinkFloor <= 0.0f;
+        if (rectSize == _layoutRectSize || keepsPlace)
+        {
+            _layoutRectSize = rectSize;
+            return;
+        }
     }
     EnsureParsed();
     if (_shrinkFloor > 0.0f && rectSize.x > 0.0f && rectSize.y > 0.0f)
