@@ -22,8 +22,8 @@ namespace
 std::string Folder()
 {
     engine::Log::SetConsoleEnabled(false);
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("preferences-fuzz-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("preferences-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     return folder.string();
 }
