@@ -64,6 +64,9 @@ engine::SceneObject& WebView::BuildTemplate(engine::SceneManager& scenes)
     content.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
     content.SetWrapping(true);
     content.SetRichText(false);
+    // The text takes the pointer, so that a drag or the wheel over it reaches the scroll view
+    // (the viewport itself draws nothing for the pointer to hit).
+    content.SetRaycastTarget(true);
     scroll.SetContent(&content.GetRectTransform());
     view.Content = content;
     view.ScrollRect = scroll;
