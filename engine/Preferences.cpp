@@ -2,6 +2,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Log.h"
+#include "engine/json/JsonText.h"
 
 #include <charconv>
 #include <cstdint>
@@ -41,7 +42,7 @@ double ShortestDouble(float value)
     return result;
 }
 
-struct JsonValue
+struct ToJson
 {
     nlohmann::json operator()(const std::string& text) const { return text; }
     nlohmann::json operator()(int number) const { return number; }
@@ -148,9 +149,11 @@ void Preferences::Load()
     nlohmann::json document;
     try
     {
-        document = nlohmann::json::parse(*file.text);
+        // Kept values are printed back on every write, which the JSON library does
+        // recursively: a file nested thousands of levels deep would overflow the stack there.
+        document = ParseJson(*file.text);
     }
-    catch (const nlohmann::json::exception& e)
+    catch (const JsonMappingError& e)
     {
         MoveAside(e.what());
         return;
@@ -225,7 +228,7 @@ FileStatus Preferences::Save()
     }
     for (const auto& [key, value] : _values)
     {
-        document[key] = std::visit(JsonValue{}, value);
+        document[key] = std::visit(ToJson{}, value);
     }
     FileStatus status = Files::WriteAllTextAtomic(_filePath, document.dump(4) + "\n");
     if (!status)

@@ -23,12 +23,12 @@ public:
     static constexpr std::size_t MAX_FILE_BYTES = std::size_t{1} << 20;
 
     // Reads the store from the folder. A missing file is an empty store; a file that cannot
-    // be read as a JSON object is logged as an error, moved aside as
-    // "preferences.json.corrupt-<timestamp>" (never overwritten) and the store starts empty. A
-    // file that is there but cannot be read at all (no permission, not a regular file) is never
-    // written over: the store starts empty and keeps its changes in memory, each Set reporting
-    // the refused write. Values of other kinds (true, false, lists) are kept as read and written
-    // back unchanged.
+    // be read as a JSON object (or nests deeper than the JSON depth limit) is logged as an error,
+    // moved aside as "preferences.json.corrupt-<timestamp>" (never overwritten) and the store
+    // starts empty. A file that is there but cannot be read at all (no permission, not a regular
+    // file) is never written over: the store starts empty and keeps its changes in memory, each Set
+    // reporting the refused write. Values of other kinds (true, false, lists) are kept as read and
+    // written back unchanged.
     explicit Preferences(std::string configFolder);
 
     bool HasKey(const std::string& key) const;

@@ -1,5 +1,7 @@
 #include "profile/BuildInfo.h"
 
+#include "engine/json/JsonText.h"
+
 #include <nlohmann/json.hpp>
 
 namespace game
@@ -49,8 +51,16 @@ std::string BuildInfo::CommitId()
 std::optional<BuildInfo::BuildManifest> BuildInfo::ParseManifest(std::string_view json,
                                                                  std::string* error)
 {
-    const nlohmann::json parsed = nlohmann::json::parse(json, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object())
+    nlohmann::json parsed;
+    try
+    {
+        parsed = engine::ParseJson(json);
+    }
+    catch (const engine::JsonMappingError&)
+    {
+        parsed = nullptr;
+    }
+    if (!parsed.is_object())
     {
         if (error)
         {

@@ -181,6 +181,13 @@ void CloudManager::CloudServicesOnKeyValueStoreDidInitialiseEvent(bool success)
     }
     else
     {
+        // The store mirrors every save of this profile, so a fresh profile finds its own copy
+        // there from its second start on: the same save, nothing to offer.
+        if (local != nullptr && local->LastUpdatedDateTime().has_value() &&
+            decision.cloudProfile->LastUpdatedDateTime() == local->LastUpdatedDateTime())
+        {
+            return;
+        }
         decision.kind = CloudDecision::Kind::OfferCloudData;
     }
     _decisionRaised = true;

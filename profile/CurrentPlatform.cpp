@@ -183,6 +183,11 @@ CurrentPlatform::WriteFile(const std::string& filename, std::function<std::strin
             if (!result.file)
             {
                 engine::Log::Error("Failed to write to client preferred data " + result.file.error);
+                // The backup stands for the file as it is on disk: a text the file could not
+                // take would come back from there as if it had been saved.
+                result.backup = engine::FileStatus::Failure(
+                    "The backup of " + filename + " is not written, since the file itself was not");
+                return result;
             }
             engine::Log::Info("Writing data backup: " + backupPath);
             result.backup = engine::Files::WriteAllTextAtomic(backupPath, contents + "\n");

@@ -38,10 +38,10 @@ struct PlatformSettings
 
 // The one way the game reaches files, the user's name and achievements. Every save file goes
 // through it: writes are queued to one background writer, which performs them one at a time in
-// the order asked; each goes to the platform client and is then copied, as a separate file,
-// into the backup folder of the data folder. Reads, existence tests, deletions and renames run
-// on the calling thread, after the writes already queued, so they always see the latest text
-// asked for. File names are plain names; a name with a folder in it is refused.
+// the order asked; each goes to the platform client and, once the client has written it, is
+// copied, as a separate file, into the backup folder of the data folder. Reads, existence tests,
+// deletions and renames run on the calling thread, after the writes already queued, so they always
+// see the latest text asked for. File names are plain names; a name with a folder in it is refused.
 class CurrentPlatform
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/Singleton.h"
 #include "engine/DateTime.h"
+#include "engine/json/JsonText.h"
 #include "profile/DailyScore.h"
 
 #include <cstddef>
@@ -30,7 +31,7 @@ public:
     // A name from the service longer than this many characters is cut short.
     static constexpr std::size_t MAX_NAME_LENGTH = 32;
     // A reply is a list of flat rows; one nested deeper is refused unread.
-    static constexpr std::size_t REPLY_MAX_DEPTH = 16;
+    static constexpr std::size_t REPLY_MAX_DEPTH = engine::JsonLimits::REPLY_MAX_DEPTH;
     // Replies with more rows than this are refused.
     static constexpr std::size_t MAX_ROWS = 1000;
 

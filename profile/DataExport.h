@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Singleton.h"
+#include "engine/json/JsonText.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,7 +38,7 @@ public:
     static constexpr std::size_t CODE_LENGTH = 5;
     static constexpr std::string_view CODE_ALPHABET = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     // The service's replies are flat records; one nested deeper is refused before it is built.
-    static constexpr std::size_t REPLY_MAX_DEPTH = 16;
+    static constexpr std::size_t REPLY_MAX_DEPTH = engine::JsonLimits::REPLY_MAX_DEPTH;
 
     // Whether a successful HTTP reply to an export says the profile was stored under the code:
     // an empty body, or JSON that neither reports an "error" nor names another "id". Anything

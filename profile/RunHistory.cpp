@@ -1,9 +1,11 @@
 #include "profile/RunHistory.h"
 
+#include "engine/DateTime.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "profile/CurrentPlatform.h"
 #include "profile/HeroClassNames.h"
+#include "profile/PlatformClient.h"
 #include "profile/SaveData.h"
 
 #include <algorithm>
@@ -218,10 +220,7 @@ void RunManager::Load()
                            moved.status.error);
         CurrentPlatform::RefuseWritesTo(FILE_NAME);
     }
-    if (read.unreadable)
-    {
-        RestoreFromBackup();
-    }
+    RestoreFromBackup();
 }
 
 void RunManager::RestoreFromBackup()
@@ -240,9 +239,28 @@ void RunManager::RestoreFromBackup()
         CurrentPlatform::MoveBackupAside(FILE_NAME);
         return;
     }
-    engine::Log::Warning("Restored the run history from its backup copy (" +
-                         std::to_string(read.runs.size()) + " runs)");
-    Runs() = std::move(read.runs);
+    // The records the damaged file still gave that the backup lacks (runs finished after the
+    // backup was last written) join the backup's.
+    std::vector<RunDetail> restored = std::move(read.runs);
+    const std::size_t fromBackup = restored.size();
+    for (RunDetail& run : Runs())
+    {
+        if (std::find(restored.begin(), restored.begin() + static_cast<std::ptrdiff_t>(fromBackup),
+                      run) == restored.begin() + static_cast<std::ptrdiff_t>(fromBackup))
+        {
+            restored.push_back(std::move(run));
+        }
+    }
+    if (restored.size() > fromBackup)
+    {
+        std::stable_sort(restored.begin(), restored.end(),
+                         [](const RunDetail& a, const RunDetail& b)
+                         { return a.TimeInMillis < b.TimeInMillis; });
+    }
+    engine::Log::Warning(
+        "Restored the run history from its backup copy (" + std::to_string(fromBackup) + " runs, " +
+        std::to_string(restored.size() - fromBackup) + " more from the damaged file)");
+    Runs() = std::move(restored);
     Save();
 }
 
@@ -251,8 +269,57 @@ std::shared_future<FileWriteResult> RunManager::Save()
     // The tree is the snapshot: later changes to the list do not reach this write.
     std::vector<RunDetail> copy = Runs();
     auto tree = std::make_shared<engine::JsonTree>(engine::ToJsonTree(copy));
+    return WriteHistory([tree] { return Print(*tree); }, copy.size());
+}
+
+std::shared_future<FileWriteResult> RunManager::WriteHistory(std::function<std::string()> print,
+                                                             std::size_t runs)
+{
+    std::string backupPath = CurrentPlatform::BackupPathOf(FILE_NAME);
     return CurrentPlatform::WriteFile(
-        FILE_NAME, std::function<std::string()>([tree] { return Print(*tree); }));
+        FILE_NAME, std::function<std::string()>(
+                       [print = std::move(print), runs, backupPath = std::move(backupPath)]
+                       {
+                           KeepLongerBackup(backupPath, runs);
+                           return print();
+                       }));
+}
+
+void RunManager::KeepLongerBackup(const std::string& backupPath, std::size_t runs)
+{
+    if (!engine::Files::Exists(backupPath))
+    {
+        return;
+    }
+    const engine::FileText backup =
+        engine::Files::ReadAllText(backupPath, PlatformClient::MAX_FILE_BYTES);
+    if (!backup)
+    {
+        return;
+    }
+    const RunHistoryFormat::ReadResult read = RunHistoryFormat::Read(*backup.text);
+    const std::size_t held = read.runs.size() + read.skipped.size();
+    if (held <= runs)
+    {
+        return;
+    }
+    const std::string stamp = engine::DateTime::UtcNow().Format("yyyyMMdd'T'HHmmss");
+    std::string kept = backupPath + ".longer-" + stamp;
+    for (int suffix = 2; engine::Files::Exists(kept); ++suffix)
+    {
+        kept = backupPath + ".longer-" + stamp + "-" + std::to_string(suffix);
+    }
+    const engine::FileStatus moved = engine::Files::Move(backupPath, kept);
+    if (moved)
+    {
+        engine::Log::Warning("The backup of the run history held " + std::to_string(held) +
+                             " runs, the history written " + std::to_string(runs) +
+                             "; kept it as " + kept);
+    }
+    else
+    {
+        engine::Log::Error("Cannot keep the longer backup of the run history: " + moved.error);
+    }
 }
 
 std::shared_future<FileWriteResult> RunManager::RecordRun(RunDetail runDetail)
@@ -273,7 +340,7 @@ void RunManager::OverrideRuns(std::vector<RunDetail> runs)
 
 std::shared_future<FileWriteResult> RunManager::CreateEmpty()
 {
-    return CurrentPlatform::WriteFile(FILE_NAME, "[]");
+    return WriteHistory([] { return std::string("[]"); }, 0);
 }
 
 engine::FileStatus RunManager::Delete()

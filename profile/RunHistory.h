@@ -4,7 +4,9 @@
 #include "profile/FileWriteResult.h"
 #include "profile/HeroClass.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <optional>
 #include <string>
@@ -82,8 +84,8 @@ ReadResult Read(std::string_view text);
 // The history of finished runs: kept in memory for the whole process, oldest first, and stored
 // in "runs.json" in the per-user data folder. A file that cannot be read in full is moved aside
 // (or, when even that fails, never written again this session), so the runs in it are never
-// overwritten by a shorter history; one that cannot be read at all gives way to its backup
-// copy, which is moved aside in turn when it is unreadable too.
+// overwritten by a shorter history, and gives way to its backup copy, joined by the records of
+// the damaged file the backup lacks; a backup that is unreadable too is moved aside in turn.
 class RunManager
 {
 public:
@@ -114,6 +116,11 @@ public:
 private:
     static std::vector<RunDetail>& Runs();
     static void RestoreFromBackup();
+    // Writes a history of that many runs. A backup copy holding more runs is first kept
+    // beside itself as "runs.json.longer-<UTC time>", so no write shortens the only copy left.
+    static std::shared_future<FileWriteResult> WriteHistory(std::function<std::string()> print,
+                                                            std::size_t runs);
+    static void KeepLongerBackup(const std::string& backupPath, std::size_t runs);
 };
 
 } // namespace game

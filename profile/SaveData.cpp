@@ -33,6 +33,40 @@ constexpr int TOP_HERO_LEVEL = 5;
 // A profile without a version predates versions.
 constexpr const char* FIRST_VERSION = "1";
 
+// Every compatibility version, oldest first.
+constexpr std::array<std::string_view, 15> KNOWN_VERSIONS = {
+    "1",    "1.1",  "1.2", "1.21", "1.22",
+    "1.23", "1.24", "1.3", "1.31", "1.32",
+    "1.35", "1.5",  "1.6", "2.1",  SaveData::COMPATABILITY_VERSION,
+};
+
+// The place of a version in that list; past its end for one that is not in it.
+std::size_t VersionRank(std::string_view version)
+{
+    return static_cast<std::size_t>(
+        std::find(KNOWN_VERSIONS.begin(), KNOWN_VERSIONS.end(), version) - KNOWN_VERSIONS.begin());
+}
+
+// The members a profile has had since the version named, beyond those every version has
+// written: the ones its own version steps brought in (or, for a version some profiles of which
+// were written without them, the next version).
+struct VersionMembers
+{
+    std::string_view version;
+    std::array<const char*, 3> members;
+};
+constexpr VersionMembers MEMBERS_SINCE[] = {
+    {"1.2", {"HeroToCurrentPrestigeMap", nullptr, nullptr}},
+    {"1.21", {"HeroToLastPrestigeLevelMap", nullptr, nullptr}},
+    {"1.22", {"AutoSaveFrequencyInSeconds", nullptr, nullptr}},
+    {"1.24", {"Language", nullptr, nullptr}},
+    {"1.3", {"VavivoviXp", "EncyclopediaSeenCards", "AchievementProgress"}},
+    {"1.32", {"RunInBackground", nullptr, nullptr}},
+    {"1.35", {"StreamerMap", nullptr, nullptr}},
+    {"1.5", {"PlayerGuid", "PlayerName", nullptr}},
+    {"1.6", {"IsAutoSaveEnabled", nullptr, nullptr}},
+};
+
 // The order in which a new profile lists the heroes.
 constexpr std::array<HeroClass, 6> PRESTIGE_HEROES = {
     HeroClass::warrior, HeroClass::mage,        HeroClass::rogue,
@@ -203,12 +237,33 @@ std::unique_ptr<SaveData> SaveData::FromOutsideJson(std::string_view text, std::
             problem = "its compatibility version " + version.dump() + " is not one this game knows";
             return nullptr;
         }
+        const std::string& versionText = version.get_ref<const std::string&>();
+        for (const VersionMembers& added : MEMBERS_SINCE)
+        {
+            if (VersionRank(versionText) < VersionRank(added.version))
+            {
+                break;
+            }
+            for (const char* member : added.members)
+            {
+                if (member != nullptr && !document.contains(member))
+                {
+                    problem = std::string("it lacks $.") + member +
+                              ", which a profile of version " + versionText + " has";
+                    return nullptr;
+                }
+            }
+        }
         std::unique_ptr<SaveData> save;
         engine::FromJsonValue(document, save);
         if (!save)
         {
             problem = "it holds no profile";
+            return nullptr;
         }
+        // The same steps a profile on disk takes at start-up: an old profile brought in whole,
+        // not just stamped with today's version when it is next saved.
+        ApplyVersionSteps(*save);
         return save;
     }
     catch (const std::exception& error)
@@ -220,12 +275,7 @@ std::unique_ptr<SaveData> SaveData::FromOutsideJson(std::string_view text, std::
 
 bool SaveData::IsKnownCompatibilityVersion(std::string_view version)
 {
-    static constexpr std::array<std::string_view, 15> KNOWN = {
-        "1",    "1.1",  "1.2", "1.21", "1.22",
-        "1.23", "1.24", "1.3", "1.31", "1.32",
-        "1.35", "1.5",  "1.6", "2.1",  COMPATABILITY_VERSION,
-    };
-    return std::find(KNOWN.begin(), KNOWN.end(), version) != KNOWN.end();
+    return VersionRank(version) < KNOWN_VERSIONS.size();
 }
 
 std::string SaveData::GetFileName(int slotIndex)
@@ -259,6 +309,16 @@ std::unique_ptr<SaveData> SaveData::CreateNewSave()
 }
 
 bool SaveData::Upgrade(SaveData& save)
+{
+    if (!ApplyVersionSteps(save))
+    {
+        return false;
+    }
+    save.SaveImmediately();
+    return true;
+}
+
+bool SaveData::ApplyVersionSteps(SaveData& save)
 {
     struct Step
     {
@@ -303,7 +363,6 @@ bool SaveData::Upgrade(SaveData& save)
         save.CompatibilityVersion = std::string(step->next);
     }
     save.CompatibilityVersion = COMPATABILITY_VERSION;
-    save.SaveImmediately();
     return true;
 }
 

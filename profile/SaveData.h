@@ -56,7 +56,9 @@ public:
     static std::unique_ptr<SaveData> FromJson(std::string_view text);
     // A profile that comes from outside to replace this one (an import): it must read as a
     // profile of this game, a JSON object with the members every profile has had since the first
-    // version and a compatibility version this game knows, else none with the reason in problem.
+    // version, a compatibility version this game knows and the members a profile of that version
+    // has, else none with the reason (the missing member's path) in problem. It is brought to the
+    // current version by the version steps a profile on disk takes at start-up.
     static std::unique_ptr<SaveData> FromOutsideJson(std::string_view text, std::string& problem);
     // Whether a profile of that compatibility version can be brought up to date.
     static bool IsKnownCompatibilityVersion(std::string_view version);
@@ -67,6 +69,8 @@ public:
     // other, and saves it at once; a profile that is current is left alone. Answers whether it
     // upgraded.
     static bool Upgrade(SaveData& save);
+    // The version steps of Upgrade alone, without the save.
+    static bool ApplyVersionSteps(SaveData& save);
 
     // "LastUpdated" read back; none when it is missing or malformed.
     std::optional<engine::DateTime> LastUpdatedDateTime() const;

@@ -46,6 +46,7 @@ void Storage::Load()
     {
         LoadSlot(slot);
     }
+    RemoveOrphanedRunBackup();
     RunInProgress::Load();
     // A game that can never save would otherwise play on and lose everything without a word;
     // this outweighs any message about the profile itself.
@@ -55,6 +56,32 @@ void Storage::Load()
         engine::Log::Error("The data folder cannot be written, so nothing will be saved: " +
                            writable.error);
         _loadMessage = &StringResource::Errors::DATA_FOLDER_NOT_WRITABLE;
+    }
+}
+
+void Storage::RemoveOrphanedRunBackup()
+{
+    // The run save and its backup are deleted one after the other when a run ends; a kill
+    // between the two leaves the backup of a run that is over. It is never offered again, and
+    // must not come back later in place of a newer run's damaged file either.
+    if (CurrentPlatform::FileExists(RUN_SAVE_FILE))
+    {
+        return;
+    }
+    const std::string backup = CurrentPlatform::BackupPathOf(RUN_SAVE_FILE);
+    if (!engine::Files::Exists(backup))
+    {
+        return;
+    }
+    const engine::FileStatus removed = engine::Files::Delete(backup);
+    if (removed)
+    {
+        engine::Log::Warning("Removed the backup of a run save deleted when its run ended: " +
+                             backup);
+    }
+    else
+    {
+        engine::Log::Error("Cannot remove the backup of an ended run: " + removed.error);
     }
 }
 

@@ -20,10 +20,12 @@ class Storage : public Singleton<Storage>
 {
 public:
     static constexpr int NUM_SAVE_SLOTS = 1;
+    // The run in progress's save file, which the game model writes and reads.
+    static constexpr const char* RUN_SAVE_FILE = "current_run.json";
 
     // Removes the temporary files of interrupted writes, loads every slot, then the run in
-    // progress, and checks that the data folder can be written (LoadMessage tells the player
-    // when it cannot).
+    // progress (removing first a backup of the run save left without the file), and checks that the
+    // data folder can be written (LoadMessage tells the player when it cannot).
     void Load();
     // A new profile for each slot, not yet saved.
     void CreateDefaultData();
@@ -49,6 +51,9 @@ public:
     std::shared_ptr<SaveData> ActiveSave;
 
 private:
+    // The run save's backup without the run save itself is what a kill while the run's end
+    // deleted the two left behind: it is removed.
+    void RemoveOrphanedRunBackup();
     void LoadSlot(int slot);
     void Adopt(int slot, std::shared_ptr<SaveData> save);
 

@@ -2,6 +2,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/json/JsonText.h"
 #include "text/StringResource.h"
 
 #include <exception>
@@ -208,8 +209,12 @@ bool Localizer::ApplyClassText(const TextClass& textClass, std::string_view json
         return false;
     };
 
-    const nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
-    if (object.is_discarded())
+    nlohmann::json object;
+    try
+    {
+        object = engine::ParseJson(json);
+    }
+    catch (const engine::JsonMappingError&)
     {
         return reject("it is not valid JSON");
     }

@@ -20,7 +20,13 @@ for source in "${sources[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
+  # The JSON readers' depth check matters most on long texts: a deep nesting needs more than
+  # libFuzzer's default 4 KB to reach the limits of the JSON library.
+  options=()
+  case "$name" in
+  JsonDepthFuzz | PreferencesFuzz | ServerReplyFuzz) options=(-max_len=131072) ;;
+  esac
   echo "fuzzing $name for $seconds s"
   "build/clang/$name" -max_total_time="$seconds" -rss_limit_mb=2048 -print_final_stats=1 \
-    "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
+    "${options[@]}" "$corpus" "${seeds[@]}" 2>&1 | tail -n 12
 done

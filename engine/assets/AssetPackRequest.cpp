@@ -5,6 +5,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/Painter.h"
+#include "engine/json/JsonText.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -127,7 +128,7 @@ void AssetPackRequest::Send()
 
 void AssetPackRequest::Build(const std::string& path, const std::string& text)
 {
-    const nlohmann::json manifest = nlohmann::json::parse(text);
+    const nlohmann::json manifest = ParseJson(text);
     if (!manifest.is_object())
     {
         throw std::runtime_error("the manifest is not an object");

@@ -34,53 +34,6 @@ std::string TextOfKind(const JsonValue& json)
     return std::string(json.is_array() ? "an array" : "an object");
 }
 
-// Refuses nesting beyond the limit by scanning the text, so a hostile file never gets to build
-// a tree of millions of levels.
-void CheckNesting(std::string_view text, std::size_t maxDepth)
-{
-    std::size_t depth = 0;
-    bool isInString = false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-    {
-        const char c = text[i];
-        if (isInString)
-        {
-            if (c == '\\')
-            {
-                ++i;
-            }
-            else if (c == '"')
-            {
-                isInString = false;
-            }
-            continue;
-        }
-        switch (c)
-        {
-        case '"':
-            isInString = true;
-            break;
-        case '[':
-        case '{':
-            if (++depth > maxDepth)
-            {
-                throw JsonMappingError("The text nests arrays and objects deeper than " +
-                                       std::to_string(maxDepth) + " levels");
-            }
-            break;
-        case ']':
-        case '}':
-            if (depth > 0)
-            {
-                --depth;
-            }
-            break;
-        default:
-            break;
-        }
-    }
-}
-
 } // namespace
 
 std::string JsonPath::ToString() const
@@ -300,19 +253,6 @@ const JsonValue* JsonReader::FindKey(const JsonValue& object, std::string_view k
 }
 
 // ---------------------------------------------------------------------------------------------
-
-JsonValue ParseJson(std::string_view text, const JsonLimits& limits)
-{
-    CheckNesting(text, limits.maxDepth);
-    try
-    {
-        return JsonValue::parse(text.begin(), text.end());
-    }
-    catch (const JsonValue::exception& error)
-    {
-        throw JsonMappingError(std::string("The text is not valid JSON: ") + error.what());
-    }
-}
 
 std::string DumpJson(const JsonTree& tree, JsonLayout layout)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/EnumNames.h"
+#include "engine/json/JsonText.h"
 #include "engine/json/RawJson.h"
 #include "engine/json/TypeRegistry.h"
 
@@ -62,22 +63,6 @@ namespace engine
 
 // A document as written: members keep the order in which they were written.
 using JsonTree = nlohmann::ordered_json;
-// A document as read. Order carries no meaning there, and a sorted object takes a large map's
-// keys in n log n where an ordered one would search its list for every key.
-using JsonValue = nlohmann::json;
-
-class JsonMappingError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-struct JsonLimits
-{
-    // Arrays and objects nested deeper than this fail the read, before any object is built.
-    std::size_t maxDepth = 128;
-};
-
 enum class JsonLayout
 {
     // Four spaces of indentation per level, one member per line.
@@ -1201,9 +1186,6 @@ template <class T> void JsonReader::RunAfterLoad(T& object, void (*afterLoad)(T&
 
 // ---------------------------------------------------------------------------------------------
 // Documents
-
-// Parses JSON text, refusing nesting deeper than the limit before building anything.
-JsonValue ParseJson(std::string_view text, const JsonLimits& limits = {});
 
 // Prints a tree; fails for strings that are not UTF-8.
 std::string DumpJson(const JsonTree& tree, JsonLayout layout);

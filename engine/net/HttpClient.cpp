@@ -2,12 +2,16 @@
 
 #include "engine/MainThreadQueue.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <curl/curl.h>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
+#include <string_view>
 #include <sys/socket.h>
 #include <thread>
 
@@ -84,6 +88,38 @@ bool CheckAddress(const std::string& url, bool loopbackOnly, std::string& error)
     return allowed;
 }
 
+// The scheme, host and port of an address (the port as the scheme's default when not given),
+// or nothing for an address that cannot be read. A relative address is read against base.
+std::optional<std::string> OriginOf(const std::string& url, const std::string& base = {})
+{
+    CURLU* parsed = curl_url();
+    std::optional<std::string> origin;
+    const bool isRead =
+        (base.empty() || curl_url_set(parsed, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK) &&
+        curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+    if (isRead)
+    {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* port = nullptr;
+        curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0);
+        curl_url_get(parsed, CURLUPART_HOST, &host, 0);
+        curl_url_get(parsed, CURLUPART_PORT, &port, CURLU_DEFAULT_PORT);
+        if (scheme != nullptr && host != nullptr && port != nullptr)
+        {
+            std::string text = std::string(scheme) + "://" + host + ":" + port;
+            std::transform(text.begin(), text.end(), text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+            origin = std::move(text);
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(port);
+    }
+    curl_url_cleanup(parsed);
+    return origin;
+}
+
 } // namespace
 
 struct HttpClient::Worker
@@ -96,6 +132,11 @@ struct HttpClient::Worker
         std::string postFields;
         bool oversized = false;
         std::size_t maxBytes = 0;
+        // Redirects are followed only within the origin the request was sent to: a form
+        // re-posted elsewhere would carry the player's profile to a host nobody configured.
+        std::string origin;
+        bool isRedirect = false;
+        std::string refusedRedirect;
         char errorText[CURL_ERROR_SIZE] = {};
     };
 
@@ -154,11 +195,60 @@ struct HttpClient::Worker
         return bytes;
     }
 
+    // Sees each reply's header lines before curl acts on them, so a redirect to another origin
+    // stops the transfer before it is followed.
+    static std::size_t Header(char* data, std::size_t size, std::size_t count, void* user)
+    {
+        auto* transfer = static_cast<Transfer*>(user);
+        const std::size_t bytes = size * count;
+        const std::string_view line(data, bytes);
+        if (line.starts_with("HTTP/"))
+        {
+            const std::size_t space = line.find(' ');
+            transfer->isRedirect = space != std::string_view::npos && space + 1 < line.size() &&
+                                   line[space + 1] == '3';
+            return bytes;
+        }
+        constexpr std::string_view LOCATION = "location:";
+        if (!transfer->isRedirect || line.size() < LOCATION.size())
+        {
+            return bytes;
+        }
+        for (std::size_t i = 0; i < LOCATION.size(); ++i)
+        {
+            if (std::tolower(static_cast<unsigned char>(line[i])) != LOCATION[i])
+            {
+                return bytes;
+            }
+        }
+        std::string_view target = line.substr(LOCATION.size());
+        while (!target.empty() && (target.front() == ' ' || target.front() == '\t'))
+        {
+            target.remove_prefix(1);
+        }
+        while (!target.empty() && (target.back() == '\r' || target.back() == '\n' ||
+                                   target.back() == ' ' || target.back() == '\t'))
+        {
+            target.remove_suffix(1);
+        }
+        char* current = nullptr;
+        curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &current);
+        const std::string location(target);
+        if (OriginOf(location, current != nullptr ? current : "") != transfer->origin)
+        {
+            transfer->refusedRedirect = location;
+            // Anything but the count given aborts the transfer.
+            return 0;
+        }
+        return bytes;
+    }
+
     void Start(RequestId id, HttpRequest& request)
     {
         auto transfer = std::make_unique<Transfer>();
         transfer->id = id;
         transfer->maxBytes = settings.maxReplyBytes;
+        transfer->origin = OriginOf(request.url).value_or("");
         CURL* easy = curl_easy_init();
         transfer->easy = easy;
         curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
@@ -175,6 +265,8 @@ struct HttpClient::Worker
                          static_cast<curl_off_t>(settings.maxReplyBytes));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Worker::Write);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Worker::Header);
+        curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Ninecell");
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
@@ -209,7 +301,13 @@ struct HttpClient::Worker
             char* effective = nullptr;
             curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective);
             response.finalUrl = effective != nullptr ? effective : "";
-            if (transfer.oversized || code == CURLE_FILESIZE_EXCEEDED)
+            if (!transfer.refusedRedirect.empty())
+            {
+                response.networkError = true;
+                response.error = "the reply redirects to another host: " +
+                                 transfer.refusedRedirect.substr(0, 200);
+            }
+            else if (transfer.oversized || code == CURLE_FILESIZE_EXCEEDED)
             {
                 response.networkError = true;
                 response.error =

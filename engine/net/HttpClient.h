@@ -59,8 +59,10 @@ struct HttpClientSettings
     bool loopbackOnly = false;
 };
 
-// Web requests over http and https only (redirects too), with the peer's TLS certificate and
-// host name verified, time-outs and a cap on the reply's size. The transfers run on a worker
+// Web requests over http and https only, redirects followed only to the scheme, host and port
+// the request was sent to (a redirect elsewhere fails the request, which is not sent there),
+// with the peer's TLS certificate and host name verified, time-outs and a cap on the reply's
+// size. The transfers run on a worker
 // thread of the client's own; each callback runs on the main thread, through the queue, and
 // never after its request was cancelled or the client destroyed. Destroying the client cancels
 // everything still in flight.

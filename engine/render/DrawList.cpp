@@ -40,6 +40,20 @@ void DrawList::BeginPass(const Texture* target, int width, int height, bool clea
     _isClipped = false;
 }
 
+std::optional<Rect> DrawList::VisibleArea() const
+{
+    if (_isClipped)
+    {
+        return _clip;
+    }
+    if (_passes.empty() || _passes.back().width <= 0 || _passes.back().height <= 0)
+    {
+        return std::nullopt;
+    }
+    return Rect{0.0f, 0.0f, static_cast<float>(_passes.back().width),
+                static_cast<float>(_passes.back().height)};
+}
+
 void DrawList::SetClip(const Rect* clip)
 {
     _isClipped = clip != nullptr;

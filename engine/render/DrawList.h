@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
     std::span<const DrawBatch> BatchesOf(const DrawPass& pass) const;
     std::span<const DrawVertex> Vertices() const { return _vertices; }
     std::size_t QuadCount() const { return _vertices.size() / 4; }
+    // Where quads added now can show, in target pixels: the clip when there is one, else the
+    // current pass's target; none before any pass or for a pass of no size.
+    std::optional<Rect> VisibleArea() const;
 
 private:
     std::vector<DrawPass> _passes;

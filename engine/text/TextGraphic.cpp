@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 namespace engine
@@ -228,10 +230,18 @@ void TextGraphic::EnsureParsed() const
 void TextGraphic::EnsureLayout(Vec2 rectSize) const
 {
     FontLibrary& library = Library();
-    if (!_isLayoutDirty && !_isParseDirty && rectSize == _layoutRectSize &&
-        library.Version() == _layoutFontVersion)
+    if (!_isLayoutDirty && !_isParseDirty && library.Version() == _layoutFontVersion)
     {
-        return;
+        // Text set from the top and never fitted keeps its place when only the height of its
+        // rectangle changes (a panel sized to its text), which saves laying a long text out
+        // twice.
+        const bool keepsPlace = rectSize.x == _layoutRectSize.x &&
+                                _vertical == VerticalAlignment::Top && _shrinkFloor <= 0.0f;
+        if (rectSize == _layoutRectSize || keepsPlace)
+        {
+            _layoutRectSize = rectSize;
+            return;
+        }
     }
     EnsureParsed();
     if (_shrinkFloor > 0.0f && rectSize.x > 0.0f && rectSize.y > 0.0f)
@@ -352,9 +362,48 @@ void TextGraphic::EnsureQuads(int rasterSize) const
             break;
         }
     }
+    _areQuadsInLineOrder = std::is_sorted(_quads.begin(), _quads.end(),
+                                          [](const GlyphQuad& a, const GlyphQuad& b)
+                                          { return a.baseline > b.baseline; });
     _quadRasterSize = rasterSize;
     _quadAtlasVersion = atlas.Version();
     _quadLayoutBuild = _layoutBuilds;
+}
+
+std::span<const TextGraphic::GlyphQuad>
+TextGraphic::QuadsInView(const DrawList& list, const Affine& localToTarget, Vec2 origin) const
+{
+    const std::span<const GlyphQuad> all = _quads;
+    const std::optional<Rect> visible = list.VisibleArea();
+    if (!visible || !_areQuadsInLineOrder || all.empty())
+    {
+        return all;
+    }
+    // The visible area in the label's own space: the upright box around its corners there.
+    const Affine targetToLocal = localToTarget.Inverse();
+    float low = std::numeric_limits<float>::infinity();
+    float high = -std::numeric_limits<float>::infinity();
+    for (const Vec2 corner : {visible->Min(), visible->Max(), Vec2{visible->x, visible->Max().y},
+                              Vec2{visible->Max().x, visible->y}})
+    {
+        const float y = targetToLocal.TransformPoint({corner.x, corner.y, 0.0f}).y - origin.y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    if (!std::isfinite(low) || !std::isfinite(high))
+    {
+        return all;
+    }
+    // A glyph reaches at most about an em above and below its baseline; two ems leave room
+    // for tall marks and for italics.
+    const float reach = 2.0f * _fittedSize;
+    const auto first =
+        std::partition_point(all.begin(), all.end(),
+                             [&](const GlyphQuad& quad) { return quad.baseline > high + reach; });
+    const auto end = std::partition_point(
+        first, all.end(), [&](const GlyphQuad& quad) { return quad.baseline >= low - reach; });
+    return all.subspan(static_cast<std::size_t>(first - all.begin()),
+                       static_cast<std::size_t>(end - first));
 }
 
 Color TextGraphic::ColorOf(const TextElement& element, Color labelColor, float alpha) const
@@ -413,7 +462,7 @@ void TextGraphic::Populate(DrawList& list, const Rect& rect, const Affine& local
 
     int page = -1;
     const Texture* pageTexture = nullptr;
-    for (const GlyphQuad& quad : _quads)
+    for (const GlyphQuad& quad : QuadsInView(list, localToTarget, origin))
     {
         if (quad.cell.page != page)
         {

@@ -25,6 +25,8 @@ class FontLibrary;
 // text is turned off. The layout is kept until the text, a setting, the rectangle's size or
 // the font mapping changes, so an unchanged label costs nothing to lay out; its quads are kept
 // too and made again only when it is drawn at another pixel size or the cache moved glyphs.
+// Only the lines inside the visible area (the clip of a mask above the label, else the target)
+// are drawn, so a long text costs a frame what its lines in view cost.
 class TextGraphic : public Graphic
 {
 public:
@@ -95,6 +97,10 @@ private:
     void EnsureLayout(Vec2 rectSize) const;
     void EnsureQuads(int rasterSize) const;
     Color ColorOf(const TextElement& element, Color labelColor, float alpha) const;
+    // The quads that can show in the list's visible area: a long text in a scrolled or
+    // clipped view draws its lines in view only.
+    std::span<const GlyphQuad> QuadsInView(const DrawList& list, const Affine& localToTarget,
+                                           Vec2 origin) const;
     void MarkLayoutDirty() { _isLayoutDirty = true; }
     // Lays the text out at a size and wrapping; true when it fits the rectangle.
     bool BuildLayoutAt(Vec2 rectSize, float fontSize, bool wraps) const;
@@ -123,6 +129,9 @@ private:
     mutable float _fittedSize = 36.0f;
     mutable bool _isOverflowing = false;
     mutable std::vector<GlyphQuad> _quads;
+    // Whether the quads go down the text line by line (baselines never rising), so that the
+    // ones in view can be found by halving instead of by looking at each.
+    mutable bool _areQuadsInLineOrder = true;
     mutable int _quadRasterSize = 0;
     mutable std::uint32_t _quadAtlasVersion = 0;
     mutable std::uint64_t _quadLayoutBuild = 0;

@@ -242,6 +242,52 @@ TEST_F(NinecellTest, TheStartUpUpgradesAnOldProfileAndKeepsADamagedOneAside)
     EXPECT_TRUE(keptAside) << "the unreadable profile is kept";
 }
 
+// Preferences nested thousands of levels deep, in a member or at the top, are refused before
+// the JSON library builds (or prints) a tree of them: the game starts and the file is kept aside.
+TEST_F(NinecellTest, DeeplyNestedPreferencesAreKeptAsideAndTheGameStarts)
+{
+    const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    for (const std::string& text : {"{\"a\":" + deep + "}", deep})
+    {
+        TempFolder home;
+        const fs::path config = home.Path() / "config" / "ninecell";
+        fs::create_directories(config);
+        std::ofstream(config / "preferences.json") << text;
+        const ProcessResult result =
+            Run({"--headless", "--frames", "30", "--data-dir", home / "player"},
+                {{"HOME", home.Path().string()}, {"XDG_CONFIG_HOME", home / "config"}});
+        EXPECT_EQ(result.exitCode, 0) << text.substr(0, 8) << "\n" << result.errors.substr(0, 4000);
+        EXPECT_NE(result.errors.find("Ninecell started"), std::string::npos);
+        bool keptAside = false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(config))
+        {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("preferences.json.corrupt-"))
+            {
+                keptAside = true;
+                EXPECT_EQ(enginetest::ReadFile(entry.path()).value_or(""), text);
+            }
+        }
+        EXPECT_TRUE(keptAside) << text.substr(0, 8);
+    }
+}
+
+// The desktop's cloud folder mirrors every save of the profile, so from its second start on a
+// fresh profile finds its own copy there: that is no cloud data to offer the player.
+TEST_F(NinecellTest, AFreshProfileIsNotOfferedItsOwnCloudCopy)
+{
+    const fs::path player = _home / "player";
+    for (int start = 1; start <= 2; ++start)
+    {
+        const ProcessResult result = Run({"--headless", "--frames", "40", "--data-dir", player});
+        ASSERT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_TRUE(fs::exists(player / "cloud" / "save.json")) << "start " << start;
+        EXPECT_EQ(result.errors.find("waits for the main menu"), std::string::npos)
+            << "start " << start << "\n"
+            << result.errors;
+    }
+}
+
 // The game as an install lays it out: the executable in the prefix's bin folder finds its
 // libraries and its read-only data under the same prefix, and starts on them.
 TEST_F(NinecellTest, InstalledGameStartsHeadlessOnItsOwnData)

@@ -301,6 +301,106 @@ TEST_F(RunHistoryTest, AnUnreadableHistoryGivesWayToItsBackup)
     }
 }
 
+// One record of the wrong type must not cost the player the rest of the history: the file is
+// kept aside, the backup is read, the damaged file's good records the backup lacks join it, and
+// neither the next start nor the next finished run shortens the history or its backup.
+TEST_F(RunHistoryTest, ABadRecordGivesWayToTheBackupThroughTwoStartsAndAFinishedRun)
+{
+    const fs::path backup = _folder.Path() / "backup" / "runs.json";
+    fs::create_directories(backup.parent_path());
+    const std::string backedUp = R"([{"Version":"2.2","TimeInMillis":1,"Score":11},)"
+                                 R"({"Version":"2.2","TimeInMillis":2,"Score":12},)"
+                                 R"({"Version":"2.2","TimeInMillis":3,"Score":13}])";
+    // The backup of the last write but one, and a run finished since, then damaged.
+    const std::string damaged = R"([{"Version":"2.2","TimeInMillis":1,"Score":11},)"
+                                R"({"Version":"2.2","TimeInMillis":2,"Score":"x"},)"
+                                R"({"Version":"2.2","TimeInMillis":3,"Score":13},)"
+                                R"({"Version":"2.2","TimeInMillis":4,"Score":14}])";
+    WriteText(backup, backedUp);
+    WriteText(PathOf("runs.json"), damaged);
+    const auto scores = [](const std::vector<RunDetail>& runs)
+    {
+        std::vector<int> all;
+        for (const RunDetail& run : runs)
+        {
+            all.push_back(run.Score);
+        }
+        return all;
+    };
+
+    RunManager::Load();
+    EXPECT_EQ(scores(RunManager::AllRuns()), (std::vector<int>{11, 12, 13, 14}));
+    EXPECT_EQ(AsideTexts(), std::vector<std::string>{damaged});
+    CurrentPlatform::Flush();
+
+    RunManager::OverrideRuns({});
+    RunManager::Load();
+    EXPECT_EQ(scores(RunManager::AllRuns()), (std::vector<int>{11, 12, 13, 14}))
+        << "the second start reads the restored history";
+
+    RunDetail next;
+    next.Version = "2.2";
+    next.TimeInMillis = 5;
+    next.Score = 15;
+    RunManager::RecordRun(next);
+    CurrentPlatform::Flush();
+    EXPECT_EQ(scores(game::RunHistoryFormat::Read(History()).runs),
+              (std::vector<int>{11, 12, 13, 14, 15}));
+    EXPECT_EQ(scores(game::RunHistoryFormat::Read(ReadText(backup)).runs),
+              (std::vector<int>{11, 12, 13, 14, 15}));
+}
+
+// Whatever replaces the history with fewer runs than its backup holds (a cloud copy taken, a
+// new profile), the longer backup is kept beside it first.
+TEST_F(RunHistoryTest, AWriteOfFewerRunsKeepsTheLongerBackup)
+{
+    const fs::path backup = _folder.Path() / "backup" / "runs.json";
+    fs::create_directories(backup.parent_path());
+    const std::string longer = R"([{"Version":"2.2","Score":11},{"Version":"2.2","Score":12}])";
+    for (const bool isNewProfile : {false, true})
+    {
+        SCOPED_TRACE(isNewProfile ? "a new profile" : "a shorter history");
+        for (const auto& entry : fs::directory_iterator(backup.parent_path()))
+        {
+            fs::remove(entry.path());
+        }
+        WriteText(backup, longer);
+        if (isNewProfile)
+        {
+            RunManager::CreateEmpty();
+        }
+        else
+        {
+            RunManager::OverrideRuns({RunDetail{}});
+            RunManager::Save();
+        }
+        CurrentPlatform::Flush();
+        std::vector<std::string> kept;
+        for (const auto& entry : fs::directory_iterator(backup.parent_path()))
+        {
+            if (entry.path().filename().string().rfind("runs.json.longer-", 0) == 0)
+            {
+                kept.push_back(ReadText(entry.path()));
+            }
+        }
+        EXPECT_EQ(kept, std::vector<std::string>{longer});
+        EXPECT_EQ(game::RunHistoryFormat::Read(ReadText(backup)).runs.size(),
+                  isNewProfile ? 0u : 1u);
+
+        // A history as long as its backup or longer replaces it as usual.
+        RunManager::OverrideRuns({RunDetail{}, RunDetail{}});
+        RunManager::Save();
+        CurrentPlatform::Flush();
+        EXPECT_EQ(game::RunHistoryFormat::Read(ReadText(backup)).runs.size(), 2u);
+        std::size_t longerFiles = 0;
+        for (const auto& entry : fs::directory_iterator(backup.parent_path()))
+        {
+            longerFiles += entry.path().filename().string().rfind("runs.json.longer-", 0) == 0;
+        }
+        EXPECT_EQ(longerFiles, 1u);
+    }
+}
+
 TEST_F(RunHistoryTest, AMissingFileIsAnEmptyHistoryAndDeleteKeepsTheList)
 {
     LogLines log;

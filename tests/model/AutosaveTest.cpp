@@ -211,10 +211,11 @@ TEST_F(BackgroundSaveTest, AFailedWriteIsReportedAndTheFileKeepsTheLastGoodSave)
     EXPECT_EQ(failed.outcome, RunSaveOutcome::WriteFailed);
     EXPECT_EQ(failed.message, "the disk is full");
     EXPECT_EQ(SavedGold(), 1);
-    // The snapshot itself is not lost: its backup copy was written.
+    // The backup stands for the file as it is: it keeps the last good save too, so a text the
+    // file never took cannot come back from it as if it had been saved.
     const engine::FileText backup = CurrentPlatform::ReadBackupFile(FILE_NAME);
     ASSERT_TRUE(backup) << backup.error;
-    EXPECT_EQ(engine::ParseJson(*backup.text)["_dungeonState"]["Gold"], 2);
+    EXPECT_EQ(engine::ParseJson(*backup.text)["_dungeonState"]["Gold"], 1);
 
     // The writer goes on with the next save.
     client->failWrites = false;

@@ -135,6 +135,8 @@ TEST_F(CloudSyncTest, TheStoresCopyIsOfferedOrDisputedOnlyWhenItComesFromElsewhe
     const Case cases[] = {
         {"a fresh profile is offered the cloud data", 0, ProfileText(500, "2026-03-01T09:00:00"),
          "laptop, Mac", CloudDecision::Kind::OfferCloudData},
+        {"a fresh profile finds its own copy", 0, ProfileText(500, localTime), "box, PC",
+         std::nullopt},
         {"progress, another device and another time", 120, ProfileText(500, "2026-03-01T09:00:00"),
          "laptop, Mac", CloudDecision::Kind::Conflict},
         {"progress and the same save time", 120, ProfileText(500, localTime), "laptop, Mac",

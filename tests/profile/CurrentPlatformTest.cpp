@@ -44,17 +44,18 @@ TEST_F(CurrentPlatformTest, TheBackupIsASeparateFileThatOutlivesTheOriginal)
     EXPECT_THROW(CurrentPlatform::ReadFile("current_run.json"), game::PlatformFileError);
 }
 
-TEST_F(CurrentPlatformTest, AClientFailureIsReportedAndTheBackupStillWritten)
+// The backup stands for the file as it is on disk: a text the file refused would come back from
+// it later as if it had been saved.
+TEST_F(CurrentPlatformTest, AClientFailureIsReportedAndTheBackupLeftAsItWas)
 {
+    ASSERT_TRUE(CurrentPlatform::WriteFile("save0.json", "saved").get());
     _script->failWrites = true;
     const FileWriteResult result = CurrentPlatform::WriteFile("save0.json", "text").get();
     EXPECT_FALSE(result);
-    EXPECT_TRUE(result.backup);
-    EXPECT_EQ(ReadWholeFile(BackupOf("save0.json")), "text\n");
+    EXPECT_FALSE(result.backup);
+    EXPECT_EQ(ReadWholeFile(BackupOf("save0.json")), "saved\n");
     EXPECT_TRUE(
         _log->Contains(engine::LogLevel::Error, "Failed to write to client preferred data"));
-    EXPECT_TRUE(
-        _log->Contains(engine::LogLevel::Info, "Writing data backup: " + BackupOf("save0.json")));
 }
 
 TEST_F(CurrentPlatformTest, ABackupFailureIsReportedBesideASuccessfulWrite)

@@ -4,6 +4,7 @@
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
+#include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -232,6 +233,32 @@ TEST_F(OnlineDialogsTest, ThePatchNotesOpenAtOnceAndFillWithPlainTextOrTheFailur
     UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
     Finish();
     EXPECT_EQ(Text(panel->Content).find("late"), std::string::npos);
+}
+
+// Notes far longer than the panel are laid out once and scroll to their last line: the scrolled
+// rectangle grows to the text's height.
+TEST_F(OnlineDialogsTest, LongPatchNotesAreLaidOutOnceAndScrollToTheirEnd)
+{
+    std::string notes;
+    for (int line = 1; line <= 3000; ++line)
+    {
+        notes += "Version 1." + std::to_string(line) + ": fixed a glow that stayed after battles\n";
+    }
+    WebView* panel = WebView::Show("Patch Notes", notes);
+    ASSERT_NE(panel, nullptr);
+    engine::TextGraphic& content = *panel->Content.Get();
+    const std::uint64_t layouts = content.LayoutBuilds();
+    // Past the moment the panel shows its text, and a few frames drawn.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        Finish();
+    }
+    ASSERT_TRUE(content.Object().IsActiveInHierarchy());
+    const float textHeight = content.Layout().Size().y;
+    EXPECT_GT(textHeight, 6000.0f);
+    EXPECT_GE(content.GetRectTransform().GetRect().height, textHeight);
+    EXPECT_EQ(content.LayoutBuilds(), layouts) << "laid out when the text was set, not again";
+    UiStackManager::Pop(UiStackManager::MAIN_UI_CHANNEL);
 }
 
 TEST_F(OnlineDialogsTest, TheOverlayShowsOnlyConfiguredLinksAndTheChatFollowsTheLanguage)

@@ -3,6 +3,7 @@
 #include "profile/Storage.h"
 #include "tests/profile/OnlineFixture.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -317,6 +318,136 @@ TEST_F(ProfileTransferTest, AFailedWriteIsAnErrorAndTheProfileInUseStays)
     EXPECT_FALSE(outcome->succeeded);
     EXPECT_EQ(outcome->message, "The profile could not be saved, so nothing was changed.");
     EXPECT_EQ(Storage::Instance().ActiveSave, original);
+}
+
+// A data folder that refuses the profile (here a folder where the file goes, which stops even
+// root) while the backup folder still takes writes: the import fails, and the backup keeps the
+// profile the player still has, so a later damaged file cannot bring back an import that was
+// reported as not saved.
+TEST_F(ProfileTransferTest, AnImportTheDataFolderRefusesLeavesTheBackupAsItWas)
+{
+    ASSERT_TRUE(original->SaveImmediately().get());
+    const std::optional<std::string> backedUp = ReadWholeFile(BackupOf("save0.json"));
+    ASSERT_TRUE(backedUp);
+    std::filesystem::remove(PathOf("save0.json"));
+    std::filesystem::create_directory(PathOf("save0.json"));
+    SetReply(IMPORT, {200, Record(ExportedProfile("Imported"))});
+
+    const std::optional<TransferOutcome> outcome = Import("AB12Z");
+
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->succeeded);
+    EXPECT_EQ(outcome->message, "The profile could not be saved, so nothing was changed.");
+    EXPECT_EQ(Storage::Instance().ActiveSave, original);
+    EXPECT_EQ(ReadWholeFile(BackupOf("save0.json")), backedUp);
+}
+
+// The service redirects both transfers to another host (the fixture's server, on another port):
+// the export's profile is not re-posted there, and the import does not install that host's
+// profile.
+TEST_F(ProfileTransferTest, TransfersAreNotRedirectedToAnotherHost)
+{
+    LocalServer service;
+    for (const char* path : {EXPORT, IMPORT})
+    {
+        const std::string elsewhere = server.BaseUrl() + path;
+        auto redirect = [elsewhere](const httplib::Request&, httplib::Response& reply)
+        { reply.set_redirect(elsewhere, 307); };
+        service.Server().Get(path, redirect);
+        service.Server().Post(path, redirect);
+    }
+    DailyChallengeApiClient::Instance().BaseUrlOverride = service.BaseUrl();
+    SetReply(IMPORT, {200, Record(ExportedProfile("Elsewhere"))});
+
+    std::optional<bool> exported;
+    DataExportApiClient::Instance().ExportData(
+        DataExportFormat::FromCurrentSave("QW3RT"), [&] { exported = true; },
+        [&](const std::string&) { exported = false; });
+    ASSERT_TRUE(Pump([&] { return exported.has_value(); }));
+    EXPECT_FALSE(*exported);
+    EXPECT_EQ(RequestsTo(EXPORT), 0) << "the profile reached the other host";
+
+    const std::optional<TransferOutcome> outcome = Import("AB12Z");
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->succeeded);
+    EXPECT_EQ(outcome->message, INVALID);
+    EXPECT_EQ(RequestsTo(IMPORT), 0);
+    EXPECT_EQ(Storage::Instance().ActiveSave, original);
+    EXPECT_FALSE(ReadWholeFile(PathOf("save0.json")));
+}
+
+// An imported profile of an older version takes the version steps a profile on disk takes at
+// start-up, not only today's version number; one that lacks a member its version has is
+// refused, naming the member.
+TEST_F(ProfileTransferTest, AnOldImportTakesTheVersionStepsAndAnIncompleteOneIsRefused)
+{
+    const std::string fixtures =
+        std::string(NINECELL_SOURCE_ASSETS) + "/../tests/profile/fixtures/";
+    // The members the steps fill with a new id or the time of the step.
+    const auto comparable = [](SaveData& profile)
+    {
+        profile.PlayerGuid.clear();
+        profile.lastModified = 0;
+        profile.PlayerName.clear();
+        profile.LastUpdated.reset();
+        profile.VersionInfo.reset();
+        return profile.AsJson();
+    };
+    for (const char* version : {"1", "1.24", "1.5"})
+    {
+        SCOPED_TRACE(version);
+        const std::optional<std::string> text =
+            ReadWholeFile(fixtures + "profile-" + version + ".json");
+        ASSERT_TRUE(text);
+        std::unique_ptr<SaveData> started = SaveData::FromJson(*text);
+        ASSERT_NE(started, nullptr);
+        ASSERT_TRUE(SaveData::ApplyVersionSteps(*started));
+        started->SlotIndex = 0;
+        SetReply(IMPORT, {200, Record(*text)});
+
+        const std::optional<TransferOutcome> outcome = Import("AB12Z");
+
+        ASSERT_TRUE(outcome);
+        ASSERT_TRUE(outcome->succeeded);
+        const std::optional<std::string> onDisk = ReadWholeFile(PathOf("save0.json"));
+        ASSERT_TRUE(onDisk);
+        std::unique_ptr<SaveData> imported = SaveData::FromJson(*onDisk);
+        ASSERT_NE(imported, nullptr);
+        EXPECT_EQ(imported->CompatibilityVersion, std::optional<std::string>("2.2"));
+        EXPECT_EQ(comparable(*imported), comparable(*started));
+        Storage::Instance().ReplaceActiveSave(original);
+    }
+
+    struct Case
+    {
+        const char* file;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"profile-1.5.json", "PlayerGuid"},
+        {"profile-1.6.json", "IsAutoSaveEnabled"},
+        {"profile-2.2.json", "VavivoviXp"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.file);
+        const std::optional<std::string> text = ReadWholeFile(fixtures + c.file);
+        ASSERT_TRUE(text);
+        nlohmann::json document = nlohmann::json::parse(*text);
+        ASSERT_TRUE(document.contains(c.member));
+        document.erase(c.member);
+        SetReply(IMPORT, {200, Record(document.dump(4))});
+        const std::optional<std::string> before = ReadWholeFile(PathOf("save0.json"));
+
+        const std::optional<TransferOutcome> outcome = Import("AB12Z");
+
+        ASSERT_TRUE(outcome);
+        EXPECT_FALSE(outcome->succeeded);
+        EXPECT_EQ(outcome->message, INVALID);
+        EXPECT_EQ(Storage::Instance().ActiveSave, original);
+        EXPECT_EQ(ReadWholeFile(PathOf("save0.json")), before);
+        EXPECT_TRUE(_log->Contains(engine::LogLevel::Error, std::string("$.") + c.member));
+    }
 }
 
 TEST_F(ProfileTransferTest, AClosedOrRepeatedImportNeverActsOnALateReply)

@@ -275,15 +275,15 @@ TEST_F(SaveDataTest, EverySaveAlsoSavesTheRunInProgress)
     EXPECT_NE(run->find(R"("Seed": 5)"), std::string::npos);
 }
 
-TEST_F(SaveDataTest, AFailedWriteIsReportedAndTheBackupIsStillWritten)
+TEST_F(SaveDataTest, AFailedWriteIsReportedAndNoBackupIsWritten)
 {
     _script->failWrites = true;
     const std::unique_ptr<SaveData> save = SaveData::CreateNewSave();
     const game::FileWriteResult result = save->Save(false).get();
     EXPECT_FALSE(result);
     EXPECT_NE(result.file.error.find("refuses"), std::string::npos);
-    EXPECT_TRUE(result.backup);
-    EXPECT_TRUE(ReadWholeFile(BackupOf("save0.json")));
+    EXPECT_FALSE(result.backup);
+    EXPECT_FALSE(ReadWholeFile(BackupOf("save0.json")));
     EXPECT_FALSE(ReadWholeFile(PathOf("save0.json")));
     EXPECT_TRUE(
         _log->Contains(engine::LogLevel::Error, "Failed to write to client preferred data"));

@@ -268,6 +268,24 @@ TEST_F(StorageTest, AMissingProfileComesBackFromItsBackup)
     EXPECT_TRUE(Storage::Instance().LoadMessage());
 }
 
+// A kill between deleting the run save and deleting its backup, as a run ends, leaves the backup
+// alone: it belongs to a run that is over, so the next start removes it; a run save that is
+// there keeps its backup.
+TEST_F(StorageTest, ARunSaveBackupWithoutItsFileIsRemovedAtStart)
+{
+    const std::string run = R"({"_metaState": {"Seed": 5}})";
+    WriteWholeFile(BackupOf(Storage::RUN_SAVE_FILE), run);
+    Storage::Instance().Load();
+    EXPECT_FALSE(ReadWholeFile(BackupOf(Storage::RUN_SAVE_FILE)));
+    EXPECT_FALSE(ReadWholeFile(PathOf(Storage::RUN_SAVE_FILE)));
+
+    StartOver();
+    WriteWholeFile(PathOf(Storage::RUN_SAVE_FILE), run);
+    WriteWholeFile(BackupOf(Storage::RUN_SAVE_FILE), run);
+    Storage::Instance().Load();
+    EXPECT_EQ(ReadWholeFile(BackupOf(Storage::RUN_SAVE_FILE)), run);
+}
+
 TEST_F(StorageTest, AProfileThatCannotBeMovedAsideIsNeverOverwritten)
 {
     WriteWholeFile(PathOf("save0.json"), "{ damaged");

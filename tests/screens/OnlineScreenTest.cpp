@@ -6,6 +6,7 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
 #include "presenters/OnlineDialogs.h"
 #include "profile/CloudManager.h"
@@ -418,6 +419,40 @@ TEST_F(OnlineScreenTest, KeepingTheCloudProfilePutsItsBackgroundPlayInForce)
     ASSERT_TRUE(PumpUntil([] { return Storage::Instance().ActiveSave->RunInBackground; }))
         << "the cloud's profile is the player's";
     EXPECT_TRUE(TheEngine().IsRunInBackground());
+}
+
+// Notes thousands of lines long in the real window: the panel shows its first lines, and a drag
+// upward with the pointer scrolls further lines into view, drawn as the first ones were.
+TEST_F(OnlineScreenTest, LongPatchNotesShowTheirLinesAsTheyAreDraggedIntoView)
+{
+    std::string notes;
+    for (int line = 1; line <= 3000; ++line)
+    {
+        notes += "Version 1." + std::to_string(line) + ": the belt keeps its glow after a battle\n";
+    }
+    WebView* panel = WebView::Show("Patch Notes", notes);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(PumpUntil([panel] { return panel->Content->Object().IsActiveInHierarchy(); }));
+    Frames(20);
+    const WindowBox view = BoxOf(panel->ScrollRect->Object());
+    const auto isText = [](Rgb pixel) { return pixel.r > 150 && pixel.g > 150 && pixel.b > 120; };
+    const auto top = Shot("8-long-notes-top");
+    ASSERT_NE(top, nullptr);
+    const int textAtTop = Count(*top, view, isText);
+    EXPECT_GT(textAtTop, 2000) << "the first lines show";
+
+    const int middle = (view.left + view.right) / 2;
+    for (int drag = 0; drag < 3; ++drag)
+    {
+        Drag({middle, view.bottom - 40}, {middle, view.top + 40});
+        Frames(10);
+    }
+    const auto scrolled = Shot("8-long-notes-scrolled");
+    ASSERT_NE(scrolled, nullptr);
+    EXPECT_GT(Count(*scrolled, view, isText), textAtTop / 2) << "the lines dragged in show";
+    EXPECT_GT(Difference(*top, *scrolled, view), 5) << "other lines than the first";
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return Top() == nullptr; }));
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/online/OnlineDialogParts.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace game
@@ -36,7 +37,8 @@ constexpr float TEXT_WIDTH = 1380.0f;
 constexpr float TITLE_HEIGHT = 80.0f;
 constexpr float VIEWPORT_HEIGHT = 720.0f;
 constexpr float CONTENT_FONT_SIZE = 28.0f;
-// Room for the longest notes; the text is laid out from the top of it.
+// The least height of the text's rectangle; a longer text makes it as tall as itself. The text
+// is laid out from the top of it.
 constexpr float CONTENT_HEIGHT = 6000.0f;
 
 } // namespace
@@ -62,6 +64,9 @@ engine::SceneObject& WebView::BuildTemplate(engine::SceneManager& scenes)
     content.SetAlignment(engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top);
     content.SetWrapping(true);
     content.SetRichText(false);
+    // The text takes the pointer, so that a drag or the wheel over it reaches the scroll view
+    // (the viewport itself draws nothing for the pointer to hit).
+    content.SetRaycastTarget(true);
     scroll.SetContent(&content.GetRectTransform());
     view.Content = content;
     view.ScrollRect = scroll;
@@ -139,6 +144,9 @@ void WebView::SetContent(const std::string& content)
     }
     // Downloaded text is shown as it is: no markup is read in it.
     text->SetText(content + std::string(TRAILING_NEWLINES, '\n'));
+    // The scrolled rectangle holds the whole text, however long the notes grow.
+    engine::RectTransform& rect = text->GetRectTransform();
+    rect.SetSizeDelta({TEXT_WIDTH, std::max(CONTENT_HEIGHT, text->Layout().Size().y)});
     text->Object().SetActive(false);
     const engine::Handle<WebView> self(*this);
     Scenes()

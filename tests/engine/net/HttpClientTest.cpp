@@ -136,6 +136,58 @@ TEST_F(HttpClientTest, RedirectsAreFollowedToTheAddressThatAnswers)
     EXPECT_EQ(got->finalUrl, server.BaseUrl() + "/echo?id=after");
 }
 
+// A form posted to the service and redirected is re-posted only to the service itself: a
+// redirect to another port, another name for the same machine or another scheme fails the
+// request, and the other server never sees the form.
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyToTheSameSchemeHostAndPort)
+{
+    LocalServer other;
+    std::atomic<int> reached{0};
+    other.Server().Post("/form",
+                        [&](const httplib::Request&, httplib::Response& reply)
+                        {
+                            ++reached;
+                            reply.set_content("taken", "text/plain");
+                        });
+    std::string target;
+    server.Server().Post("/hop", [&](const httplib::Request&, httplib::Response& reply)
+                         { reply.set_redirect(target, 307); });
+    const std::string port = std::to_string(server.Port());
+    struct Case
+    {
+        const char* name;
+        std::string target;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"a path of the same service", "/form", true},
+        {"the same address written out", "http://127.0.0.1:" + port + "/form", true},
+        {"another port", other.BaseUrl() + "/form", false},
+        {"another name for the host", "http://localhost:" + port + "/form", false},
+        {"another scheme", "https://127.0.0.1:" + port + "/form", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        target = c.target;
+        const auto got = Fetch(HttpRequest{
+            HttpRequest::Method::PostForm, server.BaseUrl() + "/hop", {{"saveData", "profile"}}});
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->Succeeded(), c.followed) << got->error;
+        if (c.followed)
+        {
+            EXPECT_EQ(got->body, "application/x-www-form-urlencoded||profile");
+        }
+        else
+        {
+            EXPECT_TRUE(got->networkError);
+            EXPECT_NE(got->error.find("redirects to another host"), std::string::npos)
+                << got->error;
+        }
+        EXPECT_EQ(reached.load(), 0);
+    }
+}
+
 TEST_F(HttpClientTest, EveryFailureIsReportedWithAReasonAndNoBody)
 {
     struct Case

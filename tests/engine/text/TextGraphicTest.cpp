@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/RectTransform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Sprite.h"
@@ -416,6 +417,73 @@ TEST_F(TextGraphicTest, AFittedLabelShrinksThenWrapsAndNeverDrawsOutsideItsRecta
     Step();
     EXPECT_EQ(label->FittedFontSize(), 40.0f);
     EXPECT_GT(label->Layout().Size().y, 200.0f);
+}
+
+// A long text in a masked view (a scrolling panel) draws only the lines in the view: exactly the
+// glyphs that show there when the whole text is drawn, scrolled or not, and scrolling lays
+// nothing out again.
+TEST_F(TextGraphicTest, ALongTextInAMaskedViewDrawsOnlyTheLinesInView)
+{
+    const Rect view{100, 100, 600, 300};
+    auto& viewport = engine.Scenes().CreateObject("Viewport", *canvasObject);
+    auto& viewRect = viewport.AddComponent<engine::RectTransform>();
+    viewRect.SetAnchors({0, 0}, {0, 0});
+    viewRect.SetPivot({0, 0});
+    viewRect.SetSizeDelta(view.Size());
+    viewRect.SetAnchoredPosition(view.Min());
+    auto& mask = viewport.AddComponent<engine::RectMask>();
+    constexpr float TEXT_HEIGHT = 60000.0f;
+    auto& notes =
+        AddLabel<engine::TextLabel>(viewport, {0, view.height - TEXT_HEIGHT, 600, TEXT_HEIGHT});
+    notes.SetRichText(false);
+    notes.SetFontSize(24.0f);
+    std::string text;
+    for (int line = 1; line <= 2000; ++line)
+    {
+        text += "Line " + std::to_string(line) + " of the notes\n";
+    }
+    notes.SetText(text);
+    const auto inView = [&view](const std::vector<DrawnQuad>& quads)
+    {
+        std::vector<Rect> shown;
+        for (const DrawnQuad& quad : quads)
+        {
+            if (!Rect::Intersect(quad.bounds, view).IsEmpty())
+            {
+                shown.push_back(quad.bounds);
+            }
+        }
+        return shown;
+    };
+    const auto same = [](const std::vector<Rect>& a, const std::vector<Rect>& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](const Rect& x, const Rect& y) {
+                                                      return x.x == y.x && x.y == y.y &&
+                                                             x.width == y.width &&
+                                                             x.height == y.height;
+                                                  });
+    };
+    // The whole text is about 56,000 units tall.
+    for (const float scrolled : {0.0f, 31000.0f, 55000.0f})
+    {
+        SCOPED_TRACE(scrolled);
+        notes.GetRectTransform().SetAnchoredPosition({0, view.height - TEXT_HEIGHT + scrolled});
+        mask.SetEnabled(false);
+        Step();
+        const std::vector<DrawnQuad> whole = Quads();
+        const std::uint64_t layouts = notes.LayoutBuilds();
+        mask.SetEnabled(true);
+        Step();
+        const std::vector<DrawnQuad> masked = Quads();
+        ASSERT_FALSE(inView(whole).empty());
+        EXPECT_TRUE(same(inView(masked), inView(whole)));
+        // Of 2000 lines, the dozen in view and a line or two either side; the screen, without
+        // the mask, culls the same way.
+        EXPECT_LT(masked.size(), notes.Layout().Glyphs().size() / 50);
+        EXPECT_LT(whole.size(), notes.Layout().Glyphs().size() / 20);
+        EXPECT_EQ(notes.LayoutBuilds(), layouts);
+    }
 }
 
 } // namespace
