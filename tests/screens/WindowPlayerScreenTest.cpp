@@ -68,7 +68,7 @@ using Clock = std::chrono::steady_clock;
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-// The seeds the CI run plays, each for a minute on a game of its own. By hand,
+// The seeds the CI run plays, each for 100 s on a game of its own (a ctest entry each). By hand,
 // NINECELL_WINDOWPLAY_SEED and NINECELL_WINDOWPLAY_SECONDS play one seed as long as asked.
 constexpr std::int32_t CI_SEEDS[] = {11, 12, 13};
 constexpr int CI_SECONDS = 100;
@@ -91,6 +91,8 @@ const std::set<std::string> KNOWN_FAULTS = {
     "deck-box-card-unanswered",
     // The treasure's OK with the card it opened on shown as chosen but never picked.
     "treasure-pick-lost",
+    // The road held by that deck box.
+    "stuck-after-deck-box-deaf",
 };
 
 // The debouncers and the key stack drop a second press of one kind within a second; a player
@@ -101,6 +103,8 @@ constexpr auto HANG_LIMIT = std::chrono::seconds(45);
 // How many steps in a row may pass between dungeons without a dungeon starting before the
 // player counts the road as stuck.
 constexpr int STUCK_STEPS = 60;
+// After this many steps between dungeons the player stops looking around and heads on.
+constexpr int HEAD_ON_STEPS = 25;
 constexpr int HARDY_HP = 250;
 constexpr int HARDY_ATTACK = 12;
 
@@ -1182,22 +1186,30 @@ protected:
                 return;
             }
         }
+        // A player who has looked around long enough heads on: out of what is open, then GO.
+        const bool headsOn = _roadSteps > HEAD_ON_STEPS;
         UpgradeBottomBarView* upgrade = UpgradeBottomBarView::Current();
-        if (upgrade != nullptr && UiStackManager::GetDepth(MAIN) == 0 && upgrade->IsListening() &&
-            upgrade->GoButton.Get() != nullptr && Answers(*upgrade->GoButton.Get()) && roll < 25)
+        if (upgrade != nullptr && upgrade->IsListening() && upgrade->GoButton.Get() != nullptr &&
+            Answers(*upgrade->GoButton.Get()) && (roll < 25 || headsOn))
         {
             const std::size_t deck = DeckSize();
+            const int depth = UiStackManager::GetDepth(MAIN);
             ++_figures.roadClicks;
             PressButton(*upgrade->GoButton.Get(), "GO");
             Expect("go-unanswered",
                    "GO did nothing and said nothing (the deck holds " + std::to_string(deck) +
                        " cards)",
-                   [upgrade]
+                   [upgrade, depth]
                    {
                        return UpgradeBottomBarView::Current() != upgrade ||
-                              !upgrade->IsListening() || UiStackManager::GetDepth(MAIN) > 0 ||
+                              !upgrade->IsListening() || UiStackManager::GetDepth(MAIN) != depth ||
                               ToastShown() || InDungeon();
                    });
+            return;
+        }
+        if (headsOn && UiStackManager::GetDepth(MAIN) > 0 && roll < 60)
+        {
+            PressKey("Escape");
             return;
         }
         std::vector<engine::SceneObject*> others;
@@ -1303,11 +1315,26 @@ protected:
             _roadSteps = InDungeon() ? 0 : _roadSteps + 1;
             if (_roadSteps > STUCK_STEPS)
             {
-                Fault("stuck",
+                // A deaf deck box holds the road: it answers neither its cards nor Escape.
+                const bool deafBox = _toldKinds.contains("deck-box-deaf");
+                Fault(deafBox ? "stuck-after-deck-box-deaf" : "stuck",
                       std::to_string(STUCK_STEPS) + " steps between dungeons and no dungeon came");
                 _roadSteps = 0;
                 _wantsContinue = true;
-                PressKey("Escape");
+                // The way out a player has: the settings' button, the main menu and continue.
+                std::vector<engine::Button*> buttons = ReachableButtons();
+                const auto settings =
+                    std::find_if(buttons.begin(), buttons.end(),
+                                 [](const engine::Button* button)
+                                 { return button->Object().Name() == "SettingsButton"; });
+                if (settings != buttons.end())
+                {
+                    PressButton(**settings, "the settings' button, to the menu");
+                }
+                else
+                {
+                    PressKey("Escape");
+                }
             }
             if (TheEngine().IsQuitRequested())
             {
