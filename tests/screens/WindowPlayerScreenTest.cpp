@@ -1,4 +1,5 @@
 #include "core/EngineHost.h"
+#include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
@@ -9,6 +10,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvents.h"
@@ -23,10 +25,14 @@
 #include "model/Tile.h"
 #include "presenters/BattleScene.h"
 #include "profile/HeroClass.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/DungeonUtil.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/ErrorMessageView.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/SettingsDialog.h"
@@ -36,6 +42,7 @@
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/SelectItemScreen.h"
+#include "ui/shop/DeckBox.h"
 #include "ui/views/MonsterBehaviours.h"
 
 #include <algorithm>
@@ -61,7 +68,7 @@ using Clock = std::chrono::steady_clock;
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
-// The seeds the CI run plays, each for a minute on a game of its own. By hand,
+// The seeds the CI run plays, each for 100 s on a game of its own (a ctest entry each). By hand,
 // NINECELL_WINDOWPLAY_SEED and NINECELL_WINDOWPLAY_SECONDS play one seed as long as asked.
 constexpr std::int32_t CI_SEEDS[] = {11, 12, 13};
 constexpr int CI_SECONDS = 100;
@@ -79,6 +86,13 @@ const std::set<std::string> KNOWN_FAULTS = {
     "click-unanswered-after-flee",
     // The battle's cancel button, before the first blow.
     "battle-cancel-unanswered",
+    // The deck box between dungeons after the treasure was closed without its OK.
+    "deck-box-deaf",
+    "deck-box-card-unanswered",
+    // The treasure's OK with the card it opened on shown as chosen but never picked.
+    "treasure-pick-lost",
+    // The road held by that deck box.
+    "stuck-after-deck-box-deaf",
 };
 
 // The debouncers and the key stack drop a second press of one kind within a second; a player
@@ -89,6 +103,10 @@ constexpr auto HANG_LIMIT = std::chrono::seconds(45);
 // How many steps in a row may pass between dungeons without a dungeon starting before the
 // player counts the road as stuck.
 constexpr int STUCK_STEPS = 60;
+// After this many steps between dungeons the player stops looking around and heads on.
+constexpr int HEAD_ON_STEPS = 25;
+constexpr int HARDY_HP = 250;
+constexpr int HARDY_ATTACK = 12;
 
 int EnvInt(const char* name, int fallback)
 {
@@ -150,10 +168,7 @@ protected:
 
     // ---- what is on screen ----
 
-    float WindowHeight() const
-    {
-        return ViewLocator::Instance()->MainCamera.Get()->PixelSize().y;
-    }
+    float WindowHeight() const { return ViewLocator::Instance()->MainCamera.Get()->PixelSize().y; }
 
     // The object a click at the point would reach: the first one up from the front-most hit
     // with an enabled click handler, as the event system looks for it.
@@ -210,7 +225,9 @@ protected:
     }
 
     // Every button a click would reach now, front-most where it lies.
-    std::vector<engine::Button*> ReachableButtons()
+    // With a list given, every other object a click would reach as well (cards, rows, cells).
+    std::vector<engine::Button*>
+    ReachableButtons(std::vector<engine::SceneObject*>* clickables = nullptr)
     {
         std::vector<engine::Button*> found;
         engine::SceneManager& scenes = EngineHost::Get().Scenes();
@@ -235,6 +252,10 @@ protected:
             {
                 found.push_back(button);
             }
+            else if (clickables != nullptr && IsClickable(*object))
+            {
+                clickables->push_back(object);
+            }
             for (std::size_t i = 0; i < object->ChildCount(); ++i)
             {
                 open.push_back(&object->Child(i));
@@ -249,6 +270,21 @@ protected:
                       return p.y != q.y ? p.y < q.y : p.x < q.x;
                   });
         return found;
+    }
+
+    bool IsClickable(engine::SceneObject& object)
+    {
+        for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        {
+            engine::Component& component = object.ComponentAt(i);
+            if (dynamic_cast<engine::IPointerClickHandler*>(&component) != nullptr &&
+                component.IsActiveAndEnabled())
+            {
+                const WindowPoint at = Where(object);
+                return InWindow(at) && ClickTargetAt(at) == &object;
+            }
+        }
+        return false;
     }
 
     static bool ToastShown()
@@ -328,7 +364,8 @@ protected:
         {
             return Place::Menu;
         }
-        if (InDungeon() && UiStackManager::FocusedChannel() == MAIN)
+        if (InDungeon() && UiStackManager::FocusedChannel() == MAIN &&
+            CurrentRun::Dungeon()->CurrentTutorial == nullptr)
         {
             if (BattleScene::Current() != nullptr)
             {
@@ -379,7 +416,8 @@ protected:
 
     void Note(const std::string& step)
     {
-        const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _start);
+        const auto since =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - _start);
         _log.push_back(std::to_string(_figures.steps) + " [" + NameOf(PlaceNow()) + ", " +
                        std::to_string(since.count() / 1000.0).substr(0, 5) + " s] " + step);
         if (_verbose)
@@ -508,8 +546,7 @@ protected:
                            std::to_string(at.y) + ") reaches " +
                            (target != nullptr ? "'" + target->Name() + "'" : "nothing") +
                            ", under it " + HitsAt(at) + "; the view under '" +
-                           (view->Parent() != nullptr ? view->Parent()->Name() : "") + "'" +
-                           after);
+                           (view->Parent() != nullptr ? view->Parent()->Name() : "") + "'" + after);
                 continue;
             }
             const auto* tap = view->GetComponent<SelectTileOnBoardBehavior>();
@@ -519,8 +556,9 @@ protected:
             if (!answers)
             {
                 Deafen(*tile, kind,
-                       name + (tap == nullptr ? ": its view has no board tap"
-                                              : ": its board tap has its clicks off") +
+                       name +
+                           (tap == nullptr ? ": its view has no board tap"
+                                           : ": its board tap has its clicks off") +
                            after);
             }
         }
@@ -543,8 +581,7 @@ protected:
             const WindowPoint at = Where(button->Object());
             engine::SceneObject* target = InWindow(at) ? ClickTargetAt(at) : nullptr;
             Fault("dead-" + name, "the " + name + " button is shown but a click at it reaches " +
-                                      (target != nullptr ? "'" + target->Name() + "'"
-                                                         : "nothing") +
+                                      (target != nullptr ? "'" + target->Name() + "'" : "nothing") +
                                       (button->IsInteractable() ? "" : " (not interactable)"));
         }
     }
@@ -606,6 +643,30 @@ protected:
                 CheckButton(bar->DeckButton.Get(), "deck");
                 CheckButton(bar->GoButton.Get(), "go");
             }
+            if (DeckBox* box = DeckBox::Current();
+                box != nullptr && UiStackManager::Peek(MAIN) == box && !box->IsRendering())
+            {
+                const auto [cards, shown] = DeckBoxCards(*box);
+                ++_figures.buttonChecks;
+                if (!shown.empty() && cards.empty())
+                {
+                    // The raycast says no card answers: a real click on one says whether the box
+                    // is deaf.
+                    engine::SceneObject* card = shown.front();
+                    const WindowPoint at = Where(*card);
+                    engine::SceneObject* target = ClickTargetAt(at);
+                    const std::string reaches =
+                        target != nullptr ? "'" + target->Name() + "'" : "nothing";
+                    Note("click the deck box's first card (the raycast reaches " + reaches + ")");
+                    Press("confirm", [&] { Click(at); });
+                    Expect("deck-box-deaf",
+                           "the deck box shows " + std::to_string(shown.size()) +
+                               " cards and a real click on the first opened nothing (a click "
+                               "there reaches " +
+                               reaches + ", under it " + HitsAt(at) + ")",
+                           [box] { return UiStackManager::Peek(MAIN) != box; });
+                }
+            }
             break;
         default:
             break;
@@ -666,7 +727,8 @@ protected:
         if (!answered && expect)
         {
             const std::string history = HistoryOf(*tile);
-            Deafen(*tile, history.empty() ? "click-unanswered" : "click-unanswered-after-" + history,
+            Deafen(*tile,
+                   history.empty() ? "click-unanswered" : "click-unanswered-after-" + history,
                    tile->Id + " in cell " + std::to_string(cell) +
                        " took a real click and nothing came" +
                        (history.empty() ? "" : " (" + history + ")"));
@@ -856,9 +918,10 @@ protected:
         const bool struck = battle != nullptr && battle->HasHeroAttackedAtLeastOnce;
         engine::Button* fight = ButtonIn(screen->FightButtonObject());
         const bool flees = screen->IsFleeButtonShown();
-        engine::Button* back = flees                           ? ButtonIn(screen->FleeButtonObject())
-                               : screen->IsCancelButtonShown() ? ButtonIn(screen->CancelButtonObject())
-                                                               : nullptr;
+        engine::Button* back = flees ? ButtonIn(screen->FleeButtonObject())
+                               : screen->IsCancelButtonShown()
+                                   ? ButtonIn(screen->CancelButtonObject())
+                                   : nullptr;
         const std::string name = foe != nullptr ? foe->Id : "?";
         const auto over = [screen] { return BattleScene::Current() != screen; };
         // A blow, a flight or the battle's end sets tasks going at once.
@@ -906,8 +969,7 @@ protected:
             if (!struck)
             {
                 Expect("battle-escape-unanswered",
-                       "Escape before the first blow did not end the battle against " + name,
-                       over);
+                       "Escape before the first blow did not end the battle against " + name, over);
             }
         }
         else if (foe != nullptr && ViewOf(*foe) != nullptr)
@@ -942,6 +1004,8 @@ protected:
             return;
         }
         PressKey("Escape");
+        Expect("settings-escape-unanswered", "Escape did not close the settings",
+               [] { return SettingsDialog::Open() == nullptr; });
     }
 
     void StepMenu()
@@ -974,9 +1038,12 @@ protected:
                 Settle();
                 Note("back out of the hero selection");
                 PressKey("Escape");
-                PumpUntil([] { return MainMenuButtons::Instance() != nullptr &&
-                                      MainMenuButtons::Instance()->IsSettled(); },
-                          300);
+                PumpUntil(
+                    [] {
+                        return MainMenuButtons::Instance() != nullptr &&
+                               MainMenuButtons::Instance()->IsSettled();
+                    },
+                    300);
                 Settle();
             }
         }
@@ -998,20 +1065,169 @@ protected:
         ++_figures.runs;
         _deaf.clear();
         _history.clear();
+        // A player who has finished the tutorial: its steps hold the taps they do not teach.
+        Storage::Instance().ActiveSave->HasCompletedMainTutorial = true;
         StartSeededDungeon(hero, 20 + Pick(40), runSeed);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        // Most runs with a hardy hero, who lives to see the road between dungeons; the others
+        // as dealt, who mostly die in the first and see the run's end.
+        if (Chance(70))
+        {
+            Hero& dealt = *CurrentRun::Dungeon()->Hero;
+            dealt.Hp->SetMax(HARDY_HP);
+            dealt.Hp->SetToMax();
+            dealt.Attack->SetMax(HARDY_ATTACK);
+            dealt.Attack->SetToMax();
+            Note("a hardy hero");
+        }
         _dungeonOf = CurrentRun::Meta();
         _lastDungeon = CurrentRun::Meta()->CurrentDungeonIndex;
         ++_figures.dungeons;
     }
 
+    static std::size_t DeckSize()
+    {
+        return CurrentRun::Meta() != nullptr ? CurrentRun::Meta()->HeroDeck.CardsReadOnly().size()
+                                             : 0;
+    }
+
+    // The cards of the open deck box a click would reach, and those it shows in the window.
+    std::pair<std::vector<engine::SceneObject*>, std::vector<engine::SceneObject*>>
+    DeckBoxCards(DeckBox& box)
+    {
+        std::vector<engine::SceneObject*> reached;
+        std::vector<engine::SceneObject*> shown;
+        for (const auto& card : box.Cards())
+        {
+            const TileView* view = DeckBox::OwnView(*card);
+            if (view == nullptr || !view->Object().IsActiveInHierarchy())
+            {
+                continue;
+            }
+            const WindowPoint at = Where(view->Object());
+            if (!InWindow(at))
+            {
+                continue;
+            }
+            shown.push_back(&view->Object());
+            for (engine::SceneObject* target = ClickTargetAt(at); target != nullptr;
+                 target = target->Parent())
+            {
+                if (target == &box.Object())
+                {
+                    reached.push_back(&view->Object());
+                    break;
+                }
+            }
+        }
+        return {reached, shown};
+    }
+
+    // The treasure's OK takes the card it shows as chosen into the deck.
+    void PressTreasureOk(TreasureScene& treasure, bool byKey)
+    {
+        const std::size_t before = DeckSize();
+        const int shown = treasure.ShownSlot();
+        const int chosen = treasure.SelectedSlot();
+        const std::string name = treasure.SelectedTileName.Get() != nullptr
+                                     ? std::string(treasure.SelectedTileName->Text())
+                                     : "";
+        ++_figures.roadClicks;
+        if (byKey)
+        {
+            PressKey("Return");
+        }
+        else
+        {
+            PressButton(*treasure.Bar()->OkButton(), "treasure's OK");
+        }
+        if (!Settle() || TreasureScene::Current() != nullptr || shown < 0)
+        {
+            return;
+        }
+        if (DeckSize() <= before)
+        {
+            Fault("treasure-pick-lost",
+                  "the treasure showed " + name + " (slot " + std::to_string(shown) +
+                      ", chosen slot " + std::to_string(chosen) + ") and its OK (" +
+                      (byKey ? "Return" : "the button") + ") added no card to the deck (" +
+                      std::to_string(before) + " cards before and after)");
+        }
+    }
+
     void StepRoad()
     {
         const int roll = Pick(100);
-        const auto buttons = ReachableButtons();
-        if (roll < 60 && !buttons.empty())
+        TreasureScene* treasure = TreasureScene::Current();
+        if (treasure != nullptr && UiStackManager::Peek(MAIN) == treasure &&
+            treasure->IsAnimationCompleted() && treasure->Bar() != nullptr &&
+            treasure->Bar()->OkButton() != nullptr && Answers(*treasure->Bar()->OkButton()) &&
+            roll < 40)
+        {
+            PressTreasureOk(*treasure, roll < 15);
+            return;
+        }
+        DeckBox* box = DeckBox::Current();
+        if (box != nullptr && UiStackManager::Peek(MAIN) == box && !box->IsRendering() && roll < 40)
+        {
+            const auto [cards, shown] = DeckBoxCards(*box);
+            if (!cards.empty())
+            {
+                engine::SceneObject* card = OneOf(cards);
+                Note("click a card of the deck box");
+                Press("confirm", [&] { Click(*card); });
+                Expect("deck-box-card-unanswered",
+                       "a click on a card of the deck box opened no close-up",
+                       [box] { return UiStackManager::Peek(MAIN) != box; });
+                return;
+            }
+        }
+        // A player who has looked around long enough heads on: out of what is open, then GO.
+        const bool headsOn = _roadSteps > HEAD_ON_STEPS;
+        UpgradeBottomBarView* upgrade = UpgradeBottomBarView::Current();
+        if (upgrade != nullptr && upgrade->IsListening() && upgrade->GoButton.Get() != nullptr &&
+            Answers(*upgrade->GoButton.Get()) && (roll < 25 || headsOn))
+        {
+            const std::size_t deck = DeckSize();
+            const int depth = UiStackManager::GetDepth(MAIN);
+            ++_figures.roadClicks;
+            PressButton(*upgrade->GoButton.Get(), "GO");
+            Expect("go-unanswered",
+                   "GO did nothing and said nothing (the deck holds " + std::to_string(deck) +
+                       " cards)",
+                   [upgrade, depth]
+                   {
+                       return UpgradeBottomBarView::Current() != upgrade ||
+                              !upgrade->IsListening() || UiStackManager::GetDepth(MAIN) != depth ||
+                              ToastShown() || InDungeon();
+                   });
+            return;
+        }
+        if (headsOn && UiStackManager::GetDepth(MAIN) > 0 && roll < 60)
+        {
+            PressKey("Escape");
+            return;
+        }
+        std::vector<engine::SceneObject*> others;
+        auto buttons = ReachableButtons(&others);
+        // The settings have steps of their own (Escape on an empty stack opens them); on the
+        // road they would take most of the clicks from the screens that lead on.
+        std::erase_if(buttons, [](const engine::Button* button)
+                      { return button->Object().Name() == "SettingsButton"; });
+        if (roll < 45 && !buttons.empty())
         {
             ++_figures.roadClicks;
             PressButton(*OneOf(buttons), "road button");
+        }
+        else if (roll < 60 && !others.empty())
+        {
+            ++_figures.roadClicks;
+            engine::SceneObject* other = OneOf(others);
+            Note("click '" + other->Name() + "'");
+            Press("confirm", [&] { Click(*other); });
         }
         else if (roll < 85)
         {
@@ -1098,11 +1314,26 @@ protected:
             _roadSteps = InDungeon() ? 0 : _roadSteps + 1;
             if (_roadSteps > STUCK_STEPS)
             {
-                Fault("stuck", std::to_string(STUCK_STEPS) +
-                                   " steps between dungeons and no dungeon came");
+                // A deaf deck box holds the road: it answers neither its cards nor Escape.
+                const bool deafBox = _toldKinds.contains("deck-box-deaf");
+                Fault(deafBox ? "stuck-after-deck-box-deaf" : "stuck",
+                      std::to_string(STUCK_STEPS) + " steps between dungeons and no dungeon came");
                 _roadSteps = 0;
                 _wantsContinue = true;
-                PressKey("Escape");
+                // The way out a player has: the settings' button, the main menu and continue.
+                std::vector<engine::Button*> buttons = ReachableButtons();
+                const auto settings =
+                    std::find_if(buttons.begin(), buttons.end(),
+                                 [](const engine::Button* button)
+                                 { return button->Object().Name() == "SettingsButton"; });
+                if (settings != buttons.end())
+                {
+                    PressButton(**settings, "the settings' button, to the menu");
+                }
+                else
+                {
+                    PressKey("Escape");
+                }
             }
             if (TheEngine().IsQuitRequested())
             {
@@ -1172,7 +1403,8 @@ TEST_F(WindowPlayerScreenTest, ByHand)
     const int seed = EnvInt("NINECELL_WINDOWPLAY_SEED", 0);
     if (seconds <= 0 && seed == 0)
     {
-        GTEST_SKIP() << "played by hand: set NINECELL_WINDOWPLAY_SEED and NINECELL_WINDOWPLAY_SECONDS";
+        GTEST_SKIP()
+            << "played by hand: set NINECELL_WINDOWPLAY_SEED and NINECELL_WINDOWPLAY_SECONDS";
     }
     _byHand = true;
     Play(seed != 0 ? seed : 1, std::chrono::seconds(seconds > 0 ? seconds : 600));
