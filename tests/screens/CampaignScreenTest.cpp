@@ -1,19 +1,24 @@
+#include "audio/Sounds.h"
 #include "content/Campaign.h"
 #include "content/Campaigns.h"
 #include "content/HeroFactory.h"
 #include "content/PathRenderer.h"
 #include "core/Timeline.h"
+#include "core/ViewLocator.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "narration/narrator/NarratorView.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "tasks/ShowNextMapDestinationTask.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -241,12 +246,22 @@ TEST_F(CampaignScreenTest, CancelOnTheCampaignMapGoesBackToTheHeroSelection)
     ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current()->Bar() != nullptr; }));
     Idle();
+    SoundProbe probe({Sounds::HERO_SELECT_ENTER});
     Click(CampaignMapView::Current()->Bar()->CancelButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
     ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }))
         << "the hero selection is back";
     Idle();
     Look("06-back-to-selection");
+    // As the selection first opened: the coat opens with its sound and the camera swings onto it.
+    EXPECT_TRUE(probe.Sounded(Sounds::HERO_SELECT_ENTER)) << "the coat did not open again";
+    ASSERT_NE(ViewLocator::Instance(), nullptr);
+    ASSERT_NE(ViewLocator::Instance()->MainCamera.Get(), nullptr);
+    const engine::Vec3 camera =
+        ViewLocator::Instance()->MainCamera->Object().GetTransform().Position();
+    const engine::Vec3 coat = NarratorView::COAT_VIEW_LANDSCAPE;
+    EXPECT_NEAR(camera.x, coat.x, 2.0f) << "the camera stayed off the coat";
+    EXPECT_NEAR(camera.y, coat.y, 2.0f) << "the camera stayed off the coat";
     EXPECT_TRUE(CurrentRun::Dungeon() == nullptr ||
                 !CurrentRun::Dungeon()->AreInitialTasksCompleted)
         << "no dungeon was dealt";

@@ -1,8 +1,15 @@
 #include "core/EngineHost.h"
+#include "core/KeyboardManager.h"
+#include "core/Timeline.h"
+#include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/Tile.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
@@ -16,6 +23,7 @@
 #include "ui/heroes/RewardWidget.h"
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -150,6 +158,61 @@ TEST_F(HeroConfirmationScreenTest, OkOnTheDailyChallengeSaysHowToUnlockIt)
         EXPECT_EQ(ConfirmHeroScreen::Current(), &confirm) << "the screen stays";
         EXPECT_EQ(confirm.SelectedMode(), ConfirmHeroScreen::Mode::DailyChallenge);
     }
+}
+
+// A player who has not played the tutorial takes the standard run from the confirmation: the
+// tutorial's dungeon begins, and the camera comes home from the coat, the board's middle cell
+// in the middle of the window from side to side.
+TEST_F(HeroConfirmationScreenTest, TheTutorialBegunFromTheConfirmationIsPlayedCentred)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    // The tutorial is left half-way: its filter, its keys and its channel go with the test.
+    struct LeaveTheTutorial
+    {
+        ~LeaveTheTutorial()
+        {
+            Timeline::Instance().AllowTaskFilter = nullptr;
+            KeyboardManager::Instance().IsCancelEnabled = true;
+            UiStackManager::SetFocusChannel(UiStackManager::MAIN_UI_CHANNEL);
+        }
+    } leave;
+    ASSERT_NO_FATAL_FAILURE(OpenHeroConfirmation());
+    Storage::Instance().ActiveSave->HasCompletedMainTutorial = false;
+    ConfirmHeroScreen& confirm = *ConfirmHeroScreen::Current();
+    Idle();
+    ASSERT_EQ(confirm.SelectedMode(), ConfirmHeroScreen::Mode::Journey);
+    ASSERT_NE(confirm.BottomBar(), nullptr);
+    Click(confirm.BottomBar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const DungeonState* dungeon = CurrentRun::Dungeon();
+            return dungeon != nullptr && dungeon->AreInitialTasksCompleted;
+        },
+        3 * FRAME_LIMIT))
+        << "the tutorial's dungeon never began";
+    const ViewLocator* directory = ViewLocator::Instance();
+    ASSERT_NE(directory, nullptr);
+    ASSERT_NE(directory->MainCamera.Get(), nullptr);
+    const auto home = [directory]
+    {
+        const engine::Vec3 at = directory->MainCamera->Object().GetTransform().Position();
+        return std::abs(at.x) < 1.0f && std::abs(at.y) < 1.0f;
+    };
+    EXPECT_TRUE(PumpUntil(home, 120)) << "the tutorial is played from the coat's view";
+    Frames(30);
+    const auto shot = Shot("tutorial-centred");
+    ASSERT_NE(shot, nullptr);
+    const engine::SceneObject* middle = directory->BoxCell(4);
+    ASSERT_NE(middle, nullptr);
+    const WindowPoint at = Where(*middle);
+    EXPECT_NEAR(at.x, shot->Width() / 2, 8) << "the board's middle cell is off the window's middle";
+    // Up and down the board stands where every dungeon's does, above the belt.
+    EXPECT_LT(at.y, shot->Height() / 2);
+    EXPECT_GT(at.y, shot->Height() / 4);
 }
 
 } // namespace

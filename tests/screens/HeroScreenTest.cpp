@@ -16,6 +16,7 @@
 #include "tests/support/SoundProbe.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
+#include "text/strings/Misc.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -25,13 +26,16 @@
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/VelkinsNotes.h"
 #include "ui/runend/DefeatScreen.h"
+#include "ui/runend/RunRecord.h"
 #include "ui/runend/RunSummaryScreens.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/TileView.h"
 
+#include <chrono>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 
 namespace game::testing
 {
@@ -310,6 +314,48 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     }
     Key("Escape");
     ASSERT_TRUE(PumpUntil([] { return Top<RunHistoryScreen>() != nullptr; }));
+}
+
+// The summary's right button retries, and says so with the retry sign every time it shows: a
+// bar handed out again must not come back reading OK.
+TEST_F(HeroScreenTest, TheSummarysRetryButtonShowsItsSignEveryTime)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    StartSeededDungeon(HeroClass::rogue);
+    const RunDetail record = RunRecord::FromMetaState(*CurrentRun::Meta());
+    std::string first;
+    for (int showing = 0; showing < 3; ++showing)
+    {
+        SCOPED_TRACE(showing);
+        SummaryScreen* summary = SummaryScreen::Create(record, true, [] {});
+        ASSERT_NE(summary, nullptr);
+        summary->Show(false);
+        ASSERT_EQ(Top<SummaryScreen>(), summary);
+        Idle();
+        ASSERT_NE(summary->BottomBar(), nullptr);
+        engine::Button* retry = summary->BottomBar()->OkButton();
+        ASSERT_NE(retry, nullptr);
+        ASSERT_TRUE(retry->Object().IsActiveInHierarchy());
+        const auto* caption = retry->Object().GetComponentInChildren<engine::TextGraphic>(true);
+        ASSERT_NE(caption, nullptr);
+        const std::string shown(caption->Text());
+        EXPECT_NE(shown, std::string(StringResource::Misc::OK)) << "the retry button reads OK";
+        if (showing == 0)
+        {
+            first = shown;
+        }
+        EXPECT_EQ(shown, first) << "the retry button changed its face";
+        ASSERT_NE(Shot("summary-retry-" + std::to_string(showing)), nullptr);
+        Key("Escape");
+        ASSERT_TRUE(PumpUntil([] { return Top<SummaryScreen>() == nullptr; }));
+        Idle();
+        // The next showing a second later, as the cancel key takes one press a second.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "profile/Storage.h"
 #include "tests/support/WindowFixture.h"
 #include "text/Languages.h"
+#include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/LoadingScreen.h"
@@ -19,11 +20,14 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/frontend/SettingsDialog.h"
+#include "ui/runend/RunSummaryScreens.h"
 
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace game::testing
 {
@@ -256,6 +260,68 @@ TEST_F(MenuScreenTest, RussianPickedInTheSettingsIsTheMenusLanguageAtTheNextStar
     ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsSettled(); }, 60));
     const auto russianMenu = Shot("6-menu-in-russian");
     ASSERT_NE(russianMenu, nullptr);
+}
+
+// The run history from the menu's button, closed by its cancel button and by Escape: the menu
+// comes back with its settings button drawn in its corner, and a click on it opens the settings.
+TEST_F(MenuScreenTest, TheSettingsButtonStaysOnTheMenuAfterTheRunHistory)
+{
+    ASSERT_TRUE(PumpUntil([this] { return MenuShown(); }, 3 * FRAME_LIMIT));
+    ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsSettled(); }));
+    Idle();
+    ASSERT_NE(SettingsBar::Instance(), nullptr);
+    ASSERT_NE(SettingsBar::Instance()->SettingsButton(), nullptr);
+    const engine::SceneObject& gear = SettingsBar::Instance()->SettingsButton()->Object();
+    const WindowBox corner = BoxOf(gear);
+    const auto before = Shot("history-0-menu");
+    ASSERT_NE(before, nullptr);
+    const auto history = [] {
+        return dynamic_cast<RunHistoryScreen*>(
+            UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
+    };
+    struct Way
+    {
+        std::string what;
+        std::function<void()> close;
+    };
+    const std::vector<Way> ways = {
+        {"its cancel button",
+         [&]
+         {
+             ASSERT_NE(history()->CancelBar(), nullptr);
+             ASSERT_NE(history()->CancelBar()->CancelButton(), nullptr);
+             Click(history()->CancelBar()->CancelButton()->Object());
+         }},
+        {"Escape", [&] { Key("Escape"); }},
+    };
+    for (const Way& way : ways)
+    {
+        SCOPED_TRACE(way.what);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+        engine::Button* button =
+            MainMenuButtons::Instance()->ButtonOf(MainMenuButtons::Entry::RunHistory);
+        ASSERT_NE(button, nullptr);
+        Click(button->Object());
+        ASSERT_TRUE(PumpUntil([&] { return history() != nullptr; }));
+        Idle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+        way.close();
+        ASSERT_TRUE(PumpUntil([&] { return history() == nullptr && MenuShown(); }));
+        ASSERT_TRUE(PumpUntil([] { return MainMenuButtons::Instance()->IsSettled(); }));
+        Idle();
+        const auto after = Shot("history-1-menu-after-" + way.what);
+        ASSERT_NE(after, nullptr);
+        ASSERT_NE(SettingsBar::Instance(), nullptr);
+        EXPECT_TRUE(SettingsBar::Instance()->Object().IsActiveInHierarchy());
+        EXPECT_LT(Difference(*before, *after, corner), 12) << "the settings button is not drawn";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    Frames(2);
+    Click(gear);
+    ASSERT_TRUE(PumpUntil([] { return SettingsDialog::Open() != nullptr; }))
+        << "the settings button does not answer";
 }
 
 } // namespace

@@ -1,19 +1,33 @@
 #include "core/EngineHost.h"
+#include "core/GlobalProvider.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/View.h"
+#include "effects/tips/TipWatcher.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Catalogue.h"
+#include "model/Companion.h"
 #include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Journey.h"
+#include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
+#include "narration/Tutorial.h"
+#include "presenters/DungeonHud.h"
+#include "presenters/TutorialStarter.h"
+#include "profile/SaveData.h"
+#include "profile/Storage.h"
 #include "rules/HeroUtil.h"
+#include "tasks/AddTileToBeltTask.h"
 #include "tasks/ShowDungeonCompleteTask.h"
 #include "tests/support/WindowFixture.h"
 #include "text/TextCase.h"
@@ -26,6 +40,8 @@
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/shop/DeckBox.h"
 
 #include <chrono>
@@ -239,6 +255,97 @@ TEST_F(RoadKeysScreenTest, EscapeOnTheRewardsLeavesEveryWidgetAndTheDeckBoxAnswe
     Click(bar.GoButton->Object());
     ASSERT_TRUE(PumpUntil([] { return UpgradeBottomBarView::Current() == nullptr; }))
         << "Go leaves with the deck within its limit";
+}
+
+// A hunter's dungeon in the real window: the companion's tip, then a monster's notes over the
+// board; the notes' cancel button closes them once the tip has gone.
+class NotesAfterATipScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            StartSeededDungeon(HeroClass::hunter);
+        }
+    }
+};
+
+TEST_F(NotesAfterATipScreenTest, TheNotesCancelButtonClosesThemAfterTheCompanionTip)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    DungeonState* dungeon = CurrentRun::Dungeon();
+    ASSERT_NE(dungeon, nullptr);
+    std::shared_ptr<Tile> companion;
+    for (const auto& tile : dungeon->Belt->SafeNonNullTiles())
+    {
+        if (dynamic_cast<Companion*>(tile.get()) != nullptr)
+        {
+            companion = tile;
+        }
+    }
+    if (companion == nullptr)
+    {
+        // The seeded start leaves the belt empty: the companion is given as a pick gives it.
+        companion = Catalogue::Get().TileById("VidoMinion", &GlobalProvider::Provider());
+        ASSERT_NE(companion, nullptr);
+        DungeonViews::CreateTileView(*companion);
+        AddTileToBeltTask::Execute(companion, true, false, nullptr);
+        Idle();
+    }
+    ASSERT_NE(companion->GetView(), nullptr) << "the hunter carries a companion";
+    std::shared_ptr<Tile> monster;
+    for (const auto& tile : dungeon->Board->SafeNonNullTiles())
+    {
+        if (dynamic_cast<Monster*>(tile.get()) != nullptr)
+        {
+            monster = tile;
+            break;
+        }
+    }
+    ASSERT_NE(monster, nullptr);
+    for (int order = 0; order < 2; ++order)
+    {
+        SCOPED_TRACE(order == 0 ? "the notes after the tip" : "the tip over the notes");
+        *TipWatcher::SeenFlag(*Storage::Instance().ActiveSave, OneTimeTip::BasicCompanion) = false;
+        const auto notes = [] { return dynamic_cast<VelkinsNotes*>(UiStackManager::Peek(MAIN)); };
+        if (order == 1)
+        {
+            DungeonHud::Get().ShowBossNotes(static_cast<Monster&>(*monster));
+            ASSERT_TRUE(PumpUntil([&] { return notes() != nullptr; }));
+            Frames(30);
+        }
+        TutorialStarter::Get().BeginTip(OneTimeTip::BasicCompanion, companion.get());
+        ASSERT_TRUE(PumpUntil([] { return CurrentRun::Dungeon()->CurrentTutorial != nullptr; }));
+        Frames(40);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+        Key("space");
+        ASSERT_TRUE(PumpUntil(
+            [] { return UiStackManager::Peek(UiStackManager::TUTORIAL_CHANNEL) == nullptr; }));
+        if (order == 0)
+        {
+            DungeonHud::Get().ShowBossNotes(static_cast<Monster&>(*monster));
+            ASSERT_TRUE(PumpUntil([&] { return notes() != nullptr; }));
+        }
+        Frames(40);
+        ASSERT_NE(Shot("notes-after-tip-" + std::to_string(order)), nullptr);
+        VelkinsNotes* shown = notes();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown->OkBar.Get(), nullptr);
+        auto* bar = dynamic_cast<OkCancelBottomBar*>(shown->OkBar.Get());
+        ASSERT_NE(bar, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        Frames(2);
+        Click(bar->CancelButton()->Object());
+        ASSERT_TRUE(PumpUntil([&] { return notes() == nullptr; }))
+            << "the notes' cancel button does nothing";
+        Idle();
+    }
 }
 
 } // namespace

@@ -85,6 +85,7 @@ engine::SceneObject& OkCancelBottomBar::BuildTemplate(engine::SceneManager& scen
     ChromeTemplates::AddButton(scenes, root, left, {-BUTTON_SPACING / 2.0f, 0.0f});
     ChromeTemplates::AddButton(scenes, root, right, {BUTTON_SPACING / 2.0f, 0.0f});
     auto& bar = root.AddComponent<OkCancelBottomBar>();
+    bar._isRightCaptionOk = right == ChromeTemplates::ButtonWord::Ok;
     ChromeTemplates::RecycleOnReuse(root, bar);
     return root;
 }
@@ -143,7 +144,8 @@ void OkCancelBottomBar::Recycle()
         // A caller may have moved the button (the tutorial's steps do); the next one gets it
         // where the bar laid it out.
         ok->Object().GetTransform().SetLocalPosition(_okButtonLaidOut);
-        if (auto* caption = ok->Object().GetComponentInChildren<engine::TextGraphic>(true))
+        auto* caption = ok->Object().GetComponentInChildren<engine::TextGraphic>(true);
+        if (caption != nullptr && _isRightCaptionOk)
         {
             caption->SetText(StringResource::Misc::OK);
         }

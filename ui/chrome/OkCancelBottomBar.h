@@ -60,6 +60,9 @@ private:
     engine::Handle<engine::Button> _okButton;
     engine::Handle<engine::Button> _cancelButton;
     engine::Vec3 _okButtonLaidOut;
+    // Whether the right button's template caption is "OK": only such a caption goes back to OK
+    // for the next user; a retry sign or a deck caption stays as the template drew it.
+    bool _isRightCaptionOk = true;
 };
 
 } // namespace game

@@ -42,6 +42,7 @@
 #include "ui/frontend/FrontendArt.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
+#include "ui/frontend/SettingsBar.h"
 #include "ui/meta/PortraitStreamers.h"
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/SocialOverlay.h"
@@ -869,6 +870,9 @@ void MainMenuButtons::ReturnToMenu()
     {
         column->Show();
     }
+    // The column's backdrop comes back over what was shown before it; the settings button goes
+    // over it again, as when the menu first opened.
+    SettingsBar::Show();
 }
 
 } // namespace game

@@ -52,6 +52,7 @@
 #include "rules/StartCustomRun.h"
 #include "rules/Zozedirudu.h"
 #include "tasks/BeginDungeonRunTask.h"
+#include "tasks/VelkinOpenCoatTask.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Challenge.h"
@@ -659,7 +660,11 @@ void ConfirmHeroScreen::StartCampaign()
                         std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
                     LocationUtil::StartShowMap();
                 },
-                [] { SelectHeroScene::Open(nullptr); });
+                // Back to the hero selection as it first opened: the coat opens again, the
+                // camera swings onto it and the narrator greets.
+                [] {
+                    Timeline::Instance().QueueAction(std::make_shared<VelkinOpenCoatTask>(nullptr));
+                });
         });
 }
 

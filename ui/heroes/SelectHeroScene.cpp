@@ -371,6 +371,8 @@ void SelectHeroScene::OnDismiss()
             {
                 End();
             }
+            // The camera goes home from the coat, whichever way the selection was left.
+            NarratorStage::Get().ResetCameraView();
             NarratorStage::Get().CloseCoat();
         }));
 }

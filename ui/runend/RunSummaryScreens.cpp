@@ -745,6 +745,11 @@ RunHistoryScreen& RunHistoryScreen::Show()
     return *this;
 }
 
+OkCancelBottomBar* RunHistoryScreen::CancelBar() const
+{
+    return _cancelBar.Get();
+}
+
 RunHistoryScreen& RunHistoryScreen::WithDismissAction(std::function<void()> action)
 {
     _dismissAction = std::move(action);

@@ -137,6 +137,7 @@ public:
     engine::SceneObject* Content() const;
     std::vector<RunDetailRow*> Rows() const;
     std::vector<engine::TextGraphic*> Labels() const;
+    OkCancelBottomBar* CancelBar() const;
 
 private:
     void CreateRows();
