@@ -545,7 +545,7 @@ std::vector<Row> PriestRows()
          I::AtomicBulwark, DEFAULT_TINT, &ItemTexts::AtomicBulwarkFlavor, "",
          {"AddBlock", "WhenParry(Select(TargetTypeCurrentOpponent).AndApply(ApplyBuff))", "WhenParry(PlaySoundOnUse)"}},
         {"BramblewoodCrown", Kind::Item, ItemType::Armor, 2, 3, 0, 0, Attr::Armor, {},
-         "Bramblewood Crown", "When you #block with this item, you have have #Thorns equal to your total #block (0)",
+         "Bramblewood Crown", "When you #block with this item, you have #Thorns equal to your total #block (0)",
          I::BramblewoodCrown, DEFAULT_TINT, &ItemTexts::BramblewoodCrownFlavor, "",
          {"AddBlock", "DynamicDescription", "Thorns"}},
         {"OpulentHand", Kind::Item, ItemType::Attack, 3, 3, 0, 0, Attr::Attack, {},

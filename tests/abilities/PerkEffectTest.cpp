@@ -391,7 +391,7 @@ TEST_F(PerkEffectTest, JudicatorLightsUpOnTheBlowThatCrossesFifteenAndKeepsItsBo
     const int before = Blow(*monster);
     Stats().HealthLost = 13;
     EXPECT_EQ(judicator->GetDescription(),
-              "Per dungeon, once you've take 15 damage, your base attack is +1 for the remainder "
+              "Per dungeon, once you've taken 15 damage, your base attack is +1 for the remainder "
               "of the dungeon (13/15)");
     DealDamageTask::Execute(&TheHero(), nullptr, 3, true, DamageType::Physical, false);
     EXPECT_EQ(Stats().HealthLost, 16);
@@ -401,7 +401,7 @@ TEST_F(PerkEffectTest, JudicatorLightsUpOnTheBlowThatCrossesFifteenAndKeepsItsBo
     DealDamageTask::Execute(&TheHero(), nullptr, 1, true, DamageType::Physical, false);
     EXPECT_EQ(views.CountSound(Sounds::LEVEL_UP), 1);
     EXPECT_EQ(judicator->GetDescription(),
-              "Per dungeon, once you've take 15 damage, your base attack is +1 for the remainder "
+              "Per dungeon, once you've taken 15 damage, your base attack is +1 for the remainder "
               "of the dungeon (15/15)");
 }
 
@@ -1380,7 +1380,7 @@ TEST_F(PerkEffectTest, ADungeonSavedWithPerkCountersResumesWithThem)
     EXPECT_EQ(tinker->ItemsDiscarded(), 1);
     EXPECT_TRUE(streetRat->HasAcquiredTile);
     EXPECT_EQ(perks["Judicator"]->GetDescription(),
-              "Per dungeon, once you've take 15 damage, your base attack is +1 for the remainder "
+              "Per dungeon, once you've taken 15 damage, your base attack is +1 for the remainder "
               "of the dungeon (13/15)");
 
     // The second discard mends the worn sword; the next tile costs its price.

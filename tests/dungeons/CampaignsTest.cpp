@@ -41,7 +41,7 @@ protected:
 TEST_F(CampaignsTest, EveryHeroGetsItsCampaignWithTheRecordsRow)
 {
     const std::string mageSummary =
-        "Revaderiv, sick of his ever growing beard, sought yout a magical spell that could cut "
+        "Revaderiv, sick of his ever growing beard, sought out a magical spell that could cut "
         "it.  He started in the Spider Forest";
     const std::vector<CampaignCase> cases = {
         {HeroClass::warrior, "WarriorCampaign", HeroClass::warrior, "A Hero's Journey",
@@ -55,7 +55,7 @@ TEST_F(CampaignsTest, EveryHeroGetsItsCampaignWithTheRecordsRow)
         {HeroClass::mage, "MageCampaign", HeroClass::mage, "The Everlasting Beard",
          mageSummary.c_str(), 5, "warrior-path"},
         {HeroClass::priest, "PriestCampaign", HeroClass::priest, "The Depths Below",
-         "Summoning a god was not going to be an easy task, and Ridu know this. She traveled to "
+         "Summoning a god was not going to be an easy task, and Ridu knew this. She traveled to "
          "the crypt to recruit allies to help",
          0, "priest-path"},
         {HeroClass::necromancer, "WarriorCampaign", HeroClass::warrior, "A Hero's Journey", nullptr,

@@ -264,7 +264,7 @@ const std::vector<Row>& Rows()
          "Sturdy"},
         {"Champion",
          "Champion",
-         "At the start of of each dungeon, shuffle 3 copies of #card(Flex) into the dungeon deck",
+         "At the start of each dungeon, shuffle 3 copies of #card(Flex) into the dungeon deck",
          {255, 252, 0},
          "champion",
          "warrior",
@@ -368,7 +368,7 @@ const std::vector<Row>& Rows()
          "WhenFatalDamage"},
         {"Devoted",
          "Devoted",
-         "At the start of of each dungeon, shuffle 3 random #blessings into the dungeon deck",
+         "At the start of each dungeon, shuffle 3 random #blessings into the dungeon deck",
          {255, 120, 160},
          "devoted",
          "",
@@ -377,7 +377,8 @@ const std::vector<Row>& Rows()
          "MultiEffect(WhenDungeonStarts)"},
         {"Judicator",
          "Judicator",
-         "Per dungeon, once you've take 15 damage, your base attack is +1 for the remainder of the "
+         "Per dungeon, once you've taken 15 damage, your base attack is +1 for the remainder of "
+         "the "
          "dungeon (0/15)",
          {255, 120, 160},
          "judciator",
@@ -850,7 +851,7 @@ TEST_F(PerkTableTest, WorkingCopiesShareNoObjectAndPrototypesNone)
     EXPECT_EQ(TileFactory::PerkPrototypeById("Ranger")->Description,
               "Start with Vido. Enemies in the bottom row have +2 #attack-icon");
     EXPECT_EQ(TileFactory::PerkPrototypeById("Judicator")->Description,
-              "Per dungeon, once you've take {0} damage, your base attack is +1 for the "
+              "Per dungeon, once you've taken {0} damage, your base attack is +1 for the "
               "remainder of the dungeon ({1}/{2})");
     EXPECT_EQ(TileFactory::PerkById("NoSuchPerk"), nullptr);
 }
