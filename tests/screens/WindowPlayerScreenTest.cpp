@@ -73,27 +73,9 @@ const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 constexpr std::int32_t CI_SEEDS[] = {11, 12, 13};
 constexpr int CI_SECONDS = 100;
 
-// Faults that main shows today and that are being mended: the CI run reports them and goes on,
-// the run by hand fails on them as on any other. Take a kind out once its fault is mended.
-const std::set<std::string> KNOWN_FAULTS = {
-    // A tile whose close-up was closed by its cancel button or by Escape.
-    "tile-deaf-after-closeup-cancel",
-    "tile-deaf-after-closeup-escape",
-    "click-unanswered-after-closeup-cancel",
-    "click-unanswered-after-closeup-escape",
-    // The monster the hero fled from.
-    "tile-deaf-after-flee",
-    "click-unanswered-after-flee",
-    // The battle's cancel button, before the first blow.
-    "battle-cancel-unanswered",
-    // The deck box between dungeons after the treasure was closed without its OK.
-    "deck-box-deaf",
-    "deck-box-card-unanswered",
-    // The treasure's OK with the card it opened on shown as chosen but never picked.
-    "treasure-pick-lost",
-    // The road held by that deck box.
-    "stuck-after-deck-box-deaf",
-};
+// Faults known and not yet mended: the CI run reports them and goes on, the run by hand fails on
+// them as on any other. None is known today; a kind found and not mended at once goes here.
+const std::set<std::string> KNOWN_FAULTS = {};
 
 // The debouncers and the key stack drop a second press of one kind within a second; a player
 // who looks before pressing again is never dropped.
