@@ -15,6 +15,7 @@
 #include "presenters/headless/HeadlessBossIntroScreen.h"
 #include "tasks/BossIntro.h"
 #include "tests/abilities/AbilityFixture.h"
+#include "tests/support/InertScreen.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -122,20 +123,6 @@ TEST_F(BossInBattleTest, ABossWaitingWhenTheRunIsPutAwayLeavesNoWaitBehind)
     EXPECT_EQ(WaitingIntro(), nullptr);
 }
 
-// A screen that covers the top of the stack without a view of its own, as the replace screen
-// does over a draft.
-class CoveringScreen final : public StackableUi
-{
-public:
-    void OnDismiss() override {}
-    void OnGainFocus() override {}
-    void OnLoseFocus() override {}
-    bool IsDismissable() override { return false; }
-    bool PopAutomaticallyOnDismiss() override { return false; }
-    engine::SceneObject* GetGameObject() override { return nullptr; }
-    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
-};
-
 // A draft answered while another screen lies above it leaves the stack with its answer: the
 // stack then empties, the board calms down and the boss waiting for it is presented (a draft
 // left behind on the stack, freed, kept every boss waiting for good).
@@ -147,7 +134,8 @@ TEST_F(BossInBattleTest, ADraftAnsweredUnderAnotherScreenLeavesNoScreenForTheBos
     auto boss = MonsterAt("Boss", 8);
     const auto draft = DraftScreen::Create(DraftModel({Make("MinorHealth")}));
     draft->Show();
-    CoveringScreen cover;
+    // A screen without a view of its own over the draft, as the replace screen is.
+    InertScreen cover;
     UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, &cover);
     BossIntro::Execute(boss);
 

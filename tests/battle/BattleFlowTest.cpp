@@ -52,6 +52,7 @@
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
+#include "tests/support/InertScreen.h"
 #include "tests/support/Shielded.h"
 #include "ui/views/DrawnTileViewPresenters.h"
 
@@ -425,19 +426,6 @@ TEST_F(BattleFlowTest, FleeingTakesOneLastBlowAndLeavesTheMonsterOnTheBoard)
     EXPECT_EQ(monster->CurrentAttack, nullptr) << "until the next battle start";
 }
 
-// A screen of its own on the stack, standing for one a battle may open (a draft on a kill).
-class ScreenAbove final : public StackableUi
-{
-public:
-    void OnDismiss() override {}
-    void OnGainFocus() override {}
-    void OnLoseFocus() override {}
-    bool IsDismissable() override { return false; }
-    bool PopAutomaticallyOnDismiss() override { return false; }
-    engine::SceneObject* GetGameObject() override { return nullptr; }
-    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
-};
-
 // A battle that ends, by a kill or by a flight, while another screen is on top of its own still
 // takes its screen off the stack: left there, the board would never be calm again (a boss would
 // wait for ever to be presented) and the stack would point at a closed screen.
@@ -457,7 +445,9 @@ TEST_F(BattleFlowTest, ABattleEndingUnderAnotherScreenTakesItsOwnScreenOffTheSta
         {
             Fight(*monster);
         }
-        ScreenAbove above;
+        // A screen of its own on the stack, standing for one a battle may open (a draft on a
+        // kill).
+        testing::InertScreen above;
         UiStackManager::Push(main, &above);
         if (isFlight)
         {

@@ -90,21 +90,6 @@ protected:
         }
         return nullptr;
     }
-    static const ErrorMessageView* ShownToast()
-    {
-        engine::SceneManager& scenes = EngineHost::Get().Scenes();
-        for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
-        {
-            for (const engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
-            {
-                if (const auto* toast = root->GetComponentInChildren<ErrorMessageView>())
-                {
-                    return toast;
-                }
-            }
-        }
-        return nullptr;
-    }
     int Brightness(const Screenshot& shot, const engine::SceneObject& object) const
     {
         return WindowFixture::Brightness(shot, Where(object));

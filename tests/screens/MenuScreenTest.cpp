@@ -88,6 +88,7 @@ TEST_F(MenuScreenTest, AClickSkipsTheIntroAndTheSettingsOpenByClickAndByEscape)
         },
         90));
     EXPECT_LT(frames, 90);
+    EXPECT_EQ(LoadingScreen::Opacity(), 0.0f) << "no loading screen left over the menu";
 
     const auto menu = Shot("2-menu");
     ASSERT_NE(menu, nullptr);

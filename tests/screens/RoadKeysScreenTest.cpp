@@ -84,22 +84,6 @@ protected:
         Frames(2);
     }
 
-    static const ErrorMessageView* ShownToast()
-    {
-        engine::SceneManager& scenes = EngineHost::Get().Scenes();
-        for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
-        {
-            for (const engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
-            {
-                if (const auto* toast = root->GetComponentInChildren<ErrorMessageView>())
-                {
-                    return toast;
-                }
-            }
-        }
-        return nullptr;
-    }
-
     // The first dungeon cleared as the dungeon-end rule leaves the run, its panel confirmed, up
     // to the rewards overview at rest.
     RewardsOverviewView& ClearTheDungeonToTheOverview()

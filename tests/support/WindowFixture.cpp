@@ -3,6 +3,7 @@
 #include "app/GameStartup.h"
 #include "audio/AudioHost.h"
 #include "content/HeroFactory.h"
+#include "core/EngineHost.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/View.h"
@@ -13,6 +14,7 @@
 #include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/SdlBackend.h"
@@ -40,6 +42,7 @@
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tests/support/Sanitizers.h"
+#include "ui/chrome/ErrorMessageView.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/IntroScene.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -578,6 +581,22 @@ Board& WindowFixture::TheBoard()
 engine::SceneObject* WindowFixture::ViewOf(const Tile& tile)
 {
     return tile.GetView() != nullptr ? &tile.GetView()->Object() : nullptr;
+}
+
+const ErrorMessageView* WindowFixture::ShownToast()
+{
+    engine::SceneManager& scenes = EngineHost::Get().Scenes();
+    for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
+    {
+        for (const engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
+        {
+            if (const auto* toast = root->GetComponentInChildren<ErrorMessageView>())
+            {
+                return toast;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace game::testing

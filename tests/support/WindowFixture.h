@@ -27,6 +27,7 @@ class SdlBackend;
 namespace game
 {
 class Belt;
+class ErrorMessageView;
 class Board;
 class Tile;
 } // namespace game
@@ -154,6 +155,9 @@ protected:
     // How many pixels of a box match.
     static int Count(const Screenshot& shot, WindowBox box,
                      const std::function<bool(Rgb pixel)>& matches);
+
+    // The toast on screen, an error or a notice; none when no toast shows.
+    static const ErrorMessageView* ShownToast();
 
     engine::Engine& TheEngine() { return *_engine; }
     static Belt& TheBelt();

@@ -116,6 +116,15 @@ engine::Routine LoadingScreen::FadeOut()
         .GetHandle();
 }
 
+void LoadingScreen::EndFadeOut()
+{
+    if (engine::CanvasGroup* group = _group.Get())
+    {
+        group->Scenes().GetEngine().GetTweens().Complete(group->Object());
+        group->SetAlpha(0.0f);
+    }
+}
+
 float LoadingScreen::Opacity()
 {
     const engine::CanvasGroup* group = _group.Get();

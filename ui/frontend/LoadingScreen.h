@@ -32,6 +32,9 @@ struct LoadingScreen
     // Fades the loading screen out over the game scene, which is loaded by then, and ends when
     // it is transparent (at once without a boot scene).
     static engine::Routine FadeOut();
+    // Ends the fade at once: the menu, shown early by a skipped intro, is never drawn under the
+    // loading screen's last frames.
+    static void EndFadeOut();
     // The loading screen's opacity, 1 until the fade; 0 without a boot scene.
     static float Opacity();
     static constexpr double FADE_OUT_SECONDS = 1.5;

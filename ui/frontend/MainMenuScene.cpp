@@ -13,6 +13,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/Cleanup.h"
+#include "ui/frontend/LoadingScreen.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/SettingsBar.h"
 
@@ -54,6 +55,7 @@ engine::Routine TellOfFallbackClient()
 
 void MainMenuScene::Show()
 {
+    LoadingScreen::EndFadeOut();
     Cleanup::Reset(true);
     // The run save decides what the start button offers. At the menu the loaded run has no
     // journey, so it does not count as running (no info tab, no quit button in the
