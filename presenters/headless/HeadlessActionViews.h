@@ -18,6 +18,10 @@ public:
                              const std::string& /*sprite*/) override
     {
     }
+    void ShowSpinningSpritesOnPerk(const Processor* /*perk*/, int /*quantity*/,
+                                   const std::string& /*sprite*/) override
+    {
+    }
     void ShakeScreen(float /*seconds*/) override {}
     void ShowPing(Tile& /*tile*/, float /*scale*/) override {}
     void HideTileView(Tile& /*tile*/) override {}

@@ -38,6 +38,12 @@ public:
         Note("spin " + std::to_string(quantity) + " " + (sprite.empty() ? "coin" : sprite) +
              " from " + tile.Id);
     }
+    void ShowSpinningSpritesOnPerk(const Processor* /*perk*/, int quantity,
+                                   const std::string& sprite) override
+    {
+        Note("spin " + std::to_string(quantity) + " " + (sprite.empty() ? "coin" : sprite) +
+             " from a perk sticker");
+    }
     void ShakeScreen(float seconds) override { Note("shake " + std::to_string(int(seconds))); }
     void HideTileView(Tile& tile) override { Note("hide " + tile.Id); }
     void MeltTileView(Tile& tile, float /*delay*/) override { Note("melt " + tile.Id); }

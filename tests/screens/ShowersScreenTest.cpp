@@ -1,0 +1,176 @@
+#include "core/GlobalProvider.h"
+#include "core/Stat.h"
+#include "core/ViewLocator.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "model/Trait.h"
+#include "presenters/BattleScene.h"
+#include "rules/ProcessorPipeline.h"
+#include "tasks/AddTileToBeltTask.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/chrome/AcceptButton.h"
+#include "ui/chrome/SpinningCoin.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/screens/BattleScreen.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+// The booted game in its real window: the coins and hearts that rise when something is gained
+// come from the card or the sticker that gave them, with the picture that was asked for.
+class ShowersScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            StartSeededDungeon();
+        }
+    }
+
+    struct Rising
+    {
+        engine::Vec3 at;
+        std::string sprite;
+    };
+
+    // The coins (or other pictures) now rising on the interface layer.
+    static std::vector<Rising> RisingSprites()
+    {
+        std::vector<Rising> found;
+        const ViewLocator* directory = ViewLocator::Instance();
+        engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
+        if (layer == nullptr)
+        {
+            return found;
+        }
+        for (engine::SceneObject* child : layer->Children())
+        {
+            const SpinningCoin* coin =
+                child->IsActiveInHierarchy() ? child->GetComponentInChildren<SpinningCoin>()
+                                             : nullptr;
+            const engine::Image* image =
+                coin != nullptr ? child->GetComponentInChildren<engine::Image>() : nullptr;
+            if (image != nullptr)
+            {
+                found.push_back({child->GetTransform().Position(),
+                                 image->GetSprite() != nullptr ? image->GetSprite()->Name()
+                                                               : std::string()});
+            }
+        }
+        return found;
+    }
+
+    // Waits for `count` risen sprites and gives them back; fewer when they never come.
+    std::vector<Rising> WaitForRising(std::size_t count)
+    {
+        std::vector<Rising> seen;
+        PumpUntil(
+            [&]
+            {
+                seen = RisingSprites();
+                return seen.size() >= count;
+            });
+        return seen;
+    }
+
+    static float Across(engine::Vec3 a, engine::Vec3 b) { return std::fabs(a.x - b.x); }
+};
+
+// A coin item in the belt, used with its slot key and its button: the coin rises from its belt
+// card, not from a board cell.
+TEST_F(ShowersScreenTest, ABeltCardsCoinRisesFromTheBeltCard)
+{
+    auto tile = Catalogue::Get().TileById("BloodMoney", &GlobalProvider::Provider());
+    ASSERT_NE(tile, nullptr);
+    DungeonViews::CreateTileView(*tile);
+    AddTileToBeltTask::Execute(tile, true, false, nullptr);
+    Idle();
+    engine::SceneObject* card = ViewOf(*tile);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(RisingSprites().empty()) << "nothing rises before the card is used";
+    const int gold = CurrentRun::Dungeon()->Gold;
+
+    Key(std::to_string(TheBelt().IndexOfTile(tile.get()) + 1));
+    AcceptButton* button = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            button = AcceptButton::Newest();
+            return button != nullptr && button->Object().Parent() == card;
+        }))
+        << "choosing the card shows its button";
+    Frames(10);
+    Click(button->Button()->Object());
+
+    const std::vector<Rising> coins = WaitForRising(1);
+    ASSERT_EQ(coins.size(), 1u) << "one coin for one gold";
+    EXPECT_EQ(coins[0].sprite, "coin");
+    EXPECT_LT(Across(coins[0].at, card->GetTransform().Position()), 100.0f)
+        << "the coin stands over the belt card";
+    EXPECT_GT(CurrentRun::Dungeon()->Gold, gold);
+    Frames(20);
+    ASSERT_NE(Shot("belt-coin"), nullptr);
+}
+
+// The hero holds Vampire: the monster beaten in battle gives two hearts, which rise from the
+// perk's sticker on the box.
+TEST_F(ShowersScreenTest, APerkStickersHeartsRiseFromTheStickerAfterAWin)
+{
+    DungeonState& dungeon = *CurrentRun::Dungeon();
+    std::shared_ptr<Trait> perk = Catalogue::Get().PerkById("Vampire");
+    ASSERT_NE(perk, nullptr);
+    perk = perk->Copy();
+    ASSERT_NE(perk->Processor, nullptr);
+    dungeon.Hero->Perks.push_back(perk);
+    ProcessorPipeline::Instance().AddProcessor(perk->Processor);
+    BoardView* board = DungeonViews::Board();
+    ASSERT_NE(board, nullptr);
+    board->Sync();
+    Idle();
+    engine::SceneObject* sticker = perk->GetView() != nullptr ? &perk->GetView()->Object() : nullptr;
+    ASSERT_NE(sticker, nullptr) << "the box shows the perk's sticker";
+    const engine::Vec3 stickerAt = sticker->GetTransform().Position();
+
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    foe->AsMonster()->GetHp()->SetCurrent(1);
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->FightButtonObject(), nullptr);
+    Click(*screen->FightButtonObject());
+
+    const std::vector<Rising> hearts = WaitForRising(2);
+    // Taken at once: the hearts rise off the top of the screen from the sticker row.
+    ASSERT_NE(Shot("sticker-hearts"), nullptr);
+    ASSERT_EQ(hearts.size(), 2u) << "two hearts for the win";
+    for (const Rising& heart : hearts)
+    {
+        EXPECT_EQ(heart.sprite, "health_icon");
+        EXPECT_LT(Across(heart.at, stickerAt), 100.0f) << "the heart stands over the sticker";
+    }
+}
+
+} // namespace
+} // namespace game::testing
