@@ -51,6 +51,8 @@ public:
     virtual void ShakeScreen(float seconds) = 0;
     // A stylized ping over the tile's view, attached to the view's parent.
     virtual void ShowPing(Tile& tile, float scale) = 0;
+    // A stylized ping of the default size over the cost shown on the tile's view.
+    virtual void ShowPingOnCost(Tile& tile) = 0;
     virtual void HideTileView(Tile& tile) = 0;
     // Shrinks the tile's view away over 1 s after the delay.
     virtual void MeltTileView(Tile& tile, float delaySeconds) = 0;

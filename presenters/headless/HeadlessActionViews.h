@@ -24,6 +24,7 @@ public:
     }
     void ShakeScreen(float /*seconds*/) override {}
     void ShowPing(Tile& /*tile*/, float /*scale*/) override {}
+    void ShowPingOnCost(Tile& /*tile*/) override {}
     void HideTileView(Tile& /*tile*/) override {}
     void MeltTileView(Tile& /*tile*/, float /*delaySeconds*/) override {}
     void MeltGhostOver(Tile& /*tile*/, const std::string& /*tileId*/,

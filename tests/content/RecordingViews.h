@@ -51,6 +51,11 @@ public:
     {
         Note("melt ghost " + id + " over " + tile.Id);
     }
+    void ShowPing(Tile& tile, float scale) override
+    {
+        Note("ping " + tile.Id + " x" + std::to_string(scale).substr(0, 3));
+    }
+    void ShowPingOnCost(Tile& tile) override { Note("ping on the cost of " + tile.Id); }
     void SyncTopBar() override { Note("top bar"); }
     void SyncFightButton() override { Note("fight button"); }
     void ShowToast(const std::string& message) override { toasts.push_back(message); }

@@ -2,9 +2,9 @@
 #include "core/Stat.h"
 #include "core/ViewLocator.h"
 #include "engine/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
@@ -20,8 +20,10 @@
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/AcceptButton.h"
 #include "ui/chrome/SpinningCoin.h"
+#include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 
 #include <cmath>
@@ -67,16 +69,16 @@ protected:
         }
         for (engine::SceneObject* child : layer->Children())
         {
-            const SpinningCoin* coin =
-                child->IsActiveInHierarchy() ? child->GetComponentInChildren<SpinningCoin>()
-                                             : nullptr;
+            const SpinningCoin* coin = child->IsActiveInHierarchy()
+                                           ? child->GetComponentInChildren<SpinningCoin>()
+                                           : nullptr;
             const engine::Image* image =
                 coin != nullptr ? child->GetComponentInChildren<engine::Image>() : nullptr;
             if (image != nullptr)
             {
-                found.push_back({child->GetTransform().Position(),
-                                 image->GetSprite() != nullptr ? image->GetSprite()->Name()
-                                                               : std::string()});
+                found.push_back({child->GetTransform().Position(), image->GetSprite() != nullptr
+                                                                       ? image->GetSprite()->Name()
+                                                                       : std::string()});
             }
         }
         return found;
@@ -149,7 +151,8 @@ TEST_F(ShowersScreenTest, APerkStickersHeartsRiseFromTheStickerAfterAWin)
     ASSERT_NE(board, nullptr);
     board->Sync();
     Idle();
-    engine::SceneObject* sticker = perk->GetView() != nullptr ? &perk->GetView()->Object() : nullptr;
+    engine::SceneObject* sticker =
+        perk->GetView() != nullptr ? &perk->GetView()->Object() : nullptr;
     ASSERT_NE(sticker, nullptr) << "the box shows the perk's sticker";
     const engine::Vec3 stickerAt = sticker->GetTransform().Position();
 
@@ -170,6 +173,68 @@ TEST_F(ShowersScreenTest, APerkStickersHeartsRiseFromTheStickerAfterAWin)
         EXPECT_EQ(heart.sprite, "health_icon");
         EXPECT_LT(Across(heart.at, stickerAt), 100.0f) << "the heart stands over the sticker";
     }
+}
+
+// The flask of rehydration in the belt: a tile given up from the board restores it, and a ping
+// three times the usual size pops over its belt card.
+TEST_F(ShowersScreenTest, TheFlaskPingsOverItsBeltCardWhenATileIsGivenUp)
+{
+    auto flask = Catalogue::Get().TileById("FlaskOfRehydration", &GlobalProvider::Provider());
+    ASSERT_NE(flask, nullptr);
+    DungeonViews::CreateTileView(*flask);
+    AddTileToBeltTask::Execute(flask, true, false, nullptr);
+    Idle();
+    engine::SceneObject* card = ViewOf(*flask);
+    ASSERT_NE(card, nullptr);
+    engine::SceneObject* slot = card->Parent();
+    ASSERT_NE(slot, nullptr);
+
+    std::shared_ptr<Tile> given;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        if (tile->AsMonster() == nullptr && tile->IsDiscardable)
+        {
+            given = tile;
+            break;
+        }
+    }
+    ASSERT_NE(given, nullptr) << "the seeded board holds a tile to give up";
+    Click(*ViewOf(*given));
+    AcquireTileBar* bar = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            bar = AcquireTileBar::Current();
+            return bar != nullptr && bar->TrashButton() != nullptr;
+        }));
+    Frames(30);
+    const auto pingOverCard = [slot]() -> const StylizedPing*
+    {
+        for (engine::SceneObject* child : slot->Children())
+        {
+            const auto* ping = child->GetComponent<StylizedPing>();
+            if (ping != nullptr && child->IsActiveInHierarchy())
+            {
+                return ping;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_EQ(pingOverCard(), nullptr);
+    Click(bar->TrashButton()->Object());
+    const StylizedPing* ping = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            ping = pingOverCard();
+            return ping != nullptr;
+        }))
+        << "the flask's card pings when the tile is given up";
+    EXPECT_FLOAT_EQ(ping->TargetScale, 3.0f);
+    EXPECT_LT(Across(ping->Object().GetTransform().Position(), card->GetTransform().Position()),
+              1.0f);
+    Frames(6);
+    ASSERT_NE(Shot("flask-ping"), nullptr);
 }
 
 } // namespace

@@ -55,6 +55,7 @@
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
+#include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
 #include <exception>
@@ -294,6 +295,24 @@ void DrawnActionViews::ShowPing(Tile& tile, float scale)
     if (StylizedPing* ping = StylizedPing::Create())
     {
         ping->SetScale(scale).ShowOver(*object, true);
+    }
+}
+
+void DrawnActionViews::ShowPingOnCost(Tile& tile)
+{
+    engine::SceneObject* object = ViewObjectOf(tile, "ShowPingOnCost");
+    const auto* card =
+        object != nullptr
+            ? dynamic_cast<const AcquirableTileView*>(object->GetComponent<TileView>())
+            : nullptr;
+    engine::SceneObject* cost = card != nullptr ? card->GetCostContainer() : nullptr;
+    if (cost == nullptr)
+    {
+        return;
+    }
+    if (StylizedPing* ping = StylizedPing::Create())
+    {
+        ping->ShowOver(*cost, true);
     }
 }
 

@@ -32,6 +32,7 @@ public:
     void ShakeScreen(float seconds) override;
     // Over the tile's view, or over the perk's sticker for a perk's own tile.
     void ShowPing(Tile& tile, float scale) override;
+    void ShowPingOnCost(Tile& tile) override;
     void SyncTopBar() override;
     void SyncFightButton() override;
     void SyncAttackBubble(Monster& monster) override;
