@@ -28,8 +28,11 @@ namespace
 {
 
 // A trap's card rattles for a third of a second before it springs.
-constexpr double TRAP_SHAKE_SECONDS = 0.3;
-constexpr float TRAP_SHAKE_DEGREES = 12.0f;
+constexpr double TRAP_SHAKE_DELAY_SECONDS = 0.2;
+constexpr double TRAP_SHAKE_SECONDS = 0.8;
+constexpr float TRAP_SHAKE_STRENGTH = 100.0f;
+constexpr int TRAP_SHAKE_VIBRATO = 10;
+constexpr float TRAP_SHAKE_RANDOMNESS = 90.0f;
 
 engine::SceneObject* ViewObjectOf(const ViewModel& model)
 {
@@ -86,9 +89,20 @@ engine::Routine DrawnBoardActionViews::ShakeTileView(Tile& tile)
     {
         co_return;
     }
-    engine::PunchRotation(object->Manager().GetEngine().GetTweens(), *object,
-                          engine::Vec3{0.0f, 0.0f, TRAP_SHAKE_DEGREES}, TRAP_SHAKE_SECONDS);
+    // The view may be put away while the routine waits: it is looked up again each time.
+    const engine::Handle<engine::SceneObject> view(object);
+    co_await engine::WaitSeconds(TRAP_SHAKE_DELAY_SECONDS);
+    if (engine::SceneObject* live = view.Get())
+    {
+        engine::ShakePosition(live->Manager().GetEngine().GetTweens(), *live, TRAP_SHAKE_SECONDS,
+                              engine::Vec3{TRAP_SHAKE_STRENGTH, TRAP_SHAKE_STRENGTH, 0.0f},
+                              TRAP_SHAKE_VIBRATO, TRAP_SHAKE_RANDOMNESS);
+    }
     co_await engine::WaitSeconds(TRAP_SHAKE_SECONDS);
+    if (engine::SceneObject* live = view.Get())
+    {
+        live->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    }
 }
 
 void DrawnBoardActionViews::SetDepthShadow(Tile& tile, bool isOn)

@@ -70,7 +70,7 @@ namespace
 constexpr double MELT_SECONDS = 1.0;
 constexpr double TOAST_SECONDS = 2.0;
 // How far the whole view moves while the screen shakes.
-constexpr float SCREEN_SHAKE_STRENGTH = 30.0f;
+constexpr float SCREEN_SHAKE_STRENGTH = 60.0f;
 
 engine::SceneObject* ViewObjectOf(const ViewModel& model, std::string_view request)
 {
