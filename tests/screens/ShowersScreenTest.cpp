@@ -1,9 +1,11 @@
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
+#include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -17,15 +19,20 @@
 #include "presenters/BattleScene.h"
 #include "rules/ProcessorPipeline.h"
 #include "tasks/AddTileToBeltTask.h"
+#include "tasks/ReplaceTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/AcceptButton.h"
 #include "ui/chrome/SpinningCoin.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/TopBarView.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
+#include "ui/views/HeroCardView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
@@ -235,6 +242,77 @@ TEST_F(ShowersScreenTest, TheFlaskPingsOverItsBeltCardWhenATileIsGivenUp)
               1.0f);
     Frames(6);
     ASSERT_NE(Shot("flask-ping"), nullptr);
+}
+
+// The priest in her own dungeon, for her change of form.
+class PriestFormScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            StartSeededDungeon(HeroClass::priest);
+        }
+    }
+
+    static std::string BubbleFigure()
+    {
+        TopBarView* bar = TopBarView::Current();
+        HeroBubbleView* bubble = bar != nullptr ? bar->Bubble.Get() : nullptr;
+        engine::SkeletonGraphic* figure = bubble != nullptr ? bubble->HeroFigure.Get() : nullptr;
+        return figure != nullptr ? figure->SkeletonName() : "<no figure>";
+    }
+};
+
+// Taking Renounce Light from the board turns the priest into her shadow form: the bar's bubble
+// shows the new form's figure at once, and her card in the next battle is the new form's.
+TEST_F(PriestFormScreenTest, TheBubbleAndTheCardShowTheNewFormAfterTheChange)
+{
+    std::shared_ptr<Tile> renounce =
+        Catalogue::Get().TileById("RenounceLight", &GlobalProvider::Provider());
+    ASSERT_NE(renounce, nullptr);
+    std::shared_ptr<Tile> replaced;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        replaced = replaced == nullptr && tile->AsMonster() == nullptr ? tile : replaced;
+    }
+    ASSERT_NE(replaced, nullptr);
+    DungeonViews::CreateTileView(*renounce);
+    Timeline::Instance().QueueAction(
+        ReplaceTileOnBoardTask::AsAsyncTask(&GlobalProvider::Provider(), renounce, replaced));
+    Idle();
+    ViewOf(*replaced)->SetActive(false);
+    const std::string lightBubble = BubbleFigure();
+    ASSERT_NE(lightBubble, "<no figure>");
+    ASSERT_NE(Shot("1-light"), nullptr);
+
+    Click(*ViewOf(*renounce));
+    ASSERT_TRUE(PumpUntil([] { return AcquireTileBar::Current() != nullptr; }));
+    Frames(30);
+    Click(AcquireTileBar::Current()->TakeButton()->Object());
+    Idle();
+    const Hero& hero = *CurrentRun::Dungeon()->Hero;
+    ASSERT_TRUE(std::any_of(hero.Perks.begin(), hero.Perks.end(),
+                            [](const auto& perk)
+                            { return perk != nullptr && perk->Id == "Queen"; }))
+        << "the take turned her into her shadow form";
+    EXPECT_NE(BubbleFigure(), lightBubble);
+    EXPECT_EQ(BubbleFigure(), hero.HeroBubblePrefabPath)
+        << "the bubble shows the shadow form's figure";
+    ASSERT_NE(Shot("2-shadow-bubble"), nullptr);
+
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    HeroCardView* card = screen->HeroCard();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->HeroAnimation.Get(), nullptr) << "the card carries a figure";
+    EXPECT_EQ(card->HeroAnimation->SkeletonName(), hero.HeroCardPrefabPath)
+        << "the card's figure is the shadow form's";
+    ASSERT_NE(Shot("3-shadow-card"), nullptr);
 }
 
 } // namespace

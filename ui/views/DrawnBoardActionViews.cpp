@@ -17,8 +17,10 @@
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/DeckRemainingView.h"
+#include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/TopBarView.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/Prohibited.h"
 #include "ui/views/TileView.h"
 
@@ -151,9 +153,21 @@ engine::Routine DrawnBoardActionViews::TweenTileViewScale(Tile& tile, float scal
 
 void DrawnBoardActionViews::ShowHeroFormChange(Hero& hero, const std::string& effectsAsset)
 {
-    if (engine::SceneObject* object = ViewObjectOf(hero))
+    engine::SceneObject* object = ViewObjectOf(hero);
+    if (object == nullptr)
     {
-        TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+        return;
+    }
+    TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+    // The new form's figure replaces the old one on the bar's bubble and on the hero card.
+    TopBarView* bar = TopBarView::Current();
+    if (HeroBubbleView* bubble = bar != nullptr ? bar->Bubble.Get() : nullptr)
+    {
+        bubble->Invalidate();
+    }
+    if (auto* card = dynamic_cast<HeroCardView*>(hero.View()))
+    {
+        card->ForceSkeletonResync();
     }
 }
 
