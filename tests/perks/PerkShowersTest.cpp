@@ -37,16 +37,22 @@ TEST_F(PerkShowersTest, ThePerkRulesShowWhatTheyGiveRisingFromTheSticker)
         std::vector<std::string> shown;
     };
     const Case cases[] = {
-        {"Rich", [] { return std::make_shared<RichProcessor>(); },
-         [](Processor& p) { p.OnDungeonStart(); }, {"spin 2 coin from a perk sticker"}},
-        {"Vampire", [] { return std::make_shared<VampireProcessor>(); },
+        {"Rich",
+         [] { return std::make_shared<RichProcessor>(); },
+         [](Processor& p) { p.OnDungeonStart(); },
+         {"spin 2 coin from a perk sticker"}},
+        {"Vampire",
+         [] { return std::make_shared<VampireProcessor>(); },
          [](Processor& p) { p.OnMonsterDefeated(nullptr, 0.9f); },
          {"spin 2 health_icon from a perk sticker"}},
-        {"Survivor below half", [] { return std::make_shared<SurvivorProcessor>(); },
+        {"Survivor below half",
+         [] { return std::make_shared<SurvivorProcessor>(); },
          [](Processor& p) { p.OnMonsterDefeated(nullptr, 0.4f); },
          {"spin 2 health_icon from a perk sticker"}},
-        {"Survivor at half", [] { return std::make_shared<SurvivorProcessor>(); },
-         [](Processor& p) { p.OnMonsterDefeated(nullptr, 0.5f); }, {}},
+        {"Survivor at half",
+         [] { return std::make_shared<SurvivorProcessor>(); },
+         [](Processor& p) { p.OnMonsterDefeated(nullptr, 0.5f); },
+         {}},
     };
     // A monster still on the board: the dungeon is not yet won.
     PlaceNew("Gobloid", 4);

@@ -6,6 +6,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -26,6 +27,7 @@
 #include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/TopBarView.h"
 #include "ui/screens/AcquireTileBar.h"
@@ -242,6 +244,55 @@ TEST_F(ShowersScreenTest, TheFlaskPingsOverItsBeltCardWhenATileIsGivenUp)
               1.0f);
     Frames(6);
     ASSERT_NE(Shot("flask-ping"), nullptr);
+}
+
+// The war drums used in battle turn the monster's coming action into an attack of two: the
+// attack-pattern panel's marked row shows it at once.
+TEST_F(ShowersScreenTest, TheAttackPatternPanelShowsTheDrumsAttack)
+{
+    auto drums = Catalogue::Get().TileById("Drums", &GlobalProvider::Provider());
+    ASSERT_NE(drums, nullptr);
+    DungeonViews::CreateTileView(*drums);
+    AddTileToBeltTask::Execute(drums, true, false, nullptr);
+    Idle();
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    const auto markedValue = []() -> std::string
+    {
+        const MonsterAttackPatternView* panel = MonsterAttackPatternView::Instance();
+        if (panel == nullptr || !MonsterAttackPatternView::IsVisible())
+        {
+            return "<no panel>";
+        }
+        for (const auto& handle : panel->Rows)
+        {
+            const MonsterAttackPatternRow* row = handle.Get();
+            if (row != nullptr && row->Object().IsActiveSelf() && row->Arrow->GetColor().a > 0.5f)
+            {
+                const MonsterAttackDetailView* first = row->Rows[0].Get();
+                return first != nullptr ? first->Value->Text() : "<no detail>";
+            }
+        }
+        return "<no marked row>";
+    };
+    const std::string before = markedValue();
+    ASSERT_NE(before.front(), '<') << before;
+    ASSERT_NE(before, "2") << "the monster's own action first";
+
+    Key(std::to_string(TheBelt().IndexOfTile(drums.get()) + 1));
+    AcceptButton* button = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            button = AcceptButton::Newest();
+            return button != nullptr && button->Object().Parent() == ViewOf(*drums);
+        }))
+        << "choosing the drums in battle shows their button";
+    Frames(10);
+    Click(button->Button()->Object());
+    EXPECT_TRUE(PumpUntil([&] { return markedValue() == "2"; }))
+        << "the panel's marked row reads " << markedValue();
+    ASSERT_NE(Shot("drums-panel"), nullptr);
 }
 
 // The priest in her own dungeon, for her change of form.
