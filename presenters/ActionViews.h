@@ -8,6 +8,7 @@ namespace game
 
 class Hero;
 class Monster;
+class Processor;
 class Tile;
 class Unit;
 
@@ -40,11 +41,18 @@ public:
     virtual void ShowRain(bool isRaining) = 0;
     // On the unit's tile (a monster or a minion), or on the hero; nothing for none.
     void ShowFxOnUnit(Unit* unit, const std::string& effectsAsset);
-    // Spinning coins (or the given sprite) rising from the tile's view, one every 0.2 s.
+    // Spinning coins (or the given sprite) rising from the tile, one every 0.2 s: from its board
+    // cell, its belt card or, for a perk's own tile, the perk's sticker.
     virtual void ShowSpinningSprites(Tile& tile, int quantity, const std::string& sprite) = 0;
+    // The same from the sticker of the hero's perk that has this processor (only compared,
+    // never read); nothing without a sticker.
+    virtual void ShowSpinningSpritesOnPerk(const Processor* perk, int quantity,
+                                           const std::string& sprite) = 0;
     virtual void ShakeScreen(float seconds) = 0;
     // A stylized ping over the tile's view, attached to the view's parent.
     virtual void ShowPing(Tile& tile, float scale) = 0;
+    // A stylized ping of the default size over the cost shown on the tile's view.
+    virtual void ShowPingOnCost(Tile& tile) = 0;
     virtual void HideTileView(Tile& tile) = 0;
     // Shrinks the tile's view away over 1 s after the delay.
     virtual void MeltTileView(Tile& tile, float delaySeconds) = 0;

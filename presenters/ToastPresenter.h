@@ -7,8 +7,9 @@
 namespace game
 {
 
-// The short messages that pop up over the dungeon (an error toast with its sound). The dungeon
-// views install theirs; the headless class shows nothing.
+// The short messages that pop up over the dungeon: an error toast with its sound, or a white
+// notice with a sound of its own. The dungeon views install theirs; the headless class shows
+// nothing.
 class ToastPresenter
 {
 public:
@@ -18,6 +19,12 @@ public:
     virtual ~ToastPresenter() = default;
 
     virtual void ShowError(const std::string& message, double seconds) = 0;
+    // Not a refusal: white, and the given sound in place of the error sound. Presenters that
+    // only watch refusals may leave it out.
+    virtual void ShowNotice(const std::string& /*message*/, const std::string& /*sound*/,
+                            double /*seconds*/)
+    {
+    }
 };
 
 template <> ToastPresenter& PresenterSlot<ToastPresenter>::Headless();

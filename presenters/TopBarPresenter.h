@@ -30,6 +30,8 @@ public:
     // The coin icon shakes: the player cannot pay.
     virtual void ShakeCoinIcon() = 0;
     virtual void SyncHeroBubble() = 0;
+    // The bubble drops its figure and builds it again for the hero's current looks.
+    virtual void InvalidateHeroBubble() = 0;
     // Where flying coins and hearts land: the gold icon and the hero bubble's health display;
     // none without a top bar.
     virtual engine::SceneObject* GoldIcon() = 0;

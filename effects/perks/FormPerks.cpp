@@ -26,7 +26,7 @@ void ShowLooks(Hero& hero, const char* card, const char* bubble, bool syncHero)
     hero.HeroBubblePrefabPath = bubble;
     if (hero.View() != nullptr)
     {
-        TopBarPresenter::Get().SyncHeroBubble();
+        TopBarPresenter::Get().InvalidateHeroBubble();
         if (syncHero)
         {
             hero.RequestSync();

@@ -18,8 +18,13 @@ public:
                              const std::string& /*sprite*/) override
     {
     }
+    void ShowSpinningSpritesOnPerk(const Processor* /*perk*/, int /*quantity*/,
+                                   const std::string& /*sprite*/) override
+    {
+    }
     void ShakeScreen(float /*seconds*/) override {}
     void ShowPing(Tile& /*tile*/, float /*scale*/) override {}
+    void ShowPingOnCost(Tile& /*tile*/) override {}
     void HideTileView(Tile& /*tile*/) override {}
     void MeltTileView(Tile& /*tile*/, float /*delaySeconds*/) override {}
     void MeltGhostOver(Tile& /*tile*/, const std::string& /*tileId*/,

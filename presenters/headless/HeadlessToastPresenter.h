@@ -10,6 +10,10 @@ class HeadlessToastPresenter : public ToastPresenter
 {
 public:
     void ShowError(const std::string& /*message*/, double /*seconds*/) override {}
+    void ShowNotice(const std::string& /*message*/, const std::string& /*sound*/,
+                    double /*seconds*/) override
+    {
+    }
 };
 
 } // namespace game

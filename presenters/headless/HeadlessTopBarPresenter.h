@@ -13,6 +13,7 @@ public:
     void ShowCoinView(bool /*isShown*/) override {}
     void ShakeCoinIcon() override {}
     void SyncHeroBubble() override {}
+    void InvalidateHeroBubble() override {}
     engine::SceneObject* GoldIcon() override { return nullptr; }
     engine::SceneObject* HealthDisplay() override { return nullptr; }
     void SpinCoinsAtCell(int /*cell*/, int /*count*/) override {}

@@ -4,6 +4,7 @@
 #include "core/Timeline.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "presenters/ActionViews.h"
 #include "tasks/AddCoinsTask.h"
 
 #include <memory>
@@ -14,10 +15,10 @@ namespace game
 void RichProcessor::OnDungeonStart()
 {
     Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
-        []
+        [self = this]
         {
-            // TODO: two coins rise from the perk's sticker here, once the dungeon views exist.
             AddCoinsTask::Execute(NUM_COINS, CurrentRun::Dungeon(), true);
+            ActionViews::Get().ShowSpinningSpritesOnPerk(self, NUM_COINS, {});
         }));
 }
 

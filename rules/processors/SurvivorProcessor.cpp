@@ -1,9 +1,12 @@
 #include "rules/processors/SurvivorProcessor.h"
 
+#include "core/ActionTask.h"
 #include "core/Timeline.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "presenters/ActionViews.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/HealTask.h"
 
@@ -23,7 +26,12 @@ void SurvivorProcessor::OnMonsterDefeated(Monster* /*monster*/, float percentHea
     }
     Timeline::Instance().QueueAction(
         std::make_shared<HealTask>(dungeon->Hero.get(), HEAL_AMOUNT, nullptr, std::string()));
-    // TODO: two health icons rise from the perk's sticker here, once the dungeon views exist.
+    Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
+        [self = this]
+        {
+            ActionViews::Get().ShowSpinningSpritesOnPerk(self, HEAL_AMOUNT,
+                                                         CoreUiAssetsLoader::ICON_HEALTH);
+        }));
 }
 
 } // namespace game

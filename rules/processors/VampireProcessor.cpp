@@ -2,9 +2,11 @@
 
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
+#include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "presenters/ActionViews.h"
 #include "tasks/HealTask.h"
 
 #include <memory>
@@ -16,7 +18,7 @@ namespace game
 void VampireProcessor::OnMonsterDefeated(Monster* /*monster*/, float /*percentHealthRemaining*/)
 {
     Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
-        []
+        [self = this]
         {
             // The dungeon may have ended by the time the heal comes round.
             DungeonState* dungeon = CurrentRun::Dungeon();
@@ -24,8 +26,8 @@ void VampireProcessor::OnMonsterDefeated(Monster* /*monster*/, float /*percentHe
             {
                 HealTask::Execute(dungeon->Hero.get(), HEAL_AMOUNT, nullptr, std::string());
             }
-            // TODO: two health icons rise from the perk's sticker here, once the dungeon views
-            // exist.
+            ActionViews::Get().ShowSpinningSpritesOnPerk(self, HEAL_AMOUNT,
+                                                         CoreUiAssetsLoader::ICON_HEALTH);
         }));
 }
 

@@ -38,6 +38,12 @@ public:
         Note("spin " + std::to_string(quantity) + " " + (sprite.empty() ? "coin" : sprite) +
              " from " + tile.Id);
     }
+    void ShowSpinningSpritesOnPerk(const Processor* /*perk*/, int quantity,
+                                   const std::string& sprite) override
+    {
+        Note("spin " + std::to_string(quantity) + " " + (sprite.empty() ? "coin" : sprite) +
+             " from a perk sticker");
+    }
     void ShakeScreen(float seconds) override { Note("shake " + std::to_string(int(seconds))); }
     void HideTileView(Tile& tile) override { Note("hide " + tile.Id); }
     void MeltTileView(Tile& tile, float /*delay*/) override { Note("melt " + tile.Id); }
@@ -45,6 +51,11 @@ public:
     {
         Note("melt ghost " + id + " over " + tile.Id);
     }
+    void ShowPing(Tile& tile, float scale) override
+    {
+        Note("ping " + tile.Id + " x" + std::to_string(scale).substr(0, 3));
+    }
+    void ShowPingOnCost(Tile& tile) override { Note("ping on the cost of " + tile.Id); }
     void SyncTopBar() override { Note("top bar"); }
     void SyncFightButton() override { Note("fight button"); }
     void ShowToast(const std::string& message) override { toasts.push_back(message); }

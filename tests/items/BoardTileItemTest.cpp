@@ -157,6 +157,9 @@ TEST_F(BoardTileItemTest, AmanitaEssenceOffersAbilitiesThatStillCostAndLowersByO
 
     EXPECT_EQ(spark->AsAbility()->GetAdjustedGoldCost(), 1);
     EXPECT_EQ(spark->AsAbility()->Cost, 3);
+    // A ping over the lowered cost each time, as each use took 1 off.
+    EXPECT_EQ(std::count(views.journal.begin(), views.journal.end(), "ping on the cost of Spark"),
+              3 - spark->AsAbility()->GetAdjustedGoldCost());
 }
 
 TEST_F(BoardTileItemTest, TheArchmagesAmuletTakesAnAbilityFreeAndRefusesWithoutOne)

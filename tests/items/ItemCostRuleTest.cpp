@@ -18,7 +18,10 @@
 #include "tasks/SpawnTileOnBoardTask.h"
 #include "tests/items/ItemFixture.h"
 
+#include <algorithm>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +161,9 @@ TEST_F(ItemCostRuleTest, TheMysticEyepatchCheapensTheAbilitiesOfItsColumnEachTim
     EXPECT_EQ(below->AsAbility()->GetAdjustedGoldCost(), 1);
     EXPECT_EQ(aside->AsAbility()->GetAdjustedGoldCost(), 3);
     EXPECT_EQ(views.CountSound(Sounds::BUFF_COST_REDUCED), 1);
+    EXPECT_EQ(std::count(views.journal.begin(), views.journal.end(), "ping on the cost of Spark"),
+              2)
+        << "a ping over the cost of each cheapened ability, none over the one aside";
 }
 
 TEST_F(ItemCostRuleTest, TheApprenticeCapSetsTheAdjacentAbilitiesToTwoButNotACurse)
@@ -177,6 +183,11 @@ TEST_F(ItemCostRuleTest, TheApprenticeCapSetsTheAdjacentAbilitiesToTwoButNotACur
     EXPECT_EQ(dear->AsAbility()->Cost, 2);
     EXPECT_EQ(curse->AsAbility()->Cost, 4);
     EXPECT_EQ(far->AsAbility()->Cost, 3);
+    // A ping twice the usual size over each ability whose cost was set, and no other.
+    std::vector<std::string> pings;
+    std::copy_if(views.journal.begin(), views.journal.end(), std::back_inserter(pings),
+                 [](const std::string& line) { return line.rfind("ping", 0) == 0; });
+    EXPECT_THAT(pings, ::testing::UnorderedElementsAre("ping Stab x2.0", "ping Spark x2.0"));
 }
 
 } // namespace

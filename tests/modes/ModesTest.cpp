@@ -1,3 +1,4 @@
+#include "audio/Sounds.h"
 #include "content/CardPools.h"
 #include "content/TileFactory.h"
 #include "core/Deck.h"
@@ -23,7 +24,9 @@
 #include "model/SubDungeon.h"
 #include "model/Trait.h"
 #include "presenters/ActionViews.h"
+#include "presenters/ToastPresenter.h"
 #include "presenters/headless/HeadlessActionViews.h"
+#include "presenters/headless/HeadlessToastPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/RunModifiers.h"
 #include "rules/Zozedirudu.h"
@@ -62,6 +65,45 @@ class ToastViews final : public HeadlessActionViews
 public:
     void ShowToast(const std::string& message) override { toasts.push_back(message); }
     std::vector<std::string> toasts;
+};
+
+// The notices the run shows, installed while it lives: a notice is not a refusal.
+class NoticeLog final : public HeadlessToastPresenter
+{
+public:
+    struct Notice
+    {
+        std::string message;
+        std::string sound;
+        double seconds = 0.0;
+    };
+    void ShowError(const std::string& message, double /*seconds*/) override
+    {
+        errors.push_back(message);
+    }
+    void ShowNotice(const std::string& message, const std::string& sound, double seconds) override
+    {
+        notices.push_back({message, sound, seconds});
+    }
+    std::vector<std::string> errors;
+    std::vector<Notice> notices;
+};
+
+// The notice log in the toast slot for a test's length, the previous presenter back after.
+struct ScopedNotices
+{
+    ScopedNotices() : before(ToastPresenter::Slot::Release())
+    {
+        auto owned = std::make_unique<NoticeLog>();
+        log = owned.get();
+        ToastPresenter::Slot::Install(std::move(owned));
+    }
+    ~ScopedNotices() { ToastPresenter::Slot::Install(std::move(before)); }
+    ScopedNotices(const ScopedNotices&) = delete;
+    ScopedNotices& operator=(const ScopedNotices&) = delete;
+
+    std::unique_ptr<ToastPresenter> before;
+    NoticeLog* log = nullptr;
 };
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id)
@@ -334,6 +376,8 @@ TEST_F(ModesTest, AMagesSpireStartsOnItsFirstFloorFromAnEmptyDungeon)
 
 TEST_F(ModesTest, TakingTheStairsScoresTheMarksAndDealsTheNextFloorWithThemOnTop)
 {
+    const ScopedNotices scoped;
+    NoticeLog* notices = scoped.log;
     Spire& spire = StartSpire();
     Lay(3, "Gobloid");
     auto stairs = PlaceNew("Stairs", 0);
@@ -344,8 +388,12 @@ TEST_F(ModesTest, TakingTheStairsScoresTheMarksAndDealsTheNextFloorWithThemOnTop
     EXPECT_EQ(spire.SpecialPoints, 30);
     EXPECT_EQ(Meta().CustomModifiers->SpecialScore(), 30);
     EXPECT_EQ(SpireName(), "The Haunted Spire 2F");
-    ASSERT_FALSE(views.toasts.empty());
-    EXPECT_EQ(views.toasts.back(), "Now entering Floor 2");
+    ASSERT_EQ(notices->notices.size(), 1U) << "the new floor is announced as a notice";
+    EXPECT_EQ(notices->notices[0].message, "Now entering Floor 2");
+    EXPECT_EQ(notices->notices[0].sound, Sounds::Velkin::VO_DUNGEON_START);
+    EXPECT_DOUBLE_EQ(notices->notices[0].seconds, 1.5);
+    EXPECT_TRUE(notices->errors.empty()) << "and not as a refusal";
+    EXPECT_TRUE(views.toasts.empty());
     EXPECT_EQ(MarksOnBoard(), 3) << "the marks of the old floor are dealt first: " << BoardIds();
     for (const auto& cell : TheBoard().Tiles)
     {

@@ -19,4 +19,17 @@ void ErrorMessagePresenter::ShowError(const std::string& message, double seconds
     }
 }
 
+void ErrorMessagePresenter::ShowNotice(const std::string& message, const std::string& sound,
+                                       double seconds)
+{
+    if (message.empty())
+    {
+        return;
+    }
+    if (ErrorMessageView* toast = ErrorMessageView::Create())
+    {
+        toast->Show(message, sound, seconds, false).Color(engine::Color::White());
+    }
+}
+
 } // namespace game

@@ -86,6 +86,13 @@ public:
             bubble->Sync();
         }
     }
+    void InvalidateHeroBubble() override
+    {
+        if (HeroBubbleView* bubble = LiveBubble())
+        {
+            bubble->Invalidate();
+        }
+    }
     engine::SceneObject* GoldIcon() override
     {
         TopBarView* bar = LiveBar();

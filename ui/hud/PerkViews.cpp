@@ -834,6 +834,20 @@ SceneObject* BoardPerkStickers::ObjectOf(std::string_view id)
     return sticker != nullptr ? &sticker->Object() : nullptr;
 }
 
+SceneObject* BoardPerkStickers::ObjectOf(const Effect* effect)
+{
+    const SceneObject* row = BoardStickerRow();
+    TraitStickerView* sticker = row != nullptr ? ByEffect(*row, effect) : nullptr;
+    return sticker != nullptr ? &sticker->Object() : nullptr;
+}
+
+SceneObject* BoardPerkStickers::ObjectOf(const Processor* processor)
+{
+    const SceneObject* row = BoardStickerRow();
+    TraitStickerView* sticker = row != nullptr ? ByProcessor(*row, processor) : nullptr;
+    return sticker != nullptr ? &sticker->Object() : nullptr;
+}
+
 void BoardPerkStickers::ShowFxAt(std::string_view id, const std::string& fx)
 {
     const SceneObject* row = BoardStickerRow();

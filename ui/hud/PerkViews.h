@@ -190,6 +190,9 @@ struct BoardPerkStickers
     static bool Has(std::string_view id);
     // The sticker's object for the perk's id; none without a board or a sticker.
     static engine::SceneObject* ObjectOf(std::string_view id);
+    // The sticker's object of the perk with that effect, or that processor; none without.
+    static engine::SceneObject* ObjectOf(const Effect* effect);
+    static engine::SceneObject* ObjectOf(const Processor* processor);
     static void ShowFxAt(std::string_view id, const std::string& fx);
     static void SyncAfter(const std::string& id, float realSeconds);
     static void Grow(const Trait& perk, float seconds);

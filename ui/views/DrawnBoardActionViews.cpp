@@ -17,8 +17,10 @@
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/DeckRemainingView.h"
+#include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/hud/TopBarView.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/Prohibited.h"
 #include "ui/views/TileView.h"
 
@@ -28,8 +30,11 @@ namespace
 {
 
 // A trap's card rattles for a third of a second before it springs.
-constexpr double TRAP_SHAKE_SECONDS = 0.3;
-constexpr float TRAP_SHAKE_DEGREES = 12.0f;
+constexpr double TRAP_SHAKE_DELAY_SECONDS = 0.2;
+constexpr double TRAP_SHAKE_SECONDS = 0.8;
+constexpr float TRAP_SHAKE_STRENGTH = 100.0f;
+constexpr int TRAP_SHAKE_VIBRATO = 10;
+constexpr float TRAP_SHAKE_RANDOMNESS = 90.0f;
 
 engine::SceneObject* ViewObjectOf(const ViewModel& model)
 {
@@ -86,9 +91,20 @@ engine::Routine DrawnBoardActionViews::ShakeTileView(Tile& tile)
     {
         co_return;
     }
-    engine::PunchRotation(object->Manager().GetEngine().GetTweens(), *object,
-                          engine::Vec3{0.0f, 0.0f, TRAP_SHAKE_DEGREES}, TRAP_SHAKE_SECONDS);
+    // The view may be put away while the routine waits: it is looked up again each time.
+    const engine::Handle<engine::SceneObject> view(object);
+    co_await engine::WaitSeconds(TRAP_SHAKE_DELAY_SECONDS);
+    if (engine::SceneObject* live = view.Get())
+    {
+        engine::ShakePosition(live->Manager().GetEngine().GetTweens(), *live, TRAP_SHAKE_SECONDS,
+                              engine::Vec3{TRAP_SHAKE_STRENGTH, TRAP_SHAKE_STRENGTH, 0.0f},
+                              TRAP_SHAKE_VIBRATO, TRAP_SHAKE_RANDOMNESS);
+    }
     co_await engine::WaitSeconds(TRAP_SHAKE_SECONDS);
+    if (engine::SceneObject* live = view.Get())
+    {
+        live->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    }
 }
 
 void DrawnBoardActionViews::SetDepthShadow(Tile& tile, bool isOn)
@@ -137,9 +153,21 @@ engine::Routine DrawnBoardActionViews::TweenTileViewScale(Tile& tile, float scal
 
 void DrawnBoardActionViews::ShowHeroFormChange(Hero& hero, const std::string& effectsAsset)
 {
-    if (engine::SceneObject* object = ViewObjectOf(hero))
+    engine::SceneObject* object = ViewObjectOf(hero);
+    if (object == nullptr)
     {
-        TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+        return;
+    }
+    TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+    // The new form's figure replaces the old one on the bar's bubble and on the hero card.
+    TopBarView* bar = TopBarView::Current();
+    if (HeroBubbleView* bubble = bar != nullptr ? bar->Bubble.Get() : nullptr)
+    {
+        bubble->Invalidate();
+    }
+    if (auto* card = dynamic_cast<HeroCardView*>(hero.View()))
+    {
+        card->ForceSkeletonResync();
     }
 }
 

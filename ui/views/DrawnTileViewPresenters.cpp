@@ -8,6 +8,7 @@
 #include "core/assets/Assets.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "core/assets/loaders/EffectsAssets.h"
+#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -23,10 +24,12 @@
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
+#include "model/Trait.h"
 #include "presenters/BattleAnimations.h"
 #include "presenters/BattleScene.h"
 #include "presenters/CombatTextPresenter.h"
@@ -38,6 +41,7 @@
 #include "presenters/TopBarPresenter.h"
 #include "rules/TileUtil.h"
 #include "ui/chrome/AcceptButton.h"
+#include "ui/chrome/SpinningCoin.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/dungeon/SelectTileOnBoardBehavior.h"
@@ -51,6 +55,7 @@
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
 #include "ui/views/MonsterView.h"
+#include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
 #include <exception>
@@ -65,11 +70,59 @@ namespace
 constexpr double MELT_SECONDS = 1.0;
 constexpr double TOAST_SECONDS = 2.0;
 // How far the whole view moves while the screen shakes.
-constexpr float SCREEN_SHAKE_STRENGTH = 30.0f;
+constexpr float SCREEN_SHAKE_STRENGTH = 60.0f;
 
 engine::SceneObject* ViewObjectOf(const ViewModel& model, std::string_view request)
 {
     return LiveViews::ObjectOf(&model, request);
+}
+
+// A perk's effect lives on a bare tile of the perk's id that has no card: the perk is seen on
+// its sticker.
+const Effect* PerkEffectOn(const Tile& tile)
+{
+    if (tile.GetView() != nullptr)
+    {
+        return nullptr;
+    }
+    // In a dungeon the hero holds copies of the run's perks, each on a tile of its own.
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const GameState* meta = CurrentRun::Meta();
+    for (const Hero* hero : {dungeon != nullptr ? dungeon->Hero.get() : nullptr,
+                             meta != nullptr ? meta->Hero.get() : nullptr})
+    {
+        for (const auto& perk :
+             hero != nullptr ? hero->SafePerks() : std::vector<std::shared_ptr<Trait>>{})
+        {
+            if (perk != nullptr && perk->Effect != nullptr && perk->Effect->GetTile() == &tile)
+            {
+                return perk->Effect.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+// Where the coins of a tile rise from: the box cell of a tile on the board (its card may be on
+// its way out), else its card (a belt tile), else its perk's sticker.
+engine::SceneObject* ShowerSource(Tile& tile)
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const int cell =
+        dungeon != nullptr && dungeon->Board != nullptr ? dungeon->Board->IndexOfTile(&tile) : -1;
+    const ViewLocator* directory = ViewLocator::Instance();
+    if (cell >= 0 && directory != nullptr)
+    {
+        if (engine::SceneObject* box = directory->BoxCell(cell))
+        {
+            return box;
+        }
+    }
+    if (const Effect* perk = PerkEffectOn(tile))
+    {
+        return BoardPerkStickers::ObjectOf(perk);
+    }
+    return ViewObjectOf(tile, "ShowSpinningSprites");
 }
 
 void Melt(engine::SceneObject& object, float delaySeconds, std::function<void()> done)
@@ -204,16 +257,21 @@ void DrawnActionViews::PlayNarratorLine(const std::string& path)
     Sounds::PlayVelkinVo(path);
 }
 
-void DrawnActionViews::ShowSpinningSprites(Tile& tile, int quantity, const std::string& /*sprite*/)
+void DrawnActionViews::ShowSpinningSprites(Tile& tile, int quantity, const std::string& sprite)
 {
-    // The coins rise from the board cell the tile stands on; a tile in the belt has none.
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    const int cell =
-        dungeon != nullptr && dungeon->Board != nullptr ? dungeon->Board->IndexOfTile(&tile) : -1;
-    if (cell >= 0)
+    SpinningCoin::ShowMultiple(quantity, ShowerSource(tile), sprite);
+}
+
+void DrawnActionViews::ShowSpinningSpritesOnPerk(const Processor* perk, int quantity,
+                                                 const std::string& sprite)
+{
+    engine::SceneObject* sticker = BoardPerkStickers::ObjectOf(perk);
+    if (sticker == nullptr)
     {
-        TopBarPresenter::Get().SpinCoinsAtCell(cell, quantity);
+        engine::Log::Error("Found case where there was no sticker for an existing processor!");
+        return;
     }
+    SpinningCoin::ShowMultiple(quantity, sticker, sprite);
 }
 
 void DrawnActionViews::ShakeScreen(float seconds)
@@ -227,7 +285,9 @@ void DrawnActionViews::ShakeScreen(float seconds)
 
 void DrawnActionViews::ShowPing(Tile& tile, float scale)
 {
-    engine::SceneObject* object = ViewObjectOf(tile, "ShowPing");
+    const Effect* perk = PerkEffectOn(tile);
+    engine::SceneObject* object =
+        perk != nullptr ? BoardPerkStickers::ObjectOf(perk) : ViewObjectOf(tile, "ShowPing");
     if (object == nullptr)
     {
         return;
@@ -235,6 +295,24 @@ void DrawnActionViews::ShowPing(Tile& tile, float scale)
     if (StylizedPing* ping = StylizedPing::Create())
     {
         ping->SetScale(scale).ShowOver(*object, true);
+    }
+}
+
+void DrawnActionViews::ShowPingOnCost(Tile& tile)
+{
+    engine::SceneObject* object = ViewObjectOf(tile, "ShowPingOnCost");
+    const auto* card =
+        object != nullptr
+            ? dynamic_cast<const AcquirableTileView*>(object->GetComponent<TileView>())
+            : nullptr;
+    engine::SceneObject* cost = card != nullptr ? card->GetCostContainer() : nullptr;
+    if (cost == nullptr)
+    {
+        return;
+    }
+    if (StylizedPing* ping = StylizedPing::Create())
+    {
+        ping->ShowOver(*cost, true);
     }
 }
 

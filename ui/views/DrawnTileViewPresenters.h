@@ -26,10 +26,13 @@ public:
     void ShowTooltip(Tile& tile, float seconds) override;
     void PlaySound(const std::string& path) override;
     void PlayNarratorLine(const std::string& path) override;
-    // The top bar's coin shower from the tile's board cell.
     void ShowSpinningSprites(Tile& tile, int quantity, const std::string& sprite) override;
+    void ShowSpinningSpritesOnPerk(const Processor* perk, int quantity,
+                                   const std::string& sprite) override;
     void ShakeScreen(float seconds) override;
+    // Over the tile's view, or over the perk's sticker for a perk's own tile.
     void ShowPing(Tile& tile, float scale) override;
+    void ShowPingOnCost(Tile& tile) override;
     void SyncTopBar() override;
     void SyncFightButton() override;
     void SyncAttackBubble(Monster& monster) override;

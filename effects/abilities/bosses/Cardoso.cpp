@@ -4,6 +4,7 @@
 #include "model/Monster.h"
 #include "model/buffs/ModifyHealing.h"
 #include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 
 #include <memory>
 
@@ -53,6 +54,7 @@ void Cardoso::CleanupBuff()
     {
         ActionViews::Get().SyncAttackBubble(*cardoso);
     }
+    MonsterTraitViews::Get().SyncAttackPattern();
 }
 
 } // namespace game

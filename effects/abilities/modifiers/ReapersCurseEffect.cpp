@@ -22,6 +22,7 @@
 #include "model/SubDungeon.h"
 #include "presenters/ActionViews.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/ToastPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/RemoveTileFromBoardTask.h"
 #include "tasks/SpawnNextTileTask.h"
@@ -44,6 +45,7 @@ constexpr const char* MARK = "ReapersCurse";
 constexpr const char* GHOST_KING = "GhostKing";
 constexpr const char* CHEST = "TreasureChest";
 constexpr int CELLS = 9;
+constexpr double FLOOR_NOTICE_SECONDS = 1.5;
 constexpr int MARKS_PER_STAIRS = 4;
 constexpr float MARK_CONJURE_DELAY = 0.1f;
 constexpr int CHEST_EVERY = 3;
@@ -288,9 +290,10 @@ void ReapersCurseEffect::OnOtherTileAcquired(game::Tile* tile)
     }
     ++CurrentLevel;
     GoToNextLevel();
-    Sounds::PlayVelkinVo(Sounds::Velkin::VO_DUNGEON_START);
-    ActionViews::Get().ShowToast(StringResource::Format(
-        StringResource::Challenge::ReapersCurseStairsMessage, CurrentLevel + 1));
+    ToastPresenter::Get().ShowNotice(
+        StringResource::Format(StringResource::Challenge::ReapersCurseStairsMessage,
+                               CurrentLevel + 1),
+        Sounds::Velkin::VO_DUNGEON_START, FLOOR_NOTICE_SECONDS);
 }
 
 void ReapersCurseEffect::ApplyMarkPenalty(Hero& hero, int marks)

@@ -12,6 +12,13 @@
 namespace game
 {
 
+namespace
+{
+
+constexpr float PING_SCALE = 2.0f;
+
+} // namespace
+
 ApprenticeHat::ApprenticeHat() = default;
 
 ApprenticeHat::~ApprenticeHat() = default;
@@ -38,6 +45,7 @@ void ApprenticeHat::OnThisTileAcquired()
         {
             ability->Cost = BASE_COST;
             actions::SyncTileView(ability);
+            ActionViews::Get().ShowPing(*ability, PING_SCALE);
         }
     }
     ActionViews::Get().PlaySound(Sounds::BUFF_COST_REDUCED);

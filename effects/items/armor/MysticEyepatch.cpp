@@ -32,6 +32,7 @@ MysticEyepatch::MysticEyepatch()
             {
                 tile->AddEffect(std::make_shared<CostReduction>(COST_REDUCTION));
                 actions::SyncTileView(tile.get());
+                ActionViews::Get().ShowPingOnCost(*tile);
                 ++reduced;
             }
         }

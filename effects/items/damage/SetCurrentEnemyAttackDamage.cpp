@@ -8,6 +8,7 @@
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 
 #include <memory>
 
@@ -58,7 +59,10 @@ void SetCurrentEnemyAttackDamage::Apply()
     // The list of attacks keeps the old one, so the next attack in the cycle is unchanged.
     monster->CurrentAttack = replacement;
     ActionViews::Get().SyncAttackBubble(*monster);
-    // TODO: the attack-pattern panel re-syncs here once the battle HUD has one.
+    if (GetTile() != nullptr && GetTile()->GetView() != nullptr)
+    {
+        MonsterTraitViews::Get().SyncAttackPattern();
+    }
 }
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "presenters/ActionViews.h"
 
 #include <memory>
 
@@ -42,6 +43,7 @@ bool AmanitaEssence::Apply(game::Tile* target)
     }
     target->AddEffect(std::make_shared<CostReduction>(COST_REDUCTION));
     actions::SyncTileView(target);
+    ActionViews::Get().ShowPingOnCost(*target);
     return true;
 }
 

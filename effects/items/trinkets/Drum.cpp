@@ -7,6 +7,7 @@
 #include "model/DungeonState.h"
 #include "model/Monster.h"
 #include "presenters/ActionViews.h"
+#include "presenters/MonsterTraitViews.h"
 
 #include <memory>
 
@@ -35,6 +36,10 @@ void Drum::Apply()
     monster->CurrentAttack = attack;
     attack->Owner = monster;
     ActionViews::Get().SyncAttackBubble(*monster);
+    if (GetTile() != nullptr && GetTile()->GetView() != nullptr)
+    {
+        MonsterTraitViews::Get().SyncAttackPattern();
+    }
 }
 
 } // namespace game

@@ -9,6 +9,13 @@
 namespace game
 {
 
+namespace
+{
+
+constexpr float PING_SCALE = 3.0f;
+
+} // namespace
+
 PotionOfRehydration::PotionOfRehydration() = default;
 
 PotionOfRehydration::~PotionOfRehydration() = default;
@@ -21,6 +28,7 @@ void PotionOfRehydration::OnTileDiscarded(game::Tile* tile)
         return;
     }
     weapons::RestoreOne(GetTile());
+    ActionViews::Get().ShowPing(*GetTile(), PING_SCALE);
     ActionViews::Get().PlaySound(Sounds::BUFF_RESTORE_DURABILITY);
 }
 

@@ -18,6 +18,13 @@
 namespace game
 {
 
+namespace
+{
+
+constexpr float LINKED_PING_SCALE = 2.5f;
+
+} // namespace
+
 VoodooDoll::VoodooDoll()
 {
     InstallResume();
@@ -92,6 +99,12 @@ bool VoodooDoll::CanThisTileActivate(game::Tile* /*tile*/) const
 
 std::string VoodooDoll::GetCantActivateReason() const
 {
+    // The refusal points at the monster already linked.
+    const std::shared_ptr<game::Tile> linked = _linkedMonster.lock();
+    if (GetTile() != nullptr && GetTile()->GetView() != nullptr && linked != nullptr)
+    {
+        ActionViews::Get().ShowPing(*linked, LINKED_PING_SCALE);
+    }
     return StringResource::Errors::ONE_TARGET;
 }
 

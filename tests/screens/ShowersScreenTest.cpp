@@ -1,0 +1,370 @@
+#include "core/GlobalProvider.h"
+#include "core/Stat.h"
+#include "core/Timeline.h"
+#include "core/ViewLocator.h"
+#include "engine/SceneObject.h"
+#include "engine/render/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
+#include "model/Belt.h"
+#include "model/Board.h"
+#include "model/Catalogue.h"
+#include "model/CurrentRun.h"
+#include "model/DungeonState.h"
+#include "model/Hero.h"
+#include "model/Monster.h"
+#include "model/Tile.h"
+#include "model/Trait.h"
+#include "presenters/BattleScene.h"
+#include "rules/ProcessorPipeline.h"
+#include "tasks/AddTileToBeltTask.h"
+#include "tasks/ReplaceTileOnBoardTask.h"
+#include "tests/support/WindowFixture.h"
+#include "ui/chrome/AcceptButton.h"
+#include "ui/chrome/SpinningCoin.h"
+#include "ui/chrome/StylizedPing.h"
+#include "ui/dungeon/BoardView.h"
+#include "ui/dungeon/DungeonViews.h"
+#include "ui/hud/AttackPatternViews.h"
+#include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/TopBarView.h"
+#include "ui/screens/AcquireTileBar.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/views/HeroCardView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace game::testing
+{
+namespace
+{
+
+// The booted game in its real window: the coins and hearts that rise when something is gained
+// come from the card or the sticker that gave them, with the picture that was asked for.
+class ShowersScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            StartSeededDungeon();
+        }
+    }
+
+    struct Rising
+    {
+        engine::Vec3 at;
+        std::string sprite;
+    };
+
+    // The coins (or other pictures) now rising on the interface layer.
+    static std::vector<Rising> RisingSprites()
+    {
+        std::vector<Rising> found;
+        const ViewLocator* directory = ViewLocator::Instance();
+        engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
+        if (layer == nullptr)
+        {
+            return found;
+        }
+        for (engine::SceneObject* child : layer->Children())
+        {
+            const SpinningCoin* coin = child->IsActiveInHierarchy()
+                                           ? child->GetComponentInChildren<SpinningCoin>()
+                                           : nullptr;
+            const engine::Image* image =
+                coin != nullptr ? child->GetComponentInChildren<engine::Image>() : nullptr;
+            if (image != nullptr)
+            {
+                found.push_back({child->GetTransform().Position(), image->GetSprite() != nullptr
+                                                                       ? image->GetSprite()->Name()
+                                                                       : std::string()});
+            }
+        }
+        return found;
+    }
+
+    // Waits for `count` risen sprites and gives them back; fewer when they never come.
+    std::vector<Rising> WaitForRising(std::size_t count)
+    {
+        std::vector<Rising> seen;
+        PumpUntil(
+            [&]
+            {
+                seen = RisingSprites();
+                return seen.size() >= count;
+            });
+        return seen;
+    }
+
+    static float Across(engine::Vec3 a, engine::Vec3 b) { return std::fabs(a.x - b.x); }
+};
+
+// A coin item in the belt, used with its slot key and its button: the coin rises from its belt
+// card, not from a board cell.
+TEST_F(ShowersScreenTest, ABeltCardsCoinRisesFromTheBeltCard)
+{
+    auto tile = Catalogue::Get().TileById("BloodMoney", &GlobalProvider::Provider());
+    ASSERT_NE(tile, nullptr);
+    DungeonViews::CreateTileView(*tile);
+    AddTileToBeltTask::Execute(tile, true, false, nullptr);
+    Idle();
+    engine::SceneObject* card = ViewOf(*tile);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(RisingSprites().empty()) << "nothing rises before the card is used";
+    const int gold = CurrentRun::Dungeon()->Gold;
+
+    Key(std::to_string(TheBelt().IndexOfTile(tile.get()) + 1));
+    AcceptButton* button = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            button = AcceptButton::Newest();
+            return button != nullptr && button->Object().Parent() == card;
+        }))
+        << "choosing the card shows its button";
+    Frames(10);
+    Click(button->Button()->Object());
+
+    const std::vector<Rising> coins = WaitForRising(1);
+    ASSERT_EQ(coins.size(), 1u) << "one coin for one gold";
+    EXPECT_EQ(coins[0].sprite, "coin");
+    EXPECT_LT(Across(coins[0].at, card->GetTransform().Position()), 100.0f)
+        << "the coin stands over the belt card";
+    EXPECT_GT(CurrentRun::Dungeon()->Gold, gold);
+    Frames(20);
+    ASSERT_NE(Shot("belt-coin"), nullptr);
+}
+
+// The hero holds Vampire: the monster beaten in battle gives two hearts, which rise from the
+// perk's sticker on the box.
+TEST_F(ShowersScreenTest, APerkStickersHeartsRiseFromTheStickerAfterAWin)
+{
+    DungeonState& dungeon = *CurrentRun::Dungeon();
+    std::shared_ptr<Trait> perk = Catalogue::Get().PerkById("Vampire");
+    ASSERT_NE(perk, nullptr);
+    perk = perk->Copy();
+    ASSERT_NE(perk->Processor, nullptr);
+    dungeon.Hero->Perks.push_back(perk);
+    ProcessorPipeline::Instance().AddProcessor(perk->Processor);
+    BoardView* board = DungeonViews::Board();
+    ASSERT_NE(board, nullptr);
+    board->Sync();
+    Idle();
+    engine::SceneObject* sticker =
+        perk->GetView() != nullptr ? &perk->GetView()->Object() : nullptr;
+    ASSERT_NE(sticker, nullptr) << "the box shows the perk's sticker";
+    const engine::Vec3 stickerAt = sticker->GetTransform().Position();
+
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    foe->AsMonster()->GetHp()->SetCurrent(1);
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->FightButtonObject(), nullptr);
+    Click(*screen->FightButtonObject());
+
+    const std::vector<Rising> hearts = WaitForRising(2);
+    // Taken at once: the hearts rise off the top of the screen from the sticker row.
+    ASSERT_NE(Shot("sticker-hearts"), nullptr);
+    ASSERT_EQ(hearts.size(), 2u) << "two hearts for the win";
+    for (const Rising& heart : hearts)
+    {
+        EXPECT_EQ(heart.sprite, "health_icon");
+        EXPECT_LT(Across(heart.at, stickerAt), 100.0f) << "the heart stands over the sticker";
+    }
+}
+
+// The flask of rehydration in the belt: a tile given up from the board restores it, and a ping
+// three times the usual size pops over its belt card.
+TEST_F(ShowersScreenTest, TheFlaskPingsOverItsBeltCardWhenATileIsGivenUp)
+{
+    auto flask = Catalogue::Get().TileById("FlaskOfRehydration", &GlobalProvider::Provider());
+    ASSERT_NE(flask, nullptr);
+    DungeonViews::CreateTileView(*flask);
+    AddTileToBeltTask::Execute(flask, true, false, nullptr);
+    Idle();
+    engine::SceneObject* card = ViewOf(*flask);
+    ASSERT_NE(card, nullptr);
+    engine::SceneObject* slot = card->Parent();
+    ASSERT_NE(slot, nullptr);
+
+    std::shared_ptr<Tile> given;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        if (tile->AsMonster() == nullptr && tile->IsDiscardable)
+        {
+            given = tile;
+            break;
+        }
+    }
+    ASSERT_NE(given, nullptr) << "the seeded board holds a tile to give up";
+    Click(*ViewOf(*given));
+    AcquireTileBar* bar = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            bar = AcquireTileBar::Current();
+            return bar != nullptr && bar->TrashButton() != nullptr;
+        }));
+    Frames(30);
+    const auto pingOverCard = [slot]() -> const StylizedPing*
+    {
+        for (engine::SceneObject* child : slot->Children())
+        {
+            const auto* ping = child->GetComponent<StylizedPing>();
+            if (ping != nullptr && child->IsActiveInHierarchy())
+            {
+                return ping;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_EQ(pingOverCard(), nullptr);
+    Click(bar->TrashButton()->Object());
+    const StylizedPing* ping = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            ping = pingOverCard();
+            return ping != nullptr;
+        }))
+        << "the flask's card pings when the tile is given up";
+    EXPECT_FLOAT_EQ(ping->TargetScale, 3.0f);
+    EXPECT_LT(Across(ping->Object().GetTransform().Position(), card->GetTransform().Position()),
+              1.0f);
+    Frames(6);
+    ASSERT_NE(Shot("flask-ping"), nullptr);
+}
+
+// The war drums used in battle turn the monster's coming action into an attack of two: the
+// attack-pattern panel's marked row shows it at once.
+TEST_F(ShowersScreenTest, TheAttackPatternPanelShowsTheDrumsAttack)
+{
+    auto drums = Catalogue::Get().TileById("Drums", &GlobalProvider::Provider());
+    ASSERT_NE(drums, nullptr);
+    DungeonViews::CreateTileView(*drums);
+    AddTileToBeltTask::Execute(drums, true, false, nullptr);
+    Idle();
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    const auto markedValue = []() -> std::string
+    {
+        const MonsterAttackPatternView* panel = MonsterAttackPatternView::Instance();
+        if (panel == nullptr || !MonsterAttackPatternView::IsVisible())
+        {
+            return "<no panel>";
+        }
+        for (const auto& handle : panel->Rows)
+        {
+            const MonsterAttackPatternRow* row = handle.Get();
+            if (row != nullptr && row->Object().IsActiveSelf() && row->Arrow->GetColor().a > 0.5f)
+            {
+                const MonsterAttackDetailView* first = row->Rows[0].Get();
+                return first != nullptr ? first->Value->Text() : "<no detail>";
+            }
+        }
+        return "<no marked row>";
+    };
+    const std::string before = markedValue();
+    ASSERT_NE(before.front(), '<') << before;
+    ASSERT_NE(before, "2") << "the monster's own action first";
+
+    Key(std::to_string(TheBelt().IndexOfTile(drums.get()) + 1));
+    AcceptButton* button = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            button = AcceptButton::Newest();
+            return button != nullptr && button->Object().Parent() == ViewOf(*drums);
+        }))
+        << "choosing the drums in battle shows their button";
+    Frames(10);
+    Click(button->Button()->Object());
+    EXPECT_TRUE(PumpUntil([&] { return markedValue() == "2"; }))
+        << "the panel's marked row reads " << markedValue();
+    ASSERT_NE(Shot("drums-panel"), nullptr);
+}
+
+// The priest in her own dungeon, for her change of form.
+class PriestFormScreenTest : public WindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        if (!IsSkipped() && !HasFatalFailure())
+        {
+            StartSeededDungeon(HeroClass::priest);
+        }
+    }
+
+    static std::string BubbleFigure()
+    {
+        TopBarView* bar = TopBarView::Current();
+        HeroBubbleView* bubble = bar != nullptr ? bar->Bubble.Get() : nullptr;
+        engine::SkeletonGraphic* figure = bubble != nullptr ? bubble->HeroFigure.Get() : nullptr;
+        return figure != nullptr ? figure->SkeletonName() : "<no figure>";
+    }
+};
+
+// Taking Renounce Light from the board turns the priest into her shadow form: the bar's bubble
+// shows the new form's figure at once, and her card in the next battle is the new form's.
+TEST_F(PriestFormScreenTest, TheBubbleAndTheCardShowTheNewFormAfterTheChange)
+{
+    std::shared_ptr<Tile> renounce =
+        Catalogue::Get().TileById("RenounceLight", &GlobalProvider::Provider());
+    ASSERT_NE(renounce, nullptr);
+    std::shared_ptr<Tile> replaced;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        replaced = replaced == nullptr && tile->AsMonster() == nullptr ? tile : replaced;
+    }
+    ASSERT_NE(replaced, nullptr);
+    DungeonViews::CreateTileView(*renounce);
+    Timeline::Instance().QueueAction(
+        ReplaceTileOnBoardTask::AsAsyncTask(&GlobalProvider::Provider(), renounce, replaced));
+    Idle();
+    ViewOf(*replaced)->SetActive(false);
+    const std::string lightBubble = BubbleFigure();
+    ASSERT_NE(lightBubble, "<no figure>");
+    ASSERT_NE(Shot("1-light"), nullptr);
+
+    Click(*ViewOf(*renounce));
+    ASSERT_TRUE(PumpUntil([] { return AcquireTileBar::Current() != nullptr; }));
+    Frames(30);
+    Click(AcquireTileBar::Current()->TakeButton()->Object());
+    Idle();
+    const Hero& hero = *CurrentRun::Dungeon()->Hero;
+    ASSERT_TRUE(std::any_of(hero.Perks.begin(), hero.Perks.end(),
+                            [](const auto& perk)
+                            { return perk != nullptr && perk->Id == "Queen"; }))
+        << "the take turned her into her shadow form";
+    EXPECT_NE(BubbleFigure(), lightBubble);
+    EXPECT_EQ(BubbleFigure(), hero.HeroBubblePrefabPath)
+        << "the bubble shows the shadow form's figure";
+    ASSERT_NE(Shot("2-shadow-bubble"), nullptr);
+
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    HeroCardView* card = screen->HeroCard();
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->HeroAnimation.Get(), nullptr) << "the card carries a figure";
+    EXPECT_EQ(card->HeroAnimation->SkeletonName(), hero.HeroCardPrefabPath)
+        << "the card's figure is the shadow form's";
+    ASSERT_NE(Shot("3-shadow-card"), nullptr);
+}
+
+} // namespace
+} // namespace game::testing
