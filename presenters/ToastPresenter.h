@@ -19,12 +19,9 @@ public:
     virtual ~ToastPresenter() = default;
 
     virtual void ShowError(const std::string& message, double seconds) = 0;
-    // Not a refusal: white, and the given sound in place of the error sound. Presenters that
-    // only watch refusals may leave it out.
-    virtual void ShowNotice(const std::string& /*message*/, const std::string& /*sound*/,
-                            double /*seconds*/)
-    {
-    }
+    // Not a refusal: white, and the given sound in place of the error sound.
+    virtual void ShowNotice(const std::string& message, const std::string& sound,
+                            double seconds) = 0;
 };
 
 template <> ToastPresenter& PresenterSlot<ToastPresenter>::Headless();

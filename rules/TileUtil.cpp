@@ -6,6 +6,7 @@
 #include "core/CoroutineHandler.h"
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "effects/base/AcquisitionListeners.h"
 #include "effects/base/Effect.h"
 #include "effects/base/HolderWalk.h"
@@ -43,7 +44,6 @@ namespace game
 namespace
 {
 
-constexpr const char* MAGICAL_EFFECT = "MAGICAL_EFFECT";
 constexpr const char* POISON_EFFECT = "POISON";
 
 template <class Keep> std::shared_ptr<Tile> RandomCatalogueTile(engine::Random* rng, Keep&& keep)
@@ -213,7 +213,7 @@ void TileUtil::DoSpawnCardWithFxSequence(const std::shared_ptr<Tile>& tile, engi
         task->SetChannel(channel);
         timeline.QueueAction(std::move(task));
     };
-    onChannel(Action([position] { ShowFx(position, MAGICAL_EFFECT); }));
+    onChannel(Action([position] { ShowFx(position, EffectsAssets::MAGICAL_EFFECT); }));
     if (!isSilent)
     {
         onChannel(Action([] { Sounds::PlaySound(Sounds::CREATE_ABILITY_MAGICALLY); }));

@@ -172,6 +172,10 @@ public:
         shown.push_back(message);
         _drawn->ShowError(message, seconds);
     }
+    void ShowNotice(const std::string& message, const std::string& sound, double seconds) override
+    {
+        _drawn->ShowNotice(message, sound, seconds);
+    }
 
     std::vector<std::string> shown;
 

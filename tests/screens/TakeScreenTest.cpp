@@ -64,6 +64,13 @@ public:
             _shown->ShowError(message, seconds);
         }
     }
+    void ShowNotice(const std::string& message, const std::string& sound, double seconds) override
+    {
+        if (_shown != nullptr)
+        {
+            _shown->ShowNotice(message, sound, seconds);
+        }
+    }
     std::unique_ptr<ToastPresenter> TakeShown() { return std::move(_shown); }
     std::vector<std::string> messages;
 
