@@ -1,7 +1,7 @@
 #include "audio/AudioHost.h"
 
-#include "audio/FastAnimationsAmbienceControl.h"
 #include "audio/GameBanks.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/CurrentRun.h"
 

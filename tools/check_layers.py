@@ -5,7 +5,9 @@
 
 Exits 1 and names the file and line of each include the layer table and its named exceptions
 do not allow, and fails too when a top-level folder of the tree is missing from the table or
-the table names a folder that does not exist."""
+the table names a folder that does not exist. It prints how many includes between top-level
+folders run upward (to a higher layer), allowed or not, out of all of them: the named exceptions'
+share, which should only shrink."""
 import os
 import re
 import sys
@@ -59,6 +61,7 @@ def parse_rule(rule, path, number):
 def check(root):
     layers, allowed, exceptions = read_tables(os.path.join(root, 'ARCHITECTURE.md'))
     problems = []
+    between, upward = 0, 0
     present = {entry for entry in os.listdir(root)
                if os.path.isdir(os.path.join(root, entry)) and entry not in IGNORED}
     for folder in sorted(present - set(layers)):
@@ -83,6 +86,9 @@ def check(root):
                         target = included.split('/', 1)[0]
                         if target == folder or target not in layers or rule == 'all':
                             continue
+                        between += 1
+                        if layers[target] < layers[folder]:
+                            upward += 1
                         low, high = rule
                         if low <= layers[target] <= high:
                             continue
@@ -91,12 +97,14 @@ def check(root):
                             continue
                         problems.append(f'{relative}:{number}: {folder}/ (layer {layers[folder]}) '
                                         f'may not include "{included}" (layer {layers[target]})')
-    return problems
+    return problems, between, upward
 
 
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..')
-    problems = check(os.path.abspath(root))
+    problems, between, upward = check(os.path.abspath(root))
+    share = 100.0 * upward / between if between else 0.0
+    print(f'{upward} of {between} includes between top-level folders run upward ({share:.2f} %)')
     for problem in problems:
         print(problem)
     if problems:

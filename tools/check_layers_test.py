@@ -70,6 +70,14 @@ class PlantedTree(unittest.TestCase):
         self.assertIn('model/Tile.cpp:1:', result.stdout)
         self.assertNotIn('model/Board.h', result.stdout)
 
+    def test_the_upward_share_counts_allowed_includes_and_leaves_out_the_free_folders(self):
+        # The exception's include counts as upward; the tests' includes count not at all.
+        result = run_check(self.root)
+        self.assertIn('1 of 4 includes between top-level folders run upward (25.00 %)', result.stdout)
+        self.write('ui/Panel.cpp', '#include "model/Board.h"\n#include "ui/Seam.h"\n')
+        result = run_check(self.root)
+        self.assertIn('1 of 5 includes between top-level folders run upward (20.00 %)', result.stdout)
+
     def test_a_folder_missing_from_the_table_fails(self):
         self.write('rules/Rule.h', '#pragma once\n')
         result = run_check(self.root)

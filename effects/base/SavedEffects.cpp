@@ -1,10 +1,6 @@
 // The closed list of effect classes a save may hold. Every effect class has its entry here,
 // tagged with its name; a new effect class adds one line.
 
-#include "audio/DuckAmbiences.h"
-#include "audio/FastAnimationsAmbienceControl.h"
-#include "audio/FireAmbience.h"
-#include "audio/StopBossMusicOnDeath.h"
 #include "effects/abilities/EncyclopediaListener.h"
 #include "effects/abilities/GlobalStatListener.h"
 #include "effects/abilities/achievements/AchievementListeners.h"
@@ -493,6 +489,10 @@
 #include "effects/perks/CombatPerks.h"
 #include "effects/perks/DeckPerks.h"
 #include "effects/perks/FormPerks.h"
+#include "effects/sound/DuckAmbiences.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
+#include "effects/sound/FireAmbience.h"
+#include "effects/sound/StopBossMusicOnDeath.h"
 #include "effects/tips/TipWatcher.h"
 #include "engine/json/ObjectMapping.h"
 #include "narration/narrator/VelkinSoundBoard.h"

@@ -2,6 +2,7 @@
 
 #include "core/DelayedAction.h"
 #include "core/Timeline.h"
+#include "effects/buffs/Corrupted.h"
 #include "effects/items/board/PushUp.h"
 #include "effects/items/minions/TagTeam.h"
 #include "engine/json/ObjectMapping.h"
@@ -16,7 +17,6 @@
 #include "model/Monster.h"
 #include "model/buffs/Bleed.h"
 #include "model/buffs/Burn.h"
-#include "model/buffs/Corrupted.h"
 #include "model/buffs/Frozen.h"
 #include "model/buffs/Marked.h"
 #include "profile/SaveData.h"

@@ -1,8 +1,8 @@
 #include "audio/MusicManager.h"
 
 #include "audio/Sounds.h"
-#include "audio/StopBossMusicOnDeath.h"
 #include "core/EngineHost.h"
+#include "effects/sound/StopBossMusicOnDeath.h"
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "model/Monster.h"

@@ -1,4 +1,4 @@
-#include "audio/FireAmbience.h"
+#include "effects/sound/FireAmbience.h"
 
 #include "audio/AmbienceLoop.h"
 #include "audio/Sounds.h"

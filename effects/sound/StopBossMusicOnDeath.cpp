@@ -1,4 +1,4 @@
-#include "audio/StopBossMusicOnDeath.h"
+#include "effects/sound/StopBossMusicOnDeath.h"
 
 #include "model/Monster.h"
 

@@ -1,4 +1,4 @@
-#include "audio/DuckAmbiences.h"
+#include "effects/sound/DuckAmbiences.h"
 
 #include "audio/AmbienceLoop.h"
 #include "audio/Sounds.h"

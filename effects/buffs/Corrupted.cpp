@@ -1,4 +1,4 @@
-#include "model/buffs/Corrupted.h"
+#include "effects/buffs/Corrupted.h"
 
 #include "audio/Sounds.h"
 #include "core/Timeline.h"

@@ -1,4 +1,4 @@
-#include "audio/FastAnimationsAmbienceControl.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 
 #include "audio/AmbienceLoop.h"
 #include "audio/AudioSettings.h"
