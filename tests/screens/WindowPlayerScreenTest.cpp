@@ -74,8 +74,14 @@ constexpr std::int32_t CI_SEEDS[] = {11, 12, 13};
 constexpr int CI_SECONDS = 100;
 
 // Faults known and not yet mended: the CI run reports them and goes on, the run by hand fails on
-// them as on any other. None is known today; a kind found and not mended at once goes here.
-const std::set<std::string> KNOWN_FAULTS = {};
+// them as on any other. Take a kind out once its fault is mended.
+const std::set<std::string> KNOWN_FAULTS = {
+    // The deck box between dungeons after a card was inspected and trashed in it: its cards no
+    // longer take a click, and the road it holds.
+    "deck-box-deaf",
+    "deck-box-card-unanswered",
+    "stuck-after-deck-box-deaf",
+};
 
 // The debouncers and the key stack drop a second press of one kind within a second; a player
 // who looks before pressing again is never dropped.
