@@ -50,6 +50,10 @@ struct RecordingToasts final : game::ToastPresenter
         shown.push_back(message);
         EXPECT_EQ(seconds, 2.0);
     }
+    void ShowNotice(const std::string& /*message*/, const std::string& /*sound*/,
+                    double /*seconds*/) override
+    {
+    }
     std::vector<std::string> shown;
 };
 

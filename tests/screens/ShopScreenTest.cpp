@@ -9,6 +9,7 @@
 #include "model/Item.h"
 #include "model/ShopViewModel.h"
 #include "model/Tile.h"
+#include "presenters/BoardPresenter.h"
 #include "presenters/DeckBoxPresenter.h"
 #include "rules/ShopUtil.h"
 #include "tests/support/WindowFixture.h"
@@ -156,6 +157,20 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     ASSERT_NE(sold, nullptr);
     EXPECT_EQ(shop->CardViews()[2], nullptr) << "the bought card's slot stays empty";
 
+    // A card of the deck whose view still carries a board card's taps, as a pooled view or a
+    // tile taken from the board does: in the box its cell must still take its click.
+    std::shared_ptr<Tile> boardWorn;
+    for (const auto& card : meta.HeroDeck.Cards())
+    {
+        if (!card->IsCurse)
+        {
+            boardWorn = card;
+        }
+    }
+    ASSERT_NE(boardWorn, nullptr);
+    BoardPresenter::Get().CreateTileView(*boardWorn);
+    BoardPresenter::Get().AddTileBehaviors(*boardWorn, true);
+
     // The shop's deck button opens the hero deck; a card, its trash, and the question's yes.
     ASSERT_NE(shop->BottomBar(), nullptr);
     ASSERT_NE(shop->BottomBar()->DeckButton(), nullptr);
@@ -245,6 +260,13 @@ TEST_F(ShopScreenTest, ACardBoughtWithBuyJoinsTheDeckAndTheDeckBoxTrashesACardAf
     Idle();
     const auto after = Shot("8-trashed");
     ASSERT_NE(after, nullptr);
+    // After the trash the box still answers, the board-worn card too.
+    ASSERT_NE(boardWorn->GetView(), nullptr);
+    Click(boardWorn->GetView()->Object());
+    ASSERT_TRUE(PumpUntil([deck] { return deck->InspectionBar() != nullptr; }))
+        << "the deck box is deaf after a trash";
+    Press("Escape");
+    ASSERT_TRUE(PumpUntil([deck] { return UiStackManager::Peek(MAIN) == deck; }));
 
     // Escape closes the box, then the shop, whose opener hears it once.
     Press("Escape");

@@ -141,12 +141,13 @@ void ReleaseView(Tile& tile)
 // the whole card, drawn first, catches the pointer for the root's tap behaviours.
 void EnsureTapArea(engine::SceneObject& view)
 {
-    constexpr const char* TAP_AREA = "tap-area";
-    if (view.FindChild(TAP_AREA) != nullptr)
+    if (engine::SceneObject* existing = view.FindChild(DungeonViews::TAP_AREA))
     {
+        // A view put somewhere the pointer must pass through it (the deck box) set it aside.
+        existing->SetActive(true);
         return;
     }
-    engine::SceneObject& area = view.Manager().CreateObject(TAP_AREA, view);
+    engine::SceneObject& area = view.Manager().CreateObject(DungeonViews::TAP_AREA, view);
     area.SetAsFirstSibling();
     auto& rect = area.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

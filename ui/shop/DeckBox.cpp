@@ -36,6 +36,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/ShopBox.h"
@@ -54,6 +55,16 @@ namespace game
 {
 namespace
 {
+
+// The cell under a card takes the card's clicks: a sheet the card kept from the board or the belt
+// (or its close-up) would catch them and answer nothing.
+void LetClicksThrough(engine::SceneObject& card)
+{
+    if (engine::SceneObject* tapArea = card.FindChild(DungeonViews::TAP_AREA))
+    {
+        tapArea->SetActive(false);
+    }
+}
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 
@@ -419,6 +430,7 @@ bool DeckBox::PlaceCard(std::size_t k)
     tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
     tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
     tile.SetActive(true);
+    LetClicksThrough(tile);
     // In the grid a card shows its numbers as on the board: a player choosing what to trash
     // weighs a weapon's attack, an armour's block and a price.
     ShowDetails(*card);
@@ -659,6 +671,7 @@ void DeckBox::PutBack()
             tile.SetParent(grid, true);
         }
         tile.SetActive(true);
+        LetClicksThrough(tile);
         tile.SetAsLastSibling();
         engine::Tweens& tweens = tile.Manager().GetEngine().GetTweens();
         tweens.Kill(tile);
