@@ -141,13 +141,12 @@ void ReleaseView(Tile& tile)
 // the whole card, drawn first, catches the pointer for the root's tap behaviours.
 void EnsureTapArea(engine::SceneObject& view)
 {
-    if (engine::SceneObject* existing = view.FindChild(DungeonViews::TAP_AREA))
+    constexpr const char* TAP_AREA = "tap-area";
+    if (view.FindChild(TAP_AREA) != nullptr)
     {
-        // A view put somewhere the pointer must pass through it (the deck box) set it aside.
-        existing->SetActive(true);
         return;
     }
-    engine::SceneObject& area = view.Manager().CreateObject(DungeonViews::TAP_AREA, view);
+    engine::SceneObject& area = view.Manager().CreateObject(TAP_AREA, view);
     area.SetAsFirstSibling();
     auto& rect = area.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});

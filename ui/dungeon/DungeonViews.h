@@ -29,8 +29,6 @@ public:
     static constexpr float BOARD_TILE_SCALE = 1.0f;
     static constexpr float LIFTED_TILE_SCALE = 1.45f;
     static constexpr float BELT_TILE_SCALE = 0.9f;
-    // The clear sheet over a board or belt card that catches the pointer for its taps.
-    static constexpr const char* TAP_AREA = "tap-area";
     // A tile dealt onto the board falls from this high above its cell, speeding up as it comes.
     static constexpr float DROP_HEIGHT = 2000.0f;
     static constexpr double DROP_SECONDS = 0.3;

@@ -36,7 +36,6 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
-#include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/ShopBox.h"
@@ -56,14 +55,13 @@ namespace game
 namespace
 {
 
-// The cell under a card takes the card's clicks: a sheet the card kept from the board or the belt
-// (or its close-up) would catch them and answer nothing.
-void LetClicksThrough(engine::SceneObject& card)
+CardTap& EnsureCardTap(engine::SceneObject& card)
 {
-    if (engine::SceneObject* tapArea = card.FindChild(DungeonViews::TAP_AREA))
+    if (auto* tap = card.GetComponent<CardTap>())
     {
-        tapArea->SetActive(false);
+        return *tap;
     }
+    return card.AddComponent<CardTap>();
 }
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
@@ -407,6 +405,22 @@ void DeckBox::LayoutBox()
     SyncCursor();
 }
 
+std::function<void()> DeckBox::TapAction(int index)
+{
+    const engine::Handle<DeckBox> self(this);
+    return [self, index]
+    {
+        DeckBox* live = self.Get();
+        if (live != nullptr && UiStackManager::Peek(MAIN) == live &&
+            index < static_cast<int>(live->_cards.size()))
+        {
+            live->_cursor = index;
+            live->SyncCursor();
+            live->Inspect(index);
+        }
+    };
+}
+
 bool DeckBox::PlaceCard(std::size_t k)
 {
     engine::SceneObject* grid = _grid.Get();
@@ -430,7 +444,9 @@ bool DeckBox::PlaceCard(std::size_t k)
     tile.GetTransform().SetLocalPosition(CellPosition(static_cast<int>(k)));
     tile.GetTransform().SetLocalScale({CARD_SCALE, CARD_SCALE, 1.0f});
     tile.SetActive(true);
-    LetClicksThrough(tile);
+    // The card answers a click as its cell does: whatever the card's pictures catch (a view that
+    // was on the board keeps a sheet for its taps there) reaches its root.
+    EnsureCardTap(tile).Action = TapAction(static_cast<int>(k));
     // In the grid a card shows its numbers as on the board: a player choosing what to trash
     // weighs a weapon's attack, an armour's block and a price.
     ShowDetails(*card);
@@ -490,19 +506,8 @@ void DeckBox::SyncCells()
             engine::SceneObject& cell = grid->Manager().CreateObject("cell", *grid);
             cell.AddComponent<engine::RectTransform>().SetSizeDelta(CELL_HIT_SIZE);
             cell.AddComponent<engine::Image>().SetColor(engine::Color::Clear());
-            auto& tap = cell.AddComponent<CardTap>();
             const int index = static_cast<int>(k);
-            tap.Action = [self, index]
-            {
-                DeckBox* live = self.Get();
-                if (live != nullptr && UiStackManager::Peek(MAIN) == live &&
-                    index < static_cast<int>(live->_cards.size()))
-                {
-                    live->_cursor = index;
-                    live->SyncCursor();
-                    live->Inspect(index);
-                }
-            };
+            cell.AddComponent<CardTap>().Action = TapAction(index);
             cell.AddComponent<CardHover>().Action = [self, index](bool entered)
             {
                 DeckBox* live = self.Get();
@@ -671,7 +676,7 @@ void DeckBox::PutBack()
             tile.SetParent(grid, true);
         }
         tile.SetActive(true);
-        LetClicksThrough(tile);
+        EnsureCardTap(tile).Action = TapAction(static_cast<int>(k));
         tile.SetAsLastSibling();
         engine::Tweens& tweens = tile.Manager().GetEngine().GetTweens();
         tweens.Kill(tile);
@@ -771,10 +776,17 @@ void DeckBox::Close()
         shade->Dismiss();
     }
     _shade = nullptr;
-    // A view the card had before the box opened goes back to its own look.
+    // A view the card had before the box opened goes back to its own look and taps.
     for (const auto& card : _cards)
     {
         ShowInfoOnHoverBehavior::HideTile(*card);
+        if (View* view = card->GetView())
+        {
+            if (auto* tap = view->Object().GetComponent<CardTap>())
+            {
+                view->Object().Manager().Destroy(*tap);
+            }
+        }
         const bool isMade =
             std::find(_madeViews.begin(), _madeViews.end(), card) != _madeViews.end();
         if (!isMade && OwnView(*card) != nullptr)

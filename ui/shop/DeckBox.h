@@ -92,6 +92,8 @@ private:
     void LayoutBox();
     bool PlaceCard(std::size_t k);
     void PutBack();
+    // What a click on the card of the grid's cell `index` does: it inspects that card.
+    std::function<void()> TapAction(int index);
     // A card shows its price and big number, in the grid and inspected alike.
     static void ShowDetails(Tile& card);
     void Close();
