@@ -76,11 +76,9 @@ constexpr int CI_SECONDS = 100;
 // Faults known and not yet mended: the CI run reports them and goes on, the run by hand fails on
 // them as on any other. Take a kind out once its fault is mended.
 const std::set<std::string> KNOWN_FAULTS = {
-    // The deck box between dungeons after a card was inspected and trashed in it: its cards no
-    // longer take a click, and the road it holds.
-    "deck-box-deaf",
-    "deck-box-card-unanswered",
-    "stuck-after-deck-box-deaf",
+    // Sixty steps between two dungeons with no dungeon reached (seen by hand on seed 8, which
+    // pressed only Return and Escape there): not yet told apart from a player who never goes on.
+    "stuck",
 };
 
 // The debouncers and the key stack drop a second press of one kind within a second; a player
