@@ -1,6 +1,7 @@
 #include "app/GameStartup.h"
 #include "audio/AudioHost.h"
 #include "core/Browser.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/Application.h"
 #include "engine/DataFolders.h"
 #include "engine/Platform.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
 
     engine::Application application(commandLine.options, NINECELL_VERSION, sources);
     game::AudioHost::Install(&application.GetAudio());
+    game::InstallFastAnimationsAmbience();
     game::BuildInfoView::ApplicationVersion = NINECELL_VERSION;
     game::Browser::Install([&application](const std::string& url)
                            { return application.GetPlatform().OpenUrl(url); });

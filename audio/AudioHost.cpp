@@ -1,9 +1,7 @@
 #include "audio/AudioHost.h"
 
 #include "audio/GameBanks.h"
-#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/audio/AudioSystem.h"
-#include "model/CurrentRun.h"
 
 #include <memory>
 
@@ -38,9 +36,6 @@ void AudioHost::Install(engine::AudioSystem* audio)
         return;
     }
     GameBanks::AddSources(*audio);
-    // Every new run gets its fast-animation ambience from the audio layer.
-    CurrentRun::SetFastAnimationsAmbienceFactory(
-        [] { return std::make_shared<FastAnimationsAmbienceControl>(); });
 }
 
 } // namespace game

@@ -11,8 +11,7 @@ namespace game
 // The audio system the game plays through. The app installs the one it runs (with the sound
 // device); without one the game plays into a silent system of its own, so code that plays
 // sounds never has to ask. Installing makes the game's banks loadable on the system; loading
-// them is the boot routine's part. Installing also hands every new run its fast-animation
-// ambience. Tests install a fresh system per fixture.
+// them is the boot routine's part. Tests install a fresh system per fixture.
 class AudioHost
 {
 public:

@@ -1,10 +1,8 @@
 #include "audio/DungeonMusicController.h"
 
+#include "audio/MusicRunState.h"
 #include "audio/Sounds.h"
 #include "core/ListExt.h"
-#include "model/CurrentRun.h"
-#include "model/GameState.h"
-#include "model/SubDungeon.h"
 
 namespace game
 {
@@ -16,9 +14,7 @@ DungeonMusicController::DungeonMusicController()
 
 std::string DungeonMusicController::CurrentTrack() const
 {
-    const GameState* meta = CurrentRun::Meta();
-    const SubDungeon* dungeon = meta != nullptr ? meta->CurrentDungeon() : nullptr;
-    if (_debugBossTrack || (dungeon != nullptr && dungeon->HasBoss()))
+    if (_debugBossTrack || MusicRunState::CurrentDungeonHasBoss())
     {
         return Sounds::MUSIC_BOSS;
     }

@@ -1,13 +1,10 @@
 #include "audio/MusicManager.h"
 
 #include "audio/AudioHost.h"
+#include "audio/MusicRunState.h"
 #include "audio/Sounds.h"
 #include "core/DelayedAction.h"
 #include "engine/audio/AudioSystem.h"
-#include "model/BattleState.h"
-#include "model/CurrentRun.h"
-#include "model/DungeonState.h"
-#include "model/Monster.h"
 
 namespace game
 {
@@ -23,13 +20,6 @@ void StartAfter(engine::EventInstance instance, float delay)
 {
     DelayedAction([instance] { AudioHost::Get().Start(instance); }, delay)
         .Start(/*ignoreTimeScale=*/true);
-}
-
-bool IsBattleAgainstBoss()
-{
-    const DungeonState* dungeon = CurrentRun::Dungeon();
-    return dungeon != nullptr && dungeon->Battle != nullptr &&
-           dungeon->Battle->Monster != nullptr && dungeon->Battle->Monster->IsBoss;
 }
 
 } // namespace
@@ -122,7 +112,7 @@ void MusicManager::SetStateBossDead()
 
 void MusicManager::SetStateDungeonLoss(Monster* killedBy)
 {
-    if (killedBy != nullptr && killedBy->Id == VODUVAVO_ID)
+    if (MusicRunState::IdOf(killedBy) == VODUVAVO_ID)
     {
         SetDungeonParameter(PROPERTY_DUNGEON_IN_BATTLE, 1.0f);
         SetDungeonParameter(PROPERTY_IS_VODUVAVO, 1.0f);
@@ -153,7 +143,7 @@ void MusicManager::StopBossOverlay()
 void MusicManager::StartBattleOverlay()
 {
     SetDungeonParameter(PROPERTY_DUNGEON_IN_BATTLE, 1.0f);
-    if (IsBattleAgainstBoss())
+    if (MusicRunState::IsBattleAgainstBoss())
     {
         SetDungeonParameter(PROPERTY_BOSS_BATTLE, 1.0f);
     }

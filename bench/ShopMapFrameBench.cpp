@@ -7,6 +7,7 @@
 #include "core/UiStackManager.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -153,6 +154,7 @@ void BM_MapWalkFrame(benchmark::State& state)
     game::GameBanks::AddSources(audio);
     audio.LoadBank(game::GameBanks::MASTER_BANK, false);
     game::AudioHost::Install(&audio);
+    game::InstallFastAnimationsAmbience();
     BetweenDungeons world;
     auto show = []
     {

@@ -1,8 +1,8 @@
 #include "content/AbilityBuilder.h"
 
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
 #include "model/Ability.h"
+#include "model/Effect.h"
 #include "text/StringResource.h"
 
 #include <utility>

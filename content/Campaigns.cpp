@@ -1,9 +1,9 @@
 #include "content/Campaigns.h"
 
-#include "content/Campaign.h"
 #include "content/Dungeons.h"
 #include "content/PathRenderer.h"
 #include "core/assets/loaders/HeroAssets.h"
+#include "model/Campaign.h"
 #include "model/Journey.h"
 
 #include <string>

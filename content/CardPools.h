@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/filters/TilePredicate.h"
 #include "model/CardPoolEntry.h"
+#include "model/TilePredicate.h"
 #include "profile/HeroClass.h"
 
 #include <map>

@@ -1,6 +1,7 @@
 // The monsters that are not bosses, one builder per monster named after its id, in catalogue
 // order, with their table at the end.
 
+#include "audio/AttackImpactSound.h"
 #include "audio/Sounds.h"
 #include "content/CatalogueTables.h"
 #include "content/MonsterBuilder.h"
@@ -20,7 +21,6 @@
 #include "effects/abilities/monsters/TrashGolem.h"
 #include "effects/items/belt/CantEquipOtherItemsOfType.h"
 #include "model/AttackDetail.h"
-#include "model/ImpactKinds.h"
 #include "model/ItemType.h"
 #include "model/Tile.h"
 #include "text/strings/Errors.h"

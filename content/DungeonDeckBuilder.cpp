@@ -1,9 +1,9 @@
 #include "content/DungeonDeckBuilder.h"
 
 #include "core/ListExt.h"
-#include "effects/base/Effect.h"
 #include "engine/Random.h"
 #include "model/CurrentRun.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Monster.h"
 #include "model/Seeds.h"

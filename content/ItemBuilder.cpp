@@ -1,7 +1,7 @@
 #include "content/ItemBuilder.h"
 
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 #include "model/Item.h"
 #include "text/StringResource.h"
 

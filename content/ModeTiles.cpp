@@ -2,6 +2,7 @@
 // exile and his summoned form with the phone that calls him, and the tiles of the game modes:
 // stairs, empty floor, the gift and the reaper's mark.
 
+#include "audio/AttackImpactSound.h"
 #include "audio/Sounds.h"
 #include "content/AbilityBuilder.h"
 #include "content/CatalogueTables.h"
@@ -29,7 +30,6 @@
 #include "effects/items/trinkets/Hellfone.h"
 #include "effects/items/usage/Untargetable.h"
 #include "model/AttackDetail.h"
-#include "model/ImpactKinds.h"
 #include "model/ItemType.h"
 #include "model/Minion.h"
 #include "model/PrimaryAttributeType.h"

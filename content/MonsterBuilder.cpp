@@ -1,9 +1,9 @@
 #include "content/MonsterBuilder.h"
 
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
+#include "model/Effect.h"
 #include "model/Monster.h"
 #include "text/StringResource.h"
 

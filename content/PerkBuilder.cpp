@@ -1,6 +1,6 @@
 #include "content/PerkBuilder.h"
 
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 #include "model/Processor.h"
 #include "model/Trait.h"
 #include "profile/HeroClassNames.h"

@@ -8,9 +8,6 @@
 #include "engine/Platform.h"
 #include "engine/Random.h"
 #include "engine/Screen.h"
-#include "profile/SaveData.h"
-#include "profile/Storage.h"
-#include "text/Languages.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -54,40 +51,6 @@ float MiscUtil::CameraOrthoSize()
 float MiscUtil::UiReferenceHeight()
 {
     return IsVeryTall() ? 1200.0f : 1080.0f;
-}
-
-namespace
-{
-
-const SaveData* ActiveProfile()
-{
-    return Storage::HasInstance() ? Storage::Instance().ActiveSave.get() : nullptr;
-}
-
-} // namespace
-
-bool MiscUtil::IsFastAnimation()
-{
-    constexpr float FAST_ANIMATION_SPEED = 10.0f;
-    const SaveData* save = ActiveProfile();
-    return (save != nullptr ? save->AnimationSpeed : SaveData().AnimationSpeed) >=
-           FAST_ANIMATION_SPEED;
-}
-
-bool MiscUtil::IsRussian(const SaveData& save)
-{
-    return save.Language == Languages::Russian().Id;
-}
-
-bool MiscUtil::IsCurrentLanguageChinese()
-{
-    const SaveData* save = ActiveProfile();
-    if (save == nullptr)
-    {
-        return false;
-    }
-    return save->Language == Languages::TraditionalChinese().Id ||
-           save->Language == Languages::SimplifiedChinese().Id;
 }
 
 int MiscUtil::CoinFlip()

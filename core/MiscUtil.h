@@ -31,7 +31,8 @@ struct MiscUtil
     static float UiReferenceHeight();
     static constexpr float UI_REFERENCE_WIDTH = 1920.0f;
 
-    // The active profile's settings; without a profile, the defaults a new one gets.
+    // The active profile's settings; without a profile, the defaults a new one gets. Defined
+    // beside the profile (profile/ProfileChecks.cpp).
     static bool IsFastAnimation();
     static bool IsRussian(const SaveData& save);
     static bool IsCurrentLanguageChinese();

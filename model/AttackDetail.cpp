@@ -1,11 +1,11 @@
 #include "model/AttackDetail.h"
 
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Monster.h"
 #include "model/Snapshot.h"
 #include "model/buffs/Disarm.h"

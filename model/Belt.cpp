@@ -1,7 +1,7 @@
 #include "model/Belt.h"
 
-#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
+#include "model/Effect.h"
 #include "model/Minion.h"
 #include "model/RunSaveFields.h"
 #include "model/Tile.h"

@@ -1,9 +1,9 @@
 #include "model/Board.h"
 
 #include "core/GlobalProvider.h"
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Buff.h"
+#include "model/Effect.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "model/RunSaveFields.h"

@@ -2,9 +2,9 @@
 
 #include "audio/Sounds.h"
 #include "core/assets/loaders/EffectsAssets.h"
-#include "effects/base/Effect.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
+#include "model/Effect.h"
 #include "model/ProviderShortcuts.h"
 #include "presenters/ActionViews.h"
 #include "presenters/MinionViews.h"

@@ -1,22 +1,26 @@
 #include "model/CurrentRun.h"
 
+#include "audio/MusicRunState.h"
 #include "core/EngineHost.h"
 #include "core/RunGenerator.h"
 #include "core/Timeline.h"
+#include "core/Tutorial.h"
 #include "core/TutorialStepSource.h"
-#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Random.h"
+#include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/BeltCarrier.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
+#include "model/Monster.h"
 #include "model/RunSave.h"
 #include "model/RunSaveRebinding.h"
+#include "model/SubDungeon.h"
 #include "model/Tile.h"
-#include "narration/Tutorial.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BeltManager.h"
 
@@ -55,6 +59,21 @@ std::shared_ptr<Tutorial> StepForCompletedTasks()
 {
     const DungeonState* dungeon = CurrentRun::Dungeon();
     return dungeon != nullptr ? dungeon->CurrentTutorial : nullptr;
+}
+
+// What the music reads of the run.
+bool IsBattleAgainstBoss()
+{
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    return dungeon != nullptr && dungeon->Battle != nullptr &&
+           dungeon->Battle->Monster != nullptr && dungeon->Battle->Monster->IsBoss;
+}
+
+bool CurrentDungeonHasBoss()
+{
+    const GameState* meta = CurrentRun::Meta();
+    const SubDungeon* dungeon = meta != nullptr ? meta->CurrentDungeon() : nullptr;
+    return dungeon != nullptr && dungeon->HasBoss();
 }
 
 // The dungeon states that ended and wait for the work on the stack to unwind.
@@ -144,6 +163,8 @@ CurrentRun::CurrentRun()
 {
     SetRunGeneratorSource(&RunRandom);
     TutorialStepSource::Install(&StepForAddedTasks, &StepForCompletedTasks);
+    MusicRunState::Install(&IsBattleAgainstBoss, &CurrentDungeonHasBoss,
+                           [](const Monster* monster) { return monster->Id; });
 }
 
 CurrentRun::~CurrentRun() = default;

@@ -1,13 +1,13 @@
 #include "model/DungeonState.h"
 
-#include "effects/base/Effect.h"
+#include "core/Tutorial.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/RunSaveFields.h"
 #include "model/Tile.h"
-#include "narration/Tutorial.h"
 
 #include <algorithm>
 #include <cstdint>

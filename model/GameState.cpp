@@ -1,9 +1,9 @@
 #include "model/GameState.h"
 
-#include "content/Campaign.h"
-#include "effects/base/Effect.h"
+#include "model/Campaign.h"
 #include "model/Catalogue.h"
 #include "model/DailyChallenge.h"
+#include "model/Effect.h"
 #include "model/GameMode.h"
 #include "model/Hero.h"
 #include "model/Journey.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "audio/AttackImpactSound.h"
 #include "core/ViewModel.h"
 #include "engine/Event.h"
 #include "model/BuffMap.h"
-#include "model/ImpactKinds.h"
 #include "model/Unit.h"
 #include "profile/HeroClass.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/AttackImpactSound.h"
 #include "engine/json/EnumNames.h"
-#include "model/ImpactKinds.h"
 
 #include <span>
 

@@ -1,12 +1,12 @@
 #include "model/Item.h"
 
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CostRules.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Injector.h"
 #include "model/ItemTypeNames.h"

@@ -2,8 +2,8 @@
 
 #include "core/Provider.h"
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
 #include "model/Buff.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/ImpactKindNames.h"
 #include "model/ProviderShortcuts.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "audio/AttackImpactSound.h"
 #include "model/BuffMap.h"
 #include "model/BuyableItem.h"
-#include "model/ImpactKinds.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "audio/AttackImpactSound.h"
 #include "engine/Event.h"
 #include "model/BuffMap.h"
-#include "model/ImpactKinds.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
 

@@ -1,8 +1,8 @@
 #include "model/SubDungeon.h"
 
 #include "core/GlobalProvider.h"
-#include "effects/base/Effect.h"
 #include "model/Catalogue.h"
+#include "model/Effect.h"
 #include "model/Monster.h"
 #include "model/Processor.h"
 #include "model/Reward.h"

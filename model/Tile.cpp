@@ -1,7 +1,6 @@
 #include "model/Tile.h"
 
 #include "core/GlobalProvider.h"
-#include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -9,6 +8,7 @@
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"

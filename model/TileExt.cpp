@@ -1,11 +1,11 @@
 #include "model/TileExt.h"
 
-#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Ability.h"
 #include "model/Buff.h"
 #include "model/Catalogue.h"
+#include "model/Effect.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
 

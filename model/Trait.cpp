@@ -1,7 +1,7 @@
 #include "model/Trait.h"
 
 #include "core/GlobalProvider.h"
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 #include "model/Processor.h"
 #include "model/Tile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/ImpactKinds.h"
+#include "audio/AttackImpactSound.h"
 
 #include <memory>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "core/View.h"
 #include "core/ViewModel.h"
-#include "effects/base/Effect.h"
 #include "model/Buff.h"
 #include "model/BuffMap.h"
+#include "model/Effect.h"
 #include "model/Unit.h"
 #include "model/buffs/Burn.h"
 #include "model/buffs/Frozen.h"

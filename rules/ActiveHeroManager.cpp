@@ -1,9 +1,9 @@
 #include "rules/ActiveHeroManager.h"
 
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
 #include "model/Unit.h"

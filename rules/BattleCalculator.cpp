@@ -1,11 +1,11 @@
 #include "rules/BattleCalculator.h"
 
 #include "core/Provider.h"
-#include "effects/base/Effect.h"
 #include "model/AttackDetail.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Minion.h"

@@ -1,6 +1,5 @@
 #include "rules/BeltUtil.h"
 
-#include "effects/base/Effect.h"
 #include "effects/items/confirmation/ConfirmationButtonCommon.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
@@ -8,6 +7,7 @@
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Minion.h"

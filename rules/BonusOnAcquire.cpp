@@ -2,7 +2,6 @@
 
 #include "audio/Sounds.h"
 #include "core/Timeline.h"
-#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -10,6 +9,7 @@
 #include "model/CurrentRun.h"
 #include "model/DamageType.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "model/Tile.h"

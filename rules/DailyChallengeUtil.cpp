@@ -2,12 +2,12 @@
 
 #include "audio/MusicManager.h"
 #include "core/GlobalProvider.h"
-#include "effects/base/filters/TilePredicate.h"
 #include "engine/DateTime.h"
 #include "engine/Random.h"
 #include "model/Catalogue.h"
 #include "model/DailyChallenge.h"
 #include "model/Tile.h"
+#include "model/TilePredicate.h"
 #include "presenters/DungeonHud.h"
 #include "profile/DailyChallengeApiClient.h"
 #include "rules/RunModifiers.h"

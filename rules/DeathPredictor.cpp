@@ -2,12 +2,12 @@
 
 #include "core/Provider.h"
 #include "core/Timeline.h"
-#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/BuffMap.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"

@@ -1,7 +1,7 @@
 #include "rules/Numbers.h"
 
-#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"

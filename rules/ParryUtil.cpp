@@ -2,11 +2,11 @@
 
 #include "audio/Sounds.h"
 #include "core/GlobalProvider.h"
-#include "effects/base/Effect.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"

@@ -1,9 +1,9 @@
 #include "rules/ShopUtil.h"
 
-#include "effects/base/Effect.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/ShopViewModel.h"

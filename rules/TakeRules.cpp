@@ -1,11 +1,11 @@
 #include "rules/TakeRules.h"
 
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
 #include "rules/BonusOnAcquire.h"

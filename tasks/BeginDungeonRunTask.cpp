@@ -2,9 +2,9 @@
 
 #include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
-#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/CurrentRun.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "presenters/NarratorStage.h"
 #include "profile/HeroClassNames.h"

@@ -1,10 +1,10 @@
 #include "tasks/DeselectSelectedTile.h"
 
-#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
 #include "presenters/BeltPresenter.h"

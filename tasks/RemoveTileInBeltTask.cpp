@@ -1,8 +1,8 @@
 #include "tasks/RemoveTileInBeltTask.h"
 
-#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
+#include "model/Effect.h"
 #include "model/Tile.h"
 #include "presenters/BeltPresenter.h"
 #include "tasks/SelectTileInBeltTask.h"

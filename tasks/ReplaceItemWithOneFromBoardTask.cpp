@@ -1,7 +1,7 @@
 #include "tasks/ReplaceItemWithOneFromBoardTask.h"
 
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
+#include "model/Effect.h"
 #include "model/Tile.h"
 #include "presenters/ReplaceScreenPresenter.h"
 #include "presenters/SelectionPresenter.h"

@@ -2,11 +2,11 @@
 
 #include "core/GlobalProvider.h"
 #include "core/Timeline.h"
-#include "effects/base/Effect.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/Processor.h"

@@ -2,12 +2,12 @@
 
 #include "audio/MusicManager.h"
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
 #include "engine/Random.h"
 #include "model/Board.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Seeds.h"

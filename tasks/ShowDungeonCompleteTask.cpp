@@ -1,8 +1,8 @@
 #include "tasks/ShowDungeonCompleteTask.h"
 
 #include "audio/Sounds.h"
-#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "presenters/DungeonCompletePanel.h"
 #include "presenters/DungeonHud.h"

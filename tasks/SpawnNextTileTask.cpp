@@ -2,11 +2,11 @@
 
 #include "core/ActionTask.h"
 #include "core/Timeline.h"
-#include "effects/base/Effect.h"
 #include "engine/Log.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/Tile.h"
 #include "presenters/BoardPresenter.h"
 #include "tasks/SpawnTileOnBoardTask.h"

@@ -2,9 +2,6 @@
 
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
-#include "effects/base/Effect.h"
-#include "effects/base/HolderWalk.h"
-#include "effects/items/presentation/SyncTopBar.h"
 #include "engine/Log.h"
 #include "model/Ability.h"
 #include "model/Belt.h"
@@ -12,11 +9,14 @@
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/HolderWalk.h"
 #include "model/Monster.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
+#include "presenters/ActionViews.h"
 #include "presenters/BoardPresenter.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ProcessorPipeline.h"
@@ -208,7 +208,7 @@ void SpawnTileOnBoardTask::ExecuteLogic(Board& board, int position,
 void SpawnTileOnBoardTask::AddTileBehaviors(Tile& data)
 {
     BoardPresenter::Get().AddTileBehaviors(data, !data.IsAcquireOnSpawn);
-    SyncTopBar().Apply();
+    ActionViews::Get().SyncTopBar();
 }
 
 } // namespace game

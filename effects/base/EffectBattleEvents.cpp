@@ -1,14 +1,14 @@
 // The broadcasters of battle and unit events.
 
-#include "effects/base/Effect.h"
-#include "effects/base/HolderWalk.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/Buff.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
+#include "model/HolderWalk.h"
 #include "model/Minion.h"
 #include "model/Unit.h"
 #include "presenters/DungeonHud.h"

@@ -2,6 +2,7 @@
 
 #include "core/Provider.h"
 #include "model/BattleState.h"
+#include "model/HolderWalk.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
 #include "rules/ActiveHeroManager.h"
@@ -35,15 +36,7 @@ bool IsActiveUnitAMinion()
 
 std::shared_ptr<Tile> KeepAlive(Tile* tile)
 {
-    if (tile == nullptr)
-    {
-        return nullptr;
-    }
-    if (std::shared_ptr<Tile> owned = tile->weak_from_this().lock())
-    {
-        return owned;
-    }
-    return std::shared_ptr<Tile>(std::shared_ptr<Tile>(), tile);
+    return walk::Shared(tile);
 }
 
 } // namespace game

@@ -1,10 +1,10 @@
 // The broadcasters of run, dungeon and screen events. Most reach only the run-wide effects.
 
 #include "core/GlobalProvider.h"
-#include "effects/base/Effect.h"
-#include "effects/base/HolderWalk.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
+#include "model/HolderWalk.h"
 #include "presenters/DungeonHud.h"
 
 namespace game

@@ -1,13 +1,13 @@
 // The broadcasters of tile, board and belt events.
 
 #include "core/GlobalProvider.h"
-#include "effects/base/AcquisitionListeners.h"
-#include "effects/base/Effect.h"
-#include "effects/base/HolderWalk.h"
+#include "model/AcquisitionListeners.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
+#include "model/HolderWalk.h"
 #include "model/Item.h"
 
 #include <algorithm>

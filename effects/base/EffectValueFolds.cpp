@@ -1,12 +1,12 @@
 // The value folds and queries over the holders of effects.
 
 #include "audio/Sounds.h"
-#include "effects/base/Effect.h"
-#include "effects/base/HolderWalk.h"
 #include "effects/items/board/ConjureTileIntoDeck.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
+#include "model/HolderWalk.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "effects/base/IRequiresTarget.h"
 
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 
 namespace game
 {

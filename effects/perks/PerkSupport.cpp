@@ -1,9 +1,9 @@
 #include "effects/perks/PerkSupport.h"
 
 #include "effects/abilities/AbilitySupport.h"
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Effect.h"
 #include "model/Hero.h"
 #include "model/Item.h"
 #include "presenters/ActionViews.h"

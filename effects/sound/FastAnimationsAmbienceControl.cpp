@@ -3,6 +3,7 @@
 #include "audio/AmbienceLoop.h"
 #include "audio/AudioSettings.h"
 #include "audio/Sounds.h"
+#include "model/CurrentRun.h"
 
 namespace game
 {
@@ -44,6 +45,12 @@ void FastAnimationsAmbienceControl::StartSnapshot()
 void FastAnimationsAmbienceControl::StopSnapshot()
 {
     AmbienceLoop::Stop(_fastAnimationSnapshot);
+}
+
+void InstallFastAnimationsAmbience()
+{
+    CurrentRun::SetFastAnimationsAmbienceFactory(
+        [] { return std::make_shared<FastAnimationsAmbienceControl>(); });
 }
 
 } // namespace game

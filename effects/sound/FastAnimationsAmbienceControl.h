@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "engine/audio/AudioTypes.h"
+#include "model/Effect.h"
 
 namespace game
 {
@@ -28,5 +28,8 @@ private:
 
     engine::EventInstance _fastAnimationSnapshot;
 };
+
+// Hands every new run its fast-animation ambience; whoever installs the sound device calls it.
+void InstallFastAnimationsAmbience();
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/MusicManager.h"
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 
 namespace game
 {

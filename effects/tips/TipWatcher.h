@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "engine/json/EnumNames.h"
+#include "model/Effect.h"
 #include "presenters/TutorialStarter.h"
 
 #include <memory>

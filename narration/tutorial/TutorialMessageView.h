@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Tutorial.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
-#include "narration/Tutorial.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/Tutorial.h"
 #include "engine/Routine.h"
-#include "narration/Tutorial.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "rules/processors/PostGravityProcessor.h"
 
-#include "effects/base/HolderWalk.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
+#include "model/HolderWalk.h"
 #include "model/Tile.h"
 #include "model/ViewSync.h"
 #include "presenters/BoardActionViews.h"

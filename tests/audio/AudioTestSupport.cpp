@@ -4,6 +4,7 @@
 #include "audio/GameBanks.h"
 #include "audio/LoopingSoundManager.h"
 #include "audio/MusicManager.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/Log.h"
 #include "model/CurrentRun.h"
 #include "profile/SaveData.h"
@@ -22,6 +23,7 @@ AudioScope::AudioScope()
     LoopingSoundManager::Release();
     MusicManager::ClearInstance();
     AudioHost::Install(_audio.get());
+    InstallFastAnimationsAmbience();
     _audio->LoadBank(GameBanks::MASTER_BANK, false);
     _audio->LoadBank(GameBanks::ZH_CN_VO_BANK, false);
 }

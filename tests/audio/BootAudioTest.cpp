@@ -3,6 +3,7 @@
 #include "audio/AudioHost.h"
 #include "audio/GameBanks.h"
 #include "audio/Sounds.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/audio/AudioSystem.h"
 #include "profile/SaveData.h"
 
@@ -61,6 +62,7 @@ TEST(BootAudioTest, LoadsTheBanksTheProfileNeeds)
 {
     auto audio = std::make_unique<engine::AudioSystem>();
     AudioHost::Install(audio.get());
+    InstallFastAnimationsAmbience();
     SaveData save;
     save.Language = "en";
     save.HasCompletedMainTutorial = true;

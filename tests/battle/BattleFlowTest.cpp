@@ -15,6 +15,7 @@
 #include "effects/items/confirmation/RequiresConfirmation.h"
 #include "effects/items/healing/RestoreHealthToFull.h"
 #include "effects/items/usage/ApplyOncePerBattle.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -736,6 +737,7 @@ TEST_F(BattleFlowTest, TheEndingsPropLoopsSoundOnlyWhileTheirPropsAreShown)
     engine::AudioSystem audio(engine::AudioSystem::Options{48000, 17});
     LoopingSoundManager::Release();
     AudioHost::Install(&audio);
+    InstallFastAnimationsAmbience();
     audio.LoadBank(GameBanks::MASTER_BANK, false);
     Installed<RunEndScreens, LoopListener> listener;
     Meta().Hero = std::make_unique<Hero>();

@@ -1,12 +1,12 @@
 #include "ui/between/BottomBars.h"
 
-#include "content/Campaign.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "model/Campaign.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/HeadlessPresenters.h"
 #include "tests/support/SourcePacks.h"

@@ -2,7 +2,6 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "effects/base/IRequiresTarget.h"
-#include "effects/base/filters/TileFilter.h"
 #include "effects/base/providers/StringLiteral.h"
 #include "effects/base/providers/TileByNameProvider.h"
 #include "effects/items/board/AddToTopOfDeck.h"
@@ -18,6 +17,7 @@
 #include "model/DungeonState.h"
 #include "model/Item.h"
 #include "model/Monster.h"
+#include "model/TileFilter.h"
 #include "tests/boardactions/BoardActionFixture.h"
 
 #include <algorithm>

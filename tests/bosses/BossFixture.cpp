@@ -7,6 +7,7 @@
 #include "content/CatalogueTables.h"
 #include "content/TileFactory.h"
 #include "core/Stat.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/Log.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
@@ -33,6 +34,7 @@ void BossFixture::SetUp()
     LoopingSoundManager::Release();
     MusicManager::ClearInstance();
     AudioHost::Install(_audio.get());
+    InstallFastAnimationsAmbience();
     _audio->LoadBank(GameBanks::MASTER_BANK, false);
     ActionViews::Install(&views);
     TileFactory::SetBuilderLookup(

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
 #include "effects/base/providers/IProvidesValue.h"
 #include "model/Ability.h"
+#include "model/Effect.h"
 #include "model/Item.h"
 #include "model/ItemType.h"
 #include "model/Monster.h"

@@ -1,9 +1,9 @@
 #include "core/Timeline.h"
 
 #include "core/ActionTask.h"
+#include "core/Tutorial.h"
 #include "core/TutorialStepSource.h"
 #include "engine/Log.h"
-#include "narration/Tutorial.h"
 
 #include <algorithm>
 #include <atomic>

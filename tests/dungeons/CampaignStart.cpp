@@ -1,10 +1,10 @@
 #include "tests/dungeons/CampaignStart.h"
 
-#include "content/Campaign.h"
 #include "content/Campaigns.h"
 #include "content/HeroFactory.h"
 #include "core/Timeline.h"
 #include "engine/Random.h"
+#include "model/Campaign.h"
 #include "model/CurrentRun.h"
 #include "model/GameMode.h"
 #include "model/GameState.h"

@@ -1,7 +1,7 @@
 #include "content/Campaigns.h"
 
-#include "content/Campaign.h"
 #include "content/PathRenderer.h"
+#include "model/Campaign.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "tests/dungeons/StandInCatalogue.h"

@@ -1,4 +1,3 @@
-#include "content/Campaign.h"
 #include "content/CardPools.h"
 #include "content/DungeonDeckBuilder.h"
 #include "content/HeroFactory.h"
@@ -16,6 +15,7 @@
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
+#include "model/Campaign.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/DungeonState.h"

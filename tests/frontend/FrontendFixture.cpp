@@ -7,6 +7,7 @@
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -75,6 +76,7 @@ void FrontendFixture::SetUp()
     GameBanks::AddSources(*_audio);
     _audio->LoadBank(GameBanks::MASTER_BANK, false);
     AudioHost::Install(_audio.get());
+    InstallFastAnimationsAmbience();
     _preferences = std::make_unique<engine::Preferences>(data.Path().string());
     FrontendScreens::Install(_preferences.get(), nullptr);
     Storage::Instance().Saves.clear();

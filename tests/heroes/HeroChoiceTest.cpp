@@ -1,4 +1,3 @@
-#include "content/Campaign.h"
 #include "content/Campaigns.h"
 #include "content/Dungeons.h"
 #include "core/DebounceHelper.h"
@@ -9,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
+#include "model/Campaign.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/GameMode.h"

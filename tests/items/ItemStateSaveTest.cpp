@@ -1,10 +1,10 @@
 #include "core/Stat.h"
-#include "effects/base/Effect.h"
 #include "effects/items/trinkets/StoneOfSouls.h"
 #include "effects/items/trinkets/VoodooDoll.h"
 #include "effects/items/weapons/GreatAxe.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Board.h"
+#include "model/Effect.h"
 #include "model/Monster.h"
 #include "tests/support/RunFixture.h"
 

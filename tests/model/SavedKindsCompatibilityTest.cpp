@@ -1,15 +1,15 @@
-#include "effects/base/Effect.h"
-#include "effects/base/filters/TileFilter.h"
 #include "effects/base/providers/IProvidesValue.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Buff.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
+#include "model/Effect.h"
 #include "model/GameMode.h"
 #include "model/Processor.h"
 #include "model/Reward.h"
 #include "model/RunSaveFields.h"
 #include "model/Tile.h"
+#include "model/TileFilter.h"
 #include "tests/model/RunSaveTestSupport.h"
 
 #include <cstddef>

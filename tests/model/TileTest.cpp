@@ -1,8 +1,8 @@
 #include "model/Tile.h"
 
-#include "effects/base/Effect.h"
 #include "effects/base/TargetedEffect.h"
 #include "model/Buff.h"
+#include "model/Effect.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "rules/BeltManager.h"

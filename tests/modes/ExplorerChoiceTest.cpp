@@ -1,7 +1,7 @@
 #include "ui/modes/ExplorerChoice.h"
 
-#include "effects/base/Effect.h"
 #include "engine/json/RawJson.h"
+#include "model/Effect.h"
 #include "rules/RunModifiers.h"
 #include "text/StringResource.h"
 #include "text/strings/Challenge.h"

@@ -4,6 +4,7 @@
 #include "core/Stat.h"
 #include "effects/abilities/monsters/Enrage.h"
 #include "effects/abilities/monsters/Flying.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/audio/AudioSystem.h"
 #include "model/Board.h"
 #include "model/CurrentRun.h"
@@ -30,6 +31,7 @@ protected:
         MonsterFixture::SetUp();
         LoopingSoundManager::Release();
         AudioHost::Install(&audio);
+        InstallFastAnimationsAmbience();
         audio.LoadBank(GameBanks::MASTER_BANK, false);
         // Keeps the dungeon going whatever the monster under test does.
         Place("Skeleton", 0);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/Tutorial.h"
 #include "engine/Keyboard.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
-#include "narration/Tutorial.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDataFolder.h"
 

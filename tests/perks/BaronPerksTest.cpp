@@ -1,7 +1,7 @@
 #include "content/HeroFactory.h"
 #include "content/TraitPack.h"
-#include "effects/base/Effect.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Trait.h"

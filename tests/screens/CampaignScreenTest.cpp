@@ -1,5 +1,4 @@
 #include "audio/Sounds.h"
-#include "content/Campaign.h"
 #include "content/Campaigns.h"
 #include "content/HeroFactory.h"
 #include "content/PathRenderer.h"
@@ -8,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "model/Campaign.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"

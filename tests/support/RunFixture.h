@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/Provider.h"
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
 #include "model/Board.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
 #include "model/Tile.h"

@@ -3,6 +3,7 @@
 #include "audio/AudioHost.h"
 #include "audio/GameBanks.h"
 #include "audio/LoopingSoundManager.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/audio/BankDefinition.h"
 #include "model/CurrentRun.h"
 
@@ -48,6 +49,7 @@ SoundProbe::SoundProbe(std::vector<std::string> paths)
     _audio.LoadBank(PROBE_BANK, false);
     LoopingSoundManager::Release();
     AudioHost::Install(&_audio);
+    InstallFastAnimationsAmbience();
 }
 
 SoundProbe::~SoundProbe()

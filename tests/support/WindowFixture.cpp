@@ -8,6 +8,7 @@
 #include "core/UiStackManager.h"
 #include "core/View.h"
 #include "core/ViewLocator.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "effects/tips/TipWatcher.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -119,6 +120,7 @@ void WindowFixture::Boot()
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     _audio = std::make_unique<engine::AudioSystem>();
     AudioHost::Install(_audio.get());
+    InstallFastAnimationsAmbience();
     _engine = std::make_unique<engine::Engine>();
     // A busy X server now and then refuses a new connection for a moment (the fixture's own
     // xdotool calls connect many times a second); a start is tried again before it counts.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Task.h"
-#include "effects/base/Effect.h"
 #include "engine/Engine.h"
+#include "model/Effect.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "tests/support/RunFixture.h"

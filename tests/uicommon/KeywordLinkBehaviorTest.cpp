@@ -2,6 +2,7 @@
 
 #include "audio/AudioHost.h"
 #include "audio/GameBanks.h"
+#include "effects/sound/FastAnimationsAmbienceControl.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -68,6 +69,7 @@ protected:
         audio = std::make_unique<engine::AudioSystem>(engine::AudioSystem::Options{48000, 17});
         // Installing is what makes the game's banks loadable.
         AudioHost::Install(audio.get());
+        InstallFastAnimationsAmbience();
         ASSERT_TRUE(audio->LoadBank(GameBanks::MASTER_BANK, false));
 
         card = &GetEngine().Scenes().CreateObject("Card", *canvasObject);

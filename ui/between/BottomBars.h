@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/Campaign.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/PointerEvents.h"
+#include "model/Campaign.h"
 #include "ui/chrome/UiSpaceBottomBar.h"
 
 namespace engine

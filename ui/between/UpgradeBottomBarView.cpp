@@ -2,6 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/StackableUi.h"
+#include "core/Tutorial.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
@@ -15,7 +16,6 @@
 #include "model/DailyChallenge.h"
 #include "model/GameState.h"
 #include "model/Injector.h"
-#include "narration/Tutorial.h"
 #include "narration/tutorial/Tutorials.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DeckBoxPresenter.h"

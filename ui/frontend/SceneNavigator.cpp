@@ -6,9 +6,9 @@
 #include "core/SceneIndex.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
-#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "model/Effect.h"
 #include "rules/Cleanup.h"
 #include "ui/frontend/MainMenuScene.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/DebounceHelper.h"
 #include "core/Timeline.h"
-#include "effects/base/Effect.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
 #include "model/DungeonState.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Injector.h"
 #include "model/Monster.h"

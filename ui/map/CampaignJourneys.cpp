@@ -1,8 +1,8 @@
 #include "ui/map/CampaignJourneys.h"
 
-#include "content/Campaign.h"
 #include "content/Campaigns.h"
 #include "engine/Log.h"
+#include "model/Campaign.h"
 #include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"

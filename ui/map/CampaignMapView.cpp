@@ -2,7 +2,6 @@
 
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
-#include "content/Campaign.h"
 #include "content/Campaigns.h"
 #include "content/PathRenderer.h"
 #include "core/CameraUtil.h"
@@ -16,6 +15,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
+#include "model/Campaign.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "rules/LocationUtil.h"

@@ -1,6 +1,7 @@
 #include "ui/views/DrawnBoardActionViews.h"
 
 #include "core/View.h"
+#include "effects/sound/VelkinSoundBoard.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -9,7 +10,6 @@
 #include "engine/tween/Tweens.h"
 #include "model/Hero.h"
 #include "model/Tile.h"
-#include "narration/narrator/VelkinSoundBoard.h"
 #include "presenters/TopBar.h"
 #include "rules/TileUtil.h"
 #include "ui/behaviours/DepthDependentShadow.h"

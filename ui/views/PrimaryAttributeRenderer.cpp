@@ -2,11 +2,11 @@
 
 #include "core/Provider.h"
 #include "core/assets/Assets.h"
-#include "effects/base/Effect.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "model/BuyableItem.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Item.h"
 #include "model/Tile.h"

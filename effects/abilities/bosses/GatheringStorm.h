@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "engine/audio/AudioTypes.h"
+#include "model/Effect.h"
 
 namespace game
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 
 namespace game
 {

@@ -1,7 +1,7 @@
 #include "effects/abilities/modifiers/FilterRandomGeneratedTiles.h"
 
-#include "effects/base/filters/TileFilter.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/TileFilter.h"
 
 #include <utility>
 

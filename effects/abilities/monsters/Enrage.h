@@ -1,8 +1,8 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "engine/Routine.h"
 #include "engine/audio/AudioTypes.h"
+#include "model/Effect.h"
 
 #include <memory>
 

@@ -2,8 +2,8 @@
 
 #include "audio/Sounds.h"
 #include "effects/abilities/AbilitySupport.h"
-#include "effects/base/Effect.h"
 #include "model/Belt.h"
+#include "model/Effect.h"
 
 namespace game::selfrecharge
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
-#include "effects/base/filters/TileFilter.h"
+#include "model/Effect.h"
+#include "model/TileFilter.h"
 
 #include <memory>
 

@@ -45,4 +45,16 @@ void DoMultipleTimes::Apply()
     }
 }
 
+// The effect framework's builder shorthand for repeating an effect lives beside the composite
+// it builds.
+std::shared_ptr<Effect> Effect::Times(int times)
+{
+    return std::make_shared<DoMultipleTimes>(times, shared_from_this());
+}
+
+std::shared_ptr<Effect> Effect::Times(std::shared_ptr<IProvidesValue<int>> times)
+{
+    return std::make_shared<DoMultipleTimes>(std::move(times), shared_from_this());
+}
+
 } // namespace game

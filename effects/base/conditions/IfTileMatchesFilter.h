@@ -2,7 +2,7 @@
 
 #include "effects/base/IRequiresTarget.h"
 #include "effects/base/TriggerEffect.h"
-#include "effects/base/filters/TileFilter.h"
+#include "model/TileFilter.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/base/filters/TilePredicate.h"
+#include "model/TilePredicate.h"
 
 namespace game
 {

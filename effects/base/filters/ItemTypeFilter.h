@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/filters/TileFilter.h"
 #include "model/ItemType.h"
+#include "model/TileFilter.h"
 
 namespace game
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "effects/base/filters/TileFilter.h"
+#include "model/TileFilter.h"
 
 namespace game
 {

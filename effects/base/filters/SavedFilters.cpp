@@ -21,12 +21,12 @@
 #include "effects/base/filters/ReplaceableTiles.h"
 #include "effects/base/filters/ShotFilter.h"
 #include "effects/base/filters/TileCostFilterLessThanOrEqual.h"
-#include "effects/base/filters/TileFilter.h"
 #include "effects/base/filters/TopRowEnemyFilter.h"
 #include "effects/base/filters/TrashCanFilter.h"
 #include "effects/base/filters/VisibleItemsAndAbilitiesFilter.h"
 #include "effects/base/filters/WeaponsOnly.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/TileFilter.h"
 
 namespace game
 {

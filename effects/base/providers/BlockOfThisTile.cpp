@@ -1,6 +1,6 @@
 #include "effects/base/providers/BlockOfThisTile.h"
 
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 #include "model/Tile.h"
 
 namespace game

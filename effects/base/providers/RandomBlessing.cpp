@@ -1,8 +1,8 @@
 #include "effects/base/providers/RandomBlessing.h"
 
 #include "core/Provider.h"
-#include "effects/base/Effect.h"
 #include "model/CurrentRun.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
 #include "rules/TileUtil.h"

@@ -2,8 +2,8 @@
 
 #include "core/GlobalProvider.h"
 #include "core/Provider.h"
-#include "effects/base/Effect.h"
 #include "model/Catalogue.h"
+#include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Tile.h"
 #include "rules/TileUtil.h"

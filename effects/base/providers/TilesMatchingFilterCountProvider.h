@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/filters/TileFilter.h"
 #include "effects/base/providers/IProvidesValue.h"
+#include "model/TileFilter.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "effects/base/IRequiresTarget.h"
+#include "model/Effect.h"
 
 #include <memory>
 

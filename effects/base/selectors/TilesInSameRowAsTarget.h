@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/filters/TileFilter.h"
 #include "effects/base/selectors/TargetRelativeSelector.h"
+#include "model/TileFilter.h"
 
 #include <memory>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "effects/base/IRequiresTarget.h"
 #include "effects/base/providers/IProvidesValue.h"
 #include "model/DamageType.h"
+#include "model/Effect.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "engine/Routine.h"
+#include "model/Effect.h"
 
 #include <memory>
 #include <optional>

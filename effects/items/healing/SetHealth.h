@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "effects/base/providers/IProvidesValue.h"
+#include "model/Effect.h"
 
 #include <memory>
 

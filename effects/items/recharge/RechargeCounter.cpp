@@ -1,9 +1,9 @@
 #include "effects/items/recharge/RechargeCounter.h"
 
 #include "audio/Sounds.h"
-#include "effects/base/Effect.h"
 #include "effects/items/ActionSupport.h"
 #include "engine/json/ObjectMapping.h"
+#include "model/Effect.h"
 #include "presenters/ActionViews.h"
 
 namespace game

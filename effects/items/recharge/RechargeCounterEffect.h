@@ -1,7 +1,7 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "effects/items/recharge/RechargeCounter.h"
+#include "model/Effect.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "effects/base/IRequiresTarget.h"
 #include "effects/base/providers/IProvidesValue.h"
+#include "model/Effect.h"
 
 #include <memory>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 
 #include "tests/effects/engine/ProbeEffect.h"
 #include "tests/effects/engine/RecordingEffect.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "effects/base/IRequiresTarget.h"
 #include "effects/base/ISetTarget.h"
 #include "effects/base/providers/IProvidesValue.h"
+#include "model/Effect.h"
 #include "model/Tile.h"
 
 #include <string>

@@ -1,8 +1,7 @@
-#include "model/buffs/StealthBuff.h"
-
 #include "audio/Sounds.h"
 #include "core/View.h"
 #include "model/Unit.h"
+#include "model/buffs/StealthBuff.h"
 #include "rules/BeltUtil.h"
 
 namespace game

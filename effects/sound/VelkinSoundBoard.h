@@ -1,8 +1,8 @@
 #pragma once
 
-#include "effects/base/Effect.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
+#include "model/Effect.h"
 
 #include <string>
 

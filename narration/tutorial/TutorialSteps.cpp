@@ -1,8 +1,7 @@
-#include "narration/Tutorial.h"
-
 #include "core/CoroutineHandler.h"
 #include "core/KeyboardManager.h"
 #include "core/Timeline.h"
+#include "core/Tutorial.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "engine/Routine.h"

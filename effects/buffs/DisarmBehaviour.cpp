@@ -1,5 +1,3 @@
-#include "model/buffs/Disarm.h"
-
 #include "core/Stat.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "model/Belt.h"
@@ -7,6 +5,7 @@
 #include "model/DungeonState.h"
 #include "model/Item.h"
 #include "model/Unit.h"
+#include "model/buffs/Disarm.h"
 #include "tasks/SelectTileInBeltTask.h"
 #include "text/strings/Buffs.h"
 #include "text/strings/Errors.h"

@@ -1,6 +1,5 @@
-#include "model/buffs/Stunned.h"
-
 #include "model/Monster.h"
+#include "model/buffs/Stunned.h"
 #include "presenters/MonsterTraitViews.h"
 
 namespace game

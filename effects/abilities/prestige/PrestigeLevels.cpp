@@ -1,5 +1,3 @@
-#include "rules/Prestige.h"
-
 #include "core/assets/loaders/HeroAssets.h"
 #include "effects/abilities/prestige/AddCursesAtDungeonStart.h"
 #include "effects/abilities/prestige/BossMaxHpBooster.h"
@@ -14,6 +12,7 @@
 #include "model/GameState.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/Prestige.h"
 #include "text/StringResource.h"
 #include "text/strings/Prestige.h"
 

@@ -1,5 +1,3 @@
-#include "rules/RunModifiers.h"
-
 #include "core/Deck.h"
 #include "core/GlobalProvider.h"
 #include "core/MiscUtil.h"
@@ -20,7 +18,6 @@
 #include "effects/base/filters/NotTombstoneFilter.h"
 #include "effects/base/filters/ReplaceableTiles.h"
 #include "effects/base/filters/TileCostFilterLessThanOrEqual.h"
-#include "effects/base/filters/TilePredicate.h"
 #include "effects/base/providers/RandomAbilityForHero.h"
 #include "effects/base/providers/RandomArmorForHero.h"
 #include "effects/base/providers/RandomTileForHeroProvider.h"
@@ -46,6 +43,8 @@
 #include "model/Reward.h"
 #include "model/RunSaveFields.h"
 #include "model/SubDungeon.h"
+#include "model/TilePredicate.h"
+#include "rules/RunModifiers.h"
 #include "text/strings/Challenge.h"
 
 #include <algorithm>

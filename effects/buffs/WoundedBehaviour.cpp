@@ -1,10 +1,9 @@
-#include "model/buffs/Wounded.h"
-
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
+#include "model/buffs/Wounded.h"
 #include "rules/ActiveHeroManager.h"
 #include "text/strings/Buffs.h"
 #include "text/strings/Errors.h"

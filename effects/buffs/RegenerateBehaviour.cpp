@@ -1,5 +1,3 @@
-#include "model/buffs/Regenerate.h"
-
 #include "audio/Sounds.h"
 #include "core/Stat.h"
 #include "core/View.h"
@@ -8,6 +6,7 @@
 #include "model/ProviderShortcuts.h"
 #include "model/Tile.h"
 #include "model/Unit.h"
+#include "model/buffs/Regenerate.h"
 #include "presenters/ActionViews.h"
 #include "tasks/HealTask.h"
 #include "text/strings/Buffs.h"

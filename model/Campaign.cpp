@@ -1,4 +1,4 @@
-#include "content/Campaign.h"
+#include "model/Campaign.h"
 
 #include "model/Journey.h"
 

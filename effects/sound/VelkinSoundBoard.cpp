@@ -1,4 +1,4 @@
-#include "narration/narrator/VelkinSoundBoard.h"
+#include "effects/sound/VelkinSoundBoard.h"
 
 #include "audio/AudioHost.h"
 #include "audio/AudioSettings.h"

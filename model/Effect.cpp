@@ -1,6 +1,5 @@
-#include "effects/base/Effect.h"
+#include "model/Effect.h"
 
-#include "effects/base/composites/DoMultipleTimes.h"
 #include "engine/json/ObjectMapping.h"
 #include "model/Belt.h"
 #include "model/CurrentRun.h"
@@ -47,16 +46,6 @@ Effect& Effect::SetId(std::string id)
 {
     Id = std::move(id);
     return *this;
-}
-
-std::shared_ptr<Effect> Effect::Times(int times)
-{
-    return std::make_shared<DoMultipleTimes>(times, shared_from_this());
-}
-
-std::shared_ptr<Effect> Effect::Times(std::shared_ptr<IProvidesValue<int>> times)
-{
-    return std::make_shared<DoMultipleTimes>(std::move(times), shared_from_this());
 }
 
 void Effect::OnActivate()

@@ -1,7 +1,6 @@
-#include "core/GlobalProvider.h"
-
 #include "audio/Sounds.h"
 #include "core/CoroutineHandler.h"
+#include "core/GlobalProvider.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"

@@ -1,4 +1,4 @@
-#include "effects/base/filters/TileFilter.h"
+#include "model/TileFilter.h"
 
 #include <utility>
 

@@ -1,5 +1,4 @@
 #include "core/Provider.h"
-
 #include "model/ProviderShortcuts.h"
 
 namespace game

@@ -1,7 +1,6 @@
-#include "effects/base/HolderWalk.h"
+#include "model/HolderWalk.h"
 
 #include "core/Provider.h"
-#include "effects/base/EffectContext.h"
 #include "model/BattleState.h"
 #include "model/Belt.h"
 #include "model/Board.h"
@@ -170,7 +169,15 @@ const std::array<TilePtr, 4>& BeltSlots(const DungeonState* dungeon)
 
 TilePtr Shared(Tile* tile)
 {
-    return KeepAlive(tile);
+    if (tile == nullptr)
+    {
+        return nullptr;
+    }
+    if (TilePtr owned = tile->weak_from_this().lock())
+    {
+        return owned;
+    }
+    return TilePtr(TilePtr(), tile);
 }
 
 } // namespace game::walk
