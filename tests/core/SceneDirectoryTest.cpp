@@ -78,9 +78,8 @@ TEST_F(SceneDirectoryTest, AnExceptionCaughtInAFrameIsLoggedWithItsStackAndTheFr
         }
     }
     // Once a frame, each the marker then the error; the raised exception goes no further.
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"@@@@@@ logging exception", "error",
-                                        "@@@@@@ logging exception", "error"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"@@@@@@ logging exception", "error",
+                                               "@@@@@@ logging exception", "error"}));
     EXPECT_EQ(engine::Log::GetStackTraceMode(), engine::StackTraceMode::Full);
 }
 
