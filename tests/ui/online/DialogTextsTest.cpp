@@ -30,6 +30,8 @@
 #include "ui/online/ProfileTransferDialogs.h"
 #include "ui/online/ScoreCalculationDialog.h"
 #include "ui/online/SocialOverlay.h"
+#include "ui/runend/DefeatScreen.h"
+#include "ui/runend/RunSummaryScreens.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -195,6 +197,8 @@ TEST_F(DialogTextsTest, TheFixedWordsOfTheDialogsAreTheCataloguesInTheLanguageTh
         {"export", ExportDataDialog::Create()},
         {"import", ImportDataDialog::Create()},
         {"outside links", &SocialOverlay::Build(GetEngine().Scenes(), *canvas)},
+        {"run history", RunHistoryScreen::Create({})},
+        {"new challenge", NewPrestigeLevelDialog::Create(HeroClass::warrior, 1)},
     };
     for (const Owner& entry : owners)
     {
