@@ -24,6 +24,7 @@
 #include "text/strings/Streamer.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/debug/UnopenedDialogs.h"
 #include "ui/online/CloudConflictDialog.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/OnlineScreens.h"
@@ -199,6 +200,7 @@ TEST_F(DialogTextsTest, TheFixedWordsOfTheDialogsAreTheCataloguesInTheLanguageTh
         {"outside links", &SocialOverlay::Build(GetEngine().Scenes(), *canvas)},
         {"run history", RunHistoryScreen::Create({})},
         {"new challenge", NewPrestigeLevelDialog::Create(HeroClass::warrior, 1)},
+        {"early access", EarlyAccessDialog::Create()},
     };
     for (const Owner& entry : owners)
     {
