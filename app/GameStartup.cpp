@@ -92,6 +92,7 @@ void BuildGameScene(engine::SceneManager& scenes, engine::Scene&)
     DungeonScreens::Build();
     OnlineScreens::Build(scenes, directory);
     DebugTools::Build(directory);
+    GameScene::BuildFlashCover(scenes, directory);
 }
 
 engine::Routine Boot(engine::SceneManager& scenes, engine::Preferences* preferences)

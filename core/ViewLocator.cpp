@@ -3,9 +3,13 @@
 #include "core/KeyboardManager.h"
 #include "core/StackableUi.h"
 #include "core/UiStackManager.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Canvas.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace game
@@ -16,13 +20,39 @@ using engine::KeyCode;
 void ViewLocator::OnCreate()
 {
     _instance = this;
+    engine::Log::SetStackTraceMode(engine::StackTraceMode::Full);
+    _logHook = engine::Log::ExceptionReceived().Subscribe(&ViewLocator::OnLoggedException);
+    // Kept for the engine's life, past the scene's: it holds nothing of the directory.
+    engine::Engine& engine = Scenes().GetEngine();
+    engine.LowMemory().Subscribe([&engine] { engine.ReleaseUnusedAssets(); });
 }
 
 void ViewLocator::OnDestroy()
 {
+    engine::Log::ExceptionReceived().Unsubscribe(_logHook);
+    _logHook = {};
     if (_instance == this)
     {
         _instance = nullptr;
+    }
+}
+
+void ViewLocator::OnLoggedException(const std::string& message, const std::string& stack)
+{
+    engine::Log::Info("@@@@@@ logging exception");
+    const std::string entry = message + "\n\n" + stack;
+    engine::Log::Error(entry);
+    throw std::runtime_error(entry);
+}
+
+void ViewLocator::HideMainScreenFlashFix()
+{
+    if (_instance != nullptr)
+    {
+        if (engine::SceneObject* cover = _instance->MainScreenFlashFix.Get())
+        {
+            cover->SetActive(false);
+        }
     }
 }
 

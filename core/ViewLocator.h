@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 
 namespace engine
 {
@@ -106,6 +108,12 @@ public:
     engine::Handle<engine::Image> Background;
     engine::Handle<engine::Image> BlurredBackground;
 
+    // A cover over the scene from its start until the intro or the main menu first shows, so
+    // that the bare scene never flashes up before them.
+    engine::Handle<engine::SceneObject> MainScreenFlashFix;
+    // Switches the cover off; the intro and the main menu's buttons call it as they show.
+    static void HideMainScreenFlashFix();
+
     // The journey map while it is shown.
     ViewHandle<JourneyMapView> MapView;
 
@@ -140,11 +148,15 @@ protected:
 
 private:
     static SettingsSeam& Settings();
+    // An exception entry of the log, written again as an error with its stack and raised as an
+    // exception of its own, which the log lets go no further.
+    static void OnLoggedException(const std::string& message, const std::string& stack);
 
     static inline ViewLocator* _instance = nullptr;
 
     BeltView* _beltView = nullptr;
     BoardView* _boardView = nullptr;
+    engine::EventToken _logHook;
 };
 
 } // namespace game

@@ -271,11 +271,11 @@ Application::Outcome Application::Guarded(const char* what, const std::function<
     }
     catch (const std::exception& e)
     {
-        Log::Error("Unhandled exception " + where() + ": " + e.what());
+        Log::Exception("Unhandled exception " + where() + ": " + e.what());
     }
     catch (...)
     {
-        Log::Error("Unhandled exception of an unknown type " + where());
+        Log::Exception("Unhandled exception of an unknown type " + where());
     }
     return Outcome::Failed;
 }

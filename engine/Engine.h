@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Event.h"
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -72,6 +74,13 @@ public:
     void SetRunInBackground(bool on) { _isRunInBackground = on; }
     bool IsRunInBackground() const { return _isRunInBackground; }
     void NotifyApplicationQuit();
+    // The system is short of memory (a phone's warning; SDL reports it where it has one).
+    void NotifyLowMemory() { _lowMemory.Raise(); }
+    Event<>& LowMemory() { return _lowMemory; }
+    // Lets go of every loaded asset no object uses any more: whoever keeps such copies (the
+    // window's renderer keeps the textures it drew) hears it and drops them.
+    void ReleaseUnusedAssets() { _unusedAssetsReleased.Raise(); }
+    Event<>& UnusedAssetsReleased() { return _unusedAssetsReleased; }
 
 private:
     // Declaration order is teardown order in reverse: scenes go first, while the clocks, the
@@ -97,6 +106,8 @@ private:
     // player's setting at start, and tools and tests that draw side by side on one display,
     // where only one window can hold the focus, keep drawing.
     bool _isRunInBackground = true;
+    Event<> _lowMemory;
+    Event<> _unusedAssetsReleased;
 };
 
 } // namespace engine

@@ -2,7 +2,14 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <mutex>
+
+#if __has_include(<execinfo.h>)
+#include <execinfo.h>
+#define NINECELL_HAS_BACKTRACE 1
+#endif
 
 namespace engine
 {
@@ -12,6 +19,35 @@ namespace
 std::atomic<LogLevel> filterLevel{LogLevel::Info};
 std::atomic<bool> consoleEnabled{true};
 std::mutex consoleMutex;
+std::atomic<StackTraceMode> stackTraceMode{StackTraceMode::None};
+// Set while the exception subscribers run on this thread: what they log as an exception then
+// is written as an error, never handed back to them.
+thread_local bool isReportingException = false;
+
+// The calls that led here, one a line, innermost first; this function left out.
+std::string CurrentStack()
+{
+#ifdef NINECELL_HAS_BACKTRACE
+    constexpr int MAX_FRAMES = 64;
+    void* frames[MAX_FRAMES];
+    const int count = backtrace(frames, MAX_FRAMES);
+    const std::unique_ptr<char*, decltype(&std::free)> names(backtrace_symbols(frames, count),
+                                                             &std::free);
+    if (!names)
+    {
+        return {};
+    }
+    std::string stack;
+    for (int i = 1; i < count; ++i)
+    {
+        stack += names.get()[i];
+        stack += '\n';
+    }
+    return stack;
+#else
+    return {};
+#endif
+}
 
 const char* LevelName(LogLevel level)
 {
@@ -70,6 +106,48 @@ LogLevel Log::Filter()
 void Log::SetConsoleEnabled(bool enabled)
 {
     consoleEnabled.store(enabled);
+}
+
+void Log::Exception(std::string_view message)
+{
+    auto& subscribers = ExceptionReceived();
+    if (isReportingException || subscribers.SubscriberCount() == 0)
+    {
+        Error(message);
+        return;
+    }
+    const std::string text(message);
+    const std::string stack =
+        stackTraceMode.load() == StackTraceMode::Full ? CurrentStack() : std::string();
+    isReportingException = true;
+    try
+    {
+        subscribers.Raise(text, stack);
+    }
+    catch (const std::exception&)
+    {
+        // A subscriber that turns the entry into an exception of its own has written it first.
+    }
+    catch (...)
+    {
+    }
+    isReportingException = false;
+}
+
+void Log::SetStackTraceMode(StackTraceMode mode)
+{
+    stackTraceMode.store(mode);
+}
+
+StackTraceMode Log::GetStackTraceMode()
+{
+    return stackTraceMode.load();
+}
+
+Event<const std::string&, const std::string&>& Log::ExceptionReceived()
+{
+    static Event<const std::string&, const std::string&> received;
+    return received;
 }
 
 Event<LogLevel, const std::string&>& Log::Received()

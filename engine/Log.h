@@ -16,6 +16,13 @@ enum class LogLevel
     None = 3,
 };
 
+// How much of the stack an exception entry carries.
+enum class StackTraceMode
+{
+    None,
+    Full,
+};
+
 // The process-wide log. Lines below the filter level are dropped; the rest go to standard error
 // and to every log-received subscriber (tests subscribe to see what was reported). Safe to call
 // from any thread; subscribers run on the logging thread.
@@ -35,6 +42,16 @@ public:
     static void SetConsoleEnabled(bool enabled);
 
     static Event<LogLevel, const std::string&>& Received();
+
+    // An exception caught where it would otherwise end a frame: an entry of its own, which
+    // the exception subscribers hear with the stack where it was caught (per the stack-trace
+    // mode). With no subscriber it is written as an error. An exception a subscriber throws
+    // goes no further than this call (it is not handed back to any subscriber), so a caught
+    // exception never ends the frame however it is logged.
+    static void Exception(std::string_view message);
+    static void SetStackTraceMode(StackTraceMode mode);
+    static StackTraceMode GetStackTraceMode();
+    static Event<const std::string&, const std::string&>& ExceptionReceived();
 };
 
 } // namespace engine

@@ -45,11 +45,11 @@ void MainThreadQueue::RunPending()
         }
         catch (const std::exception& error)
         {
-            Log::Error(std::string("A main-thread action failed: ") + error.what());
+            Log::Exception(std::string("A main-thread action failed: ") + error.what());
         }
         catch (...)
         {
-            Log::Error("A main-thread action failed with an unknown exception");
+            Log::Exception("A main-thread action failed with an unknown exception");
         }
     }
     _running.clear();

@@ -209,12 +209,12 @@ void RoutineScheduler::Resume(RoutineTask& task)
             }
             catch (const std::exception& error)
             {
-                Log::Error("A routine on " + DescribeHost(task) + " failed: " + error.what());
+                Log::Exception("A routine on " + DescribeHost(task) + " failed: " + error.what());
             }
             catch (...)
             {
-                Log::Error("A routine on " + DescribeHost(task) +
-                           " failed with an unknown exception");
+                Log::Exception("A routine on " + DescribeHost(task) +
+                               " failed with an unknown exception");
             }
             End(task, RoutineEnd::Failed);
         }
@@ -270,15 +270,15 @@ void RoutineScheduler::StepFrame()
         }
         catch (const std::exception& error)
         {
-            Log::Error("A routine's wait condition on " + DescribeHost(*task) +
-                       " failed: " + error.what());
+            Log::Exception("A routine's wait condition on " + DescribeHost(*task) +
+                           " failed: " + error.what());
             End(*task, RoutineEnd::Failed);
             continue;
         }
         catch (...)
         {
-            Log::Error("A routine's wait condition on " + DescribeHost(*task) +
-                       " failed with an unknown exception");
+            Log::Exception("A routine's wait condition on " + DescribeHost(*task) +
+                           " failed with an unknown exception");
             End(*task, RoutineEnd::Failed);
             continue;
         }

@@ -370,7 +370,7 @@ void SceneManager::CompleteLoad(const PendingOperation& pending)
     }
     catch (const std::exception& error)
     {
-        Log::Error("Building scene '" + registration.name + "' failed: " + error.what());
+        Log::Exception("Building scene '" + registration.name + "' failed: " + error.what());
     }
     _building = outerBuilding;
     pending.operation._state->scene = loaded;
@@ -560,7 +560,7 @@ void SceneManager::ReportHookFailure(Component& component, const char* hook, con
 {
     const std::string owner =
         component._object != nullptr ? component._object->Name() : std::string("(detached)");
-    Log::Error(std::string(hook) + " of a component on '" + owner + "' failed: " + what);
+    Log::Exception(std::string(hook) + " of a component on '" + owner + "' failed: " + what);
 }
 
 void SceneManager::Register(Component& component)

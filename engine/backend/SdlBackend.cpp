@@ -45,6 +45,8 @@ SdlBackend::SdlBackend(const MonotonicClock& clock, FramePacer::Sleeper sleep)
 
 SdlBackend::~SdlBackend()
 {
+    // The engine may outlive the backend or go first; its event then finds no renderer.
+    *_releaseTarget = nullptr;
     _partialPresent.reset();
     _drawer.reset();
     _renderer.reset();
@@ -108,6 +110,15 @@ bool SdlBackend::Start(Engine& engine, std::string& error)
     engine.GetScreen().SetDisplay(
         std::make_unique<SdlDisplayModes>(_window.get(), engine.GetScreen()));
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer.get());
+    *_releaseTarget = _drawer.get();
+    engine.UnusedAssetsReleased().Subscribe(
+        [target = _releaseTarget]
+        {
+            if (*target != nullptr)
+            {
+                (*target)->ReleaseUnused();
+            }
+        });
     std::string why;
     _partialPresent = SubBufferPresenter::ForRenderer(_renderer.get(), why);
     if (_partialPresent)
@@ -134,6 +145,9 @@ void SdlBackend::PollEvents(Engine& engine)
             break;
         case SDL_QUIT:
             engine.RequestQuit();
+            break;
+        case SDL_APP_LOWMEMORY:
+            engine.NotifyLowMemory();
             break;
         case SDL_KEYDOWN:
             // Held keys repeat; the keyboard wants one press per physical press.
@@ -256,7 +270,7 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
         _drawer->DrawScreenOver(frame, drawsPart ? &change.area : nullptr, clear);
         FileStatus status =
             screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
-        _shown.Record(frame);
+        _shown.Record(frame, drawsPart ? change : FrameChange{});
         if (fits)
         {
             const Rect all{0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
@@ -270,8 +284,10 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
         PaceFrame();
         return status;
     }
+    bool isKeptPart = isPart;
     if (!_drawer->DrawScreenKept(frame, isPart ? &change.area : nullptr, clear))
     {
+        isKeptPart = false;
         SDL_SetRenderDrawColor(_renderer.get(), CLEAR_COLOUR.r, CLEAR_COLOUR.g, CLEAR_COLOUR.b,
                                255);
         SDL_RenderClear(_renderer.get());
@@ -281,7 +297,7 @@ FileStatus SdlBackend::RenderFrame(const std::string& screenshotPath)
     FileStatus status =
         screenshotPath.empty() ? FileStatus::Success() : SaveScreenshot(screenshotPath);
     SDL_RenderPresent(_renderer.get());
-    _shown.Record(frame);
+    _shown.Record(frame, isKeptPart ? change : FrameChange{});
     PaceFrame();
     return status;
 }

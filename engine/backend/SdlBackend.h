@@ -71,6 +71,9 @@ private:
     std::unique_ptr<SubBufferPresenter> _partialPresent;
     // The engine started on, whose draw list each frame shows.
     Engine* _engine = nullptr;
+    // The renderer the engine's release of unused assets reaches, while there is one.
+    std::shared_ptr<SdlDrawListRenderer*> _releaseTarget =
+        std::make_shared<SdlDrawListRenderer*>(nullptr);
     bool _isVideoStarted = false;
     bool _isMinimised = false;
     FramePacer _pacer;

@@ -233,17 +233,16 @@ void SdlDrawListRenderer::NoteShown(const DrawList& list)
     }
 }
 
-void SdlDrawListRenderer::DropUnusedCopies()
+void SdlDrawListRenderer::DropUnusedCopies(std::uint64_t keepFrames)
 {
     std::erase_if(_textures,
-                  [this](const auto& entry)
+                  [this, keepFrames](const auto& entry)
                   {
                       const Cached& cached = entry.second;
                       const Texture* texture = cached.texture.Get();
                       // A copy SDL refused stays, so that the refusal is not reported again.
                       if (cached.copy == nullptr || texture == nullptr ||
-                          texture->IsRenderTarget() ||
-                          _frame - cached.lastUsed <= KEEP_UNUSED_FRAMES)
+                          texture->IsRenderTarget() || _frame - cached.lastUsed <= keepFrames)
                       {
                           return false;
                       }

@@ -58,6 +58,8 @@ public:
     void NoteShown(const DrawList& list);
 
     std::size_t CachedTextureCount() const { return _textures.size(); }
+    // Lets go at once of the copies of textures the last frame did not use (memory is short).
+    void ReleaseUnused() { DropUnusedCopies(0); }
 
 private:
     struct Cached
@@ -82,7 +84,8 @@ private:
     void DrawScreenInto(const DrawList& list, const Rect* area, Color clearColour, int width,
                         int height);
     void DropGoneTextures();
-    void DropUnusedCopies();
+    // Copies unused for more than keepFrames frames.
+    void DropUnusedCopies(std::uint64_t keepFrames = KEEP_UNUSED_FRAMES);
 
     SDL_Renderer* _renderer;
     std::unordered_map<std::uint64_t, Cached> _textures;

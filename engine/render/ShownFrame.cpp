@@ -87,6 +87,37 @@ ShownFrame::Vertex ShownFrame::VertexOf(const DrawVertex& vertex)
     return {vertex.position, vertex.uv, PackColourBytes(vertex.color)};
 }
 
+namespace
+{
+
+// The box a quad's corners span.
+template <class Corner> Rect BoundsOf(const Corner* corners)
+{
+    Vec2 min{INFINITY, INFINITY};
+    Vec2 max{-INFINITY, -INFINITY};
+    for (int i = 0; i < 4; ++i)
+    {
+        const Vec2 p = corners[i].position;
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+// Whether drawing a changed area over the window touches pixels of a quad with these bounds:
+// the area is drawn by the whole pixels it covers, and the quad reaches past its edges by what
+// filtering blends in.
+bool Touches(const Rect& quad, const Rect& area)
+{
+    const float m = ShownFrame::AREA_MARGIN;
+    return quad.x - m < std::ceil(area.x + area.width) &&
+           std::floor(area.x) < quad.x + quad.width + m &&
+           quad.y - m < std::ceil(area.y + area.height) &&
+           std::floor(area.y) < quad.y + quad.height + m;
+}
+
+} // namespace
+
 FrameChange ShownFrame::Compare(const DrawList& list) const
 {
     const FrameChange whole;
@@ -99,6 +130,11 @@ FrameChange ShownFrame::Compare(const DrawList& list) const
         return whole;
     }
     Damage damage;
+    // Quads that drifted within the tolerance: left as drawn, unless the changed area reaches
+    // them. Drawn only in part, at their new place inside the area and their old one outside,
+    // they would show a seam; so any the area touches is drawn again whole.
+    std::vector<std::uint32_t>& drifted = _drifted;
+    drifted.clear();
     Vertex corners[4];
     for (std::size_t p = 0; p < passes.size(); ++p)
     {
@@ -123,13 +159,23 @@ FrameChange ShownFrame::Compare(const DrawList& list) const
                  v += 4)
             {
                 bool isMoved = isRepainted;
+                bool isSame = !isRepainted;
                 for (std::uint32_t c = 0; c < 4; ++c)
                 {
                     corners[c] = VertexOf(vertices[v + c]);
                     isMoved = isMoved || !DrawsAlike(corners[c], _vertices[v + c]);
+                    isSame = isSame && corners[c] == _vertices[v + c];
+                }
+                if (isSame)
+                {
+                    continue;
                 }
                 if (!isMoved)
                 {
+                    if (pass.isScreen)
+                    {
+                        drifted.push_back(v);
+                    }
                     continue;
                 }
                 // What a texture shows is drawn again whole when it changes, wherever it lands.
@@ -145,6 +191,30 @@ FrameChange ShownFrame::Compare(const DrawList& list) const
     if (damage.IsEmpty())
     {
         return {FrameChange::Kind::None, {}};
+    }
+    // Taking a drifted quad in grows the area, which may then reach others.
+    for (bool isGrown = true; isGrown;)
+    {
+        isGrown = false;
+        const Rect area = damage.Area(AREA_MARGIN);
+        for (std::uint32_t& v : drifted)
+        {
+            if (v == TAKEN)
+            {
+                continue;
+            }
+            if (Touches(BoundsOf(&vertices[v]), area) || Touches(BoundsOf(&_vertices[v]), area))
+            {
+                for (std::uint32_t c = 0; c < 4; ++c)
+                {
+                    corners[c] = VertexOf(vertices[v + c]);
+                }
+                damage.AddQuad(corners);
+                damage.AddQuad(&_vertices[v]);
+                v = TAKEN;
+                isGrown = true;
+            }
+        }
     }
     return {FrameChange::Kind::Area, damage.Area(AREA_MARGIN)};
 }
@@ -171,8 +241,44 @@ PixelArea CoveredPixels(const Rect& area, int targetWidth, int targetHeight)
     return {left, bottom, right - left, top - bottom};
 }
 
-void ShownFrame::Record(const DrawList& list)
+void ShownFrame::Record(const DrawList& list, const FrameChange& change)
 {
+    const auto vertices = list.Vertices();
+    if (change.kind == FrameChange::Kind::Area && _isRecorded &&
+        vertices.size() == _vertices.size())
+    {
+        // Only the area was drawn: a quad that drifted outside it is still shown where it was
+        // drawn before, and is measured from there next frame.
+        _batches.clear();
+        for (const DrawBatch& batch : list.Batches())
+        {
+            _batches.push_back(BatchOf(batch));
+        }
+        const auto batches = list.Batches();
+        Vertex corners[4];
+        for (const DrawPass& pass : list.Passes())
+        {
+            for (std::uint32_t b = pass.firstBatch; b < pass.firstBatch + pass.batchCount; ++b)
+            {
+                const DrawBatch& batch = batches[b];
+                for (std::uint32_t v = batch.firstVertex; v < batch.firstVertex + batch.vertexCount;
+                     v += 4)
+                {
+                    for (std::uint32_t c = 0; c < 4; ++c)
+                    {
+                        corners[c] = VertexOf(vertices[v + c]);
+                    }
+                    // Passes into textures are drawn whole on every drawn frame.
+                    if (!pass.isScreen || Touches(BoundsOf(corners), change.area) ||
+                        Touches(BoundsOf(&_vertices[v]), change.area))
+                    {
+                        std::copy(corners, corners + 4, _vertices.begin() + v);
+                    }
+                }
+            }
+        }
+        return;
+    }
     _passes.clear();
     _batches.clear();
     _vertices.clear();
@@ -184,7 +290,7 @@ void ShownFrame::Record(const DrawList& list)
     {
         _batches.push_back(BatchOf(batch));
     }
-    for (const DrawVertex& vertex : list.Vertices())
+    for (const DrawVertex& vertex : vertices)
     {
         _vertices.push_back(VertexOf(vertex));
     }

@@ -68,7 +68,10 @@ public:
     {
         return Compare(list).kind == FrameChange::Kind::None;
     }
-    void Record(const DrawList& list);
+    // The list as drawn: whole, or, for an area, only what lies in the area was drawn again and
+    // every quad outside it is still shown as it was.
+    void Record(const DrawList& list, const FrameChange& change);
+    void Record(const DrawList& list) { Record(list, FrameChange{}); }
     // The window's content is lost or stale (shown again, resized): the next frame draws.
     void Forget();
 
@@ -108,7 +111,11 @@ private:
     static Batch BatchOf(const DrawBatch& batch);
     static Vertex VertexOf(const DrawVertex& vertex);
 
+    static constexpr std::uint32_t TAKEN = UINT32_MAX;
+
     bool _isRecorded = false;
+    // The drifted quads of the last comparison, kept to spare an allocation a frame.
+    mutable std::vector<std::uint32_t> _drifted;
     std::vector<Pass> _passes;
     std::vector<Batch> _batches;
     std::vector<Vertex> _vertices;

@@ -173,6 +173,40 @@ std::set<std::string> EnglishLeftIn()
     return left;
 }
 
+// The title a generic template shows until its screen sets one: its name in words, each word
+// capitalised ("summary-screen" is "Summary Screen"). English in every language.
+std::string TemplateCaption(std::string_view name)
+{
+    std::string caption;
+    bool isWordStart = true;
+    for (const char c : name)
+    {
+        if (c == '-' || c == '_')
+        {
+            caption += ' ';
+            isWordStart = true;
+            continue;
+        }
+        caption += isWordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        isWordStart = false;
+    }
+    return caption;
+}
+
+// Whether the text is the caption of the template of the label's own screen or widget.
+bool IsTemplateCaption(const engine::TextGraphic& label, const std::string& text)
+{
+    for (const engine::SceneObject* object = label.Object().Parent(); object != nullptr;
+         object = object->Parent())
+    {
+        if (object->Name().size() > 2 && TemplateCaption(object->Name()) == text)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> LeakingLabels(const std::vector<engine::TextGraphic*>& labels,
@@ -196,6 +230,11 @@ std::vector<std::string> LeakingLabels(const std::vector<engine::TextGraphic*>& 
         else if (english.contains(text))
         {
             leaking.push_back(label->Object().Name() + ": English \"" + text + "\"");
+        }
+        else if (!isEnglish && IsTemplateCaption(*label, text))
+        {
+            leaking.push_back(label->Object().Name() + ": the template's English title \"" + text +
+                              "\"");
         }
     }
     return leaking;

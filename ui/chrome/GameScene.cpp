@@ -113,4 +113,24 @@ ViewLocator& GameScene::Build(SceneManager& scenes)
     return directory;
 }
 
+void GameScene::BuildFlashCover(SceneManager& scenes, ViewLocator& directory)
+{
+    SceneObject* canvas = directory.UiSpaceCanvasObject();
+    if (canvas == nullptr)
+    {
+        return;
+    }
+    SceneObject& cover = scenes.CreateObject("MainScreenFlashFix", *canvas);
+    auto* existing = cover.GetComponent<engine::RectTransform>();
+    auto& rect = existing != nullptr ? *existing : cover.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+    rect.SetOffsetMin({});
+    rect.SetOffsetMax({});
+    auto& image = cover.AddComponent<engine::Image>();
+    // The window's own backdrop colour, so the cover shows as an empty window.
+    image.SetColor({18.0f / 255.0f, 20.0f / 255.0f, 28.0f / 255.0f, 1.0f});
+    image.SetRaycastTarget(false);
+    directory.MainScreenFlashFix = &cover;
+}
+
 } // namespace game

@@ -39,6 +39,9 @@ struct GameScene
 
     // Builds the objects in the scene being loaded and the directory that names them.
     static ViewLocator& Build(engine::SceneManager& scenes);
+    // The cover over everything built so far (the directory's MainScreenFlashFix), shown until
+    // the intro or the main menu first shows; objects the canvas gets later stand above it.
+    static void BuildFlashCover(engine::SceneManager& scenes, ViewLocator& directory);
     // The world position of a cell of the box (board order, the top row first).
     static engine::Vec3 CellPosition(int index);
 };

@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "profile/WebLinks.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
@@ -34,6 +35,7 @@
 #include "ui/online/OnlineDialogParts.h"
 
 #include <string_view>
+#include <utility>
 
 namespace game
 {
@@ -278,8 +280,16 @@ EarlyAccessDialog* EarlyAccessDialog::Create()
                                    : ArtPalette::SLATE_LIGHT);
         }
     }
-    Fit(dialog->Title, StringResource::Misc::EarlyAccessWelcome, 56.0f);
-    Fit(dialog->Description, StringResource::Misc::EarlyAccessDescription, 36.0f);
+    // Bound, then set smaller where the language's words run long.
+    StaticTextBinder::Bind(*dialog);
+    for (const auto& [label, size] :
+         {std::pair{&dialog->Title, 56.0f}, std::pair{&dialog->Description, 36.0f}})
+    {
+        if (const engine::TextLabel* live = label->Get())
+        {
+            Fit(*label, std::string(live->Text()), size);
+        }
+    }
     return dialog;
 }
 
@@ -415,6 +425,12 @@ void NewHeroPopup::Dismiss()
     {
         popup->Object().SetActive(false);
     }
+}
+
+std::vector<StaticTextField> EarlyAccessDialog::StaticTextFields()
+{
+    return {{StaticText("Misc", "EarlyAccessWelcome"), Title.Get()},
+            {StaticText("Misc", "EarlyAccessDescription"), Description.Get()}};
 }
 
 } // namespace game

@@ -4,8 +4,10 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
+#include "text/StaticText.h"
 
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -50,9 +52,11 @@ private:
 // The welcome for players of a game still growing, with links to the players' forum, chat
 // server and the makers' account. A link opens only a https or mailto address of the device's
 // settings, and a link without one is hidden; in Chinese the chat link leads to the QQ group.
-class EarlyAccessDialog final : public engine::Component, public StackableUi
+class EarlyAccessDialog final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
+    // Its title and its text.
+    std::vector<StaticTextField> StaticTextFields() override;
     static EarlyAccessDialog* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
     // Whether a link may open the address.

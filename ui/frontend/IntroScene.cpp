@@ -222,6 +222,7 @@ IntroScene& IntroScene::Show()
     engine::AudioSystem& audio = AudioHost::Get();
     _introSound = Sounds::LoopSound(Sounds::DRAMATIC_INTRO_SOUND);
     audio.Start(_introSound);
+    ViewLocator::HideMainScreenFlashFix();
     ChromeTemplates::CentreOnCanvas(Object());
     Object().SetAsLastSibling();
     Object().SetActive(true);

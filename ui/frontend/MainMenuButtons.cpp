@@ -7,6 +7,7 @@
 #include "core/KeyboardManager.h"
 #include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
@@ -438,6 +439,7 @@ MainMenuButtons& MainMenuButtons::Show()
     Sounds::PlaySound(Sounds::MAIN_MENU_ENTER);
     engine::SceneObject& object = Object();
     ChromeTemplates::CentreOnCanvas(object);
+    ViewLocator::HideMainScreenFlashFix();
     object.SetAsLastSibling();
     object.SetActive(true);
     // The menu carries the web links and the build label in its corners.

@@ -33,6 +33,7 @@
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
@@ -281,12 +282,17 @@ CloudConflictDialog* CloudConflictDialog::Create(const CloudDecision& decision)
                                        });
             });
     }
-    SetText(dialog->title, Texts::CloudDataConflict);
-    SetText(dialog->description, Texts::CloudDataDescription);
-    SetText(dialog->localHeader, Texts::LocalTitle);
-    SetText(dialog->cloudHeader, Texts::CloudTitle);
+    StaticTextBinder::Bind(*dialog);
     SetTimeScale(0.0);
     return dialog;
+}
+
+std::vector<StaticTextField> CloudConflictDialog::StaticTextFields()
+{
+    return {{StaticText("Settings", "CloudDataConflict"), title.Get()},
+            {StaticText("Settings", "CloudDataDescription"), description.Get()},
+            {StaticText("Settings", "LocalTitle"), localHeader.Get()},
+            {StaticText("Settings", "CloudTitle"), cloudHeader.Get()}};
 }
 
 engine::SceneObject& CloudConflictDialog::BuildTemplate(engine::SceneManager& scenes)

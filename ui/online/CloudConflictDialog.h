@@ -3,9 +3,11 @@
 #include "core/StackableUi.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "text/StaticText.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -26,9 +28,13 @@ struct CloudDecision;
 // The choice between this device's data and the cloud's when both have progress: each column
 // shows the device, the save time, the tiles seen and the run in progress; the kept side
 // replaces the other. The game stands still while it is open, and only one is ever on screen.
-class CloudConflictDialog final : public engine::Component, public StackableUi
+class CloudConflictDialog final : public engine::Component,
+                                  public StackableUi,
+                                  public StaticTextOwner
 {
 public:
+    // The labels whose words never change: the title, the text and the two columns' heads.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr const char* DEBOUNCE_KEY = "solveCloudConflict";
 
     // The dialog for the cloud's copy; none while one is on screen, or (with the error logged)

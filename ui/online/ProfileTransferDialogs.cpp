@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "presenters/ToastPresenter.h"
+#include "text/StaticTextBinder.h"
 #include "text/TextCase.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
@@ -142,8 +143,13 @@ ExportDataDialog* ExportDataDialog::Create()
         return nullptr;
     }
     SetText(dialog->Title, TextCase::ToUpper(StringResource::Misc::ExportData));
-    SetText(dialog->Description, StringResource::Misc::ExportDescription);
+    StaticTextBinder::Bind(*dialog);
     return dialog;
+}
+
+std::vector<StaticTextField> ExportDataDialog::StaticTextFields()
+{
+    return {{StaticText("Misc", "ExportDescription"), Description.Get()}};
 }
 
 engine::SceneObject& ExportDataDialog::BuildTemplate(engine::SceneManager& scenes)
@@ -189,8 +195,7 @@ ImportDataDialog* ImportDataDialog::Create()
         return nullptr;
     }
     SetText(dialog->Title, TextCase::ToUpper(StringResource::Misc::ImportData));
-    SetText(dialog->Instructions, StringResource::Misc::ImportDescription);
-    SetText(dialog->Warning, StringResource::Misc::ImportWarning);
+    StaticTextBinder::Bind(*dialog);
     if (engine::InputField* field = dialog->CodeInput.Get())
     {
         field->SetText("");
@@ -200,6 +205,12 @@ ImportDataDialog* ImportDataDialog::Create()
         loading->Object().SetActive(false);
     }
     return dialog;
+}
+
+std::vector<StaticTextField> ImportDataDialog::StaticTextFields()
+{
+    return {{StaticText("Misc", "ImportDescription"), Instructions.Get()},
+            {StaticText("Misc", "ImportWarning"), Warning.Get()}};
 }
 
 engine::SceneObject& ImportDataDialog::BuildTemplate(engine::SceneManager& scenes)

@@ -4,10 +4,12 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "profile/DataExport.h"
+#include "text/StaticText.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
 
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -53,9 +55,11 @@ private:
 
 // Makes a five-character code, uploads the profile under it and shows the code once the upload
 // has gone through ("-" and a toast when it failed). Each opening makes a new code.
-class ExportDataDialog final : public ProfileTransferDialog
+class ExportDataDialog final : public ProfileTransferDialog, public StaticTextOwner
 {
 public:
+    // Its text; the title is shown upper-cased, so it is set on its own.
+    std::vector<StaticTextField> StaticTextFields() override;
     static ExportDataDialog* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 
@@ -75,9 +79,11 @@ private:
 
 // Takes a typed code, downloads the profile stored under it and puts it in use once written,
 // asking the player to restart; a bad code or a failed download changes nothing.
-class ImportDataDialog final : public ProfileTransferDialog
+class ImportDataDialog final : public ProfileTransferDialog, public StaticTextOwner
 {
 public:
+    // Its instructions and warning; the title is shown upper-cased, so it is set on its own.
+    std::vector<StaticTextField> StaticTextFields() override;
     static ImportDataDialog* Create();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 

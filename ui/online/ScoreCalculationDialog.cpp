@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "profile/RunHistory.h"
 #include "rules/Numbers.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/strings/Scoring.h"
 #include "ui/art/ArtPalette.h"
@@ -108,11 +109,13 @@ ScoreCalculationDialog* ScoreCalculationDialog::Create(const RunDetail& detail)
             value->SetText(lines[i].second);
         }
     }
-    if (engine::TextGraphic* title = dialog->Title.Get())
-    {
-        title->SetText(Scoring::ScoreBreakdown);
-    }
+    StaticTextBinder::Bind(*dialog);
     return dialog;
+}
+
+std::vector<StaticTextField> ScoreCalculationDialog::StaticTextFields()
+{
+    return {{StaticText("Scoring", "ScoreBreakdown"), Title.Get()}};
 }
 
 engine::SceneObject& ScoreCalculationDialog::BuildTemplate(engine::SceneManager& scenes)

@@ -3,6 +3,7 @@
 #include "core/StackableUi.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "text/StaticText.h"
 
 #include <vector>
 
@@ -30,9 +31,13 @@ public:
 
 // How a run's score is made up, line by line down to the total. The game stands still while it
 // is open; cancel, Escape or a tap outside close it.
-class ScoreCalculationDialog final : public engine::Component, public StackableUi
+class ScoreCalculationDialog final : public engine::Component,
+                                     public StackableUi,
+                                     public StaticTextOwner
 {
 public:
+    // Its title.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr const char* DEBOUNCE_KEY = "ScoreCalculationDialog";
     // The template's rows: the five that always show, special scoring, speed bonus, a gap and
     // the total.

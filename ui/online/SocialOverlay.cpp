@@ -10,6 +10,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "profile/WebLinks.h"
+#include "text/StaticTextBinder.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
@@ -83,8 +84,7 @@ SocialOverlay& SocialOverlay::Build(engine::SceneManager& scenes, engine::SceneO
     overlay.RoadmapText = *roadmap.caption;
     overlay.PatchNotesButton = *notes.button;
     overlay.PatchNotesText = *notes.caption;
-    overlay.PatchNotesText->SetText(StringResource::Misc::PatchNotes);
-    overlay.RoadmapText->SetText(StringResource::Misc::Roadmap);
+    StaticTextBinder::Bind(overlay);
     const engine::Handle<SocialOverlay> self(overlay);
     const std::pair<engine::Button*, void (SocialOverlay::*)()> actions[] = {
         {chat.button, &SocialOverlay::GoDiscord},
@@ -193,6 +193,12 @@ void SocialOverlay::GoPatchNotes()
 void SocialOverlay::GoRoadmap()
 {
     WebView::ShowDownloaded(StringResource::Misc::Roadmap, WebLinks::Installed().ROAD_MAP);
+}
+
+std::vector<StaticTextField> SocialOverlay::StaticTextFields()
+{
+    return {{StaticText("Misc", "PatchNotes"), PatchNotesText.Get()},
+            {StaticText("Misc", "Roadmap"), RoadmapText.Get()}};
 }
 
 } // namespace game

@@ -2,8 +2,10 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "text/StaticText.h"
 
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -20,9 +22,11 @@ namespace game
 // Three buttons in the corner of the main menu and the settings: the patch notes and the
 // roadmap, downloaded into the web-text panel, and the players' chat (a QQ group for Chinese)
 // opened in the browser. A button whose address is not configured is hidden.
-class SocialOverlay final : public engine::Component
+class SocialOverlay final : public engine::Component, public StaticTextOwner
 {
 public:
+    // The captions of the patch notes and the roadmap.
+    std::vector<StaticTextField> StaticTextFields() override;
     // The overlay, hidden, on the game scene's interface canvas.
     static SocialOverlay& Build(engine::SceneManager& scenes, engine::SceneObject& canvas);
     static SocialOverlay* Instance() { return _instance; }

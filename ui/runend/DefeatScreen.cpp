@@ -42,6 +42,7 @@
 #include "rules/HeroUtil.h"
 #include "rules/Prestige.h"
 #include "rules/ScoreUtil.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Prestige.h"
@@ -669,10 +670,7 @@ NewPrestigeLevelDialog* NewPrestigeLevelDialog::Create(HeroClass heroClass, int 
         return nullptr;
     }
     const PrestigeLevel record = Prestige::GetLevel(heroClass, level);
-    if (engine::TextGraphic* title = dialog->_title.Get())
-    {
-        title->SetText(StringResource::Prestige::NEW_UNLOCK);
-    }
+    StaticTextBinder::Bind(*dialog);
     if (engine::TextGraphic* name = dialog->UnlockLevel())
     {
         name->SetText(record.Name());
@@ -805,6 +803,11 @@ engine::TextGraphic* NewPrestigeLevelDialog::UnlockLevel() const
 engine::TextGraphic* NewPrestigeLevelDialog::Description() const
 {
     return _description.Get();
+}
+
+std::vector<StaticTextField> NewPrestigeLevelDialog::StaticTextFields()
+{
+    return {{StaticText("Prestige", "NEW_UNLOCK"), _title.Get()}};
 }
 
 } // namespace game

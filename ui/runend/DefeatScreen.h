@@ -7,6 +7,7 @@
 #include "engine/Routine.h"
 #include "engine/audio/AudioTypes.h"
 #include "profile/HeroClass.h"
+#include "text/StaticText.h"
 
 #include <memory>
 #include <string>
@@ -103,9 +104,13 @@ private:
 
 // The card that names a newly opened prestige level, its rule and its badge; the timeline waits
 // until it has closed.
-class NewPrestigeLevelDialog final : public engine::Component, public StackableUi
+class NewPrestigeLevelDialog final : public engine::Component,
+                                     public StackableUi,
+                                     public StaticTextOwner
 {
 public:
+    // Its title.
+    std::vector<StaticTextField> StaticTextFields() override;
     static NewPrestigeLevelDialog* Create(HeroClass heroClass, int level);
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);
 

@@ -22,6 +22,7 @@
 #include "presenters/OnlineDialogs.h"
 #include "profile/HeroClassNames.h"
 #include "rules/Retry.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
@@ -648,14 +649,7 @@ RunHistoryScreen* RunHistoryScreen::Create(const std::vector<RunDetail>& runs)
     ClearChildren(screen->Content());
     screen->CreateRows();
     screen->Sync();
-    if (engine::TextGraphic* title = screen->_title.Get())
-    {
-        title->SetText(StringResource::Misc::HistoryButton);
-    }
-    if (engine::TextGraphic* empty = screen->_noRunData.Get())
-    {
-        empty->SetText(StringResource::Misc::RunHistoryNoRuns);
-    }
+    StaticTextBinder::Bind(*screen);
     return screen;
 }
 
@@ -812,6 +806,12 @@ std::vector<engine::TextGraphic*> RunHistoryScreen::Labels() const
     std::vector<engine::TextGraphic*> labels;
     CollectLabels(Object(), labels);
     return labels;
+}
+
+std::vector<StaticTextField> RunHistoryScreen::StaticTextFields()
+{
+    return {{StaticText("Misc", "HistoryButton"), _title.Get()},
+            {StaticText("Misc", "RunHistoryNoRuns"), _noRunData.Get()}};
 }
 
 } // namespace game

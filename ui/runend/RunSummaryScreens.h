@@ -6,6 +6,7 @@
 #include "engine/Handle.h"
 #include "engine/ui/PointerEvents.h"
 #include "profile/RunHistory.h"
+#include "text/StaticText.h"
 
 #include <functional>
 #include <memory>
@@ -108,9 +109,11 @@ private:
 };
 
 // The newest recorded runs, newest first, or a word that there are none.
-class RunHistoryScreen final : public engine::Component, public StackableUi
+class RunHistoryScreen final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
+    // Its title and the words shown when there is no run yet.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr float ROW_SCALE = 0.8f;
 
     static RunHistoryScreen* Create(const std::vector<RunDetail>& runs);

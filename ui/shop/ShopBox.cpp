@@ -26,6 +26,7 @@
 #include "model/Tile.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/ShopUtil.h"
+#include "text/StaticTextBinder.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Shop.h"
@@ -250,10 +251,7 @@ engine::SceneObject& ShopBox::BuildTemplate(engine::SceneManager& scenes)
 void ShopBox::Attach()
 {
     ClearSlots();
-    if (engine::TextGraphic* title = _title.Get())
-    {
-        title->SetText(StringResource::Misc::Shop);
-    }
+    StaticTextBinder::Bind(*this);
     const int count = std::min(StockSize(), static_cast<int>(_slots.size()));
     _shown.assign(_slots.size(), nullptr);
     for (int i = 0; i < count; ++i)
@@ -1160,6 +1158,11 @@ void BuyItemView::OnKeyPress(engine::KeyCode keyCode)
     {
         Browse(1);
     }
+}
+
+std::vector<StaticTextField> ShopBox::StaticTextFields()
+{
+    return {{StaticText("Misc", "Shop"), _title.Get()}};
 }
 
 } // namespace game

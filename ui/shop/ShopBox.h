@@ -5,6 +5,7 @@
 #include "engine/Handle.h"
 #include "engine/Routine.h"
 #include "engine/ui/PointerEvents.h"
+#include "text/StaticText.h"
 
 #include <functional>
 #include <memory>
@@ -45,9 +46,11 @@ public:
 // the buy view. Closing the shop runs the opener's action once, at once, while the crate
 // falls away; a reroll drops the crate out and back with the new stock, and nothing in the
 // crate answers while it is away.
-class ShopBox final : public engine::Component, public StackableUi
+class ShopBox final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
+    // Its title.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr int SLOTS_PER_ROW = 3;
     static constexpr double DROP_SECONDS = 0.4;
     static constexpr float DROP_HEIGHT = 3000.0f;

@@ -3,6 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ using engine::FrameChange;
 using engine::Rect;
 using engine::ShownFrame;
 using engine::Texture;
+using engine::Vec2;
 
 DrawList::Corners Square(Rect r)
 {
@@ -160,6 +163,171 @@ TEST(ShownFrameTest, DriftIsMeasuredFromWhereTheQuadWasLastDrawn)
     shown.Forget();
     EXPECT_EQ(shown.Compare(scene.Build()).kind, FrameChange::Kind::Whole)
         << "a window whose content was lost draws again";
+}
+
+// A window drawn as the backends draw it: a whole frame paints every pixel, an area only the
+// pixels it covers, and the rest keep what was drawn before. Each pixel holds the topmost quad
+// whose box holds its centre (-1 for none).
+class Window
+{
+public:
+    static constexpr int SIZE = 100;
+
+    void Show(const DrawList& list, ShownFrame& shown)
+    {
+        const FrameChange change = shown.Compare(list);
+        engine::PixelArea pixels{0, 0, SIZE, SIZE};
+        if (change.kind == FrameChange::Kind::None)
+        {
+            return;
+        }
+        if (change.kind == FrameChange::Kind::Area)
+        {
+            pixels = engine::CoveredPixels(change.area, SIZE, SIZE);
+        }
+        const std::array<int, SIZE* SIZE> drawn = Paint(list);
+        for (int y = pixels.y; y < pixels.y + pixels.height; ++y)
+        {
+            for (int x = pixels.x; x < pixels.x + pixels.width; ++x)
+            {
+                _pixels[y * SIZE + x] = drawn[y * SIZE + x];
+            }
+        }
+        shown.Record(list, change);
+    }
+
+    // The pixels that show a quad, as the box they span and how many there are.
+    struct Shape
+    {
+        int left = SIZE;
+        int bottom = SIZE;
+        int right = -1;
+        int top = -1;
+        int count = 0;
+    };
+    Shape ShapeOf(int quad) const
+    {
+        Shape shape;
+        for (int y = 0; y < SIZE; ++y)
+        {
+            for (int x = 0; x < SIZE; ++x)
+            {
+                if (_pixels[y * SIZE + x] == quad)
+                {
+                    shape.left = std::min(shape.left, x);
+                    shape.bottom = std::min(shape.bottom, y);
+                    shape.right = std::max(shape.right, x + 1);
+                    shape.top = std::max(shape.top, y + 1);
+                    ++shape.count;
+                }
+            }
+        }
+        return shape;
+    }
+
+private:
+    static std::array<int, SIZE * SIZE> Paint(const DrawList& list)
+    {
+        std::array<int, SIZE * SIZE> pixels;
+        pixels.fill(-1);
+        const auto vertices = list.Vertices();
+        for (std::size_t v = 0; v + 4 <= vertices.size(); v += 4)
+        {
+            float left = INFINITY;
+            float bottom = INFINITY;
+            float right = -INFINITY;
+            float top = -INFINITY;
+            for (std::size_t c = 0; c < 4; ++c)
+            {
+                left = std::min(left, vertices[v + c].position.x);
+                bottom = std::min(bottom, vertices[v + c].position.y);
+                right = std::max(right, vertices[v + c].position.x);
+                top = std::max(top, vertices[v + c].position.y);
+            }
+            for (int y = 0; y < SIZE; ++y)
+            {
+                for (int x = 0; x < SIZE; ++x)
+                {
+                    const float cx = static_cast<float>(x) + 0.5f;
+                    const float cy = static_cast<float>(y) + 0.5f;
+                    if (cx >= left && cx < right && cy >= bottom && cy < top)
+                    {
+                        pixels[y * SIZE + x] = static_cast<int>(v / 4);
+                    }
+                }
+            }
+        }
+        return pixels;
+    }
+
+    std::array<int, SIZE * SIZE> _pixels{};
+};
+
+TEST(ShownFrameTest, AQuadCreepingBelowTheToleranceIsNeverShownInPiecesOrLeftBehind)
+{
+    // A figure that creeps (the last frames of an ease, a slow bob) by less than the tolerance
+    // a frame, while something else on the screen moves every frame. Its pixels on the window
+    // must stay one whole figure near where it is, never cut by the other's redrawn area into
+    // two halves drawn at different places, and never left behind as a ghost when it then
+    // jumps away.
+    struct Case
+    {
+        const char* what;
+        // Where the other quad moves, frame by frame.
+        Rect (*mover)(int frame);
+        // Where the creeping quad finally jumps to.
+        Vec2 jump;
+    };
+    const Case cases[] = {
+        {"the other moves across part of it",
+         [](int frame) {
+             return Rect{24.0f, 5.0f + static_cast<float>(frame % 10), 12.0f, 8.0f};
+         },
+         {0.0f, 0.0f}},
+        {"the other moves far away, then it jumps",
+         [](int frame) {
+             return Rect{70.0f, 5.0f + static_cast<float>(frame % 10), 10.0f, 8.0f};
+         },
+         {0.0f, 40.0f}},
+        {"the other moves far away, then it jumps back over its old place",
+         [](int frame) {
+             return Rect{70.0f, 5.0f + static_cast<float>(frame % 10), 10.0f, 8.0f};
+         },
+         {-3.0f, 1.0f}},
+    };
+    constexpr int CREEPER = 1;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        Rect creeper{10, 30, 20, 20};
+        const auto build = [&](int frame)
+        {
+            DrawList list;
+            list.BeginPass(nullptr, Window::SIZE, Window::SIZE, true, Color::Black());
+            list.AddQuad(nullptr, Square(c.mover(frame)), {}, {0, 1, 0, 1});
+            list.AddQuad(nullptr, Square(creeper), {}, {1, 0, 0, 1});
+            return list;
+        };
+        ShownFrame shown;
+        Window window;
+        const float step = ShownFrame::POSITION_TOLERANCE * 0.8f;
+        int frame = 0;
+        for (; frame < 40; ++frame)
+        {
+            window.Show(build(frame), shown);
+            creeper.x += step;
+        }
+        creeper.x += c.jump.x;
+        creeper.y += c.jump.y;
+        window.Show(build(frame), shown);
+
+        const Window::Shape shape = window.ShapeOf(CREEPER);
+        EXPECT_EQ(shape.count, 400) << "its pixels are one figure of its size, no more";
+        EXPECT_EQ(shape.right - shape.left, 20);
+        EXPECT_EQ(shape.top - shape.bottom, 20);
+        EXPECT_NEAR(shape.left, creeper.x, 1.0f) << "and it is shown about where it is";
+        EXPECT_NEAR(shape.bottom, creeper.y, 1.0f);
+    }
 }
 
 TEST(ShownFrameTest, AnAreaCoversTheWholePixelsItTouchesWithinTheTarget)

@@ -1,10 +1,12 @@
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/text/TextLabel.h"
 #include "profile/CloudManager.h"
 #include "profile/RunHistory.h"
 #include "profile/SaveData.h"
@@ -16,15 +18,21 @@
 #include "tests/support/TextFit.h"
 #include "text/Colorizer.h"
 #include "text/Languages.h"
+#include "text/StaticTextBinder.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Settings.h"
 #include "text/strings/Streamer.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/debug/UnopenedDialogs.h"
 #include "ui/online/CloudConflictDialog.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/OnlineScreens.h"
+#include "ui/online/ProfileTransferDialogs.h"
 #include "ui/online/ScoreCalculationDialog.h"
+#include "ui/online/SocialOverlay.h"
+#include "ui/runend/DefeatScreen.h"
+#include "ui/runend/RunSummaryScreens.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -167,6 +175,53 @@ TEST_F(DialogTextsTest, EveryDialogFitsItsTextsInEveryLanguage)
             dialog->SetActive(false);
             Step();
         }
+    }
+}
+
+TEST_F(DialogTextsTest, TheFixedWordsOfTheDialogsAreTheCataloguesInTheLanguageTheGameRuns)
+{
+    ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), "ru-RU"));
+    CloudDecision decision;
+    decision.kind = CloudDecision::Kind::Conflict;
+    decision.cloudProfile = SaveData::CreateNewSave();
+    engine::SceneObject* canvas = ViewLocator::Instance()->UiSpaceCanvasObject();
+    ASSERT_NE(canvas, nullptr);
+    struct Owner
+    {
+        const char* name;
+        StaticTextOwner* owner;
+    };
+    CloudConflictDialog* conflict = CloudConflictDialog::Create(decision);
+    const Owner owners[] = {
+        {"cloud conflict", conflict},
+        {"score breakdown", ScoreCalculationDialog::Create(FullRecord())},
+        {"export", ExportDataDialog::Create()},
+        {"import", ImportDataDialog::Create()},
+        {"outside links", &SocialOverlay::Build(GetEngine().Scenes(), *canvas)},
+        {"run history", RunHistoryScreen::Create({})},
+        {"new challenge", NewPrestigeLevelDialog::Create(HeroClass::warrior, 1)},
+        {"early access", EarlyAccessDialog::Create()},
+    };
+    for (const Owner& entry : owners)
+    {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NE(entry.owner, nullptr);
+        const std::vector<StaticTextField> fields = entry.owner->StaticTextFields();
+        EXPECT_FALSE(fields.empty());
+        for (const StaticTextField& field : fields)
+        {
+            SCOPED_TRACE(std::string(field.mark.Value));
+            const std::string* text = StaticTextBinder::Find(field.mark);
+            ASSERT_NE(text, nullptr) << "the mark names a text of the catalogue";
+            const auto* label = dynamic_cast<const engine::TextGraphic*>(field.label);
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(text->empty());
+            EXPECT_EQ(label->Text(), *text);
+        }
+    }
+    if (conflict != nullptr)
+    {
+        conflict->Dismiss();
     }
 }
 
