@@ -129,6 +129,7 @@ class GameInfoWidget final : public engine::Component
 public:
     static constexpr double FADE_SECONDS = 1.0;
     static constexpr float PORTRAIT_SCALE = 0.7f;
+    static constexpr const char* SCORE_DEBOUNCE_KEY = "GameInfoWidget";
 
     static GameInfoWidget* Instance();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);

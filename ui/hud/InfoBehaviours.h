@@ -191,4 +191,9 @@ private:
     static inline engine::Handle<InfoBoxView> _instance;
 };
 
+// The scene's keeper of the info box; the box does all its own work.
+class InfoBoxManager final : public engine::Component
+{
+};
+
 } // namespace game
