@@ -68,7 +68,6 @@
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/SceneNavigator.h"
-#include "ui/hud/ButtonWidgets.h"
 #include "ui/meta/HelpDialog.h"
 #include "ui/meta/PortraitDialog.h"
 #include "ui/meta/PortraitStreamers.h"
@@ -539,21 +538,11 @@ engine::SceneObject& SettingsDialog::BuildTemplate(engine::SceneManager& scenes)
     }
     dialog._developerTools = &tools;
     dialog._cloudToggle = &BuildCloudRow(scenes, misc);
-    // Deleting all data sits apart from the other tools, in the panel's lower corner. It is
-    // held for a second before it even asks: its face fills in red over a plain ground
-    // meanwhile, and a plain click does nothing.
-    FrontendLook::AddPanel(scenes, tools, "deleteDataGround", DELETE_DATA_SIZE,
-                           DELETE_DATA_POSITION, ArtPalette::SLATE_LIGHT);
+    // Deleting all data sits apart from the other tools, in the panel's lower corner (it asks
+    // before it deletes anything).
     dialog._deleteData =
         &FrontendLook::AddTextButton(scenes, tools, "deleteDataButton", DELETE_DATA_SIZE,
                                      DELETE_DATA_POSITION, SMALL_BUTTON_FONT_SIZE);
-    if (auto* face = dialog._deleteData->Object().GetComponent<engine::Image>())
-    {
-        face->SetColor(ArtPalette::BLOOD);
-        face->SetFillMethod(engine::FillMethod::Horizontal);
-        face->SetFillAmount(0.0f);
-    }
-    dialog._deleteData->Object().AddComponent<HoldButton>();
     dialog._syncAchievements =
         &FrontendLook::AddTextButton(scenes, tools, "syncAchievements", DELETE_DATA_SIZE,
                                      SYNC_ACHIEVEMENTS_POSITION, SMALL_BUTTON_FONT_SIZE);
