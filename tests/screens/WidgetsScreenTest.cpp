@@ -121,8 +121,7 @@ protected:
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << what << " leaves the window: " << box.left << ","
-                                             << box.top << " to " << box.right << ","
-                                             << box.bottom;
+                                             << box.top << " to " << box.right << "," << box.bottom;
     }
 };
 
@@ -227,7 +226,8 @@ TEST_F(WidgetsScreenTest, MaxingOutTheSaveIsHeldForASecondAndAClickDoesNothing)
 
     Click(maxOut->Object());
     Frames(30);
-    EXPECT_EQ(profile.GetTotalXpForHeroClass(HeroClass::warrior), warriorXp) << "a click does nothing";
+    EXPECT_EQ(profile.GetTotalXpForHeroClass(HeroClass::warrior), warriorXp)
+        << "a click does nothing";
     EXPECT_EQ(fill->FillAmount(), 0.0f);
 
     // Half a second down: the face half filled, nothing done; let go, it empties.
@@ -242,7 +242,8 @@ TEST_F(WidgetsScreenTest, MaxingOutTheSaveIsHeldForASecondAndAClickDoesNothing)
 
     // Held past the second, it runs once.
     Press(maxOut->Object());
-    EXPECT_TRUE(PumpUntil([&] { return profile.GetTotalXpForHeroClass(HeroClass::warrior) > warriorXp; }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return profile.GetTotalXpForHeroClass(HeroClass::warrior) > warriorXp; }));
     Release();
     EXPECT_EQ(fill->FillAmount(), 0.0f);
 }

@@ -31,6 +31,8 @@ class ScaleButtonBehavior final : public engine::Component,
 {
 public:
     static constexpr float DEFAULT_SCALE = 1.1f;
+    // The swell a template may ask for; the swell itself always uses DEFAULT_SCALE.
+    static constexpr float TargetScale = 1.1f;
 
     void SetTargetScale(float scale) { _startingScale = {scale, scale, 1.0f}; }
     void OnPointerEnter(const engine::PointerEventData& event) override;

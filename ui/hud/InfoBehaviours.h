@@ -146,6 +146,8 @@ public:
     std::string Message;
 
 protected:
+    // An element put away under the pointer takes its bubble with it, as its end does.
+    void OnDisable() override { HideInfo(); }
     void OnDestroy() override { HideInfo(); }
 
 private:
