@@ -1,5 +1,6 @@
 #include "ui/hud/ButtonWidgets.h"
 
+#include "audio/Sounds.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -10,6 +11,7 @@
 #include "model/GameState.h"
 #include "presenters/DungeonHud.h"
 #include "tests/hud/HudFixture.h"
+#include "tests/support/SoundProbe.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -45,6 +47,22 @@ TEST_F(ButtonWidgetsTest, AHoldButtonFiresOnceAfterASecondAndAShortHoldFiresNoth
     Run(2.0, 1.0 / 60.0);
     EXPECT_EQ(clicks, 1) << "once, though the pointer stays down";
     EXPECT_FALSE(button.IsInteractableSelf()) << "a plain click still does nothing";
+}
+
+TEST_F(ButtonWidgetsTest, ABasicButtonClicksAndDropsWhatListenedBeforeItButNotWhatComesAfter)
+{
+    SoundProbe probe({Sounds::BUTTON_CLICK});
+    engine::SceneObject& object = GetEngine().Scenes().CreateObject("basic");
+    auto& button = object.AddComponent<engine::Button>();
+    int earlier = 0;
+    button.OnClick().Subscribe([&earlier] { ++earlier; });
+    object.AddComponent<BasicButton>();
+    int later = 0;
+    button.OnClick().Subscribe([&later] { ++later; });
+    button.Invoke();
+    EXPECT_TRUE(probe.Sounded(Sounds::BUTTON_CLICK));
+    EXPECT_EQ(earlier, 0);
+    EXPECT_EQ(later, 1) << "a screen's own listener added afterwards runs beside the click";
 }
 
 TEST_F(ButtonWidgetsTest, AnIconWithTextShowsItsPictureAndCaptionAgainWhenReused)

@@ -139,7 +139,16 @@ TEST_F(InfoBehavioursTest, AnElementsMessageShowsAboveItWhilePressedOrPointedAtA
         EXPECT_FALSE(shown.Get() != nullptr && shown->IsActiveInHierarchy());
     }
 
+    // Put away under the pointer, the element takes its bubble with it; back, it shows again.
     info.ShowInfo();
+    const engine::Handle<engine::SceneObject> hidden(*info.Tooltip());
+    element.SetActive(false);
+    Step();
+    EXPECT_FALSE(hidden.Get() != nullptr && hidden->IsActiveInHierarchy());
+    element.SetActive(true);
+    info.OnPointerEnter(pointer);
+    ASSERT_NE(info.Tooltip(), nullptr);
+
     const engine::Handle<engine::SceneObject> left(*info.Tooltip());
     GetEngine().Scenes().Destroy(element);
     Step();

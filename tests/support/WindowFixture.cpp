@@ -435,6 +435,20 @@ void WindowFixture::Hold(const engine::SceneObject& object, int frames)
     Frames(2);
 }
 
+void WindowFixture::Press(const engine::SceneObject& object)
+{
+    const WindowPoint point = Where(object);
+    Xdotool("mousemove --window " + _window + " " + Number(point.x) + " " + Number(point.y) +
+            " mousedown 1");
+    Frames(2);
+}
+
+void WindowFixture::Release()
+{
+    Xdotool("mouseup 1");
+    Frames(2);
+}
+
 void WindowFixture::Drag(WindowPoint from, WindowPoint to)
 {
     Xdotool("mousemove --window " + _window + " " + Number(from.x) + " " + Number(from.y) +

@@ -136,6 +136,9 @@ protected:
     void PointAt(WindowPoint point);
     // The left button pressed on an object, held for the frames, and released.
     void Hold(const engine::SceneObject& object, int frames);
+    // The left button pressed on an object and kept down; Release lets it go where it is.
+    void Press(const engine::SceneObject& object);
+    void Release();
     // The left button pressed at one point, moved to another in steps, and released there.
     void Drag(WindowPoint from, WindowPoint to);
 

@@ -205,17 +205,35 @@ TEST_F(TileViewsTest, AViewAttachedToAnotherKindAnswersForThatKindOnly)
     EXPECT_EQ(view.GetTile(), item.get());
 }
 
-TEST_F(TileViewsTest, AnAbilityKeepsItsOtherAcquiredListenersWhenAViewAttaches)
+TEST_F(TileViewsTest, AnAbilitysTakeIsHeardByItsLastViewAloneAndItsListenersGoWithThatView)
 {
     auto ability = std::make_shared<Ability>();
     ability->Durability = std::make_unique<Stat>(1);
+    ability->Cost = 3;
     int heard = 0;
     ability->Acquired.Subscribe([&](Tile*) { ++heard; });
-    auto& view = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
-    view.Attach(ability.get());
+    auto& first = dynamic_cast<AbilityView&>(*TileViews::Bind(*ability));
+    EXPECT_EQ(ability->Acquired.SubscriberCount(), 1u) << "the view is the take's one listener";
+    ASSERT_TRUE(ViewArt::IsShown(first.CostText.Get()));
+    ability->IsAcquired = true;
     ability->Acquired.Raise(ability.get());
-    EXPECT_EQ(heard, 1);
-    EXPECT_EQ(ability->Acquired.SubscriberCount(), 2u) << "the view listens once, beside it";
+    EXPECT_EQ(heard, 0) << "what listened before the view was let go";
+    EXPECT_FALSE(ViewArt::IsShown(first.CostText.Get())) << "the take redraws the view";
+
+    // A second view takes the ability over; the first one's end leaves the second listening.
+    AbilityView& second = AbilityView::Create();
+    ASSERT_NE(&second, &first);
+    second.Attach(ability.get());
+    EXPECT_EQ(ability->Acquired.SubscriberCount(), 1u);
+    GetEngine().Scenes().DestroyImmediate(first.Object());
+    EXPECT_EQ(ability->Acquired.SubscriberCount(), 1u) << "the view showing it still hears it";
+
+    // The view that shows it takes every listener of the take with it.
+    ability->Acquired.Subscribe([&](Tile*) { ++heard; });
+    GetEngine().Scenes().DestroyImmediate(second.Object());
+    EXPECT_EQ(ability->Acquired.SubscriberCount(), 0u);
+    ability->Acquired.Raise(ability.get());
+    EXPECT_EQ(heard, 0);
 }
 
 TEST_F(TileViewsTest, TheAbilityGroundMarksCursesBlessingsAndFixedTiles)

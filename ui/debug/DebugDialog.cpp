@@ -35,6 +35,7 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/debug/UnopenedScreens.h"
 #include "ui/frontend/FrontendLook.h"
+#include "ui/hud/ButtonWidgets.h"
 #include "ui/online/OnlineDialogParts.h"
 
 #include <algorithm>
@@ -129,6 +130,24 @@ engine::Button& Action(engine::SceneManager& scenes, engine::SceneObject& parent
     {
         FrontendLook::FitText(*label, text, FONT);
     }
+    return button;
+}
+
+// An action that cannot be taken back: it is held for a second before it runs, its face filling
+// in red over a plain ground meanwhile, and a plain click does nothing.
+engine::Button& HeldAction(engine::SceneManager& scenes, engine::SceneObject& parent,
+                           const char* name, const std::string& text, engine::Vec2 position)
+{
+    FrontendLook::AddPanel(scenes, parent, std::string(name) + "Ground", BUTTON_SIZE, position,
+                           ArtPalette::SLATE_LIGHT);
+    engine::Button& button = Action(scenes, parent, name, text, position);
+    if (auto* face = button.Object().GetComponent<engine::Image>())
+    {
+        face->SetColor(ArtPalette::BLOOD);
+        face->SetFillMethod(engine::FillMethod::Horizontal);
+        face->SetFillAmount(0.0f);
+    }
+    button.Object().AddComponent<HoldButton>();
     return button;
 }
 
@@ -276,7 +295,8 @@ engine::SceneObject& DebugDialog::BuildTemplate(engine::SceneManager& scenes)
         Action(scenes, root, "NextDungeonTrackButton", "Next dungeon track", {more, TOP - ROW});
     dialog.EndDungeonTrackButton =
         Action(scenes, root, "EndDungeonTrackButton", "End dungeon track", {more, TOP - 2 * ROW});
-    dialog.MaxOutSave = Action(scenes, root, "MaxOutSave", "Max out save", {more, TOP - 3 * ROW});
+    dialog.MaxOutSave =
+        HeldAction(scenes, root, "MaxOutSave", "Hold to max out save", {more, TOP - 3 * ROW});
     Heading(scenes, root, "Screens", {more, TOP - 4 * ROW - 20.0f});
     const auto screens = UnopenedScreens::All();
     for (std::size_t i = 0; i < screens.size(); ++i)

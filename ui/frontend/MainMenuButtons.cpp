@@ -44,6 +44,7 @@
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/frontend/SettingsBar.h"
+#include "ui/hud/ButtonWidgets.h"
 #include "ui/meta/PortraitStreamers.h"
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/SocialOverlay.h"
@@ -298,6 +299,11 @@ engine::SceneObject& MainMenuButtons::BuildTemplate(engine::SceneManager& scenes
             scenes, root, BUTTON_NAMES[i], BUTTON_SIZE,
             {0.0f, COLUMN_TOP - BUTTON_STEP * static_cast<float>(i)}, BUTTON_FONT_SIZE);
         column._buttons[i] = &button;
+        // The credits swell under the pointer and click as they are let go.
+        if (static_cast<Entry>(i) == Entry::Credits)
+        {
+            button.Object().AddComponent<ScaleButtonBehavior>();
+        }
     }
     return root;
 }
@@ -526,6 +532,11 @@ void MainMenuButtons::SlideIn()
         object.GetTransform().SetLocalScale(engine::Vec3::One());
         if (static_cast<Entry>(i) == Entry::Credits)
         {
+            // It swells from the size it grows into, not from the size it has on the way.
+            if (auto* swell = object.GetComponent<ScaleButtonBehavior>())
+            {
+                swell->SetTargetScale(1.0f);
+            }
             // Out of sight until it grows in.
             object.GetTransform().SetLocalScale({0.0f, 0.0f, 1.0f});
             const engine::Handle<engine::SceneObject> credits(&object);

@@ -16,11 +16,14 @@
 #include "model/CurrentRun.h"
 #include "rules/DungeonUtil.h"
 #include "tasks/ShowDungeonCompleteTask.h"
+#include "text/StringResource.h"
+#include "text/strings/Settings.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/dungeon/BoardView.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/FrontendScreens.h"
 #include "ui/frontend/SettingsDialog.h"
+#include "ui/hud/InfoBehaviours.h"
 
 namespace game
 {
@@ -147,7 +150,11 @@ SettingsButton& SettingsButton::Build(engine::SceneManager& scenes, engine::Scen
     root.AddComponent<engine::Canvas>().SetRenderMode(engine::RenderMode::WorldSpace);
     FrontendLook::RectOf(root).SetSizeDelta(size);
     auto& component = root.AddComponent<SettingsButton>();
-    component.Bind(SettingsBar::DrawButton(scenes, root, size));
+    engine::Button& button = SettingsBar::DrawButton(scenes, root, size);
+    component.Bind(button);
+    // The box's button has no word on it: pressing or pointing at it says what it opens.
+    button.Object().AddComponent<ShowInfoBehavior>().Message =
+        StringResource::Settings::SETTINGS_TITLE;
     return component;
 }
 

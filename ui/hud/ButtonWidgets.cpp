@@ -1,6 +1,7 @@
 #include "ui/hud/ButtonWidgets.h"
 
 #include "audio/Sounds.h"
+#include "core/DebounceHelper.h"
 #include "core/MiscUtil.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
@@ -285,13 +286,19 @@ engine::SceneObject& GameInfoWidget::BuildTemplate(engine::SceneManager& scenes)
               SCORE_SIZE));
     engine::TextGraphic& score = line("score", {0.0f, 0.0f}, SCORE_WIDTH, SCORE_SIZE);
     score.SetColor(ArtPalette::GOLD);
-    // A tap on the score opens its breakdown for the run as it stands.
+    // A tap on the score opens its breakdown for the run as it stands, once however hammered.
     score.Object().AddComponent<TextButton>().onClick = []
     {
-        if (const GameState* meta = CurrentRun::Meta())
-        {
-            OnlineDialogs::Get().OpenScoreBreakdown(RunRecord::FromMetaState(*meta));
-        }
+        DebounceHelper::Dedupe(SCORE_DEBOUNCE_KEY,
+                               []
+                               {
+                                   Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                                   if (const GameState* meta = CurrentRun::Meta())
+                                   {
+                                       OnlineDialogs::Get().OpenScoreBreakdown(
+                                           RunRecord::FromMetaState(*meta));
+                                   }
+                               });
     };
     widget.score = score;
     return root;

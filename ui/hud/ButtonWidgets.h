@@ -31,6 +31,8 @@ class ScaleButtonBehavior final : public engine::Component,
 {
 public:
     static constexpr float DEFAULT_SCALE = 1.1f;
+    // The swell a template may ask for; the swell itself always uses DEFAULT_SCALE.
+    static constexpr float TargetScale = 1.1f;
 
     void SetTargetScale(float scale) { _startingScale = {scale, scale, 1.0f}; }
     void OnPointerEnter(const engine::PointerEventData& event) override;
@@ -129,6 +131,7 @@ class GameInfoWidget final : public engine::Component
 public:
     static constexpr double FADE_SECONDS = 1.0;
     static constexpr float PORTRAIT_SCALE = 0.7f;
+    static constexpr const char* SCORE_DEBOUNCE_KEY = "GameInfoWidget";
 
     static GameInfoWidget* Instance();
     static engine::SceneObject& BuildTemplate(engine::SceneManager& scenes);

@@ -375,6 +375,7 @@ InfoBoxView& InfoBoxView::Build(engine::SceneManager& scenes, engine::SceneObjec
     auto& view = root.AddComponent<InfoBoxView>();
     view.Root = group;
     view.InfoText = label;
+    root.AddComponent<InfoBoxManager>();
     root.SetActive(false);
     return view;
 }

@@ -146,6 +146,8 @@ public:
     std::string Message;
 
 protected:
+    // An element put away under the pointer takes its bubble with it, as its end does.
+    void OnDisable() override { HideInfo(); }
     void OnDestroy() override { HideInfo(); }
 
 private:
@@ -189,6 +191,11 @@ protected:
 
 private:
     static inline engine::Handle<InfoBoxView> _instance;
+};
+
+// The scene's keeper of the info box; the box does all its own work.
+class InfoBoxManager final : public engine::Component
+{
 };
 
 } // namespace game

@@ -16,6 +16,7 @@
 #include "text/StringResource.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/hud/ButtonWidgets.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/vfx/EffectRecipes.h"
 #include "ui/views/TileTemplates.h"
@@ -155,6 +156,8 @@ SceneObject& AddButton(SceneManager& scenes, SceneObject& parent, std::string na
     Rect(button, {240.0f, 88.0f}, position);
     AddImage(button, face);
     button.AddComponent<engine::Button>();
+    // Clicks until a screen gives the button listeners of its own.
+    button.AddComponent<BasicButton>();
     AddLabel<engine::TextLabel>(scenes, button, "label", caption, {220.0f, 70.0f}, {},
                                 CaptionSize(caption), ArtPalette::BONE);
     return button;
@@ -285,6 +288,7 @@ SceneObject& BuildButton(SceneManager& scenes, std::string_view name)
     const std::vector<std::string_view> words = ButtonWords(name);
     AddImage(root, Has(name, "gold") ? "button_gold" : FaceFor(words.front()));
     root.AddComponent<engine::Button>();
+    root.AddComponent<BasicButton>();
     const std::string caption = ButtonCaption(words.front());
     AddLabel<engine::TextLabel>(scenes, root, "label", caption, {220.0f, 70.0f}, {},
                                 CaptionSize(caption), ArtPalette::BONE);

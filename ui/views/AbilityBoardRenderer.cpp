@@ -1,5 +1,6 @@
 #include "ui/views/AbilityBoardRenderer.h"
 
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -81,6 +82,7 @@ void AbilityBoardRenderer::Unsubscribe()
 
 void AbilityBoardRenderer::OnDestroy()
 {
+    engine::Log::Info("destroying board renderer");
     Unsubscribe();
     if (AbilityView* view = _abilityView.Get())
     {

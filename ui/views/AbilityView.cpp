@@ -109,10 +109,11 @@ void AbilityView::Attach(ViewModel* data)
     TileView::Attach(data);
     BaseAssetLoader::CleanupAddedComponents(Object(), this);
     DataAttached.Raise(*this);
-    // Only this view's own handler is replaced: the ability's other listeners (its effects,
-    // the board renderer) keep hearing the take.
+    // From now on this view is the take's one listener: whatever an earlier view or renderer
+    // of the ability left behind would otherwise go on drawing a card that is not theirs.
     if (Ability* ability = GetAbility())
     {
+        ability->ClearAcquiredHandler();
         _acquiredOwner = ability;
         _acquiredToken = ability->Acquired.Subscribe([this](Tile*) { Sync(); });
     }
@@ -126,6 +127,15 @@ void AbilityView::Detach()
 
 void AbilityView::OnDestroy()
 {
+    // A view going with its ability takes every listener of the take along; one whose ability
+    // has moved on to another view leaves that view listening.
+    Ability* ability = GetAbility();
+    if (ability != nullptr && ability->GetView() == this)
+    {
+        ability->ClearAcquiredHandler();
+        _acquiredOwner = nullptr;
+        _acquiredToken = {};
+    }
     UnsubscribeFromAcquired();
     TileView::OnDestroy();
 }

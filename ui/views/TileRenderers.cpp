@@ -110,7 +110,7 @@ void ShowAbilityInfoRenderer::Sync()
     {
         return;
     }
-    engine::Log::Info("showing cost for ability item");
+    engine::Log::Info("showing cost for ability item!!");
     ViewArt::Show(view->CostContainer.Get(), true);
 }
 
