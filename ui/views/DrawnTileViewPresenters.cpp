@@ -504,7 +504,12 @@ engine::SceneObject* DrawnMinionViews::PerkStickerObject(const std::string& perk
 
 engine::SceneObject* DrawnMinionViews::ProcessorStickerObject(const Processor* perk)
 {
-    return BoardPerkStickers::ObjectOf(perk);
+    engine::SceneObject* sticker = BoardPerkStickers::ObjectOf(perk);
+    if (sticker == nullptr)
+    {
+        engine::Log::Error("Found case where there was no sticker for an existing processor!");
+    }
+    return sticker;
 }
 
 void DrawnMinionViews::SyncPerkStickerAfter(const std::string& perkId, float realSeconds)
