@@ -308,6 +308,7 @@ TEST_F(ShowersScreenTest, AnEffectIsSizedForWhereItShowsAndPutAwayAfterTwoSecond
     engine::SceneObject* inBattle = show(nullptr);
     ASSERT_NE(inBattle, nullptr);
     EXPECT_FLOAT_EQ(inBattle->GetTransform().LocalScale().x, 2.5f);
+    Frames(12);
     ASSERT_NE(Shot("effect-in-battle"), nullptr);
 }
 
