@@ -30,6 +30,7 @@
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/AcceptButton.h"
+#include "ui/chrome/GameScene.h"
 #include "ui/chrome/SpinningCoin.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
@@ -305,10 +306,17 @@ TEST_F(ShowersScreenTest, AnEffectIsSizedForWhereItShowsAndPutAwayAfterTwoSecond
 
     std::shared_ptr<Tile> foe;
     ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
-    engine::SceneObject* inBattle = show(nullptr);
+    engine::SceneObject* monster = ViewOf(*foe);
+    ASSERT_NE(monster, nullptr);
+    engine::SceneObject* inBattle =
+        TileUtil::ShowFx(monster->GetTransform().Position(), EffectsAssets::FIREBALL);
     ASSERT_NE(inBattle, nullptr);
     EXPECT_FLOAT_EQ(inBattle->GetTransform().LocalScale().x, 2.5f);
-    Frames(12);
+    auto* flames = inBattle->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(flames, nullptr);
+    EXPECT_EQ(flames->SortingOffset(), GameScene::ABOVE_DUNGEON_ORDER)
+        << "drawn with the layer above the dungeon, over the battle's cards";
+    Frames(4);
     ASSERT_NE(Shot("effect-in-battle"), nullptr);
 }
 

@@ -423,7 +423,13 @@ public:
     {
         try
         {
-            return &Assets::EffectAssetsLoader.CreateGameObject(effectPath, true);
+            engine::SceneObject& effect =
+                Assets::EffectAssetsLoader.CreateGameObject(effectPath, true);
+            if (auto* particles = effect.GetComponent<engine::ParticleSystem>())
+            {
+                particles->SetSortingOffset(0);
+            }
+            return &effect;
         }
         catch (const std::exception& error)
         {
@@ -454,8 +460,13 @@ public:
             effect->SetParent(parent, false);
             effect->GetTransform().SetPosition(position);
         }
-        if (effect->GetComponent<engine::ParticleSystem>() != nullptr)
+        if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
         {
+            // Particles are sprites of their own: they are drawn with their layer, above what
+            // the layer holds, only when lifted to its order.
+            const engine::Canvas* layer =
+                parent != nullptr ? parent->GetComponent<engine::Canvas>() : nullptr;
+            particles->SetSortingOffset(layer != nullptr ? layer->SortingOrder() : 0);
             const bool onCanvas = parent != nullptr && directory != nullptr &&
                                   parent == directory->UiSpaceCanvasObject();
             const float scale = onCanvas       ? FX_SCALE_ON_CANVAS
