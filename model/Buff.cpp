@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/json/ColorMapping.h"
 #include "model/Unit.h"
+#include "presenters/ActionViews.h"
 
 #include <string>
 #include <typeinfo>
@@ -59,7 +60,7 @@ void Buff::Remove()
         engine::Log::Error("avoiding crash. tried to remove " + SimpleTypeName(typeid(*this)) +
                            " but unit was null");
     }
-    // TODO: the buff's icon view is deactivated here once views live on scene objects.
+    ActionViews::Get().HideBuffIcon(*this);
     if (unit != nullptr && unit->View() != nullptr)
     {
         unit->View()->Sync();
@@ -76,7 +77,9 @@ std::string Buff::NumberRepresentation() const
     return std::to_string(_level + 1);
 }
 
-// TODO: hides the icon view's scene object once views live on scene objects.
-void Buff::OnRemoved() {}
+void Buff::OnRemoved()
+{
+    ActionViews::Get().HideBuffIcon(*this);
+}
 
 } // namespace game

@@ -6,6 +6,7 @@
 namespace game
 {
 
+class Buff;
 class Hero;
 class Monster;
 class Processor;
@@ -37,6 +38,10 @@ public:
     virtual void ShowFxOnHero(Hero& hero, const std::string& effectsAsset) = 0;
     // On the floor of a board cell, whatever stands in it; nothing for a cell off the board.
     virtual void ShowFxOnCell(int cell, const std::string& effectsAsset) = 0;
+    // Over the buff's icon; nothing for a buff that is not shown.
+    virtual void ShowFxOnBuff(Buff& buff, const std::string& effectsAsset) = 0;
+    // The buff's icon leaves its unit's row; nothing for a buff that is not shown.
+    virtual void HideBuffIcon(Buff& buff) = 0;
     // The rain over the whole dungeon while a storm stands on the board.
     virtual void ShowRain(bool isRaining) = 0;
     // On the unit's tile (a monster or a minion), or on the hero; nothing for none.

@@ -7,6 +7,11 @@
 #include <optional>
 #include <string>
 
+namespace engine
+{
+class SceneObject;
+}
+
 namespace game
 {
 
@@ -62,8 +67,12 @@ public:
                                  const std::function<void()>& arrived) = 0;
     // Where the tile's view is, when it has one.
     virtual std::optional<engine::Vec3> TileViewPosition(const Tile& tile) const = 0;
-    // A named visual effect at the position; it goes away by itself.
-    virtual void ShowFx(engine::Vec3 position, const std::string& effectPath) = 0;
+    // A named visual effect at the position under the parent (none: the layer above the
+    // dungeon); it is put away two seconds of game time later. The effect, or none.
+    virtual engine::SceneObject* ShowFx(engine::Vec3 position, const std::string& effectPath,
+                                        engine::SceneObject* parent) = 0;
+    // A named visual effect from its pool, under no parent and with no timer; none without it.
+    virtual engine::SceneObject* CreateFx(const std::string& effectPath) = 0;
     // The belt views of the dungeon and the hero card re-read their models.
     virtual void SyncBeltAndHero(Belt& belt) = 0;
 };

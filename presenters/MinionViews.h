@@ -14,6 +14,7 @@ namespace game
 
 class DraftScreen;
 class Minion;
+class Processor;
 class Tile;
 class Trait;
 class Unit;
@@ -42,6 +43,8 @@ public:
     virtual void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) = 0;
     // The sticker's object, where the cards the perk brings fly from; none without a sticker.
     virtual engine::SceneObject* PerkStickerObject(const std::string& perkId) = 0;
+    // The same for the perk that the processor belongs to.
+    virtual engine::SceneObject* ProcessorStickerObject(const Processor* perk) = 0;
     // Re-reads the sticker after that many seconds of real time.
     virtual void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) = 0;
     // The new perk's sticker grows from nothing to full size with an out-back ease.
@@ -49,6 +52,12 @@ public:
 
     // The belt card of a minion shows the fighting copy's numbers.
     virtual void BindMinionCard(Tile& beltTile, Minion& fighter) = 0;
+    // The fighting copy's card stands where the battle screen's hero card stands, at that scale.
+    virtual void ShowFighterAtHeroCard(Minion& fighter, float scale) = 0;
+    // A copy that stops fighting leaves the battle screen.
+    virtual void HideFighter(Minion& fighter) = 0;
+    // The copy gives its own card back (the belt card shows it from now on).
+    virtual void ReleaseFighterCard(Minion& fighter) = 0;
     virtual void SetSkin(Minion& minion, const std::string& skin) = 0;
     // A word floating up over the unit's view, or over the middle of the screen for none.
     virtual void FloatText(const std::string& text, int size, Unit* over) = 0;

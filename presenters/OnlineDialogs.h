@@ -18,6 +18,8 @@ public:
 
     virtual ~OnlineDialogs() = default;
     virtual bool HasDailyChallenge() const = 0;
+    // The day's challenge takes over from the main menu: its button column goes when shown.
+    virtual void DismissMainMenuButtons() = 0;
     virtual void OpenDailyChallenge() = 0;
     virtual void OpenExportData() = 0;
     virtual void OpenImportData() = 0;

@@ -9,6 +9,7 @@
 #include "model/Tile.h"
 #include "model/TilePredicate.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/OnlineDialogs.h"
 #include "profile/DailyChallengeApiClient.h"
 #include "rules/RunModifiers.h"
 #include "rules/StartCustomRun.h"
@@ -101,6 +102,7 @@ HeroClass DailyChallengeUtil::TodaysHero()
 
 void DailyChallengeUtil::BeginTodaysChallenge(int /*seedToUse*/, int /*dayOfMonth*/)
 {
+    OnlineDialogs::Get().DismissMainMenuButtons();
     const int seed = TodaysSeed();
     auto challenge = GetChallengeForSeed(seed);
     challenge->IsExplicitSeed = true;
@@ -111,7 +113,6 @@ void DailyChallengeUtil::BeginTodaysChallenge(int /*seedToUse*/, int /*dayOfMont
     music.StopCurrentMusic();
     music.StartIntroMusic();
     DungeonHud::Get().DismissTopBar();
-    // TODO: the main-menu buttons are dismissed here once the main menu has them.
     const HeroClass hero = HeroForSeed(*challenge, seed);
     StartCustomRun::Go(std::move(challenge), hero, seed);
 }

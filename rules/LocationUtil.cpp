@@ -63,6 +63,12 @@ void LocationUtil::StartShowMap()
                                  [] { DebounceHelper::Dedupe(DEPARTURE_KEY, &Depart); });
 }
 
+engine::Routine LocationUtil::ShowMap()
+{
+    StartShowMap();
+    co_return;
+}
+
 int LocationUtil::CampaignLevel(HeroClass heroClass)
 {
     const auto& save = Storage::Instance().ActiveSave;

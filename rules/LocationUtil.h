@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Routine.h"
 #include "profile/HeroClass.h"
 
 namespace game
@@ -20,6 +21,9 @@ public:
     // Shows the map from the current dungeon to the next and arms its departure, which closes
     // the map and starts the next dungeon. Does not wait for the player.
     static void StartShowMap();
+    // The same as a routine, for sequences that go on once the map is up: it ends when the map
+    // has armed its departure (the map's screen arms it as it is shown).
+    static engine::Routine ShowMap();
 
     // The last campaign location the class has reached, kept in the active profile; 0 without a
     // profile or an entry. Location 0 is every campaign's start.

@@ -75,8 +75,7 @@ engine::Routine Retry::StartDo(int seed)
             meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(*generator);
         });
     timeline.QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
-    // TODO: wait for the journey map's show once it is a routine.
-    LocationUtil::StartShowMap();
+    co_await LocationUtil::ShowMap();
 }
 
 } // namespace game

@@ -25,6 +25,7 @@
 #include "model/TileExt.h"
 #include "model/TileFilter.h"
 #include "presenters/BoardPresenter.h"
+#include "presenters/MonsterTraitViews.h"
 #include "rules/BonusOnAcquire.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/BossIntro.h"
@@ -622,9 +623,15 @@ int TileUtil::GetSelfDamageAfterAttackingAmount(const Tile& tile)
     return total;
 }
 
-void TileUtil::ShowFx(engine::Vec3 position, const std::string& effectPath)
+engine::SceneObject* TileUtil::CreateFx(const std::string& effectPath)
 {
-    BoardPresenter::Get().ShowFx(position, effectPath);
+    return BoardPresenter::Get().CreateFx(effectPath);
+}
+
+engine::SceneObject* TileUtil::ShowFx(engine::Vec3 position, const std::string& effectPath,
+                                      engine::SceneObject* parent)
+{
+    return BoardPresenter::Get().ShowFx(position, effectPath, parent);
 }
 
 void TileUtil::ShowPoisonFx(Monster& monster)
@@ -633,6 +640,7 @@ void TileUtil::ShowPoisonFx(Monster& monster)
     {
         ShowFx(*position, POISON_EFFECT);
     }
+    MonsterTraitViews::Get().ShowHitAnimation(monster);
     Sounds::PlaySound(Sounds::IMPACT_POISON);
 }
 

@@ -11,7 +11,8 @@
 namespace engine
 {
 class Random;
-}
+class SceneObject;
+} // namespace engine
 
 namespace game
 {
@@ -117,8 +118,13 @@ public:
     static bool IsMonsterSolitary(const Monster* monster);
     static int GetSelfDamageAfterAttackingAmount(const Tile& tile);
 
-    // A visual effect at the position, shown by the board's presenter.
-    static void ShowFx(engine::Vec3 position, const std::string& effectPath);
+    // A visual effect from the effects pack, reused from its pool when one is free; it has no
+    // parent and stays until its particles turn it off.
+    static engine::SceneObject* CreateFx(const std::string& effectPath);
+    // A visual effect at the world position under the parent (none: the layer above the
+    // dungeon), put away after two seconds of game time.
+    static engine::SceneObject* ShowFx(engine::Vec3 position, const std::string& effectPath,
+                                       engine::SceneObject* parent = nullptr);
     // The poison effect, hit animation and sound on the monster.
     static void ShowPoisonFx(Monster& monster);
 };

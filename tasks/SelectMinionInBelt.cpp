@@ -9,12 +9,20 @@
 #include "model/ProviderShortcuts.h"
 #include "model/TileExt.h"
 #include "presenters/BattleScene.h"
+#include "presenters/MinionViews.h"
 #include "rules/ActiveHeroManager.h"
 
 #include <algorithm>
 
 namespace game
 {
+namespace
+{
+
+// The copy's card is drawn larger than the hero card it stands in for: a belt card is small.
+constexpr float FIGHTER_SCALE = 1.6f;
+
+} // namespace
 
 std::shared_ptr<Minion> SelectMinionInBelt::Execute(Minion& minion, bool isEquipped, bool isTagTeam)
 {
@@ -32,21 +40,36 @@ std::shared_ptr<Minion> SelectMinionInBelt::Execute(Minion& minion, bool isEquip
         std::any_of(selected.begin(), selected.end(),
                     [](const auto& tile) { return tile->AsMinion() != nullptr; });
     Unit* outgoing = activeUnits.ActiveUnit;
+    // A copy that stops fighting leaves the battle screen; the hero is never hidden this way.
+    const auto stepOff = [](Unit* unit)
+    {
+        Tile* tile = unit != nullptr ? unit->AsTile() : nullptr;
+        if (Minion* copy = tile != nullptr ? tile->AsMinion() : nullptr)
+        {
+            MinionViews::Get().HideFighter(*copy);
+        }
+    };
     if (!isTagTeam && !minionSelected)
     {
         if (scene != nullptr)
         {
             scene->SetHeroCardAside(false);
         }
+        stepOff(outgoing);
         activeUnits.UpdateActiveUnit(ProviderHero(provider));
         return nullptr;
     }
-    if (outgoing != nullptr && outgoing->AsTile() == nullptr && scene != nullptr)
+    if (outgoing != nullptr && outgoing->AsTile() == nullptr)
     {
-        scene->SetHeroCardAside(true);
+        if (scene != nullptr)
+        {
+            scene->SetHeroCardAside(true);
+        }
     }
-    // TODO: an earlier copy's view is hidden, and the new copy's view takes the hero card's
-    // place, once the minion views exist.
+    else
+    {
+        stepOff(outgoing);
+    }
     if (!isEquipped)
     {
         return nullptr;
@@ -61,6 +84,7 @@ std::shared_ptr<Minion> SelectMinionInBelt::Execute(Minion& minion, bool isEquip
     {
         buff->Attach(clone.get());
     }
+    MinionViews::Get().ShowFighterAtHeroCard(*clone, FIGHTER_SCALE);
     activeUnits.UpdateActiveUnit(clone.get());
     return clone;
 }

@@ -244,7 +244,7 @@ void ParticleSystem::Show(Layer& layer)
         transform.SetLocalScale({scale, scale, 1.0f});
         renderer->SetSprite(sprite);
         renderer->SetColor(particle.color);
-        renderer->SetSortingOrder(layer.sortingOrder);
+        renderer->SetSortingOrder(layer.sortingOrder + _sortingOffset);
     }
     for (std::size_t i = particles.size(); i < layer.shown && i < layer.renderers.size(); ++i)
     {

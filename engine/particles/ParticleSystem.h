@@ -50,6 +50,10 @@ public:
     void SetStopAction(ParticleStopAction action) { _stopAction = action; }
     bool IgnoresTimeScale() const { return _ignoresTimeScale; }
     void SetIgnoreTimeScale(bool ignores) { _ignoresTimeScale = ignores; }
+    // Added to every emitter's sorting order, so that an effect shown inside a layer that is
+    // drawn late (a world canvas of a high order) is drawn with that layer, not under it.
+    int SortingOffset() const { return _sortingOffset; }
+    void SetSortingOffset(int offset) { _sortingOffset = offset; }
 
     // Clears what is left and emits from the start of every emitter's first cycle.
     void Play();
@@ -92,6 +96,7 @@ private:
     Handle<SceneObject> _holder;
     Event<> _finished;
     std::int32_t _seed = 0;
+    int _sortingOffset = 0;
     ParticleStopAction _stopAction = ParticleStopAction::None;
     bool _playsOnEnable = true;
     bool _ignoresTimeScale = false;

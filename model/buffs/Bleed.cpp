@@ -1,9 +1,12 @@
 #include "model/buffs/Bleed.h"
 
+#include "audio/Sounds.h"
 #include "core/View.h"
 #include "core/assets/loaders/AbilityAssetLoader.h"
+#include "core/assets/loaders/EffectsAssets.h"
 #include "model/Unit.h"
 #include "model/ViewSync.h"
+#include "presenters/ActionViews.h"
 #include "text/strings/Buffs.h"
 
 namespace game
@@ -29,8 +32,13 @@ void Bleed::AfterBattleRound()
     {
         unit->View()->Sync();
     }
-    // TODO: the bleed-increase sound and visual effect play over the icon once views exist.
-    SyncViewOf(*this);
+    if (GetView() != nullptr)
+    {
+        ActionViews& views = ActionViews::Get();
+        views.PlaySound(Sounds::IMPACT_BLEED_INCREASES);
+        views.ShowFxOnBuff(*this, EffectsAssets::AttackUp);
+        SyncViewOf(*this);
+    }
 }
 
 } // namespace game

@@ -14,6 +14,8 @@ public:
     void PlayNarratorLine(const std::string& path) override;
     void ShowFxOnTile(Tile& /*tile*/, const std::string& /*effectsAsset*/) override {}
     void ShowFxOnHero(Hero& /*hero*/, const std::string& /*effectsAsset*/) override {}
+    void ShowFxOnBuff(Buff& /*buff*/, const std::string& /*effectsAsset*/) override {}
+    void HideBuffIcon(Buff& /*buff*/) override {}
     void ShowSpinningSprites(Tile& /*tile*/, int /*quantity*/,
                              const std::string& /*sprite*/) override
     {

@@ -40,7 +40,12 @@ public:
     {
         return std::nullopt;
     }
-    void ShowFx(engine::Vec3 /*position*/, const std::string& /*effectPath*/) override {}
+    engine::SceneObject* ShowFx(engine::Vec3 /*position*/, const std::string& /*effectPath*/,
+                                engine::SceneObject* /*parent*/) override
+    {
+        return nullptr;
+    }
+    engine::SceneObject* CreateFx(const std::string& /*effectPath*/) override { return nullptr; }
     void SyncBeltAndHero(Belt& /*belt*/) override {}
 };
 

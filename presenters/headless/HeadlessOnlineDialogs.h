@@ -10,6 +10,7 @@ class HeadlessOnlineDialogs : public OnlineDialogs
 {
 public:
     bool HasDailyChallenge() const override { return false; }
+    void DismissMainMenuButtons() override {}
     void OpenDailyChallenge() override {}
     void OpenExportData() override {}
     void OpenImportData() override {}

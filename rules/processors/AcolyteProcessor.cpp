@@ -7,8 +7,12 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "presenters/MinionViews.h"
+#include "presenters/TopBar.h"
+#include "tasks/AnimateCardsFlyingFromAtoBTask.h"
 
 #include <memory>
+#include <utility>
 
 namespace game
 {
@@ -16,23 +20,32 @@ namespace game
 void AcolyteProcessor::OnDungeonStart()
 {
     Timeline::Instance().QueueAction(std::make_shared<ActionTask>(
-        []
+        [self = this]
         {
             DungeonState* dungeon = CurrentRun::Dungeon();
             if (dungeon == nullptr || dungeon->Hero == nullptr)
             {
                 return;
             }
-            const auto cards = Catalogue::Get().RandomCardsForHero(
+            auto cards = Catalogue::Get().RandomCardsForHero(
                 dungeon->Hero->HeroClass, CARD_COUNT,
                 TileFilter::AsPredicate(std::make_shared<FilterAnyAbility>()), 0, nullptr);
-            // TODO: the cards fly from the perk's sticker to the deck counter first, each one
-            // joining the deck as it lands, once the card flights exist.
-            for (const auto& card : cards)
-            {
-                dungeon->DungeonDeck.AddCard(card);
-                dungeon->DungeonDeck.Shuffle(true);
-            }
+            // The cards fly from the perk's sticker to the deck counter, each joining the deck
+            // as it lands, shuffled in below the card on top.
+            const TopBar* bar = TopBar::Instance();
+            const auto quantity = static_cast<int>(cards.size());
+            Timeline::Instance().QueueAction(std::make_shared<AnimateCardsFlyingFromAtoBTask>(
+                std::move(cards), MinionViews::Get().ProcessorStickerObject(self),
+                bar != nullptr ? bar->DeckCounter() : nullptr, quantity,
+                [](const std::shared_ptr<Tile>& card)
+                {
+                    DungeonState* current = CurrentRun::Dungeon();
+                    if (current != nullptr && card != nullptr)
+                    {
+                        current->DungeonDeck.AddCard(card);
+                        current->DungeonDeck.Shuffle(true);
+                    }
+                }));
         }));
 }
 

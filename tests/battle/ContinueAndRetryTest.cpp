@@ -18,7 +18,9 @@
 #include "model/Reward.h"
 #include "model/SubDungeon.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "presenters/OnlineDialogs.h"
 #include "presenters/headless/HeadlessBetweenDungeonScreens.h"
+#include "presenters/headless/HeadlessOnlineDialogs.h"
 #include "rules/DailyChallengeUtil.h"
 #include "rules/DungeonUtil.h"
 #include "rules/ResumeGame.h"
@@ -27,6 +29,7 @@
 #include "rules/Zozedirudu.h"
 #include "tasks/MonsterViewActions.h"
 #include "tests/support/BattleFixture.h"
+#include "tests/support/Installed.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -262,8 +265,17 @@ TEST_F(ContinueAndRetryTest, RetryingAStandardRunKeepsClassAndPrestigeAndDrawsAN
     EXPECT_EQ(run->CurrentJourney->Dungeons.size(), 9u);
 }
 
+// Counts the requests to put the main menu's column away.
+class MenuColumnWatch final : public HeadlessOnlineDialogs
+{
+public:
+    void DismissMainMenuButtons() override { ++dismissals; }
+    int dismissals = 0;
+};
+
 TEST_F(ContinueAndRetryTest, RetryingOnTodaysSeedPlaysTodaysChallengeAgain)
 {
+    testing::Installed<OnlineDialogs, MenuColumnWatch> dialogs;
     Meta().Hero = HeroFactory::CreateHero(HeroClass::warrior);
     Meta().HasEnded = true;
     const int today = DailyChallengeUtil::TodaysSeed();
@@ -277,6 +289,7 @@ TEST_F(ContinueAndRetryTest, RetryingOnTodaysSeedPlaysTodaysChallengeAgain)
     EXPECT_EQ(run->Seed, today);
     ASSERT_NE(run->Hero, nullptr);
     EXPECT_EQ(run->Hero->HeroClass, DailyChallengeUtil::TodaysHero());
+    EXPECT_EQ(dialogs->dismissals, 1) << "the day's challenge takes over from the menu";
 }
 
 TEST_F(ContinueAndRetryTest, RetryingAModifierRunKeepsTheModifierWithTheGivenSeed)

@@ -244,5 +244,21 @@ TEST_F(ConfirmationButtonTest, AVeteranTradesItselfOnce)
     EXPECT_EQ(TheBelt().TileAt(0), nullptr);
 }
 
+// The veteran's button keeps no debounce: pressed just after another accept button, it still
+// trades the tile, and its two coins of gold arrive.
+TEST_F(ConfirmationButtonTest, AVeteranPressedRightAfterAnotherButtonStillTrades)
+{
+    auto ability = PaidAbility(std::make_shared<RequiresConfirmation>());
+    Select(ability);
+    views.PressOnlyButton();
+    ASSERT_EQ(Dungeon().Gold, 1);
+
+    auto veteran = Carry(AbilityWith("Veteran", {std::make_shared<Veteran>()}), 1);
+    Select(veteran);
+    views.PressOnlyButton();
+    EXPECT_EQ(TheBelt().TileAt(1), nullptr) << "traded within the other button's second";
+    EXPECT_EQ(Dungeon().Gold, 1 + Veteran::XP_AMOUNT);
+}
+
 } // namespace
 } // namespace game::testing

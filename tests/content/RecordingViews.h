@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Buff.h"
 #include "model/Tile.h"
 #include "presenters/ActionViews.h"
 #include "presenters/headless/HeadlessActionViews.h"
@@ -44,6 +45,11 @@ public:
         Note("spin " + std::to_string(quantity) + " " + (sprite.empty() ? "coin" : sprite) +
              " from a perk sticker");
     }
+    void ShowFxOnBuff(Buff& buff, const std::string& asset) override
+    {
+        Note("fx " + asset + " on the icon of " + buff.Id);
+    }
+    void HideBuffIcon(Buff& buff) override { hiddenIcons.push_back(buff.Id); }
     void ShakeScreen(float seconds) override { Note("shake " + std::to_string(int(seconds))); }
     void HideTileView(Tile& tile) override { Note("hide " + tile.Id); }
     void MeltTileView(Tile& tile, float /*delay*/) override { Note("melt " + tile.Id); }
@@ -109,6 +115,8 @@ public:
     std::vector<std::string> journal;
     std::vector<std::string> sounds;
     std::vector<std::string> toasts;
+    // The buffs whose icons were taken out of their rows, once per request.
+    std::vector<std::string> hiddenIcons;
     std::map<ButtonHandle, Button> buttons;
     bool deathIndicator = false;
 

@@ -53,6 +53,7 @@ protected:
         return wolf;
     }
     void FightAndCheckTheBeltCard(bool calledBack);
+    void WatchTheFightersCard(bool calledBack);
     Minion* Fighter() const
     {
         Unit* active = ActiveUnit();
@@ -141,6 +142,52 @@ TEST_F(MinionBattleTest, AfterAWonFightTheBeltCardShowsTheCopyInTheSlot)
 TEST_F(MinionBattleTest, AfterACallBackTheBeltCardShowsTheCopyInTheSlot)
 {
     FightAndCheckTheBeltCard(true);
+}
+
+// The copy's card stands in the hero card's place, larger, while it fights; once it stops
+// (called back, or the battle won) it leaves the screen and gives its card back.
+void MinionBattleTest::WatchTheFightersCard(bool calledBack)
+{
+    auto wolf = Carry(Wolf(6, calledBack ? 4 : 10), 0);
+    auto monster = AddMonster("Goblin", 20, 2, 4);
+    EnterBattle(*monster);
+    EXPECT_TRUE(looks->fighters.empty()) << "the hero fights until a minion is chosen";
+
+    Tap(wolf);
+    const Minion* fighter = Fighter();
+    ASSERT_NE(fighter, nullptr);
+    ASSERT_EQ(looks->fighters.size(), 1u);
+    EXPECT_EQ(looks->fighters[0].what, "shown");
+    EXPECT_EQ(looks->fighters[0].fighter, fighter);
+    EXPECT_FLOAT_EQ(looks->fighters[0].scale, 1.6f);
+
+    Fight(*monster);
+    if (calledBack)
+    {
+        Tap(wolf);
+        EXPECT_EQ(ActiveUnit(), &TheHero());
+    }
+    else
+    {
+        Fight(*monster);
+        ASSERT_EQ(Dungeon().Battle, nullptr);
+    }
+    ASSERT_EQ(looks->fighters.size(), 3u);
+    EXPECT_EQ(looks->fighters[1].what, "hidden");
+    EXPECT_EQ(looks->fighters[1].fighter, fighter);
+    EXPECT_EQ(looks->fighters[2].what, "released");
+    EXPECT_EQ(looks->fighters[2].fighter, fighter);
+    EXPECT_EQ(TheBelt().TileAt(0).get(), fighter) << "the copy stands in the slot";
+}
+
+TEST_F(MinionBattleTest, ACalledBackFightersCardLeavesTheHeroCardsPlace)
+{
+    WatchTheFightersCard(true);
+}
+
+TEST_F(MinionBattleTest, AVictorsCardLeavesTheHeroCardsPlaceWithTheBattle)
+{
+    WatchTheFightersCard(false);
 }
 
 TEST_F(MinionBattleTest, ASurvivorKeepsItsWoundsAndStaysSelectedAfterTheBattle)

@@ -47,8 +47,27 @@ public:
                           (over != nullptr ? " over unit" : ""));
     }
 
+    // The fighting copies' cards on the battle screen, in the order they came and went.
+    void ShowFighterAtHeroCard(Minion& fighter, float scale) override
+    {
+        fighters.push_back({"shown", &fighter, scale});
+    }
+    void HideFighter(Minion& fighter) override { fighters.push_back({"hidden", &fighter, 0.0f}); }
+    void ReleaseFighterCard(Minion& fighter) override
+    {
+        fighters.push_back({"released", &fighter, 0.0f});
+    }
+
+    struct FighterCard
+    {
+        std::string what;
+        const Minion* fighter;
+        float scale;
+    };
+
     std::string stickered;
     std::vector<std::string> journal;
+    std::vector<FighterCard> fighters;
 };
 
 // Plays sounds into a list and keeps the confirmation buttons so that a test can press them.

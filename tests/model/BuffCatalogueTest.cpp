@@ -145,6 +145,66 @@ TEST_F(BuffCatalogueTest, BleedRaisesTheHerosBlowsAndGrowsAfterEachRound)
     EXPECT_EQ(DealDamageTask::CalculateDamageDealtAfterBuffs(TheHero(), 5), 7);
 }
 
+// Each growth of a bleed the player sees sounds and flares over its icon; an unseen bleed grows
+// silently, and a bleed on a dead monster does not grow.
+TEST_F(BuffCatalogueTest, ASeenBleedSoundsAndFlaresAsItGrows)
+{
+    struct Icon final : View
+    {
+    };
+    RecordingViews views;
+    auto monster = Goblin(4);
+    auto bleed = std::make_shared<Bleed>();
+    monster->ApplyBuff(bleed);
+    BeginBattle(*monster);
+    bleed->AfterBattleRound();
+    EXPECT_EQ(bleed->Level(), 1);
+    EXPECT_EQ(views.CountSound(Sounds::IMPACT_BLEED_INCREASES), 0) << "no icon, no sound";
+    EXPECT_TRUE(views.journal.empty());
+
+    engine::Engine engine;
+    Icon& icon = engine.Scenes().CreateObject("bleed icon").AddComponent<Icon>();
+    icon.Attach(bleed.get());
+    bleed->AfterBattleRound();
+    EXPECT_EQ(bleed->Level(), 2);
+    EXPECT_EQ(views.CountSound(Sounds::IMPACT_BLEED_INCREASES), 1);
+    EXPECT_EQ(views.journal,
+              (std::vector<std::string>{std::string("fx ") + EffectsAssets::AttackUp +
+                                        " on the icon of Bleed"}));
+
+    monster->Hp->Set(0);
+    bleed->AfterBattleRound();
+    EXPECT_EQ(bleed->Level(), 2) << "a dead monster's bleed stays as it was";
+    EXPECT_EQ(views.CountSound(Sounds::IMPACT_BLEED_INCREASES), 1);
+    icon.Detach();
+}
+
+// A buff's icon leaves its row however the buff goes: removed by itself, or taken off by its
+// unit (a cure); a buff that was never attached still hides its icon.
+TEST_F(BuffCatalogueTest, ARemovedBuffsIconLeavesItsRow)
+{
+    RecordingViews views;
+    auto monster = Goblin(4);
+    auto bleed = std::make_shared<Bleed>();
+    monster->ApplyBuff(bleed);
+    bleed->Remove();
+    EXPECT_FALSE(monster->HasBuff("Bleed"));
+    EXPECT_NE(std::count(views.hiddenIcons.begin(), views.hiddenIcons.end(), "Bleed"), 0);
+
+    views.hiddenIcons.clear();
+    TheHero().ApplyBuff(std::make_shared<Poison>(3));
+    TheHero().Hp->Set(10);
+    HealTask::Execute(&TheHero(), 1, nullptr, "");
+    EXPECT_FALSE(TheHero().IsPoisoned());
+    EXPECT_NE(std::count(views.hiddenIcons.begin(), views.hiddenIcons.end(), "Poison"), 0)
+        << "a cured poison's icon goes too";
+
+    views.hiddenIcons.clear();
+    Bleed loose;
+    loose.Remove();
+    EXPECT_EQ(views.hiddenIcons, (std::vector<std::string>{"Bleed"}));
+}
+
 TEST_F(BuffCatalogueTest, AStunCostsItsLevelPlusOneTurnsAndEndsWithTheBattle)
 {
     auto monster = Goblin(4);

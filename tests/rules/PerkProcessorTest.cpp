@@ -1,11 +1,19 @@
 #include "audio/Sounds.h"
+#include "content/CardPools.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
+#include "model/Ability.h"
 #include "model/Attack.h"
 #include "model/AttackDetail.h"
 #include "model/Item.h"
 #include "model/Monster.h"
 #include "model/buffs/Poison.h"
+#include "presenters/headless/HeadlessFlightPresenter.h"
+#include "presenters/headless/HeadlessMinionViews.h"
+#include "rules/processors/AcolyteProcessor.h"
 #include "rules/processors/BerserkerProcessor.h"
 #include "rules/processors/CrusaderProcessor.h"
 #include "rules/processors/PostGravityProcessor.h"
@@ -14,9 +22,11 @@
 #include "rules/processors/StoutProcessor.h"
 #include "rules/processors/SurvivorProcessor.h"
 #include "rules/processors/VampireProcessor.h"
+#include "tests/support/Installed.h"
 #include "tests/support/RunFixture.h"
 #include "tests/support/SoundProbe.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -136,6 +146,72 @@ TEST_F(PerkProcessorTest, RichGainsGoldInAQueuedStepWithTheGainsSound)
     RichProcessor().OnDungeonStart();
     EXPECT_EQ(Dungeon().Gold, RichProcessor::NUM_COINS);
     EXPECT_TRUE(probe.Sounded(Sounds::GAIN_XP));
+}
+
+// The perk's sticker and the cards flying from it, as the views were asked to show them. A
+// card lands only when the test says so.
+class AcolyteSticker final : public HeadlessMinionViews
+{
+public:
+    engine::SceneObject* ProcessorStickerObject(const Processor* perk) override
+    {
+        askedFor = perk;
+        return sticker;
+    }
+    const Processor* askedFor = nullptr;
+    engine::SceneObject* sticker = nullptr;
+};
+
+class HeldCardFlights final : public HeadlessFlightPresenter
+{
+public:
+    void FlyCard(Tile& tile, const engine::SceneObject* start,
+                 const engine::SceneObject* /*destination*/,
+                 const std::function<void()>& departed) override
+    {
+        flown.push_back(tile.Id);
+        from.push_back(start);
+        landings.push_back(departed);
+    }
+    std::vector<std::string> flown;
+    std::vector<const engine::SceneObject*> from;
+    std::vector<std::function<void()>> landings;
+};
+
+// Acolyte's two abilities fly from its sticker one after the other, and each joins the dungeon
+// deck only as it lands.
+TEST_F(PerkProcessorTest, AcolytesAbilitiesFlyFromItsStickerIntoTheDeck)
+{
+    // A pool of two abilities and an item: only the abilities may come. The pools are emptied
+    // again however the test ends.
+    struct EmptiedAfter
+    {
+        ~EmptiedAfter() { CardPools::LoadFromText({}); }
+    } emptied;
+    CardPools::LoadFromText("TileId,HeroClass,UnlockLevel,Rarity\nSlash,warrior,0,0\n"
+                            "BucketHelm,warrior,0,0\nCleave,warrior,0,0\n");
+    engine::Engine engine;
+    Installed<MinionViews, AcolyteSticker> stickers;
+    stickers->sticker = &engine.Scenes().CreateObject("acolyte sticker");
+    Installed<FlightPresenter, HeldCardFlights> flights;
+    const int before = Dungeon().DungeonDeck.TotalCount();
+    AcolyteProcessor acolyte;
+
+    acolyte.OnDungeonStart();
+    EXPECT_EQ(stickers->askedFor, &acolyte);
+    ASSERT_EQ(flights->flown.size(), 1u) << "one card at a time";
+    EXPECT_EQ(flights->from[0], stickers->sticker);
+    EXPECT_EQ(Dungeon().DungeonDeck.TotalCount(), before) << "nothing joins before it lands";
+
+    flights->landings[0]();
+    EXPECT_EQ(Dungeon().DungeonDeck.TotalCount(), before + 1);
+    ASSERT_EQ(flights->flown.size(), 2u);
+    flights->landings[1]();
+    EXPECT_EQ(Dungeon().DungeonDeck.TotalCount(), before + AcolyteProcessor::CARD_COUNT);
+    for (const auto& card : Dungeon().DungeonDeck.CardsReadOnly())
+    {
+        EXPECT_NE(card->AsAbility(), nullptr) << card->Id << " is an ability";
+    }
 }
 
 // The order of the after-gravity rule, as the effects hear it.

@@ -2,7 +2,11 @@
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/ViewLocator.h"
+#include "core/assets/loaders/EffectsAssets.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -15,14 +19,18 @@
 #include "model/DungeonState.h"
 #include "model/Hero.h"
 #include "model/Monster.h"
+#include "model/Processor.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/BattleScene.h"
+#include "rules/ActiveHeroManager.h"
 #include "rules/ProcessorPipeline.h"
+#include "rules/TileUtil.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tasks/ReplaceTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/AcceptButton.h"
+#include "ui/chrome/GameScene.h"
 #include "ui/chrome/SpinningCoin.h"
 #include "ui/chrome/StylizedPing.h"
 #include "ui/dungeon/BoardView.h"
@@ -33,6 +41,7 @@
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/views/HeroCardView.h"
+#include "ui/views/TileView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +116,25 @@ protected:
     }
 
     static float Across(engine::Vec3 a, engine::Vec3 b) { return std::fabs(a.x - b.x); }
+
+    // The hero takes up the perk in the middle of the dungeon, and the box shows its sticker.
+    void HoldPerk(const std::string& id, std::shared_ptr<Trait>& perk,
+                  engine::SceneObject*& sticker)
+    {
+        DungeonState& dungeon = *CurrentRun::Dungeon();
+        perk = Catalogue::Get().PerkById(id);
+        ASSERT_NE(perk, nullptr);
+        perk = perk->Copy();
+        ASSERT_NE(perk->Processor, nullptr);
+        dungeon.Hero->Perks.push_back(perk);
+        ProcessorPipeline::Instance().AddProcessor(perk->Processor);
+        BoardView* board = DungeonViews::Board();
+        ASSERT_NE(board, nullptr);
+        board->Sync();
+        Idle();
+        sticker = perk->GetView() != nullptr ? &perk->GetView()->Object() : nullptr;
+        ASSERT_NE(sticker, nullptr) << "the box shows the perk's sticker";
+    }
 };
 
 // A coin item in the belt, used with its slot key and its button: the coin rises from its belt
@@ -149,20 +177,9 @@ TEST_F(ShowersScreenTest, ABeltCardsCoinRisesFromTheBeltCard)
 // perk's sticker on the box.
 TEST_F(ShowersScreenTest, APerkStickersHeartsRiseFromTheStickerAfterAWin)
 {
-    DungeonState& dungeon = *CurrentRun::Dungeon();
-    std::shared_ptr<Trait> perk = Catalogue::Get().PerkById("Vampire");
-    ASSERT_NE(perk, nullptr);
-    perk = perk->Copy();
-    ASSERT_NE(perk->Processor, nullptr);
-    dungeon.Hero->Perks.push_back(perk);
-    ProcessorPipeline::Instance().AddProcessor(perk->Processor);
-    BoardView* board = DungeonViews::Board();
-    ASSERT_NE(board, nullptr);
-    board->Sync();
-    Idle();
-    engine::SceneObject* sticker =
-        perk->GetView() != nullptr ? &perk->GetView()->Object() : nullptr;
-    ASSERT_NE(sticker, nullptr) << "the box shows the perk's sticker";
+    std::shared_ptr<Trait> perk;
+    engine::SceneObject* sticker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(HoldPerk("Vampire", perk, sticker));
     const engine::Vec3 stickerAt = sticker->GetTransform().Position();
 
     std::shared_ptr<Tile> foe;
@@ -182,6 +199,147 @@ TEST_F(ShowersScreenTest, APerkStickersHeartsRiseFromTheStickerAfterAWin)
         EXPECT_EQ(heart.sprite, "health_icon");
         EXPECT_LT(Across(heart.at, stickerAt), 100.0f) << "the heart stands over the sticker";
     }
+}
+
+// A skeleton chosen in battle with its slot key: its fighting copy's card stands where the
+// hero card stood, larger, while the hero card steps aside. Once the monster falls the copy's
+// card leaves the screen, and the belt card shows the copy that now stands in the slot.
+TEST_F(ShowersScreenTest, AFightingMinionsCardStandsInTheHeroCardsPlace)
+{
+    auto skeleton = Catalogue::Get().TileById("MinionSkeleton", &GlobalProvider::Provider());
+    ASSERT_NE(skeleton, nullptr);
+    DungeonViews::CreateTileView(*skeleton);
+    AddTileToBeltTask::Execute(skeleton, true, false, nullptr);
+    Idle();
+    engine::SceneObject* beltCard = ViewOf(*skeleton);
+    ASSERT_NE(beltCard, nullptr);
+    const int slot = TheBelt().IndexOfTile(skeleton.get());
+    ASSERT_GE(slot, 0);
+
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->HeroCard(), nullptr);
+    const engine::SceneObject& heroCard = screen->HeroCard()->Object();
+
+    Key(std::to_string(slot + 1));
+    Tile* copy = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            Unit* active = ActiveHeroManager::Instance().ActiveUnit;
+            copy = active != nullptr ? active->AsTile() : nullptr;
+            return copy != nullptr && copy != skeleton.get();
+        }))
+        << "the slot key sends the skeleton's copy into the fight";
+    Idle();
+    engine::SceneObject* copyCard = ViewOf(*copy);
+    ASSERT_NE(copyCard, nullptr);
+    EXPECT_NE(copyCard, beltCard) << "the copy fights with a card of its own";
+    EXPECT_TRUE(copyCard->IsActiveInHierarchy());
+    EXPECT_EQ(copyCard->Parent(), heroCard.Parent());
+    const engine::Vec3 at = copyCard->GetTransform().Position();
+    EXPECT_NEAR(at.x, BattleScreen::HERO_CARD_POSITION.x, 1.0f);
+    EXPECT_NEAR(at.y, BattleScreen::HERO_CARD_POSITION.y, 1.0f);
+    EXPECT_FLOAT_EQ(copyCard->GetTransform().LocalScale().x, 1.6f);
+    EXPECT_LT(heroCard.GetTransform().Position().x, BattleScreen::HERO_CARD_POSITION.x - 100.0f)
+        << "the hero card stepped aside";
+    EXPECT_LT(heroCard.GetTransform().LocalScale().x, BattleScreen::HERO_CARD_SCALE)
+        << "and shrank";
+    ASSERT_NE(Shot("minion-fights"), nullptr);
+
+    foe->AsMonster()->GetHp()->SetCurrent(1);
+    ASSERT_NE(screen->FightButtonObject(), nullptr);
+    Click(*screen->FightButtonObject());
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() == nullptr; }))
+        << "the monster falls to the copy's blow";
+    Idle();
+    EXPECT_FALSE(copyCard->IsActiveInHierarchy()) << "the copy's battle card is gone";
+    const auto inSlot = TheBelt().TileAt(slot);
+    ASSERT_NE(inSlot, nullptr);
+    EXPECT_EQ(inSlot.get(), copy) << "the copy stands in the slot after the fight";
+    EXPECT_EQ(ViewOf(*inSlot), beltCard) << "and the belt card shows it";
+    EXPECT_EQ(beltCard->GetComponent<TileView>()->Data(), inSlot.get());
+    ASSERT_NE(Shot("minion-after-fight"), nullptr);
+}
+
+// A visual effect goes under the layer above the dungeon unless told otherwise, drawn at the
+// size of where it shows: small on the interface canvas, larger over the board, largest in
+// battle. Whatever its particles do, it is put away two seconds of game time later.
+TEST_F(ShowersScreenTest, AnEffectIsSizedForWhereItShowsAndPutAwayAfterTwoSeconds)
+{
+    const ViewLocator* directory = ViewLocator::Instance();
+    ASSERT_NE(directory, nullptr);
+    engine::SceneObject* canvas = directory->UiSpaceCanvasObject();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Vec3 at{0.0f, 0.0f, 0.0f};
+    // Particles that never finish, so that only the wait can put the effect away.
+    const auto show = [&](engine::SceneObject* parent)
+    {
+        engine::SceneObject* effect = TileUtil::ShowFx(at, EffectsAssets::POISON, parent);
+        if (effect != nullptr)
+        {
+            if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
+            {
+                particles->SetStopAction(engine::ParticleStopAction::None);
+            }
+        }
+        return effect;
+    };
+
+    engine::SceneObject* overBoard = show(nullptr);
+    ASSERT_NE(overBoard, nullptr);
+    EXPECT_EQ(overBoard->Parent(), directory->AboveDungeon.Get());
+    EXPECT_FLOAT_EQ(overBoard->GetTransform().LocalScale().x, 1.5f);
+    const double shownAt = TheEngine().GetTime().GameTime();
+    engine::SceneObject* onCanvas = show(canvas);
+    ASSERT_NE(onCanvas, nullptr);
+    EXPECT_NE(onCanvas, overBoard) << "a shown effect is not handed out again";
+    EXPECT_EQ(onCanvas->Parent(), canvas);
+    EXPECT_FLOAT_EQ(onCanvas->GetTransform().LocalScale().x, 0.5f);
+
+    PumpUntil([&] { return TheEngine().GetTime().GameTime() > shownAt + 1.5; });
+    EXPECT_TRUE(overBoard->IsActiveSelf()) << "still shown before two seconds are up";
+    ASSERT_TRUE(PumpUntil([&] { return !overBoard->IsActiveSelf() && !onCanvas->IsActiveSelf(); }));
+    EXPECT_GE(TheEngine().GetTime().GameTime(), shownAt + 2.0);
+
+    std::shared_ptr<Tile> foe;
+    ASSERT_NO_FATAL_FAILURE(ClickFirstMonsterIntoBattle(foe));
+    engine::SceneObject* monster = ViewOf(*foe);
+    ASSERT_NE(monster, nullptr);
+    engine::SceneObject* inBattle =
+        TileUtil::ShowFx(monster->GetTransform().Position(), EffectsAssets::FIREBALL);
+    ASSERT_NE(inBattle, nullptr);
+    EXPECT_FLOAT_EQ(inBattle->GetTransform().LocalScale().x, 2.5f);
+    auto* flames = inBattle->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(flames, nullptr);
+    EXPECT_EQ(flames->SortingOffset(), GameScene::ABOVE_DUNGEON_ORDER)
+        << "drawn with the layer above the dungeon, over the battle's cards";
+    Frames(4);
+    ASSERT_NE(Shot("effect-in-battle"), nullptr);
+}
+
+// The hero holds Rich: as a dungeon starts, two gold coins rise from the perk's sticker and
+// the gold arrives with them.
+TEST_F(ShowersScreenTest, RichsCoinsRiseFromItsStickerAsTheDungeonStarts)
+{
+    std::shared_ptr<Trait> perk;
+    engine::SceneObject* sticker = nullptr;
+    ASSERT_NO_FATAL_FAILURE(HoldPerk("Rich", perk, sticker));
+    const engine::Vec3 stickerAt = sticker->GetTransform().Position();
+    const int gold = CurrentRun::Dungeon()->Gold;
+
+    perk->Processor->OnDungeonStart();
+    const std::vector<Rising> coins = WaitForRising(2);
+    ASSERT_NE(Shot("sticker-coins"), nullptr);
+    ASSERT_EQ(coins.size(), 2u) << "two coins for two gold";
+    for (const Rising& coin : coins)
+    {
+        EXPECT_EQ(coin.sprite, "coin");
+        EXPECT_LT(Across(coin.at, stickerAt), 100.0f) << "the coin stands over the sticker";
+    }
+    EXPECT_EQ(CurrentRun::Dungeon()->Gold, gold + 2);
 }
 
 // The flask of rehydration in the belt: a tile given up from the board restores it, and a ping

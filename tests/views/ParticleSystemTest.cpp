@@ -145,6 +145,33 @@ TEST_F(ParticleSystemTest, ShowsOneSpritePerLiveParticleAndReusesThem)
     EXPECT_EQ(effect.FindChild("Particles")->ChildCount(), made) << "replays reuse the sprites";
 }
 
+// An effect lifted into a late layer draws every particle at the layer's order plus its own, and
+// goes back to its own order once the lift is taken away.
+TEST_F(ParticleSystemTest, TheSortingOffsetLiftsEveryParticle)
+{
+    engine::SceneObject& effect = GetEngine().Scenes().CreateObject("effect");
+    auto& system = effect.AddComponent<ParticleSystem>();
+    system.AddEmitter(ShortBurst(2), _sprite.get(), 3);
+    system.SetStopAction(engine::ParticleStopAction::None);
+    system.SetSortingOffset(40);
+
+    Step(0.1);
+    const auto lifted = ShownSprites(effect);
+    ASSERT_EQ(lifted.size(), 2u);
+    for (engine::SceneObject* sprite : lifted)
+    {
+        EXPECT_EQ(sprite->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 43);
+    }
+
+    system.SetSortingOffset(0);
+    system.Play();
+    Step(0.1);
+    for (engine::SceneObject* sprite : ShownSprites(effect))
+    {
+        EXPECT_EQ(sprite->GetComponent<engine::SpriteRenderer>()->SortingOrder(), 3);
+    }
+}
+
 TEST_F(ParticleSystemTest, WorldSpaceParticlesStayBehindAMovingEmitterLocalOnesGoAlong)
 {
     ParticleSettings settings = ShortBurst(1);

@@ -1,6 +1,7 @@
 #include "ui/dungeon/DungeonViews.h"
 
 #include "core/ActionTask.h"
+#include "core/DelayedAction.h"
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/Timeline.h"
@@ -15,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -54,6 +56,7 @@
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -63,6 +66,12 @@ namespace
 {
 
 constexpr double FLY_SECONDS = 0.45;
+// A shown effect is put away after this long, and its particles are drawn at these sizes: small
+// on the interface canvas, large over the battle, between the two over the board.
+constexpr float FX_SECONDS = 2.0f;
+constexpr float FX_SCALE_ON_CANVAS = 0.5f;
+constexpr float FX_SCALE_IN_BATTLE = 2.5f;
+constexpr float FX_SCALE_OUT_OF_BATTLE = 1.5f;
 constexpr double RAISE_SECONDS = 0.3;
 
 struct Directory
@@ -410,17 +419,90 @@ public:
             .SetEase(engine::Ease::OutBack)
             .OnComplete(shown);
     }
-    void ShowFx(engine::Vec3 position, const std::string& effectPath) override
+    engine::SceneObject* CreateFx(const std::string& effectPath) override
     {
         try
         {
-            // The effect turns itself off, back into its pool, once its particles are over.
-            Assets::EffectAssetsLoader.CreateGameObject(effectPath, position, true);
+            engine::SceneObject& effect =
+                Assets::EffectAssetsLoader.CreateGameObject(effectPath, true);
+            if (auto* particles = effect.GetComponent<engine::ParticleSystem>())
+            {
+                particles->SetSortingOffset(0);
+            }
+            return &effect;
         }
         catch (const std::exception& error)
         {
             engine::Log::Error("Missing effect \"" + effectPath + "\": " + error.what());
+            return nullptr;
         }
+    }
+    engine::SceneObject* ShowFx(engine::Vec3 position, const std::string& effectPath,
+                                engine::SceneObject* parent) override
+    {
+        engine::SceneObject* effect = nullptr;
+        try
+        {
+            effect = &Assets::EffectAssetsLoader.CreateGameObject(effectPath, position, true);
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error("Missing effect \"" + effectPath + "\": " + error.what());
+            return nullptr;
+        }
+        const ViewLocator* directory = ViewLocator::Instance();
+        if (parent == nullptr && directory != nullptr)
+        {
+            parent = directory->AboveDungeon.Get();
+        }
+        if (parent != nullptr)
+        {
+            effect->SetParent(parent, false);
+            effect->GetTransform().SetPosition(position);
+        }
+        if (auto* particles = effect->GetComponent<engine::ParticleSystem>())
+        {
+            // Particles are sprites of their own: they are drawn with their layer, above what
+            // the layer holds, only when lifted to its order.
+            const engine::Canvas* layer =
+                parent != nullptr ? parent->GetComponent<engine::Canvas>() : nullptr;
+            particles->SetSortingOffset(layer != nullptr ? layer->SortingOrder() : 0);
+            const bool onCanvas = parent != nullptr && directory != nullptr &&
+                                  parent == directory->UiSpaceCanvasObject();
+            const float scale = onCanvas       ? FX_SCALE_ON_CANVAS
+                                : IsBattleOn() ? FX_SCALE_IN_BATTLE
+                                               : FX_SCALE_OUT_OF_BATTLE;
+            effect->GetTransform().SetLocalScale({scale, scale, scale});
+        }
+        // A pooled effect may be handed out again before the wait is over; only the showing
+        // that started the wait puts it away.
+        const std::uint64_t showing = ++FxShowings()[effect];
+        engine::Handle<engine::SceneObject> kept = effect;
+        DelayedAction(
+            [kept, showing]
+            {
+                engine::SceneObject* object = kept.Get();
+                if (object != nullptr && FxShowings()[object] == showing)
+                {
+                    object->SetActive(false);
+                }
+            },
+            FX_SECONDS)
+            .Start(false);
+        return effect;
+    }
+
+private:
+    static bool IsBattleOn()
+    {
+        const DungeonState* dungeon = CurrentRun::Dungeon();
+        return dungeon != nullptr && dungeon->Battle != nullptr;
+    }
+    // Outlives the presenter: a wait may end after the dungeon views are gone.
+    static std::map<const engine::SceneObject*, std::uint64_t>& FxShowings()
+    {
+        static std::map<const engine::SceneObject*, std::uint64_t> showings;
+        return showings;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "presenters/OnlineDialogs.h"
 #include "profile/CloudManager.h"
+#include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/CloudConflictDialog.h"
@@ -31,6 +32,13 @@ class DrawnOnlineDialogs final : public OnlineDialogs
 {
 public:
     bool HasDailyChallenge() const override { return true; }
+    void DismissMainMenuButtons() override
+    {
+        if (MainMenuButtons* column = MainMenuButtons::Instance())
+        {
+            column->Dismiss();
+        }
+    }
     void OpenDailyChallenge() override
     {
         if (DailyChallengeDialog* dialog = DailyChallengeDialog::Create())

@@ -75,7 +75,7 @@ constexpr double HERO_CARD_SECONDS = 0.3;
 constexpr float HERO_CARD_ENTRY = 900.0f;
 // Where the hero card waits while a minion fights in its place.
 constexpr float HERO_CARD_ASIDE_SCALE = 0.7f;
-constexpr float HERO_CARD_ASIDE_SHIFT = 250.0f;
+constexpr float HERO_CARD_ASIDE_SHIFT = 200.0f;
 
 const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 

@@ -20,6 +20,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "model/Board.h"
+#include "model/Buff.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -51,6 +52,7 @@
 #include "ui/hud/PerkViews.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/DraftScreenView.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/LiveViews.h"
 #include "ui/views/MinionView.h"
 #include "ui/views/MonsterBehaviours.h"
@@ -147,6 +149,35 @@ void DrawnActionViews::ShowFxOnHero(Hero& hero, const std::string& effectsAsset)
     if (engine::SceneObject* object = ViewObjectOf(hero, "ShowFxOnHero"))
     {
         TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+    }
+}
+
+// A buff's icon is a slot of its unit's row, handed to whichever buff the row shows there: the
+// buff's view is its icon only while that slot still shows it.
+static engine::SceneObject* BuffIconOf(Buff& buff)
+{
+    View* view = buff.GetView();
+    if (view == nullptr || view->Data() != &buff || view->Object().IsBeingDestroyed())
+    {
+        return nullptr;
+    }
+    return &view->Object();
+}
+
+void DrawnActionViews::ShowFxOnBuff(Buff& buff, const std::string& effectsAsset)
+{
+    engine::SceneObject* icon = BuffIconOf(buff);
+    if (icon != nullptr && icon->IsActiveInHierarchy())
+    {
+        TileUtil::ShowFx(icon->GetTransform().Position(), effectsAsset);
+    }
+}
+
+void DrawnActionViews::HideBuffIcon(Buff& buff)
+{
+    if (engine::SceneObject* icon = BuffIconOf(buff))
+    {
+        icon->SetActive(false);
     }
 }
 
@@ -397,6 +428,50 @@ void DrawnMinionViews::BindMinionCard(Tile& beltTile, Minion& fighter)
     }
 }
 
+void DrawnMinionViews::ShowFighterAtHeroCard(Minion& fighter, float scale)
+{
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    HeroCardView* card = screen != nullptr ? screen->HeroCard() : nullptr;
+    engine::SceneObject* object = ViewObjectOf(fighter, "ShowFighterAtHeroCard");
+    if (card == nullptr || object == nullptr)
+    {
+        return;
+    }
+    // The hero card may already be on its way aside; the copy takes the place it left.
+    object->Manager().GetEngine().GetTweens().Kill(*object);
+    object->SetParent(card->Object().Parent(), false);
+    object->GetTransform().SetPosition(BattleScreen::HERO_CARD_POSITION);
+    object->GetTransform().SetLocalScale({scale, scale, scale});
+    object->SetActive(true);
+    if (auto* view = dynamic_cast<MinionView*>(fighter.GetView()))
+    {
+        view->Sync();
+    }
+}
+
+void DrawnMinionViews::HideFighter(Minion& fighter)
+{
+    if (engine::SceneObject* object = ViewObjectOf(fighter, "HideFighter"))
+    {
+        object->SetActive(false);
+    }
+}
+
+void DrawnMinionViews::ReleaseFighterCard(Minion& fighter)
+{
+    auto* view = dynamic_cast<TileView*>(fighter.GetView());
+    if (view == nullptr)
+    {
+        return;
+    }
+    // Back in the pool the card forgets the copy and the battle screen's size, so that a
+    // minion dealt later gets a card of its own size that shows nobody.
+    view->Release();
+    view->Detach();
+    view->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    view->Object().SetActive(false);
+}
+
 void DrawnMinionViews::SetSkin(Minion& minion, const std::string& skin)
 {
     auto* card = dynamic_cast<MinionView*>(minion.GetView());
@@ -425,6 +500,16 @@ void DrawnMinionViews::ShowFxAtPerkSticker(const std::string& perkId, const std:
 engine::SceneObject* DrawnMinionViews::PerkStickerObject(const std::string& perkId)
 {
     return BoardPerkStickers::ObjectOf(perkId);
+}
+
+engine::SceneObject* DrawnMinionViews::ProcessorStickerObject(const Processor* perk)
+{
+    engine::SceneObject* sticker = BoardPerkStickers::ObjectOf(perk);
+    if (sticker == nullptr)
+    {
+        engine::Log::Error("Found case where there was no sticker for an existing processor!");
+    }
+    return sticker;
 }
 
 void DrawnMinionViews::SyncPerkStickerAfter(const std::string& perkId, float realSeconds)

@@ -16,6 +16,8 @@ class DrawnActionViews final : public ActionViews
 public:
     void ShowFxOnTile(Tile& tile, const std::string& effectsAsset) override;
     void ShowFxOnHero(Hero& hero, const std::string& effectsAsset) override;
+    void ShowFxOnBuff(Buff& buff, const std::string& effectsAsset) override;
+    void HideBuffIcon(Buff& buff) override;
     void ShowFxOnCell(int cell, const std::string& effectsAsset) override;
     // The rain object is made once and kept for the next storm.
     void ShowRain(bool isRaining) override;
@@ -55,11 +57,15 @@ public:
     void HideTopBar() override;
     void ShowTopBar() override;
     void BindMinionCard(Tile& beltTile, Minion& fighter) override;
+    void ShowFighterAtHeroCard(Minion& fighter, float scale) override;
+    void HideFighter(Minion& fighter) override;
+    void ReleaseFighterCard(Minion& fighter) override;
     void SetSkin(Minion& minion, const std::string& skin) override;
     void ShowFxAtOrigin(const std::string& fx) override;
     bool HasPerkSticker(const std::string& perkId) override;
     void ShowFxAtPerkSticker(const std::string& perkId, const std::string& fx) override;
     engine::SceneObject* PerkStickerObject(const std::string& perkId) override;
+    engine::SceneObject* ProcessorStickerObject(const Processor* perk) override;
     void SyncPerkStickerAfter(const std::string& perkId, float realSeconds) override;
     void GrowPerkSticker(Trait& perk, float seconds) override;
     // The draft's choose-one screen over the dungeon.

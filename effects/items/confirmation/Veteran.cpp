@@ -1,14 +1,14 @@
 #include "effects/items/confirmation/Veteran.h"
 
-#include "core/DebounceHelper.h"
 #include "core/Timeline.h"
+#include "core/View.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "effects/base/EffectContext.h"
 #include "effects/items/ActionSupport.h"
-#include "effects/items/confirmation/ConfirmationButtonCommon.h"
 #include "model/Belt.h"
 #include "model/Tile.h"
 #include "presenters/ActionViews.h"
+#include "presenters/TopBarPresenter.h"
 #include "tasks/AddCoinsWithAnimationTask.h"
 #include "tasks/RemoveTileInBeltTask.h"
 
@@ -35,19 +35,16 @@ void Veteran::OnActivate()
     ActionViews& views = ActionViews::Get();
     views.HideButton(_confirmButton);
     std::weak_ptr<Effect> self = weak_from_this();
-    _confirmButton = views.ShowButtonAbove(
-        *tile, CoreUiAssetsLoader::ACCEPT_BUTTON, BUTTON_RAISE, {},
-        [self]
-        {
-            DebounceHelper::Instance().Debounce(ConfirmationButtonCommon::DEBOUNCE_KEY,
-                                                [self]
-                                                {
-                                                    if (const auto effect = self.lock())
-                                                    {
-                                                        effect->Apply();
-                                                    }
-                                                });
-        });
+    // The press trades the tile at once: this button shares no debounce with the others.
+    _confirmButton =
+        views.ShowButtonAbove(*tile, CoreUiAssetsLoader::ACCEPT_BUTTON, BUTTON_RAISE, {},
+                              [self]
+                              {
+                                  if (const auto effect = self.lock())
+                                  {
+                                      effect->Apply();
+                                  }
+                              });
 }
 
 void Veteran::OnDeactivate()
@@ -67,10 +64,11 @@ void Veteran::Apply()
     }
     _isTraded = true;
     Timeline& timeline = Timeline::Instance();
-    // TODO: the coins fly from the card to the top bar's experience icon once the dungeon
-    // views exist; until then they are gained without a source or destination to fly between.
+    // The coins fly from the card to the top bar's gold, one gold as each lands.
+    View* card = tile->GetView();
     timeline.QueueAction(std::make_shared<AddCoinsWithAnimationTask>(
-        XP_AMOUNT, actions::DungeonHero(), nullptr, nullptr));
+        XP_AMOUNT, actions::DungeonHero(), card != nullptr ? &card->Object() : nullptr,
+        TopBarPresenter::Get().GoldIcon()));
     if (belt != nullptr)
     {
         timeline.QueueAction(std::make_shared<RemoveTileInBeltTask>(belt, tile.get()));

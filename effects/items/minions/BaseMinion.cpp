@@ -208,10 +208,17 @@ void BaseMinion::SwapWithLinkedMinion()
     const int slot = belt != nullptr ? belt->IndexOfTile(self) : -1;
     if (copy != nullptr && slot >= 0)
     {
-        // The belt card shows the copy that now stands in the slot, not the tile it stood for.
-        if (View* view = self->GetView())
+        // The belt card shows the copy that now stands in the slot, not the tile it stood for;
+        // the copy's own card from the battle screen goes back first.
+        View* view = self->GetView();
+        if (copy->GetView() != view || view == nullptr)
+        {
+            MinionViews::Get().ReleaseFighterCard(*copy);
+        }
+        if (view != nullptr)
         {
             self->SetView(nullptr);
+            view->Detach();
             view->Attach(copy);
         }
         belt->SetTileAt(slot, copyTile);
