@@ -329,7 +329,7 @@ std::shared_ptr<Tile> VidoMinion()
     vido->IsOmittedFromEncyclopedia = true;
     vido->IsReplaceable = false;
     vido->CustomEquipSound = Sounds::VIDO_EQUIP;
-    vido->SpineAsset = SpineMonsterPrefabAssets::Vido;
+    vido->SkeletalAsset = SkeletalMonsterAssets::Vido;
     vido->Hp = std::make_unique<Stat>(VIDO_HP);
     vido->Attack = VIDO_ATTACK;
     vido->AttackSfx = Sounds::VIDO_SFX_ATK_BASIC;

@@ -44,8 +44,8 @@ Hero::~Hero() = default;
 void Hero::Describe(engine::ObjectMapper& mapper)
 {
     mapper.Field("Name", Name);
-    mapper.Field("HeroCardPrefabPath", HeroCardPrefabPath);
-    mapper.Field("HeroBubblePrefabPath", HeroBubblePrefabPath);
+    mapper.Field("HeroCardPrefabPath", HeroCardTemplatePath);
+    mapper.Field("HeroBubblePrefabPath", HeroBubbleTemplatePath);
     mapper.Field("VoHeroSelected", VoHeroSelected);
     mapper.Field("PortraitSprite", PortraitSprite);
     mapper.Field("AttackSfx", AttackSfx);

@@ -86,8 +86,8 @@ public:
     void Describe(engine::ObjectMapper& mapper);
 
     std::string Name;
-    std::string HeroCardPrefabPath;
-    std::string HeroBubblePrefabPath;
+    std::string HeroCardTemplatePath;
+    std::string HeroBubbleTemplatePath;
     std::string VoHeroSelected;
     std::string PortraitSprite;
     std::string AttackSfx;

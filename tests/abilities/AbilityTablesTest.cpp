@@ -612,7 +612,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
          "Trash Golem",
          8,
          3,
-         SpineMonsterPrefabAssets::MinionGolem,
+         SkeletalMonsterAssets::MinionGolem,
          "",
          Sounds::EQUIP_TRASHGOLEM,
          AttackType::Blunt,
@@ -624,7 +624,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
          "Skeleton",
          4,
          2,
-         SpineMonsterPrefabAssets::MinionSkeleton,
+         SkeletalMonsterAssets::MinionSkeleton,
          "skeleton1",
          Sounds::EQUIP_SKELETON,
          AttackType::Sharp,
@@ -635,7 +635,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
          "Ancient Skeleton",
          6,
          3,
-         SpineMonsterPrefabAssets::MinionSkeleton,
+         SkeletalMonsterAssets::MinionSkeleton,
          "skeleton2",
          "",
          AttackType::Sharp,
@@ -656,7 +656,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
         EXPECT_EQ(minion->CurrentHp(), row.hp);
         EXPECT_EQ(minion->Attack, row.attack);
         EXPECT_EQ(minion->Cost, 0);
-        EXPECT_EQ(minion->SpineAsset, row.skeleton);
+        EXPECT_EQ(minion->SkeletalAsset, row.skeleton);
         EXPECT_EQ(minion->Skin, row.skin);
         EXPECT_EQ(minion->CustomEquipSound, row.equip);
         EXPECT_EQ(minion->AttackTypeForSfx, row.attackType);

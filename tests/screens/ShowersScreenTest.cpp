@@ -350,7 +350,7 @@ TEST_F(PriestFormScreenTest, TheBubbleAndTheCardShowTheNewFormAfterTheChange)
                             { return perk != nullptr && perk->Id == "Queen"; }))
         << "the take turned her into her shadow form";
     EXPECT_NE(BubbleFigure(), lightBubble);
-    EXPECT_EQ(BubbleFigure(), hero.HeroBubblePrefabPath)
+    EXPECT_EQ(BubbleFigure(), hero.HeroBubbleTemplatePath)
         << "the bubble shows the shadow form's figure";
     ASSERT_NE(Shot("2-shadow-bubble"), nullptr);
 
@@ -361,7 +361,7 @@ TEST_F(PriestFormScreenTest, TheBubbleAndTheCardShowTheNewFormAfterTheChange)
     HeroCardView* card = screen->HeroCard();
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->HeroAnimation.Get(), nullptr) << "the card carries a figure";
-    EXPECT_EQ(card->HeroAnimation->SkeletonName(), hero.HeroCardPrefabPath)
+    EXPECT_EQ(card->HeroAnimation->SkeletonName(), hero.HeroCardTemplatePath)
         << "the card's figure is the shadow form's";
     ASSERT_NE(Shot("3-shadow-card"), nullptr);
 }
