@@ -354,6 +354,7 @@ std::shared_ptr<Tile> SwapHeroes()
         .Sprite(AbilityAssetLoader::SwapCharacters)
         .Texts(Texts::SwapCharacters, &Texts::SwapCharactersDescription, nullptr)
         .SpriteColor(Colors::Ability::Red)
+        .EquipSound(std::string())
         .AddEffect(std::make_shared<HideCompanionBelt>());
     return UsableByMinions(builder.Build());
 }

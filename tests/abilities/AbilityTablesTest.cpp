@@ -581,7 +581,7 @@ TEST_F(AbilityTablesTest, EveryAbilityIsBuiltWithItsRow)
         EXPECT_EQ(ability->CanUseOutOfBattle, (row.flags & NOT_OUT_OF_BATTLE) == 0);
         EXPECT_FALSE(ability->IsBlessing || ability->isTrap || ability->isShot ||
                      ability->IsFusable || ability->CanMinionUse);
-        EXPECT_EQ(ability->CustomEquipSound, row.equipSound);
+        EXPECT_EQ(ability->CustomEquipSound.value_or(""), row.equipSound);
         EXPECT_EQ(Notations(*tile), row.effects);
         EXPECT_EQ(tile->GetDescription(), row.description);
         for (const auto& effect : tile->EffectsReadOnly())
@@ -658,7 +658,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
         EXPECT_EQ(minion->Cost, 0);
         EXPECT_EQ(minion->SkeletalAsset, row.skeleton);
         EXPECT_EQ(minion->Skin, row.skin);
-        EXPECT_EQ(minion->CustomEquipSound, row.equip);
+        EXPECT_EQ(minion->CustomEquipSound.value_or(""), row.equip);
         EXPECT_EQ(minion->AttackTypeForSfx, row.attackType);
         EXPECT_EQ(minion->BodyTypeForSfx, row.bodyType);
         EXPECT_TRUE(minion->Flavor.empty());

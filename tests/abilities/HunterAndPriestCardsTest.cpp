@@ -702,7 +702,7 @@ void ExpectBuiltAsRow(const Tile& built, const Row& row)
         EXPECT_EQ(tile->Name, row.name);
         EXPECT_EQ(tile->GetDescription(), row.description);
         EXPECT_EQ(tile->Flavor, row.flavor != nullptr ? *row.flavor : std::string());
-        EXPECT_EQ(tile->CustomEquipSound, row.equipSound);
+        EXPECT_EQ(tile->CustomEquipSound.value_or(""), row.equipSound);
         EXPECT_EQ(FlagsOf(*tile), row.flags);
         EXPECT_EQ(Notations(*tile), row.effects);
         switch (row.kind)
