@@ -24,6 +24,7 @@
 #include "model/Trait.h"
 #include "model/UnitDelegate.h"
 #include "model/ViewSync.h"
+#include "presenters/BattleAnimations.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
 #include "rules/ProcessorPipeline.h"
@@ -327,6 +328,11 @@ int Hero::SelfDamageAfterAttacking() const
         }
     }
     return total;
+}
+
+void Hero::ShowHitAnimation()
+{
+    BattleAnimations::Get().ShowHeroHitAnimation(*this);
 }
 
 bool Hero::IsFullHealth() const

@@ -81,6 +81,8 @@ public:
     bool IsFullHealth() const;
     std::vector<std::shared_ptr<Trait>> SafePerks() const { return Perks; }
     bool IsDeathProcessed() const { return _isDeathProcessed; }
+    // The hurt animation on the bubble or the battle card that shows the hero, if any.
+    void ShowHitAnimation();
 
     // Buffs are saved by id, with their order beside them.
     void Describe(engine::ObjectMapper& mapper);

@@ -15,6 +15,7 @@ class DrawnActionViews final : public ActionViews
 {
 public:
     void ShowFxOnTile(Tile& tile, const std::string& effectsAsset) override;
+    void ShowFxOnCost(Tile& tile, const std::string& effectsAsset) override;
     void ShowFxOnHero(Hero& hero, const std::string& effectsAsset) override;
     void ShowFxOnCell(int cell, const std::string& effectsAsset) override;
     // The rain object is made once and kept for the next storm.
