@@ -251,10 +251,10 @@ public:
     static std::string REVADERIV_VO_HURT;
     static std::string REVADERIV_VO_DEATH;
     // "event:/SFX/combat/hero/mischief/"
-    static std::string MISCHIEF_SFX_ATK_BASIC;
-    static std::string MISCHIEF_VO_ATK;
-    static std::string MISCHIEF_VO_HURT;
-    static std::string MISCHIEF_VO_DEATH;
+    static std::string VAVIVOVI_SFX_ATK_BASIC;
+    static std::string VAVIVOVI_VO_ATK;
+    static std::string VAVIVOVI_VO_HURT;
+    static std::string VAVIVOVI_VO_DEATH;
     // "event:/SFX/combat/hero/devevad/"
     static std::string DEVEVAD_SFX_ATK_BASIC;
     static std::string DEVEVAD_VO_ATK;

@@ -46,10 +46,10 @@ std::string Sounds::REVADERIV_SFX_ATK_BASIC = "event:/SFX/combat/hero/revaderiv/
 std::string Sounds::REVADERIV_VO_ATK = "event:/SFX/combat/hero/revaderiv/vo_atk";
 std::string Sounds::REVADERIV_VO_HURT = "event:/SFX/combat/hero/revaderiv/vo_hurt";
 std::string Sounds::REVADERIV_VO_DEATH = "event:/SFX/combat/hero/revaderiv/vo_death";
-std::string Sounds::MISCHIEF_SFX_ATK_BASIC = "event:/SFX/combat/hero/mischief/atk_basic";
-std::string Sounds::MISCHIEF_VO_ATK = "event:/SFX/combat/hero/mischief/vo_atk";
-std::string Sounds::MISCHIEF_VO_HURT = "event:/SFX/combat/hero/mischief/vo_hurt";
-std::string Sounds::MISCHIEF_VO_DEATH = "event:/SFX/combat/hero/mischief/vo_death";
+std::string Sounds::VAVIVOVI_SFX_ATK_BASIC = "event:/SFX/combat/hero/mischief/atk_basic";
+std::string Sounds::VAVIVOVI_VO_ATK = "event:/SFX/combat/hero/mischief/vo_atk";
+std::string Sounds::VAVIVOVI_VO_HURT = "event:/SFX/combat/hero/mischief/vo_hurt";
+std::string Sounds::VAVIVOVI_VO_DEATH = "event:/SFX/combat/hero/mischief/vo_death";
 std::string Sounds::DEVEVAD_SFX_ATK_BASIC = "event:/SFX/combat/hero/devevad/atk_basic";
 std::string Sounds::DEVEVAD_VO_ATK = "event:/SFX/combat/hero/devevad/vo_atk";
 std::string Sounds::DEVEVAD_VO_HURT = "event:/SFX/combat/hero/devevad/vo_hurt";
@@ -762,11 +762,11 @@ const std::array<Field, 504> SOUND_FIELDS = {{
     {"REVADERIV_VO_HURT", "event:/SFX/combat/hero/revaderiv/vo_hurt", &Sounds::REVADERIV_VO_HURT},
     {"REVADERIV_VO_DEATH", "event:/SFX/combat/hero/revaderiv/vo_death",
      &Sounds::REVADERIV_VO_DEATH},
-    {"MISCHIEF_SFX_ATK_BASIC", "event:/SFX/combat/hero/mischief/atk_basic",
-     &Sounds::MISCHIEF_SFX_ATK_BASIC},
-    {"MISCHIEF_VO_ATK", "event:/SFX/combat/hero/mischief/vo_atk", &Sounds::MISCHIEF_VO_ATK},
-    {"MISCHIEF_VO_HURT", "event:/SFX/combat/hero/mischief/vo_hurt", &Sounds::MISCHIEF_VO_HURT},
-    {"MISCHIEF_VO_DEATH", "event:/SFX/combat/hero/mischief/vo_death", &Sounds::MISCHIEF_VO_DEATH},
+    {"VAVIVOVI_SFX_ATK_BASIC", "event:/SFX/combat/hero/mischief/atk_basic",
+     &Sounds::VAVIVOVI_SFX_ATK_BASIC},
+    {"VAVIVOVI_VO_ATK", "event:/SFX/combat/hero/mischief/vo_atk", &Sounds::VAVIVOVI_VO_ATK},
+    {"VAVIVOVI_VO_HURT", "event:/SFX/combat/hero/mischief/vo_hurt", &Sounds::VAVIVOVI_VO_HURT},
+    {"VAVIVOVI_VO_DEATH", "event:/SFX/combat/hero/mischief/vo_death", &Sounds::VAVIVOVI_VO_DEATH},
     {"DEVEVAD_SFX_ATK_BASIC", "event:/SFX/combat/hero/devevad/atk_basic",
      &Sounds::DEVEVAD_SFX_ATK_BASIC},
     {"DEVEVAD_VO_ATK", "event:/SFX/combat/hero/devevad/vo_atk", &Sounds::DEVEVAD_VO_ATK},

@@ -110,7 +110,7 @@ public:
             game::BoardPresenter::Get().PlaceTileInBeltSlot(*tile, slot);
             tiles.push_back(std::move(tile));
         }
-        hero.HeroCardPrefabPath = game::HeroAssets::VAZIV_CARD_PREFAB;
+        hero.HeroCardTemplatePath = game::HeroAssets::VAZIV_CARD_TEMPLATE;
         card = &game::HeroCardView::Create();
         card->Attach(&hero);
         card->Object().GetTransform().SetPosition({900.0f, -1010.0f, 0.0f});

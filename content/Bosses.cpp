@@ -45,7 +45,7 @@ namespace
 
 using Texts = StringResource::Monsters;
 using AttackNames = StringResource::MonsterAttacks;
-using Figures = SpineMonsterPrefabAssets;
+using Figures = SkeletalMonsterAssets;
 using D = AttackDetail;
 using Parts = std::vector<std::shared_ptr<AttackDetail>>;
 
@@ -143,7 +143,7 @@ struct BossBuilders
                      Texts::CARDOSO_FANCY,
                      Texts::CARDOSO_QUOTE,
                      {CARDOSO_TOXIC_BLOOD_COUNT}},
-                    40, Figures::CardosoPrefab, {}, AttackType::Blunt, BodyType::Flesh,
+                    40, Figures::CardosoFigure, {}, AttackType::Blunt, BodyType::Flesh,
                     {Sounds::CARDOSO_SFX_ATK_BASIC, Sounds::CARDOSO_VO_ATK, Sounds::CARDOSO_VO_HURT,
                      Sounds::CARDOSO_VO_DEATH, Sounds::CARDOSO_VO_APPEAR},
                     Sounds::Velkin::VO_BOSS_CARDOSO)
@@ -190,7 +190,7 @@ struct BossBuilders
         return Boss("SkeletonKing",
                     {Texts::SKELETON_KING, Texts::SKELETON_KING_FLAVOR, Texts::SKELETON_KING_POWER,
                      Texts::SKELETON_KING_FANCY, Texts::SKELETON_KING_QUOTE},
-                    20, Figures::SPINE_MONSTERS_SKELETON, "skeleton3", AttackType::Sharp,
+                    20, Figures::SKELETAL_MONSTERS_SKELETON, "skeleton3", AttackType::Sharp,
                     BodyType::Hard,
                     {Sounds::CALACAS_SFX_ATK_BASIC, Sounds::CALACAS_VO_ATK, Sounds::CALACAS_VO_HURT,
                      Sounds::CALACAS_VO_DEATH, Sounds::CALACAS_VO_APPEAR},
@@ -209,7 +209,7 @@ struct BossBuilders
         return Boss("GobloidKing",
                     {Texts::GOBLOID_KING, Texts::GOBLOID_KING_FLAVOR, Texts::GOBLOID_KING_SPECIAL,
                      Texts::GOBLOID_KING_FANCY, Texts::GOBLOID_KING_QUOTE},
-                    18, Figures::SPINE_MONSTERS_GOBLOID, "goblin3", AttackType::Blunt,
+                    18, Figures::SKELETAL_MONSTERS_GOBLOID, "goblin3", AttackType::Blunt,
                     BodyType::Flesh,
                     {Sounds::WAGGU_SFX_ATK_BASIC, Sounds::WAGGU_VO_ATK, Sounds::WAGGU_VO_HURT,
                      Sounds::WAGGU_VO_DEATH, Sounds::WAGGU_VO_APPEAR},
@@ -293,7 +293,7 @@ struct BossBuilders
         return Boss("GhostKing",
                     {Texts::GHOST_KING, Texts::GHOST_KING_FLAVOR, Texts::GHOST_KING_POWER,
                      Texts::GHOST_KING_FANCY, Texts::GHOST_KING_QUOTE},
-                    45, Figures::SPINE_MONSTERS_GHOSTKING, {}, AttackType::Ethereal,
+                    45, Figures::SKELETAL_MONSTERS_GHOSTKING, {}, AttackType::Ethereal,
                     BodyType::Ethereal,
                     {Sounds::GHOSTKING_SFX_ATK_BASIC, Sounds::GHOSTKING_VO_ATK,
                      Sounds::GHOSTKING_VO_HURT, Sounds::GHOSTKING_VO_DEATH,
@@ -309,7 +309,8 @@ struct BossBuilders
         return Boss("Bramble",
                     {Texts::BRAMBLE, Texts::BRAMBLE_FLAVOR, Texts::BRAMBLE_POWER,
                      Texts::BRAMBLE_FANCY, Texts::BRAMBLE_QUOTE},
-                    25, Figures::SPINE_MONSTERS_BEAR, "bear2", AttackType::Sharp, BodyType::Flesh,
+                    25, Figures::SKELETAL_MONSTERS_BEAR, "bear2", AttackType::Sharp,
+                    BodyType::Flesh,
                     {Sounds::BRAMBLE_SFX_ATK_BASIC, Sounds::BRAMBLE_VO_ATK, Sounds::BRAMBLE_VO_HURT,
                      Sounds::BRAMBLE_VO_DEATH, Sounds::BRAMBLE_VO_APPEAR},
                     Sounds::Velkin::VO_BOSS_BRAMBLE)

@@ -39,7 +39,7 @@ namespace
 
 using Texts = StringResource::Monsters;
 using AttackNames = StringResource::MonsterAttacks;
-using Figures = SpineMonsterPrefabAssets;
+using Figures = SkeletalMonsterAssets;
 using D = AttackDetail;
 
 constexpr int ANCIENT_SKELETON_ARMOR = 2;
@@ -165,7 +165,7 @@ std::shared_ptr<Tile> Skeleton()
         .Texts(Texts::SKELETON, Texts::SKELETON_FLAVOR, Texts::BASIC_ENEMY_DESCRIPTION)
         .Flavor(Texts::SKELETON_FLAVOR)
         .Hp(6)
-        .Figure(Figures::SPINE_MONSTERS_SKELETON, "skeleton1")
+        .Figure(Figures::SKELETAL_MONSTERS_SKELETON, "skeleton1")
         .Impact(AttackType::Sharp, BodyType::Hard)
         .Sounds(Sounds::SKELETON_SFX_ATK_BASIC, Sounds::SKELETON_VO_ATK, Sounds::SKELETON_VO_HURT,
                 Sounds::SKELETON_VO_DEATH)
@@ -181,7 +181,7 @@ std::shared_ptr<Tile> AncientSkeleton()
                Texts::ANCIENT_SKELETON_POWER, {ANCIENT_SKELETON_ARMOR})
         .Hp(6)
         .Armor(ANCIENT_SKELETON_ARMOR)
-        .Figure(Figures::SPINE_MONSTERS_SKELETON, "skeleton2")
+        .Figure(Figures::SKELETAL_MONSTERS_SKELETON, "skeleton2")
         .Impact(AttackType::Sharp, BodyType::Hard)
         // The old bones attack in silence.
         .Sounds(Sounds::SKELETON_SFX_ATK_BASIC, {}, Sounds::SKELETON_VO_HURT,
@@ -278,7 +278,7 @@ MonsterBuilder GobloidRow(const char* id, const std::string& name, const std::st
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, power)
         .Hp(hp)
-        .Figure(Figures::SPINE_MONSTERS_GOBLOID, skin)
+        .Figure(Figures::SKELETAL_MONSTERS_GOBLOID, skin)
         .Impact(AttackType::Blunt, BodyType::Flesh)
         .Sounds(Sounds::GOBLOID_SFX_ATK_BASIC, Sounds::GOBLOID_VO_ATK, Sounds::GOBLOID_VO_HURT,
                 Sounds::GOBLOID_VO_DEATH);
@@ -371,7 +371,7 @@ std::shared_ptr<Tile> Nukadog()
     return MonsterBuilder("Nukadog")
         .Texts(Texts::NUKADOG, Texts::NUKADOG_FLAVOR, Texts::NUKADOG_POWER)
         .Hp(4)
-        .Figure(Figures::SPINE_MONSTERS_NUKADOG)
+        .Figure(Figures::SKELETAL_MONSTERS_NUKADOG)
         .Impact(AttackType::Blunt, BodyType::Flesh)
         .Sounds(Sounds::NUKADOG_SFX_ATK_BASIC, Sounds::NUKADOG_VO_ATK, Sounds::NUKADOG_VO_HURT,
                 Sounds::NUKADOG_VO_DEATH)
@@ -403,7 +403,7 @@ MonsterBuilder HarpyRow(const char* id, const std::string& name, const std::stri
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, power, powerArgs)
         .Hp(hp)
-        .Figure(Figures::SPINE_MONSTERS_HARPY, skin)
+        .Figure(Figures::SKELETAL_MONSTERS_HARPY, skin)
         .Impact(AttackType::Sharp, BodyType::Flesh)
         .Sounds(Sounds::HARPY_SFX_ATK_BASIC, Sounds::HARPY_VO_ATK, Sounds::HARPY_VO_HURT,
                 Sounds::HARPY_VO_DEATH);
@@ -438,7 +438,7 @@ MonsterBuilder KooltistRow(const char* id, const std::string& name, const std::s
     MonsterBuilder builder(id);
     builder.Texts(name, flavor, Texts::BASIC_ENEMY_DESCRIPTION)
         .Hp(hp)
-        .Figure(Figures::SPINE_MONSTERS_COOLTIST, skin)
+        .Figure(Figures::SKELETAL_MONSTERS_COOLTIST, skin)
         .Impact(AttackType::Sharp, BodyType::Flesh)
         .Sounds(Sounds::KOOLTIST_SFX_ATK_SHADOWBOLT, Sounds::KOOLTIST_VO_ATK,
                 Sounds::KOOLTIST_VO_HURT, Sounds::KOOLTIST_VO_DEATH);
@@ -483,7 +483,7 @@ std::shared_ptr<Tile> Bear()
     return MonsterBuilder("Bear")
         .Texts(Texts::BEAR, Texts::BEAR_FLAVOR, Texts::BEAR_DESCRIPTION)
         .Hp(8)
-        .Figure(Figures::SPINE_MONSTERS_BEAR, "bear1")
+        .Figure(Figures::SKELETAL_MONSTERS_BEAR, "bear1")
         .Impact(AttackType::Sharp, BodyType::Flesh)
         .Sounds(Sounds::WARBEAR_SFX_ATK_BASIC, Sounds::WARBEAR_VO_ATK, Sounds::WARBEAR_VO_HURT,
                 Sounds::WARBEAR_VO_DEATH)

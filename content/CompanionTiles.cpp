@@ -329,7 +329,7 @@ std::shared_ptr<Tile> VidoMinion()
     vido->IsOmittedFromEncyclopedia = true;
     vido->IsReplaceable = false;
     vido->CustomEquipSound = Sounds::VIDO_EQUIP;
-    vido->SpineAsset = SpineMonsterPrefabAssets::Vido;
+    vido->SkeletalAsset = SkeletalMonsterAssets::Vido;
     vido->Hp = std::make_unique<Stat>(VIDO_HP);
     vido->Attack = VIDO_ATTACK;
     vido->AttackSfx = Sounds::VIDO_SFX_ATK_BASIC;
@@ -354,6 +354,7 @@ std::shared_ptr<Tile> SwapHeroes()
         .Sprite(AbilityAssetLoader::SwapCharacters)
         .Texts(Texts::SwapCharacters, &Texts::SwapCharactersDescription, nullptr)
         .SpriteColor(Colors::Ability::Red)
+        .EquipSound(std::string())
         .AddEffect(std::make_shared<HideCompanionBelt>());
     return UsableByMinions(builder.Build());
 }

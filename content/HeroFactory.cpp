@@ -42,26 +42,26 @@ const std::vector<HeroRow>& HeroRows()
     using A = HeroAssets;
     using V = Sounds::Velkin;
     static const std::vector<HeroRow> ROWS = {
-        {HeroClass::warrior, S::VAZIV, A::VAZIV_CARD_PREFAB, A::VAZIV_BUBBLE, A::VAZIV_PORTRAIT,
+        {HeroClass::warrior, S::VAZIV, A::VAZIV_CARD_TEMPLATE, A::VAZIV_BUBBLE, A::VAZIV_PORTRAIT,
          V::VO_SELECT_VAZIV, Sounds::VAZIV_SFX_ATK_BASIC, Sounds::VAZIV_VO_ATK,
          Sounds::VAZIV_VO_HURT, Sounds::VAZIV_VO_DEATH, AttackType::Sharp, "Sturdy"},
         // The rogue's combat sounds sit in the "mischief" folder of the sound table.
-        {HeroClass::rogue, S::VAVIVOVI, A::VAVIVOVI_SPRITE_PREFAB, A::VAVIVOVI_BUBBLE,
-         A::VAVIVOVI_PORTRAIT, V::VO_SELECT_VAVIVOVI, Sounds::MISCHIEF_SFX_ATK_BASIC,
-         Sounds::MISCHIEF_VO_ATK, Sounds::MISCHIEF_VO_HURT, Sounds::MISCHIEF_VO_DEATH,
+        {HeroClass::rogue, S::VAVIVOVI, A::VAVIVOVI_SPRITE_TEMPLATE, A::VAVIVOVI_BUBBLE,
+         A::VAVIVOVI_PORTRAIT, V::VO_SELECT_VAVIVOVI, Sounds::VAVIVOVI_SFX_ATK_BASIC,
+         Sounds::VAVIVOVI_VO_ATK, Sounds::VAVIVOVI_VO_HURT, Sounds::VAVIVOVI_VO_DEATH,
          AttackType::Sharp, "Riffraff"},
-        {HeroClass::priest, S::VADI, A::VADI_SPRITE_PREFAB, A::VADI_BUBBLE, A::VadiPortrait,
+        {HeroClass::priest, S::VADI, A::VADI_SPRITE_TEMPLATE, A::VADI_BUBBLE, A::VadiPortrait,
          V::VO_SELECT_VADI, Sounds::VADI_SFX_ATK_BASIC, Sounds::VADI_VO_ATK, Sounds::VADI_VO_HURT,
          Sounds::VADI_VO_DEATH, AttackType::Blunt, "Priestess"},
-        {HeroClass::mage, S::REVADERIV, A::REVADERIV_CARD_PREFAB, A::REVADERIV_BUBBLE,
+        {HeroClass::mage, S::REVADERIV, A::REVADERIV_CARD_TEMPLATE, A::REVADERIV_BUBBLE,
          A::REVADERIV_PORTRAIT, V::VO_SELECT_REVADERIV, Sounds::REVADERIV_SFX_ATK_BASIC,
          Sounds::REVADERIV_VO_ATK, Sounds::REVADERIV_VO_HURT, Sounds::REVADERIV_VO_DEATH,
          AttackType::Blunt, "Arcanist"},
-        {HeroClass::necromancer, S::DEVEVAD, A::DEVEVAD_SPRITE_PREFAB, A::DEVEVAD_BUBBLE,
+        {HeroClass::necromancer, S::DEVEVAD, A::DEVEVAD_SPRITE_TEMPLATE, A::DEVEVAD_BUBBLE,
          A::DEVEVAD_PORTRAIT, V::VO_SELECT_DEVEVAD, Sounds::DEVEVAD_SFX_ATK_BASIC,
          Sounds::DEVEVAD_VO_ATK, Sounds::DEVEVAD_VO_HURT, Sounds::DEVEVAD_VO_DEATH,
          AttackType::Blunt, "Necrodude"},
-        {HeroClass::hunter, S::YORWEN, A::YorwenSpritePrefab, A::YorwenBubble, A::YorwenPortrait,
+        {HeroClass::hunter, S::YORWEN, A::YorwenSpriteTemplate, A::YorwenBubble, A::YorwenPortrait,
          V::VO_SELECT_YORWEN, Sounds::YORWEN_SFX_ATK_BASIC, Sounds::YORWEN_VO_ATK,
          Sounds::YORWEN_VO_HURT, Sounds::YORWEN_VO_DEATH, AttackType::Sharp, "Ranger"},
     };
@@ -95,8 +95,8 @@ std::unique_ptr<Hero> Build(HeroClass heroClass)
     hero->Name = row.name;
     hero->Hp = std::make_unique<Stat>(Numbers::Hero::BASE_HP);
     hero->Attack = std::make_unique<Stat>(Numbers::Hero::BASE_ATTACK);
-    hero->HeroCardPrefabPath = row.cardPrefab;
-    hero->HeroBubblePrefabPath = row.bubblePrefab;
+    hero->HeroCardTemplatePath = row.cardPrefab;
+    hero->HeroBubbleTemplatePath = row.bubblePrefab;
     hero->PortraitSprite = row.portrait;
     hero->VoHeroSelected = row.selectedVo;
     hero->AttackSfx = row.attackSfx;

@@ -818,7 +818,7 @@ std::shared_ptr<Minion> Treant()
     treant->Description =
         StringResource::Format(Texts::MinionTreantDescription, TREANT_ATTACK, TREANT_HP);
     treant->CustomEquipSound = Sounds::EQUIP_TREANT;
-    treant->SpineAsset = SpineMonsterPrefabAssets::MinionTreant;
+    treant->SkeletalAsset = SkeletalMonsterAssets::MinionTreant;
     treant->AttackSfx = Sounds::TREANT_SFX_ATK_BASIC;
     treant->AttackVo = Sounds::TREANT_VO_ATK;
     treant->HurtVo = Sounds::TREANT_VO_HURT;

@@ -45,7 +45,7 @@ std::shared_ptr<Minion> MinionOf(const char* id, int hp, int attack)
 std::shared_ptr<Minion> SkeletonOf(const char* id, int hp, int attack, const std::string& skin)
 {
     std::shared_ptr<Minion> skeleton = MinionOf(id, hp, attack);
-    skeleton->SpineAsset = SpineMonsterPrefabAssets::MinionSkeleton;
+    skeleton->SkeletalAsset = SkeletalMonsterAssets::MinionSkeleton;
     skeleton->Skin = skin;
     skeleton->DescribesLiveStats = true;
     skeleton->AttackSfx = Sounds::SKELETON_SFX_ATK_BASIC;
@@ -64,7 +64,7 @@ struct MinionBuilders
         golem->Name = Texts::MinionTrashGolem;
         golem->Description = StringResource::Format(Texts::MinionTrashGolemDescription,
                                                     GOLEM_ATTACK, GOLEM_HP, GOLEM_DISCARD_HEAL);
-        golem->SpineAsset = SpineMonsterPrefabAssets::MinionGolem;
+        golem->SkeletalAsset = SkeletalMonsterAssets::MinionGolem;
         golem->CustomEquipSound = Sounds::EQUIP_TRASHGOLEM;
         golem->AttackSfx = Sounds::TRASHGOLEM_SFX_ATK_BASIC;
         golem->AttackVo = Sounds::TRASHGOLEM_VO_ATK;

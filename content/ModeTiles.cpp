@@ -52,7 +52,7 @@ namespace
 
 using Texts = StringResource::Items;
 using Sprites = ItemAssetLoader;
-using Figures = SpineMonsterPrefabAssets;
+using Figures = SkeletalMonsterAssets;
 
 constexpr int HOLY_HAMMER_ATTACK = 2;
 constexpr int HOLY_HAMMER_LIFESTEAL = 1;
@@ -160,7 +160,7 @@ struct ModeTileBuilders
             StringResource::Format(MonsterTexts::MinionZevevuzDescription, MINION_ZEVEVUZ_ATTACK,
                                    MINION_ZEVEVUZ_HP, MINION_ZEVEVUZ_SHOWN_CORRUPTION);
         minion->CustomEquipSound = Sounds::EQUIP_ZEVEVUZ;
-        minion->SpineAsset = Figures::ZevevuzMinion;
+        minion->SkeletalAsset = Figures::ZevevuzMinion;
         GiveZevevuzSounds(*minion);
         minion->AddEffect(Make<BaseMinion>());
         minion->AddEffect(Make<WhenBeforeAttack>(Make<ConditionTileActiveInBelt>(

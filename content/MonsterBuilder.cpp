@@ -75,7 +75,7 @@ MonsterBuilder& MonsterBuilder::Armor(int armor)
 
 MonsterBuilder& MonsterBuilder::Figure(std::string skeletalAsset, std::string skin)
 {
-    _monster->SpineAsset = std::move(skeletalAsset);
+    _monster->SkeletalAsset = std::move(skeletalAsset);
     _monster->Skin = std::move(skin);
     return *this;
 }

@@ -24,6 +24,7 @@
 #include "model/Trait.h"
 #include "model/UnitDelegate.h"
 #include "model/ViewSync.h"
+#include "presenters/BattleAnimations.h"
 #include "rules/HeroUtil.h"
 #include "rules/ParryUtil.h"
 #include "rules/ProcessorPipeline.h"
@@ -44,8 +45,8 @@ Hero::~Hero() = default;
 void Hero::Describe(engine::ObjectMapper& mapper)
 {
     mapper.Field("Name", Name);
-    mapper.Field("HeroCardPrefabPath", HeroCardPrefabPath);
-    mapper.Field("HeroBubblePrefabPath", HeroBubblePrefabPath);
+    mapper.Field("HeroCardPrefabPath", HeroCardTemplatePath);
+    mapper.Field("HeroBubblePrefabPath", HeroBubbleTemplatePath);
     mapper.Field("VoHeroSelected", VoHeroSelected);
     mapper.Field("PortraitSprite", PortraitSprite);
     mapper.Field("AttackSfx", AttackSfx);
@@ -327,6 +328,11 @@ int Hero::SelfDamageAfterAttacking() const
         }
     }
     return total;
+}
+
+void Hero::ShowHitAnimation()
+{
+    BattleAnimations::Get().ShowHeroHitAnimation(*this);
 }
 
 bool Hero::IsFullHealth() const

@@ -81,13 +81,15 @@ public:
     bool IsFullHealth() const;
     std::vector<std::shared_ptr<Trait>> SafePerks() const { return Perks; }
     bool IsDeathProcessed() const { return _isDeathProcessed; }
+    // The hurt animation on the bubble or the battle card that shows the hero, if any.
+    void ShowHitAnimation();
 
     // Buffs are saved by id, with their order beside them.
     void Describe(engine::ObjectMapper& mapper);
 
     std::string Name;
-    std::string HeroCardPrefabPath;
-    std::string HeroBubblePrefabPath;
+    std::string HeroCardTemplatePath;
+    std::string HeroBubbleTemplatePath;
     std::string VoHeroSelected;
     std::string PortraitSprite;
     std::string AttackSfx;

@@ -29,7 +29,7 @@ void Minion::Describe(engine::ObjectMapper& mapper)
 {
     Tile::Describe(mapper);
     mapper.Field("Cost", Cost);
-    mapper.Field("SpineAsset", SpineAsset);
+    mapper.Field("SpineAsset", SkeletalAsset);
     StatField(mapper, "Hp", Hp);
     mapper.Field("Armor", Armor);
     mapper.Field("Attack", Attack);

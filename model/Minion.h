@@ -74,7 +74,7 @@ public:
 
     int Cost = 0;
     bool DescribesLiveStats = false;
-    std::string SpineAsset;
+    std::string SkeletalAsset;
     std::unique_ptr<Stat> Hp;
     int Armor = 0;
     int Attack = 0;

@@ -42,7 +42,7 @@ Monster::~Monster() = default;
 void Monster::Describe(engine::ObjectMapper& mapper)
 {
     Tile::Describe(mapper);
-    mapper.Field("SpineAsset", SpineAsset);
+    mapper.Field("SpineAsset", SkeletalAsset);
     StatField(mapper, "Hp", Hp);
     mapper.Field("Block", Block);
     mapper.Field("Armor", Armor);

@@ -94,7 +94,7 @@ public:
     bool IsFrozen() const { return HasBuff("Frozen"); }
     bool IsStunned() const { return HasBuff("Stunned"); }
 
-    std::string SpineAsset;
+    std::string SkeletalAsset;
     std::unique_ptr<Stat> Hp;
     int Block = 0;
     int Armor = 0;

@@ -296,6 +296,41 @@ void DescriptionArgsField(engine::ObjectMapper& mapper, std::string_view key,
     args = std::move(texts);
 }
 
+void OptionalSoundField(engine::ObjectMapper& mapper, std::string_view key,
+                        std::optional<std::string>& sound)
+{
+    if (mapper.IsWriting())
+    {
+        if (sound.has_value() && sound->empty())
+        {
+            std::optional<std::string> silence;
+            mapper.Field(key, silence);
+            return;
+        }
+        std::string written = sound.value_or(std::string());
+        mapper.Field(key, written);
+        return;
+    }
+    // A value no save can hold, left in place when the key is absent.
+    engine::JsonValue read(engine::JsonValue::value_t::discarded);
+    mapper.Field(key, read);
+    if (read.is_discarded())
+    {
+        return;
+    }
+    if (read.is_null())
+    {
+        sound = std::string();
+        return;
+    }
+    if (!read.is_string())
+    {
+        FailField(key, "expected a sound path, the empty text or null");
+    }
+    const std::string& path = read.get_ref<const std::string&>();
+    sound = path.empty() ? std::nullopt : std::optional<std::string>(path);
+}
+
 void HexBytesField(engine::ObjectMapper& mapper, std::string_view key,
                    std::vector<std::uint8_t>& bytes, std::size_t maxBytes)
 {

@@ -49,6 +49,11 @@ void BuffsField(engine::ObjectMapper& mapper, std::string_view key, std::string_
 void DescriptionArgsField(engine::ObjectMapper& mapper, std::string_view key,
                           std::optional<std::vector<std::string>>& args);
 
+// A sound that is unset, set, or set to silence. Unset is written as the empty text, as it always
+// was; silence, which only a few catalogue tiles ask for, as null.
+void OptionalSoundField(engine::ObjectMapper& mapper, std::string_view key,
+                        std::optional<std::string>& sound);
+
 // Bytes as lower-case hexadecimal text; at most maxBytes of them are read.
 void HexBytesField(engine::ObjectMapper& mapper, std::string_view key,
                    std::vector<std::uint8_t>& bytes, std::size_t maxBytes);

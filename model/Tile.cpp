@@ -284,7 +284,7 @@ void Tile::Describe(engine::ObjectMapper& mapper)
     DescriptionArgsField(mapper, "DescriptionArgs", DescriptionArgs);
     mapper.Field("Flavor", Flavor);
     mapper.Field("SkipInventory", SkipInventory);
-    mapper.Field("CustomEquipSound", CustomEquipSound);
+    OptionalSoundField(mapper, "CustomEquipSound", CustomEquipSound);
     mapper.Field("IsOmittedFromEncyclopedia", IsOmittedFromEncyclopedia);
     mapper.Field("isTrap", isTrap);
     mapper.Field("CanMinionUse", CanMinionUse);

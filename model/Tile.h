@@ -125,7 +125,9 @@ public:
     std::optional<std::vector<std::string>> DescriptionArgs;
     std::string Flavor;
     bool SkipInventory = false;
-    std::string CustomEquipSound;
+    // Played when the tile is equipped from the belt in place of the default sound; set to the
+    // empty text, the tile is equipped in silence.
+    std::optional<std::string> CustomEquipSound;
     game::Provider* Provider = nullptr;
     bool IsOmittedFromEncyclopedia = false;
     bool isTrap = false;

@@ -35,6 +35,8 @@ public:
     virtual void PlayNarratorLine(const std::string& path) = 0;
     // Nothing happens for a tile without a view.
     virtual void ShowFxOnTile(Tile& tile, const std::string& effectsAsset) = 0;
+    // Over the cost shown on the tile's view; nothing for a view that shows no cost.
+    virtual void ShowFxOnCost(Tile& tile, const std::string& effectsAsset) = 0;
     virtual void ShowFxOnHero(Hero& hero, const std::string& effectsAsset) = 0;
     // On the floor of a board cell, whatever stands in it; nothing for a cell off the board.
     virtual void ShowFxOnCell(int cell, const std::string& effectsAsset) = 0;

@@ -8,6 +8,7 @@
 namespace game
 {
 
+class Hero;
 class Monster;
 class Tile;
 class Unit;
@@ -41,6 +42,9 @@ public:
     virtual engine::Routine AttackIconFlight(Monster& monster, int detailIndex, Unit* target) = 0;
     // A hit on a unit's view: the number (-1 for none) and a short shake.
     virtual void ShowHit(Unit& unit, int amount) = 0;
+    // The hero's hurt animation on whichever view shows her: the top bar's bubble outside a
+    // fight, the battle card in one; nothing without a view.
+    virtual void ShowHeroHitAnimation(Hero& hero) = 0;
     // The skull on a unit that the forecast says will fall.
     virtual void ShowDeathIndicator(Unit& unit, bool shouldShow) = 0;
     // After the exchange the fighting unit's attack badge, sent off by its blow, grows back in

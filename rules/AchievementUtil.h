@@ -63,6 +63,8 @@ public:
     class TapTap final : public AchievementIds
     {
     };
+    // There is no set for the Android store: its ids are the ones a store listing registers,
+    // and this game has no listing there. Every report sends the local id in any case.
 
     // The boss tile ids with an achievement, in table order.
     static const std::vector<std::pair<std::string, std::string>>& BossIdToAchievementIdMap();

@@ -1,6 +1,7 @@
 #include "rules/BonusOnAcquire.h"
 
 #include "audio/Sounds.h"
+#include "core/CameraUtil.h"
 #include "core/Timeline.h"
 #include "engine/Log.h"
 #include "model/Belt.h"
@@ -14,7 +15,6 @@
 #include "model/Item.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
-#include "presenters/BattleAnimations.h"
 #include "presenters/TopBarPresenter.h"
 #include "tasks/AddCoinsTask.h"
 #include "tasks/DealDamageTask.h"
@@ -158,7 +158,8 @@ void BonusOnAcquire::OnAcquire(Tile& tile)
         }
         Sounds::PlaySound(Sounds::COMBAT_SELF_DAMAGE);
         DealDamageTask::Execute(hero, nullptr, std::abs(amount), true, DamageType::None, true);
-        BattleAnimations::Get().ShowHit(*hero, -1);
+        hero->ShowHitAnimation();
+        CameraUtil::PunchCamera();
         return;
     }
     HealTask::Execute(hero, amount, nullptr, std::string());

@@ -40,13 +40,20 @@ engine::SceneObject& Assets::CreateGameObject(engine::AssetPack& bundle, std::st
 
 std::array<BaseAssetLoader*, 14> Assets::Loaders()
 {
-    return {&ItemAssets,           &AbilityAssets,
-            &DataAssets,           &EffectAssetsLoader,
-            &IntroAssetsLoader,    &PreDungeonAssetsLoader,
-            &TraitAssetLoader,     &MapAssetLoader,
-            &DungeonPrefabsLoader, &ChooseHeroScreenLoader,
-            &HeroAssetsLoader,     &CoreUiAssets,
-            &SpineMonsterLoader,   &DebugAssets};
+    return {&ItemAssets,
+            &AbilityAssets,
+            &DataAssets,
+            &EffectAssetsLoader,
+            &IntroAssetsLoader,
+            &PreDungeonAssetsLoader,
+            &TraitAssetLoader,
+            &MapAssetLoader,
+            &DungeonTemplatesLoader,
+            &ChooseHeroScreenLoader,
+            &HeroAssetsLoader,
+            &CoreUiAssets,
+            &SpineMonsterLoader,
+            &DebugAssets};
 }
 
 std::span<const AssetName> Assets::NamesOf(std::string_view pack)
@@ -69,7 +76,7 @@ std::span<const AssetName> Assets::NamesOf(std::string_view pack)
         {"choosehero", &ChooseHeroScreen::Names},
         {"heroes", &HeroAssets::Names},
         {"coreui", &CoreUiAssetsLoader::Names},
-        {"spinemonsters", &SpineMonsterPrefabAssets::Names},
+        {"spinemonsters", &SkeletalMonsterAssets::Names},
         {"debug", &DebugAssetLoader::Names},
     }};
     for (const Table& table : TABLES)

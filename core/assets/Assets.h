@@ -51,7 +51,7 @@ struct Assets
     using PreDungeonAssets = game::PreDungeonAssets;
     using EffectsAssets = game::EffectsAssets;
     using HeroAssets = game::HeroAssets;
-    using SpineMonsterPrefabAssets = game::SpineMonsterPrefabAssets;
+    using SkeletalMonsterAssets = game::SkeletalMonsterAssets;
     using DungeonPrefabAssets = game::DungeonPrefabAssets;
     using CoreUiAssetsLoader = game::CoreUiAssetsLoader;
     using TraitAssets = game::TraitAssets;
@@ -69,11 +69,11 @@ struct Assets
     static inline PreDungeonAssets PreDungeonAssetsLoader;
     static inline TraitAssets TraitAssetLoader;
     static inline MapAssets MapAssetLoader;
-    static inline DungeonPrefabAssets DungeonPrefabsLoader;
+    static inline DungeonPrefabAssets DungeonTemplatesLoader;
     static inline ChooseHeroScreen ChooseHeroScreenLoader;
     static inline HeroAssets HeroAssetsLoader;
     static inline CoreUiAssetsLoader CoreUiAssets;
-    static inline SpineMonsterPrefabAssets SpineMonsterLoader;
+    static inline SkeletalMonsterAssets SpineMonsterLoader;
     static inline DebugAssetLoader DebugAssets;
 
     // The packs read directly; each throws AssetKeyNotFoundError while its pack is not loaded.

@@ -258,7 +258,7 @@ void Jester::OnTileDiscarded(game::Tile* tile)
                 item->Cost = cost;
             }
             abilities::Sync(shown.get());
-            ActionViews::Get().ShowFxOnTile(*shown, EffectsAssets::Confetti);
+            ActionViews::Get().ShowFxOnCost(*shown, EffectsAssets::Confetti);
         }
         // Every tile the jest passes over jingles, repriced or not.
         perks::PlaySound(Sounds::JESTER_TRIGGERED);

@@ -22,8 +22,8 @@ namespace
 
 void ShowLooks(Hero& hero, const char* card, const char* bubble, bool syncHero)
 {
-    hero.HeroCardPrefabPath = card;
-    hero.HeroBubblePrefabPath = bubble;
+    hero.HeroCardTemplatePath = card;
+    hero.HeroBubbleTemplatePath = bubble;
     if (hero.View() != nullptr)
     {
         TopBarPresenter::Get().InvalidateHeroBubble();
@@ -43,7 +43,7 @@ Priestess::Priestess()
     {
         if (Hero* hero = perks::HeroOf(*this))
         {
-            ShowLooks(*hero, HeroAssets::VADI_SPRITE_PREFAB, HeroAssets::VADI_BUBBLE, false);
+            ShowLooks(*hero, HeroAssets::VADI_SPRITE_TEMPLATE, HeroAssets::VADI_BUBBLE, false);
         }
     };
 }
@@ -52,7 +52,7 @@ void Priestess::OnDungeonStarted()
 {
     if (Hero* hero = perks::HeroOf(*this))
     {
-        ShowLooks(*hero, HeroAssets::VADI_SPRITE_PREFAB, HeroAssets::VADI_BUBBLE, true);
+        ShowLooks(*hero, HeroAssets::VADI_SPRITE_TEMPLATE, HeroAssets::VADI_BUBBLE, true);
     }
 }
 
@@ -86,7 +86,7 @@ Queen::Queen()
     {
         if (Hero* hero = perks::HeroOf(*this))
         {
-            ShowLooks(*hero, HeroAssets::ShadowVadiPrefab, HeroAssets::ShadowVadiBubblePrefab,
+            ShowLooks(*hero, HeroAssets::ShadowVadiTemplate, HeroAssets::ShadowVadiBubbleTemplate,
                       false);
         }
     };

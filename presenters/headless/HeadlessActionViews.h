@@ -13,6 +13,7 @@ public:
     void PlaySound(const std::string& path) override;
     void PlayNarratorLine(const std::string& path) override;
     void ShowFxOnTile(Tile& /*tile*/, const std::string& /*effectsAsset*/) override {}
+    void ShowFxOnCost(Tile& /*tile*/, const std::string& /*effectsAsset*/) override {}
     void ShowFxOnHero(Hero& /*hero*/, const std::string& /*effectsAsset*/) override {}
     void ShowFxOnBuff(Buff& /*buff*/, const std::string& /*effectsAsset*/) override {}
     void HideBuffIcon(Buff& /*buff*/) override {}

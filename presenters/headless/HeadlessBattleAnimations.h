@@ -23,6 +23,7 @@ public:
         co_return;
     }
     void ShowHit(Unit& /*unit*/, int /*amount*/) override {}
+    void ShowHeroHitAnimation(Hero& /*hero*/) override {}
     void ShowDeathIndicator(Unit& /*unit*/, bool /*shouldShow*/) override {}
     void ReshowAttackIcon(Unit& /*active*/, Unit* /*struck*/) override {}
 };

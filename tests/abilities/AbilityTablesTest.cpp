@@ -581,7 +581,7 @@ TEST_F(AbilityTablesTest, EveryAbilityIsBuiltWithItsRow)
         EXPECT_EQ(ability->CanUseOutOfBattle, (row.flags & NOT_OUT_OF_BATTLE) == 0);
         EXPECT_FALSE(ability->IsBlessing || ability->isTrap || ability->isShot ||
                      ability->IsFusable || ability->CanMinionUse);
-        EXPECT_EQ(ability->CustomEquipSound, row.equipSound);
+        EXPECT_EQ(ability->CustomEquipSound.value_or(""), row.equipSound);
         EXPECT_EQ(Notations(*tile), row.effects);
         EXPECT_EQ(tile->GetDescription(), row.description);
         for (const auto& effect : tile->EffectsReadOnly())
@@ -612,7 +612,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
          "Trash Golem",
          8,
          3,
-         SpineMonsterPrefabAssets::MinionGolem,
+         SkeletalMonsterAssets::MinionGolem,
          "",
          Sounds::EQUIP_TRASHGOLEM,
          AttackType::Blunt,
@@ -624,7 +624,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
          "Skeleton",
          4,
          2,
-         SpineMonsterPrefabAssets::MinionSkeleton,
+         SkeletalMonsterAssets::MinionSkeleton,
          "skeleton1",
          Sounds::EQUIP_SKELETON,
          AttackType::Sharp,
@@ -635,7 +635,7 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
          "Ancient Skeleton",
          6,
          3,
-         SpineMonsterPrefabAssets::MinionSkeleton,
+         SkeletalMonsterAssets::MinionSkeleton,
          "skeleton2",
          "",
          AttackType::Sharp,
@@ -656,9 +656,9 @@ TEST_F(AbilityTablesTest, EveryMinionIsBuiltWithItsRowAndShowsItsLiveNumbers)
         EXPECT_EQ(minion->CurrentHp(), row.hp);
         EXPECT_EQ(minion->Attack, row.attack);
         EXPECT_EQ(minion->Cost, 0);
-        EXPECT_EQ(minion->SpineAsset, row.skeleton);
+        EXPECT_EQ(minion->SkeletalAsset, row.skeleton);
         EXPECT_EQ(minion->Skin, row.skin);
-        EXPECT_EQ(minion->CustomEquipSound, row.equip);
+        EXPECT_EQ(minion->CustomEquipSound.value_or(""), row.equip);
         EXPECT_EQ(minion->AttackTypeForSfx, row.attackType);
         EXPECT_EQ(minion->BodyTypeForSfx, row.bodyType);
         EXPECT_TRUE(minion->Flavor.empty());

@@ -702,7 +702,7 @@ void ExpectBuiltAsRow(const Tile& built, const Row& row)
         EXPECT_EQ(tile->Name, row.name);
         EXPECT_EQ(tile->GetDescription(), row.description);
         EXPECT_EQ(tile->Flavor, row.flavor != nullptr ? *row.flavor : std::string());
-        EXPECT_EQ(tile->CustomEquipSound, row.equipSound);
+        EXPECT_EQ(tile->CustomEquipSound.value_or(""), row.equipSound);
         EXPECT_EQ(FlagsOf(*tile), row.flags);
         EXPECT_EQ(Notations(*tile), row.effects);
         switch (row.kind)
@@ -1131,7 +1131,7 @@ TEST_F(HunterAndPriestCardsTest, APriestSavedInHerShadowFormResumesInIt)
     Take(*PlaceNew("Renounce", 4));
     ASSERT_EQ(TheHero().Perks.size(), 1u);
     ASSERT_EQ(TheHero().Perks.front()->Id, "Queen");
-    const std::string look = TheHero().HeroCardPrefabPath;
+    const std::string look = TheHero().HeroCardTemplatePath;
     const int hp = TheHero().CurrentHp();
     auto light = CarryNew("BlindingLight", 0);
     FindEffect<BattleRoundsToRecharge>(*light)->Apply();
@@ -1142,7 +1142,7 @@ TEST_F(HunterAndPriestCardsTest, APriestSavedInHerShadowFormResumesInIt)
 
     ASSERT_EQ(TheHero().Perks.size(), 1u);
     EXPECT_EQ(TheHero().Perks.front()->Id, "Queen");
-    EXPECT_EQ(TheHero().HeroCardPrefabPath, look);
+    EXPECT_EQ(TheHero().HeroCardTemplatePath, look);
     EXPECT_EQ(TheHero().CurrentHp(), hp);
     const auto loaded = TheBelt().TileAt(0);
     ASSERT_NE(loaded, nullptr);

@@ -1234,17 +1234,17 @@ TEST_F(PerkEffectTest, PeacefulHealsForADepletedWeaponOnly)
 TEST_F(PerkEffectTest, ThePriestsFormsKeepTheirLooks)
 {
     Give("Priestess");
-    TheHero().HeroCardPrefabPath = HeroAssets::ShadowVadiPrefab;
+    TheHero().HeroCardTemplatePath = HeroAssets::ShadowVadiTemplate;
     Effect::NotifyOnDungeonStarted();
     Settle();
-    EXPECT_EQ(TheHero().HeroCardPrefabPath, HeroAssets::VADI_SPRITE_PREFAB);
-    EXPECT_EQ(TheHero().HeroBubblePrefabPath, HeroAssets::VADI_BUBBLE);
+    EXPECT_EQ(TheHero().HeroCardTemplatePath, HeroAssets::VADI_SPRITE_TEMPLATE);
+    EXPECT_EQ(TheHero().HeroBubbleTemplatePath, HeroAssets::VADI_BUBBLE);
 
     TheHero().Perks.clear();
     Give("Queen");
     Effect::NotifyGameResume();
-    EXPECT_EQ(TheHero().HeroCardPrefabPath, HeroAssets::ShadowVadiPrefab);
-    EXPECT_EQ(TheHero().HeroBubblePrefabPath, HeroAssets::ShadowVadiBubblePrefab);
+    EXPECT_EQ(TheHero().HeroCardTemplatePath, HeroAssets::ShadowVadiTemplate);
+    EXPECT_EQ(TheHero().HeroBubbleTemplatePath, HeroAssets::ShadowVadiBubbleTemplate);
 }
 
 TEST_F(PerkEffectTest, GreedyGreetsAGainThatReachesFourGoldExactly)

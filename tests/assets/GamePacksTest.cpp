@@ -168,7 +168,7 @@ TEST_F(GamePacksTest, TheLooseNamesAndTheAnimatedFiguresAreMadeFresh)
     EXPECT_NE(&spell, &again) << "never reused";
     EXPECT_TRUE(IsDrawn(Assets::Effects().GetSprite(Assets::EFFECTS_SPRITE_SLASH)));
     EXPECT_NO_THROW(
-        Assets::CreateGameObject(Assets::SpineMonsters(), Assets::SpineMonsterPrefabAssets::SLIME));
+        Assets::CreateGameObject(Assets::SpineMonsters(), Assets::SkeletalMonsterAssets::SLIME));
     EXPECT_NO_THROW(Assets::MapAssetLoader.CreateGameObject(Assets::MAP_PREFAB, true));
 }
 

@@ -35,7 +35,7 @@ protected:
         ResetProcessState();
         InstallHeadlessPresenters();
         LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
-                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                      std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
                                       Assets::ASSET_BUNDLE_EFFECTS,
                                       std::string(Assets::TraitAssetLoader.BUNDLE_KEY())});
         GameScene::Build(GetEngine().Scenes());

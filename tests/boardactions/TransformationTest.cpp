@@ -114,8 +114,8 @@ TEST_F(TransformationTest, EachDirectionSwapsTheFormPerkAndTheLooksOnce)
          {"Priestess", "Priestess"},
          "Queen Priestess",
          Sounds::BECOME_QUEEN,
-         HeroAssets::ShadowVadiPrefab,
-         HeroAssets::ShadowVadiBubblePrefab,
+         HeroAssets::ShadowVadiTemplate,
+         HeroAssets::ShadowVadiBubbleTemplate,
          EffectsAssets::VadiTransform,
          {"Priestess about to become Queen holding Priestess",
           "Priestess about to become Queen holding Priestess", "Queen became Queen holding Queen",
@@ -125,7 +125,7 @@ TEST_F(TransformationTest, EachDirectionSwapsTheFormPerkAndTheLooksOnce)
          {"Queen"},
          "Priestess",
          Sounds::BECOME_CHOSEN,
-         HeroAssets::VADI_SPRITE_PREFAB,
+         HeroAssets::VADI_SPRITE_TEMPLATE,
          HeroAssets::VADI_BUBBLE,
          EffectsAssets::VadiTransformChosen,
          {"Queen about to become Priestess holding Queen",
@@ -145,8 +145,8 @@ TEST_F(TransformationTest, EachDirectionSwapsTheFormPerkAndTheLooksOnce)
 
         EXPECT_EQ(PerkIds(), c.perksAfter) << "only the first form perk is swapped, once";
         EXPECT_EQ(views.CountSound(c.sound), 1);
-        EXPECT_EQ(TheHero().HeroCardPrefabPath, c.card);
-        EXPECT_EQ(TheHero().HeroBubblePrefabPath, c.bubble);
+        EXPECT_EQ(TheHero().HeroCardTemplatePath, c.card);
+        EXPECT_EQ(TheHero().HeroBubbleTemplatePath, c.bubble);
         EXPECT_EQ(boardViews.journal, (std::vector<std::string>{"hush", "form " + c.effectsAsset}));
         EXPECT_EQ(journal, c.heard);
         priest->RemoveEffect(c.change.get());

@@ -33,7 +33,7 @@ namespace
 {
 
 using Texts = StringResource::Monsters;
-using Figures = SpineMonsterPrefabAssets;
+using Figures = SkeletalMonsterAssets;
 
 // One part in the notation of the boss rows.
 std::string PartSignature(const AttackDetail& detail)
@@ -155,7 +155,7 @@ TEST_F(BossCatalogueTest, EveryBossBuildsByIdWithTheNumbersOfItsRow)
          Texts::CARDOSO_FANCY,
          Texts::CARDOSO_QUOTE,
          40,
-         Figures::CardosoPrefab,
+         Figures::CardosoFigure,
          "",
          AttackType::Blunt,
          BodyType::Flesh,
@@ -207,7 +207,7 @@ TEST_F(BossCatalogueTest, EveryBossBuildsByIdWithTheNumbersOfItsRow)
          Texts::SKELETON_KING_FANCY,
          Texts::SKELETON_KING_QUOTE,
          20,
-         Figures::SPINE_MONSTERS_SKELETON,
+         Figures::SKELETAL_MONSTERS_SKELETON,
          "skeleton3",
          AttackType::Sharp,
          BodyType::Hard,
@@ -224,7 +224,7 @@ TEST_F(BossCatalogueTest, EveryBossBuildsByIdWithTheNumbersOfItsRow)
          Texts::GOBLOID_KING_FANCY,
          Texts::GOBLOID_KING_QUOTE,
          18,
-         Figures::SPINE_MONSTERS_GOBLOID,
+         Figures::SKELETAL_MONSTERS_GOBLOID,
          "goblin3",
          AttackType::Blunt,
          BodyType::Flesh,
@@ -293,7 +293,7 @@ TEST_F(BossCatalogueTest, EveryBossBuildsByIdWithTheNumbersOfItsRow)
          Texts::GHOST_KING_FANCY,
          Texts::GHOST_KING_QUOTE,
          45,
-         Figures::SPINE_MONSTERS_GHOSTKING,
+         Figures::SKELETAL_MONSTERS_GHOSTKING,
          "",
          AttackType::Ethereal,
          BodyType::Ethereal,
@@ -309,7 +309,7 @@ TEST_F(BossCatalogueTest, EveryBossBuildsByIdWithTheNumbersOfItsRow)
          Texts::BRAMBLE_FANCY,
          Texts::BRAMBLE_QUOTE,
          25,
-         Figures::SPINE_MONSTERS_BEAR,
+         Figures::SKELETAL_MONSTERS_BEAR,
          "bear2",
          AttackType::Sharp,
          BodyType::Flesh,
@@ -351,7 +351,7 @@ TEST_F(BossCatalogueTest, EveryBossBuildsByIdWithTheNumbersOfItsRow)
         EXPECT_EQ(boss->MaxHp(), row.hp);
         EXPECT_EQ(boss->CurrentHp(), row.hp);
         EXPECT_EQ(boss->Armor, 0);
-        EXPECT_EQ(boss->SpineAsset, row.figure);
+        EXPECT_EQ(boss->SkeletalAsset, row.figure);
         EXPECT_EQ(boss->Skin, row.skin);
         EXPECT_EQ(boss->AttackTypeForSfx, row.attackType);
         EXPECT_EQ(boss->BodyTypeForSfx, row.bodyType);

@@ -30,6 +30,10 @@ public:
     {
         Note("fx " + asset + " on " + tile.Id);
     }
+    void ShowFxOnCost(Tile& tile, const std::string& asset) override
+    {
+        Note("fx " + asset + " on the cost of " + tile.Id);
+    }
     void ShowFxOnHero(Hero& /*hero*/, const std::string& asset) override
     {
         Note("fx " + asset + " on hero");

@@ -8,8 +8,10 @@
 #include "effects/base/composites/WaitForBelt.h"
 #include "engine/Keyboard.h"
 #include "engine/SceneManager.h"
+#include "model/Catalogue.h"
 #include "model/Companion.h"
 #include "model/Minion.h"
+#include "model/TileExt.h"
 #include "presenters/BeltPresenter.h"
 #include "rules/BeltManager.h"
 #include "tests/dungeon/DungeonViewFixture.h"
@@ -217,6 +219,12 @@ TEST(BeltTapSoundTest, TheSoundFollowsTheTileAndTheToggle)
     auto custom = flow::BuildItem("Horn", ItemType::Other, 0);
     custom->CustomEquipSound = Sounds::EQUIP_SKELETON;
     auto minion = std::make_shared<Minion>();
+    // The companion's swap is equipped in silence, also once its belt has been saved and read.
+    auto swap = Catalogue::Get().TileById("SwapHeroes", &GlobalProvider::Provider());
+    ASSERT_NE(swap, nullptr);
+    auto readSwap = TileExt::Clone(swap.get());
+    auto readArmour = TileExt::Clone(armour.get());
+    auto readCustom = TileExt::Clone(custom.get());
     const struct
     {
         const char* name;
@@ -231,6 +239,11 @@ TEST(BeltTapSoundTest, TheSoundFollowsTheTileAndTheToggle)
         {"custom off", custom.get(), false, Sounds::COMBAT_UNEQUIP_ITEM},
         {"minion on", minion.get(), true, ""},
         {"minion off", minion.get(), false, ""},
+        {"swap on", swap.get(), true, ""},
+        {"swap off", swap.get(), false, Sounds::COMBAT_UNEQUIP_ITEM},
+        {"read swap on", readSwap.get(), true, ""},
+        {"read armour on", readArmour.get(), true, Sounds::COMBAT_EQUIP_ITEM},
+        {"read custom on", readCustom.get(), true, Sounds::EQUIP_SKELETON},
     };
     for (const auto& c : cases)
     {

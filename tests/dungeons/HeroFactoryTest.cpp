@@ -43,7 +43,7 @@ std::vector<HeroCase> HeroCases()
          Sounds::VAZIV_SFX_ATK_BASIC, Sounds::VAZIV_VO_DEATH, AttackType::Sharp, "Sturdy"},
         {"Rogue", HeroClass::rogue, &HeroFactory::Rogue, "Zavivira", "vavivovi-card-prefab",
          "vavivovi-bubble-prefab", "vavivovi_portrait", "event:/vo/en/velkin/menu/select_vavivovi",
-         Sounds::MISCHIEF_SFX_ATK_BASIC, Sounds::MISCHIEF_VO_DEATH, AttackType::Sharp, "Riffraff"},
+         Sounds::VAVIVOVI_SFX_ATK_BASIC, Sounds::VAVIVOVI_VO_DEATH, AttackType::Sharp, "Riffraff"},
         {"Priest", HeroClass::priest, &HeroFactory::Priest, "Ridu", "vadi-card-prefab",
          "vadi-bubble-prefab", "vadi_potrait", "event:/vo/en/velkin/menu/select_vadi",
          Sounds::VADI_SFX_ATK_BASIC, Sounds::VADI_VO_DEATH, AttackType::Blunt, "Priestess"},
@@ -84,8 +84,8 @@ TEST_F(HeroFactoryTest, EveryHeroIsBuiltWithTheValuesOfItsRow)
             ASSERT_NE(hero, nullptr);
             EXPECT_EQ(hero->HeroClass, c.heroClass);
             EXPECT_EQ(hero->Name, c.heroName);
-            EXPECT_EQ(hero->HeroCardPrefabPath, c.cardPrefab);
-            EXPECT_EQ(hero->HeroBubblePrefabPath, c.bubblePrefab);
+            EXPECT_EQ(hero->HeroCardTemplatePath, c.cardPrefab);
+            EXPECT_EQ(hero->HeroBubbleTemplatePath, c.bubblePrefab);
             EXPECT_EQ(hero->PortraitSprite, c.portrait);
             EXPECT_EQ(hero->VoHeroSelected, c.selectedVo);
             EXPECT_EQ(hero->AttackSfx, c.attackSfx);

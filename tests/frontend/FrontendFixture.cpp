@@ -54,7 +54,7 @@ void LoadPacks(engine::Engine& engine)
         return;
     }
     LoadSourcePacks(engine, {Assets::ASSET_BUNDLE_CORE_UI,
-                             std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                             std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
                              std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
     isLoaded = true;
 }

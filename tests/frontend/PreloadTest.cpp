@@ -34,7 +34,7 @@ TEST_F(PreloadTest, TheDungeonsPooledObjectsAreMadeAheadAndTheFirstAskTakesOne)
         {&Assets::CoreUiAssets, CoreUiAssetsLoader::ITEM_TILE, 10},
         {&Assets::CoreUiAssets, CoreUiAssetsLoader::ABILITY_TILE, 10},
         {&Assets::CoreUiAssets, CoreUiAssetsLoader::DEFENDED_SPRITE, 4},
-        {&Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SPINNING_COIN, 4},
+        {&Assets::DungeonTemplatesLoader, DungeonPrefabAssets::SPINNING_COIN, 4},
         {&Assets::EffectAssetsLoader, EffectsAssets::ICE, 9},
         {&Assets::EffectAssetsLoader, EffectsAssets::STEALTH, 1},
     };

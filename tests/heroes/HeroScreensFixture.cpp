@@ -30,7 +30,7 @@ namespace
 void LoadPacks(engine::Engine& engine)
 {
     LoadSourcePacks(engine, {Assets::ASSET_BUNDLE_CORE_UI,
-                             std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                             std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
                              std::string(Assets::HeroAssetsLoader.BUNDLE_KEY()),
                              Assets::ASSET_BUNDLE_EFFECTS,
                              std::string(Assets::TraitAssetLoader.BUNDLE_KEY()),

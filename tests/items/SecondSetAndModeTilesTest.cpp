@@ -292,7 +292,7 @@ TEST_F(SecondSetAndModeTilesTest, TheExileTheMinionAndTheMarkCarryTheirOwnColumn
     EXPECT_EQ(asMinion->Hp->Max(), 3);
     EXPECT_EQ(asMinion->Attack, 3);
     EXPECT_EQ(asMinion->GetAdjustedGoldCost(), 0);
-    EXPECT_FALSE(asMinion->CustomEquipSound.empty());
+    EXPECT_FALSE(asMinion->CustomEquipSound.value_or("").empty());
     EXPECT_FALSE(asMinion->AttackSfx.empty());
 
     const auto mark = TileFactory::TileById("ReapersCurse", &RunProvider());

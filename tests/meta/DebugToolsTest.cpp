@@ -69,7 +69,7 @@ protected:
         SteppedRunFixture::SetUp();
         InstallHeadlessPresenters();
         LoadSourcePacks(TheEngine(), {Assets::ASSET_BUNDLE_CORE_UI, Assets::ASSET_BUNDLE_DEBUG,
-                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                      std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
                                       std::string(Assets::MapAssetLoader.BUNDLE_KEY()),
                                       std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
         _preferences = std::make_unique<engine::Preferences>(CurrentPlatform::DataPath());

@@ -227,7 +227,7 @@ protected:
         {
             LoadSourcePacks(GetEngine(),
                             {Assets::ASSET_BUNDLE_CORE_UI,
-                             std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                             std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
                              std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
             isLoaded = true;
         }

@@ -15,6 +15,7 @@
 #include "model/Effect.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/Item.h"
 #include "model/Journey.h"
 #include "model/Minion.h"
 #include "model/Monster.h"
@@ -711,6 +712,48 @@ TEST_F(RunSaveTest, DescriptionArgumentsAreTaggedTexts)
     const engine::JsonValue json = engine::ParseJson(SaveNow());
     const engine::JsonValue& args = json["_dungeonState"]["Belt"]["Tiles"][0]["DescriptionArgs"];
     EXPECT_EQ(args, engine::JsonValue::parse(R"([{"$type": "String", "$content": "3"}])"));
+}
+
+// A tile's own equip sound is unset (written as the empty text, as every earlier build wrote
+// it), a path, or silence (written as null), and reads back as it was; any other value refuses
+// the read instead of playing something.
+TEST(RunSaveFieldsTest, AnEquipSoundReadsBackUnsetSetOrSilentAndAnythingElseIsRefused)
+{
+    const struct
+    {
+        const char* name;
+        std::optional<std::string> sound;
+        engine::JsonValue written;
+    } cases[] = {
+        {"unset", std::nullopt, ""},
+        {"a path", std::string("event:/SFX/ui/dungeon/equip_thorns"),
+         "event:/SFX/ui/dungeon/equip_thorns"},
+        {"silence", std::string(), nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto item = std::make_shared<Item>();
+        item->CustomEquipSound = c.sound;
+        std::shared_ptr<Tile> written = item;
+        const std::string text = engine::ToJsonText(written);
+        EXPECT_EQ(engine::ParseJson(text)["CustomEquipSound"], c.written);
+        std::shared_ptr<Tile> read;
+        engine::FromJsonText(text, read);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->CustomEquipSound, c.sound);
+    }
+
+    auto item = std::make_shared<Item>();
+    std::shared_ptr<Tile> written = item;
+    engine::JsonValue json = engine::ParseJson(engine::ToJsonText(written));
+    for (const engine::JsonValue& strange :
+         {engine::JsonValue(5), engine::JsonValue(true), engine::JsonValue::array()})
+    {
+        json["CustomEquipSound"] = strange;
+        std::shared_ptr<Tile> read;
+        EXPECT_ANY_THROW(engine::FromJsonText(json.dump(), read)) << strange.dump();
+    }
 }
 
 // A perk's classes are one text of names joined by ","; a save of an earlier build, which kept

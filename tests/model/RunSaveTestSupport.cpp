@@ -90,7 +90,7 @@ std::shared_ptr<Tile> BuildGoblin()
 {
     auto goblin = std::make_shared<Monster>();
     goblin->Name = "Goblin";
-    goblin->SpineAsset = "goblin";
+    goblin->SkeletalAsset = "goblin";
     goblin->Skin = "green";
     goblin->Hp = std::make_unique<Stat>(12);
     goblin->Armor = 1;

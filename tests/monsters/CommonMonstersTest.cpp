@@ -20,7 +20,7 @@ namespace game::testing
 namespace
 {
 
-using Figures = SpineMonsterPrefabAssets;
+using Figures = SkeletalMonsterAssets;
 
 // One row of the monster table as the player meets it: English texts, numbers, figure, sounds,
 // attacks in cycle order and the rules in the order they were attached.
@@ -234,7 +234,7 @@ std::vector<Row> Rows()
          true,
          6,
          0,
-         Figures::SPINE_MONSTERS_SKELETON,
+         Figures::SKELETAL_MONSTERS_SKELETON,
          "skeleton1",
          AttackType::Sharp,
          BodyType::Hard,
@@ -249,7 +249,7 @@ std::vector<Row> Rows()
          false,
          6,
          2,
-         Figures::SPINE_MONSTERS_SKELETON,
+         Figures::SKELETAL_MONSTERS_SKELETON,
          "skeleton2",
          AttackType::Sharp,
          BodyType::Hard,
@@ -342,7 +342,7 @@ std::vector<Row> Rows()
          false,
          4,
          0,
-         Figures::SPINE_MONSTERS_GOBLOID,
+         Figures::SKELETAL_MONSTERS_GOBLOID,
          "goblin1",
          AttackType::Blunt,
          BodyType::Flesh,
@@ -357,7 +357,7 @@ std::vector<Row> Rows()
          false,
          8,
          0,
-         Figures::SPINE_MONSTERS_GOBLOID,
+         Figures::SKELETAL_MONSTERS_GOBLOID,
          "goblin2",
          AttackType::Blunt,
          BodyType::Flesh,
@@ -423,7 +423,7 @@ std::vector<Row> Rows()
          false,
          4,
          0,
-         Figures::SPINE_MONSTERS_NUKADOG,
+         Figures::SKELETAL_MONSTERS_NUKADOG,
          "",
          AttackType::Blunt,
          BodyType::Flesh,
@@ -452,7 +452,7 @@ std::vector<Row> Rows()
          false,
          8,
          0,
-         Figures::SPINE_MONSTERS_HARPY,
+         Figures::SKELETAL_MONSTERS_HARPY,
          "harpy1",
          AttackType::Sharp,
          BodyType::Flesh,
@@ -466,7 +466,7 @@ std::vector<Row> Rows()
          false,
          12,
          0,
-         Figures::SPINE_MONSTERS_HARPY,
+         Figures::SKELETAL_MONSTERS_HARPY,
          "harpy2",
          AttackType::Sharp,
          BodyType::Flesh,
@@ -480,7 +480,7 @@ std::vector<Row> Rows()
          false,
          8,
          0,
-         Figures::SPINE_MONSTERS_COOLTIST,
+         Figures::SKELETAL_MONSTERS_COOLTIST,
          "cooltist1",
          AttackType::Sharp,
          BodyType::Flesh,
@@ -495,7 +495,7 @@ std::vector<Row> Rows()
          false,
          14,
          0,
-         Figures::SPINE_MONSTERS_COOLTIST,
+         Figures::SKELETAL_MONSTERS_COOLTIST,
          "cooltist2",
          AttackType::Sharp,
          BodyType::Flesh,
@@ -524,7 +524,7 @@ std::vector<Row> Rows()
          false,
          8,
          0,
-         Figures::SPINE_MONSTERS_BEAR,
+         Figures::SKELETAL_MONSTERS_BEAR,
          "bear1",
          AttackType::Sharp,
          BodyType::Flesh,
@@ -571,7 +571,7 @@ TEST_P(CommonMonsterRowTest, BuildsByIdWithTheNumbersOfItsRow)
     EXPECT_EQ(monster->Hp->Max(), row.hp);
     EXPECT_EQ(monster->Hp->Current(), row.hp);
     EXPECT_EQ(monster->Armor, row.armor);
-    EXPECT_EQ(monster->SpineAsset, row.figure);
+    EXPECT_EQ(monster->SkeletalAsset, row.figure);
     EXPECT_EQ(monster->Skin, row.skin);
     EXPECT_EQ(monster->AttackTypeForSfx, row.attackType);
     EXPECT_EQ(monster->BodyTypeForSfx, row.bodyType);

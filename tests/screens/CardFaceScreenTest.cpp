@@ -115,7 +115,7 @@ protected:
         HeroCardView* card = screen->HeroCard();
         ASSERT_NE(card, nullptr);
         const Hero& hero = *CurrentRun::Dungeon()->Hero;
-        EXPECT_EQ(card->FigurePath(), hero.HeroCardPrefabPath) << "another hero's figure";
+        EXPECT_EQ(card->FigurePath(), hero.HeroCardTemplatePath) << "another hero's figure";
         ASSERT_NE(card->AttackIcon.Get(), nullptr);
         EXPECT_TRUE(card->AttackIcon->IsActiveInHierarchy()) << "the hero's attack is missing";
         ASSERT_NE(card->AttackText.Get(), nullptr);

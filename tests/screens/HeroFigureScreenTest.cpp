@@ -83,7 +83,7 @@ TEST_F(HeroFigureScreenTest, TheFirstBattleOfARunShowsTheChosenHerosFigure)
     auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->HeroCard(), nullptr);
-    EXPECT_EQ(screen->HeroCard()->FigurePath(), CurrentRun::Meta()->Hero->HeroCardPrefabPath)
+    EXPECT_EQ(screen->HeroCard()->FigurePath(), CurrentRun::Meta()->Hero->HeroCardTemplatePath)
         << "the battle card shows another hero";
     ASSERT_NE(Shot("1-first-battle"), nullptr);
     // The first battle's word from the narrator is closed, as a player closes it.

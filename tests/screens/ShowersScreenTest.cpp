@@ -1,15 +1,19 @@
+#include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "core/assets/loaders/EffectsAssets.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/Belt.h"
@@ -18,6 +22,7 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Hero.h"
+#include "model/Item.h"
 #include "model/Monster.h"
 #include "model/Processor.h"
 #include "model/Tile.h"
@@ -54,6 +59,32 @@ namespace game::testing
 {
 namespace
 {
+
+// Where every effect made from the effects pack's template stands, shown or back in its pool
+// (an effect keeps its last place when it turns itself off).
+std::vector<engine::Vec3> EffectPlaces(const std::string& effectsAsset)
+{
+    std::vector<engine::Vec3> places;
+    engine::SceneManager& scenes = EngineHost::Get().Scenes();
+    for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
+    {
+        for (const engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
+        {
+            const std::string& name = root->Name();
+            if (name.starts_with(effectsAsset + "guid:") ||
+                name.starts_with(effectsAsset + "-guid:"))
+            {
+                places.push_back(root->GetTransform().Position());
+            }
+        }
+    }
+    return places;
+}
+
+float Apart(engine::Vec3 a, engine::Vec3 b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The booted game in its real window: the coins and hearts that rise when something is gained
 // come from the card or the sticker that gave them, with the picture that was asked for.
@@ -404,6 +435,174 @@ TEST_F(ShowersScreenTest, TheFlaskPingsOverItsBeltCardWhenATileIsGivenUp)
     ASSERT_NE(Shot("flask-ping"), nullptr);
 }
 
+// The jester's perk: a tile given up from the board reprices every item and ability left on it,
+// and confetti bursts over each card's price, not over the middle of the card.
+TEST_F(ShowersScreenTest, TheJestersConfettiBurstsOverEachRepricedCardsCost)
+{
+    std::shared_ptr<Trait> jester = Catalogue::Get().PerkById("Jester");
+    ASSERT_NE(jester, nullptr);
+    jester = jester->Copy();
+    CurrentRun::Dungeon()->Hero->Perks.push_back(jester);
+    ASSERT_TRUE(EffectPlaces(EffectsAssets::Confetti).empty());
+
+    std::vector<std::shared_ptr<Tile>> priced;
+    std::shared_ptr<Tile> given;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        if (tile->AsMonster() != nullptr || tile->IsCurse)
+        {
+            continue;
+        }
+        if (given == nullptr && tile->IsDiscardable)
+        {
+            given = tile;
+        }
+        else if (tile->AsItem() != nullptr)
+        {
+            priced.push_back(tile);
+        }
+    }
+    ASSERT_NE(given, nullptr) << "the seeded board holds a tile to give up";
+    ASSERT_FALSE(priced.empty()) << "and an item that stays";
+    Click(*ViewOf(*given));
+    AcquireTileBar* bar = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            bar = AcquireTileBar::Current();
+            return bar != nullptr && bar->TrashButton() != nullptr;
+        }));
+    Frames(30);
+    Click(bar->TrashButton()->Object());
+    std::vector<engine::Vec3> bursts;
+    ASSERT_TRUE(PumpUntil(
+        [&]
+        {
+            bursts = EffectPlaces(EffectsAssets::Confetti);
+            return !bursts.empty();
+        }))
+        << "the jest shows its confetti";
+    ASSERT_NE(Shot("jester-confetti"), nullptr);
+    for (const auto& tile : priced)
+    {
+        const auto* card =
+            dynamic_cast<const AcquirableTileView*>(ViewOf(*tile)->GetComponent<TileView>());
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(card->GetCostContainer(), nullptr) << tile->Id << " shows its price";
+        const engine::Vec3 cost = card->GetCostContainer()->GetTransform().Position();
+        const engine::Vec3 middle = ViewOf(*tile)->GetTransform().Position();
+        ASSERT_GT(Apart(cost, middle), 10.0f) << "the price is off the card's middle";
+        EXPECT_TRUE(std::any_of(bursts.begin(), bursts.end(),
+                                [&](engine::Vec3 at) { return Apart(at, cost) < 1.0f; }))
+            << "confetti over the price of " << tile->Id;
+        EXPECT_FALSE(std::any_of(bursts.begin(), bursts.end(),
+                                 [&](engine::Vec3 at) { return Apart(at, middle) < 1.0f; }))
+            << "none over the middle of " << tile->Id;
+    }
+}
+
+// The warrior's sturdy perk: taking an armour from the board sends two hearts up from the perk's
+// sticker.
+TEST_F(ShowersScreenTest, SturdysHeartsRiseFromItsStickerWhenAnArmourIsTaken)
+{
+    const Hero& hero = *CurrentRun::Dungeon()->Hero;
+    std::shared_ptr<Trait> sturdy;
+    for (const auto& perk : hero.Perks)
+    {
+        sturdy = perk != nullptr && perk->Id == "Sturdy" ? perk : sturdy;
+    }
+    ASSERT_NE(sturdy, nullptr) << "the warrior starts with the perk";
+    engine::SceneObject* sticker =
+        sturdy->GetView() != nullptr ? &sturdy->GetView()->Object() : nullptr;
+    ASSERT_NE(sticker, nullptr) << "the box shows the perk's sticker";
+
+    std::shared_ptr<Tile> armour =
+        Catalogue::Get().TileById("LeatherArmor", &GlobalProvider::Provider());
+    ASSERT_NE(armour, nullptr);
+    ASSERT_NE(armour->AsItem(), nullptr);
+    ASSERT_EQ(armour->AsItem()->ItemType, ItemType::Armor);
+    armour->AsItem()->Cost = 0;
+    std::shared_ptr<Tile> replaced;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        replaced = replaced == nullptr && tile->AsMonster() == nullptr ? tile : replaced;
+    }
+    ASSERT_NE(replaced, nullptr);
+    DungeonViews::CreateTileView(*armour);
+    Timeline::Instance().QueueAction(
+        ReplaceTileOnBoardTask::AsAsyncTask(&GlobalProvider::Provider(), armour, replaced));
+    Idle();
+    ViewOf(*replaced)->SetActive(false);
+    const engine::Vec3 stickerAt = sticker->GetTransform().Position();
+
+    Click(*ViewOf(*armour));
+    ASSERT_TRUE(PumpUntil([] { return AcquireTileBar::Current() != nullptr; }));
+    Frames(30);
+    Click(AcquireTileBar::Current()->TakeButton()->Object());
+    const std::vector<Rising> hearts = WaitForRising(2);
+    ASSERT_NE(Shot("sturdy-hearts"), nullptr);
+    ASSERT_EQ(hearts.size(), 2u) << "two hearts for the armour";
+    for (const Rising& heart : hearts)
+    {
+        EXPECT_EQ(heart.sprite, "health_icon");
+        EXPECT_LT(Across(heart.at, stickerAt), 100.0f) << "the heart stands over the sticker";
+    }
+}
+
+// The curse of tongues costs hit points to take: the hero's bust in the top bar's bubble
+// winces.
+TEST_F(ShowersScreenTest, TheBubbleWincesWhenACurseCostsHitPoints)
+{
+    std::shared_ptr<Tile> curse =
+        Catalogue::Get().TileById("CurseOfTongues", &GlobalProvider::Provider());
+    ASSERT_NE(curse, nullptr);
+    std::shared_ptr<Tile> replaced;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        replaced = replaced == nullptr && tile->AsMonster() == nullptr ? tile : replaced;
+    }
+    ASSERT_NE(replaced, nullptr);
+    DungeonViews::CreateTileView(*curse);
+    Timeline::Instance().QueueAction(
+        ReplaceTileOnBoardTask::AsAsyncTask(&GlobalProvider::Provider(), curse, replaced));
+    Idle();
+    ViewOf(*replaced)->SetActive(false);
+    TopBarView* topBar = TopBarView::Current();
+    HeroBubbleView* bubble = topBar != nullptr ? topBar->Bubble.Get() : nullptr;
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_NE(bubble->HeroFigure.Get(), nullptr) << "the bubble carries the hero's bust";
+    const auto playing = [bubble]
+    {
+        engine::SkeletonGraphic* figure = bubble->HeroFigure.Get();
+        engine::AnimationState* state = figure != nullptr ? figure->GetAnimationState() : nullptr;
+        engine::Handle<engine::TrackEntry> entry =
+            state != nullptr ? state->GetCurrent(0) : engine::Handle<engine::TrackEntry>();
+        return entry.Get() != nullptr ? entry->Name() : std::string();
+    };
+    ASSERT_NE(playing(), HeroCardView::Animations::active_hit);
+    const int hpBefore = CurrentRun::Dungeon()->Hero->CurrentHp();
+
+    Click(*ViewOf(*curse));
+    bool winced = false;
+    const auto wincing = [&]
+    {
+        winced = winced || playing() == HeroCardView::Animations::active_hit;
+        return winced;
+    };
+    // An instant tile may be taken by the tap itself; otherwise its bar's take button takes it.
+    ASSERT_TRUE(PumpUntil([&] { return AcquireTileBar::Current() != nullptr || wincing(); }))
+        << "the tap neither opened the take bar nor took the curse";
+    if (!winced)
+    {
+        Frames(30);
+        ASSERT_NE(AcquireTileBar::Current()->TakeButton(), nullptr);
+        Click(AcquireTileBar::Current()->TakeButton()->Object());
+    }
+    EXPECT_TRUE(PumpUntil(wincing)) << "the bust plays " << playing();
+    EXPECT_LT(CurrentRun::Dungeon()->Hero->CurrentHp(), hpBefore) << "the take cost hit points";
+    ASSERT_NE(Shot("curse-wince"), nullptr);
+}
+
 // The war drums used in battle turn the monster's coming action into an attack of two: the
 // attack-pattern panel's marked row shows it at once.
 TEST_F(ShowersScreenTest, TheAttackPatternPanelShowsTheDrumsAttack)
@@ -508,8 +707,15 @@ TEST_F(PriestFormScreenTest, TheBubbleAndTheCardShowTheNewFormAfterTheChange)
                             { return perk != nullptr && perk->Id == "Queen"; }))
         << "the take turned her into her shadow form";
     EXPECT_NE(BubbleFigure(), lightBubble);
-    EXPECT_EQ(BubbleFigure(), hero.HeroBubblePrefabPath)
+    EXPECT_EQ(BubbleFigure(), hero.HeroBubbleTemplatePath)
         << "the bubble shows the shadow form's figure";
+    // The bubble lies on the screen's layer: the change's effect bursts in the world under it.
+    TopBarView* bar = TopBarView::Current();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->Bubble.Get(), nullptr);
+    const std::vector<engine::Vec3> bursts = EffectPlaces(EffectsAssets::VadiTransform);
+    ASSERT_FALSE(bursts.empty()) << "the change shows its effect";
+    EXPECT_LT(Apart(bursts.back(), bar->Bubble->WorldPoint()), 1.0f);
     ASSERT_NE(Shot("2-shadow-bubble"), nullptr);
 
     std::shared_ptr<Tile> foe;
@@ -519,7 +725,7 @@ TEST_F(PriestFormScreenTest, TheBubbleAndTheCardShowTheNewFormAfterTheChange)
     HeroCardView* card = screen->HeroCard();
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->HeroAnimation.Get(), nullptr) << "the card carries a figure";
-    EXPECT_EQ(card->HeroAnimation->SkeletonName(), hero.HeroCardPrefabPath)
+    EXPECT_EQ(card->HeroAnimation->SkeletonName(), hero.HeroCardTemplatePath)
         << "the card's figure is the shadow form's";
     ASSERT_NE(Shot("3-shadow-card"), nullptr);
 }

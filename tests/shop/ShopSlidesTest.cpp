@@ -61,7 +61,7 @@ protected:
         Storage::Instance().ActiveSave->HasSeenShopTutorial = true;
         ASSERT_TRUE(LoadShippedCardPools());
         LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
-                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                      std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
                                       Assets::ASSET_BUNDLE_EFFECTS,
                                       std::string(Assets::MapAssetLoader.BUNDLE_KEY())});
         GameScene::Build(GetEngine().Scenes());

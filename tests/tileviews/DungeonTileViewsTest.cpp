@@ -781,7 +781,7 @@ protected:
 
 TEST_F(HeroCardTest, TheCardFollowsWoundsAndStealthOfItsHero)
 {
-    TheHero().HeroCardPrefabPath = HeroAssets::VAZIV_CARD_PREFAB;
+    TheHero().HeroCardTemplatePath = HeroAssets::VAZIV_CARD_TEMPLATE;
     HeroCardView& card = Card();
     ASSERT_NE(card.HeroAnimation.Get(), nullptr);
     EXPECT_FALSE(ViewArt::IsShown(card.WoundedBandaid.Get()));
@@ -996,7 +996,7 @@ TEST_F(HeroCardTest, AttachingTwiceSyncsOncePerChangeAndRefusesOtherModels)
 TEST_F(HeroCardTest, AMissingFigureIsNamedAndTheCardDrawsWithoutIt)
 {
     testing::ErrorLog log;
-    TheHero().HeroCardPrefabPath = "no-such-hero";
+    TheHero().HeroCardTemplatePath = "no-such-hero";
     HeroCardView& card = Card();
     EXPECT_TRUE(log.Names("no-such-hero"));
     EXPECT_EQ(card.HeroAnimation.Get(), nullptr);

@@ -119,13 +119,13 @@ TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
     monster->Block = 3;
     monster->Armor = 2;
     monster->IsBoss = true;
-    monster->SpineAsset = SpineMonsterPrefabAssets::SPINE_MONSTERS_GOBLOID;
+    monster->SkeletalAsset = SkeletalMonsterAssets::SKELETAL_MONSTERS_GOBLOID;
     monster->Buffs().Set("Burn", std::make_shared<Badge>("Burn", "icon_burn", "2"));
     monster->Buffs().Set("Poison", std::make_shared<Badge>("Poison", "icon_poison", "3"));
     auto minion = std::make_shared<Minion>();
     minion->Name = "Skeleton";
     minion->Hp = std::make_unique<Stat>(4, 4);
-    minion->SpineAsset = SpineMonsterPrefabAssets::MinionSkeleton;
+    minion->SkeletalAsset = SkeletalMonsterAssets::MinionSkeleton;
     auto recharging = std::make_shared<Ability>();
     recharging->Name = "Block";
     recharging->Sprite = AbilityAssetLoader::BLOCK;
@@ -147,7 +147,7 @@ TEST_F(TileViewsScreenTest, CardsShowTheirKindsFramesAndNumbers)
         view->Object().GetTransform().SetPosition(places[i]);
     }
     Hero hero;
-    hero.HeroCardPrefabPath = HeroAssets::VAZIV_CARD_PREFAB;
+    hero.HeroCardTemplatePath = HeroAssets::VAZIV_CARD_TEMPLATE;
     hero.Hp->SetMax(12);
     hero.Hp->Set(12);
     HeroCardView& card = HeroCardView::Create();

@@ -394,7 +394,7 @@ TEST_F(TileViewsTest, AMonsterGetsItsOwnFigureOnEveryAttachAndLosesItOnRelease)
 {
     auto monster = std::make_shared<Monster>();
     monster->Hp = std::make_unique<Stat>(3, 3);
-    monster->SpineAsset = SpineMonsterPrefabAssets::SPINE_MONSTERS_GOBLOID;
+    monster->SkeletalAsset = SkeletalMonsterAssets::SKELETAL_MONSTERS_GOBLOID;
     monster->Name = "Goblin";
     monster->Guid = "g-1";
     auto& view = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
@@ -493,7 +493,7 @@ TEST_F(TileViewsTest, AMissingSpriteIsNamedAndTheViewDrawsWithoutIt)
 
     auto monster = std::make_shared<Monster>();
     monster->Hp = std::make_unique<Stat>(3, 3);
-    monster->SpineAsset = "no-such-rig";
+    monster->SkeletalAsset = "no-such-rig";
     auto& monsterView = dynamic_cast<MonsterView&>(*TileViews::Bind(*monster));
     EXPECT_TRUE(log.Names("no-such-rig"));
     EXPECT_EQ(monsterView.Figure(), nullptr);

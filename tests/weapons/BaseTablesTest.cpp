@@ -981,7 +981,7 @@ TEST_F(BaseTablesTest, EveryWeaponAndArmourIsBuiltWithItsRow)
         EXPECT_FALSE(item->SkipInventory || item->IsPassive || item->isTrap || item->IsCurse ||
                      item->IsBlessing || item->CanMinionUse || item->isShot || item->IsFusable ||
                      item->IsOmittedFromEncyclopedia || item->IsForbiddenToIncludeInInitialSpawn ||
-                     item->HideGoldCost || !item->CustomEquipSound.empty());
+                     item->HideGoldCost || item->CustomEquipSound.has_value());
         EXPECT_TRUE(item->IsAcquireable && item->IsDiscardable && item->IsReplaceable);
 
         const auto& effects = item->EffectsReadOnly();

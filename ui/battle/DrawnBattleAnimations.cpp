@@ -23,6 +23,7 @@
 #include "model/Unit.h"
 #include "ui/chrome/SpellAnimation.h"
 #include "ui/hud/AttackPatternViews.h"
+#include "ui/hud/HeroBubbleView.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/LiveViews.h"
 #include "ui/views/MonsterBehaviours.h"
@@ -139,6 +140,19 @@ void DrawnBattleAnimations::ShowHit(Unit& unit, int amount)
     if (view->Object().GetComponent<MonsterTakeDamageShakeBehavior>() == nullptr)
     {
         view->Object().AddComponent<MonsterTakeDamageShakeBehavior>();
+    }
+}
+
+void DrawnBattleAnimations::ShowHeroHitAnimation(Hero& hero)
+{
+    View* view = hero.View();
+    if (auto* bubble = dynamic_cast<HeroBubbleView*>(view))
+    {
+        bubble->ShowHit();
+    }
+    else if (auto* card = dynamic_cast<UnitView*>(view))
+    {
+        card->ShowHit(-1);
     }
 }
 

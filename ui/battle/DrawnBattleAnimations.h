@@ -13,6 +13,7 @@ public:
     void StartMonsterAttack(Monster& monster) override;
     double MonsterAttackSeconds(Monster& monster) override;
     void ShowHit(Unit& unit, int amount) override;
+    void ShowHeroHitAnimation(Hero& hero) override;
     void ShowDeathIndicator(Unit& unit, bool shouldShow) override;
     // The card plays its attack, with the blow and the shout, drawn over its neighbours, and
     // its attack badge flies at the monster's heart.

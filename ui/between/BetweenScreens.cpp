@@ -133,11 +133,12 @@ public:
 void BetweenScreens::Register(engine::AssetCatalog& catalog)
 {
     catalog.AddTemplate(
-        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::NextDungeonPreview,
+        Assets::DungeonTemplatesLoader.BUNDLE_KEY(), DungeonPrefabAssets::NextDungeonPreview,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return NextDungeonPreviewView::BuildTemplate(scenes); });
     catalog.AddTemplate(
-        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::SelectRewardOverviewDialog,
+        Assets::DungeonTemplatesLoader.BUNDLE_KEY(),
+        DungeonPrefabAssets::SelectRewardOverviewDialog,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return RewardsOverviewView::BuildTemplate(scenes); });
     catalog.AddTemplate(
@@ -145,11 +146,11 @@ void BetweenScreens::Register(engine::AssetCatalog& catalog)
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return UpgradeBottomBarView::BuildTemplate(scenes); });
     catalog.AddTemplate(
-        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::DUNGEON_COMPLETE,
+        Assets::DungeonTemplatesLoader.BUNDLE_KEY(), DungeonPrefabAssets::DUNGEON_COMPLETE,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return DungeonCompleteView::BuildTemplate(scenes); });
     catalog.AddTemplate(
-        Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::TREASURE_SCENE,
+        Assets::DungeonTemplatesLoader.BUNDLE_KEY(), DungeonPrefabAssets::TREASURE_SCENE,
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return TreasureScene::BuildTemplate(scenes); });
     catalog.AddTemplate(

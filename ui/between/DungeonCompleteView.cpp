@@ -140,7 +140,7 @@ OkCancelBottomBar* DungeonCompleteView::Bar() const
 DungeonCompleteView* DungeonCompleteView::Create()
 {
     auto* view = ChromeTemplates::Take<DungeonCompleteView>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::DUNGEON_COMPLETE, "victory panel");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::DUNGEON_COMPLETE, "victory panel");
     if (view != nullptr)
     {
         view->Object().SetActive(true);

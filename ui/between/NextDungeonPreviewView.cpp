@@ -82,7 +82,7 @@ NextDungeonPreviewView* NextDungeonPreviewView::Current()
 NextDungeonPreviewView* NextDungeonPreviewView::Create()
 {
     auto* view = ChromeTemplates::Take<NextDungeonPreviewView>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::NextDungeonPreview, "coming up next");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::NextDungeonPreview, "coming up next");
     if (view != nullptr)
     {
         view->Object().SetActive(true);

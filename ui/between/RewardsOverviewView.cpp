@@ -134,7 +134,7 @@ RewardsOverviewView* RewardsOverviewView::Current()
 RewardsOverviewView* RewardsOverviewView::Create()
 {
     auto* view = ChromeTemplates::Take<RewardsOverviewView>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SelectRewardOverviewDialog,
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::SelectRewardOverviewDialog,
         "rewards overview");
     if (view != nullptr)
     {

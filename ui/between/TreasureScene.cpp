@@ -144,7 +144,7 @@ TreasureScene* TreasureScene::Create(std::vector<std::shared_ptr<Tile>> contents
                                      std::function<void(int)> closed)
 {
     auto* scene = ChromeTemplates::Take<TreasureScene>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::TREASURE_SCENE, "treasure box");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::TREASURE_SCENE, "treasure box");
     if (scene == nullptr)
     {
         return nullptr;

@@ -175,7 +175,7 @@ const engine::Sprite* ChromeTemplates::CoreSprite(std::string_view name)
 void ChromeTemplates::Register(engine::AssetCatalog& catalog)
 {
     const std::string_view core = Assets::ASSET_BUNDLE_CORE_UI;
-    const std::string_view dungeon = Assets::DungeonPrefabsLoader.BUNDLE_KEY();
+    const std::string_view dungeon = Assets::DungeonTemplatesLoader.BUNDLE_KEY();
     catalog.AddTemplate(core, CoreUiAssetsLoader::SHADE, Builder<&ShadeView::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::ERROR_MESSAGE,
                         Builder<&ErrorMessageView::BuildTemplate>());

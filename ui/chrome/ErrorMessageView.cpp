@@ -33,7 +33,7 @@ constexpr float MESSAGE_FLOOR = 26.0f;
 ErrorMessageView* ErrorMessageView::Create()
 {
     ErrorMessageView* toast = ChromeTemplates::Take<ErrorMessageView>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::ERROR_MESSAGE, "toast", true);
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::ERROR_MESSAGE, "toast", true);
     if (toast == nullptr)
     {
         return nullptr;

@@ -30,7 +30,7 @@ engine::SceneObject* SpinningCoin::Create(engine::SceneObject* parent,
                                           std::string_view coreAssetUiPath)
 {
     engine::SceneObject* root = ChromeTemplates::TakeObject(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SPINNING_COIN, "coin");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::SPINNING_COIN, "coin");
     if (root == nullptr)
     {
         return nullptr;

@@ -160,7 +160,7 @@ engine::Routine Entrance(engine::Handle<NewHeroPopup> popup)
 ContinueDungeonScreen* ContinueDungeonScreen::Create()
 {
     auto* screen = ChromeTemplates::Take<ContinueDungeonScreen>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::CONTINUE_DUNGEON_SCREEN,
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::CONTINUE_DUNGEON_SCREEN,
         "continue-dungeon question");
     if (screen != nullptr)
     {

@@ -111,7 +111,7 @@ void NowEnteringPlacard::QueueCreateAndShow()
 NowEnteringPlacard* NowEnteringPlacard::Create(const SubDungeon& dungeon)
 {
     auto* placard = ChromeTemplates::Take<NowEnteringPlacard>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::NOW_ENTERING_PLACARD,
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::NOW_ENTERING_PLACARD,
         "now-entering placard");
     if (placard == nullptr)
     {

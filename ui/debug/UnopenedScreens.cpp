@@ -180,10 +180,10 @@ std::span<const UnopenedScreens::Entry> UnopenedScreens::All()
 
 void UnopenedScreens::Register(engine::AssetCatalog& catalog)
 {
-    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+    catalog.AddTemplate(Assets::DungeonTemplatesLoader.BUNDLE_KEY(),
                         DungeonPrefabAssets::CONTINUE_DUNGEON_SCREEN,
                         Builder<&ContinueDungeonScreen::BuildTemplate>());
-    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+    catalog.AddTemplate(Assets::DungeonTemplatesLoader.BUNDLE_KEY(),
                         DungeonPrefabAssets::NOW_ENTERING_PLACARD,
                         Builder<&NowEnteringPlacard::BuildTemplate>());
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::EarlyAccessDialog,

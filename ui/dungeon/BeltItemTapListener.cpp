@@ -28,9 +28,9 @@ std::string BeltItemTapListener::EquipSound(const Tile& tile, bool selecting)
     {
         return Sounds::COMBAT_UNEQUIP_ITEM;
     }
-    if (!tile.CustomEquipSound.empty())
+    if (tile.CustomEquipSound.has_value())
     {
-        return tile.CustomEquipSound;
+        return *tile.CustomEquipSound;
     }
     const Item* item = tile.AsItem();
     if (item != nullptr && item->ItemType == ItemType::Potion)

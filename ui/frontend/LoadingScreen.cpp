@@ -201,8 +201,8 @@ void LoadingScreen::PreloadAssets()
         {&Assets::CoreUiAssets, CoreUiAssetsLoader::ITEM_TILE, 10},
         {&Assets::CoreUiAssets, CoreUiAssetsLoader::ABILITY_TILE, 10},
         {&Assets::CoreUiAssets, CoreUiAssetsLoader::DEFENDED_SPRITE, 4},
-        {&Assets::DungeonPrefabsLoader, DungeonPrefabAssets::GEM_COUNTER, 1},
-        {&Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SPINNING_COIN, 4},
+        {&Assets::DungeonTemplatesLoader, DungeonPrefabAssets::GEM_COUNTER, 1},
+        {&Assets::DungeonTemplatesLoader, DungeonPrefabAssets::SPINNING_COIN, 4},
         {&Assets::EffectAssetsLoader, EffectsAssets::ICE, 9},
         {&Assets::EffectAssetsLoader, EffectsAssets::SMITE, 9},
         {&Assets::EffectAssetsLoader, EffectsAssets::FIREBALL, 9},
@@ -215,9 +215,9 @@ void LoadingScreen::PreloadAssets()
     for (const HeroClass heroClass : HeroFactory::AllHeroes())
     {
         if (const std::unique_ptr<Hero> hero = Catalogue::Get().CreateHero(heroClass);
-            hero != nullptr && !hero->HeroCardPrefabPath.empty())
+            hero != nullptr && !hero->HeroCardTemplatePath.empty())
         {
-            preloads.push_back({&Assets::HeroAssetsLoader, hero->HeroCardPrefabPath, 1});
+            preloads.push_back({&Assets::HeroAssetsLoader, hero->HeroCardTemplatePath, 1});
         }
     }
     for (const Preload& preload : preloads)

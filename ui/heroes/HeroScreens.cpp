@@ -157,7 +157,7 @@ void ShowMenuButtons()
 
 void HeroScreens::Register(engine::AssetCatalog& catalog)
 {
-    const std::string_view dungeon = Assets::DungeonPrefabsLoader.BUNDLE_KEY();
+    const std::string_view dungeon = Assets::DungeonTemplatesLoader.BUNDLE_KEY();
     const std::string_view preDungeon = Assets::PreDungeonAssetsLoader.BUNDLE_KEY();
     catalog.AddTemplate(Assets::ChooseHeroScreenLoader.BUNDLE_KEY(),
                         ChooseHeroScreen::CONFIRM_HERO_SCREEN,

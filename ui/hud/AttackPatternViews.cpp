@@ -480,7 +480,8 @@ void SmallBubbleView::ShowDisappear()
 MonsterAttackBubbleView* MonsterAttackBubbleView::Create()
 {
     return ChromeTemplates::Take<MonsterAttackBubbleView>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::MONSTER_ATTACK_BUBBLE, "attack bubble");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::MONSTER_ATTACK_BUBBLE,
+        "attack bubble");
 }
 
 SceneObject& MonsterAttackBubbleView::BuildTemplate(SceneManager& scenes)

@@ -315,7 +315,7 @@ GameInfoWidget* GameInfoWidget::Instance()
     const char* path = MiscUtil::IsLandscape() ? DungeonPrefabAssets::GameInfoWidget
                                                : DungeonPrefabAssets::MobileGameInfoWidget;
     auto* made =
-        ChromeTemplates::Take<GameInfoWidget>(Assets::DungeonPrefabsLoader, path, "game info");
+        ChromeTemplates::Take<GameInfoWidget>(Assets::DungeonTemplatesLoader, path, "game info");
     if (made == nullptr)
     {
         return nullptr;

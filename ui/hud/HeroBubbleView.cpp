@@ -158,12 +158,12 @@ void HeroBubbleView::Sync()
 void HeroBubbleView::BuildFigure()
 {
     const Hero* hero = DungeonHero();
-    if (hero == nullptr || hero->HeroBubblePrefabPath.empty() ||
-        hero->HeroBubblePrefabPath == _failedFigure)
+    if (hero == nullptr || hero->HeroBubbleTemplatePath.empty() ||
+        hero->HeroBubbleTemplatePath == _failedFigure)
     {
         return;
     }
-    const std::string path = hero->HeroBubblePrefabPath;
+    const std::string path = hero->HeroBubbleTemplatePath;
     try
     {
         engine::SceneObject& root = Assets::HeroAssetsLoader.CreateGameObject(path, true);

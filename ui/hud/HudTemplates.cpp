@@ -120,7 +120,7 @@ SceneObject& HudTemplates::BuildHeroBubble(SceneManager& scenes)
 
 void HudTemplates::Register(engine::AssetCatalog& catalog)
 {
-    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(), DungeonPrefabAssets::TOP_BAR,
+    catalog.AddTemplate(Assets::DungeonTemplatesLoader.BUNDLE_KEY(), DungeonPrefabAssets::TOP_BAR,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return TopBarView::BuildTemplate(scenes); });
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::TileTooltip,
@@ -129,7 +129,7 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::KeywordHelper,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return KeywordHelperLook::Build(scenes).Object(); });
-    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+    catalog.AddTemplate(Assets::DungeonTemplatesLoader.BUNDLE_KEY(),
                         DungeonPrefabAssets::VELKINS_NOTES,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return VelkinsNotes::BuildTemplate(scenes); });
@@ -141,7 +141,7 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
                             [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                             { return MonsterAttackPatternView::BuildTemplate(scenes); });
     }
-    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+    catalog.AddTemplate(Assets::DungeonTemplatesLoader.BUNDLE_KEY(),
                         DungeonPrefabAssets::MONSTER_ATTACK_BUBBLE,
                         [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                         { return MonsterAttackBubbleView::BuildTemplate(scenes); });
@@ -160,7 +160,7 @@ void HudTemplates::Register(engine::AssetCatalog& catalog)
     for (const char* info :
          {DungeonPrefabAssets::GameInfoWidget, DungeonPrefabAssets::MobileGameInfoWidget})
     {
-        catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(), info,
+        catalog.AddTemplate(Assets::DungeonTemplatesLoader.BUNDLE_KEY(), info,
                             [](SceneManager& scenes, const engine::AssetPack&) -> SceneObject&
                             { return GameInfoWidget::BuildTemplate(scenes); });
     }

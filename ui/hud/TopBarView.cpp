@@ -277,7 +277,7 @@ TopBarView* TopBarView::Create()
     {
         return nullptr;
     }
-    auto* bar = ChromeTemplates::Take<TopBarView>(Assets::DungeonPrefabsLoader,
+    auto* bar = ChromeTemplates::Take<TopBarView>(Assets::DungeonTemplatesLoader,
                                                   DungeonPrefabAssets::TOP_BAR, "top bar");
     if (bar == nullptr)
     {

@@ -120,7 +120,7 @@ VelkinsNotes* VelkinsNotes::Create(std::shared_ptr<Tile> tile, const std::string
     {
         return nullptr;
     }
-    auto* notes = ChromeTemplates::Take<VelkinsNotes>(Assets::DungeonPrefabsLoader,
+    auto* notes = ChromeTemplates::Take<VelkinsNotes>(Assets::DungeonTemplatesLoader,
                                                       DungeonPrefabAssets::VELKINS_NOTES, "notes");
     if (notes == nullptr)
     {

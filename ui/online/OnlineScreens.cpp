@@ -84,7 +84,7 @@ void OnlineScreens::Register(engine::AssetCatalog& catalog)
                         Builder<&ImportDataDialog::BuildTemplate>());
     catalog.AddTemplate(pack, PreDungeonAssets::CloudConflictDialog,
                         Builder<&CloudConflictDialog::BuildTemplate>());
-    catalog.AddTemplate(Assets::DungeonPrefabsLoader.BUNDLE_KEY(),
+    catalog.AddTemplate(Assets::DungeonTemplatesLoader.BUNDLE_KEY(),
                         DungeonPrefabAssets::ScoreCalculationDialog,
                         Builder<&ScoreCalculationDialog::BuildTemplate>());
     catalog.AddTemplate(Assets::ASSET_BUNDLE_CORE_UI, CoreUiAssetsLoader::WebView,

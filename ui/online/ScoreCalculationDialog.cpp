@@ -61,7 +61,7 @@ void SetTimeScale(double scale)
 ScoreCalculationDialog* ScoreCalculationDialog::Create(const RunDetail& detail)
 {
     auto* dialog = ChromeTemplates::Take<ScoreCalculationDialog>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::ScoreCalculationDialog,
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::ScoreCalculationDialog,
         "score breakdown");
     if (dialog == nullptr)
     {

@@ -167,7 +167,7 @@ DefeatScreen* DefeatScreen::Current()
 DefeatScreen* DefeatScreen::Create()
 {
     auto* screen = ChromeTemplates::Take<DefeatScreen>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::DEFEAT_SCREEN, "end-of-run screen");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::DEFEAT_SCREEN, "end-of-run screen");
     if (screen != nullptr)
     {
         screen->_showPrestigeUnlocked = false;
@@ -663,7 +663,7 @@ void DefeatScreen::OnRewardTapped(const std::string& /*tag*/)
 NewPrestigeLevelDialog* NewPrestigeLevelDialog::Create(HeroClass heroClass, int level)
 {
     auto* dialog = ChromeTemplates::Take<NewPrestigeLevelDialog>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::NewPrestigeLevelDialog,
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::NewPrestigeLevelDialog,
         "new prestige level dialog");
     if (dialog == nullptr)
     {

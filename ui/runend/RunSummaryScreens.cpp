@@ -237,7 +237,7 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
                                      std::function<void()> onDismissAction)
 {
     auto* screen = ChromeTemplates::Take<SummaryScreen>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SummaryScreen, "run summary");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::SummaryScreen, "run summary");
     if (screen == nullptr)
     {
         return nullptr;

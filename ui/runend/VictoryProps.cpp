@@ -73,7 +73,7 @@ Television* Television::Current()
 Television* Television::Create()
 {
     auto* television = ChromeTemplates::Take<Television>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::Television, "television");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::Television, "television");
     if (television == nullptr)
     {
         return nullptr;
@@ -175,7 +175,7 @@ Tea* Tea::Current()
 Tea* Tea::Create()
 {
     auto* tea =
-        ChromeTemplates::Take<Tea>(Assets::DungeonPrefabsLoader, DungeonPrefabAssets::Tea, "tea");
+        ChromeTemplates::Take<Tea>(Assets::DungeonTemplatesLoader, DungeonPrefabAssets::Tea, "tea");
     if (tea == nullptr)
     {
         return nullptr;

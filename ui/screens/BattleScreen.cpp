@@ -518,7 +518,7 @@ engine::SceneObject* BattleScreen::MakeButton(engine::Handle<engine::SceneObject
     if (button == nullptr)
     {
         button =
-            isFlee ? ChromeTemplates::TakeObject(Assets::DungeonPrefabsLoader,
+            isFlee ? ChromeTemplates::TakeObject(Assets::DungeonTemplatesLoader,
                                                  DungeonPrefabAssets::FLEE_BUTTON, "flee button")
                    : ChromeTemplates::TakeObject(
                          Assets::CoreUiAssets, CoreUiAssetsLoader::CANCEL_BUTTON, "cancel button");

@@ -56,7 +56,7 @@ engine::TextGraphic& AddLabel(engine::SceneManager& scenes, engine::SceneObject&
 
 BossIntroScene* BossIntroScene::Create(Monster& boss)
 {
-    auto* card = ChromeTemplates::Take<BossIntroScene>(Assets::DungeonPrefabsLoader,
+    auto* card = ChromeTemplates::Take<BossIntroScene>(Assets::DungeonTemplatesLoader,
                                                        DungeonPrefabAssets::BossScene, "boss card");
     if (card == nullptr)
     {

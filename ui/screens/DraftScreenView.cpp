@@ -149,7 +149,7 @@ SceneObject& DraftScreenView::BuildTemplate(SceneManager& scenes)
 DraftScreenView* DraftScreenView::ShowFor(DraftScreen& screen)
 {
     auto* view = ChromeTemplates::Take<DraftScreenView>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::DRAFT_SCREEN, "draft screen");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::DRAFT_SCREEN, "draft screen");
     if (view == nullptr)
     {
         return nullptr;

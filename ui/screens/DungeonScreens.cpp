@@ -325,7 +325,7 @@ BattleScreen& TheBattleScreen()
 void DungeonScreens::Register(engine::AssetCatalog& catalog)
 {
     const std::string_view core = Assets::ASSET_BUNDLE_CORE_UI;
-    const std::string_view dungeon = Assets::DungeonPrefabsLoader.BUNDLE_KEY();
+    const std::string_view dungeon = Assets::DungeonTemplatesLoader.BUNDLE_KEY();
     catalog.AddTemplate(core, CoreUiAssetsLoader::SELECT_ITEM_SCREEN,
                         Builder<&SelectItemScreen::BuildTemplate>());
     catalog.AddTemplate(core, CoreUiAssetsLoader::AcquireTileBar,

@@ -86,7 +86,7 @@ ReplaceTileScreen* ReplaceTileScreen::Current()
 ReplaceTileScreen* ReplaceTileScreen::Create(std::shared_ptr<Tile> acquiredTile)
 {
     auto* screen = ChromeTemplates::Take<ReplaceTileScreen>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::REPLACE_TILE_SCREEN, "replace screen");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::REPLACE_TILE_SCREEN, "replace screen");
     if (screen == nullptr || acquiredTile == nullptr)
     {
         return screen;

@@ -182,7 +182,7 @@ ShopBox* ShopBox::Open(std::function<void()> closed)
     {
         leaving->FinishClosing();
     }
-    auto* shop = ChromeTemplates::Take<ShopBox>(Assets::DungeonPrefabsLoader,
+    auto* shop = ChromeTemplates::Take<ShopBox>(Assets::DungeonTemplatesLoader,
                                                 DungeonPrefabAssets::SHOP_BOX, "gem shop");
     if (shop == nullptr)
     {
@@ -839,7 +839,7 @@ void ShopBox::OnKeyPress(engine::KeyCode keyCode)
 
 BuyItemView* BuyItemView::Create()
 {
-    return ChromeTemplates::Take<BuyItemView>(Assets::DungeonPrefabsLoader,
+    return ChromeTemplates::Take<BuyItemView>(Assets::DungeonTemplatesLoader,
                                               DungeonPrefabAssets::BUY_ITEM_VIEW, "buy view");
 }
 

@@ -86,7 +86,7 @@ ShopPriceBubble* ShopPriceBubble::Create(std::shared_ptr<Tile> item, engine::Vec
                                          bool flip)
 {
     auto* bubble = ChromeTemplates::Take<ShopPriceBubble>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::SHOP_PRICE_BUBBLE, "price bubble");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::SHOP_PRICE_BUBBLE, "price bubble");
     if (bubble == nullptr)
     {
         return nullptr;
@@ -230,7 +230,7 @@ GemCounterView* GemCounterView::Create()
         return live;
     }
     auto* counter = ChromeTemplates::Take<GemCounterView>(
-        Assets::DungeonPrefabsLoader, DungeonPrefabAssets::GEM_COUNTER, "gem counter");
+        Assets::DungeonTemplatesLoader, DungeonPrefabAssets::GEM_COUNTER, "gem counter");
     _instance = counter;
     return counter;
 }

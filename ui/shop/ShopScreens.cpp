@@ -46,7 +46,7 @@ public:
 void ShopScreens::Register(engine::AssetCatalog& catalog)
 {
     const std::string_view core = Assets::ASSET_BUNDLE_CORE_UI;
-    const std::string_view dungeon = Assets::DungeonPrefabsLoader.BUNDLE_KEY();
+    const std::string_view dungeon = Assets::DungeonTemplatesLoader.BUNDLE_KEY();
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::SHOP_BOX, Builder<&ShopBox::BuildTemplate>());
     catalog.AddTemplate(dungeon, DungeonPrefabAssets::BUY_ITEM_VIEW,
                         Builder<&BuyItemView::BuildTemplate>());

@@ -158,7 +158,11 @@ void DrawnBoardActionViews::ShowHeroFormChange(Hero& hero, const std::string& ef
     {
         return;
     }
-    TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+    // The bubble lies on the screen's layer, so the effect goes to the world point under it.
+    const auto* shownBubble = dynamic_cast<const HeroBubbleView*>(hero.View());
+    TileUtil::ShowFx(shownBubble != nullptr ? shownBubble->WorldPoint()
+                                            : object->GetTransform().Position(),
+                     effectsAsset);
     // The new form's figure replaces the old one on the bar's bubble and on the hero card.
     TopBarView* bar = TopBarView::Current();
     if (HeroBubbleView* bubble = bar != nullptr ? bar->Bubble.Get() : nullptr)

@@ -107,6 +107,17 @@ const Effect* PerkEffectOn(const Tile& tile)
 
 // Where the coins of a tile rise from: the box cell of a tile on the board (its card may be on
 // its way out), else its card (a belt tile), else its perk's sticker.
+// The cost display of the tile's card; none for a card that shows no cost.
+engine::SceneObject* CostOf(Tile& tile, const char* caller)
+{
+    engine::SceneObject* object = ViewObjectOf(tile, caller);
+    const auto* card =
+        object != nullptr
+            ? dynamic_cast<const AcquirableTileView*>(object->GetComponent<TileView>())
+            : nullptr;
+    return card != nullptr ? card->GetCostContainer() : nullptr;
+}
+
 engine::SceneObject* ShowerSource(Tile& tile)
 {
     const DungeonState* dungeon = CurrentRun::Dungeon();
@@ -144,12 +155,25 @@ void DrawnActionViews::ShowFxOnTile(Tile& tile, const std::string& effectsAsset)
     }
 }
 
+void DrawnActionViews::ShowFxOnCost(Tile& tile, const std::string& effectsAsset)
+{
+    if (engine::SceneObject* cost = CostOf(tile, "ShowFxOnCost"))
+    {
+        TileUtil::ShowFx(cost->GetTransform().Position(), effectsAsset);
+    }
+}
+
 void DrawnActionViews::ShowFxOnHero(Hero& hero, const std::string& effectsAsset)
 {
-    if (engine::SceneObject* object = ViewObjectOf(hero, "ShowFxOnHero"))
+    engine::SceneObject* object = ViewObjectOf(hero, "ShowFxOnHero");
+    if (object == nullptr)
     {
-        TileUtil::ShowFx(object->GetTransform().Position(), effectsAsset);
+        return;
     }
+    // The bubble lies on the screen's layer, so the effect goes to the world point under it.
+    const auto* bubble = dynamic_cast<const HeroBubbleView*>(hero.View());
+    TileUtil::ShowFx(bubble != nullptr ? bubble->WorldPoint() : object->GetTransform().Position(),
+                     effectsAsset);
 }
 
 // A buff's icon is a slot of its unit's row, handed to whichever buff the row shows there: the
@@ -331,12 +355,7 @@ void DrawnActionViews::ShowPing(Tile& tile, float scale)
 
 void DrawnActionViews::ShowPingOnCost(Tile& tile)
 {
-    engine::SceneObject* object = ViewObjectOf(tile, "ShowPingOnCost");
-    const auto* card =
-        object != nullptr
-            ? dynamic_cast<const AcquirableTileView*>(object->GetComponent<TileView>())
-            : nullptr;
-    engine::SceneObject* cost = card != nullptr ? card->GetCostContainer() : nullptr;
+    engine::SceneObject* cost = CostOf(tile, "ShowPingOnCost");
     if (cost == nullptr)
     {
         return;

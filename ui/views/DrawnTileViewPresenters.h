@@ -15,6 +15,7 @@ class DrawnActionViews final : public ActionViews
 {
 public:
     void ShowFxOnTile(Tile& tile, const std::string& effectsAsset) override;
+    void ShowFxOnCost(Tile& tile, const std::string& effectsAsset) override;
     void ShowFxOnHero(Hero& hero, const std::string& effectsAsset) override;
     void ShowFxOnBuff(Buff& buff, const std::string& effectsAsset) override;
     void HideBuffIcon(Buff& buff) override;

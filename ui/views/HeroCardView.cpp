@@ -86,7 +86,7 @@ void HeroCardView::OnCreate()
 {
     try
     {
-        engine::SceneObject& indicator = Assets::DungeonPrefabsLoader.CreateGameObject(
+        engine::SceneObject& indicator = Assets::DungeonTemplatesLoader.CreateGameObject(
             DungeonPrefabAssets::DEATH_INDICATOR, true);
         indicator.SetParent(CardRoot.Get() != nullptr ? CardRoot.Get() : &Object(), false);
         indicator.GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
@@ -138,7 +138,7 @@ void HeroCardView::Attach(ViewModel* data)
     Unsubscribe();
     // A card lent again (the hero selection's cards go back to the same pool as the battle's)
     // may still hold another hero's figure: the next sync makes this hero's.
-    if (_figureRoot.Get() != nullptr && _figurePath != hero->HeroCardPrefabPath)
+    if (_figureRoot.Get() != nullptr && _figurePath != hero->HeroCardTemplatePath)
     {
         DropFigure();
     }
@@ -190,7 +190,7 @@ bool HeroCardView::IsShadowForm() const
 
 void HeroCardView::BuildFigure()
 {
-    const std::string path = _hero->HeroCardPrefabPath;
+    const std::string path = _hero->HeroCardTemplatePath;
     try
     {
         engine::SceneObject& root = Assets::HeroAssetsLoader.CreateGameObject(path, true);

@@ -143,7 +143,7 @@ void MinionView::SyncWith(Minion& minion)
         {
             heart->Attach(&minion, this);
         }
-        embedded->MakeFigure(minion.SpineAsset, minion.Skin);
+        embedded->MakeFigure(minion.SkeletalAsset, minion.Skin);
     }
     Sync();
     SyncCompanionSkin();

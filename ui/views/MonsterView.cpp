@@ -82,7 +82,7 @@ void MonsterView::OnCreate()
 {
     try
     {
-        engine::SceneObject& indicator = Assets::DungeonPrefabsLoader.CreateGameObject(
+        engine::SceneObject& indicator = Assets::DungeonTemplatesLoader.CreateGameObject(
             DungeonPrefabAssets::DEATH_INDICATOR, false);
         engine::SceneObject* parent =
             Background.Get() != nullptr ? &Background->Object() : &Object();
@@ -147,7 +147,7 @@ void MonsterView::Attach(ViewModel* data)
     {
         heart->Attach(monster, this);
     }
-    MakeFigure(monster->SpineAsset, monster->Skin);
+    MakeFigure(monster->SkeletalAsset, monster->Skin);
     if (engine::SkeletonGraphic* figure = MonsterFigure.Get())
     {
         figure->Object().SetName(monster->Name + ": " + monster->Guid);

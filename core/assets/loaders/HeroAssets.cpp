@@ -8,15 +8,15 @@ namespace
 {
 
 constexpr std::array<AssetName, 35> NAMES{{
-    {"REVADERIV_CARD_PREFAB", HeroAssets::REVADERIV_CARD_PREFAB, AssetKind::Template},
-    {"VAZIV_CARD_PREFAB", HeroAssets::VAZIV_CARD_PREFAB, AssetKind::Template},
-    {"VADI_SPRITE_PREFAB", HeroAssets::VADI_SPRITE_PREFAB, AssetKind::Template},
-    {"VAVIVOVI_SPRITE_PREFAB", HeroAssets::VAVIVOVI_SPRITE_PREFAB, AssetKind::Template},
-    {"DEVEVAD_SPRITE_PREFAB", HeroAssets::DEVEVAD_SPRITE_PREFAB, AssetKind::Template},
-    {"YorwenSpritePrefab", HeroAssets::YorwenSpritePrefab, AssetKind::Template},
+    {"REVADERIV_CARD_TEMPLATE", HeroAssets::REVADERIV_CARD_TEMPLATE, AssetKind::Template},
+    {"VAZIV_CARD_TEMPLATE", HeroAssets::VAZIV_CARD_TEMPLATE, AssetKind::Template},
+    {"VADI_SPRITE_TEMPLATE", HeroAssets::VADI_SPRITE_TEMPLATE, AssetKind::Template},
+    {"VAVIVOVI_SPRITE_TEMPLATE", HeroAssets::VAVIVOVI_SPRITE_TEMPLATE, AssetKind::Template},
+    {"DEVEVAD_SPRITE_TEMPLATE", HeroAssets::DEVEVAD_SPRITE_TEMPLATE, AssetKind::Template},
+    {"YorwenSpriteTemplate", HeroAssets::YorwenSpriteTemplate, AssetKind::Template},
     {"HERO_CARD", HeroAssets::HERO_CARD, AssetKind::Template},
-    {"ShadowVadiPrefab", HeroAssets::ShadowVadiPrefab, AssetKind::Template},
-    {"ShadowVadiBubblePrefab", HeroAssets::ShadowVadiBubblePrefab, AssetKind::Template},
+    {"ShadowVadiTemplate", HeroAssets::ShadowVadiTemplate, AssetKind::Template},
+    {"ShadowVadiBubbleTemplate", HeroAssets::ShadowVadiBubbleTemplate, AssetKind::Template},
     {"HERO_BUBBLE", HeroAssets::HERO_BUBBLE, AssetKind::Template},
     {"VAZIV_BUBBLE", HeroAssets::VAZIV_BUBBLE, AssetKind::Template},
     {"VADI_BUBBLE", HeroAssets::VADI_BUBBLE, AssetKind::Template},

@@ -17,15 +17,15 @@ class HeroAssets final : public BaseAssetLoader
 public:
     std::string_view BUNDLE_KEY() const override { return "heroes"; }
 
-    static constexpr const char* REVADERIV_CARD_PREFAB = "revaderiv-card-prefab";
-    static constexpr const char* VAZIV_CARD_PREFAB = "vaziv-card-prefab";
-    static constexpr const char* VADI_SPRITE_PREFAB = "vadi-card-prefab";
-    static constexpr const char* VAVIVOVI_SPRITE_PREFAB = "vavivovi-card-prefab";
-    static constexpr const char* DEVEVAD_SPRITE_PREFAB = "devevad-card-prefab";
-    static constexpr const char* YorwenSpritePrefab = "yorwen-card-prefab";
+    static constexpr const char* REVADERIV_CARD_TEMPLATE = "revaderiv-card-prefab";
+    static constexpr const char* VAZIV_CARD_TEMPLATE = "vaziv-card-prefab";
+    static constexpr const char* VADI_SPRITE_TEMPLATE = "vadi-card-prefab";
+    static constexpr const char* VAVIVOVI_SPRITE_TEMPLATE = "vavivovi-card-prefab";
+    static constexpr const char* DEVEVAD_SPRITE_TEMPLATE = "devevad-card-prefab";
+    static constexpr const char* YorwenSpriteTemplate = "yorwen-card-prefab";
     static constexpr const char* HERO_CARD = "hero-card";
-    static constexpr const char* ShadowVadiPrefab = "shadow-vadi-prefab";
-    static constexpr const char* ShadowVadiBubblePrefab = "shadow-vadi-bubble-prefab";
+    static constexpr const char* ShadowVadiTemplate = "shadow-vadi-prefab";
+    static constexpr const char* ShadowVadiBubbleTemplate = "shadow-vadi-bubble-prefab";
     static constexpr const char* HERO_BUBBLE = "hero-bubble";
     static constexpr const char* VAZIV_BUBBLE = "vaziv-bubble-prefab";
     static constexpr const char* VADI_BUBBLE = "vadi-bubble-prefab";

@@ -11,22 +11,22 @@ namespace game
 
 // The names in the "spinemonsters" pack: the animated figures of monsters, bosses and minions. A
 // name is read through this class's constants and made or read through its loader in Assets.
-class SpineMonsterPrefabAssets final : public BaseAssetLoader
+class SkeletalMonsterAssets final : public BaseAssetLoader
 {
 public:
     std::string_view BUNDLE_KEY() const override { return "spinemonsters"; }
 
-    static constexpr const char* SPINE_MONSTERS_GOBLOID = "gobloid-prefab";
-    static constexpr const char* SPINE_MONSTERS_SKELETON = "skeleton-prefab";
+    static constexpr const char* SKELETAL_MONSTERS_GOBLOID = "gobloid-prefab";
+    static constexpr const char* SKELETAL_MONSTERS_SKELETON = "skeleton-prefab";
     static constexpr const char* MinionSkeleton = "minion-skeleton";
     static constexpr const char* MinionAncientSkeleton = "minion-ancient-skeleton";
     static constexpr const char* MinionGolem = "minion-trashgolem";
     static constexpr const char* MinionTreant = "minion-treant";
-    static constexpr const char* SPINE_MONSTERS_NUKADOG = "nukedog-prefab";
-    static constexpr const char* SPINE_MONSTERS_BEAR = "bear-prefab";
-    static constexpr const char* SPINE_MONSTERS_COOLTIST = "cooltist-prefab";
-    static constexpr const char* SPINE_MONSTERS_HARPY = "harpy-prefab";
-    static constexpr const char* SPINE_MONSTERS_GHOSTKING = "ghostking-prefab";
+    static constexpr const char* SKELETAL_MONSTERS_NUKADOG = "nukedog-prefab";
+    static constexpr const char* SKELETAL_MONSTERS_BEAR = "bear-prefab";
+    static constexpr const char* SKELETAL_MONSTERS_COOLTIST = "cooltist-prefab";
+    static constexpr const char* SKELETAL_MONSTERS_HARPY = "harpy-prefab";
+    static constexpr const char* SKELETAL_MONSTERS_GHOSTKING = "ghostking-prefab";
     static constexpr const char* PIRATE = "pirate-prefab";
     static constexpr const char* SLIME = "slime-prefab";
     static constexpr const char* VIKING = "viking-prefab";
@@ -48,7 +48,7 @@ public:
     static constexpr const char* ElfGangster = "elf-gangster";
     static constexpr const char* Zevevuz = "zevevuz";
     static constexpr const char* ZevevuzMinion = "zevevuz-minion";
-    static constexpr const char* CardosoPrefab = "cardoso-prefab";
+    static constexpr const char* CardosoFigure = "cardoso-prefab";
     static constexpr const char* Vido = "vido-prefab";
 
     // Every name above with its field and kind, in field order.

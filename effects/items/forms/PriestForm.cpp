@@ -58,8 +58,8 @@ void PriestForm::ChangeInto(Tile* tile, const std::vector<std::shared_ptr<Effect
     }
     BoardActionViews& views = BoardActionViews::Get();
     views.SilenceNarrator(NARRATOR_SILENCE_SECONDS);
-    hero->HeroCardPrefabPath = cardLook;
-    hero->HeroBubblePrefabPath = bubbleLook;
+    hero->HeroCardTemplatePath = cardLook;
+    hero->HeroBubbleTemplatePath = bubbleLook;
     views.ShowHeroFormChange(*hero, effectsAsset);
     const std::vector<std::shared_ptr<Effect>> walk = steps;
     for (const auto& step : walk)

@@ -16,8 +16,8 @@ PriestForm Form()
     return PriestForm{"Queen",
                       "Priestess",
                       Sounds::BECOME_QUEEN,
-                      HeroAssets::ShadowVadiPrefab,
-                      HeroAssets::ShadowVadiBubblePrefab,
+                      HeroAssets::ShadowVadiTemplate,
+                      HeroAssets::ShadowVadiBubbleTemplate,
                       EffectsAssets::VadiTransform};
 }
 

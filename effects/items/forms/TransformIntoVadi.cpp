@@ -16,7 +16,7 @@ PriestForm Form()
     return PriestForm{"Priestess",
                       "Queen",
                       Sounds::BECOME_CHOSEN,
-                      HeroAssets::VADI_SPRITE_PREFAB,
+                      HeroAssets::VADI_SPRITE_TEMPLATE,
                       HeroAssets::VADI_BUBBLE,
                       EffectsAssets::VadiTransformChosen};
 }

@@ -61,7 +61,7 @@ void ChromeFixture::SetUp()
               ("ninecell-chrome-" + std::to_string(device()) + "-" + std::to_string(device()));
     std::filesystem::create_directories(_folder / "AssetBundles" / "Android");
     WritePack(Assets::ASSET_BUNDLE_CORE_UI, CORE_TEMPLATES);
-    WritePack(std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()), DUNGEON_TEMPLATES);
+    WritePack(std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()), DUNGEON_TEMPLATES);
     WritePack(Assets::ASSET_BUNDLE_EFFECTS, EFFECTS_TEMPLATES);
 
     AssetManager::ClearInstance();
@@ -72,7 +72,7 @@ void ChromeFixture::SetUp()
     assets.SetDataFolder(_folder.string());
     auto& host = GetEngine().Scenes().CreateObject("loader").AddComponent<PackLoader>();
     for (const std::string& key : {std::string(Assets::ASSET_BUNDLE_CORE_UI),
-                                   std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY()),
+                                   std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
                                    std::string(Assets::ASSET_BUNDLE_EFFECTS)})
     {
         const engine::RoutineHandle load = host.StartRoutine(assets.Load(key, key));

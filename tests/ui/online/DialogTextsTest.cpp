@@ -56,7 +56,7 @@ protected:
         InstallHeadlessPresenters();
         LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
                                       std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY()),
-                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())});
+                                      std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY())});
         GameScene::Build(GetEngine().Scenes());
         Storage::Instance().ReplaceActiveSave(SaveData::CreateNewSave());
         DailyChallengeDialog::Clock = [] { return *engine::DateTime::FromParts(2026, 12, 28, 12); };

@@ -54,7 +54,7 @@ protected:
         ResetProcessState();
         InstallHeadlessPresenters();
         LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
-                                      std::string(Assets::DungeonPrefabsLoader.BUNDLE_KEY())});
+                                      std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY())});
         GameScene::Build(GetEngine().Scenes());
     }
 
