@@ -6,8 +6,10 @@
 #include "content/Dungeons.h"
 #include "content/HeroFactory.h"
 #include "core/ActionTask.h"
+#include "core/CameraUtil.h"
 #include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/MiscUtil.h"
 #include "core/Timeline.h"
@@ -20,10 +22,12 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/json/ObjectMapping.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -37,6 +41,7 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "narration/narrator/Velkin.h"
 #include "presenters/CampaignMapScreen.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TutorialStarter.h"
@@ -356,9 +361,7 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     _currentHero = view != nullptr ? view->GetHero() : nullptr;
     if (engine::SceneObject* anchor = _cardAnchor.Get())
     {
-        cardView.SetParent(anchor, false);
-        cardView.GetTransform().SetLocalPosition({});
-        cardView.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        FlyCardTo(cardView, *anchor);
     }
     if (view != nullptr)
     {
@@ -369,10 +372,10 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     {
         const std::string heroName =
             _currentHero != nullptr ? _currentHero->Name : HeroClassName(heroClass);
-        // As the heroes' names are written; Russian sets its heading in capitals.
+        // The heading is set in small letters; Russian sets it in capitals.
         const auto save = ActiveSave();
         name->SetText(save != nullptr && MiscUtil::IsRussian(*save) ? TextCase::ToUpper(heroName)
-                                                                    : heroName);
+                                                                    : TextCase::ToLower(heroName));
     }
 
     if (engine::SceneObject* widget = RewardWidget())
@@ -520,20 +523,28 @@ void ConfirmHeroScreen::FinishModeSelection()
     }
 }
 
-void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
+engine::Routine ConfirmHeroScreen::StartContinue(engine::Handle<ConfirmHeroScreen> self)
 {
-    _isStarting = true;
+    ConfirmHeroScreen* live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    live->_isStarting = true;
     Sounds::PlaySound(Sounds::HERO_SELECT_CHOOSE);
-    if (OkCancelBottomBar* bar = BottomBar())
+    if (OkCancelBottomBar* bar = live->BottomBar())
     {
         bar->Dismiss();
     }
-    _bottomBar = nullptr;
-    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    live->_bottomBar = nullptr;
+    engine::Tweens& tweens = live->Scenes().GetEngine().GetTweens();
     const std::array<engine::SceneObject*, SHRINKING_ELEMENTS> shrinking = {
-        _perkSlot.Get(),   PrestigePicker(),
-        Badge(),           RewardWidget(),
-        _cardAnchor.Get(), HeroName() != nullptr ? &HeroName()->Object() : nullptr};
+        live->_perkSlot.Get(),
+        live->PrestigePicker(),
+        live->Badge(),
+        live->RewardWidget(),
+        live->_cardAnchor.Get(),
+        live->HeroName() != nullptr ? &live->HeroName()->Object() : nullptr};
     for (std::size_t i = 0; i < shrinking.size(); ++i)
     {
         if (shrinking[i] != nullptr)
@@ -547,125 +558,194 @@ void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
     {
         selection->End();
     }
-    const engine::Handle<ConfirmHeroScreen> self(this);
-    const double wait = SHRINKING_ELEMENTS * SHRINK_STAGGER_SECONDS + SHRINK_SECONDS;
-    tweens
-        .DelayedCall(wait,
-                     [self, then = std::move(then)]
-                     {
-                         ConfirmHeroScreen* live = self.Get();
-                         if (live == nullptr)
-                         {
-                             return;
-                         }
-                         ScreenChrome::Dismiss(live->_shade);
-                         if (engine::SceneObject* card = live->_heroCardView.Get())
-                         {
-                             card->SetActive(false);
-                         }
-                         const HeroClass heroClass = live->_selectedHeroClass;
-                         if (GameState* meta = CurrentRun::Meta())
-                         {
-                             meta->Hero = HeroFactory::CreateHero(heroClass);
-                         }
-                         UiStackManager::DismissAll(MAIN);
-                         live->Object().SetActive(false);
-                         then();
-                     })
-        .SetIgnoreTimeScale();
+    if (Velkin* velkin = Velkin::Instance())
+    {
+        co_await velkin->StartCloseCoat();
+    }
+    co_await engine::WaitRealSeconds(SHRINKING_ELEMENTS * SHRINK_STAGGER_SECONDS + SHRINK_SECONDS);
+    live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    if (ShadeView* shade = live->_shade.Get())
+    {
+        const engine::RoutineHandle fading = shade->Dismiss();
+        live->_shade = nullptr;
+        co_await engine::WaitWhile([fading] { return fading.IsRunning(); });
+    }
+    live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    if (engine::SceneObject* card = live->_heroCardView.Get())
+    {
+        card->SetActive(false);
+    }
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        meta->Hero = HeroFactory::CreateHero(live->_selectedHeroClass);
+    }
+    UiStackManager::DismissAll(MAIN);
+    live->Object().SetActive(false);
+}
+
+engine::Routine ConfirmHeroScreen::StartZozediruduSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                           HeroClass heroClass, int prestigeLevel,
+                                                           const DailyChallenge* customMods)
+{
+    co_await StartContinue(self);
+    GameState* meta = CurrentRun::Meta();
+    if (customMods == nullptr && meta != nullptr)
+    {
+        meta->GameMode = std::make_unique<GameModeZozedirudu>();
+        meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(meta->Rng);
+        meta->PrestigeLevel = prestigeLevel;
+        if (const auto save = ActiveSave())
+        {
+            save->HeroToLastPrestigeLevelMap[heroClass] = prestigeLevel;
+        }
+    }
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    if (const engine::TweenHandle home = MoveCameraHome())
+    {
+        co_await home;
+    }
+    Analytics::LogHeroChosen(HeroClassName(heroClass));
+    if (customMods != nullptr)
+    {
+        StartCustomRun::Go(CopyOf(*customMods), heroClass, StartCustomRun::RANDOM_SEED);
+        co_return;
+    }
+    Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+    LocationUtil::StartShowMap();
+}
+
+engine::Routine
+ConfirmHeroScreen::StartBasicTutorialSequence(engine::Handle<ConfirmHeroScreen> self)
+{
+    co_await StartContinue(self);
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        auto journey = std::make_unique<Journey>();
+        journey->Dungeons.push_back(Dungeons::VazivTutorial());
+        meta->CurrentJourney = std::move(journey);
+        meta->GameMode = std::make_unique<GameModeZozedirudu>();
+    }
+    if (Velkin* velkin = Velkin::Instance())
+    {
+        co_await velkin->StartCloseCoat();
+    }
+    // The board is presented on the home view, not on the coat.
+    if (const engine::TweenHandle home = MoveCameraHome())
+    {
+        co_await home;
+    }
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    // The tutorial is always played with the warrior, whichever card was chosen.
+    Timeline::Instance().QueueAction(
+        std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, std::make_shared<Deck<Tile>>()));
+    Timeline::Instance().QueueAction(
+        std::make_shared<ActionTask>([] { DungeonUtil::BeginTasks(); }));
+}
+
+engine::TweenHandle ConfirmHeroScreen::MoveCameraHome()
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    if (camera == nullptr || !EngineHost::IsInstalled())
+    {
+        return {};
+    }
+    engine::SceneObject& object = camera->Object();
+    const float z = object.GetTransform().Position().z;
+    return engine::MoveTo(EngineHost::Get().GetTweens(), object, {0.0f, 0.0f, z},
+                          CAMERA_HOME_SECONDS)
+        .GetHandle();
+}
+
+void ConfirmHeroScreen::FlyCardTo(engine::SceneObject& card, engine::SceneObject& anchor)
+{
+    // Kept where it is on the screen, then carried over a rise to the anchor.
+    card.SetParent(&anchor, true);
+    if (!EngineHost::IsInstalled())
+    {
+        card.GetTransform().SetLocalPosition({});
+        card.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        return;
+    }
+    engine::Tweens& tweens = EngineHost::Get().GetTweens();
+    const engine::Vec3 from = card.GetTransform().Position();
+    const std::array<engine::Vec3, 2> waypoints = {from + CARD_FLIGHT_RISE,
+                                                   anchor.GetTransform().Position()};
+    engine::PathTo(tweens, card, waypoints, CARD_FLIGHT_SECONDS, engine::PathType::CatmullRom,
+                   CARD_FLIGHT_RESOLUTION);
+    engine::ScaleTo(tweens, card, engine::Vec3{1.0f, 1.0f, 1.0f}, CARD_FLIGHT_SECONDS);
 }
 
 void ConfirmHeroScreen::StartJourney()
 {
-    const HeroClass heroClass = _selectedHeroClass;
-    const int prestigeLevel = _selectedPrestigeLevel;
-    const DailyChallenge* customMods = CustomMods;
+    const engine::Handle<ConfirmHeroScreen> self(this);
     if (!HasCompletedMainTutorial())
     {
-        LeaveToPlay(
-            []
-            {
-                if (GameState* meta = CurrentRun::Meta())
-                {
-                    auto journey = std::make_unique<Journey>();
-                    journey->Dungeons.push_back(Dungeons::VazivTutorial());
-                    meta->CurrentJourney = std::move(journey);
-                    meta->GameMode = std::make_unique<GameModeZozedirudu>();
-                }
-                KeyboardManager::Instance().IsCancelEnabled = true;
-                // The tutorial is always played with the warrior, whichever card was chosen.
-                Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(
-                    HeroClass::warrior, std::make_shared<Deck<Tile>>()));
-                Timeline::Instance().QueueAction(
-                    std::make_shared<ActionTask>([] { DungeonUtil::BeginTasks(); }));
-            });
+        CoroutineHandler::Instance().StartRoutine(StartBasicTutorialSequence(self));
         return;
     }
-    LeaveToPlay(
-        [heroClass, prestigeLevel, customMods]
+    CoroutineHandler::Instance().StartRoutine(
+        StartZozediruduSequence(self, _selectedHeroClass, _selectedPrestigeLevel, CustomMods));
+}
+
+engine::Routine ConfirmHeroScreen::StartCampaignSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                         HeroClass heroClass)
+{
+    // The screen leaves on its own while the coat closes and the camera goes home.
+    const engine::RoutineHandle leaving =
+        CoroutineHandler::Instance().StartRoutine(StartContinue(self));
+    // The newest open location, or the last one once the whole campaign is reached.
+    int openLocation = LocationUtil::CampaignLevel(heroClass) + 1;
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        meta->GameMode = std::make_unique<GameModeCampaign>();
+        meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
+        if (meta->CurrentCampaign != nullptr && !meta->CurrentCampaign->Dungeons.empty())
         {
-            GameState* meta = CurrentRun::Meta();
-            if (customMods == nullptr && meta != nullptr)
+            openLocation =
+                std::min(openLocation, static_cast<int>(meta->CurrentCampaign->Dungeons.size()));
+        }
+    }
+    if (Velkin* velkin = Velkin::Instance())
+    {
+        velkin->CloseCoat();
+    }
+    if (const engine::TweenHandle home = MoveCameraHome())
+    {
+        co_await home;
+    }
+    // The map opens over an emptied "main" channel, which the leaving screen empties last.
+    co_await engine::WaitWhile([leaving] { return leaving.IsRunning(); });
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    CampaignMapScreen::Get().ShowCampaign(
+        heroClass, openLocation,
+        [heroClass](int location)
+        {
+            GameState* run = CurrentRun::Meta();
+            if (run == nullptr || !CampaignJourneys::SetOut(*run, location))
             {
-                meta->GameMode = std::make_unique<GameModeZozedirudu>();
-                meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(meta->Rng);
-                meta->PrestigeLevel = prestigeLevel;
-                if (const auto save = ActiveSave())
-                {
-                    save->HeroToLastPrestigeLevelMap[heroClass] = prestigeLevel;
-                }
-            }
-            KeyboardManager::Instance().IsCancelEnabled = true;
-            Analytics::LogHeroChosen(HeroClassName(heroClass));
-            if (customMods != nullptr)
-            {
-                StartCustomRun::Go(CopyOf(*customMods), heroClass, StartCustomRun::RANDOM_SEED);
                 return;
             }
             Timeline::Instance().QueueAction(
                 std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
             LocationUtil::StartShowMap();
-        });
+        },
+        // Back to the hero selection as it first opened: the coat opens again, the
+        // camera swings onto it and the narrator greets.
+        [] { Timeline::Instance().QueueAction(std::make_shared<VelkinOpenCoatTask>(nullptr)); });
 }
 
 void ConfirmHeroScreen::StartCampaign()
 {
-    const HeroClass heroClass = _selectedHeroClass;
-    LeaveToPlay(
-        [heroClass]
-        {
-            // The newest open location, or the last one once the whole campaign is reached.
-            int openLocation = LocationUtil::CampaignLevel(heroClass) + 1;
-            if (GameState* meta = CurrentRun::Meta())
-            {
-                meta->GameMode = std::make_unique<GameModeCampaign>();
-                meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
-                if (meta->CurrentCampaign != nullptr && !meta->CurrentCampaign->Dungeons.empty())
-                {
-                    openLocation = std::min(
-                        openLocation, static_cast<int>(meta->CurrentCampaign->Dungeons.size()));
-                }
-            }
-            KeyboardManager::Instance().IsCancelEnabled = true;
-            CampaignMapScreen::Get().ShowCampaign(
-                heroClass, openLocation,
-                [heroClass](int location)
-                {
-                    GameState* run = CurrentRun::Meta();
-                    if (run == nullptr || !CampaignJourneys::SetOut(*run, location))
-                    {
-                        return;
-                    }
-                    Timeline::Instance().QueueAction(
-                        std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
-                    LocationUtil::StartShowMap();
-                },
-                // Back to the hero selection as it first opened: the coat opens again, the
-                // camera swings onto it and the narrator greets.
-                [] {
-                    Timeline::Instance().QueueAction(std::make_shared<VelkinOpenCoatTask>(nullptr));
-                });
-        });
+    CoroutineHandler::Instance().StartRoutine(
+        StartCampaignSequence(engine::Handle<ConfirmHeroScreen>(this), _selectedHeroClass));
 }
 
 void ConfirmHeroScreen::StartDailyChallenge()
@@ -687,8 +767,20 @@ void ConfirmHeroScreen::Cancel()
             }
             Sounds::PlaySound(Sounds::HERO_SELECT_PUT_DOWN);
             ScreenChrome::Dismiss(live->_shade);
+            // Back to the close view of the coat the card was taken from.
+            if (engine::Camera* camera = CameraUtil::MainCamera();
+                camera != nullptr && EngineHost::IsInstalled())
+            {
+                engine::OrthographicSizeTo(EngineHost::Get().GetTweens(), *camera, COAT_ZOOM_SIZE,
+                                           COAT_ZOOM_SECONDS);
+            }
             if (engine::SceneObject* card = live->_heroCardView.Get())
             {
+                // A cancel during the flight stops it where the card is put back.
+                if (EngineHost::IsInstalled())
+                {
+                    EngineHost::Get().GetTweens().Kill(*card);
+                }
                 if (engine::SceneObject* parent = live->_cardViewOriginalParent.Get())
                 {
                     card->SetParent(parent, false);

@@ -4,6 +4,8 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "profile/HeroClass.h"
 
 #include <array>
@@ -48,6 +50,14 @@ public:
     static constexpr int SHRINKING_ELEMENTS = 6;
     static constexpr double SHRINK_SECONDS = 0.2;
     static constexpr double SHRINK_STAGGER_SECONDS = 0.1;
+    // The tapped card's flight from its sleeve, over a rise, to its place on the screen.
+    static constexpr double CARD_FLIGHT_SECONDS = 0.2;
+    static constexpr engine::Vec3 CARD_FLIGHT_RISE{-400.0f, 400.0f, 0.0f};
+    static constexpr int CARD_FLIGHT_RESOLUTION = 10;
+    // A cancel goes back to the close view of the coat.
+    static constexpr float COAT_ZOOM_SIZE = 800.0f;
+    static constexpr double COAT_ZOOM_SECONDS = 0.3;
+    static constexpr double CAMERA_HOME_SECONDS = 0.5;
 
     // Builds the row that shows a perk (the perk choice's row) into the slot; until one is
     // installed the slot shows the perk's name.
@@ -102,7 +112,17 @@ private:
     void StartDailyChallenge();
     // What every mode that starts a run does first: the screen shrinks away and the hero goes
     // into the run.
-    void LeaveToPlay(std::function<void()> then);
+    // What every mode that starts a run does first: the screen shrinks away, the coat closes,
+    // the shade fades, the run gets its hero and the "main" channel is emptied.
+    static engine::Routine StartContinue(engine::Handle<ConfirmHeroScreen> self);
+    static engine::Routine StartZozediruduSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                   HeroClass heroClass, int prestigeLevel,
+                                                   const DailyChallenge* customMods);
+    static engine::Routine StartBasicTutorialSequence(engine::Handle<ConfirmHeroScreen> self);
+    static engine::Routine StartCampaignSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                 HeroClass heroClass);
+    static engine::TweenHandle MoveCameraHome();
+    static void FlyCardTo(engine::SceneObject& card, engine::SceneObject& anchor);
 
     Hero* _currentHero = nullptr;
     HeroClass _selectedHeroClass = HeroClass::unknown;

@@ -83,8 +83,6 @@ SocialOverlay& SocialOverlay::Build(engine::SceneManager& scenes, engine::SceneO
     overlay.RoadmapText = *roadmap.caption;
     overlay.PatchNotesButton = *notes.button;
     overlay.PatchNotesText = *notes.caption;
-    overlay.PatchNotesText->SetText(StringResource::Misc::PatchNotes);
-    overlay.RoadmapText->SetText(StringResource::Misc::Roadmap);
     const engine::Handle<SocialOverlay> self(overlay);
     const std::pair<engine::Button*, void (SocialOverlay::*)()> actions[] = {
         {chat.button, &SocialOverlay::GoDiscord},
@@ -104,6 +102,7 @@ SocialOverlay& SocialOverlay::Build(engine::SceneManager& scenes, engine::SceneO
     }
     _instance = &overlay;
     root.SetActive(false);
+    Rebind();
     Sync();
     return overlay;
 }
@@ -175,8 +174,23 @@ void SocialOverlay::Sync()
         icon->SetSprite(chinese ? ChromeTemplates::CoreSprite("qq") : nullptr);
         icon->Object().SetActive(chinese);
     }
-    overlay->PatchNotesText->SetText(StringResource::Misc::PatchNotes);
-    overlay->RoadmapText->SetText(StringResource::Misc::Roadmap);
+}
+
+void SocialOverlay::Rebind()
+{
+    SocialOverlay* overlay = _instance;
+    if (overlay == nullptr)
+    {
+        return;
+    }
+    if (engine::TextGraphic* notes = overlay->PatchNotesText.Get())
+    {
+        notes->SetText(StringResource::Misc::PatchNotes);
+    }
+    if (engine::TextGraphic* roadmap = overlay->RoadmapText.Get())
+    {
+        roadmap->SetText(StringResource::Misc::Roadmap);
+    }
 }
 
 void SocialOverlay::GoDiscord()
