@@ -3,9 +3,11 @@
 #include "audio/AudioHost.h"
 #include "audio/AudioSettings.h"
 #include "audio/Sounds.h"
+#include "core/CameraUtil.h"
 #include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
+#include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
@@ -17,6 +19,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -26,6 +29,9 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "rules/Cleanup.h"
 #include "ui/art/ArtPalette.h"
@@ -67,6 +73,7 @@ constexpr float LOGO_NAME_FONT = 200.0f;
 constexpr float LOGO_TIME_SCALE = 0.5f;
 constexpr float LOGO_NAME_DROP = -12.0f;
 constexpr const char* INTRO_ANIMATION = "animation";
+constexpr float CAMERA_START_Y = 2500.0f;
 // The swinging sign hangs beside the door.
 constexpr engine::Vec2 SIGN_POSITION{-260.0f, -470.0f};
 constexpr float SIGN_SCALE = 0.3f;
@@ -281,6 +288,21 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
 
 IntroScene& IntroScene::Show()
 {
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::Canvas* canvas = directory->UiSpaceCanvas.Get())
+        {
+            canvas->SetReferenceResolution(
+                {MiscUtil::UI_REFERENCE_WIDTH, MiscUtil::UiReferenceHeight()});
+        }
+    }
+    if (engine::Camera* camera = CameraUtil::MainCamera())
+    {
+        camera->SetOrthographicSize(MiscUtil::CameraOrthoSize());
+        // High over the house: the camera comes down to it with the pan.
+        const float z = camera->Object().GetTransform().Position().z;
+        camera->Object().GetTransform().SetPosition({0.0f, CAMERA_START_Y, z});
+    }
     if (EngineHost::IsInstalled())
     {
         EngineHost::Get().GetTime().SetTimeScale(1.0);
@@ -405,6 +427,11 @@ engine::Routine IntroScene::Play()
     {
         live->_logo.Get()->SetActive(false);
     }
+    if (engine::Camera* camera = CameraUtil::MainCamera();
+        camera != nullptr && EngineHost::IsInstalled())
+    {
+        engine::LocalMoveYTo(EngineHost::Get().GetTweens(), camera->Object(), 0.0f, PAN_SECONDS);
+    }
     engine::Handle<engine::TrackEntry> animation;
     if (IntroScene* live = self.Get())
     {
@@ -516,6 +543,16 @@ void IntroScene::SkipIntro()
                                    return;
                                }
                                _isSkipped = true;
+                               if (engine::Camera* camera = CameraUtil::MainCamera())
+                               {
+                                   engine::SceneObject& eye = camera->Object();
+                                   if (EngineHost::IsInstalled())
+                                   {
+                                       EngineHost::Get().GetTweens().Kill(eye);
+                                   }
+                                   const float z = eye.GetTransform().Position().z;
+                                   eye.GetTransform().SetPosition({0.0f, 0.0f, z});
+                               }
                                _playing.Stop();
                                CoroutineHandler::Instance().StartRoutine(
                                    FinishIntro(engine::Handle<IntroScene>(this)));
@@ -543,6 +580,12 @@ engine::Routine IntroScene::FinishIntro(engine::Handle<IntroScene> intro)
         wind = live->_windRattle;
         live->Object().SetActive(false);
         _current = nullptr;
+    }
+    if (engine::Camera* camera = CameraUtil::MainCamera();
+        camera != nullptr && EngineHost::IsInstalled())
+    {
+        engine::OrthographicSizeTo(EngineHost::Get().GetTweens(), *camera,
+                                   MiscUtil::CameraOrthoSize(), SHADE_FADE_SECONDS);
     }
     // The menu comes out of the dark.
     if (ShadeView* shade = ShadeView::Create())

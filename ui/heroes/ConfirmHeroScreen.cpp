@@ -98,6 +98,7 @@ constexpr engine::Vec2 MODE_SIZE{520.0f, 100.0f};
 constexpr float MODE_X = 470.0f;
 constexpr float MODE_TOP = 320.0f;
 constexpr float MODE_STEP = 130.0f;
+constexpr float MODE_CAPTION_FLOOR = 26.0f;
 // The starting perk takes the bottom left, wide enough for its description to be read on a
 // small window; the experience bar the bottom right, the prestige picker above it.
 constexpr engine::Vec2 PERK_SLOT{-410.0f, -320.0f};
@@ -234,6 +235,8 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
                        {MODE_X, MODE_TOP - MODE_STEP * static_cast<float>(i)}, 44.0f);
         if (engine::TextGraphic* caption = CaptionOf(button))
         {
+            // A long language's caption is set smaller rather than run out of its button.
+            caption->SetShrinkFloor(MODE_CAPTION_FLOOR);
             caption->SetText(TextCase::ToUpper(*captions[static_cast<std::size_t>(i)]));
         }
         screen._modeButtons[static_cast<std::size_t>(i)] = &button;
