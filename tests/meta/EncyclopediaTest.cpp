@@ -499,8 +499,9 @@ TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook
         EXPECT_FLOAT_EQ(figure.GetTransform().LocalScale().y, 2.0f * boardScale.y);
         EXPECT_FLOAT_EQ(figure.GetTransform().LocalScale().z, 1.0f);
         EXPECT_NE(figure.GetComponent<TemporaryScaler>(), nullptr);
-        EXPECT_NE(monster->Background->Object().GetComponent<engine::RectMask>(), nullptr)
-            << "the larger figure is kept inside its card";
+        EXPECT_NE(monster->Sprite->Object().GetComponent<engine::RectMask>(), nullptr)
+            << "the larger figure is kept inside its card's picture window";
+        EXPECT_EQ(figure.Parent()->Parent(), &monster->Sprite->Object());
         figures.push_back(&figure);
     }
 
@@ -514,6 +515,10 @@ TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook
         {
             EXPECT_FLOAT_EQ(figure->GetTransform().LocalScale().x, boardScale.x);
             EXPECT_EQ(figure->GetComponent<TemporaryScaler>(), nullptr);
+            // Out of the picture window again (the released view lets its figure go).
+            const engine::SceneObject* root = figure->Parent();
+            const engine::SceneObject* holder = root != nullptr ? root->Parent() : nullptr;
+            EXPECT_TRUE(holder == nullptr || holder->Name() == "background");
         }
         if (Encyclopedia::Current() == nullptr)
         {

@@ -723,10 +723,10 @@ engine::Routine Encyclopedia::EnlargeMonsterArt(engine::Handle<Encyclopedia> sel
     {
         auto* view = dynamic_cast<MonsterView*>(tile->GetView());
         engine::SkeletonGraphic* figure = view != nullptr ? view->Figure() : nullptr;
-        engine::Image* face = view != nullptr ? view->Background.Get() : nullptr;
         engine::Image* window = view != nullptr ? view->Sprite.Get() : nullptr;
-        engine::SceneObject* parent = figure != nullptr ? figure->Object().Parent() : nullptr;
-        if (figure == nullptr || face == nullptr || window == nullptr || parent == nullptr)
+        engine::SceneObject* root = figure != nullptr ? figure->Object().Parent() : nullptr;
+        engine::SceneObject* holder = root != nullptr ? root->Parent() : nullptr;
+        if (figure == nullptr || window == nullptr || holder == nullptr)
         {
             continue;
         }
@@ -734,32 +734,32 @@ engine::Routine Encyclopedia::EnlargeMonsterArt(engine::Handle<Encyclopedia> sel
         EnlargedFigure enlarged;
         enlarged.drawn = drawn;
         enlarged.drawnAt = drawn.GetTransform().LocalPosition();
-        // The larger figure may stand out of its picture window, never out of its card.
-        if (face->Object().GetComponent<engine::RectMask>() == nullptr)
+        enlarged.root = *root;
+        enlarged.holder = *holder;
+        enlarged.rootAt = root->GetTransform().LocalPosition();
+        enlarged.rootIndex = root->SiblingIndex();
+        // The larger figure is drawn inside the card's picture window, clear of its name plate
+        // and its badges: the window clips it while the book shows it.
+        engine::SceneObject& frame = window->Object();
+        root->SetParent(&frame, true);
+        if (frame.GetComponent<engine::RectMask>() == nullptr)
         {
-            enlarged.clip = face->Object().AddComponent<engine::RectMask>();
+            enlarged.clip = frame.AddComponent<engine::RectMask>();
         }
         auto& scaler = drawn.AddComponent<TemporaryScaler>();
         scaler.SetScale(MONSTER_ART_SCALE);
         enlarged.scaler = scaler;
-        // It grows about the middle of its pose, kept on the middle of the picture window (in
-        // the space of the figure's parent, the card's face or a child of it).
+        // It grows about the middle of its pose, kept on the middle of the window.
         const engine::Rect pose = figure->PosedBounds();
-        if (!pose.IsEmpty())
+        const engine::Vec3 rootAt = root->GetTransform().LocalPosition();
+        const engine::Vec3 rootScale = root->GetTransform().LocalScale();
+        if (!pose.IsEmpty() && rootScale.x != 0.0f && rootScale.y != 0.0f)
         {
-            engine::Vec3 target = window->Object().GetTransform().LocalPosition();
-            if (parent != &face->Object())
-            {
-                const engine::Vec3 parentAt = parent->GetTransform().LocalPosition();
-                const engine::Vec3 parentScale = parent->GetTransform().LocalScale();
-                target = {parentScale.x != 0.0f ? (target.x - parentAt.x) / parentScale.x : 0.0f,
-                          parentScale.y != 0.0f ? (target.y - parentAt.y) / parentScale.y : 0.0f,
-                          0.0f};
-            }
             const engine::Vec3 scale = drawn.GetTransform().LocalScale();
             drawn.GetTransform().SetLocalPosition(
-                {target.x - MONSTER_ART_SCALE * scale.x * pose.Center().x,
-                 target.y - MONSTER_ART_SCALE * scale.y * pose.Center().y, enlarged.drawnAt.z});
+                {-rootAt.x / rootScale.x - MONSTER_ART_SCALE * scale.x * pose.Center().x,
+                 -rootAt.y / rootScale.y - MONSTER_ART_SCALE * scale.y * pose.Center().y,
+                 enlarged.drawnAt.z});
         }
         live->_monsterArt.push_back(enlarged);
     }
@@ -782,6 +782,14 @@ void Encyclopedia::ShrinkMonsterArt()
         if (engine::SceneObject* drawn = enlarged.drawn.Get())
         {
             drawn->GetTransform().SetLocalPosition(enlarged.drawnAt);
+        }
+        engine::SceneObject* root = enlarged.root.Get();
+        engine::SceneObject* holder = enlarged.holder.Get();
+        if (root != nullptr && holder != nullptr)
+        {
+            root->SetParent(holder, false);
+            root->SetSiblingIndex(enlarged.rootIndex);
+            root->GetTransform().SetLocalPosition(enlarged.rootAt);
         }
     }
     _monsterArt.clear();

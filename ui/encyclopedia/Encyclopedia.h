@@ -152,6 +152,11 @@ private:
         engine::Handle<engine::RectMask> clip;
         engine::Handle<engine::SceneObject> drawn;
         engine::Vec3 drawnAt;
+        // The figure's root goes into the picture window while enlarged, and back after.
+        engine::Handle<engine::SceneObject> root;
+        engine::Handle<engine::SceneObject> holder;
+        engine::Vec3 rootAt;
+        std::size_t rootIndex = 0;
     };
     std::vector<EnlargedFigure> _monsterArt;
     engine::RoutineHandle _enlarging;
