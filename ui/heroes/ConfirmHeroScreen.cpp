@@ -76,6 +76,7 @@
 #include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
+#include "ui/hud/SmallWidgets.h"
 #include "ui/map/CampaignJourneys.h"
 #include "ui/views/HeroCardView.h"
 
@@ -106,7 +107,8 @@ constexpr engine::Vec2 REWARD_POSITION{-72.0f, 70.0f};
 constexpr engine::Vec2 PICKER_POSITION{460.0f, -140.0f};
 constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
 constexpr engine::Vec2 XP_POSITION{430.0f, -360.0f};
-constexpr float SELECTED_SCALE = 1.1f;
+// The chosen mode's button breathes this much larger.
+constexpr float SELECTED_PULSE = 1.1f;
 constexpr double REFUSAL_SECONDS = 2.0;
 
 ConfirmHeroScreen::PerkRowBuilder& PerkRow()
@@ -454,11 +456,25 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
 void ConfirmHeroScreen::SelectMode(int index)
 {
     _selectedGameModeIndex = std::clamp(index, 0, MODE_COUNT - 1);
-    for (int i = 0; i < MODE_COUNT; ++i)
+    RemoveModePulses();
+    if (engine::Button* chosen =
+            _modeButtons[static_cast<std::size_t>(_selectedGameModeIndex)].Get())
     {
-        if (engine::Button* button = _modeButtons[static_cast<std::size_t>(i)].Get())
+        chosen->Object().AddComponent<SelectedItemPulse>().PulseIntensity = SELECTED_PULSE;
+    }
+}
+
+void ConfirmHeroScreen::RemoveModePulses()
+{
+    // At once: a pulse put back its button's size as it goes, before the next one starts.
+    for (const engine::Handle<engine::Button>& handle : _modeButtons)
+    {
+        if (engine::Button* button = handle.Get())
         {
-            SetScale(&button->Object(), i == _selectedGameModeIndex ? SELECTED_SCALE : 1.0f);
+            for (SelectedItemPulse* pulse : button->Object().GetComponents<SelectedItemPulse>())
+            {
+                Scenes().DestroyImmediate(*pulse);
+            }
         }
     }
 }
@@ -801,6 +817,7 @@ void ConfirmHeroScreen::Cancel()
                 }
             }
             live->_heroCardView = nullptr;
+            live->RemoveModePulses();
             live->Object().SetActive(false);
             live->_selectedHeroClass = HeroClass::unknown;
             if (OkCancelBottomBar* bar = live->BottomBar())

@@ -107,6 +107,7 @@ private:
     void Wire();
     void SetupAndShowBottomBar();
     void SyncPrestigePicker();
+    void RemoveModePulses();
     void StartJourney();
     void StartCampaign();
     void StartDailyChallenge();
