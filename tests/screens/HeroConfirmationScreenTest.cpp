@@ -12,11 +12,13 @@
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/Tile.h"
+#include "presenters/TileToolTip.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/HeroUtil.h"
 #include "tests/support/WindowFixture.h"
 #include "text/strings/Errors.h"
+#include "text/strings/Prestige.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -24,6 +26,7 @@
 #include "ui/heroes/PrestigeMedal.h"
 #include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/SelectHeroScene.h"
+#include "ui/hud/VelkinsNotes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -310,6 +313,85 @@ TEST_F(HeroConfirmationScreenTest, TheTappedCardFliesOverARiseAndACancelZoomsBac
     ASSERT_NE(Shot("cancelled"), nullptr);
     // Back to the menu, as the next start expects to find the game (a second Escape a second
     // after the first, as a player would press it).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    Frames(2);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() == nullptr; }));
+    Idle();
+}
+
+// A tap on the next reward opens the narrator's notes on it in place of the bar, which comes back
+// once the notes close; a tap on the New Game+ badge says what the badge stands for.
+TEST_F(HeroConfirmationScreenTest, TheRewardOpensItsNotesAndTheBadgeExplainsItself)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    SaveData& profile = *Storage::Instance().ActiveSave;
+    profile.HasSeenPrestigeTutorial = true;
+    for (auto& [hero, level] : profile.HeroToCurrentPrestigeMap)
+    {
+        level = UNLOCKED;
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenHeroConfirmation());
+    ConfirmHeroScreen& confirm = *ConfirmHeroScreen::Current();
+    const HeroClass hero = confirm.SelectedHeroClass();
+    const auto next = HeroUtil::GetRewardForLevel(hero, HeroUtil::GetLevelForHero(hero) + 1);
+    ASSERT_NE(next, nullptr) << "a fresh hero has a reward at its next level";
+    ASSERT_NE(confirm.RewardWidget(), nullptr);
+    Click(*confirm.RewardWidget());
+    VelkinsNotes* notes = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&notes]
+        {
+            notes =
+                dynamic_cast<VelkinsNotes*>(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL));
+            return notes != nullptr;
+        }))
+        << "the reward opened no notes";
+    ASSERT_NE(notes->InspectedTile, nullptr);
+    EXPECT_EQ(notes->InspectedTile->Id, next->Id);
+    EXPECT_EQ(confirm.BottomBar(), nullptr) << "the bar gives way to the notes";
+    Idle();
+    const auto shown = Shot("reward-notes");
+    ASSERT_NE(shown, nullptr);
+    // Drawn where the player looks: its middle inside the window.
+    const WindowPoint middle = Where(notes->Object());
+    EXPECT_GT(middle.x, shown->Width() / 4);
+    EXPECT_LT(middle.x, 3 * shown->Width() / 4);
+    EXPECT_GT(middle.y, shown->Height() / 4);
+    EXPECT_LT(middle.y, 3 * shown->Height() / 4);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil([&confirm] { return confirm.BottomBar() != nullptr; }))
+        << "the bar never came back";
+    EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), &confirm);
+    Idle();
+
+    ASSERT_NE(confirm.Badge(), nullptr);
+    ASSERT_TRUE(confirm.Badge()->IsActiveInHierarchy());
+    Click(*confirm.Badge());
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const TileToolTip* tip = TileToolTip::Instance();
+            return tip != nullptr &&
+                   tip->CurrentTitle() == StringResource::Prestige::BADGE_EXPLANATION_TITLE;
+        }))
+        << "the badge explained nothing";
+    Frames(20);
+    ASSERT_NE(Shot("badge-explained"), nullptr);
+    // Back to the menu, as the next start expects to find the game.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    Frames(2);
+    Key("Escape");
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            return ConfirmHeroScreen::Current() == nullptr ||
+                   !ConfirmHeroScreen::Current()->Object().IsActiveSelf();
+        }));
+    Idle();
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
     Frames(2);
     Key("Escape");

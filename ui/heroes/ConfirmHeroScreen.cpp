@@ -24,6 +24,7 @@
 #include "engine/json/ObjectMapping.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
@@ -43,6 +44,7 @@
 #include "model/Trait.h"
 #include "narration/narrator/Velkin.h"
 #include "presenters/CampaignMapScreen.h"
+#include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TutorialStarter.h"
 #include "profile/Analytics.h"
@@ -66,6 +68,7 @@
 #include "text/strings/Prestige.h"
 #include "text/strings/Rewards.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
@@ -77,6 +80,7 @@
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
 #include "ui/hud/SmallWidgets.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/map/CampaignJourneys.h"
 #include "ui/views/HeroCardView.h"
 
@@ -383,12 +387,28 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
                                                                     : TextCase::ToLower(heroName));
     }
 
+    const engine::Handle<ConfirmHeroScreen> self(this);
     if (engine::SceneObject* widget = RewardWidget())
     {
         if (auto* reward = widget->GetComponent<game::RewardWidget>())
         {
             reward->SetHero(heroClass, 0);
         }
+        // A tap on the reward opens the narrator's notes on it.
+        auto* monitor = widget->GetComponent<ClickMonitorBehavior>();
+        if (monitor == nullptr)
+        {
+            monitor = &widget->AddComponent<ClickMonitorBehavior>();
+        }
+        monitor->Clicked.Clear();
+        monitor->Clicked.Subscribe(
+            [self](const std::string& text)
+            {
+                if (ConfirmHeroScreen* live = self.Get())
+                {
+                    live->OnRewardTapped(text);
+                }
+            });
     }
 
     const int prestige = CurrentPrestige(heroClass);
@@ -398,6 +418,16 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
         if (PrestigeMedal* medal = badge->GetComponent<PrestigeMedal>())
         {
             medal->WithHero(heroClass);
+            // Replaced, never added twice however often the screen is filled.
+            medal->Clicked.Clear();
+            medal->Clicked.Subscribe(
+                [self]
+                {
+                    if (ConfirmHeroScreen* live = self.Get())
+                    {
+                        live->NewGamePlusMedal_Clicked();
+                    }
+                });
         }
     }
     _selectedPrestigeLevel = std::clamp(LastChosenPrestige(heroClass), 0, prestige);
@@ -450,6 +480,86 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
         save != nullptr && !save->HasSeenPrestigeTutorial && CurrentPrestige(heroClass) > 0)
     {
         TutorialStarter::Get().BeginTip(OneTimeTip::Prestige, nullptr);
+    }
+}
+
+void ConfirmHeroScreen::OnRewardTapped(const std::string& /*text*/)
+{
+    const int nextLevel = HeroUtil::GetLevelForHero(_selectedHeroClass) + 1;
+    std::shared_ptr<Tile> reward = HeroUtil::GetRewardForLevel(_selectedHeroClass, nextLevel);
+    engine::Log::Info("reward tapped: " + HeroClassName(_selectedHeroClass) + " level " +
+                      std::to_string(nextLevel) + " reward " +
+                      (reward != nullptr ? reward->Id : std::string("none")));
+    // A hero with nothing at its next level has no notes to open.
+    if (reward == nullptr)
+    {
+        return;
+    }
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    VelkinsNotes* notes = VelkinsNotes::Create(std::move(reward));
+    if (notes == nullptr)
+    {
+        SetupAndShowBottomBar();
+        return;
+    }
+    notes->Show();
+    if (VelkinsNotes* earlier = _velkinsNotes.Get())
+    {
+        earlier->Dismissed.Unsubscribe(_notesDismissed);
+    }
+    _velkinsNotes = notes;
+    // In front of the camera, which is on the coat here, not at the home view. The screen
+    // steps aside while they are open: its own canvas would draw over them.
+    const engine::Vec3 camera = CameraUtil::MainCameraPosition2D();
+    const float z = notes->Object().GetTransform().Position().z;
+    notes->Object().GetTransform().SetPosition({camera.x, camera.y, z});
+    SetAside(true);
+    const engine::Handle<ConfirmHeroScreen> self(this);
+    _notesDismissed = notes->Dismissed.Subscribe(
+        [self]
+        {
+            if (ConfirmHeroScreen* live = self.Get())
+            {
+                live->SetAside(false);
+                live->SetupAndShowBottomBar();
+            }
+        });
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+}
+
+void ConfirmHeroScreen::SetAside(bool isAside)
+{
+    auto* group = Object().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr)
+    {
+        group = &Object().AddComponent<engine::CanvasGroup>();
+    }
+    group->SetAlpha(isAside ? 0.0f : 1.0f);
+    group->SetBlocksRaycasts(!isAside);
+    // The shade stays (turned off it would go back to the pool, for the notes to take), clear and
+    // letting taps through while the notes bring their own.
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->SetOpacity(isAside ? 0.0f : ShadeView::BASE_OPACITY);
+        if (engine::Image* sheet = shade->Sheet())
+        {
+            sheet->SetRaycastTarget(!isAside);
+        }
+    }
+}
+
+void ConfirmHeroScreen::NewGamePlusMedal_Clicked()
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    if (TileToolTip* tip = TileToolTip::Instance())
+    {
+        tip->Show(StringResource::Prestige::BADGE_EXPLANATION_TITLE,
+                  StringResource::Prestige::BADGE_EXPLANATION_DESCRIPTION,
+                  TileToolTip::DURATION_LONG, nullptr, false);
     }
 }
 
@@ -606,6 +716,11 @@ engine::Routine ConfirmHeroScreen::StartContinue(engine::Handle<ConfirmHeroScree
     {
         meta->Hero = HeroFactory::CreateHero(live->_selectedHeroClass);
     }
+    if (VelkinsNotes* notes = live->_velkinsNotes.Get())
+    {
+        notes->Dismissed.Unsubscribe(live->_notesDismissed);
+    }
+    live->_velkinsNotes = nullptr;
     UiStackManager::DismissAll(MAIN);
     live->Object().SetActive(false);
 }
@@ -818,6 +933,7 @@ void ConfirmHeroScreen::Cancel()
             }
             live->_heroCardView = nullptr;
             live->RemoveModePulses();
+            live->SetAside(false);
             live->Object().SetActive(false);
             live->_selectedHeroClass = HeroClass::unknown;
             if (OkCancelBottomBar* bar = live->BottomBar())

@@ -2,6 +2,7 @@
 
 #include "core/StackableUi.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine
 {
@@ -24,6 +26,7 @@ namespace game
 {
 
 class DailyChallenge;
+class VelkinsNotes;
 class Hero;
 class OkCancelBottomBar;
 class ShadeView;
@@ -90,6 +93,12 @@ public:
     HeroClass SelectedHeroClass() const { return _selectedHeroClass; }
     int SelectedPrestigeLevel() const { return _selectedPrestigeLevel; }
     void StepPrestigeLevel(int direction);
+    // The reward's notes, the bar back once they close; nothing for a hero with no reward next.
+    void OnRewardTapped(const std::string& text);
+    // The badge's tooltip: what the New Game+ badge stands for.
+    void NewGamePlusMedal_Clicked();
+    // Drawn clear and letting taps through while the reward's notes are over it.
+    void SetAside(bool isAside);
     engine::Button* ModeButton(Mode mode) const;
     engine::TextGraphic* HeroName() const;
     engine::SceneObject* PrestigePicker() const;
@@ -137,6 +146,8 @@ private:
 
     engine::Handle<engine::TextGraphic> _heroName;
     engine::Handle<engine::SceneObject> _cardAnchor;
+    engine::Handle<VelkinsNotes> _velkinsNotes;
+    engine::EventToken _notesDismissed{};
     std::array<engine::Handle<engine::Button>, MODE_COUNT> _modeButtons;
     engine::Handle<engine::SceneObject> _perkSlot;
     engine::Handle<engine::SceneObject> _reward;
