@@ -36,9 +36,11 @@
 #include "ui/views/HeroCardView.h"
 #include "ui/views/TileView.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game::testing
@@ -275,6 +277,16 @@ TEST_F(LanguageTextsScreenTest, TheHeroConfirmationSetsTheNameAsTheLanguageWrite
         }
         EXPECT_EQ(OverflowingLabels(own), std::vector<std::string>{});
         EXPECT_EQ(LeakingLabels(own, language), std::vector<std::string>{});
+        // Back to the menu (each Escape a second after the last, as a player presses them).
+        for (int screen = 0; screen < 2; ++screen)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            Frames(2);
+            Key("Escape");
+            Frames(30);
+            Idle();
+        }
+        EXPECT_EQ(SelectHeroScene::Instance(), nullptr);
     }
 }
 

@@ -101,7 +101,21 @@ void SelectHeroScene::SetBackToMenu(std::function<void()> backToMenu)
 SelectHeroScene* SelectHeroScene::Instance()
 {
     SelectHeroScene* scene = TheScene().get();
-    return scene != nullptr && scene->_isOpen ? scene : nullptr;
+    if (scene == nullptr || !scene->_isOpen)
+    {
+        return nullptr;
+    }
+    // The cards went with the game scene (the game went back to the menu through the transit
+    // scene while the coat was open): what is left is no selection any more.
+    const bool anyCard = std::any_of(scene->_cards.begin(), scene->_cards.end(),
+                                     [](const engine::Handle<engine::SceneObject>& card)
+                                     { return card.Get() != nullptr; });
+    if (!scene->_cards.empty() && !anyCard)
+    {
+        scene->_isOpen = false;
+        return nullptr;
+    }
+    return scene;
 }
 
 SelectHeroScene& SelectHeroScene::Create()
