@@ -127,6 +127,8 @@ engine::Routine Boot(engine::SceneManager& scenes, engine::Preferences* preferen
     co_await engine::NextFrame{};
     TimerObject::Instance().Pause();
     LoadingScreen::PreloadAssets();
+    // The overlay was built before the texts of the language in force were read.
+    SocialOverlay::Rebind();
     SocialOverlay::Sync();
     // The intro ends in the main menu; without its template the menu opens at once.
     if (IntroScene* intro = IntroScene::Create())

@@ -112,6 +112,18 @@ engine::Routine AssetManager::LoadBundleByUrl(std::string url, std::string key)
     _bundles.emplace(std::move(key), std::move(pack));
 }
 
+bool AssetManager::Unload(std::string_view key)
+{
+    const auto found = _bundles.find(key);
+    if (found == _bundles.end())
+    {
+        return false;
+    }
+    _bundles.erase(found);
+    engine::Log::Info("unloaded bundle: " + std::string(key));
+    return true;
+}
+
 engine::AssetPack& AssetManager::Asset(std::string_view key) const
 {
     const auto found = _bundles.find(key);

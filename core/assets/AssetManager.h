@@ -30,8 +30,7 @@ public:
 // of the process; everything else asks it for a pack already loaded. A pack is loaded once: a
 // second pack under a held key is refused and the held one stays. The packs are read on the main
 // thread, one after another, by routines the boot sequence waits for. Every pack stays loaded
-// for the whole process, the intro's too, so that the intro can be played again after a
-// victory.
+// for the whole process but the intro's, which the intro lets go of when it ends.
 class AssetManager : public Singleton<AssetManager>
 {
 public:
@@ -44,6 +43,10 @@ public:
     engine::Routine Load(std::string fileName, std::string key);
     // The load itself, for an address; its local-host web prefix is read as a local file.
     engine::Routine LoadBundleByUrl(std::string url, std::string key);
+
+    // Lets go of the pack held under key (false when none is); objects made from it earlier
+    // stay with whoever made them, and the pack's templates and pictures are gone.
+    bool Unload(std::string_view key);
 
     // The same pack object every time. Throws AssetKeyNotFoundError when none is held.
     engine::AssetPack& Asset(std::string_view key) const;

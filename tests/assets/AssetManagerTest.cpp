@@ -102,6 +102,21 @@ TEST_F(AssetManagerTest, ALoadedPackIsHeldUnderItsKeyAndIsTheSameEveryTime)
     EXPECT_TRUE(log.Contains("finished bundle: items (asset pack)"));
 }
 
+// Letting go of a pack frees its key alone: the others stay, and the pack can be read again.
+TEST_F(AssetManagerTest, AnUnloadedPackIsGoneUnderItsKeyAndTheOthersStay)
+{
+    WritePack("intro");
+    WritePack("items");
+    Load("intro");
+    Load("items");
+    EXPECT_TRUE(AssetManager::Instance().Unload("intro"));
+    EXPECT_THROW(AssetManager::Instance().Asset("intro"), game::AssetKeyNotFoundError);
+    EXPECT_EQ(AssetManager::Instance().Asset("items").Name(), "items");
+    EXPECT_FALSE(AssetManager::Instance().Unload("intro")) << "nothing left to let go of";
+    Load("intro");
+    EXPECT_EQ(AssetManager::Instance().Asset("intro").Name(), "intro");
+}
+
 TEST_F(AssetManagerTest, AMissingOrUnreadablePackIsLoggedAndLaterUseFailsWithItsKey)
 {
     struct Case

@@ -8,6 +8,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/ui/Button.h"
 #include "model/Campaign.h"
 #include "model/CurrentRun.h"
 #include "model/DailyChallenge.h"
@@ -29,6 +30,7 @@
 #include "text/strings/Errors.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
+#include "ui/hud/SmallWidgets.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -193,6 +195,17 @@ TEST_F(HeroChoiceTest, ArrowsStopAtTheEndsAndEachModeDoesItsOwnThing)
         Press(engine::KeyCode::DownArrow);
     }
     EXPECT_EQ(_screen->SelectedMode(), Mode::DailyChallenge);
+    // Only the chosen mode's button breathes.
+    for (Mode mode : {Mode::Journey, Mode::Campaign, Mode::DailyChallenge})
+    {
+        const auto pulses =
+            _screen->ModeButton(mode)->Object().GetComponents<game::SelectedItemPulse>();
+        ASSERT_EQ(pulses.size(), mode == Mode::DailyChallenge ? 1u : 0u);
+        if (!pulses.empty())
+        {
+            EXPECT_FLOAT_EQ(pulses.front()->PulseIntensity, 1.1f);
+        }
+    }
 
     // The daily challenge only answers with its toast; the screen stays.
     Press(engine::KeyCode::Return);

@@ -6,6 +6,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
@@ -25,6 +26,7 @@
 #include "ui/runend/DefeatScreen.h"
 #include "ui/runend/RunSummaryScreens.h"
 #include "ui/runend/VictoryProps.h"
+#include "ui/views/HeroCardView.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -128,13 +130,35 @@ TEST_F(RunEndScreensTest, OkRecordsTheRunOnceAndOpensTheSummaryWithRetry)
     EXPECT_EQ(summary->Value("RunDurationValue")->Text(), "25:03:04");
     EXPECT_EQ(summary->Value("ResultValue")->Text(), "DEFEAT!");
     EXPECT_EQ(summary->Value("Difficulty")->Text(), "NORMAL MODE");
-    // The hero's card shows the hero's own portrait, not a blank badge.
-    const engine::SceneObject* card = summary->Object().FindChild("HeroCardContainer");
+    // The hero stands on a card of its own, its figure twice the size a card gives it.
+    const engine::SceneObject* container = summary->Object().FindChild("HeroCardContainer");
+    ASSERT_NE(container, nullptr);
+    game::HeroCardView* card = nullptr;
+    for (engine::SceneObject* child : container->Children())
+    {
+        if (auto* view = child->GetComponent<game::HeroCardView>(); view && child->IsActiveSelf())
+        {
+            card = view;
+        }
+    }
     ASSERT_NE(card, nullptr);
-    ASSERT_NE(card->FindChild("Face"), nullptr);
-    const engine::Image* portrait = card->FindChild("Face")->GetComponent<engine::Image>();
-    ASSERT_NE(portrait, nullptr);
-    EXPECT_NE(portrait->GetSprite(), nullptr);
+    ASSERT_NE(card->GetHero(), nullptr);
+    EXPECT_EQ(card->GetHero()->HeroClass, HeroClass::warrior);
+    ASSERT_NE(card->HeroAnimation.Get(), nullptr);
+    const engine::Vec3 doubled = card->HeroAnimation.Get()->Object().GetTransform().LocalScale();
+    {
+        std::unique_ptr<game::Hero> other = game::HeroFactory::CreateHero(HeroClass::warrior);
+        game::HeroCardView& plain = game::HeroCardView::Create();
+        plain.Attach(other.get());
+        plain.Sync();
+        ASSERT_NE(plain.HeroAnimation.Get(), nullptr);
+        const engine::Vec3 own = plain.HeroAnimation.Get()->Object().GetTransform().LocalScale();
+        EXPECT_FLOAT_EQ(doubled.x, 2.0f * own.x);
+        EXPECT_FLOAT_EQ(doubled.y, 2.0f * own.y);
+        EXPECT_FLOAT_EQ(doubled.z, 1.0f);
+        plain.Detach();
+        plain.Object().SetActive(false);
+    }
     ASSERT_NE(summary->BottomBar(), nullptr);
     EXPECT_TRUE(summary->BottomBar()->OkButton()->Object().IsActiveSelf()) << "retry is offered";
 }
@@ -272,6 +296,8 @@ TEST_F(RunEndScreensTest, EveryScreenFitsItsTextsInEachLanguage)
         engine::SceneObject* card = selection.Cards()[0].Get();
         ASSERT_NE(card, nullptr);
         ASSERT_TRUE(card->GetComponent<game::SelectHeroBehavior>()->HandleTap());
+        // The confirmation opens once the camera's zoom is back.
+        RunReal(1.0);
         game::ConfirmHeroScreen* confirm = game::ConfirmHeroScreen::Current();
         ASSERT_NE(confirm, nullptr);
         // The starting perk is the perk choice's own row, whose layout is that screen's; only

@@ -91,8 +91,6 @@ protected:
         _preferences.reset();
     }
 
-    void TurnOn() { _preferences->SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 1); }
-
     // One frame in which each key went down and up.
     void Press(std::initializer_list<KeyCode> keys)
     {
@@ -154,28 +152,27 @@ private:
     std::unique_ptr<engine::Preferences> _preferences;
 };
 
-TEST_F(DebugToolsTest, WithoutTheDeveloperSettingNothingAnswers)
+// No setting is asked for: a player who has never heard of the tools reaches them as well.
+TEST_F(DebugToolsTest, BothToolsAnswerWithoutAnyDeveloperSetting)
 {
     Dungeon().Gold = 5;
-    PressBackquotes(12);
-    Press({KeyCode::BackQuote, KeyCode::O});
+    PressBackquotes(10);
+    EXPECT_TRUE(Keys().AreShortcutsOn());
     Press({KeyCode::O});
-    EXPECT_FALSE(Keys().AreShortcutsOn());
-    EXPECT_EQ(Keys().BacktickCount(), 0);
-    EXPECT_EQ(Dungeon().Gold, 5);
+    EXPECT_EQ(Dungeon().Gold, 5 + DebugKeyboardListener::COINS_PER_PRESS);
 
-    EXPECT_FALSE(Spot().IsActiveSelf()) << "the hidden spot is there only with the setting";
-    for (int i = 0; i < 12; ++i)
+    Step();
+    EXPECT_TRUE(Spot().IsActiveSelf()) << "the hidden spot is always there";
+    for (int i = 0; i < DebugListener::TAPS_TO_UNLOCK; ++i)
     {
         Listener().Tap();
     }
-    EXPECT_EQ(Listener().Clicks(), 0);
-    EXPECT_EQ(OpenPanel(), nullptr);
+    EXPECT_EQ(Listener().Clicks(), DebugListener::TAPS_TO_UNLOCK);
+    EXPECT_NE(OpenPanel(), nullptr);
 }
 
 TEST_F(DebugToolsTest, TenBackquotesSwitchTheShortcutsOnAndEachLaterOneToggles)
 {
-    TurnOn();
     Dungeon().Gold = 0;
     PressBackquotes(9);
     Press({KeyCode::O});
@@ -210,7 +207,6 @@ TEST_F(DebugToolsTest, TenBackquotesSwitchTheShortcutsOnAndEachLaterOneToggles)
 
 TEST_F(DebugToolsTest, TheTenthTapOpensThePanelAndEveryLaterTapAgain)
 {
-    TurnOn();
     Step();
     ASSERT_TRUE(Spot().IsActiveSelf());
     for (int i = 0; i < DebugListener::TAPS_TO_UNLOCK - 1; ++i)
@@ -281,7 +277,6 @@ TEST_F(DebugToolsTest, ThePanelSpawnsTheChosenTileIntoACellAndOntoTheDeck)
 
 TEST_F(DebugToolsTest, DeletingEverySaveAsksFirst)
 {
-    TurnOn();
     Storage::Instance().ActiveSave = std::shared_ptr<SaveData>(SaveData::CreateNewSave());
     Storage::Instance().Saves = {Storage::Instance().ActiveSave};
     Storage::Instance().ActiveSave->SaveImmediately().wait();
@@ -302,7 +297,6 @@ TEST_F(DebugToolsTest, DeletingEverySaveAsksFirst)
 
 TEST_F(DebugToolsTest, F1AsksForAPngUnderAFreshNameInTheScreenshotsFolder)
 {
-    TurnOn();
     PressBackquotes(DebugKeyboardListener::PRESSES_TO_UNLOCK);
     std::vector<std::filesystem::path> asked;
     for (int i = 0; i < 2; ++i)

@@ -8,12 +8,15 @@
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "core/assets/loaders/SpineMonsterPrefabAssets.h"
 #include "effects/abilities/EncyclopediaListener.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MonotonicClock.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
@@ -31,6 +34,7 @@
 #include "tests/support/TextFit.h"
 #include "text/Languages.h"
 #include "text/strings/Misc.h"
+#include "ui/behaviours/TemporaryScaler.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -39,6 +43,7 @@
 #include "ui/frontend/FrontendRoutes.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/hud/VelkinsNotes.h"
+#include "ui/rigs/FigureRigs.h"
 #include "ui/views/AbilityView.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/ItemView.h"
@@ -76,6 +81,8 @@ struct Made
     bool omitted = false;
     bool isReplaceable = true;
     bool isCurse = false;
+    // A monster drawn with a figure of the game's rigs.
+    std::string spine = {};
 };
 
 // A catalogue of made-up tiles: each id builds the tile of its row, and the catalogue's list of
@@ -128,6 +135,7 @@ public:
         {
             auto monster = std::make_shared<Monster>();
             monster->Hp = std::make_unique<Stat>(3);
+            monster->SpineAsset = made.spine;
             tile = monster;
             break;
         }
@@ -225,10 +233,10 @@ protected:
         static bool isLoaded = false;
         if (!isLoaded)
         {
-            LoadSourcePacks(GetEngine(),
-                            {Assets::ASSET_BUNDLE_CORE_UI,
-                             std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
-                             std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY())});
+            LoadSourcePacks(GetEngine(), {Assets::ASSET_BUNDLE_CORE_UI,
+                                          std::string(Assets::DungeonTemplatesLoader.BUNDLE_KEY()),
+                                          std::string(Assets::PreDungeonAssetsLoader.BUNDLE_KEY()),
+                                          Assets::ASSET_BUNDLE_SPINE_MONSTERS});
             isLoaded = true;
         }
     }
@@ -458,6 +466,72 @@ TEST_F(EncyclopediaTest, UnseenTilesAreDarkAndTellNothingWhileASeenTileOpensItsN
     for (const auto& tile : again)
     {
         TileViews::Release(*tile);
+    }
+}
+
+// In the book a monster's figure is drawn twice as large as on the board, kept inside its card,
+// and its view goes back to the pool at the board's size, whichever way the page is left.
+TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook)
+{
+    FigureRigs::Install(NINECELL_SOURCE_ASSETS);
+    const Made goblin{Kind::Monster, "Goblin", false,
+                      true,          false,    SpineMonsterPrefabAssets::SPINE_MONSTERS_GOBLOID};
+    catalogue.Set({{"Goblin", goblin}, {"Goblin2", goblin}});
+    // The board's size of a monster figure, from a view outside the book.
+    const auto loose = MadeCatalogue::Build(goblin);
+    DungeonViews::CreateTileView(*loose);
+    auto* looseView = dynamic_cast<MonsterView*>(loose->GetView());
+    ASSERT_NE(looseView, nullptr);
+    ASSERT_NE(looseView->Figure(), nullptr);
+    const engine::Vec3 boardScale = looseView->Figure()->Object().GetTransform().LocalScale();
+    TileViews::Release(*loose);
+
+    Encyclopedia& book = Open();
+    ASSERT_EQ(book.PageViews().size(), 2u);
+    std::vector<engine::SceneObject*> figures;
+    for (TileView* view : book.PageViews())
+    {
+        auto* monster = dynamic_cast<MonsterView*>(view);
+        ASSERT_NE(monster, nullptr);
+        ASSERT_NE(monster->Figure(), nullptr);
+        engine::SceneObject& figure = monster->Figure()->Object();
+        EXPECT_FLOAT_EQ(figure.GetTransform().LocalScale().x, 2.0f * boardScale.x);
+        EXPECT_FLOAT_EQ(figure.GetTransform().LocalScale().y, 2.0f * boardScale.y);
+        EXPECT_FLOAT_EQ(figure.GetTransform().LocalScale().z, 1.0f);
+        EXPECT_NE(figure.GetComponent<TemporaryScaler>(), nullptr);
+        EXPECT_NE(monster->Sprite->Object().GetComponent<engine::RectMask>(), nullptr)
+            << "the larger figure is kept inside its card's picture window";
+        EXPECT_EQ(figure.Parent()->Parent(), &monster->Sprite->Object());
+        figures.push_back(&figure);
+    }
+
+    for (const std::function<void()>& leave :
+         std::vector<std::function<void()>>{[&book] { book.SelectTab(Encyclopedia::Tab::Items); },
+                                            [] { UiStackManager::Pop(MAIN); }})
+    {
+        leave();
+        Step();
+        for (engine::SceneObject* figure : figures)
+        {
+            EXPECT_FLOAT_EQ(figure->GetTransform().LocalScale().x, boardScale.x);
+            EXPECT_EQ(figure->GetComponent<TemporaryScaler>(), nullptr);
+            // Out of the picture window again (the released view lets its figure go).
+            const engine::SceneObject* root = figure->Parent();
+            const engine::SceneObject* holder = root != nullptr ? root->Parent() : nullptr;
+            EXPECT_TRUE(holder == nullptr || holder->Name() == "background");
+        }
+        if (Encyclopedia::Current() == nullptr)
+        {
+            break;
+        }
+        book.SelectTab(Encyclopedia::Tab::Enemies);
+        Step();
+        Step();
+        figures.clear();
+        for (TileView* view : book.PageViews())
+        {
+            figures.push_back(&static_cast<MonsterView*>(view)->Figure()->Object());
+        }
     }
 }
 

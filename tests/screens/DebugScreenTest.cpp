@@ -1,6 +1,5 @@
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
-#include "engine/Preferences.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "profile/CurrentPlatform.h"
@@ -9,7 +8,6 @@
 #include "ui/debug/DebugDialog.h"
 #include "ui/debug/DebugListener.h"
 #include "ui/debug/UnopenedDialogs.h"
-#include "ui/frontend/FrontendScreens.h"
 
 #include <gtest/gtest.h>
 
@@ -59,15 +57,10 @@ protected:
     }
 };
 
-// With the developer setting on, ten taps on the menu's corner open the panel over the menu,
-// and the panel's entry opens the welcome that no flow of the game shows.
+// Ten taps on the menu's corner open the panel over the menu, with no setting asked for, and
+// the panel's entry opens the welcome that no flow of the game shows.
 TEST_F(DebugScreenTest, TenTapsOpenThePanelAndItsEntryOpensAnUnopenedDialog)
 {
-    // The booted game has no device preferences of its own here: it gets a set with the setting.
-    engine::Preferences preferences(CurrentPlatform::DataPath());
-    preferences.SetInt(FrontendScreens::PREF_DEVELOPER_TOOLS, 1);
-    engine::Platform* platform = FrontendScreens::Platform();
-    FrontendScreens::Install(&preferences, platform);
     WebLinks links;
     links.REDDIT = "https://forum.example.org";
     WebLinks::Install(links);
@@ -140,7 +133,6 @@ TEST_F(DebugScreenTest, TenTapsOpenThePanelAndItsEntryOpensAnUnopenedDialog)
     panel->Close();
     Frames(5);
     WebLinks::Install({});
-    FrontendScreens::Install(nullptr, platform);
 }
 
 } // namespace

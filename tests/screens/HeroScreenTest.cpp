@@ -16,6 +16,7 @@
 #include "tests/support/SoundProbe.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
+#include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/FrontendRoutes.h"
@@ -143,12 +144,12 @@ TEST_F(HeroScreenTest, AHeroIsChosenTheRunEndsAndTheHistoryListsIt)
     Idle();
     Look("confirmation");
     ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
-    // The hero's name reads as it is written.
+    // The hero's name heads the screen in small letters.
     const auto* card = selection->Cards()[1].Get()->GetComponent<HeroCardView>();
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->GetHero(), nullptr);
     ASSERT_NE(confirm->HeroName(), nullptr);
-    EXPECT_EQ(confirm->HeroName()->Text(), card->GetHero()->Name);
+    EXPECT_EQ(confirm->HeroName()->Text(), TextCase::ToLower(card->GetHero()->Name));
     ASSERT_NE(confirm->BottomBar(), nullptr);
     Click(confirm->BottomBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil(

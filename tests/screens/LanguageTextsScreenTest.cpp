@@ -29,13 +29,18 @@
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/FrontendLook.h"
 #include "ui/frontend/MainMenuButtons.h"
+#include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/SelectHeroScene.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/screens/SelectItemScreen.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/TileView.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace game::testing
@@ -226,6 +231,62 @@ TEST_F(LanguageTextsScreenTest, TheCloseUpAndTheBattleSpeakEveryLanguageAndKeepT
             << "the ribbon's name runs off the window";
         EXPECT_EQ(OverflowingSetLabels(*view), std::vector<std::string>{}) << item->Name;
         EXPECT_EQ(LeakingLabels(AllLabels(), language->Id), std::vector<std::string>{});
+    }
+}
+
+// The hero confirmation heads its screen with the hero's name in small letters, and in capitals
+// in Russian; in English and in the two longest languages every text stays inside its box.
+TEST_F(LanguageTextsScreenTest, TheHeroConfirmationSetsTheNameAsTheLanguageWritesItsHeadings)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    for (const char* language : {"EN", "ru-RU", "pl-PL"})
+    {
+        SCOPED_TRACE(language);
+        RestartIn(language);
+        ASSERT_NO_FATAL_FAILURE(OpenHeroConfirmation(1));
+        ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
+        ASSERT_NE(confirm, nullptr);
+        const auto* card =
+            SelectHeroScene::Instance()->Cards()[1].Get()->GetComponent<HeroCardView>();
+        ASSERT_NE(card, nullptr);
+        ASSERT_NE(card->GetHero(), nullptr);
+        const std::string& name = card->GetHero()->Name;
+        EXPECT_EQ(confirm->HeroName()->Text(), std::string(language) == "ru-RU"
+                                                   ? TextCase::ToUpper(name)
+                                                   : TextCase::ToLower(name));
+        Frames(20);
+        ASSERT_NE(Shot(std::string("confirmation-") + language), nullptr);
+        // The screen's own texts: the starting perk's row and the reward's tile are the perk
+        // choice's and the board's views, laid out by those.
+        std::vector<engine::TextGraphic*> own;
+        for (engine::TextGraphic* label : LabelsUnder(confirm->Object()))
+        {
+            bool borrowed = false;
+            for (const engine::SceneObject* at = &label->Object(); at != nullptr; at = at->Parent())
+            {
+                borrowed = borrowed || at->Name() == "StartingPerk" ||
+                           at->GetComponent<TileView>() != nullptr;
+            }
+            if (!borrowed)
+            {
+                own.push_back(label);
+            }
+        }
+        EXPECT_EQ(OverflowingLabels(own), std::vector<std::string>{});
+        EXPECT_EQ(LeakingLabels(own, language), std::vector<std::string>{});
+        // Back to the menu (each Escape a second after the last, as a player presses them).
+        for (int screen = 0; screen < 2; ++screen)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+            Frames(2);
+            Key("Escape");
+            Frames(30);
+            Idle();
+        }
+        EXPECT_EQ(SelectHeroScene::Instance(), nullptr);
     }
 }
 

@@ -1,10 +1,15 @@
 #include "audio/AudioHost.h"
 #include "core/UiStackManager.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -200,6 +205,35 @@ TEST_F(MenuScreenTest, UntouchedTheIntroSinksToTheCabinItsDoorOpensAndTheMenuFol
                          static_cast<int>(seconds * 60.0) + 60);
     };
     constexpr double PAN = IntroScene::LOGO_SECONDS + IntroScene::LOGO_VANISH_SECONDS;
+    // The logo's plate has swung in and breathes, the name on its face.
+    engine::SceneObject* plate = intro->Object().FindChild("Logo");
+    ASSERT_NE(plate, nullptr);
+    engine::SceneObject* figureObject = plate->FindChild("LogoAnimation");
+    ASSERT_NE(figureObject, nullptr);
+    auto* logo = figureObject->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_NE(logo, nullptr);
+    ASSERT_TRUE(at(IntroScene::LOGO_SECONDS - 0.05));
+    ASSERT_NE(logo->GetAnimationState(), nullptr);
+    const engine::TrackEntry* playing = logo->GetAnimationState()->GetCurrent(0).Get();
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->Name(), IntroScene::LOGO_STATE_IDLE) << "the swing-in is over by now";
+    const auto logoShot = Shot("6-intro-logo");
+    ASSERT_NE(logoShot, nullptr);
+    const WindowBox plateBox = BoxOf(*figureObject);
+    const int brass = Count(*logoShot, plateBox,
+                            [](Rgb p) { return p.r > 150 && p.g > 100 && p.b < 110 && p.r > p.b; });
+    EXPECT_GT(brass, (plateBox.right - plateBox.left) * (plateBox.bottom - plateBox.top) / 3)
+        << "the plate is not drawn";
+    // The intro's figure, out of its own pack, plays over the landscape and calls the knock,
+    // the eye, the unlocking and the zoom.
+    ASSERT_TRUE(at(PAN + 0.2));
+    engine::SceneObject* landscape = intro->Object().FindChild("Landscape");
+    ASSERT_NE(landscape, nullptr);
+    auto* figure = landscape->GetComponentInChildren<engine::SkeletonGraphic>();
+    ASSERT_NE(figure, nullptr) << "no figure of the intro's pack";
+    ASSERT_NE(figure->GetAnimationState(), nullptr);
+    ASSERT_NE(figure->GetAnimationState()->GetCurrent(0).Get(), nullptr);
+    EXPECT_EQ(figure->GetAnimationState()->GetCurrent(0).Get()->Name(), "animation");
     // Between the eye and the unlocking the peephole shows the eye; then the door stands open.
     ASSERT_TRUE(at(
         PAN +
@@ -221,6 +255,9 @@ TEST_F(MenuScreenTest, UntouchedTheIntroSinksToTheCabinItsDoorOpensAndTheMenuFol
                  audio.GetPlaybackState(drama) == engine::PlaybackState::Playing);
     Frames(30);
     Shot("9-menu-after-the-intro");
+    EXPECT_THROW(AssetManager::Instance().Asset(Assets::IntroAssetsLoader.BUNDLE_KEY()),
+                 AssetKeyNotFoundError)
+        << "the intro's pack stays loaded after the intro";
 }
 
 TEST_F(MenuScreenTest, RussianPickedInTheSettingsIsTheMenusLanguageAtTheNextStart)

@@ -8,6 +8,8 @@
 #include "core/GlobalProvider.h"
 #include "core/KeyboardManager.h"
 #include "core/Stat.h"
+#include "core/assets/AssetManager.h"
+#include "core/assets/Assets.h"
 #include "core/assets/HeavyObjectManager.h"
 #include "effects/items/forms/TransformIntoQueen.h"
 #include "effects/items/forms/TransformIntoVadi.h"
@@ -44,7 +46,6 @@
 #include "text/StringResource.h"
 #include "text/strings/Misc.h"
 #include "ui/chrome/AreYouSureDialog.h"
-#include "ui/debug/DebugTools.h"
 #include "ui/frontend/FrontendRoutes.h"
 
 #include <memory>
@@ -358,8 +359,10 @@ void TransformQueen()
 
 void FreeMemory()
 {
-    // Every pack here is drawn from recipes and stays small, so there is nothing to unload.
     engine::Log::Error("trying to free mem");
+    // The intro's pack is the one pack the game can do without once the menu is up; the others
+    // are drawn from recipes and stay small.
+    AssetManager::Instance().Unload(Assets::IntroAssetsLoader.BUNDLE_KEY());
 }
 
 void SaveScreenshot()
@@ -512,10 +515,6 @@ std::span<const DebugKeyboardListener::Shortcut> DebugKeyboardListener::Shortcut
 
 void DebugKeyboardListener::Poll()
 {
-    if (!DebugTools::IsOn())
-    {
-        return;
-    }
     // Letters typed into a text field (the panel's own filters) are text, not shortcuts: "sword"
     // would otherwise win the dungeon and add gold on its way.
     if (EngineHost::IsInstalled() && EngineHost::Get().GetTextInput().IsActive())

@@ -8,7 +8,7 @@
 namespace game
 {
 
-// The developer shortcut keys, read once per frame while the developer setting is on. Ten
+// The developer shortcut keys, read once per frame. Ten
 // presses of the backquote key switch them on (the count is never reset, so after that each
 // press toggles them); while they are on, each key of Shortcuts() released this frame runs its
 // action, in the table's order. Nothing is read while a text field takes typing.

@@ -1,7 +1,6 @@
 #include "ui/debug/DebugListener.h"
 
 #include "ui/debug/DebugDialog.h"
-#include "ui/debug/DebugTools.h"
 
 namespace game
 {
@@ -13,10 +12,6 @@ void DebugListener::OnPointerClick(const engine::PointerEventData& /*event*/)
 
 void DebugListener::Tap()
 {
-    if (!DebugTools::IsOn())
-    {
-        return;
-    }
     ++_clicks;
     if (_clicks >= TAPS_TO_UNLOCK)
     {

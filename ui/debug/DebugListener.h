@@ -6,9 +6,8 @@
 namespace game
 {
 
-// The hidden spot in the corner of the interface canvas. Every tap counts while the developer
-// setting is on; from the tenth on, each tap opens the debug panel. The spot is only there
-// while the setting is on.
+// The hidden spot in the corner of the interface canvas. Every tap counts; from the tenth on,
+// each tap opens the debug panel.
 class DebugListener final : public engine::Component, public engine::IPointerClickHandler
 {
 public:

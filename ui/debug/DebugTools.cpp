@@ -11,7 +11,6 @@
 #include "ui/debug/DebugKeyboardListener.h"
 #include "ui/debug/DebugListener.h"
 #include "ui/debug/UnopenedScreens.h"
-#include "ui/frontend/FrontendScreens.h"
 
 namespace game
 {
@@ -21,7 +20,8 @@ namespace
 // The hidden spot: a square of the canvas's bottom-left corner, clear of every bar and button.
 constexpr engine::Vec2 SPOT_SIZE{90.0f, 90.0f};
 
-// Keeps the hidden spot there exactly while the developer setting is on.
+// Brings the hidden spot over the interface once the game scene has been built, so that taps on
+// the corner reach it.
 class DebugSpotKeeper final : public engine::Component
 {
 public:
@@ -30,14 +30,10 @@ public:
 protected:
     void OnUpdate() override
     {
-        if (engine::SceneObject* live = spot.Get())
+        if (engine::SceneObject* live = spot.Get(); live != nullptr && !live->IsActiveSelf())
         {
-            const bool on = DebugTools::IsOn();
-            if (live->IsActiveSelf() != on)
-            {
-                live->SetActive(on);
-                live->SetAsLastSibling();
-            }
+            live->SetActive(true);
+            live->SetAsLastSibling();
         }
     }
 };
@@ -63,7 +59,7 @@ void DebugTools::Build(ViewLocator& directory)
     face.SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     face.SetRaycastTarget(true);
     spot.AddComponent<DebugListener>();
-    spot.SetActive(IsOn());
+    spot.SetActive(false);
     host.AddComponent<DebugSpotKeeper>().spot = spot;
 }
 
@@ -74,11 +70,6 @@ void DebugTools::Register(engine::AssetCatalog& catalog)
         [](engine::SceneManager& scenes, const engine::AssetPack&) -> engine::SceneObject&
         { return DebugDialog::BuildTemplate(scenes); });
     UnopenedScreens::Register(catalog);
-}
-
-bool DebugTools::IsOn()
-{
-    return FrontendScreens::AreDeveloperToolsOn();
 }
 
 } // namespace game

@@ -10,9 +10,9 @@ namespace game
 
 class ViewLocator;
 
-// The developers' tools: a hidden spot that opens the debug panel after ten taps, and the
-// shortcut keys that ten presses of the backquote key switch on. Both work only while the
-// device preference "developer-tools" is 1; no screen of the game turns it on.
+// The developers' tools: a hidden spot in the interface's bottom-left corner that opens the debug
+// panel from the tenth tap on, and the shortcut keys that ten presses of the backquote key switch
+// on. Nothing of the game points at either.
 struct DebugTools
 {
     // Puts the shortcut listener on the game scene's directory and the hidden spot on its
@@ -20,7 +20,6 @@ struct DebugTools
     static void Build(ViewLocator& directory);
     // The debug panel and the screens only the panel opens.
     static void Register(engine::AssetCatalog& catalog);
-    static bool IsOn();
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "ui/encyclopedia/Encyclopedia.h"
 
 #include "audio/Sounds.h"
+#include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
 #include "core/GlobalProvider.h"
 #include "core/KeyboardManager.h"
@@ -14,6 +15,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/RectTransform.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextLabel.h"
@@ -32,6 +34,7 @@
 #include "text/StringResource.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/TemporaryScaler.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
@@ -65,6 +68,8 @@ const std::string MAIN = UiStackManager::MAIN_UI_CHANNEL;
 // The book is laid out at the design size of the interface and drawn on the main interface
 // layer, where the tile views live, a little larger than a design pixel.
 constexpr float BOOK_SCALE = 1.5f;
+// A monster's figure is drawn this much larger in the book than on the board.
+constexpr float MONSTER_ART_SCALE = 2.0f;
 // On a window taller than wide the book shrinks to stay whole across it.
 constexpr float PORTRAIT_SHARE = 0.65f;
 constexpr engine::Vec2 BOOK_SIZE{1560.0f, 1260.0f};
@@ -629,6 +634,7 @@ void Encyclopedia::Sync()
 
 void Encyclopedia::CleanGrid()
 {
+    ShrinkMonsterArt();
     for (const std::shared_ptr<Tile>& tile : _shown)
     {
         auto* view = dynamic_cast<TileView*>(tile->GetView());
@@ -681,8 +687,6 @@ void Encyclopedia::RenderGrid()
         const float sign = TiltRandom().Next(2) == 0 ? 1.0f : -1.0f;
         const float degrees = static_cast<float>(TiltRandom().Next(3));
         object.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, sign * degrees});
-        // A monster's figure keeps the size it has on the board: it already fills the card's
-        // picture, and any larger it would cover the name plate and the neighbouring cards.
         ProcessTileView(*view);
         RemoveAll<ShowTileInfoBehavior>(object);
         if (IsSeen(tile->Id))
@@ -702,6 +706,93 @@ void Encyclopedia::RenderGrid()
             .SetEase(engine::Ease::OutBack)
             .SetIgnoreTimeScale();
     }
+    // The monsters are drawn twice as large in the book once their figures are posed.
+    _enlarging.Stop();
+    _enlarging = CoroutineHandler::Instance().StartRoutine(EnlargeMonsterArt(self));
+}
+
+engine::Routine Encyclopedia::EnlargeMonsterArt(engine::Handle<Encyclopedia> self)
+{
+    co_await engine::NextFrame{};
+    Encyclopedia* live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    for (const std::shared_ptr<Tile>& tile : live->_shown)
+    {
+        auto* view = dynamic_cast<MonsterView*>(tile->GetView());
+        engine::SkeletonGraphic* figure = view != nullptr ? view->Figure() : nullptr;
+        engine::Image* window = view != nullptr ? view->Sprite.Get() : nullptr;
+        engine::SceneObject* root = figure != nullptr ? figure->Object().Parent() : nullptr;
+        engine::SceneObject* holder = root != nullptr ? root->Parent() : nullptr;
+        if (figure == nullptr || window == nullptr || holder == nullptr)
+        {
+            continue;
+        }
+        engine::SceneObject& drawn = figure->Object();
+        EnlargedFigure enlarged;
+        enlarged.drawn = drawn;
+        enlarged.drawnAt = drawn.GetTransform().LocalPosition();
+        enlarged.root = *root;
+        enlarged.holder = *holder;
+        enlarged.rootAt = root->GetTransform().LocalPosition();
+        enlarged.rootIndex = root->SiblingIndex();
+        // The larger figure is drawn inside the card's picture window, clear of its name plate
+        // and its badges: the window clips it while the book shows it.
+        engine::SceneObject& frame = window->Object();
+        root->SetParent(&frame, true);
+        if (frame.GetComponent<engine::RectMask>() == nullptr)
+        {
+            enlarged.clip = frame.AddComponent<engine::RectMask>();
+        }
+        auto& scaler = drawn.AddComponent<TemporaryScaler>();
+        scaler.SetScale(MONSTER_ART_SCALE);
+        enlarged.scaler = scaler;
+        // It grows about the middle of its pose, kept on the middle of the window.
+        const engine::Rect pose = figure->PosedBounds();
+        const engine::Vec3 rootAt = root->GetTransform().LocalPosition();
+        const engine::Vec3 rootScale = root->GetTransform().LocalScale();
+        if (!pose.IsEmpty() && rootScale.x != 0.0f && rootScale.y != 0.0f)
+        {
+            const engine::Vec3 scale = drawn.GetTransform().LocalScale();
+            drawn.GetTransform().SetLocalPosition(
+                {-rootAt.x / rootScale.x - MONSTER_ART_SCALE * scale.x * pose.Center().x,
+                 -rootAt.y / rootScale.y - MONSTER_ART_SCALE * scale.y * pose.Center().y,
+                 enlarged.drawnAt.z});
+        }
+        live->_monsterArt.push_back(enlarged);
+    }
+}
+
+void Encyclopedia::ShrinkMonsterArt()
+{
+    _enlarging.Stop();
+    // At once, so that a view going back to its pool right after is lent out as it was.
+    for (EnlargedFigure& enlarged : _monsterArt)
+    {
+        if (TemporaryScaler* scaler = enlarged.scaler.Get())
+        {
+            Scenes().DestroyImmediate(*scaler);
+        }
+        if (engine::RectMask* clip = enlarged.clip.Get())
+        {
+            Scenes().DestroyImmediate(*clip);
+        }
+        if (engine::SceneObject* drawn = enlarged.drawn.Get())
+        {
+            drawn->GetTransform().SetLocalPosition(enlarged.drawnAt);
+        }
+        engine::SceneObject* root = enlarged.root.Get();
+        engine::SceneObject* holder = enlarged.holder.Get();
+        if (root != nullptr && holder != nullptr)
+        {
+            root->SetParent(holder, false);
+            root->SetSiblingIndex(enlarged.rootIndex);
+            root->GetTransform().SetLocalPosition(enlarged.rootAt);
+        }
+    }
+    _monsterArt.clear();
 }
 
 void Encyclopedia::ProcessTileView(TileView& view)

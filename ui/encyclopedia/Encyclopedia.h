@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 
 #include <array>
 #include <functional>
@@ -13,6 +14,7 @@
 namespace engine
 {
 class Button;
+class RectMask;
 class SceneManager;
 class SceneObject;
 class TextGraphic;
@@ -24,6 +26,7 @@ namespace game
 class OkCancelBottomBar;
 class SaveData;
 class ShadeView;
+class TemporaryScaler;
 class Tile;
 class TileView;
 
@@ -118,6 +121,9 @@ protected:
 private:
     void Wire();
     void CleanGrid();
+    // The monsters' figures on the page twice as large, clipped to their cards, and back.
+    static engine::Routine EnlargeMonsterArt(engine::Handle<Encyclopedia> self);
+    void ShrinkMonsterArt();
     void ProcessTileView(TileView& view);
     void OpenNotes(TileView& view);
     void TintTabs();
@@ -140,6 +146,20 @@ private:
     std::vector<std::shared_ptr<Tile>> currentTiles;
     // The fresh tiles drawn on the page, in grid order.
     std::vector<std::shared_ptr<Tile>> _shown;
+    struct EnlargedFigure
+    {
+        engine::Handle<TemporaryScaler> scaler;
+        engine::Handle<engine::RectMask> clip;
+        engine::Handle<engine::SceneObject> drawn;
+        engine::Vec3 drawnAt;
+        // The figure's root goes into the picture window while enlarged, and back after.
+        engine::Handle<engine::SceneObject> root;
+        engine::Handle<engine::SceneObject> holder;
+        engine::Vec3 rootAt;
+        std::size_t rootIndex = 0;
+    };
+    std::vector<EnlargedFigure> _monsterArt;
+    engine::RoutineHandle _enlarging;
     int _page = 0;
     Tab _tab = Tab::Enemies;
     Control _cursor = Control::EnemiesTab;

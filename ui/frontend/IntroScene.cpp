@@ -3,22 +3,35 @@
 #include "audio/AudioHost.h"
 #include "audio/AudioSettings.h"
 #include "audio/Sounds.h"
+#include "core/CameraUtil.h"
 #include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
+#include "core/MiscUtil.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
+#include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
+#include "core/assets/loaders/IntroAssets.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/skeleton/TrackEntry.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "rules/Cleanup.h"
 #include "ui/art/ArtPalette.h"
@@ -29,8 +42,10 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/online/BuildInfoView.h"
 #include "ui/online/SocialOverlay.h"
+#include "ui/rigs/FigureRigs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -48,6 +63,53 @@ constexpr engine::Vec2 DOOR_HINGE{DOOR_POSITION.x - DOOR_SIZE.x / 2.0f, DOOR_POS
 constexpr float ZOOM_GROWTH = 0.6f;
 constexpr engine::Color NIGHT{0.05f, 0.06f, 0.12f, 1.0f};
 constexpr engine::Color HILLS{0.09f, 0.11f, 0.16f, 1.0f};
+constexpr const char* LOGO_RIG = "intro-logo";
+constexpr float LOGO_Y = 160.0f;
+// The plate's rig is drawn this many times its own size; the name fills the plate's face.
+constexpr float LOGO_RIG_SCALE = 3.0f;
+constexpr engine::Vec2 LOGO_PLATE{420.0f * LOGO_RIG_SCALE, 160.0f * LOGO_RIG_SCALE};
+constexpr engine::Vec2 LOGO_NAME_BOX{1080.0f, 300.0f};
+constexpr float LOGO_NAME_FONT = 200.0f;
+constexpr float LOGO_TIME_SCALE = 0.5f;
+constexpr float LOGO_NAME_DROP = -12.0f;
+constexpr const char* INTRO_ANIMATION = "animation";
+constexpr float CAMERA_START_Y = 2500.0f;
+// The swinging sign hangs beside the door.
+constexpr engine::Vec2 SIGN_POSITION{-260.0f, -470.0f};
+constexpr float SIGN_SCALE = 0.3f;
+
+// Keeps the logo's name on the plate's face as the plate grows, swings and breathes: the name
+// takes the pose of the plate's "body" bone each frame.
+class PlateCaption final : public engine::Component
+{
+public:
+    engine::Handle<engine::SkeletonGraphic> plate;
+    engine::Handle<engine::SceneObject> caption;
+
+protected:
+    void OnUpdate() override
+    {
+        engine::SkeletonGraphic* figure = plate.Get();
+        engine::SceneObject* name = caption.Get();
+        engine::Skeleton* skeleton = figure != nullptr ? figure->GetSkeleton() : nullptr;
+        if (skeleton == nullptr || name == nullptr)
+        {
+            return;
+        }
+        const int bone = skeleton->Data().FindBone("body");
+        if (bone < 0)
+        {
+            return;
+        }
+        const engine::BoneMatrix& pose = skeleton->WorldOf(bone);
+        const float scaleX = std::sqrt(pose.a * pose.a + pose.c * pose.c);
+        const float scaleY = std::sqrt(pose.b * pose.b + pose.d * pose.d);
+        // A little below the middle, clear of the shine that sweeps the plate's top.
+        name->GetTransform().SetLocalPosition(
+            {pose.tx * figure->Scale(), (pose.ty + LOGO_NAME_DROP) * figure->Scale(), 0.0f});
+        name->GetTransform().SetLocalScale({scaleX, scaleY, 1.0f});
+    }
+};
 
 // Seconds of game time since the given moment.
 double Since(double start)
@@ -190,12 +252,25 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
     FrontendLook::AddPanel(scenes, eye.Object(), "Pupil", {12.0f, 12.0f}, {}, ArtPalette::BURN)
         .SetRaycastTarget(false);
     eye.Object().SetActive(false);
-    engine::TextLabel& logo = FrontendLook::AddLabel(scenes, root, "Logo", {1400.0f, 240.0f},
-                                                     {0.0f, 160.0f}, 180.0f, ArtPalette::GOLD);
-    FrontendLook::FitText(logo, "NINECELL", 180.0f);
+    // The logo: the game's name cut into a brass plate that swings in and then breathes.
+    engine::SceneObject& logo = scenes.CreateObject("Logo", root);
+    FrontendLook::RectOf(logo).SetSizeDelta(LOGO_PLATE);
+    logo.GetTransform().SetLocalPosition({0.0f, LOGO_Y, 0.0f});
+    engine::SceneObject& plate = scenes.CreateObject("LogoAnimation", logo);
+    engine::SkeletonGraphic& figure = FigureRigs::AttachFigure(plate, LOGO_RIG);
+    figure.SetScale(LOGO_RIG_SCALE);
+    figure.SetRaycastTarget(false);
+    engine::TextLabel& name = FrontendLook::AddLabel(scenes, logo, "LogoName", LOGO_NAME_BOX, {},
+                                                     LOGO_NAME_FONT, ArtPalette::INK);
+    FrontendLook::FitText(name, "NINECELL", LOGO_NAME_FONT);
+    name.SetRaycastTarget(false);
+    auto& caption = logo.AddComponent<PlateCaption>();
+    caption.plate = figure;
+    caption.caption = name.Object();
 
     auto& intro = root.AddComponent<IntroScene>();
-    intro._logo = &logo.Object();
+    intro._logo = &logo;
+    intro._logoAnimation = figure;
     intro._landscape = &landscape;
     intro._door = &door.Object();
     intro._eye = &eye.Object();
@@ -213,12 +288,36 @@ engine::SceneObject& IntroScene::BuildTemplate(engine::SceneManager& scenes)
 
 IntroScene& IntroScene::Show()
 {
+    if (const ViewLocator* directory = ViewLocator::Instance())
+    {
+        if (engine::Canvas* canvas = directory->UiSpaceCanvas.Get())
+        {
+            canvas->SetReferenceResolution(
+                {MiscUtil::UI_REFERENCE_WIDTH, MiscUtil::UiReferenceHeight()});
+        }
+    }
+    if (engine::Camera* camera = CameraUtil::MainCamera())
+    {
+        camera->SetOrthographicSize(MiscUtil::CameraOrthoSize());
+        // High over the house: the camera comes down to it with the pan.
+        const float z = camera->Object().GetTransform().Position().z;
+        camera->Object().GetTransform().SetPosition({0.0f, CAMERA_START_Y, z});
+    }
     if (EngineHost::IsInstalled())
     {
         EngineHost::Get().GetTime().SetTimeScale(1.0);
     }
     _zoomInCount = 0;
     PaintLandscape();
+    if (engine::SkeletonGraphic* logo = _logoAnimation.Get())
+    {
+        if (engine::AnimationState* state = logo->GetAnimationState())
+        {
+            state->SetTimeScale(LOGO_TIME_SCALE);
+        }
+        logo->SetAnimation(0, LOGO_STATE_START, false);
+        logo->AddAnimation(0, LOGO_STATE_IDLE, true, 0.0f);
+    }
     engine::AudioSystem& audio = AudioHost::Get();
     _introSound = Sounds::LoopSound(Sounds::DRAMATIC_INTRO_SOUND);
     audio.Start(_introSound);
@@ -304,9 +403,10 @@ void IntroScene::AnimationState_Event(std::string_view name)
 engine::Routine IntroScene::Play()
 {
     const engine::Handle<IntroScene> self(this);
-    co_await engine::WaitSeconds(LOGO_SECONDS);
     BuildInfoView::Hide();
     SocialOverlay::Hide();
+    CreateIntroFigure();
+    co_await engine::WaitSeconds(LOGO_SECONDS);
     Sounds::PlaySound(Sounds::INTRO_LOGO_DISAPPEARS);
     for (const double start = Now(); Since(start) < LOGO_VANISH_SECONDS;)
     {
@@ -316,7 +416,7 @@ engine::Routine IntroScene::Play()
         {
             co_return;
         }
-        // In-back: the name swells a little before it shrinks away.
+        // In-back: the plate swells a little before it shrinks away.
         const float t =
             static_cast<float>(std::clamp(Since(start) / LOGO_VANISH_SECONDS, 0.0, 1.0));
         const float eased = 2.70158f * t * t * t - 1.70158f * t * t;
@@ -328,12 +428,22 @@ engine::Routine IntroScene::Play()
     {
         live->_logo.Get()->SetActive(false);
     }
+    if (engine::Camera* camera = CameraUtil::MainCamera();
+        camera != nullptr && EngineHost::IsInstalled())
+    {
+        engine::LocalMoveYTo(EngineHost::Get().GetTweens(), camera->Object(), 0.0f, PAN_SECONDS);
+    }
+    engine::Handle<engine::TrackEntry> animation;
     if (IntroScene* live = self.Get())
     {
         AudioHost::Get().Start(live->_windRattle);
+        animation = live->PlayIntroFigure();
     }
+    // Without the figure (its pack could not be read) its events come at their moments here.
+    const bool timed = animation.Get() == nullptr;
     std::size_t nextEvent = 0;
-    for (const double start = Now(); Since(start) < PAN_SECONDS;)
+    const engine::TrackEntryIsDone animationDone{animation};
+    for (const double start = Now(); Since(start) < PAN_SECONDS || (!timed && !animationDone());)
     {
         IntroScene* live = self.Get();
         engine::SceneObject* landscape = live != nullptr ? live->_landscape.Get() : nullptr;
@@ -342,7 +452,7 @@ engine::Routine IntroScene::Play()
             co_return;
         }
         const double elapsed = Since(start);
-        while (nextEvent < std::size(ANIMATION_EVENTS) &&
+        while (timed && nextEvent < std::size(ANIMATION_EVENTS) &&
                ANIMATION_EVENTS[nextEvent].seconds <= elapsed)
         {
             live->AnimationState_Event(ANIMATION_EVENTS[nextEvent++].name);
@@ -352,7 +462,7 @@ engine::Routine IntroScene::Play()
     }
     if (IntroScene* live = self.Get(); live != nullptr)
     {
-        while (nextEvent < std::size(ANIMATION_EVENTS))
+        while (timed && nextEvent < std::size(ANIMATION_EVENTS))
         {
             live->AnimationState_Event(ANIMATION_EVENTS[nextEvent++].name);
         }
@@ -362,6 +472,51 @@ engine::Routine IntroScene::Play()
             CoroutineHandler::Instance().StartRoutine(FinishIntro(self));
         }
     }
+}
+
+void IntroScene::CreateIntroFigure()
+{
+    engine::SceneObject* landscape = _landscape.Get();
+    if (landscape == nullptr || _introSpineAnimation.Get() != nullptr)
+    {
+        return;
+    }
+    try
+    {
+        engine::SceneObject& figure =
+            Assets::IntroAssetsLoader.CreateGameObject(IntroAssets::SPINE_INTRO, false);
+        // The sign over the cabin's door, swinging in the night wind.
+        figure.SetParent(landscape, false);
+        figure.GetTransform().SetLocalPosition({SIGN_POSITION.x, SIGN_POSITION.y, 0.0f});
+        figure.GetTransform().SetLocalScale({SIGN_SCALE, SIGN_SCALE, 1.0f});
+        _introSpineAnimation = figure;
+    }
+    catch (const std::exception& error)
+    {
+        engine::Log::Error(std::string("The intro plays without its figure: ") + error.what());
+    }
+}
+
+engine::Handle<engine::TrackEntry> IntroScene::PlayIntroFigure()
+{
+    engine::SceneObject* figure = _introSpineAnimation.Get();
+    auto* graphic =
+        figure != nullptr ? figure->GetComponentInChildren<engine::SkeletonGraphic>(true) : nullptr;
+    engine::AnimationState* state = graphic != nullptr ? graphic->GetAnimationState() : nullptr;
+    if (state == nullptr)
+    {
+        return {};
+    }
+    const engine::Handle<IntroScene> self(this);
+    state->Fired().Subscribe(
+        [self](engine::TrackEntry&, const engine::EventData& event)
+        {
+            if (IntroScene* live = self.Get())
+            {
+                live->AnimationState_Event(event.name);
+            }
+        });
+    return graphic->SetAnimation(0, INTRO_ANIMATION, false);
 }
 
 void IntroScene::OnDestroy()
@@ -389,6 +544,16 @@ void IntroScene::SkipIntro()
                                    return;
                                }
                                _isSkipped = true;
+                               if (engine::Camera* camera = CameraUtil::MainCamera())
+                               {
+                                   engine::SceneObject& eye = camera->Object();
+                                   if (EngineHost::IsInstalled())
+                                   {
+                                       EngineHost::Get().GetTweens().Kill(eye);
+                                   }
+                                   const float z = eye.GetTransform().Position().z;
+                                   eye.GetTransform().SetPosition({0.0f, 0.0f, z});
+                               }
                                _playing.Stop();
                                CoroutineHandler::Instance().StartRoutine(
                                    FinishIntro(engine::Handle<IntroScene>(this)));
@@ -405,6 +570,10 @@ engine::Routine IntroScene::FinishIntro(engine::Handle<IntroScene> intro)
         {
             PlaceLandscape(*landscape, PAN_SECONDS);
         }
+        if (engine::SceneObject* figure = live->_introSpineAnimation.Get())
+        {
+            figure->SetActive(false);
+        }
         audio.Stop(live->_introSound, engine::StopMode::AllowFadeOut);
         audio.Release(live->_introSound);
         live->_introSound = {};
@@ -412,6 +581,12 @@ engine::Routine IntroScene::FinishIntro(engine::Handle<IntroScene> intro)
         wind = live->_windRattle;
         live->Object().SetActive(false);
         _current = nullptr;
+    }
+    if (engine::Camera* camera = CameraUtil::MainCamera();
+        camera != nullptr && EngineHost::IsInstalled())
+    {
+        engine::OrthographicSizeTo(EngineHost::Get().GetTweens(), *camera,
+                                   MiscUtil::CameraOrthoSize(), SHADE_FADE_SECONDS);
     }
     // The menu comes out of the dark.
     if (ShadeView* shade = ShadeView::Create())
@@ -448,6 +623,8 @@ engine::Routine IntroScene::FinishIntro(engine::Handle<IntroScene> intro)
             EngineHost::Get().Scenes().Destroy(live->Object());
         }
     }
+    // The intro is played once a start: its pack goes, with the figure made from it.
+    AssetManager::Instance().Unload(Assets::IntroAssetsLoader.BUNDLE_KEY());
 }
 
 } // namespace game

@@ -12,7 +12,9 @@ namespace engine
 {
 class SceneManager;
 class SceneObject;
+class SkeletonGraphic;
 class TextLabel;
+class TrackEntry;
 } // namespace engine
 
 namespace game
@@ -36,9 +38,12 @@ public:
     static constexpr const char* SKIP_DEBOUNCE_KEY = "SkipIntro";
     // The wind's parameter raised when the view zooms into the house.
     static constexpr const char* SOUND_PARAM_ZOOM_INTRO = "zoomIntro";
+    // The logo's clips: it swings in once, then breathes.
+    static constexpr const char* LOGO_STATE_IDLE = "idle";
+    static constexpr const char* LOGO_STATE_START = "start";
 
-    // The door's animation: its events by name, each at its moment of the pan (the moments of
-    // the intro's figure, "spine-intro").
+    // The intro figure's events by name, each at its moment of the pan: the figure raises them
+    // itself; these moments stand in when its pack could not be read.
     struct AnimationEvent
     {
         double seconds;
@@ -69,6 +74,10 @@ protected:
 
 private:
     engine::Routine Play();
+    // The intro's figure from its pack, over the landscape; none when the pack is missing.
+    void CreateIntroFigure();
+    // Plays the figure's animation with its events heard; none without the figure.
+    engine::Handle<engine::TrackEntry> PlayIntroFigure();
     // The painted landscape in place of the flat one, when its picture is loaded.
     void PaintLandscape();
     static engine::Routine FinishIntro(engine::Handle<IntroScene> intro);
@@ -76,6 +85,8 @@ private:
     static inline engine::Handle<IntroScene> _current;
     int _zoomInCount = 0;
     engine::Handle<engine::SceneObject> _logo;
+    engine::Handle<engine::SkeletonGraphic> _logoAnimation;
+    engine::Handle<engine::SceneObject> _introSpineAnimation;
     engine::Handle<engine::SceneObject> _landscape;
     engine::Handle<engine::SceneObject> _eye;
     engine::Handle<engine::SceneObject> _door;

@@ -5,8 +5,10 @@
 #include "content/Dungeons.h"
 #include "content/HeroFactory.h"
 #include "core/ActionTask.h"
+#include "core/CameraUtil.h"
 #include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
+#include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/MiscUtil.h"
 #include "core/Timeline.h"
@@ -18,10 +20,13 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/json/ObjectMapping.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -37,7 +42,9 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "narration/narrator/Velkin.h"
 #include "presenters/CampaignMapScreen.h"
+#include "presenters/TileToolTip.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TutorialStarter.h"
 #include "profile/Analytics.h"
@@ -61,6 +68,7 @@
 #include "text/strings/Prestige.h"
 #include "text/strings/Rewards.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/ClickMonitorBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
@@ -71,6 +79,8 @@
 #include "ui/heroes/RewardWidget.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/heroes/XpBar.h"
+#include "ui/hud/SmallWidgets.h"
+#include "ui/hud/VelkinsNotes.h"
 #include "ui/map/CampaignJourneys.h"
 #include "ui/views/HeroCardView.h"
 
@@ -93,6 +103,7 @@ constexpr engine::Vec2 MODE_SIZE{520.0f, 100.0f};
 constexpr float MODE_X = 470.0f;
 constexpr float MODE_TOP = 320.0f;
 constexpr float MODE_STEP = 130.0f;
+constexpr float MODE_CAPTION_FLOOR = 26.0f;
 // The starting perk takes the bottom left, wide enough for its description to be read on a
 // small window; the experience bar the bottom right, the prestige picker above it.
 constexpr engine::Vec2 PERK_SLOT{-410.0f, -320.0f};
@@ -100,7 +111,8 @@ constexpr engine::Vec2 REWARD_POSITION{-72.0f, 70.0f};
 constexpr engine::Vec2 PICKER_POSITION{460.0f, -140.0f};
 constexpr engine::Vec2 BADGE_POSITION{-180.0f, 330.0f};
 constexpr engine::Vec2 XP_POSITION{430.0f, -360.0f};
-constexpr float SELECTED_SCALE = 1.1f;
+// The chosen mode's button breathes this much larger.
+constexpr float SELECTED_PULSE = 1.1f;
 constexpr double REFUSAL_SECONDS = 2.0;
 
 ConfirmHeroScreen::PerkRowBuilder& PerkRow()
@@ -229,6 +241,8 @@ engine::SceneObject& ConfirmHeroScreen::BuildTemplate(engine::SceneManager& scen
                        {MODE_X, MODE_TOP - MODE_STEP * static_cast<float>(i)}, 44.0f);
         if (engine::TextGraphic* caption = CaptionOf(button))
         {
+            // A long language's caption is set smaller rather than run out of its button.
+            caption->SetShrinkFloor(MODE_CAPTION_FLOOR);
             caption->SetText(TextCase::ToUpper(*captions[static_cast<std::size_t>(i)]));
         }
         screen._modeButtons[static_cast<std::size_t>(i)] = &button;
@@ -356,9 +370,7 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     _currentHero = view != nullptr ? view->GetHero() : nullptr;
     if (engine::SceneObject* anchor = _cardAnchor.Get())
     {
-        cardView.SetParent(anchor, false);
-        cardView.GetTransform().SetLocalPosition({});
-        cardView.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        FlyCardTo(cardView, *anchor);
     }
     if (view != nullptr)
     {
@@ -369,18 +381,34 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     {
         const std::string heroName =
             _currentHero != nullptr ? _currentHero->Name : HeroClassName(heroClass);
-        // As the heroes' names are written; Russian sets its heading in capitals.
+        // The heading is set in small letters; Russian sets it in capitals.
         const auto save = ActiveSave();
         name->SetText(save != nullptr && MiscUtil::IsRussian(*save) ? TextCase::ToUpper(heroName)
-                                                                    : heroName);
+                                                                    : TextCase::ToLower(heroName));
     }
 
+    const engine::Handle<ConfirmHeroScreen> self(this);
     if (engine::SceneObject* widget = RewardWidget())
     {
         if (auto* reward = widget->GetComponent<game::RewardWidget>())
         {
             reward->SetHero(heroClass, 0);
         }
+        // A tap on the reward opens the narrator's notes on it.
+        auto* monitor = widget->GetComponent<ClickMonitorBehavior>();
+        if (monitor == nullptr)
+        {
+            monitor = &widget->AddComponent<ClickMonitorBehavior>();
+        }
+        monitor->Clicked.Clear();
+        monitor->Clicked.Subscribe(
+            [self](const std::string& text)
+            {
+                if (ConfirmHeroScreen* live = self.Get())
+                {
+                    live->OnRewardTapped(text);
+                }
+            });
     }
 
     const int prestige = CurrentPrestige(heroClass);
@@ -390,6 +418,16 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
         if (PrestigeMedal* medal = badge->GetComponent<PrestigeMedal>())
         {
             medal->WithHero(heroClass);
+            // Replaced, never added twice however often the screen is filled.
+            medal->Clicked.Clear();
+            medal->Clicked.Subscribe(
+                [self]
+                {
+                    if (ConfirmHeroScreen* live = self.Get())
+                    {
+                        live->NewGamePlusMedal_Clicked();
+                    }
+                });
         }
     }
     _selectedPrestigeLevel = std::clamp(LastChosenPrestige(heroClass), 0, prestige);
@@ -445,14 +483,108 @@ void ConfirmHeroScreen::WithCard(engine::SceneObject& cardView, HeroClass heroCl
     }
 }
 
+void ConfirmHeroScreen::OnRewardTapped(const std::string& /*text*/)
+{
+    const int nextLevel = HeroUtil::GetLevelForHero(_selectedHeroClass) + 1;
+    std::shared_ptr<Tile> reward = HeroUtil::GetRewardForLevel(_selectedHeroClass, nextLevel);
+    engine::Log::Info("reward tapped: " + HeroClassName(_selectedHeroClass) + " level " +
+                      std::to_string(nextLevel) + " reward " +
+                      (reward != nullptr ? reward->Id : std::string("none")));
+    // A hero with nothing at its next level has no notes to open.
+    if (reward == nullptr)
+    {
+        return;
+    }
+    if (OkCancelBottomBar* bar = BottomBar())
+    {
+        bar->Dismiss();
+    }
+    _bottomBar = nullptr;
+    VelkinsNotes* notes = VelkinsNotes::Create(std::move(reward));
+    if (notes == nullptr)
+    {
+        SetupAndShowBottomBar();
+        return;
+    }
+    notes->Show();
+    if (VelkinsNotes* earlier = _velkinsNotes.Get())
+    {
+        earlier->Dismissed.Unsubscribe(_notesDismissed);
+    }
+    _velkinsNotes = notes;
+    // In front of the camera, which is on the coat here, not at the home view. The screen
+    // steps aside while they are open: its own canvas would draw over them.
+    const engine::Vec3 camera = CameraUtil::MainCameraPosition2D();
+    const float z = notes->Object().GetTransform().Position().z;
+    notes->Object().GetTransform().SetPosition({camera.x, camera.y, z});
+    SetAside(true);
+    const engine::Handle<ConfirmHeroScreen> self(this);
+    _notesDismissed = notes->Dismissed.Subscribe(
+        [self]
+        {
+            if (ConfirmHeroScreen* live = self.Get())
+            {
+                live->SetAside(false);
+                live->SetupAndShowBottomBar();
+            }
+        });
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+}
+
+void ConfirmHeroScreen::SetAside(bool isAside)
+{
+    auto* group = Object().GetComponent<engine::CanvasGroup>();
+    if (group == nullptr)
+    {
+        group = &Object().AddComponent<engine::CanvasGroup>();
+    }
+    group->SetAlpha(isAside ? 0.0f : 1.0f);
+    group->SetBlocksRaycasts(!isAside);
+    // The shade stays (turned off it would go back to the pool, for the notes to take), clear and
+    // letting taps through while the notes bring their own.
+    if (ShadeView* shade = _shade.Get())
+    {
+        shade->SetOpacity(isAside ? 0.0f : ShadeView::BASE_OPACITY);
+        if (engine::Image* sheet = shade->Sheet())
+        {
+            sheet->SetRaycastTarget(!isAside);
+        }
+    }
+}
+
+void ConfirmHeroScreen::NewGamePlusMedal_Clicked()
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    if (TileToolTip* tip = TileToolTip::Instance())
+    {
+        tip->Show(StringResource::Prestige::BADGE_EXPLANATION_TITLE,
+                  StringResource::Prestige::BADGE_EXPLANATION_DESCRIPTION,
+                  TileToolTip::DURATION_LONG, nullptr, false);
+    }
+}
+
 void ConfirmHeroScreen::SelectMode(int index)
 {
     _selectedGameModeIndex = std::clamp(index, 0, MODE_COUNT - 1);
-    for (int i = 0; i < MODE_COUNT; ++i)
+    RemoveModePulses();
+    if (engine::Button* chosen =
+            _modeButtons[static_cast<std::size_t>(_selectedGameModeIndex)].Get())
     {
-        if (engine::Button* button = _modeButtons[static_cast<std::size_t>(i)].Get())
+        chosen->Object().AddComponent<SelectedItemPulse>().PulseIntensity = SELECTED_PULSE;
+    }
+}
+
+void ConfirmHeroScreen::RemoveModePulses()
+{
+    // At once: a pulse put back its button's size as it goes, before the next one starts.
+    for (const engine::Handle<engine::Button>& handle : _modeButtons)
+    {
+        if (engine::Button* button = handle.Get())
         {
-            SetScale(&button->Object(), i == _selectedGameModeIndex ? SELECTED_SCALE : 1.0f);
+            for (SelectedItemPulse* pulse : button->Object().GetComponents<SelectedItemPulse>())
+            {
+                Scenes().DestroyImmediate(*pulse);
+            }
         }
     }
 }
@@ -520,20 +652,28 @@ void ConfirmHeroScreen::FinishModeSelection()
     }
 }
 
-void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
+engine::Routine ConfirmHeroScreen::StartContinue(engine::Handle<ConfirmHeroScreen> self)
 {
-    _isStarting = true;
+    ConfirmHeroScreen* live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    live->_isStarting = true;
     Sounds::PlaySound(Sounds::HERO_SELECT_CHOOSE);
-    if (OkCancelBottomBar* bar = BottomBar())
+    if (OkCancelBottomBar* bar = live->BottomBar())
     {
         bar->Dismiss();
     }
-    _bottomBar = nullptr;
-    engine::Tweens& tweens = Scenes().GetEngine().GetTweens();
+    live->_bottomBar = nullptr;
+    engine::Tweens& tweens = live->Scenes().GetEngine().GetTweens();
     const std::array<engine::SceneObject*, SHRINKING_ELEMENTS> shrinking = {
-        _perkSlot.Get(),   PrestigePicker(),
-        Badge(),           RewardWidget(),
-        _cardAnchor.Get(), HeroName() != nullptr ? &HeroName()->Object() : nullptr};
+        live->_perkSlot.Get(),
+        live->PrestigePicker(),
+        live->Badge(),
+        live->RewardWidget(),
+        live->_cardAnchor.Get(),
+        live->HeroName() != nullptr ? &live->HeroName()->Object() : nullptr};
     for (std::size_t i = 0; i < shrinking.size(); ++i)
     {
         if (shrinking[i] != nullptr)
@@ -547,125 +687,199 @@ void ConfirmHeroScreen::LeaveToPlay(std::function<void()> then)
     {
         selection->End();
     }
-    const engine::Handle<ConfirmHeroScreen> self(this);
-    const double wait = SHRINKING_ELEMENTS * SHRINK_STAGGER_SECONDS + SHRINK_SECONDS;
-    tweens
-        .DelayedCall(wait,
-                     [self, then = std::move(then)]
-                     {
-                         ConfirmHeroScreen* live = self.Get();
-                         if (live == nullptr)
-                         {
-                             return;
-                         }
-                         ScreenChrome::Dismiss(live->_shade);
-                         if (engine::SceneObject* card = live->_heroCardView.Get())
-                         {
-                             card->SetActive(false);
-                         }
-                         const HeroClass heroClass = live->_selectedHeroClass;
-                         if (GameState* meta = CurrentRun::Meta())
-                         {
-                             meta->Hero = HeroFactory::CreateHero(heroClass);
-                         }
-                         UiStackManager::DismissAll(MAIN);
-                         live->Object().SetActive(false);
-                         then();
-                     })
-        .SetIgnoreTimeScale();
+    if (Velkin* velkin = Velkin::Instance())
+    {
+        co_await velkin->StartCloseCoat();
+    }
+    co_await engine::WaitRealSeconds(SHRINKING_ELEMENTS * SHRINK_STAGGER_SECONDS + SHRINK_SECONDS);
+    live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    if (ShadeView* shade = live->_shade.Get())
+    {
+        const engine::RoutineHandle fading = shade->Dismiss();
+        live->_shade = nullptr;
+        co_await engine::WaitWhile([fading] { return fading.IsRunning(); });
+    }
+    live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    if (engine::SceneObject* card = live->_heroCardView.Get())
+    {
+        card->SetActive(false);
+    }
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        meta->Hero = HeroFactory::CreateHero(live->_selectedHeroClass);
+    }
+    if (VelkinsNotes* notes = live->_velkinsNotes.Get())
+    {
+        notes->Dismissed.Unsubscribe(live->_notesDismissed);
+    }
+    live->_velkinsNotes = nullptr;
+    UiStackManager::DismissAll(MAIN);
+    live->Object().SetActive(false);
+}
+
+engine::Routine ConfirmHeroScreen::StartZozediruduSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                           HeroClass heroClass, int prestigeLevel,
+                                                           const DailyChallenge* customMods)
+{
+    co_await StartContinue(self);
+    GameState* meta = CurrentRun::Meta();
+    if (customMods == nullptr && meta != nullptr)
+    {
+        meta->GameMode = std::make_unique<GameModeZozedirudu>();
+        meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(meta->Rng);
+        meta->PrestigeLevel = prestigeLevel;
+        if (const auto save = ActiveSave())
+        {
+            save->HeroToLastPrestigeLevelMap[heroClass] = prestigeLevel;
+        }
+    }
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    if (const engine::TweenHandle home = MoveCameraHome())
+    {
+        co_await home;
+    }
+    Analytics::LogHeroChosen(HeroClassName(heroClass));
+    if (customMods != nullptr)
+    {
+        StartCustomRun::Go(CopyOf(*customMods), heroClass, StartCustomRun::RANDOM_SEED);
+        co_return;
+    }
+    Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
+    LocationUtil::StartShowMap();
+}
+
+engine::Routine
+ConfirmHeroScreen::StartBasicTutorialSequence(engine::Handle<ConfirmHeroScreen> self)
+{
+    co_await StartContinue(self);
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        auto journey = std::make_unique<Journey>();
+        journey->Dungeons.push_back(Dungeons::VazivTutorial());
+        meta->CurrentJourney = std::move(journey);
+        meta->GameMode = std::make_unique<GameModeZozedirudu>();
+    }
+    if (Velkin* velkin = Velkin::Instance())
+    {
+        co_await velkin->StartCloseCoat();
+    }
+    // The board is presented on the home view, not on the coat.
+    if (const engine::TweenHandle home = MoveCameraHome())
+    {
+        co_await home;
+    }
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    // The tutorial is always played with the warrior, whichever card was chosen.
+    Timeline::Instance().QueueAction(
+        std::make_shared<BeginDungeonRunTask>(HeroClass::warrior, std::make_shared<Deck<Tile>>()));
+    Timeline::Instance().QueueAction(
+        std::make_shared<ActionTask>([] { DungeonUtil::BeginTasks(); }));
+}
+
+engine::TweenHandle ConfirmHeroScreen::MoveCameraHome()
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    if (camera == nullptr || !EngineHost::IsInstalled())
+    {
+        return {};
+    }
+    engine::SceneObject& object = camera->Object();
+    const float z = object.GetTransform().Position().z;
+    return engine::MoveTo(EngineHost::Get().GetTweens(), object, {0.0f, 0.0f, z},
+                          CAMERA_HOME_SECONDS)
+        .GetHandle();
+}
+
+void ConfirmHeroScreen::FlyCardTo(engine::SceneObject& card, engine::SceneObject& anchor)
+{
+    // Kept where it is on the screen, then carried over a rise to the anchor.
+    card.SetParent(&anchor, true);
+    if (!EngineHost::IsInstalled())
+    {
+        card.GetTransform().SetLocalPosition({});
+        card.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        return;
+    }
+    engine::Tweens& tweens = EngineHost::Get().GetTweens();
+    const engine::Vec3 from = card.GetTransform().Position();
+    const std::array<engine::Vec3, 2> waypoints = {from + CARD_FLIGHT_RISE,
+                                                   anchor.GetTransform().Position()};
+    engine::PathTo(tweens, card, waypoints, CARD_FLIGHT_SECONDS, engine::PathType::CatmullRom,
+                   CARD_FLIGHT_RESOLUTION);
+    engine::ScaleTo(tweens, card, engine::Vec3{1.0f, 1.0f, 1.0f}, CARD_FLIGHT_SECONDS);
 }
 
 void ConfirmHeroScreen::StartJourney()
 {
-    const HeroClass heroClass = _selectedHeroClass;
-    const int prestigeLevel = _selectedPrestigeLevel;
-    const DailyChallenge* customMods = CustomMods;
+    const engine::Handle<ConfirmHeroScreen> self(this);
     if (!HasCompletedMainTutorial())
     {
-        LeaveToPlay(
-            []
-            {
-                if (GameState* meta = CurrentRun::Meta())
-                {
-                    auto journey = std::make_unique<Journey>();
-                    journey->Dungeons.push_back(Dungeons::VazivTutorial());
-                    meta->CurrentJourney = std::move(journey);
-                    meta->GameMode = std::make_unique<GameModeZozedirudu>();
-                }
-                KeyboardManager::Instance().IsCancelEnabled = true;
-                // The tutorial is always played with the warrior, whichever card was chosen.
-                Timeline::Instance().QueueAction(std::make_shared<BeginDungeonRunTask>(
-                    HeroClass::warrior, std::make_shared<Deck<Tile>>()));
-                Timeline::Instance().QueueAction(
-                    std::make_shared<ActionTask>([] { DungeonUtil::BeginTasks(); }));
-            });
+        CoroutineHandler::Instance().StartRoutine(StartBasicTutorialSequence(self));
         return;
     }
-    LeaveToPlay(
-        [heroClass, prestigeLevel, customMods]
+    CoroutineHandler::Instance().StartRoutine(
+        StartZozediruduSequence(self, _selectedHeroClass, _selectedPrestigeLevel, CustomMods));
+}
+
+engine::Routine ConfirmHeroScreen::StartCampaignSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                         HeroClass heroClass)
+{
+    // The screen leaves on its own while the coat closes and the camera goes home.
+    const engine::RoutineHandle leaving =
+        CoroutineHandler::Instance().StartRoutine(StartContinue(self));
+    // The newest open location, or the last one once the whole campaign is reached.
+    int openLocation = LocationUtil::CampaignLevel(heroClass) + 1;
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        meta->GameMode = std::make_unique<GameModeCampaign>();
+        meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
+        if (meta->CurrentCampaign != nullptr && !meta->CurrentCampaign->Dungeons.empty())
         {
-            GameState* meta = CurrentRun::Meta();
-            if (customMods == nullptr && meta != nullptr)
+            openLocation =
+                std::min(openLocation, static_cast<int>(meta->CurrentCampaign->Dungeons.size()));
+        }
+    }
+    if (Velkin* velkin = Velkin::Instance())
+    {
+        velkin->CloseCoat();
+    }
+    if (const engine::TweenHandle home = MoveCameraHome())
+    {
+        co_await home;
+    }
+    // The map opens over an emptied "main" channel, which the leaving screen empties last.
+    co_await engine::WaitWhile([leaving] { return leaving.IsRunning(); });
+    KeyboardManager::Instance().IsCancelEnabled = true;
+    CampaignMapScreen::Get().ShowCampaign(
+        heroClass, openLocation,
+        [heroClass](int location)
+        {
+            GameState* run = CurrentRun::Meta();
+            if (run == nullptr || !CampaignJourneys::SetOut(*run, location))
             {
-                meta->GameMode = std::make_unique<GameModeZozedirudu>();
-                meta->CurrentJourney = Zozedirudu::GenerateZozedirudu(meta->Rng);
-                meta->PrestigeLevel = prestigeLevel;
-                if (const auto save = ActiveSave())
-                {
-                    save->HeroToLastPrestigeLevelMap[heroClass] = prestigeLevel;
-                }
-            }
-            KeyboardManager::Instance().IsCancelEnabled = true;
-            Analytics::LogHeroChosen(HeroClassName(heroClass));
-            if (customMods != nullptr)
-            {
-                StartCustomRun::Go(CopyOf(*customMods), heroClass, StartCustomRun::RANDOM_SEED);
                 return;
             }
             Timeline::Instance().QueueAction(
                 std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
             LocationUtil::StartShowMap();
-        });
+        },
+        // Back to the hero selection as it first opened: the coat opens again, the
+        // camera swings onto it and the narrator greets.
+        [] { Timeline::Instance().QueueAction(std::make_shared<VelkinOpenCoatTask>(nullptr)); });
 }
 
 void ConfirmHeroScreen::StartCampaign()
 {
-    const HeroClass heroClass = _selectedHeroClass;
-    LeaveToPlay(
-        [heroClass]
-        {
-            // The newest open location, or the last one once the whole campaign is reached.
-            int openLocation = LocationUtil::CampaignLevel(heroClass) + 1;
-            if (GameState* meta = CurrentRun::Meta())
-            {
-                meta->GameMode = std::make_unique<GameModeCampaign>();
-                meta->CurrentCampaign = Campaigns::CampaignForHero(heroClass);
-                if (meta->CurrentCampaign != nullptr && !meta->CurrentCampaign->Dungeons.empty())
-                {
-                    openLocation = std::min(
-                        openLocation, static_cast<int>(meta->CurrentCampaign->Dungeons.size()));
-                }
-            }
-            KeyboardManager::Instance().IsCancelEnabled = true;
-            CampaignMapScreen::Get().ShowCampaign(
-                heroClass, openLocation,
-                [heroClass](int location)
-                {
-                    GameState* run = CurrentRun::Meta();
-                    if (run == nullptr || !CampaignJourneys::SetOut(*run, location))
-                    {
-                        return;
-                    }
-                    Timeline::Instance().QueueAction(
-                        std::make_shared<BeginDungeonRunTask>(heroClass, nullptr));
-                    LocationUtil::StartShowMap();
-                },
-                // Back to the hero selection as it first opened: the coat opens again, the
-                // camera swings onto it and the narrator greets.
-                [] {
-                    Timeline::Instance().QueueAction(std::make_shared<VelkinOpenCoatTask>(nullptr));
-                });
-        });
+    CoroutineHandler::Instance().StartRoutine(
+        StartCampaignSequence(engine::Handle<ConfirmHeroScreen>(this), _selectedHeroClass));
 }
 
 void ConfirmHeroScreen::StartDailyChallenge()
@@ -687,8 +901,20 @@ void ConfirmHeroScreen::Cancel()
             }
             Sounds::PlaySound(Sounds::HERO_SELECT_PUT_DOWN);
             ScreenChrome::Dismiss(live->_shade);
+            // Back to the close view of the coat the card was taken from.
+            if (engine::Camera* camera = CameraUtil::MainCamera();
+                camera != nullptr && EngineHost::IsInstalled())
+            {
+                engine::OrthographicSizeTo(EngineHost::Get().GetTweens(), *camera, COAT_ZOOM_SIZE,
+                                           COAT_ZOOM_SECONDS);
+            }
             if (engine::SceneObject* card = live->_heroCardView.Get())
             {
+                // A cancel during the flight stops it where the card is put back.
+                if (EngineHost::IsInstalled())
+                {
+                    EngineHost::Get().GetTweens().Kill(*card);
+                }
                 if (engine::SceneObject* parent = live->_cardViewOriginalParent.Get())
                 {
                     card->SetParent(parent, false);
@@ -706,6 +932,8 @@ void ConfirmHeroScreen::Cancel()
                 }
             }
             live->_heroCardView = nullptr;
+            live->RemoveModePulses();
+            live->SetAside(false);
             live->Object().SetActive(false);
             live->_selectedHeroClass = HeroClass::unknown;
             if (OkCancelBottomBar* bar = live->BottomBar())

@@ -2,13 +2,17 @@
 
 #include "core/StackableUi.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/tween/Tween.h"
 #include "profile/HeroClass.h"
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace engine
 {
@@ -22,6 +26,7 @@ namespace game
 {
 
 class DailyChallenge;
+class VelkinsNotes;
 class Hero;
 class OkCancelBottomBar;
 class ShadeView;
@@ -48,6 +53,14 @@ public:
     static constexpr int SHRINKING_ELEMENTS = 6;
     static constexpr double SHRINK_SECONDS = 0.2;
     static constexpr double SHRINK_STAGGER_SECONDS = 0.1;
+    // The tapped card's flight from its sleeve, over a rise, to its place on the screen.
+    static constexpr double CARD_FLIGHT_SECONDS = 0.2;
+    static constexpr engine::Vec3 CARD_FLIGHT_RISE{-400.0f, 400.0f, 0.0f};
+    static constexpr int CARD_FLIGHT_RESOLUTION = 10;
+    // A cancel goes back to the close view of the coat.
+    static constexpr float COAT_ZOOM_SIZE = 800.0f;
+    static constexpr double COAT_ZOOM_SECONDS = 0.3;
+    static constexpr double CAMERA_HOME_SECONDS = 0.5;
 
     // Builds the row that shows a perk (the perk choice's row) into the slot; until one is
     // installed the slot shows the perk's name.
@@ -80,6 +93,12 @@ public:
     HeroClass SelectedHeroClass() const { return _selectedHeroClass; }
     int SelectedPrestigeLevel() const { return _selectedPrestigeLevel; }
     void StepPrestigeLevel(int direction);
+    // The reward's notes, the bar back once they close; nothing for a hero with no reward next.
+    void OnRewardTapped(const std::string& text);
+    // The badge's tooltip: what the New Game+ badge stands for.
+    void NewGamePlusMedal_Clicked();
+    // Drawn clear and letting taps through while the reward's notes are over it.
+    void SetAside(bool isAside);
     engine::Button* ModeButton(Mode mode) const;
     engine::TextGraphic* HeroName() const;
     engine::SceneObject* PrestigePicker() const;
@@ -97,12 +116,23 @@ private:
     void Wire();
     void SetupAndShowBottomBar();
     void SyncPrestigePicker();
+    void RemoveModePulses();
     void StartJourney();
     void StartCampaign();
     void StartDailyChallenge();
     // What every mode that starts a run does first: the screen shrinks away and the hero goes
     // into the run.
-    void LeaveToPlay(std::function<void()> then);
+    // What every mode that starts a run does first: the screen shrinks away, the coat closes,
+    // the shade fades, the run gets its hero and the "main" channel is emptied.
+    static engine::Routine StartContinue(engine::Handle<ConfirmHeroScreen> self);
+    static engine::Routine StartZozediruduSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                   HeroClass heroClass, int prestigeLevel,
+                                                   const DailyChallenge* customMods);
+    static engine::Routine StartBasicTutorialSequence(engine::Handle<ConfirmHeroScreen> self);
+    static engine::Routine StartCampaignSequence(engine::Handle<ConfirmHeroScreen> self,
+                                                 HeroClass heroClass);
+    static engine::TweenHandle MoveCameraHome();
+    static void FlyCardTo(engine::SceneObject& card, engine::SceneObject& anchor);
 
     Hero* _currentHero = nullptr;
     HeroClass _selectedHeroClass = HeroClass::unknown;
@@ -116,6 +146,8 @@ private:
 
     engine::Handle<engine::TextGraphic> _heroName;
     engine::Handle<engine::SceneObject> _cardAnchor;
+    engine::Handle<VelkinsNotes> _velkinsNotes;
+    engine::EventToken _notesDismissed{};
     std::array<engine::Handle<engine::Button>, MODE_COUNT> _modeButtons;
     engine::Handle<engine::SceneObject> _perkSlot;
     engine::Handle<engine::SceneObject> _reward;

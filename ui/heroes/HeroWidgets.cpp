@@ -17,6 +17,11 @@ namespace
 {
 
 constexpr float RIM = 8.0f;
+constexpr const char* NAME_LABEL = "SelectionName";
+constexpr engine::Vec2 NAME_SIZE{320.0f, 84.0f};
+constexpr engine::Vec3 NAME_AT{0.0f, -178.0f, 0.0f};
+constexpr float NAME_FONT_SIZE = 46.0f;
+constexpr float NAME_FLOOR = 26.0f;
 
 engine::Color Darker(engine::Color colour)
 {
@@ -85,6 +90,34 @@ engine::TextGraphic* HeroWidgets::CaptionOf(engine::Button& button)
 {
     engine::SceneObject* caption = button.Object().FindChild("Caption");
     return caption != nullptr ? caption->GetComponent<engine::TextLabel>() : nullptr;
+}
+
+void HeroWidgets::ShowCardName(engine::SceneObject& card, const std::string* name)
+{
+    engine::SceneObject* object = card.FindChild(NAME_LABEL);
+    if (object == nullptr && name == nullptr)
+    {
+        return;
+    }
+    if (object == nullptr)
+    {
+        object = &card.Manager().CreateObject(NAME_LABEL, card);
+        auto& label = object->AddComponent<engine::TextLabel>();
+        label.GetRectTransform().SetSizeDelta(NAME_SIZE);
+        label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
+        label.SetFontSize(NAME_FONT_SIZE);
+        label.SetShrinkFloor(NAME_FLOOR);
+        label.SetWrapping(false);
+        label.SetColor(ArtPalette::INK);
+        label.SetRaycastTarget(false);
+        object->GetTransform().SetLocalPosition(NAME_AT);
+    }
+    if (name != nullptr)
+    {
+        object->GetComponent<engine::TextLabel>()->SetText(*name);
+    }
+    object->SetAsLastSibling();
+    object->SetActive(name != nullptr);
 }
 
 } // namespace game

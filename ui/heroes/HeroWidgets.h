@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <string>
 #include <string_view>
 
 namespace engine
@@ -37,6 +38,10 @@ engine::Button& TextButton(engine::SceneManager& scenes, engine::SceneObject& pa
                            std::string_view name, engine::Vec2 size, engine::Vec2 position,
                            float fontSize);
 engine::TextGraphic* CaptionOf(engine::Button& button);
+// The hero's name on the brass at the foot of a hero card, where a battle puts the heart and
+// the attack; none takes it away. The card comes from the pool the battles share, so the label
+// is made once and shown only where a screen asks for it.
+void ShowCardName(engine::SceneObject& card, const std::string* name);
 
 } // namespace HeroWidgets
 

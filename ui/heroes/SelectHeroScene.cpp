@@ -3,12 +3,14 @@
 #include "audio/Sounds.h"
 #include "content/HeroFactory.h"
 #include "core/ActionTask.h"
+#include "core/CoroutineHandler.h"
 #include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/KeyboardManager.h"
 #include "core/Timeline.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
+#include "core/WaitForCoroutineTask.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneManager.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "model/DailyChallenge.h"
 #include "model/Hero.h"
+#include "narration/narrator/VelkinCameraUtil.h"
 #include "presenters/NarratorStage.h"
 #include "presenters/ToastPresenter.h"
 #include "profile/SaveData.h"
@@ -27,6 +30,7 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ScreenChrome.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
+#include "ui/heroes/HeroWidgets.h"
 #include "ui/views/HeroCardView.h"
 
 #include <algorithm>
@@ -71,43 +75,6 @@ bool Excludes(const DailyChallenge* customMods, HeroClass heroClass)
                      heroClass) == customMods->AvailableClasses.end();
 }
 
-// The hero's name on the brass at the foot of the card, where the battle puts the heart and
-// the attack. The card comes from the pool the battles share, so the label is made once and
-// shown only here.
-constexpr const char* NAME_LABEL = "SelectionName";
-constexpr engine::Vec2 NAME_SIZE{320.0f, 84.0f};
-constexpr engine::Vec3 NAME_AT{0.0f, -178.0f, 0.0f};
-constexpr float NAME_FONT_SIZE = 46.0f;
-constexpr float NAME_FLOOR = 26.0f;
-
-void ShowName(engine::SceneObject& card, const std::string* name)
-{
-    engine::SceneObject* object = card.FindChild(NAME_LABEL);
-    if (object == nullptr && name == nullptr)
-    {
-        return;
-    }
-    if (object == nullptr)
-    {
-        object = &card.Manager().CreateObject(NAME_LABEL, card);
-        auto& label = object->AddComponent<engine::TextLabel>();
-        label.GetRectTransform().SetSizeDelta(NAME_SIZE);
-        label.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
-        label.SetFontSize(NAME_FONT_SIZE);
-        label.SetShrinkFloor(NAME_FLOOR);
-        label.SetWrapping(false);
-        label.SetColor(ArtPalette::INK);
-        label.SetRaycastTarget(false);
-        object->GetTransform().SetLocalPosition(NAME_AT);
-    }
-    if (name != nullptr)
-    {
-        object->GetComponent<engine::TextLabel>()->SetText(*name);
-    }
-    object->SetAsLastSibling();
-    object->SetActive(name != nullptr);
-}
-
 void ShowCombatValues(HeroCardView& card, bool show)
 {
     for (engine::SceneObject* part : {card.GetHeartView(), card.GetAttackIconView()})
@@ -134,7 +101,21 @@ void SelectHeroScene::SetBackToMenu(std::function<void()> backToMenu)
 SelectHeroScene* SelectHeroScene::Instance()
 {
     SelectHeroScene* scene = TheScene().get();
-    return scene != nullptr && scene->_isOpen ? scene : nullptr;
+    if (scene == nullptr || !scene->_isOpen)
+    {
+        return nullptr;
+    }
+    // The cards went with the game scene (the game went back to the menu through the transit
+    // scene while the coat was open): what is left is no selection any more.
+    const bool anyCard = std::any_of(scene->_cards.begin(), scene->_cards.end(),
+                                     [](const engine::Handle<engine::SceneObject>& card)
+                                     { return card.Get() != nullptr; });
+    if (!scene->_cards.empty() && !anyCard)
+    {
+        scene->_isOpen = false;
+        return nullptr;
+    }
+    return scene;
 }
 
 SelectHeroScene& SelectHeroScene::Create()
@@ -255,7 +236,7 @@ void SelectHeroScene::Begin()
             tap->SetEnabled(true);
             // A hero still in shadow keeps its name a secret too.
             const bool isHidden = roster[i] == HeroClass::mage && !tutorialDone;
-            ShowName(object, isHidden ? nullptr : &_heroes.back()->Name);
+            HeroWidgets::ShowCardName(object, isHidden ? nullptr : &_heroes.back()->Name);
             if (isHidden)
             {
                 card.ShowSilhouette();
@@ -307,7 +288,7 @@ void SelectHeroScene::SetMods(const DailyChallenge* customMods)
             {
                 view->ShowSilhouette();
             }
-            ShowName(*card, nullptr);
+            HeroWidgets::ShowCardName(*card, nullptr);
         }
     }
 }
@@ -322,7 +303,7 @@ void SelectHeroScene::End()
             {
                 // The pool hands the card to a battle next, which shows them.
                 ShowCombatValues(*view, true);
-                ShowName(*object, nullptr);
+                HeroWidgets::ShowCardName(*object, nullptr);
                 view->Detach();
             }
             object->SetActive(false);
@@ -408,38 +389,55 @@ void SelectHeroBehavior::OnPointerClick(const engine::PointerEventData& /*event*
         return;
     }
     const engine::Handle<SelectHeroBehavior> self(this);
-    DebounceHelper::Instance().Debounce(DEBOUNCE_KEY,
-                                        [self]
-                                        {
-                                            Timeline::Instance().QueueAction(
-                                                std::make_shared<ActionTask>(
-                                                    [self]
-                                                    {
-                                                        if (SelectHeroBehavior* live = self.Get())
-                                                        {
-                                                            live->HandleTap();
-                                                        }
-                                                    }));
-                                        });
+    DebounceHelper::Instance().Debounce(
+        DEBOUNCE_KEY,
+        [self]
+        {
+            // The timeline waits for the card to reach the confirmation, so later taps queue
+            // behind this one.
+            Timeline::Instance().QueueAction(std::make_shared<WaitForCoroutineTask>(
+                CoroutineHandler::Instance(), StartHandleTap(self)));
+        });
 }
 
 bool SelectHeroBehavior::HandleTap()
 {
-    if (const std::string* refusal =
-            SelectHeroScene::RefusalFor(Class, CustomMods, HasCompletedMainTutorial()))
+    const bool refused =
+        SelectHeroScene::RefusalFor(Class, CustomMods, HasCompletedMainTutorial()) != nullptr;
+    CoroutineHandler::Instance().StartRoutine(
+        StartHandleTap(engine::Handle<SelectHeroBehavior>(this)));
+    return !refused;
+}
+
+engine::Routine SelectHeroBehavior::StartHandleTap(engine::Handle<SelectHeroBehavior> self)
+{
+    SelectHeroBehavior* tapped = self.Get();
+    if (tapped == nullptr)
+    {
+        co_return;
+    }
+    if (const std::string* refusal = SelectHeroScene::RefusalFor(tapped->Class, tapped->CustomMods,
+                                                                 HasCompletedMainTutorial()))
     {
         ToastPresenter::Get().ShowError(*refusal, REFUSAL_SECONDS);
-        return false;
+        co_return;
     }
     Sounds::PlaySound(Sounds::HERO_SELECT_TAP);
-    NarratorStage::Get().ResetCameraZoom();
-    ConfirmHeroScreen* screen = ConfirmHeroScreen::Show(CustomMods);
-    if (screen == nullptr)
+    // The confirmation opens on the standard view, not half-way through the zoom.
+    if (const engine::TweenHandle zoom = VelkinCameraUtil::ResetZoom())
     {
-        return false;
+        co_await zoom;
     }
-    screen->WithCard(Object(), Class);
-    return true;
+    SelectHeroBehavior* live = self.Get();
+    if (live == nullptr)
+    {
+        co_return;
+    }
+    ConfirmHeroScreen* screen = ConfirmHeroScreen::Show(live->CustomMods);
+    if (screen != nullptr)
+    {
+        screen->WithCard(live->Object(), live->Class);
+    }
 }
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include "core/StackableUi.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Routine.h"
 #include "engine/ui/PointerEvents.h"
 #include "model/Hero.h"
 #include "profile/HeroClass.h"
@@ -88,9 +89,11 @@ public:
     static constexpr const char* DEBOUNCE_KEY = "SelectHeroBehavior";
 
     void OnPointerClick(const engine::PointerEventData& event) override;
-    // What a click does once past the debounce: the refusal toast, or the card onto the
-    // confirmation screen. True when the card went.
+    // What a click does once past the debounce, started at once: the refusal toast, or the zoom
+    // back to the standard view and then the card onto the confirmation screen. True when the
+    // card goes.
     bool HandleTap();
+    static engine::Routine StartHandleTap(engine::Handle<SelectHeroBehavior> self);
 
     HeroClass Class = HeroClass::unknown;
     const DailyChallenge* CustomMods = nullptr;

@@ -104,6 +104,7 @@ SocialOverlay& SocialOverlay::Build(engine::SceneManager& scenes, engine::SceneO
     }
     _instance = &overlay;
     root.SetActive(false);
+    Rebind();
     Sync();
     return overlay;
 }
@@ -175,8 +176,23 @@ void SocialOverlay::Sync()
         icon->SetSprite(chinese ? ChromeTemplates::CoreSprite("qq") : nullptr);
         icon->Object().SetActive(chinese);
     }
-    overlay->PatchNotesText->SetText(StringResource::Misc::PatchNotes);
-    overlay->RoadmapText->SetText(StringResource::Misc::Roadmap);
+}
+
+void SocialOverlay::Rebind()
+{
+    SocialOverlay* overlay = _instance;
+    if (overlay == nullptr)
+    {
+        return;
+    }
+    if (engine::TextGraphic* notes = overlay->PatchNotesText.Get())
+    {
+        notes->SetText(StringResource::Misc::PatchNotes);
+    }
+    if (engine::TextGraphic* roadmap = overlay->RoadmapText.Get())
+    {
+        roadmap->SetText(StringResource::Misc::Roadmap);
+    }
 }
 
 void SocialOverlay::GoDiscord()

@@ -35,6 +35,8 @@ public:
     static void Hide();
     // Whether the overlay is shown (the last Show found landscape, and no Hide came after).
     static bool IsShown();
+    // Writes the buttons' fixed captions again from the texts in force.
+    static void Rebind();
     // Adapts the chat button to the language in force.
     static void Sync();
 

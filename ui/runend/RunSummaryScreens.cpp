@@ -8,12 +8,15 @@
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "core/assets/Assets.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
 #include "engine/render/RectTransform.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
 #include "model/Hero.h"
@@ -36,6 +39,8 @@
 #include "ui/heroes/HeroWidgets.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/runend/RunRecord.h"
+#include "ui/views/HeartView.h"
+#include "ui/views/HeroCardView.h"
 #include "ui/views/TileTemplates.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
@@ -57,8 +62,11 @@ constexpr engine::Color VICTORY_GREEN{0.38f, 0.82f, 0.36f, 1.0f};
 constexpr engine::Color DEFEAT_RED{0.90f, 0.26f, 0.22f, 1.0f};
 
 constexpr engine::Vec2 SUMMARY_SIZE{1700.0f, 820.0f};
-constexpr float CAPTION_FONT = 34.0f;
-constexpr float VALUE_FONT = 44.0f;
+constexpr float CAPTION_FONT = 32.0f;
+constexpr float VALUE_FONT = 42.0f;
+// The hero's card (360 by 480) fills the top of the left column at this size.
+constexpr float HERO_CARD_SCALE = 0.55f;
+constexpr float HERO_CARD_Y = 265.0f;
 // The deck's cards at their own share of a card, and the room the two lists may fill below
 // their headings.
 constexpr float DECK_CARD_SCALE = 0.7f;
@@ -262,11 +270,6 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
     set("SeedNumber", StringResource::Format(StringResource::Misc::SeedNumber, runDetail.Seed));
     set("CompletedOnValue", RunRecord::DateText(runDetail.TimeInMillis));
     set("Difficulty", RunRecord::DifficultyText(runDetail));
-    // The hero goes by the name the heroes' texts give it, in the language of the game.
-    const std::unique_ptr<Hero> recordedHero = HeroFactory::CreateHero(runDetail.HeroClass);
-    set("HeroName",
-        TextCase::ToUpper(recordedHero != nullptr ? recordedHero->Name
-                                                  : HeroClassName(runDetail.HeroClass)));
     SetResult(screen->Value("ResultValue"), runDetail.IsVictory);
     if (engine::TextGraphic* score = screen->Value("SCORE_LABEL"))
     {
@@ -285,12 +288,8 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
                 });
         }
     }
-    if (engine::SceneObject* hero = screen->Object().FindChild("HeroCardContainer"))
-    {
-        ShowPortrait(hero, runDetail.HeroClass);
-    }
-
     screen->LetViewsGo();
+    screen->ShowHeroCard(runDetail.HeroClass);
     if (engine::SceneObject* perks = screen->PerkContainer())
     {
         std::vector<engine::SceneObject*> laid;
@@ -328,24 +327,25 @@ engine::SceneObject& SummaryScreen::BuildTemplate(engine::SceneManager& scenes)
         ScreenRoot(scenes, DungeonPrefabAssets::SummaryScreen, SUMMARY_SIZE, ArtPalette::SLATE);
     auto& screen = root.AddComponent<SummaryScreen>();
 
-    Panel(scenes, root, "HeroCardContainer", {150.0f, 150.0f}, {-600.0f, 310.0f},
-          ArtPalette::STEEL);
-    Label(scenes, root, "HeroName", {440.0f, 56.0f}, {-600.0f, 200.0f}, 40.0f, ArtPalette::BONE);
-    Label(scenes, root, "ResultValue", {440.0f, 84.0f}, {-600.0f, 130.0f}, 54.0f, ArtPalette::BONE);
-    Label(scenes, root, "Difficulty", {440.0f, 56.0f}, {-600.0f, 70.0f}, 36.0f, ArtPalette::GOLD);
-    Label(scenes, root, "SeedNumber", {440.0f, 48.0f}, {-600.0f, 20.0f}, 30.0f, ArtPalette::STEEL);
+    // The hero's card at the top of the left column; the card carries the hero's name.
+    engine::SceneObject& hero = scenes.CreateObject("HeroCardContainer", root);
+    hero.GetTransform().SetLocalPosition({-600.0f, HERO_CARD_Y, 0.0f});
+    hero.GetTransform().SetLocalScale({HERO_CARD_SCALE, HERO_CARD_SCALE, 1.0f});
+    Label(scenes, root, "ResultValue", {440.0f, 70.0f}, {-600.0f, 95.0f}, 50.0f, ArtPalette::BONE);
+    Label(scenes, root, "Difficulty", {440.0f, 50.0f}, {-600.0f, 38.0f}, 34.0f, ArtPalette::GOLD);
+    Label(scenes, root, "SeedNumber", {440.0f, 40.0f}, {-600.0f, -6.0f}, 28.0f, ArtPalette::STEEL);
 
     const float captionX = -600.0f;
-    float y = -40.0f;
+    float y = -58.0f;
     for (auto [caption, value] : {std::pair{"SCORE_LABEL", "ScoreValue"},
                                   std::pair{"COMPLETED_ON_LABEL", "CompletedOnValue"},
                                   std::pair{"RUN_DURATION", "RunDurationValue"}})
     {
-        Label(scenes, root, caption, {440.0f, 52.0f}, {captionX, y}, CAPTION_FONT,
+        Label(scenes, root, caption, {440.0f, 44.0f}, {captionX, y}, CAPTION_FONT,
               ArtPalette::STEEL);
-        Label(scenes, root, value, {440.0f, 66.0f}, {captionX, y - 54.0f}, VALUE_FONT,
+        Label(scenes, root, value, {440.0f, 60.0f}, {captionX, y - 50.0f}, VALUE_FONT,
               ArtPalette::BONE);
-        y -= 122.0f;
+        y -= 112.0f;
     }
     // The score label opens the score breakdown where there is one.
     root.FindChild("SCORE_LABEL")->AddComponent<engine::Button>();
@@ -428,8 +428,77 @@ void SummaryScreen::Sync()
             DECK_AREA);
 }
 
+void SummaryScreen::ShowHeroCard(HeroClass heroClass)
+{
+    engine::SceneObject* container = Object().FindChild("HeroCardContainer");
+    std::unique_ptr<Hero> hero = HeroFactory::CreateHero(heroClass);
+    if (container == nullptr || hero == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        HeroCardView& card = HeroCardView::Create();
+        card.Attach(hero.get());
+        card.Sync();
+        engine::SceneObject& object = card.Object();
+        object.SetParent(container, false);
+        object.GetTransform().SetLocalPosition({});
+        object.GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+        object.SetActive(true);
+        // The record's card shows who played, not a fight: the hero's name at its foot, in
+        // place of the heart and the attack.
+        HeroWidgets::ShowCardName(object, &hero->Name);
+        if (game::HeartView* heart = card.HeartView.Get())
+        {
+            heart->Object().SetActive(false);
+        }
+        if (engine::SceneObject* attack = card.AttackIcon.Get())
+        {
+            attack->SetActive(false);
+        }
+        // The hero is drawn at twice its size, inside its card.
+        if (engine::SkeletonGraphic* figure = card.HeroAnimation.Get())
+        {
+            const engine::Vec3 scale = figure->Object().GetTransform().LocalScale();
+            figure->Object().GetTransform().SetLocalScale({scale.x * 2.0f, scale.y * 2.0f, 1.0f});
+        }
+        if (engine::SceneObject* body = card.CardRoot.Get();
+            body != nullptr && body->GetComponent<engine::RectMask>() == nullptr)
+        {
+            _heroCardClip = body->AddComponent<engine::RectMask>();
+        }
+        _heroCard = card;
+        _cardHero = std::move(hero);
+    }
+    catch (const std::exception& error)
+    {
+        engine::Log::Error(std::string("The run summary shows no hero card: ") + error.what());
+    }
+}
+
 void SummaryScreen::LetViewsGo()
 {
+    // The card lets go of its hero before the hero goes, and returns to its pool.
+    if (HeroCardView* card = _heroCard.Get())
+    {
+        if (engine::SkeletonGraphic* figure = card->HeroAnimation.Get())
+        {
+            const engine::Vec3 scale = figure->Object().GetTransform().LocalScale();
+            figure->Object().GetTransform().SetLocalScale({scale.x / 2.0f, scale.y / 2.0f, 1.0f});
+        }
+        if (engine::RectMask* clip = _heroCardClip.Get())
+        {
+            Scenes().DestroyImmediate(*clip);
+        }
+        HeroWidgets::ShowCardName(card->Object(), nullptr);
+        card->Detach();
+        card->Object().SetActive(false);
+        card->Object().SetParent(nullptr, false);
+    }
+    _heroCard = nullptr;
+    _heroCardClip = nullptr;
+    _cardHero.reset();
     for (const std::shared_ptr<Tile>& tile : _shownTiles)
     {
         TileViews::Release(*tile);

@@ -5,6 +5,8 @@
 #include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/ui/PointerEvents.h"
+#include "model/Hero.h"
+#include "profile/HeroClass.h"
 #include "profile/RunHistory.h"
 #include "text/StaticText.h"
 
@@ -15,6 +17,7 @@
 namespace engine
 {
 class SceneManager;
+class RectMask;
 class SceneObject;
 class TextGraphic;
 } // namespace engine
@@ -22,6 +25,7 @@ class TextGraphic;
 namespace game
 {
 
+class HeroCardView;
 class OkCancelBottomBar;
 class ShadeView;
 class Tile;
@@ -62,6 +66,8 @@ private:
     void Retry(bool useNewSeed);
     // The deck's cards and the perks' stickers go back to their pools.
     void LetViewsGo();
+    // The recorded hero on a card of its own in the hero's place.
+    void ShowHeroCard(HeroClass heroClass);
 
     RunDetail _runDetail;
     bool _showRetry = false;
@@ -72,6 +78,9 @@ private:
     std::vector<std::shared_ptr<Trait>> _shownPerks;
     std::vector<std::shared_ptr<Tile>> _shownTiles;
     std::vector<engine::Handle<engine::SceneObject>> _stickers;
+    engine::Handle<HeroCardView> _heroCard;
+    engine::Handle<engine::RectMask> _heroCardClip;
+    std::unique_ptr<Hero> _cardHero;
     engine::Handle<OkCancelBottomBar> _bottomBar;
     engine::Handle<ShadeView> _shade;
 };
