@@ -135,7 +135,7 @@ public:
         {
             auto monster = std::make_shared<Monster>();
             monster->Hp = std::make_unique<Stat>(3);
-            monster->SpineAsset = made.spine;
+            monster->SkeletalAsset = made.spine;
             tile = monster;
             break;
         }
@@ -475,7 +475,7 @@ TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook
 {
     FigureRigs::Install(NINECELL_SOURCE_ASSETS);
     const Made goblin{Kind::Monster, "Goblin", false,
-                      true,          false,    SpineMonsterPrefabAssets::SPINE_MONSTERS_GOBLOID};
+                      true,          false,    SkeletalMonsterAssets::SKELETAL_MONSTERS_GOBLOID};
     catalogue.Set({{"Goblin", goblin}, {"Goblin2", goblin}});
     // The board's size of a monster figure, from a view outside the book.
     const auto loose = MadeCatalogue::Build(goblin);
