@@ -25,6 +25,8 @@ public:
     void ShowHit(Unit& /*unit*/, int /*amount*/) override {}
     void ShowDeathIndicator(Unit& /*unit*/, bool /*shouldShow*/) override {}
     void ReshowAttackIcon(Unit& /*active*/, Unit* /*struck*/) override {}
+    void MonsterStepsForward(Monster& /*monster*/) override {}
+    engine::Routine MonsterTakesItsPlace(Monster& /*monster*/) override { co_return; }
 };
 
 } // namespace game

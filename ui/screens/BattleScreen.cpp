@@ -44,11 +44,11 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/UiConstants.h"
 #include "ui/hud/AttackPatternViews.h"
-#include "ui/hud/InfoBehaviours.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -58,9 +58,6 @@ namespace
 {
 
 constexpr engine::Vec2 FACE_SIZE{300.0f, 120.0f};
-// Where the attack bubble floats over the monster's card (clear of its name), and its size there.
-constexpr engine::Vec3 ATTACK_BUBBLE_POSITION{0.0f, 300.0f, 0.0f};
-constexpr float ATTACK_BUBBLE_SCALE = 1.5f;
 // How far and how fast the fight button slides out of sight between exchanges.
 constexpr float BUTTON_SLIDE = 2000.0f;
 constexpr double BUTTON_SLIDE_SECONDS = 0.2;
@@ -447,8 +444,6 @@ void BattleScreen::DrawFightButton()
         made->ListenToMonster(battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr);
         _fightButton = &object;
     }
-    SetMonsterInspectable(true);
-    ShowAttackBubble();
     engine::SceneObject& object = *FightButtonObject();
     UiStackManager::ClaimTaps(object, this);
     Tweens().Complete(object);
@@ -477,13 +472,33 @@ void BattleScreen::DrawFightButton()
 
 void BattleScreen::DrawCancelButtonHidden()
 {
-    for (engine::SceneObject* button : {CancelButtonObject(), FleeButtonObject()})
+    // The button that showed slides out to the left, still opaque, and goes when it is out.
+    engine::SceneObject* button = _shownBackButton.Get();
+    _shownBackButton = nullptr;
+    if (button == nullptr || !button->IsActiveSelf())
     {
-        if (button != nullptr)
-        {
-            button->SetActive(false);
-        }
+        return;
     }
+    Tweens().Complete(*button);
+    engine::MoveXTo(Tweens(), *button, button->GetTransform().Position().x - BUTTON_SLIDE,
+                    BUTTON_SLIDE_SECONDS);
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr)
+    {
+        group = &button->AddComponent<engine::CanvasGroup>();
+    }
+    const engine::Handle<engine::SceneObject> leaving(button);
+    engine::FadeTo(Tweens(), *group, 1.0f, BUTTON_SLIDE_SECONDS)
+        .OnComplete(
+            [this, leaving]
+            {
+                // Unless it was shown again meanwhile.
+                engine::SceneObject* live = leaving.Get();
+                if (live != nullptr && _shownBackButton.Get() != live)
+                {
+                    live->SetActive(false);
+                }
+            });
 }
 
 void BattleScreen::DrawCancelButton()
@@ -496,6 +511,7 @@ void BattleScreen::DrawCancelButton()
     {
         if (button != nullptr)
         {
+            Tweens().Complete(*button);
             button->SetActive(false);
         }
     }
@@ -506,9 +522,19 @@ void BattleScreen::DrawCancelButton()
     {
         return;
     }
+    // In from the left, where it waits or went, beside the monster's fight button.
     const engine::Vec3 monster = MonsterPosition();
-    Place(*button, {CANCEL_X, monster.y + BUTTON_DROP, monster.z});
+    const float from = std::min(button->GetTransform().Position().x, BUTTON_START_X);
+    Place(*button, {from, monster.y + BUTTON_DROP, monster.z});
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr)
+    {
+        group = &button->AddComponent<engine::CanvasGroup>();
+    }
+    engine::MoveXTo(Tweens(), *button, CANCEL_X, BUTTON_SLIDE_SECONDS);
+    engine::FadeTo(Tweens(), *group, 1.0f, BUTTON_SLIDE_SECONDS);
     button->SetActive(true);
+    _shownBackButton = button;
 }
 
 engine::SceneObject* BattleScreen::MakeButton(engine::Handle<engine::SceneObject>& kept,
@@ -656,82 +682,8 @@ void BattleScreen::DrawReset()
         card->Object().SetActive(false);
         card->Detach();
     }
-    SetMonsterInspectable(false);
-    HideAttackBubble();
     _isFightButtonAway = false;
-}
-
-void BattleScreen::SyncAttackBubble()
-{
-    if (IsFightButtonShown())
-    {
-        ShowAttackBubble();
-    }
-}
-
-void BattleScreen::ShowAttackBubble()
-{
-    const BattleState* battle = Battle();
-    Monster* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
-    View* view = monster != nullptr ? monster->GetView() : nullptr;
-    Attack* attack = monster != nullptr ? monster->CurrentAttack.get() : nullptr;
-    if (view == nullptr || attack == nullptr)
-    {
-        HideAttackBubble();
-        return;
-    }
-    MonsterAttackBubbleView* bubble = _attackBubble.Get();
-    if (bubble != nullptr && bubble->GetAttack() == attack && bubble->Object().IsActiveSelf())
-    {
-        bubble->Sync();
-        return;
-    }
-    HideAttackBubble();
-    bubble = MonsterAttackBubbleView::Create();
-    if (bubble == nullptr)
-    {
-        return;
-    }
-    engine::SceneObject& object = bubble->Object();
-    object.SetParent(&view->Object(), false);
-    object.SetActive(true);
-    object.GetTransform().SetLocalPosition(ATTACK_BUBBLE_POSITION);
-    object.GetTransform().SetLocalScale({ATTACK_BUBBLE_SCALE, ATTACK_BUBBLE_SCALE, 1.0f});
-    bubble->Attach(attack);
-    bubble->ShowAppear();
-    _attackBubble = bubble;
-}
-
-void BattleScreen::HideAttackBubble()
-{
-    if (MonsterAttackBubbleView* bubble = _attackBubble.Get())
-    {
-        bubble->ShowDisappear();
-    }
-    _attackBubble = nullptr;
-}
-
-void BattleScreen::SetMonsterInspectable(bool isInspectable)
-{
-    if (!isInspectable)
-    {
-        if (engine::Component* tap = _inspectTap.Get())
-        {
-            tap->Object().Manager().Destroy(*tap);
-        }
-        _inspectTap = nullptr;
-        return;
-    }
-    const BattleState* battle = Battle();
-    Monster* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
-    auto* view = monster != nullptr ? dynamic_cast<MonsterView*>(monster->GetView()) : nullptr;
-    engine::SceneObject* container = view != nullptr ? view->Container.Get() : nullptr;
-    if (container == nullptr || container->GetComponent<ShowMonsterInfoOnTap>() != nullptr)
-    {
-        return;
-    }
-    SetMonsterInspectable(false);
-    _inspectTap = &container->AddComponent<ShowMonsterInfoOnTap>();
+    _shownBackButton = nullptr;
 }
 
 engine::SceneObject* BattleScreen::FightButtonObject() const
