@@ -19,6 +19,7 @@
 #include "text/L10NFontSwapper.h"
 #include "text/Languages.h"
 #include "ui/battle/DrawnBattleAnimations.h"
+#include "ui/battle/ShowActionButtonsBehavior.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/hud/VelkinsNotes.h"
@@ -149,7 +150,8 @@ protected:
     }
 };
 
-TEST_F(MonsterAttackScreenTest, TheBubbleFollowsTheAttackThroughAnOverrideThatEndsAndGoesWithTheBattle)
+TEST_F(MonsterAttackScreenTest,
+       TheBubbleFollowsTheAttackThroughAnOverrideThatEndsAndGoesWithTheBattle)
 {
     StartSeededDungeon();
     std::shared_ptr<Tile> foe;
@@ -164,6 +166,15 @@ TEST_F(MonsterAttackScreenTest, TheBubbleFollowsTheAttackThroughAnOverrideThatEn
     // The monster stepped out of the board towards the player.
     EXPECT_NEAR(ViewOf(*foe)->GetTransform().Position().z, DrawnBattleAnimations::MONSTER_BATTLE_Z,
                 0.5f);
+
+    // The monster's card dropped its fight button in beneath it.
+    auto* buttons = ViewOf(*foe)->GetComponent<ShowActionButtonsBehavior>();
+    ASSERT_NE(buttons, nullptr) << "the monster's card shows its action buttons";
+    engine::SceneObject* fight = screen->FightButtonObject();
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(buttons->FightButtonObject(), fight);
+    EXPECT_EQ(fight->Name(), FightButton::OBJECT_NAME);
+    EXPECT_GT(Where(*fight).y, Where(*ViewOf(*foe)).y) << "beneath the monster";
 
     // The cancel button has slid in beside the monster.
     engine::SceneObject* cancel = screen->CancelButtonObject();
@@ -198,7 +209,8 @@ TEST_F(MonsterAttackScreenTest, TheBubbleFollowsTheAttackThroughAnOverrideThatEn
         << "the cancel button goes when the exchange starts";
     EXPECT_LT(cancel->GetTransform().Position().x, BattleScreen::CANCEL_X - 1000.0f)
         << "it slid out of sight before it went";
-    ASSERT_TRUE(PumpUntil([&] { return CurrentRun::Dungeon()->Battle->HasHeroAttackedAtLeastOnce; }));
+    ASSERT_TRUE(
+        PumpUntil([&] { return CurrentRun::Dungeon()->Battle->HasHeroAttackedAtLeastOnce; }));
     Idle();
     ASSERT_NE(BattleScene::Current(), nullptr) << "the exchange leaves both standing";
     EXPECT_FALSE(monster.HasBuff("EnemyAttackOverride")) << "the override lasted one exchange";
@@ -222,13 +234,16 @@ TEST_F(MonsterAttackScreenTest, TheBubbleFollowsTheAttackThroughAnOverrideThatEn
     ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() == nullptr; })) << "the hero flees";
     Idle();
     EXPECT_EQ(view->AttackBubbleView.Get(), nullptr) << "the bubble went with the battle";
+    EXPECT_FALSE(fight->IsActiveSelf()) << "and the fight button";
+    EXPECT_EQ(buttons->FightButtonObject(), nullptr);
     EXPECT_EQ(view->Container->GetComponent<ShowMonsterInfoOnTap>(), nullptr);
     ASSERT_NE(Shot("6-fled"), nullptr);
 }
 
 TEST_F(MonsterAttackScreenTest, TheBubbleAndTheMonstersNotesFitInEnglishAndInLongLanguages)
 {
-    for (const std::string& language : {std::string("EN"), std::string("pl-PL"), std::string("ru-RU")})
+    for (const std::string& language :
+         {std::string("EN"), std::string("pl-PL"), std::string("ru-RU")})
     {
         SCOPED_TRACE(language);
         RestartIn(language);
@@ -290,8 +305,8 @@ TEST_F(MonsterAttackScreenTest, AFallenHerosCardCrumblesAwayWithItsHeartGone)
         {
             const Rgb was = whole->At(x, y);
             const Rgb now = halfway->At(x, y);
-            const int change = std::abs(was.r - now.r) + std::abs(was.g - now.g) +
-                               std::abs(was.b - now.b);
+            const int change =
+                std::abs(was.r - now.r) + std::abs(was.g - now.g) + std::abs(was.b - now.b);
             kept += change < 30 ? 1 : 0;
             gone += change > 120 ? 1 : 0;
         }

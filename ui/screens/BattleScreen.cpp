@@ -3,7 +3,6 @@
 #include "audio/CombatSnapshot.h"
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
-#include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
 #include "core/KeyboardManager.h"
@@ -41,8 +40,8 @@
 #include "tasks/MonsterViewActions.h"
 #include "text/strings/Battle.h"
 #include "text/strings/Keywords.h"
+#include "ui/battle/ShowActionButtonsBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
-#include "ui/chrome/UiConstants.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/MonsterView.h"
@@ -65,10 +64,12 @@ constexpr engine::Vec2 SWORD_SIZE{84.0f, 84.0f};
 constexpr engine::Vec2 BADGE_SIZE{56.0f, 56.0f};
 constexpr double BADGE_SECONDS = 0.2;
 constexpr float BADGE_SCALE = 2.0f;
-constexpr float BUTTON_SCALE = 1.5f;
+constexpr float BUTTON_SCALE = BattleScreen::FIGHT_BUTTON_SCALE;
 constexpr double POP_SECONDS = 0.1;
 constexpr float POP_SCALE = 1.3f;
 constexpr double HERO_CARD_SECONDS = 0.3;
+// The hero card comes in beside the board in this time.
+constexpr double HERO_CARD_ENTRY_SECONDS = 0.2;
 constexpr float HERO_CARD_ENTRY = 900.0f;
 // Where the hero card waits while a minion fights in its place.
 constexpr float HERO_CARD_ASIDE_SCALE = 0.7f;
@@ -328,7 +329,7 @@ void BattleScreen::DrawHeroCard(Hero& hero)
     object.GetTransform().SetLocalScale({HERO_CARD_SCALE, HERO_CARD_SCALE, 1.0f});
     object.GetTransform().SetPosition(HERO_CARD_POSITION -
                                       engine::Vec3{HERO_CARD_ENTRY, 0.0f, 0.0f});
-    engine::MoveTo(Tweens(), object, HERO_CARD_POSITION, HERO_CARD_SECONDS)
+    engine::MoveTo(Tweens(), object, HERO_CARD_POSITION, HERO_CARD_ENTRY_SECONDS)
         .SetEase(engine::Ease::OutQuad);
 }
 
@@ -418,41 +419,42 @@ void BattleScreen::DrawFightButton()
     {
         return;
     }
-    if (FightButtonObject() == nullptr)
+    engine::SceneObject* object = FightButtonObject();
+    if (object == nullptr || !object->IsActiveSelf())
     {
-        FightButton* made = FightButton::Create();
-        if (made == nullptr)
+        // The battle's first showing: the monster's card drops its fight button in beneath it.
+        const BattleState* battle = Battle();
+        auto* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
+        auto* view = monster != nullptr ? dynamic_cast<MonsterView*>(monster->GetView()) : nullptr;
+        if (view == nullptr)
         {
             return;
         }
-        engine::SceneObject& object = made->Object();
-        object.SetName(FightButton::OBJECT_NAME);
-        if (auto* press = object.GetComponentInChildren<engine::Button>())
+        ShowActionButtonsBehavior& buttons = ShowActionButtonsBehavior::Of(*view);
+        buttons.ShowButtons(true);
+        object = buttons.FightButtonObject();
+        if (object == nullptr)
         {
-            const engine::Handle<engine::SceneObject> clicked(&object);
-            press->OnClick().Subscribe(
-                [clicked]
-                {
-                    const engine::SceneObject* live = clicked.Get();
-                    if (live != nullptr && UiStackManager::MayTap(*live))
-                    {
-                        DebounceHelper::Instance().Debounce(FightButton::DEBOUNCE_KEY, &Fight);
-                    }
-                });
+            return;
         }
-        const BattleState* battle = Battle();
-        made->ListenToMonster(battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr);
-        _fightButton = &object;
+        _actionButtons = &buttons;
+        _fightButton = object;
+        _isFightButtonAway = false;
+        if (FightButton* button = FightButton::Instance())
+        {
+            button->ListenToMonster(monster);
+        }
+        UiStackManager::ClaimTaps(*object, this);
+        return;
     }
-    engine::SceneObject& object = *FightButtonObject();
-    UiStackManager::ClaimTaps(object, this);
-    Tweens().Complete(object);
-    auto* group = object.GetComponent<engine::CanvasGroup>();
-    if (_isFightButtonAway && object.IsActiveSelf())
+    UiStackManager::ClaimTaps(*object, this);
+    Tweens().Complete(*object);
+    auto* group = object->GetComponent<engine::CanvasGroup>();
+    if (_isFightButtonAway)
     {
         // Back the way it left.
         _isFightButtonAway = false;
-        engine::MoveXTo(Tweens(), object, object.GetTransform().Position().x + BUTTON_SLIDE,
+        engine::MoveXTo(Tweens(), *object, object->GetTransform().Position().x + BUTTON_SLIDE,
                         BUTTON_SLIDE_SECONDS);
         if (group != nullptr)
         {
@@ -460,14 +462,10 @@ void BattleScreen::DrawFightButton()
         }
         return;
     }
-    _isFightButtonAway = false;
     if (group != nullptr)
     {
         group->SetAlpha(1.0f);
     }
-    Place(object, MonsterPosition() + engine::Vec3{0.0f, BUTTON_DROP, 0.0f});
-    object.SetActive(true);
-    UiConstants::ActionButtons::AnimateButtonIn(object, nullptr);
 }
 
 void BattleScreen::DrawCancelButtonHidden()
@@ -669,8 +667,18 @@ void BattleScreen::Fight()
 
 void BattleScreen::DrawReset()
 {
-    for (engine::SceneObject* button :
-         {FightButtonObject(), CancelButtonObject(), FleeButtonObject()})
+    // The fight button fades out with the monster's other action buttons.
+    if (ShowActionButtonsBehavior* buttons = _actionButtons.Get())
+    {
+        buttons->ShowButtons(false);
+    }
+    else if (engine::SceneObject* fight = FightButtonObject())
+    {
+        fight->SetActive(false);
+    }
+    _actionButtons = nullptr;
+    _fightButton = nullptr;
+    for (engine::SceneObject* button : {CancelButtonObject(), FleeButtonObject()})
     {
         if (button != nullptr)
         {

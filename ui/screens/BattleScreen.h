@@ -20,6 +20,7 @@ namespace game
 {
 
 class HeroCardView;
+class ShowActionButtonsBehavior;
 class Monster;
 
 // The fight button beneath a monster in battle: it plays the sounds of a new exchange, shows a
@@ -73,6 +74,7 @@ public:
     static constexpr engine::Vec3 HERO_CARD_POSITION{-1150.0f, 260.0f, 0.0f};
     static constexpr float HERO_CARD_SCALE = 1.25f;
     static constexpr float BUTTON_DROP = -620.0f;
+    static constexpr float FIGHT_BUTTON_SCALE = 1.5f;
     // The cancel and flee buttons wait off to the left and slide in to their place.
     static constexpr float BUTTON_START_X = -1500.0f;
     static constexpr float CANCEL_X = -500.0f;
@@ -111,6 +113,8 @@ private:
     engine::SceneObject* MakeButton(engine::Handle<engine::SceneObject>& kept, bool isFlee);
 
     engine::Handle<engine::SceneObject> _fightButton;
+    // The battle's monster's buttons, the fight button among them.
+    engine::Handle<ShowActionButtonsBehavior> _actionButtons;
     engine::Handle<engine::SceneObject> _cancelButton;
     engine::Handle<engine::SceneObject> _fleeButton;
     engine::Handle<HeroCardView> _heroCard;
