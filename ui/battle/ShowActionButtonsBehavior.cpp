@@ -89,9 +89,9 @@ void ShowActionButtonsBehavior::AddMonsterButtons()
     engine::SceneObject& object = made->Object();
     object.Manager().GetEngine().GetTweens().Complete(object);
     object.SetName(FightButton::OBJECT_NAME);
-    const engine::Vec3 below = Object().GetTransform().Position() +
-                               engine::Vec3{0.0f, FIGHT_BUTTON_DROP,
-                                            UiConstants::ActionButtons::DROP_FROM_Z};
+    const engine::Vec3 below =
+        Object().GetTransform().Position() +
+        engine::Vec3{0.0f, FIGHT_BUTTON_DROP, UiConstants::ActionButtons::DROP_FROM_Z};
     if (const ViewLocator* directory = ViewLocator::Instance();
         directory != nullptr && directory->AboveDungeon.Get() != nullptr)
     {
