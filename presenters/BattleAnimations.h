@@ -50,6 +50,10 @@ public:
     // After the exchange the fighting unit's attack badge, sent off by its blow, grows back in
     // place; the unit that struck, if another one fights now, gets its badge back as well.
     virtual void ReshowAttackIcon(Unit& active, Unit* struck) = 0;
+    // At a battle's start the monster's card steps out of the board towards the player (not
+    // waited for), and later over to its side of the fight; the routine ends once it is there.
+    virtual void MonsterStepsForward(Monster& monster) = 0;
+    virtual engine::Routine MonsterTakesItsPlace(Monster& monster) = 0;
 };
 
 template <> BattleAnimations& PresenterSlot<BattleAnimations>::Headless();

@@ -61,6 +61,11 @@ public:
     virtual void ShowFreeze(Monster& monster, bool isFrozen) = 0;
     // The monster flinches with its hurt voice, as when a blow lands.
     virtual void ShowHitAnimation(Monster& monster) = 0;
+    // The bubble over the monster with its current attack, opened afresh, or closed.
+    virtual void ShowCurrentAttack(Monster& monster) = 0;
+    virtual void HideCurrentAttack(Monster& monster) = 0;
+    // While a battle lasts a tap on the monster opens its notes instead of picking it.
+    virtual void EnableShowInfoOnTap(Monster& monster, bool shouldEnable) = 0;
     // The battle's attack-pattern panel: redrawn when the monster's attacks or buffs change
     // (nothing while it is hidden), and slid away when the battle ends.
     virtual void SyncAttackPattern() = 0;

@@ -32,6 +32,7 @@
 #include "presenters/BeltPresenter.h"
 #include "presenters/CombatTextPresenter.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/MonsterTraitViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/BattleCalculator.h"
 #include "rules/BeltManager.h"
@@ -519,6 +520,7 @@ void AttackEnemyTask::ProcessEnemyDeathIfNecessary()
     {
         return;
     }
+    MonsterTraitViews::Get().HideCurrentAttack(*_monster);
     // On the monster's own channel, where its death then plays: a save made in the meantime
     // waits for it, and the way back to the menu drops it with the run.
     DelayedAction([monster = _monster] { monster->OnDeath(); }, 1.0f).Queue(_monster->Guid, true);
@@ -685,6 +687,16 @@ void AttackEnemyTask::AfterMonsterAttack()
         _monster->CurrentAttack->OnAfterAttack();
     }
     _monster->CycleToNextAttack();
+    MonsterTraitViews& views = MonsterTraitViews::Get();
+    if (_monster->CanAttack())
+    {
+        views.ShowCurrentAttack(*_monster);
+    }
+    else
+    {
+        views.HideCurrentAttack(*_monster);
+    }
+    views.SyncAttackPattern();
 }
 
 } // namespace game

@@ -15,8 +15,10 @@
 #include "model/Monster.h"
 #include "model/ProviderShortcuts.h"
 #include "model/ViewSync.h"
+#include "presenters/BattleAnimations.h"
 #include "presenters/BattleScene.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/MonsterTraitViews.h"
 #include "rules/ActiveHeroManager.h"
 #include "rules/DeathPredictor.h"
 #include "tasks/ApplyBuffTask.h"
@@ -100,8 +102,10 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     Effect::ApplyModifyMonsterAttack(provider, monster.get(), monster->CurrentAttack.get());
     DungeonHud& hud = DungeonHud::Get();
     hud.ShowPerkBar();
-    // TODO: the monster view's taps switch to showing its details once the monster views exist.
     monster->Block = 0;
+    // A tap on the monster now opens its notes; picking it again is refused while the battle
+    // lasts (the board's taps sit the battle out).
+    MonsterTraitViews::Get().EnableShowInfoOnTap(*monster, true);
     BattleScene& scene = BattleScene::Open();
     // Dismissed before the hero's first strike, the screen puts the monster back on its cell,
     // which ends the battle.
@@ -110,6 +114,7 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     hud.DismissTopBar();
     MusicManager::Instance().StartBattleOverlay();
     monster->SyncCurrentAttack();
+    BattleAnimations::Get().MonsterStepsForward(*monster);
     co_await engine::WaitSeconds(0.2);
 
     ActiveHeroManager& activeUnits = ActiveHeroManager::Instance();
@@ -120,6 +125,17 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     }
     activeUnits.UpdateActiveUnit(ProviderHero(provider));
     InstallButtonActions(scene);
+    co_await BattleAnimations::Get().MonsterTakesItsPlace(*monster);
+    // A run left while the monster stepped over has no battle to go on with.
+    if (ProviderDungeon(provider) != dungeon || dungeon->Battle == nullptr ||
+        dungeon->Battle->Monster.get() != monster.get())
+    {
+        if (parent != nullptr)
+        {
+            parent->NotifyCompletion();
+        }
+        co_return;
+    }
 
     for (const auto& buff : monster->StartingBuffs)
     {
@@ -128,6 +144,7 @@ engine::Routine BeginMonsterBattle::StartExecute(std::shared_ptr<Monster> monste
     // Only the first battle with this monster gets them.
     monster->StartingBuffs.clear();
     scene.ShowCancelButton();
+    MonsterTraitViews::Get().ShowCurrentAttack(*monster);
     if (dungeon->Belt != nullptr)
     {
         dungeon->Belt->SyncTiles();

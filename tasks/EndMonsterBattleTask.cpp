@@ -87,6 +87,8 @@ void EndMonsterBattleTask::Execute(Monster* monster)
         monster->Provider != nullptr ? monster->Provider : &GlobalProvider::Provider();
     DungeonHud::Get().HidePerkBar();
     BeltUtil::DeselectTilesThatRequireConfirmation();
+    MonsterTraitViews& monsterViews = MonsterTraitViews::Get();
+    monsterViews.EnableShowInfoOnTap(*monster, false);
     monster->Block = 0;
     monster->CurrentAttack = nullptr;
     SyncViewOf(*monster);
@@ -161,6 +163,7 @@ void EndMonsterBattleTask::Execute(Monster* monster)
             tile->OnBattleEnd();
         }
     }
+    monsterViews.HideCurrentAttack(*monster);
     BeltUtil::DeselectTilesThatRequireConfirmation();
     if (dungeon != nullptr)
     {

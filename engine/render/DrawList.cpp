@@ -1,6 +1,11 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Dissolve.h"
 #include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 namespace engine
 {
@@ -23,6 +28,7 @@ void DrawList::Clear()
     _batches.clear();
     _vertices.clear();
     _isClipped = false;
+    _dissolve = nullptr;
 }
 
 void DrawList::BeginPass(const Texture* target, int width, int height, bool clears,
@@ -63,7 +69,98 @@ void DrawList::SetClip(const Rect* clip)
     }
 }
 
+void DrawList::SetDissolve(const DissolveLook* look)
+{
+    _dissolve = look;
+}
+
 void DrawList::AddQuad(const Texture* texture, const Corners& corners, UvRect uv, Color color)
+{
+    if (_dissolve != nullptr && _dissolve->progress > 0.0f)
+    {
+        AddDissolvedQuad(texture, corners, uv, color);
+        return;
+    }
+    AddWholeQuad(texture, corners, uv, color);
+}
+
+namespace
+{
+
+// A cell's threshold from where it lies on the target, in [0, 1): the same place gives the same
+// value in every quad and every frame, so neighbouring pictures crumble as one.
+float CellThreshold(Vec2 centre, float cellPixels)
+{
+    const auto x = static_cast<std::int32_t>(std::floor(centre.x / cellPixels));
+    const auto y = static_cast<std::int32_t>(std::floor(centre.y / cellPixels));
+    std::uint32_t h = (static_cast<std::uint32_t>(x) * 0x8da6b343u) ^
+                      (static_cast<std::uint32_t>(y) * 0xd8163841u) ^ 0x9e3779b9u;
+    h ^= h >> 16;
+    h *= 0x85ebca6bu;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35u;
+    h ^= h >> 16;
+    return static_cast<float>(h & 0xffffu) / 65536.0f;
+}
+
+// How many cells of the look's size fit along a side, at least one and not too many.
+int CellsAlong(Vec2 from, Vec2 to, float cellPixels)
+{
+    constexpr int MAX_CELLS = 96;
+    const float length = std::hypot(to.x - from.x, to.y - from.y);
+    return std::clamp(static_cast<int>(std::ceil(length / cellPixels)), 1, MAX_CELLS);
+}
+
+} // namespace
+
+void DrawList::AddDissolvedQuad(const Texture* texture, const Corners& corners, UvRect uv,
+                                Color color)
+{
+    const DissolveLook look = *_dissolve;
+    if (look.progress >= 1.0f)
+    {
+        return;
+    }
+    const int across = CellsAlong(corners[0], corners[1], look.cellPixels);
+    const int up = CellsAlong(corners[0], corners[3], look.cellPixels);
+    const Vec2 right{corners[1].x - corners[0].x, corners[1].y - corners[0].y};
+    const Vec2 upward{corners[3].x - corners[0].x, corners[3].y - corners[0].y};
+    const auto at = [&](float u, float v)
+    {
+        return Vec2{corners[0].x + right.x * u + upward.x * v,
+                    corners[0].y + right.y * u + upward.y * v};
+    };
+    for (int j = 0; j < up; ++j)
+    {
+        const float v0 = static_cast<float>(j) / static_cast<float>(up);
+        const float v1 = static_cast<float>(j + 1) / static_cast<float>(up);
+        for (int i = 0; i < across; ++i)
+        {
+            const float u0 = static_cast<float>(i) / static_cast<float>(across);
+            const float u1 = static_cast<float>(i + 1) / static_cast<float>(across);
+            const Vec2 centre = at((u0 + u1) / 2.0f, (v0 + v1) / 2.0f);
+            const float threshold = CellThreshold(centre, look.cellPixels);
+            if (threshold < look.progress)
+            {
+                continue;
+            }
+            Color shown = color;
+            if (threshold < look.progress + look.edgeWidth)
+            {
+                shown = Color{look.edgeColor.r, look.edgeColor.g, look.edgeColor.b,
+                              color.a * look.edgeColor.a};
+            }
+            UvRect part;
+            part.left = uv.left + (uv.right - uv.left) * u0;
+            part.right = uv.left + (uv.right - uv.left) * u1;
+            part.bottom = uv.bottom + (uv.top - uv.bottom) * v0;
+            part.top = uv.bottom + (uv.top - uv.bottom) * v1;
+            AddWholeQuad(texture, {at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)}, part, shown);
+        }
+    }
+}
+
+void DrawList::AddWholeQuad(const Texture* texture, const Corners& corners, UvRect uv, Color color)
 {
     if (_passes.empty())
     {

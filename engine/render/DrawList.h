@@ -15,6 +15,7 @@ namespace engine
 {
 
 class Texture;
+struct DissolveLook;
 
 // One corner of a quad: a position in target pixels (origin bottom-left, y up), where it
 // samples the texture, and a colour that multiplies the texture's (straight alpha).
@@ -77,6 +78,9 @@ public:
     void BeginPass(const Texture* target, int width, int height, bool clears, Color clearColor);
     // Clips the quads added from now on, until the next call; nullptr: no clip.
     void SetClip(const Rect* clip);
+    // Cuts the quads added from now on as the look dissolves them, until the next call;
+    // nullptr (or a look at progress 0): whole quads.
+    void SetDissolve(const DissolveLook* look);
     // Quads added before any pass go to a screen pass of no size.
     void AddQuad(const Texture* texture, const Corners& corners, UvRect uv, Color color);
 
@@ -90,11 +94,15 @@ public:
     std::optional<Rect> VisibleArea() const;
 
 private:
+    void AddWholeQuad(const Texture* texture, const Corners& corners, UvRect uv, Color color);
+    void AddDissolvedQuad(const Texture* texture, const Corners& corners, UvRect uv, Color color);
+
     std::vector<DrawPass> _passes;
     std::vector<DrawBatch> _batches;
     std::vector<DrawVertex> _vertices;
     bool _isClipped = false;
     Rect _clip;
+    const DissolveLook* _dissolve = nullptr;
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@ enum class RenderRole : std::uint8_t
     SpriteRenderer,
     LayoutGroup,
     RectMask,
+    Dissolve,
 };
 
 // The base of the components the render system reads while it walks the scene.

@@ -2,6 +2,7 @@
 
 #include "engine/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Dissolve.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SceneCollector.h"
 #include "engine/render/SpriteRenderer.h"
@@ -107,6 +108,7 @@ void RenderSystem::DrawWorld(const Affine& worldToTarget)
         if (entry.kind == WorldEntry::Kind::Sprite)
         {
             _frame.SetClip(nullptr);
+            _frame.SetDissolve(nullptr);
             const CollectedSprite& sprite = sprites[entry.index];
             sprite.renderer->Populate(_frame, worldToTarget * sprite.localToWorld);
         }
@@ -137,10 +139,12 @@ void RenderSystem::DrawCanvas(std::uint32_t canvas, const Affine& worldToTarget)
         {
             _frame.SetClip(nullptr);
         }
+        _frame.SetDissolve(graphic.dissolve != nullptr ? &graphic.dissolve->Look() : nullptr);
         graphic.graphic->Populate(_frame, graphic.rect, worldToTarget * graphic.localToWorld,
                                   graphic.alpha);
     }
     _frame.SetClip(nullptr);
+    _frame.SetDissolve(nullptr);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Screen.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Dissolve.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/LayoutGroup.h"
 #include "engine/render/RectMask.h"
@@ -28,6 +29,7 @@ struct Parts
     SpriteRenderer* sprite = nullptr;
     LayoutGroup* layout = nullptr;
     RectMask* mask = nullptr;
+    Dissolve* dissolve = nullptr;
 };
 
 template <class T> void Keep(T*& slot, RenderComponent& component)
@@ -70,6 +72,9 @@ Parts FindParts(const SceneObject& object)
             break;
         case RenderRole::RectMask:
             Keep(parts.mask, *component);
+            break;
+        case RenderRole::Dissolve:
+            Keep(parts.dissolve, *component);
             break;
         }
     }
@@ -191,6 +196,11 @@ void SceneCollector::Visit(SceneObject& object, const State& parent)
         state.isRaycastable = state.isRaycastable && parts.group->BlocksRaycasts();
     }
 
+    if (parts.dissolve != nullptr && parts.dissolve->IsActiveAndEnabled())
+    {
+        state.dissolve = parts.dissolve;
+    }
+
     // A mask clips what is below it; its own graphic has its rectangle's shape anyway.
     const int ownClip = state.clip;
     if (parts.mask != nullptr && parts.rect != nullptr && state.canvas >= 0 &&
@@ -203,8 +213,8 @@ void SceneCollector::Visit(SceneObject& object, const State& parent)
     if (parts.graphic != nullptr && parts.rect != nullptr && state.canvas >= 0 &&
         !state.isInterfaceHidden && parts.graphic->IsActiveAndEnabled())
     {
-        _graphics.push_back(
-            {parts.graphic, state.rect, state.toWorld, state.alpha, ownClip, state.isRaycastable});
+        _graphics.push_back({parts.graphic, state.rect, state.toWorld, state.alpha, ownClip,
+                             state.isRaycastable, state.dissolve});
     }
 
     if (parts.sprite != nullptr && parts.sprite->IsActiveAndEnabled())

@@ -14,6 +14,7 @@ class Canvas;
 class Graphic;
 class SceneManager;
 class SceneObject;
+class Dissolve;
 class Screen;
 class SpriteRenderer;
 
@@ -30,6 +31,8 @@ struct CollectedGraphic
     int clip = -1;
     // False under a canvas group that lets pointer hits through.
     bool isRaycastable = true;
+    // The innermost dissolve above it (or on its own object), or none.
+    const Dissolve* dissolve = nullptr;
 };
 
 // A root canvas and the run of graphics drawn on it, in tree order.
@@ -109,6 +112,7 @@ private:
         float alpha = 1.0f;
         int clip = -1;
         bool isRaycastable = true;
+        const Dissolve* dissolve = nullptr;
         int canvas = -1;
         // Below a disabled canvas nothing of the interface is drawn.
         bool isInterfaceHidden = false;

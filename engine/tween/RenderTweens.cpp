@@ -3,6 +3,7 @@
 #include "engine/Handle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Dissolve.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
@@ -74,6 +75,14 @@ float Fill(const Image& image)
 void SetFill(Image& image, float amount)
 {
     image.SetFillAmount(amount);
+}
+float DissolveProgress(const Dissolve& dissolve)
+{
+    return dissolve.Progress();
+}
+void SetDissolveProgress(Dissolve& dissolve, float progress)
+{
+    dissolve.SetProgress(progress);
 }
 
 Vec2 Anchored(const RectTransform& rect)
@@ -152,6 +161,12 @@ Tween& FadeTo(Tweens& tweens, CanvasGroup& group, float alpha, double duration)
 Tween& FillTo(Tweens& tweens, Image& image, float amount, double duration)
 {
     return Drive<Image, float, Fill, SetFill>(tweens, image, amount, duration);
+}
+
+Tween& DissolveTo(Tweens& tweens, Dissolve& dissolve, float progress, double duration)
+{
+    return Drive<Dissolve, float, DissolveProgress, SetDissolveProgress>(tweens, dissolve, progress,
+                                                                         duration);
 }
 
 Tween& AnchorMoveTo(Tweens& tweens, RectTransform& rect, Vec2 position, double duration)

@@ -7,6 +7,7 @@ namespace engine
 
 class Camera;
 class CanvasGroup;
+class Dissolve;
 class Graphic;
 class Image;
 class RectTransform;
@@ -27,6 +28,7 @@ Tween& ColorTo(Tweens& tweens, SpriteRenderer& renderer, Color color, double dur
 Tween& FadeTo(Tweens& tweens, SpriteRenderer& renderer, float alpha, double duration);
 Tween& FadeTo(Tweens& tweens, CanvasGroup& group, float alpha, double duration);
 Tween& FillTo(Tweens& tweens, Image& image, float amount, double duration);
+Tween& DissolveTo(Tweens& tweens, Dissolve& dissolve, float progress, double duration);
 
 Tween& AnchorMoveTo(Tweens& tweens, RectTransform& rect, Vec2 position, double duration);
 Tween& AnchorMoveXTo(Tweens& tweens, RectTransform& rect, float x, double duration);

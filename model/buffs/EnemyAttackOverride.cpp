@@ -5,6 +5,7 @@
 #include "model/AttackDetail.h"
 #include "model/Monster.h"
 #include "model/Unit.h"
+#include "presenters/MonsterTraitViews.h"
 
 #include <cstddef>
 #include <utility>
@@ -35,7 +36,8 @@ void EnemyAttackOverride::End()
     if (Monster* monster = tile != nullptr ? tile->AsMonster() : nullptr)
     {
         monster->SyncCurrentAttack();
-        // TODO: the monster view shows the current attack again once the HUD exists.
+        // The bubble drops the override's attack for the monster's own.
+        MonsterTraitViews::Get().ShowCurrentAttack(*monster);
     }
 }
 

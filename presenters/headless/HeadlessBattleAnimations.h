@@ -26,6 +26,8 @@ public:
     void ShowHeroHitAnimation(Hero& /*hero*/) override {}
     void ShowDeathIndicator(Unit& /*unit*/, bool /*shouldShow*/) override {}
     void ReshowAttackIcon(Unit& /*active*/, Unit* /*struck*/) override {}
+    void MonsterStepsForward(Monster& /*monster*/) override {}
+    engine::Routine MonsterTakesItsPlace(Monster& /*monster*/) override { co_return; }
 };
 
 } // namespace game

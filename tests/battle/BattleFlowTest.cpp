@@ -33,13 +33,17 @@
 #include "model/Minion.h"
 #include "model/SubDungeon.h"
 #include "model/buffs/Disarm.h"
+#include "model/buffs/EnemyAttackOverride.h"
 #include "model/buffs/Marked.h"
 #include "model/buffs/Poison.h"
+#include "model/buffs/Stunned.h"
 #include "model/buffs/Wounded.h"
 #include "presenters/ActionViews.h"
 #include "presenters/BattleScene.h"
+#include "presenters/MonsterTraitViews.h"
 #include "presenters/SelectionPresenter.h"
 #include "presenters/headless/HeadlessBattleScene.h"
+#include "presenters/headless/HeadlessMonsterTraitViews.h"
 #include "presenters/headless/HeadlessRunEndScreens.h"
 #include "presenters/headless/HeadlessSelectionPresenter.h"
 #include "profile/SaveData.h"
@@ -54,6 +58,7 @@
 #include "tests/support/BattleFixture.h"
 #include "tests/support/BattleRecorders.h"
 #include "tests/support/InertScreen.h"
+#include "tests/support/Installed.h"
 #include "tests/support/Shielded.h"
 #include "ui/views/DrawnTileViewPresenters.h"
 
@@ -120,6 +125,74 @@ TEST_F(BattleFlowTest, EnteringABattleOpensTheScreenAndArmsTheMonsterOnce)
     EXPECT_TRUE(scene->IsFightButtonShown());
     EXPECT_TRUE(scene->isIntroAnimationCompleted);
     EXPECT_EQ(static_cast<Unit*>(ActiveHeroManager::Instance().ActiveUnit), &TheHero());
+}
+
+// Writes down what the monster's card shows of the battle: its attack bubble, with the attack
+// it shows, and the tap that opens its notes.
+class BubbleRecorder final : public HeadlessMonsterTraitViews
+{
+public:
+    void ShowCurrentAttack(Monster& monster) override
+    {
+        shown.push_back("show");
+        attacks.push_back(monster.CurrentAttack.get());
+    }
+    void HideCurrentAttack(Monster& /*monster*/) override { shown.push_back("hide"); }
+    void EnableShowInfoOnTap(Monster& /*monster*/, bool shouldEnable) override
+    {
+        shown.push_back(shouldEnable ? "notes on" : "notes off");
+    }
+
+    std::vector<std::string> shown;
+    std::vector<const Attack*> attacks;
+};
+
+// The bubble shows the attack to come from the battle's start, after every blow, once an
+// override has run out, not while the monster is stunned, and goes with the battle.
+TEST_F(BattleFlowTest, TheMonstersBubbleFollowsItsAttackToComeUntilTheBattleEnds)
+{
+    Installed<MonsterTraitViews, BubbleRecorder> views;
+    auto monster = AddMonster("Ogre", 40, Hits({1, 2}), 4);
+    EnterBattle(*monster);
+    EXPECT_EQ(views->shown, (std::vector<std::string>{"notes on", "show"}));
+    ASSERT_FALSE(views->attacks.empty());
+    EXPECT_EQ(views->attacks.back(), monster->CurrentAttack.get());
+    const Attack* opening = monster->CurrentAttack.get();
+
+    views->shown.clear();
+    Fight(*monster);
+    EXPECT_EQ(views->shown, std::vector<std::string>{"show"}) << "the next attack after its blow";
+    EXPECT_NE(views->attacks.back(), opening);
+    EXPECT_EQ(views->attacks.back(), monster->CurrentAttack.get());
+
+    // For one exchange the monster rests; when the override runs out its own attack is back.
+    auto resting = MakeAttack({AttackDetail::Noop()}, "Rest");
+    monster->ApplyBuff(std::make_shared<EnemyAttackOverride>(resting));
+    ASSERT_EQ(monster->CurrentAttack, resting);
+    views->shown.clear();
+    Fight(*monster);
+    EXPECT_FALSE(monster->HasBuff("EnemyAttackOverride"));
+    ASSERT_FALSE(views->shown.empty());
+    EXPECT_EQ(views->shown.back(), "show") << "the override's end shows the bubble again";
+    EXPECT_EQ(views->attacks.back(), monster->CurrentAttack.get());
+    EXPECT_NE(views->attacks.back(), resting.get());
+
+    // Stunned for two turns: after the first the monster still cannot strike.
+    monster->ApplyBuff(std::make_shared<Stunned>(1));
+    views->shown.clear();
+    Fight(*monster);
+    EXPECT_EQ(views->shown, std::vector<std::string>{"hide"});
+    views->shown.clear();
+    Fight(*monster);
+    EXPECT_EQ(views->shown, std::vector<std::string>{"show"}) << "free again, it shows its attack";
+
+    views->shown.clear();
+    BattleScene::Current()->ClickFlee();
+    Settle();
+    ASSERT_TRUE(BattleIsOver());
+    // The parting blow shows the next attack; the battle's end takes the notes' tap and then the
+    // bubble away.
+    EXPECT_EQ(views->shown, (std::vector<std::string>{"show", "notes off", "hide"}));
 }
 
 // A drawn presenter that only draws: whatever it does with the selection, starting and ending

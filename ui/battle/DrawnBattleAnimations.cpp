@@ -236,10 +236,10 @@ engine::Routine DrawnBattleAnimations::SpellEffect(Tile& tile, const std::string
 engine::Routine DrawnBattleAnimations::AttackIconFlight(Monster& monster, int detailIndex,
                                                         Unit* target)
 {
-    engine::SceneObject* monsterObject = ViewObjectOf(monster, "AttackIconFlight");
-    const auto* bubble = monsterObject != nullptr
-                             ? monsterObject->GetComponentInChildren<MonsterAttackBubbleView>()
-                             : nullptr;
+    const bool isDrawn = ViewObjectOf(monster, "AttackIconFlight") != nullptr;
+    const auto* monsterView = isDrawn ? dynamic_cast<MonsterView*>(monster.GetView()) : nullptr;
+    const MonsterAttackBubbleView* bubble =
+        monsterView != nullptr ? monsterView->AttackBubbleView.Get() : nullptr;
     const ViewLocator* directory = ViewLocator::Instance();
     engine::SceneObject* layer = directory != nullptr ? directory->MainUi.Get() : nullptr;
     if (bubble == nullptr || layer == nullptr || detailIndex < 0 ||
@@ -286,6 +286,31 @@ engine::Routine DrawnBattleAnimations::AttackIconFlight(Monster& monster, int de
     {
         left->Manager().Destroy(*left);
     }
+}
+
+void DrawnBattleAnimations::MonsterStepsForward(Monster& monster)
+{
+    if (engine::SceneObject* view = ViewObjectOf(monster, "MonsterStepsForward"))
+    {
+        engine::MoveZTo(view->Manager().GetEngine().GetTweens(), *view, MONSTER_BATTLE_Z,
+                        MONSTER_FORWARD_SECONDS);
+    }
+}
+
+engine::Routine DrawnBattleAnimations::MonsterTakesItsPlace(Monster& monster)
+{
+    engine::SceneObject* view = ViewObjectOf(monster, "MonsterTakesItsPlace");
+    const ViewLocator* directory = ViewLocator::Instance();
+    const engine::SceneObject* middle = directory != nullptr ? directory->BoxCell(4) : nullptr;
+    if (view == nullptr || middle == nullptr)
+    {
+        co_return;
+    }
+    const engine::TweenHandle move =
+        engine::MoveXTo(view->Manager().GetEngine().GetTweens(), *view,
+                        middle->GetTransform().Position().x, MONSTER_PLACE_SECONDS)
+            .GetHandle();
+    co_await move;
 }
 
 } // namespace game

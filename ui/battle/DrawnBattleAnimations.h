@@ -22,6 +22,14 @@ public:
     engine::Routine Slash(Monster& monster) override;
     engine::Routine SpellEffect(Tile& tile, const std::string& effectName) override;
     engine::Routine AttackIconFlight(Monster& monster, int detailIndex, Unit* target) override;
+    void MonsterStepsForward(Monster& monster) override;
+    engine::Routine MonsterTakesItsPlace(Monster& monster) override;
+
+    // Where the battle's monster stands: in front of the board, over the board's middle, with
+    // the hero's card beside the board facing it.
+    static constexpr float MONSTER_BATTLE_Z = -150.0f;
+    static constexpr double MONSTER_FORWARD_SECONDS = 0.3;
+    static constexpr double MONSTER_PLACE_SECONDS = 0.2;
 };
 
 } // namespace game

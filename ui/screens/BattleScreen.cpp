@@ -3,7 +3,6 @@
 #include "audio/CombatSnapshot.h"
 #include "audio/Sounds.h"
 #include "core/ActionTask.h"
-#include "core/DebounceHelper.h"
 #include "core/EngineHost.h"
 #include "core/GlobalProvider.h"
 #include "core/KeyboardManager.h"
@@ -41,14 +40,14 @@
 #include "tasks/MonsterViewActions.h"
 #include "text/strings/Battle.h"
 #include "text/strings/Keywords.h"
+#include "ui/battle/ShowActionButtonsBehavior.h"
 #include "ui/chrome/ChromeTemplates.h"
-#include "ui/chrome/UiConstants.h"
 #include "ui/hud/AttackPatternViews.h"
-#include "ui/hud/InfoBehaviours.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/MonsterView.h"
 #include "ui/views/TileView.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -58,9 +57,6 @@ namespace
 {
 
 constexpr engine::Vec2 FACE_SIZE{300.0f, 120.0f};
-// Where the attack bubble floats over the monster's card (clear of its name), and its size there.
-constexpr engine::Vec3 ATTACK_BUBBLE_POSITION{0.0f, 300.0f, 0.0f};
-constexpr float ATTACK_BUBBLE_SCALE = 1.5f;
 // How far and how fast the fight button slides out of sight between exchanges.
 constexpr float BUTTON_SLIDE = 2000.0f;
 constexpr double BUTTON_SLIDE_SECONDS = 0.2;
@@ -68,10 +64,12 @@ constexpr engine::Vec2 SWORD_SIZE{84.0f, 84.0f};
 constexpr engine::Vec2 BADGE_SIZE{56.0f, 56.0f};
 constexpr double BADGE_SECONDS = 0.2;
 constexpr float BADGE_SCALE = 2.0f;
-constexpr float BUTTON_SCALE = 1.5f;
+constexpr float BUTTON_SCALE = BattleScreen::FIGHT_BUTTON_SCALE;
 constexpr double POP_SECONDS = 0.1;
 constexpr float POP_SCALE = 1.3f;
 constexpr double HERO_CARD_SECONDS = 0.3;
+// The hero card comes in beside the board in this time.
+constexpr double HERO_CARD_ENTRY_SECONDS = 0.2;
 constexpr float HERO_CARD_ENTRY = 900.0f;
 // Where the hero card waits while a minion fights in its place.
 constexpr float HERO_CARD_ASIDE_SCALE = 0.7f;
@@ -331,7 +329,7 @@ void BattleScreen::DrawHeroCard(Hero& hero)
     object.GetTransform().SetLocalScale({HERO_CARD_SCALE, HERO_CARD_SCALE, 1.0f});
     object.GetTransform().SetPosition(HERO_CARD_POSITION -
                                       engine::Vec3{HERO_CARD_ENTRY, 0.0f, 0.0f});
-    engine::MoveTo(Tweens(), object, HERO_CARD_POSITION, HERO_CARD_SECONDS)
+    engine::MoveTo(Tweens(), object, HERO_CARD_POSITION, HERO_CARD_ENTRY_SECONDS)
         .SetEase(engine::Ease::OutQuad);
 }
 
@@ -421,43 +419,42 @@ void BattleScreen::DrawFightButton()
     {
         return;
     }
-    if (FightButtonObject() == nullptr)
+    engine::SceneObject* object = FightButtonObject();
+    if (object == nullptr || !object->IsActiveSelf())
     {
-        FightButton* made = FightButton::Create();
-        if (made == nullptr)
+        // The battle's first showing: the monster's card drops its fight button in beneath it.
+        const BattleState* battle = Battle();
+        auto* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
+        auto* view = monster != nullptr ? dynamic_cast<MonsterView*>(monster->GetView()) : nullptr;
+        if (view == nullptr)
         {
             return;
         }
-        engine::SceneObject& object = made->Object();
-        object.SetName(FightButton::OBJECT_NAME);
-        if (auto* press = object.GetComponentInChildren<engine::Button>())
+        ShowActionButtonsBehavior& buttons = ShowActionButtonsBehavior::Of(*view);
+        buttons.ShowButtons(true);
+        object = buttons.FightButtonObject();
+        if (object == nullptr)
         {
-            const engine::Handle<engine::SceneObject> clicked(&object);
-            press->OnClick().Subscribe(
-                [clicked]
-                {
-                    const engine::SceneObject* live = clicked.Get();
-                    if (live != nullptr && UiStackManager::MayTap(*live))
-                    {
-                        DebounceHelper::Instance().Debounce(FightButton::DEBOUNCE_KEY, &Fight);
-                    }
-                });
+            return;
         }
-        const BattleState* battle = Battle();
-        made->ListenToMonster(battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr);
-        _fightButton = &object;
+        _actionButtons = &buttons;
+        _fightButton = object;
+        _isFightButtonAway = false;
+        if (FightButton* button = FightButton::Instance())
+        {
+            button->ListenToMonster(monster);
+        }
+        UiStackManager::ClaimTaps(*object, this);
+        return;
     }
-    SetMonsterInspectable(true);
-    ShowAttackBubble();
-    engine::SceneObject& object = *FightButtonObject();
-    UiStackManager::ClaimTaps(object, this);
-    Tweens().Complete(object);
-    auto* group = object.GetComponent<engine::CanvasGroup>();
-    if (_isFightButtonAway && object.IsActiveSelf())
+    UiStackManager::ClaimTaps(*object, this);
+    Tweens().Complete(*object);
+    auto* group = object->GetComponent<engine::CanvasGroup>();
+    if (_isFightButtonAway)
     {
         // Back the way it left.
         _isFightButtonAway = false;
-        engine::MoveXTo(Tweens(), object, object.GetTransform().Position().x + BUTTON_SLIDE,
+        engine::MoveXTo(Tweens(), *object, object->GetTransform().Position().x + BUTTON_SLIDE,
                         BUTTON_SLIDE_SECONDS);
         if (group != nullptr)
         {
@@ -465,25 +462,41 @@ void BattleScreen::DrawFightButton()
         }
         return;
     }
-    _isFightButtonAway = false;
     if (group != nullptr)
     {
         group->SetAlpha(1.0f);
     }
-    Place(object, MonsterPosition() + engine::Vec3{0.0f, BUTTON_DROP, 0.0f});
-    object.SetActive(true);
-    UiConstants::ActionButtons::AnimateButtonIn(object, nullptr);
 }
 
 void BattleScreen::DrawCancelButtonHidden()
 {
-    for (engine::SceneObject* button : {CancelButtonObject(), FleeButtonObject()})
+    // The button that showed slides out to the left, still opaque, and goes when it is out.
+    engine::SceneObject* button = _shownBackButton.Get();
+    _shownBackButton = nullptr;
+    if (button == nullptr || !button->IsActiveSelf())
     {
-        if (button != nullptr)
-        {
-            button->SetActive(false);
-        }
+        return;
     }
+    Tweens().Complete(*button);
+    engine::MoveXTo(Tweens(), *button, button->GetTransform().Position().x - BUTTON_SLIDE,
+                    BUTTON_SLIDE_SECONDS);
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr)
+    {
+        group = &button->AddComponent<engine::CanvasGroup>();
+    }
+    const engine::Handle<engine::SceneObject> leaving(button);
+    engine::FadeTo(Tweens(), *group, 1.0f, BUTTON_SLIDE_SECONDS)
+        .OnComplete(
+            [this, leaving]
+            {
+                // Unless it was shown again meanwhile.
+                engine::SceneObject* live = leaving.Get();
+                if (live != nullptr && _shownBackButton.Get() != live)
+                {
+                    live->SetActive(false);
+                }
+            });
 }
 
 void BattleScreen::DrawCancelButton()
@@ -496,6 +509,7 @@ void BattleScreen::DrawCancelButton()
     {
         if (button != nullptr)
         {
+            Tweens().Complete(*button);
             button->SetActive(false);
         }
     }
@@ -506,9 +520,19 @@ void BattleScreen::DrawCancelButton()
     {
         return;
     }
+    // In from the left, where it waits or went, beside the monster's fight button.
     const engine::Vec3 monster = MonsterPosition();
-    Place(*button, {CANCEL_X, monster.y + BUTTON_DROP, monster.z});
+    const float from = std::min(button->GetTransform().Position().x, BUTTON_START_X);
+    Place(*button, {from, monster.y + BUTTON_DROP, monster.z});
+    auto* group = button->GetComponent<engine::CanvasGroup>();
+    if (group == nullptr)
+    {
+        group = &button->AddComponent<engine::CanvasGroup>();
+    }
+    engine::MoveXTo(Tweens(), *button, CANCEL_X, BUTTON_SLIDE_SECONDS);
+    engine::FadeTo(Tweens(), *group, 1.0f, BUTTON_SLIDE_SECONDS);
     button->SetActive(true);
+    _shownBackButton = button;
 }
 
 engine::SceneObject* BattleScreen::MakeButton(engine::Handle<engine::SceneObject>& kept,
@@ -643,8 +667,18 @@ void BattleScreen::Fight()
 
 void BattleScreen::DrawReset()
 {
-    for (engine::SceneObject* button :
-         {FightButtonObject(), CancelButtonObject(), FleeButtonObject()})
+    // The fight button fades out with the monster's other action buttons.
+    if (ShowActionButtonsBehavior* buttons = _actionButtons.Get())
+    {
+        buttons->ShowButtons(false);
+    }
+    else if (engine::SceneObject* fight = FightButtonObject())
+    {
+        fight->SetActive(false);
+    }
+    _actionButtons = nullptr;
+    _fightButton = nullptr;
+    for (engine::SceneObject* button : {CancelButtonObject(), FleeButtonObject()})
     {
         if (button != nullptr)
         {
@@ -656,82 +690,8 @@ void BattleScreen::DrawReset()
         card->Object().SetActive(false);
         card->Detach();
     }
-    SetMonsterInspectable(false);
-    HideAttackBubble();
     _isFightButtonAway = false;
-}
-
-void BattleScreen::SyncAttackBubble()
-{
-    if (IsFightButtonShown())
-    {
-        ShowAttackBubble();
-    }
-}
-
-void BattleScreen::ShowAttackBubble()
-{
-    const BattleState* battle = Battle();
-    Monster* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
-    View* view = monster != nullptr ? monster->GetView() : nullptr;
-    Attack* attack = monster != nullptr ? monster->CurrentAttack.get() : nullptr;
-    if (view == nullptr || attack == nullptr)
-    {
-        HideAttackBubble();
-        return;
-    }
-    MonsterAttackBubbleView* bubble = _attackBubble.Get();
-    if (bubble != nullptr && bubble->GetAttack() == attack && bubble->Object().IsActiveSelf())
-    {
-        bubble->Sync();
-        return;
-    }
-    HideAttackBubble();
-    bubble = MonsterAttackBubbleView::Create();
-    if (bubble == nullptr)
-    {
-        return;
-    }
-    engine::SceneObject& object = bubble->Object();
-    object.SetParent(&view->Object(), false);
-    object.SetActive(true);
-    object.GetTransform().SetLocalPosition(ATTACK_BUBBLE_POSITION);
-    object.GetTransform().SetLocalScale({ATTACK_BUBBLE_SCALE, ATTACK_BUBBLE_SCALE, 1.0f});
-    bubble->Attach(attack);
-    bubble->ShowAppear();
-    _attackBubble = bubble;
-}
-
-void BattleScreen::HideAttackBubble()
-{
-    if (MonsterAttackBubbleView* bubble = _attackBubble.Get())
-    {
-        bubble->ShowDisappear();
-    }
-    _attackBubble = nullptr;
-}
-
-void BattleScreen::SetMonsterInspectable(bool isInspectable)
-{
-    if (!isInspectable)
-    {
-        if (engine::Component* tap = _inspectTap.Get())
-        {
-            tap->Object().Manager().Destroy(*tap);
-        }
-        _inspectTap = nullptr;
-        return;
-    }
-    const BattleState* battle = Battle();
-    Monster* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
-    auto* view = monster != nullptr ? dynamic_cast<MonsterView*>(monster->GetView()) : nullptr;
-    engine::SceneObject* container = view != nullptr ? view->Container.Get() : nullptr;
-    if (container == nullptr || container->GetComponent<ShowMonsterInfoOnTap>() != nullptr)
-    {
-        return;
-    }
-    SetMonsterInspectable(false);
-    _inspectTap = &container->AddComponent<ShowMonsterInfoOnTap>();
+    _shownBackButton = nullptr;
 }
 
 engine::SceneObject* BattleScreen::FightButtonObject() const

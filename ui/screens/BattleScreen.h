@@ -20,8 +20,8 @@ namespace game
 {
 
 class HeroCardView;
+class ShowActionButtonsBehavior;
 class Monster;
-class MonsterAttackBubbleView;
 
 // The fight button beneath a monster in battle: it plays the sounds of a new exchange, shows a
 // badge while the hero will strike first, and bounces when the hero's buffs change.
@@ -74,7 +74,10 @@ public:
     static constexpr engine::Vec3 HERO_CARD_POSITION{-1150.0f, 260.0f, 0.0f};
     static constexpr float HERO_CARD_SCALE = 1.25f;
     static constexpr float BUTTON_DROP = -620.0f;
-    static constexpr float CANCEL_X = -520.0f;
+    static constexpr float FIGHT_BUTTON_SCALE = 1.5f;
+    // The cancel and flee buttons wait off to the left and slide in to their place.
+    static constexpr float BUTTON_START_X = -1500.0f;
+    static constexpr float CANCEL_X = -500.0f;
 
     // A screen left on the stack after its battle pops itself; otherwise the battle's mix and,
     // after the first blow, the hero's threats play while it is in front.
@@ -87,9 +90,6 @@ public:
     // The fight attempt of a click or the confirm key: nothing while an exchange or a flight is
     // queued or the hero is fleeing.
     static void Fight();
-
-    // An effect changed the monster's next attack: the bubble over it says so at once.
-    void SyncAttackBubble();
 
     engine::SceneObject* FightButtonObject() const;
     engine::SceneObject* CancelButtonObject() const;
@@ -111,18 +111,15 @@ protected:
 
 private:
     engine::SceneObject* MakeButton(engine::Handle<engine::SceneObject>& kept, bool isFlee);
-    // While the battle lasts a tap on the monster opens its notes.
-    void SetMonsterInspectable(bool isInspectable);
-    // The bubble over the monster with the attack it will use next, renewed when it changes.
-    void ShowAttackBubble();
-    void HideAttackBubble();
 
     engine::Handle<engine::SceneObject> _fightButton;
+    // The battle's monster's buttons, the fight button among them.
+    engine::Handle<ShowActionButtonsBehavior> _actionButtons;
     engine::Handle<engine::SceneObject> _cancelButton;
     engine::Handle<engine::SceneObject> _fleeButton;
     engine::Handle<HeroCardView> _heroCard;
-    engine::Handle<engine::Component> _inspectTap;
-    engine::Handle<MonsterAttackBubbleView> _attackBubble;
+    // The cancel or flee button while it shows, the one that slides away when it is hidden.
+    engine::Handle<engine::SceneObject> _shownBackButton;
     // The fight button slid out of sight between exchanges, to slide back the same way.
     bool _isFightButtonAway = false;
 };

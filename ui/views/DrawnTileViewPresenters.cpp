@@ -19,6 +19,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "model/BattleState.h"
 #include "model/Board.h"
 #include "model/Buff.h"
 #include "model/Catalogue.h"
@@ -382,12 +383,33 @@ void DrawnActionViews::SyncFightButton()
     }
 }
 
-void DrawnActionViews::SyncAttackBubble(Monster& /*monster*/)
+void DrawnActionViews::SyncAttackBubble(Monster& monster)
 {
-    // Only the monster in battle wears the bubble.
-    if (auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current()))
+    auto* view = dynamic_cast<MonsterView*>(monster.GetView());
+    if (view == nullptr)
     {
-        screen->SyncAttackBubble();
+        return;
+    }
+    // A monster that cannot strike (stunned) says nothing of its attack.
+    if (monster.CurrentAttack == nullptr || !monster.CanAttack())
+    {
+        view->HideCurrentAttack();
+        return;
+    }
+    MonsterAttackBubbleView* bubble = view->AttackBubbleView.Get();
+    if (bubble != nullptr && bubble->GetAttack() == monster.CurrentAttack.get())
+    {
+        bubble->Sync();
+        return;
+    }
+    // Only the monster in battle wears the bubble: an effect on a monster on the board leaves
+    // its card as it is.
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    const bool isInBattle = dungeon != nullptr && dungeon->Battle != nullptr &&
+                            dungeon->Battle->Monster.get() == &monster;
+    if (bubble != nullptr || isInBattle)
+    {
+        view->ShowCurrentAttack();
     }
 }
 
@@ -811,6 +833,30 @@ void DrawnMonsterTraitViews::ShowFreeze(Monster& monster, bool isFrozen)
     if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
     {
         view->ShowFreeze(isFrozen);
+    }
+}
+
+void DrawnMonsterTraitViews::ShowCurrentAttack(Monster& monster)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->ShowCurrentAttack();
+    }
+}
+
+void DrawnMonsterTraitViews::HideCurrentAttack(Monster& monster)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->HideCurrentAttack();
+    }
+}
+
+void DrawnMonsterTraitViews::EnableShowInfoOnTap(Monster& monster, bool shouldEnable)
+{
+    if (auto* view = dynamic_cast<MonsterView*>(monster.GetView()))
+    {
+        view->EnableShowInfoOnTapBehavior(shouldEnable);
     }
 }
 

@@ -97,6 +97,9 @@ public:
     void ShowStunned(Monster& monster, bool isStunned) override;
     void ShowFreeze(Monster& monster, bool isFrozen) override;
     void ShowHitAnimation(Monster& monster) override;
+    void ShowCurrentAttack(Monster& monster) override;
+    void HideCurrentAttack(Monster& monster) override;
+    void EnableShowInfoOnTap(Monster& monster, bool shouldEnable) override;
     void SyncAttackPattern() override;
     void DismissAttackPattern() override;
 

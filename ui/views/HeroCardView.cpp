@@ -13,6 +13,7 @@
 #include "engine/assets/AssetPack.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Dissolve.h"
 #include "engine/render/Image.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/tween/Ease.h"
@@ -54,6 +55,8 @@ constexpr const char* SHADOW_FORM_PARAMETER = "isVadiQueen";
 constexpr float PARRY_PING_SCALE = 2.0f;
 constexpr engine::Color STEALTH_GREY{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr double DISSOLVE_SECONDS = 1.0;
+// The size of the crumbs the card falls apart in, in window pixels.
+constexpr float DISSOLVE_CELL_PIXELS = 8.0f;
 
 Monster* BattleMonster()
 {
@@ -557,30 +560,49 @@ void HeroCardView::ForceSkeletonResync()
 
 void HeroCardView::Dissolve()
 {
-    // The card fades out where a shader would dissolve it, then puts its parts back and goes.
-    engine::Handle<HeroCardView> self(this);
-    auto* group = Object().GetComponent<engine::CanvasGroup>();
-    if (group == nullptr)
+    CoroutineHandler::Instance().StartRoutine(StartDissolve(engine::Handle<HeroCardView>(this)));
+}
+
+engine::Routine HeroCardView::StartDissolve(engine::Handle<HeroCardView> self)
+{
+    HeroCardView* card = self.Get();
+    if (card == nullptr)
     {
-        group = &Object().AddComponent<engine::CanvasGroup>();
+        co_return;
     }
-    ViewArt::Show(AttackIcon.Get(), false);
-    engine::FadeTo(Scenes().GetEngine().GetTweens(), *group, 0.0f, DISSOLVE_SECONDS)
-        .OnComplete(
-            [self]
-            {
-                HeroCardView* card = self.Get();
-                if (card == nullptr)
-                {
-                    return;
-                }
-                if (auto* fade = card->Object().GetComponent<engine::CanvasGroup>())
-                {
-                    fade->SetAlpha(1.0f);
-                }
-                ViewArt::Show(card->AttackIcon.Get(), true);
-                card->Object().SetActive(false);
-            });
+    // The card's body, outline and foot crumble away together, in embers.
+    std::vector<engine::Handle<engine::Dissolve>> effects;
+    engine::Tweens& tweens = card->Scenes().GetEngine().GetTweens();
+    for (const auto& part : {card->CardRoot, card->CardOutline, card->BottomEdge})
+    {
+        engine::SceneObject* object = part.Get();
+        if (object == nullptr)
+        {
+            continue;
+        }
+        auto& effect = object->AddComponent<engine::Dissolve>();
+        effect.SetCellPixels(DISSOLVE_CELL_PIXELS);
+        effects.emplace_back(&effect);
+        engine::DissolveTo(tweens, effect, 1.0f, DISSOLVE_SECONDS);
+    }
+    ViewArt::Show(card->HeartView.Get() != nullptr ? &card->HeartView->Object() : nullptr, false);
+    ViewArt::Show(card->AttackIcon.Get(), false);
+    co_await engine::WaitSeconds(DISSOLVE_SECONDS);
+    for (const auto& effect : effects)
+    {
+        if (engine::Dissolve* live = effect.Get())
+        {
+            live->Object().Manager().Destroy(*live);
+        }
+    }
+    card = self.Get();
+    if (card == nullptr)
+    {
+        co_return;
+    }
+    ViewArt::Show(card->HeartView.Get() != nullptr ? &card->HeartView->Object() : nullptr, true);
+    ViewArt::Show(card->AttackIcon.Get(), true);
+    card->Object().SetActive(false);
 }
 
 void HeroCardView::Recycle()

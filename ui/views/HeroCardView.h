@@ -61,6 +61,8 @@ public:
     void StopThreatenVo();
     bool IsThreatening() const;
     void ForceSkeletonResync();
+    // The card's body, outline and foot crumble away with the heart and the attack hidden; then
+    // the card goes, with its parts put back for its next showing.
     void Dissolve();
 
     void PlayAttackAnimation() override;
@@ -101,6 +103,7 @@ private:
     // A voice or sound of the hero, in the queen's voice while in shadow form.
     void PlayVoice(const std::string& path) const;
     void BuildFigure();
+    static engine::Routine StartDissolve(engine::Handle<HeroCardView> self);
     // Puts the figure away, for the next sync to make the attached hero's.
     void DropFigure();
 

@@ -28,6 +28,8 @@
 #include "rules/TileUtil.h"
 #include "tasks/MonsterViewActions.h"
 #include "text/StringResource.h"
+#include "ui/hud/AttackPatternViews.h"
+#include "ui/hud/InfoBehaviours.h"
 #include "ui/views/BuffListView.h"
 #include "ui/views/HeartView.h"
 #include "ui/views/Prohibited.h"
@@ -292,6 +294,10 @@ void MonsterView::SyncSteps(Monster& monster)
     SyncAttack(monster);
     ViewArt::Show(WarningIcon.Get(), monster.ShowWarning);
     ViewArt::Show(markedGraphic.Get(), monster.HasBuff("Marked"));
+    if (MonsterAttackBubbleView* bubble = AttackBubbleView.Get())
+    {
+        bubble->Sync();
+    }
     if (game::BuffListView* buffs = BuffListView.Get())
     {
         buffs->Sync();
@@ -359,10 +365,12 @@ void MonsterView::OnSelected()
     ViewArt::Show(AttackIcon.Get(), false);
 }
 
-// Deselecting ends the monster's battle, cancelled, fled or won: the card shows again the attack
-// the monster will open with next time, which the battle's bubble stood in for.
+// Deselecting ends the monster's battle, cancelled, fled, won or lost: the card shows again the
+// attack the monster will open with next time, and the battle's bubble goes with the pick (a
+// hero's death puts the board away without the battle's end).
 void MonsterView::OnDeselected()
 {
+    HideCurrentAttack();
     const Monster* monster = GetMonster();
     ViewArt::Show(AttackIcon.Get(), monster != nullptr && OpeningAttack(*monster) != nullptr);
 }
@@ -406,6 +414,7 @@ void MonsterView::Recycle()
 {
     // A view lent again shows a monster that nobody has picked yet.
     IsSelected = false;
+    HideCurrentAttack();
     ViewArt::Show(FreezeEffect.Get(), false);
     ViewArt::SetText(NameText.Get(), {});
     ShowDeathIndicator(false);
@@ -534,6 +543,85 @@ void MonsterView::ShowTriggerSpecial()
     if (engine::SceneObject* special = SpecialIcon.Get())
     {
         TileUtil::ShowFx(special->GetTransform().Position(), EffectsAssets::SPECIAL_TRIGGER);
+    }
+}
+
+void MonsterView::ShowCurrentAttack()
+{
+    if (MonsterAttackBubbleView* old = AttackBubbleView.Get())
+    {
+        old->ShowDisappear();
+    }
+    AttackBubbleView = nullptr;
+    OpenAttackBubble();
+}
+
+void MonsterView::HideCurrentAttack()
+{
+    if (MonsterAttackBubbleView* old = AttackBubbleView.Get())
+    {
+        old->ShowDisappear();
+    }
+    AttackBubbleView = nullptr;
+}
+
+engine::Routine MonsterView::StartShowCurrentAttack()
+{
+    const engine::Handle<MonsterView> self(this);
+    const engine::Handle<MonsterAttackBubbleView> old = AttackBubbleView;
+    HideCurrentAttack();
+    // A closed bubble is put away inactive, back under the scene's directory.
+    co_await engine::WaitWhile(
+        [old]
+        {
+            const MonsterAttackBubbleView* closing = old.Get();
+            return closing != nullptr && closing->Object().IsActiveSelf();
+        });
+    if (MonsterView* live = self.Get())
+    {
+        live->HideCurrentAttack();
+        live->OpenAttackBubble();
+    }
+}
+
+void MonsterView::OpenAttackBubble()
+{
+    Monster* monster = GetMonster();
+    game::Attack* attack = monster != nullptr ? monster->CurrentAttack.get() : nullptr;
+    if (attack == nullptr)
+    {
+        return;
+    }
+    MonsterAttackBubbleView* bubble = MonsterAttackBubbleView::Create();
+    if (bubble == nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& object = bubble->Object();
+    object.SetParent(&Object(), false);
+    object.SetActive(true);
+    object.GetTransform().SetLocalPosition(ATTACK_BUBBLE_POSITION);
+    object.GetTransform().SetLocalScale({ATTACK_BUBBLE_SCALE, ATTACK_BUBBLE_SCALE, 1.0f});
+    bubble->Attach(attack);
+    bubble->ShowAppear();
+    AttackBubbleView = bubble;
+}
+
+void MonsterView::EnableShowInfoOnTapBehavior(bool shouldEnable)
+{
+    engine::SceneObject* container = Container.Get();
+    if (container == nullptr)
+    {
+        return;
+    }
+    auto* tap = container->GetComponent<ShowMonsterInfoOnTap>();
+    if (shouldEnable && tap == nullptr)
+    {
+        container->AddComponent<ShowMonsterInfoOnTap>();
+    }
+    else if (!shouldEnable && tap != nullptr)
+    {
+        container->Manager().Destroy(*tap);
     }
 }
 

@@ -15,11 +15,13 @@ class Attack;
 class BuffListView;
 class HeartView;
 class Monster;
+class MonsterAttackBubbleView;
 
 // A monster on the board and in battle: its animated figure, the heart, the block, armour and
 // boss badges, the burn, corruption and freeze overlays, the stun effect, the mark, the warning
-// icon, the buffs and the death indicator. The minion view embeds one for its figure, heart and
-// badges, with no monster attached.
+// icon, the buffs, the death indicator and, in a battle, the bubble with the attack the monster
+// will use next. The minion view embeds one for its figure, heart and badges, with no monster
+// attached.
 class MonsterView final : public TileView, public Reusable
 {
 public:
@@ -64,6 +66,14 @@ public:
     void ShowDeath();
     void ShowStunned(bool showStunned);
     void ShowTriggerSpecial();
+    // The bubble above the card with the monster's current attack: the old one closes (not
+    // waited for) and a new one opens; nothing opens for a monster with no current attack.
+    void ShowCurrentAttack();
+    void HideCurrentAttack();
+    // The same, waiting for the old bubble to close before the new one opens.
+    engine::Routine StartShowCurrentAttack();
+    // In a battle a tap on the card opens the monster's notes instead of picking it.
+    void EnableShowInfoOnTapBehavior(bool shouldEnable);
 
     // Makes the figure of the rig (none: removes it) under the background, with its skin, idling
     // after a short random delay so that board monsters do not breathe in step. A missing rig is
@@ -99,6 +109,12 @@ public:
     engine::Handle<engine::SceneObject> FreezeEffect;
     engine::Handle<engine::SceneObject> BuffContainer;
     engine::Handle<game::BuffListView> BuffListView;
+    // The bubble of the current attack while one shows; effects re-sync it through the view.
+    engine::Handle<MonsterAttackBubbleView> AttackBubbleView;
+
+    // Where the bubble floats over the card, and its size there.
+    static constexpr engine::Vec3 ATTACK_BUBBLE_POSITION{0.0f, 260.0f, 0.0f};
+    static constexpr float ATTACK_BUBBLE_SCALE = 1.5f;
 
 protected:
     void OnCreate() override;
@@ -109,6 +125,8 @@ private:
     void SyncAttack(const Monster& monster);
     static const game::Attack* OpeningAttack(const Monster& monster);
     void UnsubscribeFromHp();
+    // Opens a fresh bubble for the current attack and keeps it.
+    void OpenAttackBubble();
 
     engine::Handle<engine::SceneObject> _figureRoot;
     engine::Handle<engine::SceneObject> _deathIndicator;

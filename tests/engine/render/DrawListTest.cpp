@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/Dissolve.h"
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,62 @@ TEST_F(DrawListTest, CornersGetTheirTextureCoordinates)
     const auto v = list.Vertices();
     EXPECT_EQ(v[0].uv, (engine::Vec2{0.25f, 1.0f})); // bottom-left samples the bottom row
     EXPECT_EQ(v[2].uv, (engine::Vec2{0.75f, 0.5f})); // top-right samples the top row
+}
+
+// A dissolving picture is cut into cells that go in a scattered order: none at the start,
+// more and more as it goes on, always the same ones for the same progress, all at the end; the
+// cells left still cover the picture's texture where they stand.
+TEST_F(DrawListTest, ADissolvingQuadCrumblesInAFixedScatteredOrder)
+{
+    const DrawList::Corners card = {{{0, 0}, {200, 0}, {200, 300}, {0, 300}}};
+    const auto cellsAt = [&](float progress)
+    {
+        engine::DissolveLook look;
+        look.cellPixels = 10.0f;
+        look.progress = progress;
+        DrawList cut;
+        cut.BeginPass(nullptr, 400, 400, false, Color::Clear());
+        cut.SetDissolve(&look);
+        cut.AddQuad(atlas.get(), card, {}, Color::White());
+        cut.SetDissolve(nullptr);
+        cut.AddQuad(atlas.get(), SQUARE, {}, Color::White());
+        return cut.QuadCount() - 1;
+    };
+    EXPECT_EQ(cellsAt(0.0f), 1u) << "a dissolve that has not begun leaves the quad whole";
+    const std::size_t all = 20u * 30u;
+    std::size_t previous = all;
+    for (const float progress : {0.2f, 0.5f, 0.8f})
+    {
+        SCOPED_TRACE(progress);
+        const std::size_t left = cellsAt(progress);
+        EXPECT_LT(left, previous) << "more cells go as it goes on";
+        // Scattered evenly enough: about the share still to go is left.
+        EXPECT_NEAR(static_cast<double>(left) / all, 1.0 - progress, 0.1);
+        EXPECT_EQ(cellsAt(progress), left) << "the same cells every frame";
+        previous = left;
+    }
+    EXPECT_EQ(cellsAt(1.0f), 0u) << "a finished dissolve leaves nothing";
+
+    // The cells keep the picture where they are, and those about to go glow.
+    engine::DissolveLook look;
+    look.cellPixels = 100.0f;
+    look.progress = 0.001f;
+    look.edgeWidth = 0.0f;
+    list.SetDissolve(&look);
+    list.AddQuad(atlas.get(), {{{0, 0}, {200, 0}, {200, 100}, {0, 100}}}, {0.0f, 0.0f, 1.0f, 1.0f},
+                 Color::White());
+    ASSERT_EQ(list.QuadCount(), 2u) << "two cells of 100 pixels side by side";
+    const auto v = list.Vertices();
+    EXPECT_EQ(v[0].position, (engine::Vec2{0.0f, 0.0f}));
+    EXPECT_EQ(v[1].position, (engine::Vec2{100.0f, 0.0f}));
+    EXPECT_EQ(v[1].uv, (engine::Vec2{0.5f, 1.0f}));
+    EXPECT_EQ(v[6].uv, (engine::Vec2{1.0f, 0.0f}));
+    list.Clear();
+    look.edgeWidth = 1.0f;
+    list.SetDissolve(&look);
+    list.AddQuad(atlas.get(), SQUARE, {}, Color::White());
+    ASSERT_EQ(list.QuadCount(), 1u);
+    EXPECT_EQ(list.Vertices()[0].color.g, look.edgeColor.g) << "a cell about to go glows";
 }
 
 } // namespace
