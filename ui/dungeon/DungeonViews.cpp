@@ -1,6 +1,7 @@
 #include "ui/dungeon/DungeonViews.h"
 
 #include "core/ActionTask.h"
+#include "core/DelayedAction.h"
 #include "core/EngineHost.h"
 #include "core/MiscUtil.h"
 #include "core/Timeline.h"
@@ -36,6 +37,9 @@
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/ShowValidTargetsTask.h"
+#include "tasks/SpawnTileOnBoardTask.h"
+#include "ui/behaviours/DepthDependentShadow.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/BoardView.h"
@@ -63,7 +67,8 @@ namespace
 {
 
 constexpr double FLY_SECONDS = 0.45;
-constexpr double RAISE_SECONDS = 0.3;
+// How dark a card's shadow is where it falls beside the card.
+constexpr engine::Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.45f};
 
 struct Directory
 {
@@ -155,6 +160,50 @@ void EnsureTapArea(engine::SceneObject& view)
     auto& sheet = area.AddComponent<engine::Image>();
     sheet.SetColor(engine::Color::Clear());
     sheet.SetRaycastTarget(true);
+    // The card's shadow stays the first thing drawn.
+    if (engine::SceneObject* shadow = view.FindChild("shadow"))
+    {
+        shadow->SetAsFirstSibling();
+    }
+}
+
+// The card's shadow: a dark sheet of the card's size behind its pictures. At depth 0 the card
+// hides it; the depth shadow slides it out beside the card as the card comes nearer. A shadow
+// hidden by an earlier depth shadow's removal is shown again for the next one.
+void EnsureShadow(engine::SceneObject& view)
+{
+    constexpr const char* SHADOW = "shadow";
+    engine::SceneObject* shadow = view.FindChild(SHADOW);
+    if (shadow == nullptr)
+    {
+        shadow = &view.Manager().CreateObject(SHADOW, view);
+        auto& rect = shadow->AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetOffsetMin({});
+        rect.SetOffsetMax({});
+        auto& sheet = shadow->AddComponent<engine::Image>();
+        sheet.SetSprite(ChromeTemplates::CoreSprite("panel"));
+        sheet.SetColor(SHADOW_COLOR);
+        sheet.SetRaycastTarget(false);
+    }
+    shadow->SetAsFirstSibling();
+    shadow->GetTransform().SetLocalPosition({});
+    shadow->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+void AddDepthShadow(engine::SceneObject& view)
+{
+    if (view.GetComponent<DepthDependentShadow>() != nullptr)
+    {
+        return;
+    }
+    EnsureShadow(view);
+    view.AddComponent<DepthDependentShadow>();
+}
+
+void RemoveDepthShadow(engine::SceneObject& view)
+{
+    RemoveComponent<DepthDependentShadow>(view);
 }
 
 void AddBoardTapTo(engine::SceneObject& view)
@@ -312,18 +361,59 @@ public:
         static engine::Random tilts = engine::Random::Unseeded();
         const float tilt = static_cast<float>(tilts.Next(2) * (tilts.Next(2) == 0 ? 1 : -1));
         view->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
+        const engine::Handle<engine::SceneObject> falling(view);
         engine::LocalMoveTo(Tweens(), *view, {}, DungeonViews::DROP_SECONDS)
             .SetDelay(delaySeconds)
             .SetEase(engine::Ease::InQuart)
-            .OnComplete(landed);
+            .OnComplete(
+                [falling, landed]
+                {
+                    if (engine::SceneObject* live = falling.Get())
+                    {
+                        SetScale(*live, 1.0f);
+                        RemoveDepthShadow(*live);
+                    }
+                    landed();
+                });
     }
     void AddTileBehaviors(Tile& tile, bool isTappable) override
     {
         engine::SceneObject* view = ViewObjectOf(tile);
-        if (view != nullptr && isTappable)
+        if (view == nullptr)
         {
-            AddBoardTapTo(*view);
+            return;
         }
+        SetScale(*view, 1.0f);
+        AddDepthShadow(*view);
+        if (!isTappable)
+        {
+            return;
+        }
+        // A card that has just landed does not answer yet: a click meant for the card that was
+        // there a moment ago must not pick the new one. A pooled view that still carries its
+        // tap from an earlier life is held for that while too.
+        if (auto* tap = view->GetComponent<SelectTileOnBoardBehavior>())
+        {
+            tap->SetHeld(true);
+        }
+        const engine::Handle<engine::SceneObject> landed(view);
+        const std::weak_ptr<Tile> kept = tile.shared_from_this();
+        DelayedAction(
+            [landed, kept]
+            {
+                engine::SceneObject* live = landed.Get();
+                const std::shared_ptr<Tile> alive = kept.lock();
+                const DungeonState* dungeon = CurrentRun::Dungeon();
+                // Only while the card still lies on this board as this tile's view.
+                if (live != nullptr && alive != nullptr && ViewObjectOf(*alive) == live &&
+                    dungeon != nullptr && dungeon->Board != nullptr &&
+                    dungeon->Board->IndexOfTile(alive.get()) >= 0)
+                {
+                    AddBoardTapTo(*live);
+                }
+            },
+            static_cast<float>(SpawnTileOnBoardTask::TAP_DELAY_SECONDS))
+            .Start(true);
     }
     void PlaceTileOnCell(Tile& tile, int cell) override
     {
@@ -336,6 +426,7 @@ public:
             PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
             ShowBoardPrice(tile);
             AddBoardTapTo(*view);
+            AddDepthShadow(*view);
         }
     }
     void PlaceTileInBeltSlot(Tile& tile, int slot) override
@@ -377,6 +468,8 @@ public:
             arrived();
             return;
         }
+        // The shrinking card leaves the board: its depth shadow would hold it at full size.
+        RemoveDepthShadow(*view);
         engine::ScaleTo(Tweens(), *view, 0.0f, FLY_SECONDS * timeMultiplier)
             .SetEase(engine::Ease::InBack)
             .OnComplete(arrived);
@@ -577,6 +670,7 @@ public:
         if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
         {
             view->IsSelected = true;
+            AddDepthShadow(view->Object());
             view->OnSelected();
         }
     }
@@ -632,13 +726,16 @@ public:
         {
             co_return;
         }
-        const engine::Vec3 target = centre->GetTransform().Position();
-        engine::Tween& move = engine::MoveTo(Tweens(), *view, target, RAISE_SECONDS);
-        move.SetEase(engine::Ease::OutQuad);
-        const engine::TweenHandle moving(move);
-        engine::ScaleTo(Tweens(), *view, DungeonViews::LIFTED_TILE_SCALE, RAISE_SECONDS)
-            .SetEase(engine::Ease::OutBack);
-        co_await moving;
+        // Up over the centre cell in the plane of the board, and nearer in depth, where its
+        // depth shadow grows it; the fight button waits for the depth.
+        const engine::Vec3 above = centre->GetTransform().Position() +
+                                   engine::Vec3{0.0f, DungeonViews::MONSTER_RAISE, 0.0f};
+        engine::MoveXTo(Tweens(), *view, above.x, DungeonViews::MONSTER_RAISE_SECONDS);
+        engine::MoveYTo(Tweens(), *view, above.y, DungeonViews::MONSTER_RAISE_SECONDS);
+        const engine::TweenHandle rising(engine::LocalMoveZTo(Tweens(), *view,
+                                                              DungeonViews::MONSTER_RAISE_DEPTH,
+                                                              DungeonViews::MONSTER_RAISE_SECONDS));
+        co_await rising;
     }
     engine::Routine FlyBack(Tile& tile, int cell) override
     {
@@ -649,17 +746,28 @@ public:
         {
             co_return;
         }
+        const engine::Handle<engine::SceneObject> flying(view);
+        const engine::Handle<engine::SceneObject> home(slot);
+        const engine::Vec3 target = slot->GetTransform().Position();
+        engine::MoveXTo(Tweens(), *view, target.x, DungeonViews::FLY_BACK_SECONDS);
+        engine::MoveYTo(Tweens(), *view, target.y, DungeonViews::FLY_BACK_SECONDS);
+        co_await engine::NextFrame{};
+        view = flying.Get();
+        slot = home.Get();
+        if (view == nullptr || slot == nullptr)
+        {
+            co_return;
+        }
         view->SetParent(slot, true);
-        engine::Tween& move = engine::LocalMoveTo(Tweens(), *view, {}, RAISE_SECONDS);
-        move.SetEase(engine::Ease::OutQuad);
-        const engine::TweenHandle moving(move);
-        engine::ScaleTo(Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, RAISE_SECONDS);
-        co_await moving;
+        const engine::TweenHandle settling(
+            engine::LocalMoveZTo(Tweens(), *view, 0.0f, DungeonViews::FLY_BACK_SECONDS));
+        co_await settling;
     }
     void Tidy(Tile& tile) override
     {
         if (engine::SceneObject* view = ViewObjectOf(tile))
         {
+            RemoveDepthShadow(*view);
             SetScale(*view, DungeonViews::BOARD_TILE_SCALE);
         }
     }
@@ -694,12 +802,20 @@ public:
         {
             DungeonViews::CreateTileView(newTile);
         }
-        if (engine::SceneObject* view = ViewObjectOf(newTile))
+        engine::SceneObject* view = ViewObjectOf(newTile);
+        if (view == nullptr)
         {
-            view->SetActive(true);
-            SetScale(*view, 0.0f);
+            co_return;
         }
-        co_return;
+        // Its depth shadow would hold the card at full size while it grows into the cell.
+        RemoveDepthShadow(*view);
+        const engine::Handle<engine::SceneObject> entering(view);
+        co_await engine::NextFrame{};
+        if (engine::SceneObject* live = entering.Get())
+        {
+            live->SetActive(true);
+            SetScale(*live, 0.0f);
+        }
     }
     void PlaceReplacement(Tile& newTile, Tile& oldTile) override
     {
