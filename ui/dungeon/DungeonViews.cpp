@@ -748,14 +748,25 @@ public:
         }
         const engine::Handle<engine::SceneObject> flying(view);
         const engine::Handle<engine::SceneObject> home(slot);
+        const engine::SceneObject* liftedUnder = view->Parent();
         const engine::Vec3 target = slot->GetTransform().Position();
-        engine::MoveXTo(Tweens(), *view, target.x, DungeonViews::FLY_BACK_SECONDS);
-        engine::MoveYTo(Tweens(), *view, target.y, DungeonViews::FLY_BACK_SECONDS);
+        const engine::TweenHandle acrossX(
+            engine::MoveXTo(Tweens(), *view, target.x, DungeonViews::FLY_BACK_SECONDS));
+        const engine::TweenHandle acrossY(
+            engine::MoveYTo(Tweens(), *view, target.y, DungeonViews::FLY_BACK_SECONDS));
         co_await engine::NextFrame{};
         view = flying.Get();
         slot = home.Get();
         if (view == nullptr || slot == nullptr)
         {
+            co_return;
+        }
+        // Taken elsewhere meanwhile (into the belt, off the board): the card goes where it was
+        // sent, not back into the cell.
+        if (view->Parent() != liftedUnder && view->Parent() != slot)
+        {
+            acrossX.Kill();
+            acrossY.Kill();
             co_return;
         }
         view->SetParent(slot, true);
