@@ -266,6 +266,13 @@ TEST_F(BoardViewTest, ALandedTileCarriesItsDepthShadowAndAnswersTapsAMomentLater
     tap = view->GetComponent<SelectTileOnBoardBehavior>();
     ASSERT_NE(tap, nullptr);
     EXPECT_TRUE(tap->IsClickEnabled()) << "tappable once it has lain a moment";
+
+    // Flown into the belt the card keeps the belt's scale: its shadow stays on the board.
+    BeltPresenter::Get().FlyIntoSlot(*dealt, 0);
+    BeltPresenter::Get().AddBeltBehaviors(*dealt);
+    FinishMotion();
+    EXPECT_EQ(view->GetComponent<DepthDependentShadow>(), nullptr);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x, DungeonViews::BELT_TILE_SCALE, 0.001f);
 }
 
 // A monster picked for a fight rises 400 units above the centre cell and comes 40 nearer, where

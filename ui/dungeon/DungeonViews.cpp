@@ -218,6 +218,14 @@ void AddBoardTapTo(engine::SceneObject& view)
 
 void AddBeltTapTo(engine::SceneObject& view)
 {
+    // In the belt a card lies at the belt's scale, which a depth shadow would take back; the
+    // shadow's removal must not take it back either.
+    if (view.GetComponent<DepthDependentShadow>() != nullptr)
+    {
+        const engine::Vec3 scale = view.GetTransform().LocalScale();
+        RemoveDepthShadow(view);
+        view.GetTransform().SetLocalScale(scale);
+    }
     EnsureTapArea(view);
     RemoveComponent<SelectTileOnBoardBehavior>(view);
     EnsureComponent<BeltItemTapListener>(view);
@@ -616,6 +624,7 @@ public:
             return;
         }
         view->SetActive(true);
+        RemoveDepthShadow(*view);
         view->SetParent(parent, true);
         engine::LocalMoveTo(Tweens(), *view, {}, FLY_SECONDS).SetEase(engine::Ease::OutQuad);
         engine::ScaleTo(Tweens(), *view, DungeonViews::BELT_TILE_SCALE, FLY_SECONDS);
