@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
+#include "presenters/TopBar.h"
 #include "rules/Cleanup.h"
 #include "tasks/DeselectSelectedTile.h"
 #include "tasks/SelectTileOnBoardTask.h"
@@ -60,6 +61,25 @@ TEST(BoxArtTest, TheBoxMaterialFollowsTheDungeonIndex)
         EXPECT_EQ(std::string(sprites.right), "box_right_" + c.material);
     }
 }
+
+// A top bar that only counts how often it is brought up to date.
+class CountingTopBar final : public TopBar
+{
+public:
+    CountingTopBar() { SetInstance(this); }
+    ~CountingTopBar() { ClearInstance(this); }
+    CountingTopBar(const CountingTopBar&) = delete;
+    CountingTopBar& operator=(const CountingTopBar&) = delete;
+    void Show() override {}
+    void Dismiss() override {}
+    bool IsShown() const override { return true; }
+    void Sync() override { ++syncs; }
+    void ShowCoinView(bool /*show*/) override {}
+    void ShakeCoinIcon() override {}
+    engine::SceneObject* GoldIcon() const override { return nullptr; }
+    engine::SceneObject* DeckCounter() const override { return nullptr; }
+    int syncs = 0;
+};
 
 class BoardViewTest : public DungeonViewFixture
 {
@@ -125,7 +145,9 @@ TEST_F(BoardViewTest, SettlingMovesViewsToTheirNewCellsAndLeavesTheSelectedOneWh
     engine::SceneObject* selected = ViewOf(*cells[1]);
     selected->SetParent(DungeonViews::AboveDungeon(), true);
 
+    CountingTopBar bar;
     Board().SettleGravity();
+    EXPECT_EQ(bar.syncs, 1) << "the top bar follows the board from the start of the slide";
     FinishMotion();
 
     EXPECT_EQ(ViewOf(*cells[0])->Parent(), Board().FloorTile(0));
