@@ -763,6 +763,9 @@ public:
             engine::MoveXTo(Tweens(), *view, target.x, DungeonViews::FLY_BACK_SECONDS));
         const engine::TweenHandle acrossY(
             engine::MoveYTo(Tweens(), *view, target.y, DungeonViews::FLY_BACK_SECONDS));
+        // A card coming back from its close-up shrinks to the board's scale on the way.
+        const engine::TweenHandle shrinking(engine::ScaleTo(
+            Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, DungeonViews::FLY_BACK_SECONDS));
         co_await engine::NextFrame{};
         view = flying.Get();
         slot = home.Get();
@@ -776,6 +779,7 @@ public:
         {
             acrossX.Kill();
             acrossY.Kill();
+            shrinking.Kill();
             co_return;
         }
         view->SetParent(slot, true);
