@@ -135,6 +135,8 @@ void ReleaseView(Tile& tile)
         return;
     }
     TileViews::Release(tile);
+    // The depth shadow belongs to a card on the board, not to whatever the pool makes of it.
+    RemoveComponent<DepthDependentShadow>(view->Object());
     if (view->Data() == &tile)
     {
         view->Detach();
