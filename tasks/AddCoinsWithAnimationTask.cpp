@@ -51,9 +51,9 @@ void AddCoinsWithAnimationTask::Execute(int amount, Hero* /*hero*/, engine::Scen
                     add->SetChannel(channel);
                     Timeline::Instance().QueueAction(add);
                 };
-                TaskRoutines::StartOnSharedHost(ShowFlyingSpriteTask::StartExecute(
-                    CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_COIN, source, destination,
-                    static_cast<float>(delay), std::move(gain), self.shared_from_this()));
+                ShowFlyingSpriteTask::Execute(CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_COIN, source,
+                                              destination, static_cast<float>(delay), gain,
+                                              self.shared_from_this());
             });
         Timeline::Instance().QueueAction(flight);
     }

@@ -111,9 +111,9 @@ engine::Routine DiscardItemFromBoardTask::Run(std::shared_ptr<DiscardItemFromBoa
     const int health = HeroUtil::HealthFromDiscard(tile.get());
     for (int i = 0; i < health; ++i)
     {
-        TaskRoutines::StartOnSharedHost(ShowFlyingSpriteTask::StartExecute(
-            CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_HEALTH, view, topBar.HealthDisplay(),
-            static_cast<float>(HEART_STAGGER * i), nullptr, nullptr));
+        ShowFlyingSpriteTask::Execute(CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_HEALTH, view,
+                                      topBar.HealthDisplay(), static_cast<float>(HEART_STAGGER * i),
+                                      nullptr, nullptr);
     }
     if (hero != nullptr)
     {

@@ -1,5 +1,6 @@
 #include "tasks/ShowFlyingSpriteTask.h"
 
+#include "core/EngineHost.h"
 #include "presenters/FlightPresenter.h"
 #include "tasks/TaskRoutines.h"
 
@@ -34,6 +35,13 @@ std::weak_ptr<bool> Fly(const std::string& bundle, const std::string& spritePath
     return pending;
 }
 
+// Where a flight to the object aims, read once; a missing destination is the source's place.
+engine::Vec3 AimOf(const engine::SceneObject* source, const engine::SceneObject* destination)
+{
+    const engine::SceneObject* aim = destination != nullptr ? destination : source;
+    return aim != nullptr ? FlightPresenter::Get().WorldPointOf(*aim) : engine::Vec3{};
+}
+
 } // namespace
 
 ShowFlyingSpriteTask::ShowFlyingSpriteTask(std::string bundle, std::string spritePath,
@@ -56,6 +64,13 @@ void ShowFlyingSpriteTask::Execute(const std::string& bundle, const std::string&
                                    const std::function<void()>& action,
                                    const std::shared_ptr<Task>& task)
 {
+    // The routine only waits for the arrival, which does the work itself: with no engine to
+    // host it (logic checks run without one) the flight starts on its own.
+    if (!EngineHost::IsInstalled())
+    {
+        Fly(bundle, spritePath, source, AimOf(source, destination), delay, action, task);
+        return;
+    }
     TaskRoutines::StartOnSharedHost(
         StartExecute(bundle, spritePath, source, destination, delay, action, task));
 }
@@ -66,9 +81,7 @@ engine::Routine ShowFlyingSpriteTask::StartExecute(std::string bundle, std::stri
                                                    float delay, std::function<void()> action,
                                                    std::shared_ptr<Task> task)
 {
-    const FlightPresenter& flights = FlightPresenter::Get();
-    const engine::SceneObject* aim = destination != nullptr ? destination : source;
-    const engine::Vec3 point = aim != nullptr ? flights.WorldPointOf(*aim) : engine::Vec3{};
+    const engine::Vec3 point = AimOf(source, destination);
     co_await StartExecute(std::move(bundle), std::move(spritePath), source, point, delay,
                           std::move(action), std::move(task));
 }
