@@ -833,15 +833,12 @@ public:
         {
             co_return;
         }
-        // Its depth shadow would hold the card at full size while it grows into the cell.
+        // Its depth shadow would hold the card at full size while it grows into the cell. No
+        // frame passes before it is shown: the old tile's view must still lie in the cell the
+        // new one takes its place from.
         RemoveDepthShadow(*view);
-        const engine::Handle<engine::SceneObject> entering(view);
-        co_await engine::NextFrame{};
-        if (engine::SceneObject* live = entering.Get())
-        {
-            live->SetActive(true);
-            SetScale(*live, 0.0f);
-        }
+        view->SetActive(true);
+        SetScale(*view, 0.0f);
     }
     void PlaceReplacement(Tile& newTile, Tile& oldTile) override
     {
