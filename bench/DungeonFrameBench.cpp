@@ -145,7 +145,7 @@ public:
     {
         const double frames = static_cast<double>(state.iterations());
         state.counters["allocs/frame"] =
-            static_cast<double>(bench::AllocationCount() - allocationsBefore) / frames;
+            static_cast<double>(bench::MainThreadAllocationCount() - allocationsBefore) / frames;
         state.counters["tweens"] = static_cast<double>(engine.GetTweens().ActiveCount());
         state.counters["quads"] = static_cast<double>(engine.GetRenderSystem().Frame().QuadCount());
     }
@@ -162,7 +162,7 @@ void BM_DungeonScreenFrame(benchmark::State& state)
 {
     DungeonScreen screen;
     int frame = 0;
-    const std::uint64_t before = bench::AllocationCount();
+    const std::uint64_t before = bench::MainThreadAllocationCount();
     for (auto _ : state)
     {
         if (++frame % COMBAT_TEXT_EVERY == 0)
@@ -196,7 +196,7 @@ void BM_DungeonBattleFrame(benchmark::State& state)
     game::BattleAnimations& animations = game::BattleAnimations::Get();
     int frame = 0;
     std::int64_t exchanges = 0;
-    const std::uint64_t before = bench::AllocationCount();
+    const std::uint64_t before = bench::MainThreadAllocationCount();
     for (auto _ : state)
     {
         if (frame++ % EXCHANGE_EVERY == 0)

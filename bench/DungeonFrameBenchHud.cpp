@@ -218,14 +218,14 @@ void BM_DungeonHudFrame(benchmark::State& state)
         engine->Step(1.0 / 60.0);
     }
 
-    const std::uint64_t before = bench::AllocationCount();
+    const std::uint64_t before = bench::MainThreadAllocationCount();
     for (auto _ : state)
     {
         engine->Step(1.0 / 60.0);
     }
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs/frame"] =
-        static_cast<double>(bench::AllocationCount() - before) / frames;
+        static_cast<double>(bench::MainThreadAllocationCount() - before) / frames;
     state.counters["quads"] = static_cast<double>(engine->GetRenderSystem().Frame().QuadCount());
     // What the frame held, so that a number without them reads as what it is.
     state.counters["perk_bar"] = game::PerkBar::IsVisible() ? 1.0 : 0.0;

@@ -4,7 +4,9 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <stdexcept>
+#include <vector>
 
 namespace engine
 {
@@ -44,24 +46,42 @@ void SceneObject::SetActive(bool active)
 
 void SceneObject::UpdateActiveInHierarchy()
 {
-    std::vector<Handle<SceneObject>> changed;
+    // One list of changed objects and one of their components serve every change, the nested
+    // ones a component's hook makes included: each call works on its own stretch at the end and
+    // trims it when done, so that switching an object costs no allocation once the lists have
+    // grown. Entries are read by index and copied, since a nested call may move the storage.
+    static std::vector<Handle<SceneObject>> changed;
+    static std::vector<Handle<Component>> components;
+    const std::size_t firstChanged = changed.size();
     CollectChanged(changed);
+    const std::size_t lastChanged = changed.size();
     // Every flag is settled before any component hears about it, so a hook that looks at
     // another object of the subtree sees its final state.
-    for (const auto& object : changed)
+    for (std::size_t i = firstChanged; i < lastChanged; ++i)
     {
-        if (!object)
+        SceneObject* object = changed[i].Get();
+        if (object == nullptr)
         {
             continue;
         }
-        for (const auto& component : object->ComponentHandles())
+        const std::size_t firstComponent = components.size();
+        for (const auto& component : object->_components)
         {
+            components.emplace_back(component.get());
+        }
+        const std::size_t lastComponent = components.size();
+        for (std::size_t k = firstComponent; k < lastComponent; ++k)
+        {
+            const Handle<Component> component = components[k];
             if (component)
             {
                 component->Refresh();
             }
         }
+        components.erase(components.begin() + static_cast<std::ptrdiff_t>(firstComponent),
+                         components.end());
     }
+    changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(firstChanged), changed.end());
 }
 
 void SceneObject::CollectChanged(std::vector<Handle<SceneObject>>& changed)

@@ -47,7 +47,8 @@ public:
     // The tile's view falls into its floor cell after the delay; landed runs when it is there.
     virtual void DropTileIntoCell(Tile& tile, int cell, float delaySeconds,
                                   const std::function<void()>& landed) = 0;
-    // The board behaviours of a landed tile; only a tappable tile gets the tap behaviours.
+    // The board behaviours of a landed tile: board scale and its depth shadow at once; a
+    // tappable tile gets the tap behaviours SpawnTileOnBoardTask::TAP_DELAY_SECONDS later.
     virtual void AddTileBehaviors(Tile& tile, bool isTappable) = 0;
     // A loaded dungeon's tile view put straight onto its cell or belt slot with its behaviours.
     virtual void PlaceTileOnCell(Tile& tile, int cell) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "presenters/PresenterSlot.h"
 
 #include <functional>
@@ -38,12 +39,14 @@ public:
 
     virtual ~FlightPresenter() = default;
 
-    // One sprite of the pack flies from the source to the destination at a fixed speed after
-    // the delay; arrived runs when it is there. Either object may be missing.
+    // One sprite of the pack flies from the source to a fixed point of the world at a fixed
+    // speed after the delay; arrived runs when it is there. The source may be missing.
     virtual void FlySprite(const std::string& bundle, const std::string& spritePath,
-                           const engine::SceneObject* source,
-                           const engine::SceneObject* destination, float delaySeconds,
-                           const std::function<void()>& arrived) = 0;
+                           const engine::SceneObject* source, engine::Vec3 destination,
+                           float delaySeconds, const std::function<void()>& arrived) = 0;
+    // The point of the world a flight aims at for the object: for something on the screen's
+    // interface, the point the main camera shows under it.
+    virtual engine::Vec3 WorldPointOf(const engine::SceneObject& object) const = 0;
     // The tile's card flies from the start object to the destination object; departed runs
     // once the next card may leave (the card itself is still under way then).
     virtual void FlyCard(Tile& tile, const engine::SceneObject* start,

@@ -3,8 +3,8 @@
 #include "core/Timeline.h"
 #include "core/assets/loaders/CoreUiAssetsLoader.h"
 #include "model/CurrentRun.h"
-#include "presenters/FlightPresenter.h"
 #include "tasks/AddCoinsTask.h"
+#include "tasks/ShowFlyingSpriteTask.h"
 #include "tasks/TaskRoutines.h"
 
 namespace game
@@ -44,19 +44,16 @@ void AddCoinsWithAnimationTask::Execute(int amount, Hero* /*hero*/, engine::Scen
         flight->SetAction(
             [source, destination, delay, channel](Task& self)
             {
-                auto keepAlive = self.shared_from_this();
-                FlightPresenter::Get().FlySprite(CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_COIN,
-                                                 source, destination, static_cast<float>(delay),
-                                                 [keepAlive, channel]
-                                                 {
-                                                     // Behind the flight on its channel: the gold
-                                                     // arrives once the coin is there.
-                                                     auto gain = std::make_shared<AddCoinsTask>(
-                                                         1, CurrentRun::Dungeon(), false);
-                                                     gain->SetChannel(channel);
-                                                     Timeline::Instance().QueueAction(gain);
-                                                     keepAlive->NotifyCompletion();
-                                                 });
+                // Behind the flight on its channel: the gold arrives once the coin is there.
+                auto gain = [channel]
+                {
+                    auto add = std::make_shared<AddCoinsTask>(1, CurrentRun::Dungeon(), false);
+                    add->SetChannel(channel);
+                    Timeline::Instance().QueueAction(add);
+                };
+                ShowFlyingSpriteTask::Execute(CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_COIN, source,
+                                              destination, static_cast<float>(delay), gain,
+                                              self.shared_from_this());
             });
         Timeline::Instance().QueueAction(flight);
     }

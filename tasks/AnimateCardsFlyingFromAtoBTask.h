@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Task.h"
+#include "engine/Routine.h"
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,11 @@ public:
                         const engine::SceneObject* startObject,
                         const engine::SceneObject* destinationObject, int quantity,
                         const FinishAction& finishAction, Task* task);
+    // The cards one after another; task (when given) completes after the last card's wait.
+    static engine::Routine StartExecute(std::vector<std::shared_ptr<Tile>> tiles,
+                                        const engine::SceneObject* startObject,
+                                        const engine::SceneObject* destinationObject, int quantity,
+                                        FinishAction finishAction, std::shared_ptr<Task> task);
 
 private:
     std::vector<std::shared_ptr<Tile>> _tiles;

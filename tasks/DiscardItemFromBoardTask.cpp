@@ -13,7 +13,6 @@
 #include "model/Hero.h"
 #include "model/Monster.h"
 #include "model/Tile.h"
-#include "presenters/FlightPresenter.h"
 #include "presenters/TopBarPresenter.h"
 #include "rules/HeroUtil.h"
 #include "rules/ProcessorPipeline.h"
@@ -21,6 +20,7 @@
 #include "tasks/AdvanceTimeTask.h"
 #include "tasks/HealTask.h"
 #include "tasks/RemoveTileFromBoardTask.h"
+#include "tasks/ShowFlyingSpriteTask.h"
 #include "tasks/SpawnNextTileTask.h"
 #include "tasks/SpiderPickUpTileTask.h"
 #include "tasks/TaskRoutines.h"
@@ -111,9 +111,9 @@ engine::Routine DiscardItemFromBoardTask::Run(std::shared_ptr<DiscardItemFromBoa
     const int health = HeroUtil::HealthFromDiscard(tile.get());
     for (int i = 0; i < health; ++i)
     {
-        FlightPresenter::Get().FlySprite(CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_HEALTH, view,
-                                         topBar.HealthDisplay(),
-                                         static_cast<float>(HEART_STAGGER * i), [] {});
+        ShowFlyingSpriteTask::Execute(CORE_UI_BUNDLE, CoreUiAssetsLoader::ICON_HEALTH, view,
+                                      topBar.HealthDisplay(), static_cast<float>(HEART_STAGGER * i),
+                                      nullptr, nullptr);
     }
     if (hero != nullptr)
     {

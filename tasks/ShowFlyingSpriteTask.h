@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/Task.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace engine
@@ -24,10 +27,25 @@ public:
 
     void Play() override;
 
-    // task none completes nothing.
+    // Starts the object form of the flight on the shared host; task none completes nothing.
     static void Execute(const std::string& bundle, const std::string& spritePath,
                         const engine::SceneObject* source, const engine::SceneObject* destination,
-                        float delay, const std::function<void()>& action, Task* task);
+                        float delay, const std::function<void()>& action,
+                        const std::shared_ptr<Task>& task);
+
+    // The destination object's place is read once, as the flight starts, and the sprite flies
+    // to that point however the object moves afterwards. A missing destination is the
+    // source's own place.
+    static engine::Routine StartExecute(std::string bundle, std::string spritePath,
+                                        const engine::SceneObject* source,
+                                        const engine::SceneObject* destination, float delay,
+                                        std::function<void()> action, std::shared_ptr<Task> task);
+    // To a fixed point of the world: after its arrival the action runs, then the task
+    // completes.
+    static engine::Routine StartExecute(std::string bundle, std::string spritePath,
+                                        const engine::SceneObject* source, engine::Vec3 destination,
+                                        float delay, std::function<void()> action,
+                                        std::shared_ptr<Task> task);
 
 private:
     std::string _bundle;

@@ -18,6 +18,9 @@ class Tile;
 class SpawnTileOnBoardTask final : public Task
 {
 public:
+    // A landed tile answers taps only this long (in real time) after it has landed.
+    static constexpr double TAP_DELAY_SECONDS = 0.3;
+
     SpawnTileOnBoardTask(std::shared_ptr<Tile> tile, Board* board, int position,
                          bool playTileFallingSound, bool respectGravity);
 
@@ -34,8 +37,8 @@ public:
     // view, the spawn hooks of every holder in their fixed order, and the tile's own notice.
     static void ExecuteLogic(Board& board, int position, const std::shared_ptr<Tile>& tile,
                              bool respectGravity);
-    // What a landed tile gets: its board behaviours (taps only unless it is taken as soon as it
-    // spawns) and a redrawn top bar.
+    // What a landed tile gets: its board behaviours (its depth shadow at once, its taps
+    // TAP_DELAY_SECONDS later unless it is taken as soon as it spawns) and a redrawn top bar.
     static void AddTileBehaviors(Tile& data);
 
 private:

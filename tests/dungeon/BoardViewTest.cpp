@@ -2,6 +2,7 @@
 
 #include "core/CameraUtil.h"
 #include "core/MiscUtil.h"
+#include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "core/assets/AssetManager.h"
 #include "engine/Engine.h"
@@ -14,10 +15,16 @@
 #include "model/Effect.h"
 #include "presenters/BeltPresenter.h"
 #include "presenters/BoardPresenter.h"
+#include "presenters/TopBar.h"
 #include "rules/Cleanup.h"
+#include "tasks/DeselectSelectedTile.h"
+#include "tasks/SelectTileOnBoardTask.h"
+#include "tasks/SpawnTileOnBoardTask.h"
 #include "tests/dungeon/DungeonViewFixture.h"
+#include "ui/behaviours/DepthDependentShadow.h"
 #include "ui/dungeon/DungeonHighlightManager.h"
 #include "ui/dungeon/DungeonViews.h"
+#include "ui/dungeon/SelectTileOnBoardBehavior.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -54,6 +61,25 @@ TEST(BoxArtTest, TheBoxMaterialFollowsTheDungeonIndex)
         EXPECT_EQ(std::string(sprites.right), "box_right_" + c.material);
     }
 }
+
+// A top bar that only counts how often it is brought up to date.
+class CountingTopBar final : public TopBar
+{
+public:
+    CountingTopBar() { SetInstance(this); }
+    ~CountingTopBar() { ClearInstance(this); }
+    CountingTopBar(const CountingTopBar&) = delete;
+    CountingTopBar& operator=(const CountingTopBar&) = delete;
+    void Show() override {}
+    void Dismiss() override {}
+    bool IsShown() const override { return true; }
+    void Sync() override { ++syncs; }
+    void ShowCoinView(bool /*show*/) override {}
+    void ShakeCoinIcon() override {}
+    engine::SceneObject* GoldIcon() const override { return nullptr; }
+    engine::SceneObject* DeckCounter() const override { return nullptr; }
+    int syncs = 0;
+};
 
 class BoardViewTest : public DungeonViewFixture
 {
@@ -119,7 +145,9 @@ TEST_F(BoardViewTest, SettlingMovesViewsToTheirNewCellsAndLeavesTheSelectedOneWh
     engine::SceneObject* selected = ViewOf(*cells[1]);
     selected->SetParent(DungeonViews::AboveDungeon(), true);
 
+    CountingTopBar bar;
     Board().SettleGravity();
+    EXPECT_EQ(bar.syncs, 1) << "the top bar follows the board from the start of the slide";
     FinishMotion();
 
     EXPECT_EQ(ViewOf(*cells[0])->Parent(), Board().FloorTile(0));
@@ -217,6 +245,93 @@ TEST_F(BoardViewTest, TheBoardsMotionsKeepTheirHeightsTimesAndEases)
     // Straight, or a degree askew one way or the other.
     const float tilt = view->GetTransform().LocalEulerAngles().z;
     EXPECT_TRUE(tilt == 0.0f || tilt == 1.0f || tilt == -1.0f) << tilt;
+}
+
+// A tile dealt onto a cell lands without its shadow, then lies with one at depth 0, and
+// answers taps only a moment after it has landed.
+TEST_F(BoardViewTest, ALandedTileCarriesItsDepthShadowAndAnswersTapsAMomentLater)
+{
+    StartDungeon();
+    FinishMotion();
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        engine::SceneObject* view = ViewOf(*tile);
+        ASSERT_NE(view, nullptr);
+        EXPECT_NE(view->GetComponent<DepthDependentShadow>(), nullptr) << tile->Id;
+        const engine::SceneObject* shadow = view->FindChild("shadow");
+        ASSERT_NE(shadow, nullptr) << tile->Id;
+        EXPECT_EQ(shadow->SiblingIndex(), 0u) << "drawn behind the card";
+        EXPECT_NEAR(view->GetTransform().LocalScale().x, 1.0f, 0.001f) << tile->Id;
+    }
+
+    // A fresh tile dealt into the emptied centre cell.
+    const std::shared_ptr<Tile> old = TheBoard().Tiles[4];
+    ViewOf(*old)->SetActive(false);
+    TheBoard().Tiles[4] = nullptr;
+    const std::shared_ptr<Tile> dealt = TheBoard().Tiles[0];
+    TheBoard().Tiles[0] = nullptr;
+    SpawnTileOnBoardTask::Execute(dealt, &TheBoard(), 4, 0.0f, false, nullptr, false);
+    engine::SceneObject* view = ViewOf(*dealt);
+    ASSERT_NE(view, nullptr);
+    for (double t = 0.0; t < DungeonViews::DROP_SECONDS + 0.02; t += 0.01)
+    {
+        Step(0.01);
+    }
+    EXPECT_NEAR(view->GetTransform().LocalPosition().y, 0.0f, 0.01f) << "landed";
+    EXPECT_NE(view->GetComponent<DepthDependentShadow>(), nullptr);
+    const auto* tap = view->GetComponent<SelectTileOnBoardBehavior>();
+    EXPECT_TRUE(tap == nullptr || !tap->IsClickEnabled()) << "not yet tappable on landing";
+    Run(SpawnTileOnBoardTask::TAP_DELAY_SECONDS - 0.1, 0.01);
+    tap = view->GetComponent<SelectTileOnBoardBehavior>();
+    EXPECT_TRUE(tap == nullptr || !tap->IsClickEnabled()) << "still resting";
+    Run(0.15, 0.01);
+    tap = view->GetComponent<SelectTileOnBoardBehavior>();
+    ASSERT_NE(tap, nullptr);
+    EXPECT_TRUE(tap->IsClickEnabled()) << "tappable once it has lain a moment";
+
+    // Flown into the belt the card keeps the belt's scale: its shadow stays on the board.
+    BeltPresenter::Get().FlyIntoSlot(*dealt, 0);
+    BeltPresenter::Get().AddBeltBehaviors(*dealt);
+    FinishMotion();
+    EXPECT_EQ(view->GetComponent<DepthDependentShadow>(), nullptr);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x, DungeonViews::BELT_TILE_SCALE, 0.001f);
+}
+
+// A monster picked for a fight rises 400 units above the centre cell and comes 40 nearer, where
+// its depth shadow grows it by a fifth and lays its shadow beside it; deselected, it flies home,
+// settles to depth 0 and loses the shadow.
+TEST_F(BoardViewTest, ARaisedMonsterComesNearerWithItsShadowAndSettlesBack)
+{
+    StartDungeon();
+    FinishMotion();
+    const std::shared_ptr<Tile> monster = FirstTile(true);
+    ASSERT_NE(monster, nullptr);
+    const int cell = TheBoard().IndexOfTile(monster.get());
+    engine::SceneObject* view = ViewOf(*monster);
+    ASSERT_NE(view, nullptr);
+    Timeline::Instance().QueueAction(std::make_shared<SelectTileOnBoardTask>(monster, &TheBoard()));
+    Run(DungeonViews::MONSTER_RAISE_SECONDS + 0.1, 0.01);
+
+    const engine::Vec3 centre = Board().FloorTile(4)->GetTransform().Position();
+    EXPECT_NEAR(view->GetTransform().Position().x, centre.x, 0.5f);
+    EXPECT_NEAR(view->GetTransform().Position().y, centre.y + DungeonViews::MONSTER_RAISE, 0.5f);
+    EXPECT_NEAR(view->GetTransform().LocalPosition().z, DungeonViews::MONSTER_RAISE_DEPTH, 0.01f);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x, 1.2f, 0.001f) << "40 / 200 larger";
+    const engine::SceneObject* shadow = view->FindChild("shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_NEAR(shadow->GetTransform().LocalPosition().x, -40.0f, 0.01f);
+    EXPECT_NEAR(shadow->GetTransform().LocalPosition().y, -40.0f, 0.01f);
+    EXPECT_NEAR(shadow->GetTransform().LocalScale().x, 1.0f, 0.001f) << "the shadow shows";
+
+    DeselectSelectedTile::Execute(&TheBoard(), nullptr, true, nullptr);
+    Run(2 * DungeonViews::FLY_BACK_SECONDS + 0.1, 0.01);
+    EXPECT_EQ(view->Parent(), Board().FloorTile(cell));
+    EXPECT_NEAR(view->GetTransform().LocalPosition().x, 0.0f, 0.5f);
+    EXPECT_NEAR(view->GetTransform().LocalPosition().y, 0.0f, 0.5f);
+    EXPECT_NEAR(view->GetTransform().LocalPosition().z, 0.0f, 0.01f);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x, 1.0f, 0.001f);
+    EXPECT_EQ(view->GetComponent<DepthDependentShadow>(), nullptr);
+    EXPECT_NEAR(shadow->GetTransform().LocalScale().x, 0.0f, 0.001f) << "the shadow is hidden";
 }
 
 TEST_F(BoardViewTest, CleanupTakesEveryViewOutOfTheSlots)

@@ -1,6 +1,8 @@
 #include "core/ActionTask.h"
+#include "core/EngineHost.h"
 #include "core/Stat.h"
 #include "core/Timeline.h"
+#include "engine/Engine.h"
 #include "model/CurrentRun.h"
 #include "model/Item.h"
 #include "model/Monster.h"
@@ -305,6 +307,9 @@ TEST_F(BoardPopulationTest, CardFlightsRunEachActionInOrderAndNeverPastTheTilesG
         {"two of three", 2, {"a", "b"}},
         {"more than given", 5, {"a", "b", "c"}},
     };
+    // The flight is a routine of the shared host, which lives on the engine.
+    engine::Engine host;
+    EngineHost::Install(&host);
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -316,6 +321,7 @@ TEST_F(BoardPopulationTest, CardFlightsRunEachActionInOrderAndNeverPastTheTilesG
         Timeline::Instance().QueueAction(task);
         EXPECT_EQ(arrived, c.expected);
     }
+    EngineHost::Install(nullptr);
 }
 
 TEST_F(BoardPopulationTest, APerkChoiceCompletesItsRewardOnceEvenWhenReportedTwice)

@@ -70,10 +70,14 @@ class CountedFlights final : public FlightPresenter
 public:
     explicit CountedFlights(std::unique_ptr<FlightPresenter> drawn) : _drawn(std::move(drawn)) {}
     void FlySprite(const std::string& bundle, const std::string& sprite,
-                   const engine::SceneObject* source, const engine::SceneObject* destination,
-                   float delay, const std::function<void()>& arrived) override
+                   const engine::SceneObject* source, engine::Vec3 destination, float delay,
+                   const std::function<void()>& arrived) override
     {
         _drawn->FlySprite(bundle, sprite, source, destination, delay, arrived);
+    }
+    engine::Vec3 WorldPointOf(const engine::SceneObject& object) const override
+    {
+        return _drawn->WorldPointOf(object);
     }
     void FlyCard(Tile& tile, const engine::SceneObject* start,
                  const engine::SceneObject* destination,

@@ -184,7 +184,7 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     ASSERT_NE(refused, nullptr);
     ASSERT_TRUE(PumpUntil([] { return ShownToast() == nullptr; })) << "the toast goes by itself";
 
-    // A click on a monster lifts it to the centre of the board above the shade.
+    // A click on a monster lifts it over the centre of the board above the shade.
     // Away from the cell where the shuriken struck: a view carried off the board may still lie
     // there until the spider takes it.
     std::shared_ptr<Tile> fought;
@@ -206,9 +206,17 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     EXPECT_EQ(TheBoard().SelectedTile, fought.get());
     engine::SceneObject* view = ViewOf(*fought);
     EXPECT_EQ(view->Parent(), ViewLocator::Instance()->AboveDungeon.Get());
+    // Above the centre cell and nearer, where its depth shadow grows it and lays its shadow
+    // beside it.
     const engine::Vec3 centre = ViewLocator::Instance()->BoxCell(4)->GetTransform().Position();
     EXPECT_NEAR(view->GetTransform().Position().x, centre.x, 1.0f);
-    EXPECT_NEAR(view->GetTransform().Position().y, centre.y, 1.0f);
+    EXPECT_NEAR(view->GetTransform().Position().y, centre.y + DungeonViews::MONSTER_RAISE, 1.0f);
+    EXPECT_NEAR(view->GetTransform().LocalPosition().z, DungeonViews::MONSTER_RAISE_DEPTH, 0.01f);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x, 1.2f, 0.01f);
+    const engine::SceneObject* shadow = view->FindChild("shadow");
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->IsActiveInHierarchy());
+    EXPECT_NEAR(shadow->GetTransform().LocalPosition().x, DungeonViews::MONSTER_RAISE_DEPTH, 0.01f);
     EXPECT_NE(DungeonHighlightManager::Instance().Shade(), nullptr);
     const auto raised = Shot("5-raised");
     ASSERT_NE(raised, nullptr);

@@ -11,6 +11,7 @@
 #include "model/SubDungeon.h"
 #include "rules/LocationUtil.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/behaviours/FollowObject.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/map/JourneyMapView.h"
 
@@ -102,6 +103,10 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
             EXPECT_LE(at.y, pixels.y * 0.975f) << when;
         }
     };
+    // Once it has come onto the token, the camera follows it by a follower of its own.
+    ASSERT_TRUE(
+        PumpUntil([camera] { return camera->Object().GetComponent<FollowObject>() != nullptr; }));
+    Frames(2);
     const engine::Vec3 eye = camera->Object().GetTransform().Position();
     EXPECT_FLOAT_EQ(eye.z, CameraUtil::REST_POSITION.z);
     mapOnScreen("walking");
@@ -118,6 +123,8 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
 
     // A second on, the caps and the card under its rising glass; then the bar.
     ASSERT_TRUE(PumpUntil([map] { return map->CurrentPhase() == JourneyMapView::Phase::Carding; }));
+    EXPECT_EQ(camera->Object().GetComponent<FollowObject>(), nullptr)
+        << "the follower goes when the walk's step ends";
     Frames(20);
     const auto rising = Shot("4-card-rising");
     ASSERT_NE(rising, nullptr);

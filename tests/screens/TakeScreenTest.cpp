@@ -162,6 +162,9 @@ TEST_F(TakeScreenTest, TakeTrashAndReplaceWithThePointerAndTheKeys)
     ASSERT_NE(bar->TakeButton(), nullptr);
     EXPECT_TRUE(bar->TakeButton()->Object().IsActiveInHierarchy());
     EXPECT_TRUE(closeUp->Glow()->Object().IsActiveInHierarchy()) << "the tile glows once there";
+    Frames(10);
+    EXPECT_NEAR(ViewOf(*first)->GetTransform().LocalScale().x, SelectItemScreen::TILE_SCALE, 0.01f)
+        << "the close-up keeps the card at its own size, whatever the board's depth shadow did";
     ASSERT_NE(Shot("1-close-up"), nullptr);
 
     // A hammered take button takes the tile once; the board deals a new tile into its cell.

@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextLabel.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerEvents.h"
@@ -28,6 +29,7 @@
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
 #include "rules/DungeonUtil.h"
+#include "tasks/SpawnTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
@@ -86,6 +88,10 @@ const std::set<std::string> KNOWN_FAULTS = {
 constexpr auto PRESS_GAP = std::chrono::milliseconds(1050);
 // How long the game may take to come back to the player after a step.
 constexpr auto HANG_LIMIT = std::chrono::seconds(45);
+// A card that has just landed rests this long before it answers a tap; a little more, for the
+// frame in which the rest ends.
+constexpr auto LANDING_REST = std::chrono::milliseconds(
+    static_cast<int>(SpawnTileOnBoardTask::TAP_DELAY_SECONDS * 1000) + 100);
 // How many steps in a row may pass between dungeons without a dungeon starting before the
 // player counts the road as stuck.
 constexpr int STUCK_STEPS = 60;
@@ -459,12 +465,25 @@ protected:
             const int count = static_cast<int>(Timeline::Instance().QueuedEventCount());
             if (count == 0)
             {
-                // The slides and fades that follow the last task.
+                // The slides and fades that follow the last task, and the rest of a card that
+                // landed with it.
+                const auto emptied = Clock::now();
                 Frames(15);
                 if (Timeline::Instance().QueuedEventCount() == 0)
                 {
                     Frames(15);
-                    return true;
+                    while (Clock::now() - emptied < LANDING_REST)
+                    {
+                        Frame();
+                    }
+                    // Work that no task holds (a spider carrying a card off) may have queued
+                    // the next deal meanwhile: the game waits for the player only once it stays
+                    // idle.
+                    if (Timeline::Instance().QueuedEventCount() == 0)
+                    {
+                        return true;
+                    }
+                    continue;
                 }
                 continue;
             }
@@ -505,6 +524,36 @@ protected:
     // act: its clicks are on, or the tile is defended and explains why not.
     void CheckBoardAnswers()
     {
+        // A card still on its way (falling into its cell, sliding down) is asked once it has
+        // landed and rested: a card in the air is not deaf.
+        const auto moving = [this]
+        {
+            const engine::Tweens& tweens = EngineHost::Get().GetTweens();
+            for (const auto& tile : TheBoard().SafeNonNullTiles())
+            {
+                const engine::SceneObject* view = ViewOf(*tile);
+                if (view != nullptr && tweens.IsTweening(*view))
+                {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto from = Clock::now();
+        bool moved = false;
+        while (moving() && Clock::now() - from < HANG_LIMIT)
+        {
+            moved = true;
+            Frame();
+        }
+        if (moved)
+        {
+            const auto landed = Clock::now();
+            while (Clock::now() - landed < LANDING_REST)
+            {
+                Frame();
+            }
+        }
         for (const auto& tile : TheBoard().SafeNonNullTiles())
         {
             engine::SceneObject* view = ViewOf(*tile);

@@ -25,8 +25,7 @@ class HeldFlights final : public HeadlessFlightPresenter
 {
 public:
     void FlySprite(const std::string&, const std::string& spritePath, const engine::SceneObject*,
-                   const engine::SceneObject*, float delaySeconds,
-                   const std::function<void()>& arrived) override
+                   engine::Vec3, float delaySeconds, const std::function<void()>& arrived) override
     {
         sprites.push_back(spritePath);
         delays.push_back(delaySeconds);

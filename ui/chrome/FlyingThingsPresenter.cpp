@@ -149,14 +149,12 @@ void Hide(const engine::Handle<engine::SceneObject>& object)
 } // namespace
 
 void FlyingThingsPresenter::FlySprite(const std::string& bundle, const std::string& spritePath,
-                                      const engine::SceneObject* source,
-                                      const engine::SceneObject* destination, float delaySeconds,
-                                      const std::function<void()>& arrived)
+                                      const engine::SceneObject* source, engine::Vec3 destination,
+                                      float delaySeconds, const std::function<void()>& arrived)
 {
     engine::SceneObject* flyer = ChromeTemplates::TakeObject(
         Assets::CoreUiAssets, CoreUiAssetsLoader::FLYING_SPRITE, "flying sprite");
-    const engine::Vec3 from = source != nullptr ? WorldPointOf(*source) : engine::Vec3{};
-    const engine::Vec3 to = destination != nullptr ? WorldPointOf(*destination) : from;
+    const engine::Vec3 from = source != nullptr ? ::game::WorldPointOf(*source) : destination;
     if (flyer == nullptr)
     {
         // Nothing to see, but the reward still lands, after the flight it would have taken.
@@ -169,10 +167,10 @@ void FlyingThingsPresenter::FlySprite(const std::string& bundle, const std::stri
         flyer->SetParent(layer, false);
     }
     flyer->GetTransform().SetPosition(from);
-    const engine::Vec3 way = to - from;
+    const engine::Vec3 way = destination - from;
     const float distance = std::sqrt(way.x * way.x + way.y * way.y + way.z * way.z);
     const engine::Handle<engine::SceneObject> handle(flyer);
-    engine::MoveTo(Tweens(), *flyer, to, distance / SPRITE_SPEED)
+    engine::MoveTo(Tweens(), *flyer, destination, distance / SPRITE_SPEED)
         .SetDelay(delaySeconds)
         .OnComplete(
             [handle, arrived]
@@ -183,6 +181,11 @@ void FlyingThingsPresenter::FlySprite(const std::string& bundle, const std::stri
                 }
                 Hide(handle);
             });
+}
+
+engine::Vec3 FlyingThingsPresenter::WorldPointOf(const engine::SceneObject& object) const
+{
+    return ::game::WorldPointOf(object);
 }
 
 void FlyingThingsPresenter::FlyCard(Tile& tile, const engine::SceneObject* start,

@@ -28,8 +28,9 @@ public:
     static constexpr double GEMS_END_SECONDS = 0.5;
 
     void FlySprite(const std::string& bundle, const std::string& spritePath,
-                   const engine::SceneObject* source, const engine::SceneObject* destination,
-                   float delaySeconds, const std::function<void()>& arrived) override;
+                   const engine::SceneObject* source, engine::Vec3 destination, float delaySeconds,
+                   const std::function<void()>& arrived) override;
+    engine::Vec3 WorldPointOf(const engine::SceneObject& object) const override;
     void FlyCard(Tile& tile, const engine::SceneObject* start,
                  const engine::SceneObject* destination,
                  const std::function<void()>& departed) override;

@@ -23,7 +23,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <exception>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -409,6 +411,45 @@ std::optional<std::array<engine::Vec2, 2>> BoardOnScreen()
                                        engine::Vec2{high.x + halfWidth, high.y + halfHeight}};
 }
 
+// A list of a known greatest length, kept on the stack: the panel is placed on every frame, and
+// a frame in which nothing changes must not touch the heap.
+template <class T, std::size_t N> class ShortList
+{
+public:
+    ShortList() = default;
+    ShortList(std::initializer_list<T> items)
+    {
+        for (const T& item : items)
+        {
+            push_back(item);
+        }
+    }
+    void push_back(const T& item)
+    {
+        if (_size < N)
+        {
+            _items[_size++] = item;
+        }
+    }
+    template <class It> void insert(const T* /*at end*/, It first, It last)
+    {
+        for (; first != last; ++first)
+        {
+            push_back(*first);
+        }
+    }
+    bool empty() const { return _size == 0; }
+    std::size_t size() const { return _size; }
+    const T& operator[](std::size_t i) const { return _items[i]; }
+    const T& front() const { return _items[0]; }
+    const T* begin() const { return _items.data(); }
+    const T* end() const { return _items.data() + _size; }
+
+private:
+    std::array<T, N> _items{};
+    std::size_t _size = 0;
+};
+
 bool IsUnder(const engine::SceneObject& object, const engine::SceneObject& ancestor)
 {
     for (const engine::SceneObject* at = object.Parent(); at != nullptr; at = at->Parent())
@@ -456,7 +497,8 @@ void KeywordHelper::Place()
                          (corners[2].x - middleX) * areaWidth / screenWidth,
                          (corners[2].y - middleY) * areaHeight / screenHeight};
     };
-    std::vector<CanvasBox> obstacles;
+    // The creator and the tutorial's message.
+    ShortList<CanvasBox, 2> obstacles;
     engine::SceneObject* creator = _creator.Get();
     auto* creatorRect = creator != nullptr && creator != parent && IsUnder(*creator, *parent) &&
                                 creator->IsActiveInHierarchy()
@@ -504,7 +546,8 @@ void KeywordHelper::Place()
     };
     // Half way up first; then below and above the creator, under the tooltip it extends; then
     // either side of the message, the nearer first.
-    std::vector<float> heights{0.0f};
+    // Half way up, two around each obstacle, and beside the creator.
+    ShortList<float, 6> heights{0.0f};
     const auto aroundOf = [&](const CanvasBox& obstacle)
     {
         return std::array<float, 2>{obstacle.bottom - CLEARANCE - height * 0.5f,
@@ -520,7 +563,7 @@ void KeywordHelper::Place()
         }
         heights.insert(heights.end(), around.begin(), around.end());
     }
-    std::vector<float> sides{SHOWN_X};
+    ShortList<float, 3> sides{SHOWN_X};
     if (creatorRect != nullptr)
     {
         const CanvasBox& box = obstacles.front();

@@ -23,6 +23,7 @@
 #include "model/Hero.h"
 #include "model/Tile.h"
 #include "model/Trait.h"
+#include "presenters/TopBar.h"
 #include "rules/DungeonUtil.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
@@ -401,6 +402,11 @@ void BoardView::SettleGravity()
             engine::LocalMoveTo(tweens, *object, {0.0f, 0.0f, 0.0f}, SETTLE_SECONDS)
                 .SetEase(engine::Ease::InQuart);
         }
+    }
+    // The bar follows the board from the start of the slide, not from its end.
+    if (TopBar* bar = TopBar::Instance())
+    {
+        bar->Sync();
     }
 }
 

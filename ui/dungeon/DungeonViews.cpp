@@ -38,6 +38,9 @@
 #include "tasks/ExhaustTileTask.h"
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/ShowValidTargetsTask.h"
+#include "tasks/SpawnTileOnBoardTask.h"
+#include "ui/behaviours/DepthDependentShadow.h"
+#include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
 #include "ui/dungeon/BeltItemTapListener.h"
 #include "ui/dungeon/BoardView.h"
@@ -72,7 +75,8 @@ constexpr float FX_SECONDS = 2.0f;
 constexpr float FX_SCALE_ON_CANVAS = 0.5f;
 constexpr float FX_SCALE_IN_BATTLE = 2.5f;
 constexpr float FX_SCALE_OUT_OF_BATTLE = 1.5f;
-constexpr double RAISE_SECONDS = 0.3;
+// How dark a card's shadow is where it falls beside the card.
+constexpr engine::Color SHADOW_COLOR{0.0f, 0.0f, 0.0f, 0.45f};
 
 struct Directory
 {
@@ -139,6 +143,8 @@ void ReleaseView(Tile& tile)
         return;
     }
     TileViews::Release(tile);
+    // The depth shadow belongs to a card on the board, not to whatever the pool makes of it.
+    RemoveComponent<DepthDependentShadow>(view->Object());
     if (view->Data() == &tile)
     {
         view->Detach();
@@ -164,6 +170,50 @@ void EnsureTapArea(engine::SceneObject& view)
     auto& sheet = area.AddComponent<engine::Image>();
     sheet.SetColor(engine::Color::Clear());
     sheet.SetRaycastTarget(true);
+    // The card's shadow stays the first thing drawn.
+    if (engine::SceneObject* shadow = view.FindChild("shadow"))
+    {
+        shadow->SetAsFirstSibling();
+    }
+}
+
+// The card's shadow: a dark sheet of the card's size behind its pictures. At depth 0 the card
+// hides it; the depth shadow slides it out beside the card as the card comes nearer. A shadow
+// hidden by an earlier depth shadow's removal is shown again for the next one.
+void EnsureShadow(engine::SceneObject& view)
+{
+    constexpr const char* SHADOW = "shadow";
+    engine::SceneObject* shadow = view.FindChild(SHADOW);
+    if (shadow == nullptr)
+    {
+        shadow = &view.Manager().CreateObject(SHADOW, view);
+        auto& rect = shadow->AddComponent<engine::RectTransform>();
+        rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+        rect.SetOffsetMin({});
+        rect.SetOffsetMax({});
+        auto& sheet = shadow->AddComponent<engine::Image>();
+        sheet.SetSprite(ChromeTemplates::CoreSprite("panel"));
+        sheet.SetColor(SHADOW_COLOR);
+        sheet.SetRaycastTarget(false);
+    }
+    shadow->SetAsFirstSibling();
+    shadow->GetTransform().SetLocalPosition({});
+    shadow->GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+}
+
+void AddDepthShadow(engine::SceneObject& view)
+{
+    if (view.GetComponent<DepthDependentShadow>() != nullptr)
+    {
+        return;
+    }
+    EnsureShadow(view);
+    view.AddComponent<DepthDependentShadow>();
+}
+
+void RemoveDepthShadow(engine::SceneObject& view)
+{
+    RemoveComponent<DepthDependentShadow>(view);
 }
 
 void AddBoardTapTo(engine::SceneObject& view)
@@ -178,6 +228,14 @@ void AddBoardTapTo(engine::SceneObject& view)
 
 void AddBeltTapTo(engine::SceneObject& view)
 {
+    // In the belt a card lies at the belt's scale, which a depth shadow would take back; the
+    // shadow's removal must not take it back either.
+    if (view.GetComponent<DepthDependentShadow>() != nullptr)
+    {
+        const engine::Vec3 scale = view.GetTransform().LocalScale();
+        RemoveDepthShadow(view);
+        view.GetTransform().SetLocalScale(scale);
+    }
     EnsureTapArea(view);
     RemoveComponent<SelectTileOnBoardBehavior>(view);
     EnsureComponent<BeltItemTapListener>(view);
@@ -321,18 +379,59 @@ public:
         static engine::Random tilts = engine::Random::Unseeded();
         const float tilt = static_cast<float>(tilts.Next(2) * (tilts.Next(2) == 0 ? 1 : -1));
         view->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, tilt});
+        const engine::Handle<engine::SceneObject> falling(view);
         engine::LocalMoveTo(Tweens(), *view, {}, DungeonViews::DROP_SECONDS)
             .SetDelay(delaySeconds)
             .SetEase(engine::Ease::InQuart)
-            .OnComplete(landed);
+            .OnComplete(
+                [falling, landed]
+                {
+                    if (engine::SceneObject* live = falling.Get())
+                    {
+                        SetScale(*live, 1.0f);
+                        RemoveDepthShadow(*live);
+                    }
+                    landed();
+                });
     }
     void AddTileBehaviors(Tile& tile, bool isTappable) override
     {
         engine::SceneObject* view = ViewObjectOf(tile);
-        if (view != nullptr && isTappable)
+        if (view == nullptr)
         {
-            AddBoardTapTo(*view);
+            return;
         }
+        SetScale(*view, 1.0f);
+        AddDepthShadow(*view);
+        if (!isTappable)
+        {
+            return;
+        }
+        // A card that has just landed does not answer yet: a click meant for the card that was
+        // there a moment ago must not pick the new one. A pooled view that still carries its
+        // tap from an earlier life is held for that while too.
+        if (auto* tap = view->GetComponent<SelectTileOnBoardBehavior>())
+        {
+            tap->SetHeld(true);
+        }
+        const engine::Handle<engine::SceneObject> landed(view);
+        const std::weak_ptr<Tile> kept = tile.shared_from_this();
+        DelayedAction(
+            [landed, kept]
+            {
+                engine::SceneObject* live = landed.Get();
+                const std::shared_ptr<Tile> alive = kept.lock();
+                const DungeonState* dungeon = CurrentRun::Dungeon();
+                // Only while the card still lies on this board as this tile's view.
+                if (live != nullptr && alive != nullptr && ViewObjectOf(*alive) == live &&
+                    dungeon != nullptr && dungeon->Board != nullptr &&
+                    dungeon->Board->IndexOfTile(alive.get()) >= 0)
+                {
+                    AddBoardTapTo(*live);
+                }
+            },
+            static_cast<float>(SpawnTileOnBoardTask::TAP_DELAY_SECONDS))
+            .Start(true);
     }
     void PlaceTileOnCell(Tile& tile, int cell) override
     {
@@ -345,6 +444,7 @@ public:
             PlaceUnder(*view, *slot, DungeonViews::BOARD_TILE_SCALE);
             ShowBoardPrice(tile);
             AddBoardTapTo(*view);
+            AddDepthShadow(*view);
         }
     }
     void PlaceTileInBeltSlot(Tile& tile, int slot) override
@@ -386,6 +486,8 @@ public:
             arrived();
             return;
         }
+        // The shrinking card leaves the board: its depth shadow would hold it at full size.
+        RemoveDepthShadow(*view);
         engine::ScaleTo(Tweens(), *view, 0.0f, FLY_SECONDS * timeMultiplier)
             .SetEase(engine::Ease::InBack)
             .OnComplete(arrived);
@@ -605,6 +707,7 @@ public:
             return;
         }
         view->SetActive(true);
+        RemoveDepthShadow(*view);
         view->SetParent(parent, true);
         engine::LocalMoveTo(Tweens(), *view, {}, FLY_SECONDS).SetEase(engine::Ease::OutQuad);
         engine::ScaleTo(Tweens(), *view, DungeonViews::BELT_TILE_SCALE, FLY_SECONDS);
@@ -659,6 +762,7 @@ public:
         if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
         {
             view->IsSelected = true;
+            AddDepthShadow(view->Object());
             view->OnSelected();
         }
     }
@@ -714,13 +818,16 @@ public:
         {
             co_return;
         }
-        const engine::Vec3 target = centre->GetTransform().Position();
-        engine::Tween& move = engine::MoveTo(Tweens(), *view, target, RAISE_SECONDS);
-        move.SetEase(engine::Ease::OutQuad);
-        const engine::TweenHandle moving(move);
-        engine::ScaleTo(Tweens(), *view, DungeonViews::LIFTED_TILE_SCALE, RAISE_SECONDS)
-            .SetEase(engine::Ease::OutBack);
-        co_await moving;
+        // Up over the centre cell in the plane of the board, and nearer in depth, where its
+        // depth shadow grows it; the fight button waits for the depth.
+        const engine::Vec3 above = centre->GetTransform().Position() +
+                                   engine::Vec3{0.0f, DungeonViews::MONSTER_RAISE, 0.0f};
+        engine::MoveXTo(Tweens(), *view, above.x, DungeonViews::MONSTER_RAISE_SECONDS);
+        engine::MoveYTo(Tweens(), *view, above.y, DungeonViews::MONSTER_RAISE_SECONDS);
+        const engine::TweenHandle rising(engine::LocalMoveZTo(Tweens(), *view,
+                                                              DungeonViews::MONSTER_RAISE_DEPTH,
+                                                              DungeonViews::MONSTER_RAISE_SECONDS));
+        co_await rising;
     }
     engine::Routine FlyBack(Tile& tile, int cell) override
     {
@@ -731,17 +838,43 @@ public:
         {
             co_return;
         }
+        const engine::Handle<engine::SceneObject> flying(view);
+        const engine::Handle<engine::SceneObject> home(slot);
+        const engine::SceneObject* liftedUnder = view->Parent();
+        const engine::Vec3 target = slot->GetTransform().Position();
+        const engine::TweenHandle acrossX(
+            engine::MoveXTo(Tweens(), *view, target.x, DungeonViews::FLY_BACK_SECONDS));
+        const engine::TweenHandle acrossY(
+            engine::MoveYTo(Tweens(), *view, target.y, DungeonViews::FLY_BACK_SECONDS));
+        // A card coming back from its close-up shrinks to the board's scale on the way.
+        const engine::TweenHandle shrinking(engine::ScaleTo(
+            Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, DungeonViews::FLY_BACK_SECONDS));
+        co_await engine::NextFrame{};
+        view = flying.Get();
+        slot = home.Get();
+        if (view == nullptr || slot == nullptr)
+        {
+            co_return;
+        }
+        // Taken elsewhere meanwhile (into the belt, off the board): the card goes where it was
+        // sent, not back into the cell.
+        if (view->Parent() != liftedUnder && view->Parent() != slot)
+        {
+            acrossX.Kill();
+            acrossY.Kill();
+            shrinking.Kill();
+            co_return;
+        }
         view->SetParent(slot, true);
-        engine::Tween& move = engine::LocalMoveTo(Tweens(), *view, {}, RAISE_SECONDS);
-        move.SetEase(engine::Ease::OutQuad);
-        const engine::TweenHandle moving(move);
-        engine::ScaleTo(Tweens(), *view, DungeonViews::BOARD_TILE_SCALE, RAISE_SECONDS);
-        co_await moving;
+        const engine::TweenHandle settling(
+            engine::LocalMoveZTo(Tweens(), *view, 0.0f, DungeonViews::FLY_BACK_SECONDS));
+        co_await settling;
     }
     void Tidy(Tile& tile) override
     {
         if (engine::SceneObject* view = ViewObjectOf(tile))
         {
+            RemoveDepthShadow(*view);
             SetScale(*view, DungeonViews::BOARD_TILE_SCALE);
         }
     }
@@ -776,12 +909,17 @@ public:
         {
             DungeonViews::CreateTileView(newTile);
         }
-        if (engine::SceneObject* view = ViewObjectOf(newTile))
+        engine::SceneObject* view = ViewObjectOf(newTile);
+        if (view == nullptr)
         {
-            view->SetActive(true);
-            SetScale(*view, 0.0f);
+            co_return;
         }
-        co_return;
+        // Its depth shadow would hold the card at full size while it grows into the cell. No
+        // frame passes before it is shown: the old tile's view must still lie in the cell the
+        // new one takes its place from.
+        RemoveDepthShadow(*view);
+        view->SetActive(true);
+        SetScale(*view, 0.0f);
     }
     void PlaceReplacement(Tile& newTile, Tile& oldTile) override
     {

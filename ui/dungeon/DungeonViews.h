@@ -24,11 +24,17 @@ class DungeonViews
 public:
     // The belt's centre, below the box, in world units.
     static constexpr float BELT_Y = -1010.0f;
-    // Tile views keep their cell's scale on the board; lifted they grow a little, and in the belt
-    // they are drawn at the belt's scale.
+    // Tile views keep their cell's scale on the board, and in the belt they are drawn at the
+    // belt's scale.
     static constexpr float BOARD_TILE_SCALE = 1.0f;
-    static constexpr float LIFTED_TILE_SCALE = 1.45f;
     static constexpr float BELT_TILE_SCALE = 0.9f;
+    // A monster picked for a fight rises this far above the board's centre cell and comes this
+    // near in depth, where its depth shadow grows it and lays its shadow beside it.
+    static constexpr float MONSTER_RAISE = 400.0f;
+    static constexpr float MONSTER_RAISE_DEPTH = -40.0f;
+    static constexpr double MONSTER_RAISE_SECONDS = 0.3;
+    // A deselected tile flies back to its cell and settles to depth 0 in these times.
+    static constexpr double FLY_BACK_SECONDS = 0.3;
     // A tile dealt onto the board falls from this high above its cell, speeding up as it comes.
     static constexpr float DROP_HEIGHT = 2000.0f;
     static constexpr double DROP_SECONDS = 0.3;

@@ -25,6 +25,7 @@
 #include "text/Colors.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/FollowObject.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/SpriteBasedShade.h"
@@ -666,9 +667,54 @@ void JourneyMapView::FollowToken(double dt)
         eye.SetPosition(
             engine::Vec3::Lerp(_focusFrom, target, engine::EaseValue(engine::Ease::OutQuad, t)));
         _hasFocus = t >= 1.0f;
+        if (_hasFocus)
+        {
+            StartFollowing(target);
+        }
         return;
     }
-    eye.SetPosition(target);
+    if (engine::SceneObject* aim = _cameraAim.Get())
+    {
+        aim->GetTransform().SetPosition(target);
+    }
+    else
+    {
+        eye.SetPosition(target);
+    }
+}
+
+void JourneyMapView::StartFollowing(engine::Vec3 aim)
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    if (camera == nullptr || _cameraFollow.Get() != nullptr)
+    {
+        return;
+    }
+    engine::SceneObject& point = Object().Manager().CreateObject("camera-aim", Object());
+    point.GetTransform().SetPosition(aim);
+    _cameraAim = point;
+    auto& follow = camera->Object().AddComponent<FollowObject>();
+    follow.Follow(point);
+    _cameraFollow = follow;
+}
+
+void JourneyMapView::StopFollowing()
+{
+    if (FollowObject* follow = _cameraFollow.Get())
+    {
+        follow->Object().Manager().DestroyImmediate(*follow);
+    }
+    _cameraFollow = nullptr;
+    if (engine::SceneObject* aim = _cameraAim.Get())
+    {
+        aim->Manager().Destroy(*aim);
+    }
+    _cameraAim = nullptr;
+}
+
+void JourneyMapView::OnDestroy()
+{
+    StopFollowing();
 }
 
 void JourneyMapView::Skip()
@@ -713,6 +759,7 @@ void JourneyMapView::ReleaseSounds()
     _footstep = {};
     // The camera stays where the walk left it until the player sets out.
     _isFocusing = false;
+    StopFollowing();
 }
 
 void JourneyMapView::ShowCardAndCaps()
@@ -834,6 +881,7 @@ void JourneyMapView::Dismiss()
         return;
     }
     _isDismissed = true;
+    StopFollowing();
     _continueAction = nullptr;
     ReleaseSounds();
     if (OkCancelBottomBar* bar = _okBar.Get())

@@ -21,6 +21,7 @@ namespace game
 class Journey;
 class OkCancelBottomBar;
 class SpriteBasedShade;
+class FollowObject;
 
 // How one cap of the journey's progress bar looks: one cap per dungeon, the last of a full
 // journey the final cap without a number, a boss's cap red with a white number, the others plain
@@ -136,6 +137,7 @@ public:
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     void SlideAway();
@@ -148,6 +150,10 @@ private:
     void ArmContinue();
     void PlaceToken(double progress);
     void FollowToken(double dt);
+    // Once the camera has come onto the token it follows the aim point, which the walk keeps
+    // over the token (as far as the map stays in view), until the walk's step ends.
+    void StartFollowing(engine::Vec3 aim);
+    void StopFollowing();
     void AnimateCard();
 
     std::function<void()> _continueAction;
@@ -163,6 +169,8 @@ private:
     engine::Handle<engine::SceneObject> _capRow;
     engine::Handle<OkCancelBottomBar> _okBar;
     engine::Handle<SpriteBasedShade> _shade;
+    engine::Handle<engine::SceneObject> _cameraAim;
+    engine::Handle<FollowObject> _cameraFollow;
     engine::EventInstance _unfoldSound;
     engine::EventInstance _mumble;
     engine::EventInstance _footstep;

@@ -20,6 +20,7 @@
 #include "presenters/BoardPresenter.h"
 #include "presenters/TitleBannerPresenter.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/DepthDependentShadow.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/ShadeView.h"
@@ -33,6 +34,16 @@ namespace game
 {
 namespace
 {
+
+// The close-up draws the card at its own scale, which the card's depth shadow from the board
+// would take back on every frame: the close-up takes the shadow off.
+void LeaveDepthShadowBehind(engine::SceneObject& tile)
+{
+    if (auto* shadow = tile.GetComponent<DepthDependentShadow>())
+    {
+        tile.Manager().DestroyImmediate(*shadow);
+    }
+}
 
 // In the world units of the in-dungeon interface layer: the tile on the left of the middle, its
 // words on a panel to its right, all above the bars that slide up from below.
@@ -229,6 +240,7 @@ SelectItemScreen& SelectItemScreen::Show()
     {
         engine::SceneObject& tile = view->Object();
         tile.SetActive(true);
+        LeaveDepthShadowBehind(tile);
         tile.SetParent(anchor, true);
         engine::Tweens& tweens = TweensOf(*this);
         tweens.Complete(tile);
@@ -349,6 +361,7 @@ void SelectItemScreen::OnGainFocus()
     {
         engine::SceneObject& tile = view->Object();
         TweensOf(*this).Complete(tile);
+        LeaveDepthShadowBehind(tile);
         tile.SetParent(anchor, false);
         tile.GetTransform().SetLocalPosition({});
         tile.GetTransform().SetLocalScale({TILE_SCALE, TILE_SCALE, 1.0f});

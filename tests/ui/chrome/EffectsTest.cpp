@@ -162,7 +162,8 @@ TEST_F(EffectsTest, FlightsKeepTheirTimes)
     FlyingThingsPresenter flights;
     engine::SceneObject& cell = *Directory().BoxCell(4);
     int landed = 0;
-    flights.FlySprite("coreui", "coin", &cell, &cell, 0.5f, [&landed] { ++landed; });
+    flights.FlySprite("coreui", "coin", &cell, flights.WorldPointOf(cell), 0.5f,
+                      [&landed] { ++landed; });
     RunReal(0.4);
     EXPECT_EQ(landed, 0) << "it waits out its delay";
     RunReal(0.2);
