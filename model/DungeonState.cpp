@@ -32,10 +32,20 @@ void DungeonState::Describe(engine::ObjectMapper& mapper)
     mapper.Field("Gold", Gold);
     mapper.Field("AreInitialTasksCompleted", AreInitialTasksCompleted);
     DeckField(mapper, "DungeonDeck", DungeonDeck);
-    if (mapper.IsReading() && (Belt == nullptr || Board == nullptr || Hero == nullptr))
+    if (mapper.IsReading() &&
+        (Belt == nullptr || Board == nullptr || (Hero == nullptr && !IsNotYetBegun())))
     {
         throw engine::JsonMappingError("a dungeon state needs its Belt, Board and Hero");
     }
+}
+
+bool DungeonState::IsNotYetBegun() const
+{
+    const auto empty = [](const auto& tiles)
+    { return std::all_of(tiles.begin(), tiles.end(), [](const auto& tile) { return !tile; }); };
+    return Hero == nullptr && !AreInitialTasksCompleted && Battle == nullptr && Belt != nullptr &&
+           empty(Belt->Tiles) && Board != nullptr && empty(Board->Tiles) &&
+           DungeonDeck.TotalCount() == 0;
 }
 
 void DungeonState::UpdateGold(int amount)

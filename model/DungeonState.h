@@ -38,7 +38,12 @@ public:
     // Unsubscribes every gold listener.
     void Cleanup();
 
-    // A dungeon state read back always has its belt, board and hero.
+    // A dungeon the run is on its way into: made with its empty belt and board, its hero not
+    // yet given (the journey map is up). A run saved then continues by going in again.
+    bool IsNotYetBegun() const;
+
+    // A dungeon state read back always has its belt and board, and its hero unless it is not
+    // yet begun.
     void Describe(engine::ObjectMapper& mapper);
 
     std::unique_ptr<game::Belt> Belt;

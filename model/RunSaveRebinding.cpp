@@ -233,7 +233,8 @@ std::vector<std::shared_ptr<Tile>> RunSaveRebinding::Rebind(GameState* meta, Dun
     }
     owners.push_back(std::move(globalOwner));
 
-    if (dungeon == nullptr)
+    // A dungeon not yet begun holds no tile and no hero to bind; its way in gives it both.
+    if (dungeon == nullptr || dungeon->IsNotYetBegun())
     {
         return owners;
     }

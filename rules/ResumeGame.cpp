@@ -6,9 +6,11 @@
 #include "core/Timeline.h"
 #include "core/TimerObject.h"
 #include "model/CurrentRun.h"
+#include "model/DungeonState.h"
 #include "model/GameState.h"
 #include "presenters/NarratorStage.h"
 #include "rules/DungeonUtil.h"
+#include "rules/LocationUtil.h"
 #include "rules/PostDungeon.h"
 
 #include <memory>
@@ -23,7 +25,13 @@ void ResumeGame::Resume()
     const GameState* meta = CurrentRun::Meta();
     TimerObject::Instance().CreateTimer(meta != nullptr ? meta->ElapsedTicks : 0);
     KeyboardManager::Instance().IsCancelEnabled = true;
-    if (CurrentRun::Dungeon() != nullptr)
+    const DungeonState* dungeon = CurrentRun::Dungeon();
+    if (dungeon != nullptr && dungeon->IsNotYetBegun())
+    {
+        // Saved on the way into a dungeon: the way in is shown again, and departing begins it.
+        LocationUtil::StartShowMap();
+    }
+    else if (dungeon != nullptr)
     {
         DungeonUtil::ResumeDungeon();
     }

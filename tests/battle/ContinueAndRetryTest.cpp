@@ -163,6 +163,34 @@ TEST_F(ContinueAndRetryTest, ASavedRunBetweenDungeonsContinuesWhereItStopped)
     EXPECT_EQ(static_cast<ScreenRecorder&>(BetweenDungeonScreens::Get()).bottomBars, 1);
 }
 
+// A run is saved on its way into a dungeon too (a quit while the journey map is up, before the
+// dungeon has its hero): the file reads back, and the continue goes in again.
+TEST_F(ContinueAndRetryTest, ARunSavedOnItsWayIntoADungeonGoesInOnContinue)
+{
+    Meta().Hero = HeroFactory::CreateHero(HeroClass::hunter);
+    auto journey = std::make_unique<Journey>();
+    journey->Id = Journey::STANDARD_ID;
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T0"));
+    journey->Dungeons.push_back(Dungeons::SubDungeonById("T1"));
+    Meta().CurrentJourney = std::move(journey);
+    Meta().CurrentDungeonIndex = 0;
+    CurrentRun::BeginNewDungeon();
+    ASSERT_TRUE(CurrentRun::Dungeon()->IsNotYetBegun());
+    ASSERT_TRUE(engine::Files::WriteAllTextAtomic(CurrentRun::GetPersistentFilePath(),
+                                                  CurrentRun::Instance().AsJson())
+                    .ok);
+    CurrentRun::ClearDungeonState();
+
+    ResumeGame::Resume();
+    Settle();
+    ASSERT_NE(CurrentRun::Meta(), nullptr) << "the run was read back";
+    ASSERT_NE(CurrentRun::Dungeon(), nullptr);
+    EXPECT_EQ(Meta().CurrentDungeonIndex, 0);
+    ASSERT_NE(CurrentRun::Dungeon()->Hero, nullptr) << "departing from the map began the dungeon";
+    EXPECT_EQ(CurrentRun::Dungeon()->Hero->HeroClass, HeroClass::hunter);
+    EXPECT_FALSE(CurrentRun::Dungeon()->IsNotYetBegun());
+}
+
 TEST_F(ContinueAndRetryTest, OpenRewardsOfTheLastDungeonComeBeforeTheBottomBar)
 {
     Meta().Hero = HeroFactory::CreateHero(HeroClass::rogue);

@@ -31,6 +31,7 @@
 #include "rules/DungeonUtil.h"
 #include "tasks/SpawnTileOnBoardTask.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/between/RewardsOverviewView.h"
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/ErrorMessageView.h"
@@ -77,11 +78,7 @@ constexpr int CI_SECONDS = 100;
 
 // Faults known and not yet mended: the CI run reports them and goes on, the run by hand fails on
 // them as on any other. Take a kind out once its fault is mended.
-const std::set<std::string> KNOWN_FAULTS = {
-    // Sixty steps between two dungeons with no dungeon reached (seen by hand on seed 8, which
-    // pressed only Return and Escape there): not yet told apart from a player who never goes on.
-    "stuck",
-};
+const std::set<std::string> KNOWN_FAULTS = {};
 
 // The debouncers and the key stack drop a second press of one kind within a second; a player
 // who looks before pressing again is never dropped.
@@ -1222,6 +1219,31 @@ protected:
         }
         // A player who has looked around long enough heads on: out of what is open, then GO.
         const bool headsOn = _roadSteps > HEAD_ON_STEPS;
+        // The rewards overview ignores keys: only a click on one of its widgets leads on.
+        RewardsOverviewView* overview = RewardsOverviewView::Current();
+        if (overview != nullptr && UiStackManager::Peek(MAIN) == overview && (roll < 30 || headsOn))
+        {
+            std::vector<engine::SceneObject*> widgets;
+            for (engine::SceneObject* widget :
+                 {overview->TreasureWidget.Get(), overview->PerkWidget.Get()})
+            {
+                if (widget != nullptr && widget->IsActiveInHierarchy())
+                {
+                    widgets.push_back(widget);
+                }
+            }
+            if (!widgets.empty())
+            {
+                engine::SceneObject* widget = OneOf(widgets);
+                ++_figures.roadClicks;
+                Note("click the rewards overview's '" + widget->Name() + "'");
+                Press("confirm", [&] { Click(*widget); });
+                Expect("rewards-widget-unanswered",
+                       "a click on a widget of the rewards overview opened nothing",
+                       [overview] { return UiStackManager::Peek(MAIN) != overview; });
+                return;
+            }
+        }
         UpgradeBottomBarView* upgrade = UpgradeBottomBarView::Current();
         if (upgrade != nullptr && upgrade->IsListening() && upgrade->GoButton.Get() != nullptr &&
             Answers(*upgrade->GoButton.Get()) && (roll < 25 || headsOn))
