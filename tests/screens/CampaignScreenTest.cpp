@@ -6,7 +6,10 @@
 #include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
@@ -19,7 +22,11 @@
 #include "profile/Storage.h"
 #include "tasks/ShowNextMapDestinationTask.h"
 #include "tests/support/SoundProbe.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
+#include "text/L10NFontSwapper.h"
+#include "text/Languages.h"
+#include "ui/between/BottomBars.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
@@ -32,6 +39,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
@@ -301,6 +309,94 @@ TEST_F(CampaignScreenTest, ACampaignWithoutLocationsSetsOutFromItsStart)
         << "the journey's map walks the hero to its first dungeon";
     Idle();
     Look("10-warriors-journey-map");
+}
+
+// The campaign map in the languages that set it furthest from English: the story's lines in the
+// language, the camera on the token while it walks and left where it arrived, and the dialog's
+// bar, which a click slides away.
+class CampaignLanguageScreenTest : public CampaignScreenTest
+{
+protected:
+    void TearDown() override
+    {
+        if (!IsSkipped() && Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
+        {
+            Storage::Instance().ActiveSave->Language = Languages::English().Id;
+            Storage::Instance().ActiveSave->SaveImmediately();
+            L10NFontSwapper::Reset();
+        }
+        CampaignScreenTest::TearDown();
+    }
+
+    void RestartIn(const std::string& languageId)
+    {
+        SaveData& profile = *Storage::Instance().ActiveSave;
+        profile.Language = languageId;
+        profile.NextLanguage.reset();
+        profile.shouldUseCloudSave = false;
+        profile.SaveImmediately();
+        Restart();
+    }
+};
+
+TEST_F(CampaignLanguageScreenTest, TheMapTellsItsStoryInTheLanguageAndTheCameraWalksWithTheToken)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    for (const char* language : {"EN", "ru-RU", "jp-JP"})
+    {
+        SCOPED_TRACE(language);
+        RestartIn(language);
+        OpenCampaignMap();
+        ASSERT_FALSE(HasFailure());
+        CampaignMapView* map = CampaignMapView::Current();
+        ASSERT_TRUE(
+            PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Walking; }));
+        Frames(20);
+        EXPECT_TRUE(map->IsCameraFollowing());
+        ASSERT_NE(ViewLocator::Instance()->MainCamera.Get(), nullptr);
+        const engine::Transform& eye = ViewLocator::Instance()->MainCamera->Object().GetTransform();
+        const engine::Vec3 token =
+            map->Object().GetTransform().TransformPoint(map->TokenPosition());
+        EXPECT_NEAR(eye.Position().x, token.x, 40.0f) << "the camera follows the token";
+        EXPECT_NEAR(eye.Position().y, token.y, 40.0f) << "the camera follows the token";
+        ASSERT_TRUE(
+            PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Choosing; }));
+        EXPECT_FALSE(map->IsCameraFollowing()) << "the follower goes when the token arrives";
+        const engine::Vec3 arrived = eye.Position();
+        ASSERT_NE(map->DialogBar(), nullptr);
+        const std::string line = Campaigns::MageCampaign()->Dialogs[1].Lines.front();
+        EXPECT_EQ(map->DialogText(), line);
+        if (std::string(language) != "EN")
+        {
+            EXPECT_NE(line, "Dungeon2 text") << "the leg's line is English";
+            EXPECT_NE(map->BannerText(), "") << "the banner names the location";
+        }
+        Idle();
+        Look(std::string("20-campaign-map-") + language);
+        EXPECT_EQ(eye.Position(), arrived) << "the camera stays where the token arrived";
+        std::vector<engine::TextGraphic*> labels = LabelsUnder(map->Object());
+        const std::vector<engine::TextGraphic*> bar = LabelsUnder(map->DialogBar()->Object());
+        labels.insert(labels.end(), bar.begin(), bar.end());
+        EXPECT_EQ(LeakingLabels(labels, language), std::vector<std::string>{});
+        EXPECT_EQ(OverflowingSetLabels(map->DialogBar()->Object()), std::vector<std::string>{});
+        EXPECT_EQ(OverflowingSetLabels(map->Object()), std::vector<std::string>{});
+
+        // A click on the dialog slides it away; the map still sets out or turns back.
+        DialogBottomBar* dialog = map->DialogBar();
+        ASSERT_NE(dialog->Text.Get(), nullptr);
+        Click(dialog->Text->Object());
+        ASSERT_TRUE(PumpUntil([dialog] { return !dialog->Object().IsActiveSelf(); }))
+            << "the dialog slides away";
+        ASSERT_NE(map->Bar(), nullptr);
+        Idle();
+        Click(map->Bar()->CancelButton()->Object());
+        ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
+        ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+        Idle();
+    }
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "audio/LoopingSoundManager.h"
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "content/HeroFactory.h"
@@ -300,14 +301,29 @@ TEST_F(MapSoundsTest, TheCampaignMapsWalkLetsTheMenuTunePlayItsEnding)
     music.StopIntroMusic(true);
 }
 
-TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenSkipped)
+// The narrator's voice over the walk: it starts with the walk and hears the walk's end. A skip
+// before the walk lets him start and end his line; a skip while he speaks silences him.
+TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndOnlyASkipOverItSilencesHim)
 {
-    for (const bool skipped : {false, true})
+    enum class Skip
     {
-        SCOPED_TRACE(skipped ? "skipped while the map slides in" : "walked to the end");
+        Never,
+        WhileSliding,
+        WhileWalking,
+    };
+    struct Case
+    {
+        const char* name;
+        Skip skip;
+    };
+    for (const Case& c : {Case{"walked to the end", Skip::Never},
+                          Case{"skipped while the map slides in", Skip::WhileSliding},
+                          Case{"skipped while the token walks", Skip::WhileWalking}})
+    {
+        SCOPED_TRACE(c.name);
         SoundProbe probe(MapEvents());
         LocationUtil::StartShowMap();
-        if (skipped)
+        if (c.skip == Skip::WhileSliding)
         {
             Map()->Skip();
         }
@@ -315,6 +331,13 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenS
         const std::string& mumble = Sounds::Velkin::VO_MAP_WANDER;
         EXPECT_EQ(probe.RegisteredParameter(mumble, JourneyMapView::MUMBLE_END_PARAMETER), 0.0f)
             << "the voice starts as the walk would";
+        const engine::EventInstance voice = LoopingSoundManager::Instance().Registered(mumble);
+        ASSERT_TRUE(voice);
+        if (c.skip == Skip::WhileWalking)
+        {
+            Step();
+            Map()->Skip();
+        }
         int frames = 0;
         ASSERT_TRUE(StepUntil(
             [&frames]
@@ -323,7 +346,11 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenS
                 return Map()->IsWalked();
             }));
         EXPECT_EQ(probe.RegisteredParameter(mumble, JourneyMapView::MUMBLE_END_PARAMETER), 1.0f);
-        if (skipped)
+        const engine::PlaybackState state = probe.Audio().GetPlaybackState(voice);
+        const bool silenced =
+            state == engine::PlaybackState::Stopping || state == engine::PlaybackState::Stopped;
+        EXPECT_EQ(silenced, c.skip == Skip::WhileWalking) << "the narrator's line";
+        if (c.skip == Skip::WhileSliding)
         {
             EXPECT_LE(frames, 2) << "a skipped walk ends as soon as it starts";
             const engine::Vec3 end = Map()->TokenPosition();

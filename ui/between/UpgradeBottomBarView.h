@@ -57,6 +57,9 @@ private:
     void RemoveListeners();
     void GoShop();
     void GoDeck();
+    void GoContinue();
+    // A new bar shown in place of one that Shop or Deck took away.
+    static void BringBack(const std::function<void()>& go);
 
     static inline engine::Handle<UpgradeBottomBarView> _current;
     std::function<void()> _go;

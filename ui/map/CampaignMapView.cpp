@@ -11,6 +11,7 @@
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
@@ -18,9 +19,12 @@
 #include "engine/ui/Button.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
+#include "presenters/NarratorStage.h"
 #include "rules/LocationUtil.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/FollowObject.h"
+#include "ui/between/BottomBars.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/map/JumpingMapBanner.h"
 #include "ui/map/MapArt.h"
@@ -41,8 +45,6 @@ constexpr float TOKEN_SIZE = 58.0f;
 constexpr float TOKEN_LIFT = NODE_SIZE * 0.75f;
 constexpr float DOT_SIZE = 14.0f;
 constexpr float BANNER_LIFT = 155.0f;
-constexpr engine::Vec3 DIALOG_AT{0.0f, -560.0f, 0.0f};
-constexpr engine::Vec2 DIALOG_SIZE{1700.0f, 140.0f};
 // A campaign with no locations shows its start in the middle.
 constexpr engine::Vec3 LONE_START{0.0f, -60.0f, 0.0f};
 
@@ -125,7 +127,7 @@ CampaignMapView* CampaignMapView::Show(HeroClass heroClass, std::function<void(i
     {
         for (const Campaign::TravelDialog& dialog : campaign->Dialogs)
         {
-            map._dialogs.push_back(dialog.Lines.empty() ? std::string() : dialog.Lines.front());
+            map._dialogs.push_back(dialog);
         }
     }
     map._path = Campaigns::CampaignPathForHero(heroClass);
@@ -236,16 +238,6 @@ void CampaignMapView::Build(HeroClass heroClass)
     engine::Vec3 at = NodeAt(0);
     at.y += TOKEN_LIFT;
     token.Object().GetTransform().SetLocalPosition(at);
-
-    engine::Image& dialog = MapArt::Sheet(root, "DialogBottomBar", "panel_dark", DIALOG_SIZE,
-                                          ArtPalette::SLATE.WithAlpha(0.94f), DIALOG_AT);
-    engine::TextLabel& line =
-        MapArt::Label(dialog.Object(), "Text", {DIALOG_SIZE.x - 60.0f, DIALOG_SIZE.y - 20.0f},
-                      34.0f, ArtPalette::BONE);
-    line.SetWrapping(true);
-    _dialogLine = &line;
-    _dialog = &dialog.Object();
-    dialog.Object().SetActive(false);
     Enter(Phase::Sliding);
 }
 
@@ -259,15 +251,7 @@ void CampaignMapView::WalkTo(int location)
 {
     // Setting off on the map lets the menu's tune play its ending rather than cut it short.
     MusicManager::Instance().StopIntroMusic(false);
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = nullptr;
-    if (engine::SceneObject* dialog = _dialog.Get())
-    {
-        dialog->SetActive(false);
-    }
+    DismissBars();
     // A walk already under way ends where it was going, and the new one sets off from there.
     if (_phase == Phase::Walking)
     {
@@ -307,6 +291,7 @@ void CampaignMapView::WalkTo(int location)
         }
         _walkSeconds = _path->DistanceBetweenPoints(_currentIndex, location) / WALK_SPEED;
     }
+    FollowWithCamera();
     Enter(Phase::Walking);
 }
 
@@ -321,19 +306,6 @@ void CampaignMapView::Arrive()
         token->SetAsLastSibling();
     }
     Enter(Phase::Choosing);
-    // Location n tells the dialog of its leg, n - 1; the start tells the first.
-    const int leg = std::max(0, _currentIndex - 1);
-    if (engine::TextGraphic* line = _dialogLine.Get())
-    {
-        line->SetText(leg < static_cast<int>(_dialogs.size())
-                          ? _dialogs[static_cast<std::size_t>(leg)]
-                          : std::string());
-    }
-    if (engine::SceneObject* dialog = _dialog.Get())
-    {
-        dialog->SetActive(true);
-        dialog->SetAsLastSibling();
-    }
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
     _bar = bar;
     if (bar == nullptr)
@@ -356,6 +328,63 @@ void CampaignMapView::Arrive()
         }
     };
     bar->Show();
+    // Location n tells the dialog of its leg, n - 1; the start tells the first.
+    const auto leg = static_cast<std::size_t>(std::max(0, _currentIndex - 1));
+    if (leg < _dialogs.size())
+    {
+        if (DialogBottomBar* dialog = DialogBottomBar::Create(_dialogs[leg]))
+        {
+            dialog->Show();
+            _dialogBar = dialog;
+        }
+    }
+    StopFollowing();
+}
+
+void CampaignMapView::FollowWithCamera()
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    engine::SceneObject* token = _token.Get();
+    if (camera == nullptr || token == nullptr)
+    {
+        return;
+    }
+    FollowObject* follower = _cameraFollower.Get();
+    if (follower == nullptr)
+    {
+        follower = &camera->Object().AddComponent<FollowObject>();
+        _cameraFollower = follower;
+    }
+    follower->Follow(*token);
+}
+
+void CampaignMapView::StopFollowing()
+{
+    if (FollowObject* follower = _cameraFollower.Get())
+    {
+        follower->Object().Manager().Destroy(*follower);
+    }
+    _cameraFollower = nullptr;
+}
+
+bool CampaignMapView::IsCameraFollowing() const
+{
+    return _cameraFollower.Get() != nullptr;
+}
+
+void CampaignMapView::DismissBars()
+{
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Dismiss();
+    }
+    _bar = nullptr;
+    if (DialogBottomBar* dialog = _dialogBar.Get();
+        dialog != nullptr && dialog->Object().IsActiveSelf())
+    {
+        dialog->Dismiss();
+    }
+    _dialogBar = nullptr;
 }
 
 void CampaignMapView::ShowCampaignState::AfterIntro(CampaignMapView& mapView)
@@ -416,6 +445,8 @@ void CampaignMapView::SetOut()
         return;
     }
     const engine::Handle<CampaignMapView> self(this);
+    // The camera goes home while the map slides away, to where the journey begins.
+    NarratorStage::Get().ResetCameraView();
     Leave(
         [self]
         {
@@ -458,15 +489,8 @@ void CampaignMapView::SlideAway()
 
 void CampaignMapView::Leave(std::function<void()> then)
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = nullptr;
-    if (engine::SceneObject* dialog = _dialog.Get())
-    {
-        dialog->SetActive(false);
-    }
+    DismissBars();
+    StopFollowing();
     _afterLeaving = std::move(then);
     Enter(Phase::Leaving);
 }
@@ -478,11 +502,8 @@ void CampaignMapView::Dismiss()
         return;
     }
     _isDismissed = true;
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = nullptr;
+    DismissBars();
+    StopFollowing();
     Object().SetActive(false);
     Object().Manager().Destroy(Object());
 }
@@ -634,10 +655,15 @@ std::string CampaignMapView::BannerText() const
 
 std::string CampaignMapView::DialogText() const
 {
-    const engine::SceneObject* dialog = _dialog.Get();
-    const engine::TextGraphic* line = _dialogLine.Get();
-    return dialog != nullptr && dialog->IsActiveSelf() && line != nullptr ? line->Text()
-                                                                          : std::string();
+    const DialogBottomBar* dialog = _dialogBar.Get();
+    const engine::TextLabel* line = dialog != nullptr ? dialog->Text.Get() : nullptr;
+    return dialog != nullptr && line != nullptr && dialog->Object().IsActiveSelf() ? line->Text()
+                                                                                   : std::string();
+}
+
+DialogBottomBar* CampaignMapView::DialogBar() const
+{
+    return _dialogBar.Get();
 }
 
 OkCancelBottomBar* CampaignMapView::Bar() const

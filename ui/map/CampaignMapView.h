@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Campaign.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -20,6 +21,8 @@ class TextGraphic;
 namespace game
 {
 
+class DialogBottomBar;
+class FollowObject;
 class JumpingMapBanner;
 class OkCancelBottomBar;
 class PathRenderer;
@@ -101,6 +104,9 @@ public:
     JumpingMapBanner* Banner(int location) const;
     // The travel dialog's line while it shows; empty otherwise.
     std::string DialogText() const;
+    DialogBottomBar* DialogBar() const;
+    // The camera follows the token while it walks.
+    bool IsCameraFollowing() const;
     OkCancelBottomBar* Bar() const;
     engine::Vec3 TokenPosition() const;
 
@@ -114,6 +120,10 @@ private:
     void WalkTo(int location);
     void Arrive();
     void Leave(std::function<void()> then);
+    void DismissBars();
+    // The camera keeps the walking token in the middle of the view, until it arrives.
+    void FollowWithCamera();
+    void StopFollowing();
     engine::Vec3 NodeAt(int location) const;
 
     std::unique_ptr<CampaignMapPicker> _picker;
@@ -121,16 +131,16 @@ private:
     std::function<void()> _back;
     std::function<void()> _afterLeaving;
     std::vector<std::string> _names;
-    std::vector<std::string> _dialogs;
+    std::vector<Campaign::TravelDialog> _dialogs;
     std::string _campaignName;
     std::vector<engine::Handle<engine::SceneObject>> _nodes;
     std::vector<engine::Handle<JumpingMapBanner>> _banners;
     std::vector<bool> _padlocks;
     std::vector<engine::Vec3> _walk;
     engine::Handle<engine::SceneObject> _token;
-    engine::Handle<engine::SceneObject> _dialog;
-    engine::Handle<engine::TextGraphic> _dialogLine;
+    engine::Handle<DialogBottomBar> _dialogBar;
     engine::Handle<OkCancelBottomBar> _bar;
+    engine::Handle<FollowObject> _cameraFollower;
     Phase _phase = Phase::Sliding;
     double _phaseTime = 0.0;
     double _walkSeconds = 0.0;

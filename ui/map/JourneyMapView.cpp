@@ -28,6 +28,8 @@
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/SpriteBasedShade.h"
+#include "ui/map/CameraTarget.h"
+#include "ui/map/DungeonNode.h"
 #include "ui/map/JourneyGraph.h"
 #include "ui/map/MapArt.h"
 
@@ -222,6 +224,41 @@ engine::Vec2 KeepMapInView(engine::Vec2 wanted, engine::Vec2 mapCentre, engine::
             keep(wanted.y, mapCentre.y, mapHalf.y, viewHalf.y)};
 }
 
+namespace
+{
+
+// Where the camera may stand to watch a point: as near it as keeps the whole parchment in view,
+// or nothing but parchment where the map is larger than the view.
+engine::Vec2 InView(engine::Vec2 wanted, const engine::Handle<engine::SceneObject>& parchment)
+{
+    const engine::Camera* camera = CameraUtil::MainCamera();
+    const engine::SceneObject* fold = parchment.Get();
+    if (camera == nullptr || fold == nullptr)
+    {
+        return wanted;
+    }
+    const engine::Vec3 centre = fold->GetTransform().Position();
+    const engine::Vec3 scale = fold->GetTransform().LossyScale();
+    const engine::Vec2 pixels = camera->PixelSize();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
+    return KeepMapInView(
+        wanted, {centre.x, centre.y},
+        {PARCHMENT_SIZE.x * 0.5f * std::abs(scale.x), PARCHMENT_SIZE.y * 0.5f * std::abs(scale.y)},
+        {halfWidth * VIEW_SHARE, halfHeight * VIEW_SHARE});
+}
+
+} // namespace
+
+void JourneyMapView::DropCameraTarget()
+{
+    engine::SceneObject* token = _token.Get();
+    if (CameraTarget* target = token != nullptr ? token->GetComponent<CameraTarget>() : nullptr)
+    {
+        target->Object().Manager().Destroy(*target);
+    }
+}
+
 JourneyMapView* JourneyMapView::Current()
 {
     JourneyMapView* map = OpenMap().Get();
@@ -347,12 +384,14 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         {
             colour = ArtPalette::GOLD;
         }
-        engine::Image& place = Sheet(root, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
-                                     OnParchment(node->Position));
-        if (dungeon != nullptr && dungeon->IsCompleted)
+        // Home is a plain place; a dungeon gets its marker.
+        if (dungeon == nullptr)
         {
-            Label(place.Object(), "X", {PLACE_SIZE, PLACE_SIZE}, 54.0f, ArtPalette::BLOOD);
+            Sheet(root, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
+                  OnParchment(node->Position));
+            continue;
         }
+        DungeonNode::Create(root, colour, OnParchment(node->Position)).SetDungeon(*dungeon);
     }
     engine::Image& token =
         Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
@@ -570,13 +609,11 @@ void JourneyMapView::OnUpdate()
         if (_isSkipped)
         {
             PlaceToken(1.0);
-            FollowToken(dt);
             FinishWalk();
             break;
         }
         if (walking < 0.0)
         {
-            FollowToken(dt);
             break;
         }
         _sinceFootstep += dt;
@@ -587,7 +624,6 @@ void JourneyMapView::OnUpdate()
             AudioHost::Get().Start(_footstep);
         }
         PlaceToken(_walkSeconds > 0.0 ? walking / _walkSeconds : 1.0);
-        FollowToken(dt);
         if (walking >= _walkSeconds)
         {
             FinishWalk();
@@ -595,7 +631,6 @@ void JourneyMapView::OnUpdate()
         break;
     }
     case Phase::Lingering:
-        FollowToken(dt);
         if (_phaseTime >= LINGER_SECONDS)
         {
             ReleaseSounds();
@@ -615,15 +650,18 @@ void JourneyMapView::StartWalk()
 {
     Enter(Phase::Walking);
     _sinceFootstep = FOOTSTEP_SECONDS;
-    // The camera slides onto the token and keeps it in the middle of the screen.
-    Sounds::PlaySound(Sounds::MAP_SLIDE_TO_NODE);
-    if (engine::Camera* camera = CameraUtil::MainCamera())
+    // The camera slides onto the token and keeps it in the middle of the screen, with the map's
+    // edges out of the view.
+    if (engine::SceneObject* token = _token.Get())
     {
-        _focusFrom = camera->Object().GetTransform().Position();
+        CameraTarget* target = token->GetComponent<CameraTarget>();
+        if (target == nullptr)
+        {
+            target = &token->AddComponent<CameraTarget>();
+        }
+        const engine::Handle<engine::SceneObject> parchment = _fold;
+        target->GrabFocus([parchment](engine::Vec2 wanted) { return InView(wanted, parchment); });
     }
-    _focusTime = 0.0;
-    _isFocusing = true;
-    _hasFocus = false;
     engine::AudioSystem& audio = AudioHost::Get();
     // The footstep is made ready now, silently, so that the steps of the walk make nothing new.
     _footstep = audio.CreateInstance(Sounds::MAP_FOOTSTEP);
@@ -632,43 +670,6 @@ void JourneyMapView::StartWalk()
     _mumble = Sounds::LoopSound(Sounds::Velkin::VO_MAP_WANDER);
     audio.SetParameter(_mumble, MUMBLE_END_PARAMETER, 0.0f);
     audio.Start(_mumble);
-}
-
-void JourneyMapView::FollowToken(double dt)
-{
-    engine::Camera* camera = CameraUtil::MainCamera();
-    const engine::SceneObject* token = _token.Get();
-    if (!_isFocusing || camera == nullptr || token == nullptr)
-    {
-        return;
-    }
-    engine::Vec3 target = token->GetTransform().Position();
-    target.z = CameraUtil::REST_POSITION.z;
-    if (const engine::SceneObject* parchment = _fold.Get())
-    {
-        const engine::Vec3 centre = parchment->GetTransform().Position();
-        const engine::Vec3 scale = parchment->GetTransform().LossyScale();
-        const engine::Vec2 pixels = camera->PixelSize();
-        const float halfHeight = camera->OrthographicSize();
-        const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
-        const engine::Vec2 kept = KeepMapInView({target.x, target.y}, {centre.x, centre.y},
-                                                {PARCHMENT_SIZE.x * 0.5f * std::abs(scale.x),
-                                                 PARCHMENT_SIZE.y * 0.5f * std::abs(scale.y)},
-                                                {halfWidth * VIEW_SHARE, halfHeight * VIEW_SHARE});
-        target.x = kept.x;
-        target.y = kept.y;
-    }
-    engine::Transform& eye = camera->Object().GetTransform();
-    if (!_hasFocus)
-    {
-        _focusTime += dt;
-        const auto t = static_cast<float>(std::min(_focusTime / FOCUS_SECONDS, 1.0));
-        eye.SetPosition(
-            engine::Vec3::Lerp(_focusFrom, target, engine::EaseValue(engine::Ease::OutQuad, t)));
-        _hasFocus = t >= 1.0f;
-        return;
-    }
-    eye.SetPosition(target);
 }
 
 void JourneyMapView::Skip()
@@ -684,6 +685,9 @@ void JourneyMapView::Skip()
     }
     if (_phase == Phase::Walking)
     {
+        // Cut short while he speaks, the narrator stops; a skip before the walk lets him start
+        // and end his line as the walk would.
+        _isVoiceCut = true;
         PlaceToken(1.0);
         FinishWalk();
     }
@@ -695,7 +699,7 @@ void JourneyMapView::FinishWalk()
     engine::AudioSystem& audio = AudioHost::Get();
     audio.Stop(_unfoldSound, engine::StopMode::AllowFadeOut);
     audio.SetParameter(_mumble, MUMBLE_END_PARAMETER, 1.0f);
-    if (_isSkipped)
+    if (_isVoiceCut)
     {
         audio.Stop(_mumble, engine::StopMode::AllowFadeOut);
     }
@@ -712,7 +716,7 @@ void JourneyMapView::ReleaseSounds()
     _mumble = {};
     _footstep = {};
     // The camera stays where the walk left it until the player sets out.
-    _isFocusing = false;
+    DropCameraTarget();
 }
 
 void JourneyMapView::ShowCardAndCaps()

@@ -84,7 +84,6 @@ public:
     // The unfolding's last stretch that a skip leaves to play.
     static constexpr double UNFOLD_TAIL_SECONDS = 0.2;
     static constexpr double PAUSE_SECONDS = 0.5;
-    static constexpr double FOCUS_SECONDS = 0.5;
     static constexpr double WALK_DELAY_SECONDS = 1.0;
     static constexpr double FOOTSTEP_SECONDS = 0.3;
     static constexpr double LINGER_SECONDS = 1.0;
@@ -147,7 +146,8 @@ private:
     void ShowCardAndCaps();
     void ArmContinue();
     void PlaceToken(double progress);
-    void FollowToken(double dt);
+    // The token lets go of the camera, which stays where it is.
+    void DropCameraTarget();
     void AnimateCard();
 
     std::function<void()> _continueAction;
@@ -170,15 +170,13 @@ private:
     double _phaseTime = 0.0;
     double _sinceFootstep = 0.0;
     double _walkSeconds = 0.0;
-    double _focusTime = 0.0;
-    engine::Vec3 _focusFrom{};
     float _restY = 0.0f;
     int _poppedWords = 0;
     bool _isWalked = false;
     bool _isRevealed = false;
     bool _isSkipped = false;
-    bool _hasFocus = false;
-    bool _isFocusing = false;
+    // Skipped while the narrator spoke over the walk: his voice is stopped, not let finish.
+    bool _isVoiceCut = false;
     bool _isContinueArmed = false;
     bool _isDismissed = false;
     // Once dismissed: how far the slide away has come, in seconds, and where it began.
