@@ -311,6 +311,54 @@ TEST_F(CampaignScreenTest, ACampaignWithoutLocationsSetsOutFromItsStart)
     Look("10-warriors-journey-map");
 }
 
+// Zoomed onto a location (the map's markers zoom so; the campaign's own map has none), the
+// accept and cancel pair rises under the camera: cancel lowers it and zooms out again, accept
+// lowers it and sets out on that location.
+TEST_F(CampaignScreenTest, ZoomedOntoALocationThePairSetsOutOrZoomsOutAgain)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    OpenCampaignMap();
+    ASSERT_FALSE(HasFailure());
+    CampaignMapView* map = CampaignMapView::Current();
+    ASSERT_TRUE(
+        PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Choosing; }));
+    Idle();
+    engine::Camera& camera = *ViewLocator::Instance()->MainCamera.Get();
+    const float standard = camera.OrthographicSize();
+    for (const bool accept : {false, true})
+    {
+        SCOPED_TRACE(accept ? "accept" : "cancel");
+        map->ZoomToLocation(1);
+        ASSERT_TRUE(PumpUntil([map] { return map->AcceptCancelPair() != nullptr; }))
+            << "the pair comes once the camera is there";
+        EXPECT_FLOAT_EQ(camera.OrthographicSize(), CampaignMapView::ZOOMED_ORTHO_SIZE);
+        const engine::Vec3 node = map->Node(1)->GetTransform().Position();
+        EXPECT_NEAR(camera.Object().GetTransform().Position().x, node.x, 1.0f);
+        AcceptCancelButtonGroupView* pair = map->AcceptCancelPair();
+        Idle();
+        Look(accept ? "21-zoomed-pair-again" : "21-zoomed-pair");
+        if (!accept)
+        {
+            Click(pair->CancelButton->Object());
+            ASSERT_TRUE(PumpUntil([pair] { return !pair->Object().IsActiveSelf(); }))
+                << "cancel puts the pair away";
+            ASSERT_TRUE(PumpUntil([&] { return camera.OrthographicSize() == standard; }))
+                << "and zooms out again";
+            EXPECT_NE(CampaignMapView::Current(), nullptr) << "the map stays";
+            continue;
+        }
+        Click(pair->AcceptButton->Object());
+        ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }))
+            << "accept sets out";
+        EXPECT_FALSE(pair->Object().IsActiveSelf());
+        EXPECT_EQ(CurrentRun::Meta()->CampaignLocation, 1);
+        ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
+    }
+}
+
 // The campaign map in the languages that set it furthest from English: the story's lines in the
 // language, the camera on the token while it walks and left where it arrived, and the dialog's
 // bar, which a click slides away.

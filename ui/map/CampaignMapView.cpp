@@ -8,6 +8,7 @@
 #include "core/CameraUtil.h"
 #include "core/KeyboardManager.h"
 #include "core/ViewLocator.h"
+#include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -16,6 +17,9 @@
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
@@ -444,6 +448,11 @@ void CampaignMapView::SetOut()
     {
         return;
     }
+    LeaveToSetOut();
+}
+
+void CampaignMapView::LeaveToSetOut()
+{
     const engine::Handle<CampaignMapView> self(this);
     // The camera goes home while the map slides away, to where the journey begins.
     NarratorStage::Get().ResetCameraView();
@@ -466,6 +475,147 @@ void CampaignMapView::Back()
     }
     std::function<void()> back = std::move(_back);
     Leave(std::move(back));
+}
+
+void CampaignMapView::SelectNode(int location)
+{
+    if (!_isDismissed && _phase != Phase::Leaving)
+    {
+        _state->OnSelectNode(*this, location);
+    }
+}
+
+void CampaignMapView::ZoomToLocation(int location)
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    engine::SceneObject* node = Node(location);
+    if (camera == nullptr || node == nullptr)
+    {
+        return;
+    }
+    engine::Tweens& tweens = Object().Manager().GetEngine().GetTweens();
+    const engine::Vec3 at = node->GetTransform().Position();
+    engine::SceneObject& eye = camera->Object();
+    engine::MoveTo(tweens, eye, {at.x, at.y, eye.GetTransform().Position().z}, ZOOM_SECONDS);
+    const engine::Handle<CampaignMapView> self(this);
+    engine::OrthographicSizeTo(tweens, *camera, ZOOMED_ORTHO_SIZE, ZOOM_SECONDS)
+        .OnComplete(
+            [self, location]
+            {
+                if (CampaignMapView* live = self.Get(); live != nullptr && !live->_isDismissed)
+                {
+                    live->_state->AfterZoomIntoLocation(*live, location);
+                }
+            });
+}
+
+void CampaignMapView::OfferLocation(std::function<void()> accepted)
+{
+    AcceptCancelButtonGroupView* pair = AcceptCancelButtonGroupView::Show(ACCEPT_CANCEL_Y);
+    _acceptCancelButtonGroup = pair;
+    if (pair == nullptr)
+    {
+        return;
+    }
+    const engine::Handle<CampaignMapView> self(this);
+    if (engine::Button* accept = pair->AcceptButton.Get())
+    {
+        accept->OnClick().Subscribe(
+            [self, accepted]
+            {
+                if (CampaignMapView* live = self.Get())
+                {
+                    live->PutPairAway(accepted);
+                }
+            });
+    }
+    if (engine::Button* cancel = pair->CancelButton.Get())
+    {
+        cancel->OnClick().Subscribe(
+            [self]
+            {
+                if (CampaignMapView* live = self.Get())
+                {
+                    live->PutPairAway({});
+                    NarratorStage::Get().ResetCameraZoom();
+                }
+            });
+    }
+}
+
+void CampaignMapView::PutPairAway(std::function<void()> then)
+{
+    AcceptCancelButtonGroupView* pair = _acceptCancelButtonGroup.Get();
+    _acceptCancelButtonGroup = nullptr;
+    if (pair == nullptr)
+    {
+        return;
+    }
+    const engine::Handle<AcceptCancelButtonGroupView> lowered(pair);
+    const engine::TweenHandle down = pair->Dismiss();
+    const auto hide = [lowered, then]
+    {
+        if (AcceptCancelButtonGroupView* live = lowered.Get())
+        {
+            live->Object().SetActive(false);
+        }
+        if (then)
+        {
+            then();
+        }
+    };
+    if (engine::Tween* tween = down.Get())
+    {
+        tween->OnComplete(hide);
+    }
+    else
+    {
+        hide();
+    }
+}
+
+AcceptCancelButtonGroupView* CampaignMapView::AcceptCancelPair() const
+{
+    return _acceptCancelButtonGroup.Get();
+}
+
+void CampaignMapView::InitialLocationState::OnSelectNode(CampaignMapView& mapView, int location)
+{
+    mapView.ZoomToLocation(location);
+}
+
+void CampaignMapView::InitialLocationState::AfterZoomIntoLocation(CampaignMapView& mapView,
+                                                                  int /*location*/)
+{
+    const engine::Handle<CampaignMapView> self(&mapView);
+    mapView.OfferLocation(
+        [self]
+        {
+            CampaignMapView* live = self.Get();
+            if (live == nullptr)
+            {
+                return;
+            }
+            NarratorStage::Get().ResetCameraView();
+            live->Leave(std::move(live->_back));
+        });
+}
+
+void CampaignMapView::ShowCampaignState::AfterZoomIntoLocation(CampaignMapView& mapView,
+                                                               int location)
+{
+    const engine::Handle<CampaignMapView> self(&mapView);
+    mapView.OfferLocation(
+        [self, location]
+        {
+            CampaignMapView* live = self.Get();
+            if (live == nullptr || live->_picker->HasSetOut())
+            {
+                return;
+            }
+            live->_picker->Pick(location);
+            live->LeaveToSetOut();
+        });
 }
 
 CampaignMapView* CampaignMapView::ShowPassing(HeroClass heroClass)

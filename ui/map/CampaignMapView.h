@@ -21,6 +21,7 @@ class TextGraphic;
 namespace game
 {
 
+class AcceptCancelButtonGroupView;
 class DialogBottomBar;
 class FollowObject;
 class JumpingMapBanner;
@@ -42,6 +43,11 @@ public:
     static constexpr float SLIDE_HEIGHT = 5000.0f;
     static constexpr double FIRST_WALK_DELAY_SECONDS = 1.0;
     static constexpr float WALK_SPEED = 600.0f;
+    // The camera's size when it zooms onto a location.
+    static constexpr float ZOOMED_ORTHO_SIZE = 1000.0f;
+    static constexpr double ZOOM_SECONDS = 0.5;
+    // Where the accept and cancel pair rises to, below the camera's centre.
+    static constexpr float ACCEPT_CANCEL_Y = -800.0f;
 
     enum class Phase
     {
@@ -52,15 +58,27 @@ public:
         Leaving,
     };
 
-    // What the map does once it has landed and when a location is tapped. The base state does
+    // What the map does once it has landed, when a location is tapped, when one of the map's
+    // markers is chosen and once the camera has zoomed onto a location. The base state does
     // nothing: the map passing by between two dungeons of a journey.
     class MapViewState
     {
     public:
         virtual ~MapViewState() = default;
         virtual void AfterIntro(CampaignMapView& /*mapView*/) {}
+        virtual void OnSelectNode(CampaignMapView& /*mapView*/, int /*location*/) {}
+        virtual void AfterZoomIntoLocation(CampaignMapView& /*mapView*/, int /*location*/) {}
         virtual void OnLocationNodeTapped(CampaignMapView& /*mapView*/, int /*location*/) {}
         virtual bool AnswersKeys() const { return false; }
+    };
+    // A map before anyone gave it a state: a chosen marker zooms onto its location, which then
+    // offers the accept and cancel pair; accept goes back to the hero selection, cancel zooms
+    // out again.
+    class InitialLocationState final : public MapViewState
+    {
+    public:
+        void OnSelectNode(CampaignMapView& mapView, int location) override;
+        void AfterZoomIntoLocation(CampaignMapView& mapView, int location) override;
     };
     // The campaign start: a second after landing the token walks to the picked location, whose
     // leg's dialog and the OK bar then come; a tapped open location is walked to, a locked one
@@ -70,6 +88,8 @@ public:
     public:
         void AfterIntro(CampaignMapView& mapView) override;
         void OnLocationNodeTapped(CampaignMapView& mapView, int location) override;
+        // Zoomed onto a location: the accept and cancel pair sets out on it or zooms out again.
+        void AfterZoomIntoLocation(CampaignMapView& mapView, int location) override;
         bool AnswersKeys() const override { return true; }
     };
 
@@ -90,6 +110,11 @@ public:
     void Step(int direction);
     void SetOut();
     void Back();
+    // One of the map's markers chosen: what the state does with it.
+    void SelectNode(int location);
+    // The camera onto a location and in to the zoomed size; the state hears when it is there.
+    void ZoomToLocation(int location);
+    AcceptCancelButtonGroupView* AcceptCancelPair() const;
 
     Phase CurrentPhase() const { return _phase; }
     const MapViewState& State() const { return *_state; }
@@ -120,6 +145,11 @@ private:
     void WalkTo(int location);
     void Arrive();
     void Leave(std::function<void()> then);
+    void LeaveToSetOut();
+    // The accept and cancel pair over a location zoomed onto: accept runs the action once the
+    // pair is down, cancel zooms out again.
+    void OfferLocation(std::function<void()> accepted);
+    void PutPairAway(std::function<void()> then);
     void DismissBars();
     // The camera keeps the walking token in the middle of the view, until it arrives.
     void FollowWithCamera();
@@ -141,13 +171,14 @@ private:
     engine::Handle<DialogBottomBar> _dialogBar;
     engine::Handle<OkCancelBottomBar> _bar;
     engine::Handle<FollowObject> _cameraFollower;
+    engine::Handle<AcceptCancelButtonGroupView> _acceptCancelButtonGroup;
     Phase _phase = Phase::Sliding;
     double _phaseTime = 0.0;
     double _walkSeconds = 0.0;
     float _restY = 0.0f;
     int _currentIndex = 0;
     int _walkTarget = 0;
-    std::unique_ptr<MapViewState> _state = std::make_unique<MapViewState>();
+    std::unique_ptr<MapViewState> _state = std::make_unique<InitialLocationState>();
     bool _isWalkPending = false;
     bool _isDismissed = false;
 };

@@ -20,11 +20,9 @@ constexpr float CROWN_POINT = 10.0f;
 
 } // namespace
 
-DungeonNode& DungeonNode::Create(engine::SceneObject& parent, engine::Color colour,
-                                 engine::Vec3 at)
+DungeonNode& DungeonNode::Create(engine::SceneObject& parent, engine::Color colour, engine::Vec3 at)
 {
-    engine::Image& dot =
-        MapArt::Sheet(parent, "DungeonNode", "pip_dot", {SIZE, SIZE}, colour, at);
+    engine::Image& dot = MapArt::Sheet(parent, "DungeonNode", "pip_dot", {SIZE, SIZE}, colour, at);
     auto& node = dot.Object().AddComponent<DungeonNode>();
     engine::TextLabel& cross =
         MapArt::Label(dot.Object(), "X", {SIZE, SIZE}, CROSS_FONT_SIZE, ArtPalette::BLOOD);
@@ -33,11 +31,11 @@ DungeonNode& DungeonNode::Create(engine::SceneObject& parent, engine::Color colo
     // A gold band with three points, sitting on the dot.
     engine::Image& band = MapArt::Sheet(dot.Object(), "Crown", "panel", {CROWN_WIDTH, CROWN_BAND},
                                         ArtPalette::GOLD, {0.0f, CROWN_LIFT, 0.0f});
-    for (const float x : {-CROWN_WIDTH / 2.0f + CROWN_POINT / 2.0f, 0.0f,
-                          CROWN_WIDTH / 2.0f - CROWN_POINT / 2.0f})
+    for (const float x :
+         {-CROWN_WIDTH / 2.0f + CROWN_POINT / 2.0f, 0.0f, CROWN_WIDTH / 2.0f - CROWN_POINT / 2.0f})
     {
-        MapArt::Sheet(band.Object(), "Point", "panel", {CROWN_POINT, CROWN_POINT},
-                      ArtPalette::GOLD, {x, CROWN_BAND, 0.0f});
+        MapArt::Sheet(band.Object(), "Point", "panel", {CROWN_POINT, CROWN_POINT}, ArtPalette::GOLD,
+                      {x, CROWN_BAND, 0.0f});
     }
     node.Crown = &band.Object();
     node.Sync();
