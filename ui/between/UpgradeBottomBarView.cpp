@@ -6,6 +6,7 @@
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -207,6 +208,7 @@ void UpgradeBottomBarView::BringBack(const std::function<void()>& go)
 
 UpgradeBottomBarView& UpgradeBottomBarView::Show()
 {
+    engine::Log::Warning("show bottom bar");
     _current = this;
     if (ViewLocator* directory = ViewLocator::Instance())
     {

@@ -31,8 +31,9 @@ class PathRenderer;
 // The campaign map of a campaign start: the start and the locations of the hero's campaign as
 // nodes on the hero's path across a parchment; reached locations gilded, locked ones under a
 // padlock. The map slides down from above; a second later the hero's token walks from the
-// start to the newest open location (the path's length over 600 units a second) while that
-// location's banner pops up, and then the leg's travel dialog and the OK bar come. A click (or
+// start to the newest open location (the path's length over 600 units a second), the camera
+// keeping it in the middle of the view, while that location's banner pops up, and then the
+// leg's travel dialog (in its own bar, which a click slides away) and the OK bar come. A click (or
 // an arrow) on another open location walks the token there; OK (or the confirm key) sets out on
 // it and cancel turns back, each once the map has slid away again. A campaign with no locations
 // of its own shows its start under the campaign's name, and OK sets out from there.
