@@ -9,6 +9,7 @@
 #include "core/KeyboardManager.h"
 #include "core/ViewLocator.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -34,7 +35,9 @@
 #include "ui/map/MapArt.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace game
 {
@@ -68,6 +71,44 @@ void Padlock(engine::SceneObject& node)
     engine::Image& body = MapArt::Sheet(node, "Padlock", "panel", {50.0f, 40.0f}, ArtPalette::BRASS,
                                         {0.0f, -8.0f, 0.0f});
     MapArt::Sheet(body.Object(), "Keyhole", "panel_dark", {10.0f, 16.0f}, ArtPalette::INK);
+}
+
+// A Catmull-Rom curve through the points, sampled finely enough to walk evenly along; the end
+// points stand for their missing neighbours.
+std::vector<engine::Vec3> CurveThrough(const std::vector<engine::Vec3>& points)
+{
+    constexpr int SAMPLES = 16;
+    if (points.size() < 2)
+    {
+        return points;
+    }
+    const auto catmullRom =
+        [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t)
+    {
+        const float t2 = t * t;
+        const float t3 = t2 * t;
+        const auto axis = [&](float a, float b, float c, float d)
+        {
+            return 0.5f * (2.0f * b + (-a + c) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 +
+                           (-a + 3.0f * b - 3.0f * c + d) * t3);
+        };
+        return engine::Vec3{axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y),
+                            axis(p0.z, p1.z, p2.z, p3.z)};
+    };
+    std::vector<engine::Vec3> curve;
+    const std::size_t last = points.size() - 1;
+    for (std::size_t k = 0; k < last; ++k)
+    {
+        const engine::Vec3 p0 = points[k == 0 ? 0 : k - 1];
+        const engine::Vec3 p3 = points[std::min(k + 2, last)];
+        for (int j = 0; j < SAMPLES; ++j)
+        {
+            curve.push_back(catmullRom(p0, points[k], points[k + 1], p3,
+                                       static_cast<float>(j) / static_cast<float>(SAMPLES)));
+        }
+    }
+    curve.push_back(points.back());
+    return curve;
 }
 
 std::string LocationName(const Journey& journey)
@@ -286,14 +327,29 @@ void CampaignMapView::WalkTo(int location)
     }
     _walk.clear();
     _walkSeconds = 0.0;
+    _walkLength = 0.0f;
     if (_path != nullptr && _picker->LocationCount() > 0)
     {
-        _walk = _path->PointsBetweenLocationNodes(_currentIndex, location);
-        if (location < _currentIndex)
+        // Through every location on the way, counting up or down, along a smooth curve; the
+        // walk takes as long as the road's length between the two says.
+        std::vector<engine::Vec3> waypoints;
+        const int step = location >= _currentIndex ? 1 : -1;
+        for (int index = _currentIndex;; index += step)
         {
-            std::reverse(_walk.begin(), _walk.end());
+            engine::Log::Info(std::string(step > 0 ? "first loop " : "second loop ") +
+                              std::to_string(index));
+            waypoints.push_back(NodeAt(index));
+            if (index == location)
+            {
+                break;
+            }
         }
+        _walk = CurveThrough(waypoints);
         _walkSeconds = _path->DistanceBetweenPoints(_currentIndex, location) / WALK_SPEED;
+    }
+    for (std::size_t i = 1; i < _walk.size(); ++i)
+    {
+        _walkLength += std::hypot(_walk[i].x - _walk[i - 1].x, _walk[i].y - _walk[i - 1].y);
     }
     FollowWithCamera();
     Enter(Phase::Walking);
@@ -696,7 +752,8 @@ void CampaignMapView::OnUpdate()
         if (token != nullptr && _walk.size() >= 2)
         {
             // Evenly along the path's polyline: the same pace on every leg.
-            float along = static_cast<float>(t) * static_cast<float>(_walkSeconds) * WALK_SPEED;
+            // Evenly along the curve, at one pace from start to end.
+            float along = static_cast<float>(t) * _walkLength;
             engine::Vec3 at = _walk.back();
             for (std::size_t i = 1; i < _walk.size(); ++i)
             {

@@ -31,7 +31,8 @@ class PathRenderer;
 // The campaign map of a campaign start: the start and the locations of the hero's campaign as
 // nodes on the hero's path across a parchment; reached locations gilded, locked ones under a
 // padlock. The map slides down from above; a second later the hero's token walks from the
-// start to the newest open location (the path's length over 600 units a second), the camera
+// start to the newest open location, on a smooth curve through the locations on the way (the
+// path's length over 600 units a second), the camera
 // keeping it in the middle of the view, while that location's banner pops up, and then the
 // leg's travel dialog (in its own bar, which a click slides away) and the OK bar come. A click (or
 // an arrow) on another open location walks the token there; OK (or the confirm key) sets out on
@@ -176,6 +177,7 @@ private:
     Phase _phase = Phase::Sliding;
     double _phaseTime = 0.0;
     double _walkSeconds = 0.0;
+    float _walkLength = 0.0f;
     float _restY = 0.0f;
     int _currentIndex = 0;
     int _walkTarget = 0;
