@@ -36,7 +36,7 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/common/KeywordHelper.h"
 #include "ui/hud/VelkinsNotes.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/views/MonsterView.h"
@@ -270,7 +270,7 @@ TEST_F(BetweenScreenTest, ThePerkChoiceOpensQuietAndTheBarComesBackAfterShopAndD
     // The bar that came back leaves as the first one would.
     PauseLikeAPlayer();
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; })) << "the map opens";
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; })) << "the map opens";
 }
 
 // The chest by pointer and keys, with the sound each step posts: it falls, opens by itself and
@@ -550,14 +550,14 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     PauseLikeAPlayer();
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
     // Go leads to the journey map: the confirm key ends the walk, and again sets out.
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; })) << "the map opens";
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; })) << "the map opens";
     Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->IsWalked(); }));
     // The key sets out once the next dungeon's card has come up with its bar.
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->OkBar() != nullptr; }));
     Idle();
     Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() == nullptr; }));
 
     ASSERT_TRUE(PumpUntil(
         [first]

@@ -12,7 +12,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunFixture.h"
 #include "ui/map/DungeonNode.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ std::unique_ptr<Journey> JourneyOf(int length, std::vector<int> bosses, int comp
 TEST(MapCardsTest, EveryCapTheJourneyFillsShowsWithItsLookAndCross)
 {
     const auto full = JourneyOf(9, {2, 5, 7, 8}, 3);
-    const auto caps = MapCapsFor(*full, JourneyMapView::PROGRESS_NODES);
+    const auto caps = MapCapsFor(*full, NavigableMap::PROGRESS_NODES);
     ASSERT_EQ(caps.size(), 9u);
     for (std::size_t i = 0; i < caps.size(); ++i)
     {
@@ -65,14 +65,14 @@ TEST(MapCardsTest, EveryCapTheJourneyFillsShowsWithItsLookAndCross)
 
     // A short journey fills only its own caps; a full one after it fills them all again.
     const auto shortJourney = JourneyOf(5, {}, 0);
-    const auto fewer = MapCapsFor(*shortJourney, JourneyMapView::PROGRESS_NODES);
+    const auto fewer = MapCapsFor(*shortJourney, NavigableMap::PROGRESS_NODES);
     int shown = 0;
     for (const MapCap& cap : fewer)
     {
         shown += cap.Visible ? 1 : 0;
     }
     EXPECT_EQ(shown, 5);
-    const auto again = MapCapsFor(*full, JourneyMapView::PROGRESS_NODES);
+    const auto again = MapCapsFor(*full, NavigableMap::PROGRESS_NODES);
     for (const MapCap& cap : again)
     {
         EXPECT_TRUE(cap.Visible);

@@ -1,4 +1,4 @@
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 
 #include "audio/AudioHost.h"
 #include "audio/Sounds.h"
@@ -32,6 +32,7 @@
 #include "ui/map/DungeonNode.h"
 #include "ui/map/JourneyGraph.h"
 #include "ui/map/MapArt.h"
+#include "ui/map/MapNodeMarkers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,9 +81,9 @@ constexpr float GLASS_FROM_Y = -3000.0f;
 constexpr float FOLDED = 0.08f;
 constexpr engine::Vec2 CARD_SHADE_SIZE{8000.0f, 6000.0f};
 
-engine::Handle<JourneyMapView>& OpenMap()
+engine::Handle<NavigableMap>& OpenMap()
 {
-    static engine::Handle<JourneyMapView> map;
+    static engine::Handle<NavigableMap> map;
     return map;
 }
 
@@ -119,7 +120,7 @@ std::vector<MapCap> MapCapsFor(const Journey& journey, int nodeCount)
         const SubDungeon& dungeon = *journey.Dungeons[static_cast<std::size_t>(i)];
         cap.Visible = true;
         cap.Crossed = dungeon.IsCompleted;
-        if (i == JourneyMapView::PROGRESS_NODES - 1)
+        if (i == NavigableMap::PROGRESS_NODES - 1)
         {
             cap.Look = MapCap::Kind::Final;
             continue;
@@ -250,7 +251,7 @@ engine::Vec2 InView(engine::Vec2 wanted, const engine::Handle<engine::SceneObjec
 
 } // namespace
 
-void JourneyMapView::DropCameraTarget()
+void NavigableMap::DropCameraTarget()
 {
     engine::SceneObject* token = _token.Get();
     if (CameraTarget* target = token != nullptr ? token->GetComponent<CameraTarget>() : nullptr)
@@ -259,14 +260,14 @@ void JourneyMapView::DropCameraTarget()
     }
 }
 
-JourneyMapView* JourneyMapView::Current()
+NavigableMap* NavigableMap::Current()
 {
-    JourneyMapView* map = OpenMap().Get();
+    NavigableMap* map = OpenMap().Get();
     return map != nullptr && !map->_isDismissed ? map : nullptr;
 }
 
-JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
-                                     std::function<void()> continueAction)
+NavigableMap* NavigableMap::Show(Journey& journey, int currentDungeonIndex,
+                                 std::function<void()> continueAction)
 {
     const ViewLocator* directory = ViewLocator::Instance();
     engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
@@ -274,7 +275,7 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     {
         return nullptr;
     }
-    if (JourneyMapView* open = Current())
+    if (NavigableMap* open = Current())
     {
         open->Dismiss();
     }
@@ -284,7 +285,7 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     root.GetTransform().SetLocalPosition({});
     root.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     root.SetAsLastSibling();
-    auto& map = root.AddComponent<JourneyMapView>();
+    auto& map = root.AddComponent<NavigableMap>();
     map._continueAction = std::move(continueAction);
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
@@ -303,18 +304,18 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     return &map;
 }
 
-void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
+void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
 {
     engine::SceneObject& map = Object();
     // A click anywhere on the parchment ends the walk, as the confirm key does.
     engine::Image& parchment =
         Sheet(map, "Parchment", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
     parchment.SetRaycastTarget(true);
-    const engine::Handle<JourneyMapView> self(this);
+    const engine::Handle<NavigableMap> self(this);
     parchment.Object().AddComponent<engine::Button>().OnClick().Subscribe(
         [self]
         {
-            if (JourneyMapView* live = self.Get())
+            if (NavigableMap* live = self.Get())
             {
                 live->Skip();
             }
@@ -388,10 +389,14 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         if (dungeon == nullptr)
         {
             Sheet(root, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
-                  OnParchment(node->Position));
+                  OnParchment(node->Position))
+                .Object()
+                .AddComponent<ConnectedNode>();
             continue;
         }
-        DungeonNode::Create(root, colour, OnParchment(node->Position)).SetDungeon(*dungeon);
+        DungeonNode& marker = DungeonNode::Create(root, colour, OnParchment(node->Position));
+        marker.SetDungeon(*dungeon);
+        marker.Object().AddComponent<ConnectedNode>();
     }
     engine::Image& token =
         Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
@@ -497,7 +502,7 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
     _card = &visit;
 }
 
-void JourneyMapView::PlaceToken(double progress)
+void NavigableMap::PlaceToken(double progress)
 {
     engine::SceneObject* token = _token.Get();
     if (token == nullptr || _waypoints.empty())
@@ -513,25 +518,25 @@ void JourneyMapView::PlaceToken(double progress)
         OnParchment(engine::Vec3::Lerp(_waypoints[at], _waypoints[next], t)));
 }
 
-engine::Vec3 JourneyMapView::TokenWorldPosition() const
+engine::Vec3 NavigableMap::TokenWorldPosition() const
 {
     const engine::SceneObject* token = _token.Get();
     return token != nullptr ? token->GetTransform().Position() : engine::Vec3{};
 }
 
-engine::Vec3 JourneyMapView::TokenPosition() const
+engine::Vec3 NavigableMap::TokenPosition() const
 {
     const engine::SceneObject* token = _token.Get();
     return token != nullptr ? token->GetTransform().LocalPosition() : engine::Vec3{};
 }
 
-void JourneyMapView::Enter(Phase phase)
+void NavigableMap::Enter(Phase phase)
 {
     _phase = phase;
     _phaseTime = 0.0;
 }
 
-void JourneyMapView::OnUpdate()
+void NavigableMap::OnUpdate()
 {
     if (_isDismissed)
     {
@@ -646,7 +651,7 @@ void JourneyMapView::OnUpdate()
     }
 }
 
-void JourneyMapView::StartWalk()
+void NavigableMap::StartWalk()
 {
     Enter(Phase::Walking);
     _sinceFootstep = FOOTSTEP_SECONDS;
@@ -672,7 +677,7 @@ void JourneyMapView::StartWalk()
     audio.Start(_mumble);
 }
 
-void JourneyMapView::Skip()
+void NavigableMap::Skip()
 {
     if (_isWalked || _isDismissed)
     {
@@ -693,7 +698,7 @@ void JourneyMapView::Skip()
     }
 }
 
-void JourneyMapView::FinishWalk()
+void NavigableMap::FinishWalk()
 {
     _isWalked = true;
     engine::AudioSystem& audio = AudioHost::Get();
@@ -706,7 +711,7 @@ void JourneyMapView::FinishWalk()
     Enter(Phase::Lingering);
 }
 
-void JourneyMapView::ReleaseSounds()
+void NavigableMap::ReleaseSounds()
 {
     engine::AudioSystem& audio = AudioHost::Get();
     audio.Release(_unfoldSound);
@@ -719,7 +724,7 @@ void JourneyMapView::ReleaseSounds()
     DropCameraTarget();
 }
 
-void JourneyMapView::ShowCardAndCaps()
+void NavigableMap::ShowCardAndCaps()
 {
     Enter(Phase::Carding);
     // The bar and the card come where the player looks: over the token, wherever the camera
@@ -753,7 +758,7 @@ void JourneyMapView::ShowCardAndCaps()
     AnimateCard();
 }
 
-void JourneyMapView::AnimateCard()
+void NavigableMap::AnimateCard()
 {
     const double glass = std::min(_phaseTime / GLASS_SECONDS, 1.0);
     const auto eased = engine::EaseValue(engine::Ease::OutQuad, static_cast<float>(glass));
@@ -806,7 +811,7 @@ void JourneyMapView::AnimateCard()
     }
 }
 
-void JourneyMapView::ArmContinue()
+void NavigableMap::ArmContinue()
 {
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
     _okBar = bar;
@@ -819,10 +824,10 @@ void JourneyMapView::ArmContinue()
     {
         cancel->Object().SetActive(false);
     }
-    const engine::Handle<JourneyMapView> self(this);
+    const engine::Handle<NavigableMap> self(this);
     bar->RightAction = [self]
     {
-        if (JourneyMapView* live = self.Get(); live != nullptr && live->_continueAction)
+        if (NavigableMap* live = self.Get(); live != nullptr && live->_continueAction)
         {
             const std::function<void()> action = live->_continueAction;
             action();
@@ -831,7 +836,7 @@ void JourneyMapView::ArmContinue()
     bar->Show();
 }
 
-void JourneyMapView::Dismiss()
+void NavigableMap::Dismiss()
 {
     if (_isDismissed)
     {
@@ -867,7 +872,7 @@ void JourneyMapView::Dismiss()
     }
 }
 
-void JourneyMapView::SlideAway()
+void NavigableMap::SlideAway()
 {
     // A frame held up by the next dungeon's dealing counts as a short one, so the slide is seen
     // whole rather than skipped in a single step.
@@ -884,12 +889,12 @@ void JourneyMapView::SlideAway()
     }
 }
 
-OkCancelBottomBar* JourneyMapView::OkBar() const
+OkCancelBottomBar* NavigableMap::OkBar() const
 {
     return _okBar.Get();
 }
 
-std::vector<std::string> JourneyMapView::CardWords() const
+std::vector<std::string> NavigableMap::CardWords() const
 {
     std::vector<std::string> words;
     for (const auto& word : _cardWords)
@@ -902,22 +907,22 @@ std::vector<std::string> JourneyMapView::CardWords() const
     return words;
 }
 
-engine::SceneObject* JourneyMapView::Parchment() const
+engine::SceneObject* NavigableMap::Parchment() const
 {
     return _fold.Get();
 }
 
-engine::SceneObject* JourneyMapView::Card() const
+engine::SceneObject* NavigableMap::Card() const
 {
     return _card.Get();
 }
 
-engine::SceneObject* JourneyMapView::Glass() const
+engine::SceneObject* NavigableMap::Glass() const
 {
     return _glass.Get();
 }
 
-engine::SceneObject* JourneyMapView::CardWord(int slot) const
+engine::SceneObject* NavigableMap::CardWord(int slot) const
 {
     if (slot < 0 || slot >= static_cast<int>(_cardWords.size()))
     {

@@ -74,7 +74,7 @@ engine::Vec2 KeepMapInView(engine::Vec2 wanted, engine::Vec2 mapCentre, engine::
 // journey come up, the next dungeon's card rises under its glass with its name popping in word
 // by word, and the OK bar arms the departure. A confirm key or a click on the map before then
 // ends the walk at once; the confirm key (or OK) after it sets out.
-class JourneyMapView final : public engine::Component
+class NavigableMap final : public engine::Component
 {
 public:
     static constexpr double SLIDE_SECONDS = 1.0;
@@ -108,9 +108,9 @@ public:
     };
 
     // The map on show, or none.
-    static JourneyMapView* Current();
-    static JourneyMapView* Show(Journey& journey, int currentDungeonIndex,
-                                std::function<void()> continueAction);
+    static NavigableMap* Current();
+    static NavigableMap* Show(Journey& journey, int currentDungeonIndex,
+                              std::function<void()> continueAction);
     // Takes the map, its shade, its bar and its card away, and the camera home.
     void Dismiss();
     // Ends the unfolding and the walk at once; the pauses between them still run.
