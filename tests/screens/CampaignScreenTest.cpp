@@ -8,6 +8,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
@@ -32,11 +34,12 @@
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/map/CampaignMapView.h"
-#include "ui/map/JourneyMapView.h"
 #include "ui/map/JumpingMapBanner.h"
 #include "ui/map/MiniMapView.h"
+#include "ui/map/NavigableMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -45,6 +48,53 @@ namespace game::testing
 {
 namespace
 {
+
+// How the main camera's view stands against the room's picture behind the narrator.
+struct ViewOnRoom
+{
+    // How far the view reaches past the picture's edges (0 when it stays on it), on its worst
+    // side.
+    float Overshoot = 0.0f;
+    // The view's edge lies on the picture's edge, left or right, and below or above.
+    bool AtSideX = false;
+    bool AtSideY = false;
+};
+
+ViewOnRoom CameraOnRoom()
+{
+    ViewOnRoom result;
+    ViewLocator* directory = ViewLocator::Instance();
+    const engine::Camera* camera = directory != nullptr ? directory->MainCamera.Get() : nullptr;
+    engine::Image* room = directory != nullptr ? directory->Background.Get() : nullptr;
+    if (camera == nullptr || room == nullptr)
+    {
+        result.Overshoot = 1e9f;
+        return result;
+    }
+    const auto corners = room->GetRectTransform().WorldCorners();
+    float left = corners[0].x;
+    float right = left;
+    float bottom = corners[0].y;
+    float top = bottom;
+    for (const engine::Vec3& corner : corners)
+    {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    const engine::Vec3 at = camera->Object().GetTransform().Position();
+    const engine::Vec2 pixels = camera->PixelSize();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = halfHeight * pixels.x / pixels.y;
+    result.Overshoot = std::max({left - (at.x - halfWidth), (at.x + halfWidth) - right,
+                                 bottom - (at.y - halfHeight), (at.y + halfHeight) - top, 0.0f});
+    result.AtSideX =
+        std::abs(at.x - halfWidth - left) < 1.0f || std::abs(at.x + halfWidth - right) < 1.0f;
+    result.AtSideY =
+        std::abs(at.y - halfHeight - bottom) < 1.0f || std::abs(at.y + halfHeight - top) < 1.0f;
+    return result;
+}
 
 // The booted game in its real window: a campaign started from the hero confirmation, its map,
 // a location picked by mouse, and the first dungeon of that journey dealt.
@@ -191,15 +241,15 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
 
     // The journey's own map walks the hero to its first dungeon.
     // A click on the map ends its walk, and OK sets out.
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsRevealed(); }));
-    ASSERT_NE(JourneyMapView::Current()->Parchment(), nullptr);
-    Click(*JourneyMapView::Current()->Parchment());
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->IsRevealed(); }));
+    ASSERT_NE(NavigableMap::Current()->Parchment(), nullptr);
+    Click(*NavigableMap::Current()->Parchment());
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->IsWalked(); }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->OkBar() != nullptr; }));
     Idle();
-    Click(JourneyMapView::Current()->OkBar()->OkButton()->Object());
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    Click(NavigableMap::Current()->OkBar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() == nullptr; }));
     ASSERT_TRUE(PumpUntil(
         []
         {
@@ -305,7 +355,7 @@ TEST_F(CampaignScreenTest, ACampaignWithoutLocationsSetsOutFromItsStart)
     const GameState& meta = *CurrentRun::Meta();
     EXPECT_EQ(meta.GameMode->Id, GameModeCampaign::ID);
     EXPECT_EQ(meta.CampaignLocation, 0);
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }))
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }))
         << "the journey's map walks the hero to its first dungeon";
     Idle();
     Look("10-warriors-journey-map");
@@ -355,7 +405,7 @@ TEST_F(CampaignScreenTest, ZoomedOntoALocationThePairSetsOutOrZoomsOutAgain)
             << "accept sets out";
         EXPECT_FALSE(pair->Object().IsActiveSelf());
         EXPECT_EQ(CurrentRun::Meta()->CampaignLocation, 1);
-        ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
+        ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }));
     }
 }
 
@@ -408,10 +458,21 @@ TEST_F(CampaignLanguageScreenTest, TheMapTellsItsStoryInTheLanguageAndTheCameraW
         const engine::Transform& eye = ViewLocator::Instance()->MainCamera->Object().GetTransform();
         const engine::Vec3 token =
             map->Object().GetTransform().TransformPoint(map->TokenPosition());
-        EXPECT_NEAR(eye.Position().x, token.x, 40.0f) << "the camera follows the token";
-        EXPECT_NEAR(eye.Position().y, token.y, 40.0f) << "the camera follows the token";
-        ASSERT_TRUE(
-            PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Choosing; }));
+        // It follows the token as far as the room's picture lets it: where the view would
+        // reach past the picture, its edge stays on the picture's edge.
+        const ViewOnRoom onRoom = CameraOnRoom();
+        EXPECT_TRUE(std::abs(eye.Position().x - token.x) < 40.0f || onRoom.AtSideX)
+            << "the camera follows the token";
+        EXPECT_TRUE(std::abs(eye.Position().y - token.y) < 40.0f || onRoom.AtSideY)
+            << "the camera follows the token";
+        float overshoot = onRoom.Overshoot;
+        ASSERT_TRUE(PumpUntil(
+            [map, &overshoot]
+            {
+                overshoot = std::max(overshoot, CameraOnRoom().Overshoot);
+                return map->CurrentPhase() == CampaignMapView::Phase::Choosing;
+            }));
+        EXPECT_LE(overshoot, 0.5f) << "the view stays on the room's picture";
         EXPECT_FALSE(map->IsCameraFollowing()) << "the follower goes when the token arrives";
         const engine::Vec3 arrived = eye.Position();
         ASSERT_NE(map->DialogBar(), nullptr);

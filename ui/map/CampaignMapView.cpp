@@ -33,7 +33,10 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/map/JumpingMapBanner.h"
 #include "ui/map/MapArt.h"
+#include "ui/map/NavigableMap.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -425,6 +428,42 @@ void CampaignMapView::StopFollowing()
         follower->Object().Manager().Destroy(*follower);
     }
     _cameraFollower = nullptr;
+}
+
+void CampaignMapView::OnLateUpdate()
+{
+    if (_cameraFollower.Get() != nullptr)
+    {
+        KeepCameraInRoom();
+    }
+}
+
+void CampaignMapView::KeepCameraInRoom()
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::Image* room = directory != nullptr ? directory->Background.Get() : nullptr;
+    if (camera == nullptr || room == nullptr)
+    {
+        return;
+    }
+    const std::array<engine::Vec3, 4> corners = room->GetRectTransform().WorldCorners();
+    engine::Vec2 low{corners[0].x, corners[0].y};
+    engine::Vec2 high = low;
+    for (const engine::Vec3& corner : corners)
+    {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    const engine::Vec2 pixels = camera->PixelSize();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
+    engine::Transform& eye = camera->Object().GetTransform();
+    const engine::Vec3 at = eye.Position();
+    const engine::Vec2 kept =
+        KeepMapInView({at.x, at.y}, {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f},
+                      {(high.x - low.x) * 0.5f, (high.y - low.y) * 0.5f}, {halfWidth, halfHeight});
+    eye.SetPosition({kept.x, kept.y, at.z});
 }
 
 bool CampaignMapView::IsCameraFollowing() const

@@ -139,6 +139,8 @@ public:
 
 protected:
     void OnUpdate() override;
+    // After the follower has moved the camera this frame.
+    void OnLateUpdate() override;
 
 private:
     void Build(HeroClass heroClass);
@@ -156,6 +158,9 @@ private:
     // The camera keeps the walking token in the middle of the view, until it arrives.
     void FollowWithCamera();
     void StopFollowing();
+    // The camera as near the token as keeps its view on the room's picture: past its edges
+    // there is nothing but the dark behind it.
+    static void KeepCameraInRoom();
     engine::Vec3 NodeAt(int location) const;
 
     std::unique_ptr<CampaignMapPicker> _picker;
