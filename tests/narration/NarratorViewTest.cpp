@@ -265,7 +265,8 @@ TEST_F(NarratorViewTest, TheBoxBringsTheBoardWithTheLidOfTheJourneysDepth)
         bool presented = false;
         NarratorStage::Get().PresentBoard([&] { presented = true; });
         Advance(0.1);
-        EXPECT_EQ(velkin->Skeleton()->GetSkeleton()->GetSkin().Name(), c.lid);
+        ASSERT_EQ(velkin->Lid.Get(), velkin->Skeleton()) << "the lid is his rig's own";
+        EXPECT_EQ(velkin->Lid->GetSkeleton()->GetSkin().Name(), c.lid);
         EXPECT_EQ(velkin->DungeonNameLabel->Text(), "MOSSY CELLAR");
         EXPECT_TRUE(velkin->LidLabel->IsActiveSelf());
         EXPECT_EQ(board.Object().GetTransform().LocalScale().x, 1.0f);

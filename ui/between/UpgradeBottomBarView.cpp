@@ -29,6 +29,7 @@
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/dungeon/SelectionGroup.h"
 #include "ui/shop/DeckBox.h"
 
 #include <string>
@@ -145,6 +146,7 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
     bar->SetEndY(END_Y);
     bar->IgnoreTimescale = true;
     bar->_go = std::move(go);
+    bar->OnDismissAction = nullptr;
     Caption(bar->ShopButton.Get(), StringResource::Misc::Shop);
     Caption(bar->GoButton.Get(), StringResource::Misc::GO);
     Wire(bar->ShopButton.Get(), *bar, SHOP_KEY, [bar] { bar->GoShop(); });
@@ -251,6 +253,35 @@ void UpgradeBottomBarView::Dismiss()
     _shadeView = nullptr;
     RemoveListeners();
     UiSpaceBottomBar::Dismiss();
+    if (OnDismissAction)
+    {
+        // A copy: the action may create a new bar, and this one may be taken from the pool.
+        const std::function<void()> action = OnDismissAction;
+        action();
+    }
+}
+
+void UpgradeBottomBarView::OnSelectionGroupTriggered()
+{
+    const game::SelectionGroup* group = SelectionGroup.Get();
+    if (group == nullptr)
+    {
+        return;
+    }
+    switch (group->SelectedIndex)
+    {
+    case 0:
+        DebounceHelper::Instance().Debounce(SHOP_KEY, [this] { GoShop(); });
+        break;
+    case 1:
+        DebounceHelper::Instance().Debounce(DECK_KEY, [this] { GoDeck(); });
+        break;
+    case 2:
+        DebounceHelper::Instance().Debounce(GO_BUTTON_KEY, [this] { GoContinue(); });
+        break;
+    default:
+        break;
+    }
 }
 
 bool UpgradeBottomBarView::IsListening() const
