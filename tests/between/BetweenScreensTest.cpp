@@ -272,7 +272,7 @@ TEST_F(BetweenScreensTest, EveryBetweenDungeonScreenFitsItsLabelsInEveryLanguage
              NavigableMap* map =
                  NavigableMap::Show(*Meta().CurrentJourney, Meta().CurrentDungeonIndex, [] {});
              ASSERT_NE(map, nullptr);
-             map->Skip();
+             map->SkipToEndOfJourneyAnimation();
              // Its card comes once the map has landed, opened and lingered on the walk's end.
              Run(4.0);
              ASSERT_NE(map->OkBar(), nullptr);

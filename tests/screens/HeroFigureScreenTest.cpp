@@ -40,7 +40,7 @@ TEST_F(HeroFigureScreenTest, TheFirstBattleOfARunShowsTheChosenHerosFigure)
     ASSERT_NE(confirm->BottomBar(), nullptr);
     Click(confirm->BottomBar()->OkButton()->Object());
     ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }, 3 * FRAME_LIMIT));
-    NavigableMap::Current()->Skip();
+    NavigableMap::Current()->SkipToEndOfJourneyAnimation();
     ASSERT_TRUE(PumpUntil(
         []
         {

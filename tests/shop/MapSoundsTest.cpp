@@ -325,7 +325,7 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndOnlyASkipOverItSilen
         LocationUtil::StartShowMap();
         if (c.skip == Skip::WhileSliding)
         {
-            Map()->Skip();
+            Map()->SkipToEndOfJourneyAnimation();
         }
         ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Walking); }));
         const std::string& mumble = Sounds::Velkin::VO_MAP_WANDER;
@@ -336,7 +336,7 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndOnlyASkipOverItSilen
         if (c.skip == Skip::WhileWalking)
         {
             Step();
-            Map()->Skip();
+            Map()->SkipToEndOfJourneyAnimation();
         }
         int frames = 0;
         ASSERT_TRUE(StepUntil(

@@ -276,7 +276,7 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
     LocationUtil::StartShowMap();
     if (NavigableMap* map = NavigableMap::Current())
     {
-        map->Skip();
+        map->SkipToEndOfJourneyAnimation();
     }
     ASSERT_TRUE(PumpUntil(
         []

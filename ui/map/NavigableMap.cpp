@@ -286,7 +286,7 @@ NavigableMap* NavigableMap::Show(Journey& journey, int currentDungeonIndex,
     root.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     root.SetAsLastSibling();
     auto& map = root.AddComponent<NavigableMap>();
-    map._continueAction = std::move(continueAction);
+    map.OnContinueAction = std::move(continueAction);
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
     if (ViewLocator* directory = ViewLocator::Instance())
@@ -317,7 +317,7 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
         {
             if (NavigableMap* live = self.Get())
             {
-                live->Skip();
+                live->SkipToEndOfJourneyAnimation();
             }
         });
     _fold = &parchment.Object();
@@ -547,11 +547,11 @@ void NavigableMap::OnUpdate()
     {
         if (!_isWalked)
         {
-            Skip();
+            SkipToEndOfJourneyAnimation();
         }
-        else if (_isContinueArmed && _continueAction)
+        else if (_isContinueArmed && OnContinueAction)
         {
-            const std::function<void()> action = _continueAction;
+            const std::function<void()> action = OnContinueAction;
             action();
             return;
         }
@@ -677,7 +677,7 @@ void NavigableMap::StartWalk()
     audio.Start(_mumble);
 }
 
-void NavigableMap::Skip()
+void NavigableMap::SkipToEndOfJourneyAnimation()
 {
     if (_isWalked || _isDismissed)
     {
@@ -827,9 +827,9 @@ void NavigableMap::ArmContinue()
     const engine::Handle<NavigableMap> self(this);
     bar->RightAction = [self]
     {
-        if (NavigableMap* live = self.Get(); live != nullptr && live->_continueAction)
+        if (NavigableMap* live = self.Get(); live != nullptr && live->OnContinueAction)
         {
-            const std::function<void()> action = live->_continueAction;
+            const std::function<void()> action = live->OnContinueAction;
             action();
         }
     };
@@ -843,7 +843,7 @@ void NavigableMap::Dismiss()
         return;
     }
     _isDismissed = true;
-    _continueAction = nullptr;
+    OnContinueAction = nullptr;
     ReleaseSounds();
     if (OkCancelBottomBar* bar = _okBar.Get())
     {

@@ -114,7 +114,7 @@ public:
     // Takes the map, its shade, its bar and its card away, and the camera home.
     void Dismiss();
     // Ends the unfolding and the walk at once; the pauses between them still run.
-    void Skip();
+    void SkipToEndOfJourneyAnimation();
 
     Phase CurrentPhase() const { return _phase; }
     bool IsWalked() const { return _isWalked; }
@@ -133,6 +133,10 @@ public:
     engine::SceneObject* Parchment() const;
     engine::SceneObject* Glass() const;
 
+    // What the confirm key and OK do once the walk is over: the caller's, cleared when the map
+    // is dismissed.
+    std::function<void()> OnContinueAction;
+
 protected:
     void OnUpdate() override;
 
@@ -150,7 +154,6 @@ private:
     void DropCameraTarget();
     void AnimateCard();
 
-    std::function<void()> _continueAction;
     std::vector<engine::Vec3> _waypoints;
     std::vector<MapCap> _caps;
     std::vector<engine::Handle<engine::TextGraphic>> _cardWords;
