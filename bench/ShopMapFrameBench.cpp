@@ -30,7 +30,7 @@
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/dungeon/DungeonViews.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/rigs/FigureRigs.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/views/DungeonViewPresenters.h"
@@ -159,13 +159,13 @@ void BM_MapWalkFrame(benchmark::State& state)
     auto show = []
     {
         game::GameState& meta = *game::CurrentRun::Meta();
-        game::JourneyMapView::Show(*meta.CurrentJourney, meta.CurrentDungeonIndex, {});
+        game::NavigableMap::Show(*meta.CurrentJourney, meta.CurrentDungeonIndex, {});
     };
     auto isWalking = []
     {
-        const game::JourneyMapView* map = game::JourneyMapView::Current();
+        const game::NavigableMap* map = game::NavigableMap::Current();
         return map != nullptr && !map->IsWalked() &&
-               map->CurrentPhase() == game::JourneyMapView::Phase::Walking;
+               map->CurrentPhase() == game::NavigableMap::Phase::Walking;
     };
     show();
     std::uint64_t opened = 0;
@@ -179,7 +179,7 @@ void BM_MapWalkFrame(benchmark::State& state)
                       }
                       state.PauseTiming();
                       const std::uint64_t before = bench::AllocationCount();
-                      const game::JourneyMapView* map = game::JourneyMapView::Current();
+                      const game::NavigableMap* map = game::NavigableMap::Current();
                       if (map == nullptr || map->IsWalked())
                       {
                           show();

@@ -5,6 +5,8 @@
 #include "core/assets/loaders/HeroAssets.h"
 #include "model/Campaign.h"
 #include "model/Journey.h"
+#include "text/StringResource.h"
+#include "text/strings/Dungeons.h"
 
 #include <string>
 #include <utility>
@@ -14,11 +16,16 @@ namespace game
 namespace
 {
 
+// The second line of each dialog is never shown (the dialog bar shows the first), so it stays
+// as written.
 constexpr const char* FIRST_SECOND_LINE = "this is a test line 2";
 constexpr const char* LATER_SECOND_LINE = "this is a test line 2DDD";
 
-std::unique_ptr<Campaign> NewCampaign(const char* id, HeroClass heroClass, const char* name,
-                                      const char* description)
+using Text = StringResource::Dungeons;
+
+// Read when the campaign is built, so that it speaks the language in force.
+std::unique_ptr<Campaign> NewCampaign(const char* id, HeroClass heroClass, const std::string& name,
+                                      const std::string& description)
 {
     auto campaign = std::make_unique<Campaign>();
     campaign->Id = id;
@@ -28,17 +35,24 @@ std::unique_ptr<Campaign> NewCampaign(const char* id, HeroClass heroClass, const
     return campaign;
 }
 
-// The first dialog, then the placeholder dialogs of the legs from the given one to the sixth.
-void AddDialogs(Campaign& campaign, std::string firstLine, int firstPlaceholderLeg)
+// The legs from the given one to the sixth, whose stories are not written yet.
+void AddUnwrittenDialogs(Campaign& campaign, int firstLeg)
+{
+    for (int leg = firstLeg; leg <= 6; ++leg)
+    {
+        campaign.Dialogs.push_back(
+            Campaign::TravelDialog{}
+                .Add(StringResource::Format(Text::CAMPAIGN_DIALOG_UNWRITTEN, leg))
+                .Add(LATER_SECOND_LINE));
+    }
+}
+
+// The first dialog, then the unwritten ones of the legs from the second to the sixth.
+void AddDialogs(Campaign& campaign, std::string firstLine)
 {
     campaign.Dialogs.push_back(
         Campaign::TravelDialog{}.Add(std::move(firstLine)).Add(FIRST_SECOND_LINE));
-    for (int leg = firstPlaceholderLeg; leg <= 6; ++leg)
-    {
-        campaign.Dialogs.push_back(Campaign::TravelDialog{}
-                                       .Add("Dungeon" + std::to_string(leg) + " text")
-                                       .Add(LATER_SECOND_LINE));
-    }
+    AddUnwrittenDialogs(campaign, 2);
 }
 
 } // namespace
@@ -120,65 +134,44 @@ std::unique_ptr<PathRenderer> Campaigns::CampaignPathForHero(HeroClass heroClass
 
 std::unique_ptr<Campaign> Campaigns::WarriorCampaign()
 {
-    auto campaign = NewCampaign("WarriorCampaign", HeroClass::warrior, "A Hero's Journey",
-                                "Vaziv's tale to defeat the goblins and save the forest");
+    auto campaign = NewCampaign("WarriorCampaign", HeroClass::warrior, Text::WARRIOR_CAMPAIGN,
+                                Text::WARRIOR_CAMPAIGN_DESCRIPTION);
     campaign->Dialogs.push_back(
-        Campaign::TravelDialog{}
-            .Add("And so Vaziv's fateful journey began.  His first destination?  The mysterious "
-                 "and deadly Spider Forest.  Who knows what he'd find there?")
-            .Add(FIRST_SECOND_LINE));
+        Campaign::TravelDialog{}.Add(Text::WARRIOR_CAMPAIGN_DIALOG_1).Add(FIRST_SECOND_LINE));
+    campaign->Dialogs.push_back(Campaign::TravelDialog{}
+                                    .Add(Text::WARRIOR_CAMPAIGN_DIALOG_2)
+                                    .Add("this is a test line 2BBBB"));
     campaign->Dialogs.push_back(
-        Campaign::TravelDialog{}
-            .Add("Vaziv learned that the pirates were actually the source of the problems in the "
-                 "forst. He took a boat ride to the Pirate Rig, eager for revenge")
-            .Add("this is a test line 2BBBB"));
-    campaign->Dialogs.push_back(
-        Campaign::TravelDialog{}
-            .Add("Vaziv sighed.  He'd need resources to continue his journey.  He ventured to the "
-                 "lair of the Dirty Cyclops, to collect some gold")
-            .Add(LATER_SECOND_LINE));
-    for (int leg = 4; leg <= 6; ++leg)
-    {
-        campaign->Dialogs.push_back(Campaign::TravelDialog{}
-                                        .Add("Dungeon" + std::to_string(leg) + " text")
-                                        .Add(LATER_SECOND_LINE));
-    }
+        Campaign::TravelDialog{}.Add(Text::WARRIOR_CAMPAIGN_DIALOG_3).Add(LATER_SECOND_LINE));
+    AddUnwrittenDialogs(*campaign, 4);
     return campaign;
 }
 
 std::unique_ptr<Campaign> Campaigns::RogueCampaign()
 {
-    auto campaign = NewCampaign("RogueCampaign", HeroClass::rogue, "A Quest for Order",
-                                "Zavivira's ready for make a name for herself in the world");
-    AddDialogs(*campaign,
-               "Zavivira was ready to leave the Order and make a name for herself in the world.  "
-               "She stepped out and set out on her quest",
-               2);
+    auto campaign = NewCampaign("RogueCampaign", HeroClass::rogue, Text::ROGUE_CAMPAIGN,
+                                Text::ROGUE_CAMPAIGN_DESCRIPTION);
+    AddDialogs(*campaign, Text::ROGUE_CAMPAIGN_DIALOG_1);
     return campaign;
 }
 
 std::unique_ptr<Campaign> Campaigns::MageCampaign()
 {
-    auto campaign = NewCampaign(
-        "MageCampaign", HeroClass::mage, "The Everlasting Beard",
-        "Revaderiv, sick of his ever growing beard, sought out a magical spell that could cut "
-        "it.  He started in the Spider Forest");
+    auto campaign = NewCampaign("MageCampaign", HeroClass::mage, Text::MAGE_CAMPAIGN,
+                                Text::MAGE_CAMPAIGN_DESCRIPTION);
     for (int i = 0; i < 5; ++i)
     {
         campaign->Dungeons.push_back(Dungeons::TheDirtySwamp());
     }
-    AddDialogs(*campaign, campaign->Description, 2);
+    AddDialogs(*campaign, campaign->Description);
     return campaign;
 }
 
 std::unique_ptr<Campaign> Campaigns::PriestCampaign()
 {
-    auto campaign = NewCampaign("PriestCampaign", HeroClass::priest, "The Depths Below",
-                                "Ridu aims to meet her god");
-    AddDialogs(*campaign,
-               "Summoning a god was not going to be an easy task, and Ridu knew this. She "
-               "traveled to the crypt to recruit allies to help",
-               2);
+    auto campaign = NewCampaign("PriestCampaign", HeroClass::priest, Text::PRIEST_CAMPAIGN,
+                                Text::PRIEST_CAMPAIGN_DESCRIPTION);
+    AddDialogs(*campaign, Text::PRIEST_CAMPAIGN_DIALOG_1);
     return campaign;
 }
 

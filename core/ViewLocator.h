@@ -25,7 +25,7 @@ class BattleScene;
 class BeltView;
 class BoardView;
 class InfoBoxView;
-class JourneyMapView;
+class NavigableMap;
 class NextDungeonPreviewView;
 class StackableUi;
 class UpgradeBottomBarView;
@@ -115,7 +115,7 @@ public:
     static void HideMainScreenFlashFix();
 
     // The journey map while it is shown.
-    ViewHandle<JourneyMapView> MapView;
+    ViewHandle<NavigableMap> MapView;
 
     // What the running game puts here, each set by its owner; a reader tests each for none.
     // The cancel button beside the selected board tile, set when the tile is selected.

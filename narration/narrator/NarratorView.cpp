@@ -337,6 +337,7 @@ Velkin& NarratorView::Build(ViewLocator& directory)
     velkin.HeroCoatSleeves = sleeves;
     velkin.ShowSomethingContainer = &holder;
     velkin.LidLabel = &label;
+    velkin.Lid = &graphic;
     velkin.DungeonNameLabel = &name;
     label.SetActive(false);
     BuildRoom(scenes, velkin);

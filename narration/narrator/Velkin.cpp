@@ -132,6 +132,10 @@ void Velkin::OnCreate()
 {
     _instance = this;
     _skeleton = Object().GetComponent<engine::SkeletonGraphic>();
+    if (Lid.Get() == nullptr)
+    {
+        Lid = _skeleton;
+    }
     if (engine::SceneObject* label = LidLabel.Get())
     {
         label->SetActive(false);
@@ -320,9 +324,9 @@ engine::Routine Velkin::StartShowBox()
         name->SetText(TextCase::ToUpper(dungeon->Name));
     }
     engine::SkeletonGraphic* skeleton = _skeleton.Get();
-    if (skeleton != nullptr && skeleton->GetSkeleton() != nullptr)
+    if (engine::SkeletonGraphic* lid = Lid.Get(); lid != nullptr && lid->GetSkeleton() != nullptr)
     {
-        skeleton->SetSkin(LidFor(meta != nullptr ? meta->CurrentDungeonIndex : 0));
+        lid->SetSkin(LidFor(meta != nullptr ? meta->CurrentDungeonIndex : 0));
     }
     SetTimeScale(BOX_TIME_SCALE);
     if (engine::AnimationState* state =

@@ -78,6 +78,10 @@ public:
     // The lid's label with the dungeon's name; shown only during the box sequence.
     engine::Handle<engine::SceneObject> LidLabel;
     engine::Handle<engine::TextLabel> DungeonNameLabel;
+    // What draws the box lid, whose look the box sequence chooses by the journey's depth: the
+    // lid is a part of his own rig, so its looks are the rig's skins and the box has no lid
+    // picture of its own to draw over it.
+    engine::Handle<engine::SkeletonGraphic> Lid;
     // Where a prop he holds up is parented.
     engine::Handle<engine::SceneObject> ShowSomethingContainer;
     // The room behind him, sharp and blurred, and the photo on its wall likewise.

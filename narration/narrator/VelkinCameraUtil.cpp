@@ -24,17 +24,17 @@ engine::TweenHandle VelkinCameraUtil::ResetZoom()
         .GetHandle();
 }
 
-void VelkinCameraUtil::ResetView()
+engine::TweenHandle VelkinCameraUtil::ResetView()
 {
     engine::Camera* camera = MainCamera();
     if (camera == nullptr || !EngineHost::IsInstalled())
     {
-        return;
+        return {};
     }
     engine::SceneObject& object = camera->Object();
     const float z = object.GetTransform().Position().z;
-    engine::MoveTo(EngineHost::Get().GetTweens(), object, {0.0f, 0.0f, z}, RESET_SECONDS)
-        .OnComplete([] { ResetZoom(); });
+    engine::MoveTo(EngineHost::Get().GetTweens(), object, {0.0f, 0.0f, z}, RESET_SECONDS);
+    return ResetZoom();
 }
 
 } // namespace game

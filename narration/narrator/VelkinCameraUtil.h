@@ -15,8 +15,9 @@ public:
 
     // Tweens the main camera's size back to the standard size; none without a camera.
     static engine::TweenHandle ResetZoom();
-    // Tweens the main camera home (keeping its z), then resets the zoom.
-    static void ResetView();
+    // Tweens the main camera home (keeping its z) and its size back to the standard size, both
+    // over the same half second; hands back the zoom, none without a camera.
+    static engine::TweenHandle ResetView();
 };
 
 } // namespace game

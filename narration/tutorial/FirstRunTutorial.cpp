@@ -49,6 +49,8 @@
 #include "text/strings/Tutorial.h"
 #include "ui/chrome/Ping.h"
 #include "ui/frontend/SceneNavigator.h"
+#include "ui/hud/HeroBubbleView.h"
+#include "ui/hud/TopBarView.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/views/HeartView.h"
@@ -669,8 +671,10 @@ std::shared_ptr<Tutorial> Tutorials::Acquire4()
     {
         if (Is<AddTileToBeltFromBoardTask>(task))
         {
+            engine::Log::Warning("incrementing items acquired count");
             ++*acquired;
         }
+        engine::Log::Warning(std::to_string(*acquired) + " is # of acquired items");
         if (*acquired == TILES_TO_TAKE)
         {
             helper->Stop();
@@ -956,7 +960,12 @@ std::shared_ptr<Tutorial> Tutorials::HomeStretch()
         {
             return;
         }
-        DungeonHud::Get().ShowTopBar();
+        // The bubble follows the hero again, so that the heal shows on it.
+        TopBarView* topBar = TopBarView::Current();
+        if (HeroBubbleView* bubble = topBar != nullptr ? topBar->Bubble.Get() : nullptr)
+        {
+            bubble->Attach(dungeon->Hero.get());
+        }
         HealTask::Execute(dungeon->Hero.get(), HOME_STRETCH_HEAL, nullptr, {});
         dungeon->UpdateGold(-HOME_STRETCH_HEAL);
         if (TopBar* bar = TopBar::Instance())
@@ -998,10 +1007,12 @@ std::shared_ptr<Tutorial> Tutorials::SpawnFinalBoard()
         {
             return;
         }
+        const std::size_t monsters = dungeon->Board->AllMonsters().size();
+        engine::Log::Info(task->Name() + " and monsters: " + std::to_string(monsters));
         // Only the last monster leaving ends it; items may stay on the board.
-        if (Is<RemoveTileFromBoardTask>(task) && dungeon->Board->AllMonsters().empty())
+        if (Is<RemoveTileFromBoardTask>(task) && monsters == 0)
         {
-            engine::Log::Info("tutorial complete!");
+            engine::Log::Warning("tutorial complete!");
             if (const auto live = weakStep.lock())
             {
                 live->Continue();

@@ -3,13 +3,16 @@
 #include "content/CardPools.h"
 #include "content/HeroFactory.h"
 #include "core/CameraUtil.h"
+#include "core/DebounceHelper.h"
 #include "core/UiStackManager.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/Button.h"
@@ -41,6 +44,7 @@
 #include "tests/support/TempDataFolder.h"
 #include "tests/support/TextFit.h"
 #include "text/Languages.h"
+#include "text/StaticTextBinder.h"
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Shop.h"
@@ -53,17 +57,19 @@
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
+#include "ui/dungeon/SelectionGroup.h"
 #include "ui/frontend/SettingsBar.h"
 #include "ui/hud/PerkViews.h"
 #include "ui/map/CampaignMapView.h"
-#include "ui/map/JourneyMapView.h"
 #include "ui/map/MapScreens.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/shop/DeckBox.h"
 #include "ui/shop/ShopBox.h"
 #include "ui/shop/ShopScreens.h"
 #include "ui/views/TileView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -263,15 +269,15 @@ TEST_F(BetweenScreensTest, EveryBetweenDungeonScreenFitsItsLabelsInEveryLanguage
         {"journey map and its card",
          [this]
          {
-             JourneyMapView* map =
-                 JourneyMapView::Show(*Meta().CurrentJourney, Meta().CurrentDungeonIndex, [] {});
+             NavigableMap* map =
+                 NavigableMap::Show(*Meta().CurrentJourney, Meta().CurrentDungeonIndex, [] {});
              ASSERT_NE(map, nullptr);
-             map->Skip();
+             map->SkipToEndOfJourneyAnimation();
              // Its card comes once the map has landed, opened and lingered on the walk's end.
              Run(4.0);
              ASSERT_NE(map->OkBar(), nullptr);
          },
-         [] { JourneyMapView::Current()->Dismiss(); }},
+         [] { NavigableMap::Current()->Dismiss(); }},
         {"campaign map",
          [this]
          {
@@ -602,6 +608,100 @@ TEST_F(BetweenScreensTest, BackOnTheRewardsOverviewThePerkBadgesAreAway)
     view->OnGainFocus();
     EXPECT_FALSE(PerkBar::IsVisible());
     UiStackManager::DismissAll(MAIN);
+}
+
+// The bar's keyboard selection picks Shop, Deck or Go by its index, and the action handed to
+// the bar runs when it is dismissed.
+TEST_F(BetweenScreensTest, TheBarsSelectionPicksItsButtonByIndexAndItsDismissRunsTheAction)
+{
+    struct Case
+    {
+        const char* name;
+        int index;
+        bool shop;
+        bool deck;
+        bool leaves;
+    };
+    for (const Case& c :
+         {Case{"0 is Shop", 0, true, false, false}, Case{"1 is Deck", 1, false, true, false},
+          Case{"3 is nothing", 3, false, false, false}, Case{"2 is Go", 2, false, false, true}})
+    {
+        SCOPED_TRACE(c.name);
+        // The buttons' debounce runs on the process's clock, which the stepped frames leave
+        // far behind: each case starts with no press remembered.
+        DebounceHelper::Instance().Forget();
+        StandAtTheBar();
+        Run(1.5);
+        UpgradeBottomBarView* bar = UpgradeBottomBarView::Current();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->OnDismissAction) << "a bar starts without a dismiss action";
+        int dismissed = 0;
+        bar->OnDismissAction = [&dismissed] { ++dismissed; };
+        engine::SceneObject& keys = GetEngine().Scenes().CreateObject("keys", bar->Object());
+        auto& group = keys.AddComponent<SelectionGroup>();
+        group.Arrow = &GetEngine().Scenes().CreateObject("arrow", keys);
+        group.SelectedIndex = c.index;
+        bar->SelectionGroup = &group;
+        bar->OnSelectionGroupTriggered();
+        Run(1.0);
+        EXPECT_EQ(ShopBox::Current() != nullptr, c.shop);
+        EXPECT_EQ(DeckBox::Current() != nullptr, c.deck);
+        EXPECT_EQ(NextDungeonPreviewView::Current() == nullptr, c.leaves);
+        EXPECT_EQ(dismissed, c.index == 3 ? 0 : 1) << "every way out of the bar dismisses it once";
+        if (c.index == 3)
+        {
+            bar->Dismiss();
+            EXPECT_EQ(dismissed, 1);
+        }
+        if (!c.leaves)
+        {
+            BetweenDungeonScreens::Get().LeaveForNextLocation();
+        }
+        UiStackManager::DismissAll(MAIN);
+        if (NavigableMap* map = NavigableMap::Current())
+        {
+            map->Dismiss();
+        }
+        Run(1.5);
+        CurrentRun::Meta()->CurrentDungeonIndex = 1;
+    }
+}
+
+// The deck box, the dungeon-complete panel and the preview take their fixed texts from the
+// catalogue in the language loaded, also when the pool hands back a screen made in another.
+TEST_F(BetweenScreensTest, TheFixedTextsOfTheBoxThePanelAndThePreviewFollowTheLanguage)
+{
+    for (const Languages::Language* language : Languages::AllLanguages())
+    {
+        SCOPED_TRACE(language->Id);
+        ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
+        const auto shows = [](const std::string& owner, StaticTextOwner& screen)
+        {
+            const std::vector<StaticTextField> fields = screen.StaticTextFields();
+            EXPECT_FALSE(fields.empty()) << owner;
+            for (const StaticTextField& field : fields)
+            {
+                const std::string* text = StaticTextBinder::Find(field.mark);
+                ASSERT_NE(text, nullptr) << owner << ": " << field.mark.Value;
+                const auto* label = dynamic_cast<engine::TextGraphic*>(field.label);
+                ASSERT_NE(label, nullptr) << owner << ": " << field.mark.Value;
+                EXPECT_EQ(label->Text(), *text) << owner << ": " << field.mark.Value;
+            }
+        };
+        DeckBox* box = DeckBox::OpenHeroDeck(nullptr);
+        ASSERT_NE(box, nullptr);
+        shows("deck box", *box);
+        UiStackManager::DismissAll(MAIN);
+        Run(1.0);
+        DungeonCompleteView* panel = DungeonCompleteView::Create();
+        ASSERT_NE(panel, nullptr);
+        shows("dungeon complete", *panel);
+        panel->Object().SetActive(false);
+        NextDungeonPreviewView* preview = NextDungeonPreviewView::Create();
+        ASSERT_NE(preview, nullptr);
+        shows("next dungeon", *preview);
+        preview->Object().SetActive(false);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "tests/support/RunFixture.h"
 #include "tests/support/SourcePacks.h"
 #include "tests/support/TextFit.h"
+#include "text/Colorizer.h"
 #include "text/Languages.h"
 #include "ui/between/TraitSelection.h"
 #include "ui/chrome/ChromePresenters.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,15 @@ TEST_F(PerkTextsTest, EveryPerksNameAndDescriptionFitTheChoiceRowInEveryLanguage
     {
         SCOPED_TRACE(language->Id);
         ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), language->Id));
+        // The markup expanded as the loading screen does, card links named by their tiles.
+        StringResource::Colorizer::SetTileNameResolver(
+            [](const std::string& tileId) -> std::optional<std::string>
+            {
+                const auto tile = TileFactory::TileById(tileId, nullptr);
+                return tile != nullptr ? std::optional<std::string>(tile->Tile::GetName())
+                                       : std::nullopt;
+            });
+        StringResource::Colorizer::ColorizeStrings(true);
         for (const auto& prototype : prototypes)
         {
             SCOPED_TRACE(prototype->Id);
@@ -75,6 +86,8 @@ TEST_F(PerkTextsTest, EveryPerksNameAndDescriptionFitTheChoiceRowInEveryLanguage
             const std::vector<std::string> overflowing =
                 OverflowingLabels({row->Title.Get(), row->Description.Get()});
             EXPECT_TRUE(overflowing.empty()) << ::testing::PrintToString(overflowing);
+            EXPECT_EQ(LeakingLabels({row->Title.Get(), row->Description.Get()}, language->Id),
+                      std::vector<std::string>{});
             row->Recycle();
             row->Object().SetActive(false);
         }

@@ -20,6 +20,7 @@
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
 #include "narration/narrator/Velkin.h"
+#include "narration/narrator/VelkinCameraUtil.h"
 #include "narration/narrator/VoiceMeter.h"
 #include "presenters/BeltView.h"
 #include "presenters/NarratorStage.h"
@@ -264,7 +265,8 @@ TEST_F(NarratorViewTest, TheBoxBringsTheBoardWithTheLidOfTheJourneysDepth)
         bool presented = false;
         NarratorStage::Get().PresentBoard([&] { presented = true; });
         Advance(0.1);
-        EXPECT_EQ(velkin->Skeleton()->GetSkeleton()->GetSkin().Name(), c.lid);
+        ASSERT_EQ(velkin->Lid.Get(), velkin->Skeleton()) << "the lid is his rig's own";
+        EXPECT_EQ(velkin->Lid->GetSkeleton()->GetSkin().Name(), c.lid);
         EXPECT_EQ(velkin->DungeonNameLabel->Text(), "MOSSY CELLAR");
         EXPECT_TRUE(velkin->LidLabel->IsActiveSelf());
         EXPECT_EQ(board.Object().GetTransform().LocalScale().x, 1.0f);
@@ -370,6 +372,26 @@ TEST_F(NarratorViewTest, TheCoatOpensHangsTheCardsThenSwingsTheCameraBeforeRepor
     Advance(0.6);
     EXPECT_EQ(Body(), "idle_without_box");
     EXPECT_FLOAT_EQ(camera.OrthographicSize(), MiscUtil::CameraOrthoSize());
+}
+
+// The camera's home view comes back in one half second, place and size together, and the reset
+// hands back the size's tween for a caller to wait on.
+TEST_F(NarratorViewTest, TheViewResetTakesTheCameraHomeAndBackToSizeInHalfASecond)
+{
+    engine::Camera& camera = *directory->MainCamera.Get();
+    const float z = camera.Object().GetTransform().Position().z;
+    camera.Object().GetTransform().SetPosition({300.0f, -200.0f, z});
+    camera.SetOrthographicSize(NarratorView::COAT_ZOOM);
+    const engine::TweenHandle zoom = VelkinCameraUtil::ResetView();
+    ASSERT_TRUE(zoom.IsActive()) << "the reset hands back its zoom";
+    Advance(VelkinCameraUtil::RESET_SECONDS + 0.05);
+    const engine::Vec3 at = camera.Object().GetTransform().Position();
+    EXPECT_NEAR(at.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(at.y, 0.0f, 1e-3f);
+    EXPECT_EQ(at.z, z) << "the camera keeps its depth";
+    EXPECT_FLOAT_EQ(camera.OrthographicSize(), MiscUtil::CameraOrthoSize())
+        << "the size comes back with the place, not after it";
+    EXPECT_FALSE(zoom.IsActive());
 }
 
 TEST_F(NarratorViewTest, ANewRunsTasksWaitForTheCoatWithOrWithoutTheNarrator)

@@ -34,9 +34,11 @@
 #include "ui/between/TreasureScene.h"
 #include "ui/between/UpgradeBottomBarView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
+#include "ui/common/KeywordHelper.h"
 #include "ui/hud/VelkinsNotes.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/shop/DeckBox.h"
+#include "ui/shop/ShopBox.h"
 #include "ui/views/MonsterView.h"
 
 #include <chrono>
@@ -164,6 +166,111 @@ TEST_F(BetweenScreenTest, APerkChoiceIsMadeByClickingARowAndPressingOk)
     EXPECT_TRUE(academy.IsCompleted);
     EXPECT_EQ(waits, 1);
     ASSERT_NE(Shot("3-taken"), nullptr);
+}
+
+// The perk choice as the overview's widget opens it: no keyword panel until the player clicks a
+// row; the arrows only click, a row taps. Then at the bar, Shop and Deck each take the bar away
+// while their screen is up, and closing it brings a bar that answers again.
+TEST_F(BetweenScreenTest, ThePerkChoiceOpensQuietAndTheBarComesBackAfterShopAndDeck)
+{
+    GameState& meta = *CurrentRun::Meta();
+    meta.CurrentJourney->Dungeons[0]->IsCompleted = true;
+    meta.DungeonsCompleted = 1;
+    meta.CurrentDungeonIndex = 1;
+    Timeline::Instance().QueueAction(std::make_shared<ShowDungeonCompleteTask>());
+    ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return DungeonCompleteView::Current()->IsEntranceDone(); }));
+    Frames(30);
+    Click(DungeonCompleteView::Current()->Bar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return RewardsOverviewView::Current() != nullptr; }));
+    RewardsOverviewView& overview = *RewardsOverviewView::Current();
+    Frames(90);
+    Click(*overview.PerkWidget);
+    ASSERT_TRUE(PumpUntil([] { return TraitSelectionScreen::Current() != nullptr; }));
+    TraitSelectionScreen& perks = *TraitSelectionScreen::Current();
+    const auto keywordPanelShown = []
+    {
+        const KeywordHelper* panel = KeywordHelper::Existing();
+        return panel != nullptr && panel->IsShown();
+    };
+    Frames(60);
+    ASSERT_NE(Shot("12-perk-choice-opened"), nullptr);
+    EXPECT_FALSE(keywordPanelShown()) << "the keyword panel opened by itself";
+
+    {
+        SoundProbe probe({Sounds::PERK_TAP, Sounds::BUTTON_CLICK});
+        Key("Down");
+        ASSERT_TRUE(PumpUntil([&] { return perks.SelectedIndex() == 1; }));
+        EXPECT_TRUE(probe.Sounded(Sounds::BUTTON_CLICK)) << "an arrow clicks";
+        EXPECT_FALSE(probe.Sounded(Sounds::PERK_TAP)) << "an arrow is no tap on a row";
+        EXPECT_FALSE(keywordPanelShown()) << "an arrow opens no keyword panel";
+    }
+    {
+        SoundProbe probe({Sounds::PERK_TAP});
+        Click(perks.Rows()[2]->Object());
+        ASSERT_TRUE(PumpUntil([&] { return perks.SelectedIndex() == 2; }));
+        EXPECT_TRUE(probe.Sounded(Sounds::PERK_TAP)) << "a click on a row taps";
+    }
+    PauseLikeAPlayer();
+    Click(perks.Bar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            return TraitSelectionScreen::Current() == nullptr &&
+                   !overview.PerkWidget->IsActiveSelf();
+        }));
+    // The treasure too, with the card it opens on, and the bar comes up.
+    Frames(60);
+    Click(*overview.TreasureWidget);
+    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return TreasureScene::Current()->IsAnimationCompleted(); }));
+    Frames(20);
+    PauseLikeAPlayer();
+    Click(TreasureScene::Current()->Bar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return UpgradeBottomBarView::Current() != nullptr; }));
+    Idle();
+
+    struct Case
+    {
+        const char* name;
+        std::function<engine::Button*(UpgradeBottomBarView&)> button;
+        std::function<bool()> isOpen;
+    };
+    const std::vector<Case> cases = {
+        {"the deck", [](UpgradeBottomBarView& bar) { return bar.DeckButton.Get(); },
+         [] { return DeckBox::Current() != nullptr; }},
+        {"the shop", [](UpgradeBottomBarView& bar) { return bar.ShopButton.Get(); },
+         [] { return ShopBox::Current() != nullptr; }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        UpgradeBottomBarView* bar = UpgradeBottomBarView::Current();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(c.button(*bar), nullptr);
+        PauseLikeAPlayer();
+        Click(c.button(*bar)->Object());
+        ASSERT_TRUE(PumpUntil(c.isOpen));
+        EXPECT_EQ(UpgradeBottomBarView::Current(), nullptr) << "the bar stays under the screen";
+        Idle();
+        PauseLikeAPlayer();
+        Key("Escape");
+        ASSERT_TRUE(PumpUntil([&] { return !c.isOpen(); }));
+        ASSERT_TRUE(PumpUntil(
+            []
+            {
+                const UpgradeBottomBarView* back = UpgradeBottomBarView::Current();
+                return back != nullptr && back->IsAcceptingClicks() && back->IsListening();
+            }))
+            << "closing it brings a bar back";
+        Idle();
+        EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL),
+                  NextDungeonPreviewView::Current());
+    }
+    ASSERT_NE(Shot("13-bar-back"), nullptr);
+    // The bar that came back leaves as the first one would.
+    PauseLikeAPlayer();
+    Click(UpgradeBottomBarView::Current()->GoButton->Object());
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; })) << "the map opens";
 }
 
 // The chest by pointer and keys, with the sound each step posts: it falls, opens by itself and
@@ -443,14 +550,14 @@ TEST_F(BetweenScreenTest, FromThePanelThroughTheRewardsAndGoToTheNextDungeon)
     PauseLikeAPlayer();
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
     // Go leads to the journey map: the confirm key ends the walk, and again sets out.
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; })) << "the map opens";
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; })) << "the map opens";
     Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->IsWalked(); }));
     // The key sets out once the next dungeon's card has come up with its bar.
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->OkBar() != nullptr; }));
     Idle();
     Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() == nullptr; }));
 
     ASSERT_TRUE(PumpUntil(
         [first]

@@ -5,7 +5,12 @@
 #include "core/Timeline.h"
 #include "core/ViewLocator.h"
 #include "engine/SceneObject.h"
+#include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectTransform.h"
+#include "engine/text/TextGraphic.h"
+#include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "model/Campaign.h"
 #include "model/CurrentRun.h"
@@ -19,24 +24,77 @@
 #include "profile/Storage.h"
 #include "tasks/ShowNextMapDestinationTask.h"
 #include "tests/support/SoundProbe.h"
+#include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
+#include "text/L10NFontSwapper.h"
+#include "text/Languages.h"
+#include "ui/between/BottomBars.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
 #include "ui/map/CampaignMapView.h"
-#include "ui/map/JourneyMapView.h"
 #include "ui/map/JumpingMapBanner.h"
 #include "ui/map/MiniMapView.h"
+#include "ui/map/NavigableMap.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace game::testing
 {
 namespace
 {
+
+// How the main camera's view stands against the room's picture behind the narrator.
+struct ViewOnRoom
+{
+    // How far the view reaches past the picture's edges (0 when it stays on it), on its worst
+    // side.
+    float Overshoot = 0.0f;
+    // The view's edge lies on the picture's edge, left or right, and below or above.
+    bool AtSideX = false;
+    bool AtSideY = false;
+};
+
+ViewOnRoom CameraOnRoom()
+{
+    ViewOnRoom result;
+    ViewLocator* directory = ViewLocator::Instance();
+    const engine::Camera* camera = directory != nullptr ? directory->MainCamera.Get() : nullptr;
+    engine::Image* room = directory != nullptr ? directory->Background.Get() : nullptr;
+    if (camera == nullptr || room == nullptr)
+    {
+        result.Overshoot = 1e9f;
+        return result;
+    }
+    const auto corners = room->GetRectTransform().WorldCorners();
+    float left = corners[0].x;
+    float right = left;
+    float bottom = corners[0].y;
+    float top = bottom;
+    for (const engine::Vec3& corner : corners)
+    {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    const engine::Vec3 at = camera->Object().GetTransform().Position();
+    const engine::Vec2 pixels = camera->PixelSize();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = halfHeight * pixels.x / pixels.y;
+    result.Overshoot = std::max({left - (at.x - halfWidth), (at.x + halfWidth) - right,
+                                 bottom - (at.y - halfHeight), (at.y + halfHeight) - top, 0.0f});
+    result.AtSideX =
+        std::abs(at.x - halfWidth - left) < 1.0f || std::abs(at.x + halfWidth - right) < 1.0f;
+    result.AtSideY =
+        std::abs(at.y - halfHeight - bottom) < 1.0f || std::abs(at.y + halfHeight - top) < 1.0f;
+    return result;
+}
 
 // The booted game in its real window: a campaign started from the hero confirmation, its map,
 // a location picked by mouse, and the first dungeon of that journey dealt.
@@ -183,15 +241,15 @@ TEST_F(CampaignScreenTest, ACampaignStartsOnTheLocationPickedOnItsMap)
 
     // The journey's own map walks the hero to its first dungeon.
     // A click on the map ends its walk, and OK sets out.
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsRevealed(); }));
-    ASSERT_NE(JourneyMapView::Current()->Parchment(), nullptr);
-    Click(*JourneyMapView::Current()->Parchment());
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->IsWalked(); }));
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->IsRevealed(); }));
+    ASSERT_NE(NavigableMap::Current()->Parchment(), nullptr);
+    Click(*NavigableMap::Current()->Parchment());
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->IsWalked(); }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->OkBar() != nullptr; }));
     Idle();
-    Click(JourneyMapView::Current()->OkBar()->OkButton()->Object());
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    Click(NavigableMap::Current()->OkBar()->OkButton()->Object());
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() == nullptr; }));
     ASSERT_TRUE(PumpUntil(
         []
         {
@@ -297,10 +355,157 @@ TEST_F(CampaignScreenTest, ACampaignWithoutLocationsSetsOutFromItsStart)
     const GameState& meta = *CurrentRun::Meta();
     EXPECT_EQ(meta.GameMode->Id, GameModeCampaign::ID);
     EXPECT_EQ(meta.CampaignLocation, 0);
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }))
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }))
         << "the journey's map walks the hero to its first dungeon";
     Idle();
     Look("10-warriors-journey-map");
+}
+
+// Zoomed onto a location (the map's markers zoom so; the campaign's own map has none), the
+// accept and cancel pair rises under the camera: cancel lowers it and zooms out again, accept
+// lowers it and sets out on that location.
+TEST_F(CampaignScreenTest, ZoomedOntoALocationThePairSetsOutOrZoomsOutAgain)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    OpenCampaignMap();
+    ASSERT_FALSE(HasFailure());
+    CampaignMapView* map = CampaignMapView::Current();
+    ASSERT_TRUE(
+        PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Choosing; }));
+    Idle();
+    engine::Camera& camera = *ViewLocator::Instance()->MainCamera.Get();
+    const float standard = camera.OrthographicSize();
+    for (const bool accept : {false, true})
+    {
+        SCOPED_TRACE(accept ? "accept" : "cancel");
+        map->ZoomToLocation(1);
+        ASSERT_TRUE(PumpUntil([map] { return map->AcceptCancelPair() != nullptr; }))
+            << "the pair comes once the camera is there";
+        EXPECT_FLOAT_EQ(camera.OrthographicSize(), CampaignMapView::ZOOMED_ORTHO_SIZE);
+        const engine::Vec3 node = map->Node(1)->GetTransform().Position();
+        EXPECT_NEAR(camera.Object().GetTransform().Position().x, node.x, 1.0f);
+        AcceptCancelButtonGroupView* pair = map->AcceptCancelPair();
+        Idle();
+        Look(accept ? "21-zoomed-pair-again" : "21-zoomed-pair");
+        if (!accept)
+        {
+            Click(pair->CancelButton->Object());
+            ASSERT_TRUE(PumpUntil([pair] { return !pair->Object().IsActiveSelf(); }))
+                << "cancel puts the pair away";
+            ASSERT_TRUE(PumpUntil([&] { return camera.OrthographicSize() == standard; }))
+                << "and zooms out again";
+            EXPECT_NE(CampaignMapView::Current(), nullptr) << "the map stays";
+            continue;
+        }
+        Click(pair->AcceptButton->Object());
+        ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }))
+            << "accept sets out";
+        EXPECT_FALSE(pair->Object().IsActiveSelf());
+        EXPECT_EQ(CurrentRun::Meta()->CampaignLocation, 1);
+        ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }));
+    }
+}
+
+// The campaign map in the languages that set it furthest from English: the story's lines in the
+// language, the camera on the token while it walks and left where it arrived, and the dialog's
+// bar, which a click slides away.
+class CampaignLanguageScreenTest : public CampaignScreenTest
+{
+protected:
+    void TearDown() override
+    {
+        if (!IsSkipped() && Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
+        {
+            Storage::Instance().ActiveSave->Language = Languages::English().Id;
+            Storage::Instance().ActiveSave->SaveImmediately();
+            L10NFontSwapper::Reset();
+        }
+        CampaignScreenTest::TearDown();
+    }
+
+    void RestartIn(const std::string& languageId)
+    {
+        SaveData& profile = *Storage::Instance().ActiveSave;
+        profile.Language = languageId;
+        profile.NextLanguage.reset();
+        profile.shouldUseCloudSave = false;
+        profile.SaveImmediately();
+        Restart();
+    }
+};
+
+TEST_F(CampaignLanguageScreenTest, TheMapTellsItsStoryInTheLanguageAndTheCameraWalksWithTheToken)
+{
+    if (IsSkipped())
+    {
+        return;
+    }
+    for (const char* language : {"EN", "ru-RU", "jp-JP"})
+    {
+        SCOPED_TRACE(language);
+        RestartIn(language);
+        OpenCampaignMap();
+        ASSERT_FALSE(HasFailure());
+        CampaignMapView* map = CampaignMapView::Current();
+        ASSERT_TRUE(
+            PumpUntil([map] { return map->CurrentPhase() == CampaignMapView::Phase::Walking; }));
+        Frames(20);
+        EXPECT_TRUE(map->IsCameraFollowing());
+        ASSERT_NE(ViewLocator::Instance()->MainCamera.Get(), nullptr);
+        const engine::Transform& eye = ViewLocator::Instance()->MainCamera->Object().GetTransform();
+        const engine::Vec3 token =
+            map->Object().GetTransform().TransformPoint(map->TokenPosition());
+        // It follows the token as far as the room's picture lets it: where the view would
+        // reach past the picture, its edge stays on the picture's edge.
+        const ViewOnRoom onRoom = CameraOnRoom();
+        EXPECT_TRUE(std::abs(eye.Position().x - token.x) < 40.0f || onRoom.AtSideX)
+            << "the camera follows the token";
+        EXPECT_TRUE(std::abs(eye.Position().y - token.y) < 40.0f || onRoom.AtSideY)
+            << "the camera follows the token";
+        float overshoot = onRoom.Overshoot;
+        ASSERT_TRUE(PumpUntil(
+            [map, &overshoot]
+            {
+                overshoot = std::max(overshoot, CameraOnRoom().Overshoot);
+                return map->CurrentPhase() == CampaignMapView::Phase::Choosing;
+            }));
+        EXPECT_LE(overshoot, 0.5f) << "the view stays on the room's picture";
+        EXPECT_FALSE(map->IsCameraFollowing()) << "the follower goes when the token arrives";
+        const engine::Vec3 arrived = eye.Position();
+        ASSERT_NE(map->DialogBar(), nullptr);
+        const std::string line = Campaigns::MageCampaign()->Dialogs[1].Lines.front();
+        EXPECT_EQ(map->DialogText(), line);
+        if (std::string(language) != "EN")
+        {
+            EXPECT_NE(line, "Dungeon2 text") << "the leg's line is English";
+            EXPECT_NE(map->BannerText(), "") << "the banner names the location";
+        }
+        Idle();
+        Look(std::string("20-campaign-map-") + language);
+        EXPECT_EQ(eye.Position(), arrived) << "the camera stays where the token arrived";
+        std::vector<engine::TextGraphic*> labels = LabelsUnder(map->Object());
+        const std::vector<engine::TextGraphic*> bar = LabelsUnder(map->DialogBar()->Object());
+        labels.insert(labels.end(), bar.begin(), bar.end());
+        EXPECT_EQ(LeakingLabels(labels, language), std::vector<std::string>{});
+        EXPECT_EQ(OverflowingSetLabels(map->DialogBar()->Object()), std::vector<std::string>{});
+        EXPECT_EQ(OverflowingSetLabels(map->Object()), std::vector<std::string>{});
+
+        // A click on the dialog slides it away; the map still sets out or turns back.
+        DialogBottomBar* dialog = map->DialogBar();
+        ASSERT_NE(dialog->Text.Get(), nullptr);
+        Click(dialog->Text->Object());
+        ASSERT_TRUE(PumpUntil([dialog] { return !dialog->Object().IsActiveSelf(); }))
+            << "the dialog slides away";
+        ASSERT_NE(map->Bar(), nullptr);
+        Idle();
+        Click(map->Bar()->CancelButton()->Object());
+        ASSERT_TRUE(PumpUntil([] { return CampaignMapView::Current() == nullptr; }));
+        ASSERT_TRUE(PumpUntil([] { return SelectHeroScene::Instance() != nullptr; }));
+        Idle();
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "tests/support/WindowFixture.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/views/HeroCardView.h"
 
@@ -39,15 +39,15 @@ TEST_F(HeroFigureScreenTest, TheFirstBattleOfARunShowsTheChosenHerosFigure)
     ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
     ASSERT_NE(confirm->BottomBar(), nullptr);
     Click(confirm->BottomBar()->OkButton()->Object());
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }, 3 * FRAME_LIMIT));
-    JourneyMapView::Current()->Skip();
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }, 3 * FRAME_LIMIT));
+    NavigableMap::Current()->SkipToEndOfJourneyAnimation();
     ASSERT_TRUE(PumpUntil(
         []
         {
-            const JourneyMapView* map = JourneyMapView::Current();
+            const NavigableMap* map = NavigableMap::Current();
             return map == nullptr || map->OkBar() != nullptr;
         }));
-    const auto mapGone = [] { return JourneyMapView::Current() == nullptr; };
+    const auto mapGone = [] { return NavigableMap::Current() == nullptr; };
     for (int press = 0; press < 5 && !mapGone(); ++press)
     {
         Key("Return");

@@ -11,9 +11,8 @@
 #include "model/SubDungeon.h"
 #include "rules/LocationUtil.h"
 #include "tests/support/WindowFixture.h"
-#include "ui/behaviours/FollowObject.h"
 #include "ui/frontend/MainMenuButtons.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -63,14 +62,14 @@ protected:
 TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConfirmKeySetsOut)
 {
     LocationUtil::StartShowMap();
-    JourneyMapView* map = JourneyMapView::Current();
+    NavigableMap* map = NavigableMap::Current();
     ASSERT_NE(map, nullptr);
     ASSERT_GT(map->Waypoints().size(), 2u);
     const engine::Vec3 start = map->TokenPosition();
     // It comes down from above, folded, and opens once it has landed.
     const float restY = map->Object().GetTransform().LocalPosition().y;
     Frames(10);
-    EXPECT_EQ(map->CurrentPhase(), JourneyMapView::Phase::Sliding);
+    EXPECT_EQ(map->CurrentPhase(), NavigableMap::Phase::Sliding);
     EXPECT_FALSE(map->IsRevealed());
     const float sliding = map->Object().GetTransform().LocalPosition().y;
     Frames(5);
@@ -103,10 +102,6 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
             EXPECT_LE(at.y, pixels.y * 0.975f) << when;
         }
     };
-    // Once it has come onto the token, the camera follows it by a follower of its own.
-    ASSERT_TRUE(
-        PumpUntil([camera] { return camera->Object().GetComponent<FollowObject>() != nullptr; }));
-    Frames(2);
     const engine::Vec3 eye = camera->Object().GetTransform().Position();
     EXPECT_FLOAT_EQ(eye.z, CameraUtil::REST_POSITION.z);
     mapOnScreen("walking");
@@ -122,16 +117,14 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
     EXPECT_EQ(map->OkBar(), nullptr) << "the bar waits for the card";
 
     // A second on, the caps and the card under its rising glass; then the bar.
-    ASSERT_TRUE(PumpUntil([map] { return map->CurrentPhase() == JourneyMapView::Phase::Carding; }));
-    EXPECT_EQ(camera->Object().GetComponent<FollowObject>(), nullptr)
-        << "the follower goes when the walk's step ends";
+    ASSERT_TRUE(PumpUntil([map] { return map->CurrentPhase() == NavigableMap::Phase::Carding; }));
     Frames(20);
     const auto rising = Shot("4-card-rising");
     ASSERT_NE(rising, nullptr);
     ASSERT_TRUE(PumpUntil([map] { return map->OkBar() != nullptr; }));
     const GameState& meta = *CurrentRun::Meta();
     const auto& caps = map->Caps();
-    ASSERT_EQ(caps.size(), static_cast<std::size_t>(JourneyMapView::PROGRESS_NODES));
+    ASSERT_EQ(caps.size(), static_cast<std::size_t>(NavigableMap::PROGRESS_NODES));
     for (std::size_t i = 0; i < caps.size(); ++i)
     {
         EXPECT_EQ(caps[i].Visible, i < meta.CurrentJourney->Dungeons.size()) << i;
@@ -180,7 +173,7 @@ TEST_F(MapScreenTest, TheMapSlidesInUnfoldsWalksTheTokenUnderTheCameraAndTheConf
     const engine::Handle<engine::SceneObject> leaving(&map->Object());
     const float restingY = map->Object().GetTransform().LocalPosition().y;
     Key("Return");
-    ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() == nullptr; }));
+    ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() == nullptr; }));
     bool seenLeaving = false;
     EXPECT_TRUE(PumpUntil(
         [&]

@@ -236,7 +236,10 @@ TEST_F(RoadKeysScreenTest, EscapeOnTheRewardsLeavesEveryWidgetAndTheDeckBoxAnswe
     ASSERT_TRUE(PumpUntil([] { return DeckBox::Current() == nullptr; }));
     Idle();
     PauseLikeAPlayer();
-    Click(bar.GoButton->Object());
+    // The deck box took the bar away; closing it brought a new one.
+    ASSERT_TRUE(PumpUntil([] { return UpgradeBottomBarView::Current() != nullptr; }));
+    Idle();
+    Click(UpgradeBottomBarView::Current()->GoButton->Object());
     ASSERT_TRUE(PumpUntil([] { return UpgradeBottomBarView::Current() == nullptr; }))
         << "Go leaves with the deck within its limit";
 }

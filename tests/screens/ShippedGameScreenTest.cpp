@@ -57,7 +57,7 @@
 #include "ui/frontend/SettingsDialog.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 
 #include <algorithm>
 #include <chrono>
@@ -215,11 +215,11 @@ protected:
         ConfirmHeroScreen* confirm = ConfirmHeroScreen::Current();
         ASSERT_NE(confirm->BottomBar(), nullptr);
         Click(confirm->BottomBar()->OkButton()->Object());
-        ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current() != nullptr; }));
+        ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; }));
         Idle();
-        ASSERT_TRUE(PumpUntil([] { return JourneyMapView::Current()->OkBar() != nullptr; }));
+        ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current()->OkBar() != nullptr; }));
         Idle();
-        Click(JourneyMapView::Current()->OkBar()->OkButton()->Object());
+        Click(NavigableMap::Current()->OkBar()->OkButton()->Object());
         ASSERT_TRUE(PumpUntil(&IsDealt, 3 * FRAME_LIMIT))
             << "the first dungeon never finished dealing";
         Idle();

@@ -4,6 +4,7 @@
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "effects/tips/TipWatcher.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "model/BattleState.h"
@@ -25,17 +26,23 @@
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
 #include "ui/frontend/MainMenuScene.h"
+#include "ui/hud/HeroBubbleView.h"
 #include "ui/hud/TileToolTipView.h"
+#include "ui/hud/TopBarView.h"
 #include "ui/screens/AcquireTileBar.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/SelectItemScreen.h"
 #include "ui/views/HeroCardView.h"
 
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace game::testing
 {
@@ -218,6 +225,30 @@ protected:
 
 TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheConfirmKey)
 {
+    // The steps that count the takes and watch the last board say what they see in the log.
+    std::mutex logged;
+    std::vector<std::pair<engine::LogLevel, std::string>> lines;
+    const engine::EventToken logListener = engine::Log::Received().Subscribe(
+        [&](engine::LogLevel level, const std::string& line)
+        {
+            const std::lock_guard<std::mutex> lock(logged);
+            lines.emplace_back(level, line);
+        });
+    const auto wasLogged = [&](engine::LogLevel level, const std::string& part)
+    {
+        const std::lock_guard<std::mutex> lock(logged);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& line) {
+                               return line.first == level &&
+                                      line.second.find(part) != std::string::npos;
+                           });
+    };
+    struct Unsubscribe
+    {
+        engine::EventToken token;
+        ~Unsubscribe() { engine::Log::Received().Unsubscribe(token); }
+    } unsubscribe{logListener};
+
     // A new player's start on the menu begins the tutorial.
     ASSERT_FALSE(Storage::Instance().ActiveSave->HasCompletedMainTutorial);
     MainMenuButtons* menu = MainMenuButtons::Instance();
@@ -368,6 +399,8 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
         Idle();
     }
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(wasLogged(engine::LogLevel::Warning, "incrementing items acquired count"));
+    EXPECT_TRUE(wasLogged(engine::LogLevel::Warning, "2 is # of acquired items"));
 
     // The bear: the sword, the chain mail and the slash from the belt.
     Ok(Text::PowerfulMonster);
@@ -421,7 +454,18 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
     FightToTheEnd();
     ASSERT_FALSE(HasFatalFailure());
 
-    // The last board, cleared alone, and the congratulations.
+    // The last board, cleared alone, and the congratulations. The hero is healed up, on the
+    // bubble of the top bar too.
+    ASSERT_TRUE(ReachStep(Text::HomeStretch));
+    ASSERT_TRUE(PumpUntil(
+        []
+        {
+            const TopBarView* bar = TopBarView::Current();
+            const Hero* hero = CurrentRun::Dungeon()->Hero.get();
+            return bar != nullptr && bar->Bubble.Get() != nullptr &&
+                   bar->Bubble->GetHero() == hero && hero->CurrentHp() == hero->MaxHp();
+        }))
+        << "the bubble follows the healed hero";
     Ok(Text::HomeStretch);
     Ok(Text::HomeStretch2);
     Idle();
@@ -448,6 +492,8 @@ TEST_F(TutorialScreenTest, TheTutorialBeginsInTheRealWindowAndTakesClicksAndTheC
         Idle();
     }
     ASSERT_TRUE(ReachStep(Text::Congrats));
+    EXPECT_TRUE(wasLogged(engine::LogLevel::Info, " and monsters: 0"));
+    EXPECT_TRUE(wasLogged(engine::LogLevel::Warning, "tutorial complete!"));
     ASSERT_TRUE(PumpUntil([] { return BoxShows(Text::Congrats); }));
     Frames(30);
     const WindowBox last = BoxOf(TutorialMessageView::Instance()->Object());

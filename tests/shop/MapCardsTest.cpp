@@ -1,4 +1,7 @@
 #include "core/Timeline.h"
+#include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "engine/SceneObject.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameState.h"
@@ -8,7 +11,8 @@
 #include "tasks/ShowNextMapDestinationTask.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RunFixture.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/DungeonNode.h"
+#include "ui/map/NavigableMap.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -45,7 +49,7 @@ std::unique_ptr<Journey> JourneyOf(int length, std::vector<int> bosses, int comp
 TEST(MapCardsTest, EveryCapTheJourneyFillsShowsWithItsLookAndCross)
 {
     const auto full = JourneyOf(9, {2, 5, 7, 8}, 3);
-    const auto caps = MapCapsFor(*full, JourneyMapView::PROGRESS_NODES);
+    const auto caps = MapCapsFor(*full, NavigableMap::PROGRESS_NODES);
     ASSERT_EQ(caps.size(), 9u);
     for (std::size_t i = 0; i < caps.size(); ++i)
     {
@@ -61,14 +65,14 @@ TEST(MapCardsTest, EveryCapTheJourneyFillsShowsWithItsLookAndCross)
 
     // A short journey fills only its own caps; a full one after it fills them all again.
     const auto shortJourney = JourneyOf(5, {}, 0);
-    const auto fewer = MapCapsFor(*shortJourney, JourneyMapView::PROGRESS_NODES);
+    const auto fewer = MapCapsFor(*shortJourney, NavigableMap::PROGRESS_NODES);
     int shown = 0;
     for (const MapCap& cap : fewer)
     {
         shown += cap.Visible ? 1 : 0;
     }
     EXPECT_EQ(shown, 5);
-    const auto again = MapCapsFor(*full, JourneyMapView::PROGRESS_NODES);
+    const auto again = MapCapsFor(*full, NavigableMap::PROGRESS_NODES);
     for (const MapCap& cap : again)
     {
         EXPECT_TRUE(cap.Visible);
@@ -197,6 +201,40 @@ TEST(MapCardsTest, TheCameraFollowingTheTokenKeepsTheMapInView)
         KeepMapInView({5000.0f, 0.0f}, {0.0f, 0.0f}, {3000.0f, 500.0f}, {2000.0f, 1000.0f});
     EXPECT_NEAR(inside.x, 1000.0f, 0.01f);
     EXPECT_NEAR(inside.y, 0.0f, 0.01f);
+}
+
+// The journey map's marker of a dungeon: the cross exactly on a cleared one, the crown exactly on
+// one that holds a boss, and what it shows stays with the marker when the dungeon changes.
+using DungeonNodeTest = EngineFixture;
+
+TEST_F(DungeonNodeTest, TheMarkerCrossesAClearedDungeonAndCrownsABossOne)
+{
+    struct Case
+    {
+        const char* name;
+        bool completed;
+        bool boss;
+    };
+    engine::SceneObject& map = GetEngine().Scenes().CreateObject("Map");
+    for (const Case& c : {Case{"ahead", false, false}, Case{"cleared", true, false},
+                          Case{"a boss ahead", false, true}, Case{"a boss cleared", true, true}})
+    {
+        SCOPED_TRACE(c.name);
+        const auto journey =
+            JourneyOf(1, c.boss ? std::vector<int>{0} : std::vector<int>{}, c.completed ? 1 : 0);
+        SubDungeon& dungeon = *journey->Dungeons.front();
+        DungeonNode& node = DungeonNode::Create(map, engine::Color::White(), {});
+        ASSERT_NE(node.X.Get(), nullptr);
+        ASSERT_NE(node.Crown.Get(), nullptr);
+        EXPECT_FALSE(node.X->IsActiveSelf()) << "nothing shows before a dungeon is handed over";
+        EXPECT_FALSE(node.Crown->IsActiveSelf());
+        node.SetDungeon(dungeon);
+        EXPECT_EQ(node.X->IsActiveSelf(), c.completed);
+        EXPECT_EQ(node.Crown->IsActiveSelf(), c.boss);
+        dungeon.IsCompleted = !c.completed;
+        node.Sync();
+        EXPECT_EQ(node.X->IsActiveSelf(), c.completed) << "the marker keeps what it was handed";
+    }
 }
 
 class MiniMapTest : public EngineFixture

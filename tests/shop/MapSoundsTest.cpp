@@ -1,3 +1,4 @@
+#include "audio/LoopingSoundManager.h"
 #include "audio/MusicManager.h"
 #include "audio/Sounds.h"
 #include "content/HeroFactory.h"
@@ -27,9 +28,9 @@
 #include "ui/chrome/ChromePresenters.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/map/CampaignMapView.h"
-#include "ui/map/JourneyMapView.h"
 #include "ui/map/MapScreens.h"
 #include "ui/map/MiniMapView.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/map/ShowGlobalMapTask.h"
 
 #include <functional>
@@ -101,8 +102,8 @@ protected:
         return done();
     }
 
-    static JourneyMapView* Map() { return JourneyMapView::Current(); }
-    static bool InPhase(JourneyMapView::Phase phase)
+    static NavigableMap* Map() { return NavigableMap::Current(); }
+    static bool InPhase(NavigableMap::Phase phase)
     {
         return Map() != nullptr && Map()->CurrentPhase() == phase;
     }
@@ -150,31 +151,31 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
          {
              LocationUtil::StartShowMap();
              Step();
-             return InPhase(JourneyMapView::Phase::Sliding);
+             return InPhase(NavigableMap::Phase::Sliding);
          },
-         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Unfolding); }); },
+         [this] { return StepUntil([] { return InPhase(NavigableMap::Phase::Unfolding); }); },
          Sounds::MAP_UNFOLD},
         {"the camera slides onto the token",
          [this]
          {
              LocationUtil::StartShowMap();
-             return StepUntil([] { return InPhase(JourneyMapView::Phase::Pausing); });
+             return StepUntil([] { return InPhase(NavigableMap::Phase::Pausing); });
          },
-         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); }); },
+         [this] { return StepUntil([] { return InPhase(NavigableMap::Phase::Walking); }); },
          Sounds::MAP_SLIDE_TO_NODE},
         {"the narrator mumbles as the walk starts",
          [this]
          {
              LocationUtil::StartShowMap();
-             return StepUntil([] { return InPhase(JourneyMapView::Phase::Pausing); });
+             return StepUntil([] { return InPhase(NavigableMap::Phase::Pausing); });
          },
-         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); }); },
+         [this] { return StepUntil([] { return InPhase(NavigableMap::Phase::Walking); }); },
          Sounds::Velkin::VO_MAP_WANDER},
         {"the token steps",
          [this]
          {
              LocationUtil::StartShowMap();
-             return StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); });
+             return StepUntil([] { return InPhase(NavigableMap::Phase::Walking); });
          },
          [this]
          {
@@ -186,15 +187,15 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
          [this]
          {
              LocationUtil::StartShowMap();
-             return StepUntil([] { return InPhase(JourneyMapView::Phase::Lingering); });
+             return StepUntil([] { return InPhase(NavigableMap::Phase::Lingering); });
          },
-         [this] { return StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); }); },
+         [this] { return StepUntil([] { return InPhase(NavigableMap::Phase::Carding); }); },
          Sounds::MAP_MAGNIFYING_GLASS},
         {"the card's words pop in",
          [this]
          {
              LocationUtil::StartShowMap();
-             return StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); });
+             return StepUntil([] { return InPhase(NavigableMap::Phase::Carding); });
          },
          [this] {
              return StepUntil([]
@@ -260,7 +261,7 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
             EXPECT_TRUE(probe.Sounded(row.event));
         }
         // The next row starts from nothing on show.
-        if (JourneyMapView* map = Map())
+        if (NavigableMap* map = Map())
         {
             map->Dismiss();
         }
@@ -300,21 +301,43 @@ TEST_F(MapSoundsTest, TheCampaignMapsWalkLetsTheMenuTunePlayItsEnding)
     music.StopIntroMusic(true);
 }
 
-TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenSkipped)
+// The narrator's voice over the walk: it starts with the walk and hears the walk's end. A skip
+// before the walk lets him start and end his line; a skip while he speaks silences him.
+TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndOnlyASkipOverItSilencesHim)
 {
-    for (const bool skipped : {false, true})
+    enum class Skip
     {
-        SCOPED_TRACE(skipped ? "skipped while the map slides in" : "walked to the end");
+        Never,
+        WhileSliding,
+        WhileWalking,
+    };
+    struct Case
+    {
+        const char* name;
+        Skip skip;
+    };
+    for (const Case& c : {Case{"walked to the end", Skip::Never},
+                          Case{"skipped while the map slides in", Skip::WhileSliding},
+                          Case{"skipped while the token walks", Skip::WhileWalking}})
+    {
+        SCOPED_TRACE(c.name);
         SoundProbe probe(MapEvents());
         LocationUtil::StartShowMap();
-        if (skipped)
+        if (c.skip == Skip::WhileSliding)
         {
-            Map()->Skip();
+            Map()->SkipToEndOfJourneyAnimation();
         }
-        ASSERT_TRUE(StepUntil([] { return InPhase(JourneyMapView::Phase::Walking); }));
+        ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Walking); }));
         const std::string& mumble = Sounds::Velkin::VO_MAP_WANDER;
-        EXPECT_EQ(probe.RegisteredParameter(mumble, JourneyMapView::MUMBLE_END_PARAMETER), 0.0f)
+        EXPECT_EQ(probe.RegisteredParameter(mumble, NavigableMap::MUMBLE_END_PARAMETER), 0.0f)
             << "the voice starts as the walk would";
+        const engine::EventInstance voice = LoopingSoundManager::Instance().Registered(mumble);
+        ASSERT_TRUE(voice);
+        if (c.skip == Skip::WhileWalking)
+        {
+            Step();
+            Map()->SkipToEndOfJourneyAnimation();
+        }
         int frames = 0;
         ASSERT_TRUE(StepUntil(
             [&frames]
@@ -322,16 +345,20 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndHearsItsEndEvenWhenS
                 ++frames;
                 return Map()->IsWalked();
             }));
-        EXPECT_EQ(probe.RegisteredParameter(mumble, JourneyMapView::MUMBLE_END_PARAMETER), 1.0f);
-        if (skipped)
+        EXPECT_EQ(probe.RegisteredParameter(mumble, NavigableMap::MUMBLE_END_PARAMETER), 1.0f);
+        const engine::PlaybackState state = probe.Audio().GetPlaybackState(voice);
+        const bool silenced =
+            state == engine::PlaybackState::Stopping || state == engine::PlaybackState::Stopped;
+        EXPECT_EQ(silenced, c.skip == Skip::WhileWalking) << "the narrator's line";
+        if (c.skip == Skip::WhileSliding)
         {
             EXPECT_LE(frames, 2) << "a skipped walk ends as soon as it starts";
             const engine::Vec3 end = Map()->TokenPosition();
-            ASSERT_TRUE(StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); }));
+            ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Carding); }));
             EXPECT_EQ(Map()->TokenPosition(), end);
         }
         // A second on the unfolding's sound has ended with the walk.
-        ASSERT_TRUE(StepUntil([] { return InPhase(JourneyMapView::Phase::Carding); }));
+        ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Carding); }));
         EXPECT_FALSE(probe.Sounded(Sounds::MAP_UNFOLD));
         Map()->Dismiss();
         Step();

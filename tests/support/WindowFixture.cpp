@@ -50,7 +50,7 @@
 #include "ui/frontend/MainMenuScene.h"
 #include "ui/heroes/ConfirmHeroScreen.h"
 #include "ui/heroes/SelectHeroScene.h"
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/screens/DungeonScreens.h"
 
 #include <SDL2/SDL.h>
@@ -276,20 +276,20 @@ void WindowFixture::StartSeededDungeon(HeroClass hero, int gold, std::int32_t se
     // The seeded start sets out as a player does: the journey map comes, its walk is skipped as
     // a click on it would, and the confirm key sets out once its bar is up.
     LocationUtil::StartShowMap();
-    if (JourneyMapView* map = JourneyMapView::Current())
+    if (NavigableMap* map = NavigableMap::Current())
     {
-        map->Skip();
+        map->SkipToEndOfJourneyAnimation();
     }
     ASSERT_TRUE(PumpUntil(
         []
         {
-            const JourneyMapView* map = JourneyMapView::Current();
+            const NavigableMap* map = NavigableMap::Current();
             return map != nullptr && map->OkBar() != nullptr;
         }))
         << "the journey map never offered to set out";
     // The window system may drop a key sent while the window is still being raised: the key is
     // pressed again until the map has gone.
-    const auto mapGone = [] { return JourneyMapView::Current() == nullptr; };
+    const auto mapGone = [] { return NavigableMap::Current() == nullptr; };
     for (int press = 0; press < 5 && !mapGone(); ++press)
     {
         Key("Return");

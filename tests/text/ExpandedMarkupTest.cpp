@@ -51,6 +51,24 @@ protected:
                         break;
                     }
                 }
+                // A shown bracket holds a card link's name; a word between brackets outside
+                // any link is a link the markup never made.
+                for (std::size_t i = 0; i < parsed.elements.size(); ++i)
+                {
+                    const auto& open = parsed.elements[i];
+                    if (open.kind != engine::TextElementKind::Character || open.codePoint != U'[' ||
+                        i + 1 >= parsed.elements.size())
+                    {
+                        continue;
+                    }
+                    const auto& next = parsed.elements[i + 1];
+                    if (next.kind == engine::TextElementKind::Character && next.link < 0 &&
+                        next.codePoint != U']')
+                    {
+                        problems.push_back(where + " shows a bracket outside a link: " + expanded);
+                        break;
+                    }
+                }
                 for (const auto& link : parsed.links)
                 {
                     const bool isCard = link.id.starts_with("card:");

@@ -30,7 +30,7 @@ TEST(StringResourceTest, WalksEveryClassInOrderWithItsTextCount)
         {"Achievements", 70}, {"Settings", 74},  {"Battle", 4},      {"Misc", 159},
         {"Streamer", 15},     {"Challenge", 55}, {"Prestige", 15},   {"Scoring", 17},
         {"Velkin", 1},        {"Yorwen", 226},   {"Victory", 7},     {"Errors", 92},
-        {"Shop", 8},          {"Rewards", 4},    {"Dungeons", 51},   {"Perks", 126},
+        {"Shop", 8},          {"Rewards", 4},    {"Dungeons", 65},   {"Perks", 126},
         {"VictoryScreen", 4}, {"Items", 485},    {"Abilities", 408}, {"Monsters", 145},
         {"Heroes", 6},        {"Keywords", 74},  {"Buffs", 36},      {"MonsterAttacks", 102},
         {"Tutorial", 73},

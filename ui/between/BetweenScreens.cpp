@@ -9,6 +9,7 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DeckBoxPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
+#include "presenters/NarratorStage.h"
 #include "ui/between/BottomBars.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/MintBoxView.h"
@@ -78,6 +79,8 @@ public:
         {
             bar->Dismiss();
         }
+        // The shop and the deck box may have moved the camera: the road on starts from home.
+        NarratorStage::Get().ResetCameraView();
     }
     void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
                       const std::function<void(int)>& closed) override

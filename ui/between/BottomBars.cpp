@@ -23,8 +23,9 @@ namespace game
 namespace
 {
 
-constexpr engine::Vec2 DIALOG_SIZE{1500.0f, 200.0f};
-constexpr float DIALOG_FONT_SIZE = 44.0f;
+constexpr engine::Vec2 DIALOG_SIZE{1500.0f, 180.0f};
+constexpr float DIALOG_FONT_SIZE = 40.0f;
+constexpr float DIALOG_SMALLEST_FONT_SIZE = 24.0f;
 constexpr float BUTTON_GAP = 320.0f;
 
 engine::Tweens& TweensOf(engine::SceneObject& object)
@@ -67,15 +68,23 @@ engine::SceneObject& DialogBottomBar::BuildTemplate(engine::SceneManager& scenes
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     rect.SetSizeDelta(DIALOG_SIZE);
-    auto& plate = root.AddComponent<engine::Image>();
-    plate.SetSprite(ChromeTemplates::CoreSprite("parchment"));
-    plate.SetColor(ArtPalette::PARCHMENT);
+    // The plate is a part of its own: the bar's root takes the slide's size when it is shown.
+    // A click on the plate reaches the bar.
+    engine::SceneObject& plateObject = scenes.CreateObject("Plate", root);
+    auto& plate = plateObject.AddComponent<engine::Image>();
+    plate.GetRectTransform().SetSizeDelta(DIALOG_SIZE);
+    plate.SetSprite(ChromeTemplates::CoreSprite("panel_dark"));
+    plate.SetColor(ArtPalette::SLATE.WithAlpha(0.94f));
     plate.SetRaycastTarget(true);
     engine::SceneObject& line = scenes.CreateObject("Text", root);
     auto& text = line.AddComponent<engine::TextLabel>();
     text.GetRectTransform().SetSizeDelta({DIALOG_SIZE.x - 80.0f, DIALOG_SIZE.y - 40.0f});
     text.SetFontSize(DIALOG_FONT_SIZE);
-    text.SetColor(ArtPalette::INK);
+    // A line of a story runs to three lines in some languages: it wraps, and a longer one is set
+    // smaller rather than running off the parchment.
+    text.SetWrapping(true);
+    text.SetShrinkFloor(DIALOG_SMALLEST_FONT_SIZE);
+    text.SetColor(ArtPalette::BONE);
     text.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     text.SetRaycastTarget(false);
     auto& bar = root.AddComponent<DialogBottomBar>();

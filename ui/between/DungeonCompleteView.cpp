@@ -20,6 +20,7 @@
 #include "model/GameState.h"
 #include "rules/HeroUtil.h"
 #include "rules/Numbers.h"
+#include "text/StaticTextBinder.h"
 #include "text/TextCase.h"
 #include "text/strings/VictoryScreen.h"
 #include "ui/art/ArtPalette.h"
@@ -145,8 +146,14 @@ DungeonCompleteView* DungeonCompleteView::Create()
     {
         view->Object().SetActive(true);
         view->Sync();
+        StaticTextBinder::Bind(*view);
     }
     return view;
+}
+
+std::vector<StaticTextField> DungeonCompleteView::StaticTextFields()
+{
+    return {{StaticText("VictoryScreen", "VICTORY_TITLE"), VictoryTitle.Get()}};
 }
 
 void DungeonCompleteView::Sync()

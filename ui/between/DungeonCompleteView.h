@@ -4,6 +4,7 @@
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Routine.h"
+#include "text/StaticText.h"
 
 #include <functional>
 
@@ -26,7 +27,9 @@ class ShadeView;
 // The body drops in from above, and once it has landed the eagle over the title comes to life
 // and the OK button shows. OK (or a confirm key, or a click on the shade) then confirms once
 // and closes the panel; pressed while the body is still falling it does nothing.
-class DungeonCompleteView final : public engine::Component, public StackableUi
+class DungeonCompleteView final : public engine::Component,
+                                  public StackableUi,
+                                  public StaticTextOwner
 {
 public:
     static constexpr const char* DEBOUNCE_KEY = "DungeonCompletionView";
@@ -40,6 +43,9 @@ public:
 
     // Writes the texts from the run.
     void Sync();
+    // The title, the panel's one text that the catalogue gives as it stands (already in
+    // capitals in every language); the rows' words are written upper-cased by Sync.
+    std::vector<StaticTextField> StaticTextFields() override;
     // confirmed runs once, when the player presses OK.
     DungeonCompleteView& Show(std::function<void()> confirmed);
     void Confirm();

@@ -20,6 +20,7 @@
 #include "model/GameState.h"
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
+#include "text/StaticTextBinder.h"
 #include "text/strings/Shop.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/between/BetweenLayout.h"
@@ -86,8 +87,14 @@ NextDungeonPreviewView* NextDungeonPreviewView::Create()
     if (view != nullptr)
     {
         view->Object().SetActive(true);
+        StaticTextBinder::Bind(*view);
     }
     return view;
+}
+
+std::vector<StaticTextField> NextDungeonPreviewView::StaticTextFields()
+{
+    return {{StaticText("Shop", "COMING_UP_NEXT"), ComingUpLabel.Get()}};
 }
 
 void NextDungeonPreviewView::BuildGrid()
@@ -208,10 +215,7 @@ NextDungeonPreviewView& NextDungeonPreviewView::Show()
     }
     SceneObject& object = Object();
     between::PlaceOnCanvas(object, 300.0f);
-    if (auto* label = ComingUpLabel.Get())
-    {
-        label->SetText(StringResource::Shop::COMING_UP_NEXT);
-    }
+    StaticTextBinder::Bind(*this);
     BuildGrid();
     // The panel grows in once its grid is built.
     const float scale = between::SettledScale();
@@ -235,10 +239,7 @@ NextDungeonPreviewView& NextDungeonPreviewView::ShowInside(SceneObject& parent)
     object.SetParent(&parent, false);
     object.GetTransform().SetLocalPosition({});
     object.SetActive(true);
-    if (auto* label = ComingUpLabel.Get())
-    {
-        label->SetText(StringResource::Shop::COMING_UP_NEXT);
-    }
+    StaticTextBinder::Bind(*this);
     BuildGrid();
     object.GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
     engine::Tweens& tweens = object.Manager().GetEngine().GetTweens();

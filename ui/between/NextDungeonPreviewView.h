@@ -3,6 +3,7 @@
 #include "core/StackableUi.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "text/StaticText.h"
 
 #include <memory>
 #include <vector>
@@ -23,7 +24,9 @@ class Tile;
 // kind of monster its deck holds, badged with how many, counted on a copy of the deck that the
 // run-wide effects have adjusted as they will the real one. It is the base of the "main" stack
 // while the player stands between dungeons.
-class NextDungeonPreviewView final : public engine::Component, public StackableUi
+class NextDungeonPreviewView final : public engine::Component,
+                                     public StackableUi,
+                                     public StaticTextOwner
 {
 public:
     static constexpr float MONSTER_SCALE = 0.45f;
@@ -45,6 +48,8 @@ public:
 
     // The badges in grid order, "x" and the count.
     std::vector<std::string> Badges() const;
+    // The heading, from the catalogue, bound when the panel is made and again as it shows.
+    std::vector<StaticTextField> StaticTextFields() override;
 
     void OnDismiss() override { Release(); }
     void OnGainFocus() override;

@@ -308,6 +308,11 @@ void TraitSelectionScreen::RenderRows()
         const int index = static_cast<int>(_rows.size());
         row->Clicked = [this, index](TraitSelectionRow&)
         {
+            if (!_isOpen)
+            {
+                return;
+            }
+            Sounds::PlaySound(Sounds::PERK_TAP);
             SelectIndex(index);
             ShowKeywordTips(index);
         };
@@ -377,7 +382,6 @@ void TraitSelectionScreen::SelectIndex(int index)
     {
         return;
     }
-    Sounds::PlaySound(Sounds::PERK_TAP);
     _selectedIndex = std::clamp(index, 0, static_cast<int>(_rows.size()) - 1);
     for (std::size_t i = 0; i < _rows.size(); ++i)
     {
@@ -534,7 +538,12 @@ void TraitSelectionScreen::OnKeyPress(engine::KeyCode keyCode)
     }
     else if (KeyboardManager::IsConfirmButton(keyCode))
     {
-        DebounceHelper::Dedupe(CONTINUE_KEY, [this] { Continue(); });
+        DebounceHelper::Dedupe(CONTINUE_KEY,
+                               [this]
+                               {
+                                   Continue();
+                                   Sounds::PlaySound(Sounds::BUTTON_CLICK);
+                               });
     }
     else if (KeyboardManager::IsCancelButton(keyCode))
     {

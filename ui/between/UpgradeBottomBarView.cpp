@@ -1,11 +1,13 @@
 #include "ui/between/UpgradeBottomBarView.h"
 
 #include "audio/Sounds.h"
+#include "core/DebounceHelper.h"
 #include "core/StackableUi.h"
 #include "core/Tutorial.h"
 #include "core/UiStackManager.h"
 #include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/render/Image.h"
@@ -27,6 +29,8 @@
 #include "ui/between/NextDungeonPreviewView.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
+#include "ui/dungeon/SelectionGroup.h"
+#include "ui/shop/DeckBox.h"
 
 #include <string>
 
@@ -49,14 +53,31 @@ void Caption(engine::Button* button, const std::string& text)
     }
 }
 
-void Wire(engine::Button* button, UiSpaceBottomBar& bar, std::function<void()> action)
+// Each button under its own key, the same for every bar: the bar that Shop or Deck brings
+// back is a new one, and a press hammered across the change still acts once.
+constexpr const char* SHOP_KEY = "ShopButton";
+constexpr const char* DECK_KEY = "DeckButton";
+constexpr const char* GO_BUTTON_KEY = "GoButton";
+constexpr const char* GO_KEY = "go";
+
+void Wire(engine::Button* button, UiSpaceBottomBar& bar, const char* key,
+          std::function<void()> action)
 {
     if (button == nullptr)
     {
         return;
     }
     button->OnClick().Clear();
-    button->OnClick().Subscribe([&bar, action] { bar.RunGuarded(action); });
+    const engine::Handle<UiSpaceBottomBar> self(&bar);
+    button->OnClick().Subscribe(
+        [self, key, action]
+        {
+            const UiSpaceBottomBar* live = self.Get();
+            if (live != nullptr && live->IsAcceptingClicks())
+            {
+                DebounceHelper::Instance().Debounce(key, action);
+            }
+        });
 }
 
 } // namespace
@@ -125,19 +146,12 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
     bar->SetEndY(END_Y);
     bar->IgnoreTimescale = true;
     bar->_go = std::move(go);
+    bar->OnDismissAction = nullptr;
     Caption(bar->ShopButton.Get(), StringResource::Misc::Shop);
     Caption(bar->GoButton.Get(), StringResource::Misc::GO);
-    Wire(bar->ShopButton.Get(), *bar, [bar] { bar->GoShop(); });
-    Wire(bar->DeckButton.Get(), *bar, [bar] { bar->GoDeck(); });
-    Wire(bar->GoButton.Get(), *bar,
-         [bar]
-         {
-             Sounds::PlaySound(Sounds::BUTTON_CLICK);
-             if (bar->_go)
-             {
-                 bar->_go();
-             }
-         });
+    Wire(bar->ShopButton.Get(), *bar, SHOP_KEY, [bar] { bar->GoShop(); });
+    Wire(bar->DeckButton.Get(), *bar, DECK_KEY, [bar] { bar->GoDeck(); });
+    Wire(bar->GoButton.Get(), *bar, GO_BUTTON_KEY, [bar] { bar->GoContinue(); });
     const GameState* meta = CurrentRun::Meta();
     const DailyChallenge* modifier = meta != nullptr ? meta->CustomModifiers.get() : nullptr;
     if (engine::Button* shop = bar->ShopButton.Get())
@@ -173,8 +187,30 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
     return bar;
 }
 
+void UpgradeBottomBarView::GoContinue()
+{
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    DebounceHelper::Instance().Debounce(GO_KEY,
+                                        [go = _go]
+                                        {
+                                            if (go)
+                                            {
+                                                go();
+                                            }
+                                        });
+}
+
+void UpgradeBottomBarView::BringBack(const std::function<void()>& go)
+{
+    if (UpgradeBottomBarView* bar = Create(go))
+    {
+        bar->Show();
+    }
+}
+
 UpgradeBottomBarView& UpgradeBottomBarView::Show()
 {
+    engine::Log::Warning("show bottom bar");
     _current = this;
     if (ViewLocator* directory = ViewLocator::Instance())
     {
@@ -201,6 +237,15 @@ UpgradeBottomBarView& UpgradeBottomBarView::Show()
 
 void UpgradeBottomBarView::Dismiss()
 {
+    if (_current.Get() == this)
+    {
+        _current = nullptr;
+    }
+    if (ViewLocator* directory = ViewLocator::Instance();
+        directory != nullptr && directory->UpgradeBottomBarView.Get() == this)
+    {
+        directory->UpgradeBottomBarView.Set(nullptr);
+    }
     if (ShadeView* shade = _shadeView.Get())
     {
         shade->Object().SetActive(false);
@@ -208,6 +253,35 @@ void UpgradeBottomBarView::Dismiss()
     _shadeView = nullptr;
     RemoveListeners();
     UiSpaceBottomBar::Dismiss();
+    if (OnDismissAction)
+    {
+        // A copy: the action may create a new bar, and this one may be taken from the pool.
+        const std::function<void()> action = OnDismissAction;
+        action();
+    }
+}
+
+void UpgradeBottomBarView::OnSelectionGroupTriggered()
+{
+    const game::SelectionGroup* group = SelectionGroup.Get();
+    if (group == nullptr)
+    {
+        return;
+    }
+    switch (group->SelectedIndex)
+    {
+    case 0:
+        DebounceHelper::Instance().Debounce(SHOP_KEY, [this] { GoShop(); });
+        break;
+    case 1:
+        DebounceHelper::Instance().Debounce(DECK_KEY, [this] { GoDeck(); });
+        break;
+    case 2:
+        DebounceHelper::Instance().Debounce(GO_BUTTON_KEY, [this] { GoContinue(); });
+        break;
+    default:
+        break;
+    }
 }
 
 bool UpgradeBottomBarView::IsListening() const
@@ -258,13 +332,10 @@ void UpgradeBottomBarView::OnUpdate()
 void UpgradeBottomBarView::GoShop()
 {
     Sounds::PlaySound(Sounds::BUTTON_CLICK);
-    Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
-    BetweenDungeonScreens::Get().ShowShop(
-        [this]
-        {
-            const float scale = between::SettledScale();
-            Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
-        });
+    // The shop takes the bar away; closing it brings a new one.
+    const std::function<void()> go = _go;
+    Dismiss();
+    BetweenDungeonScreens::Get().ShowShop([go] { BringBack(go); });
 }
 
 void UpgradeBottomBarView::PressDeck()
@@ -272,23 +343,25 @@ void UpgradeBottomBarView::PressDeck()
     const engine::Button* deck = DeckButton.Get();
     if (deck != nullptr && deck->Object().IsActiveInHierarchy())
     {
-        RunGuarded([this] { GoDeck(); });
+        if (IsAcceptingClicks())
+        {
+            DebounceHelper::Instance().Debounce(DECK_KEY, [this] { GoDeck(); });
+        }
     }
 }
 
 void UpgradeBottomBarView::GoDeck()
 {
-    Sounds::PlaySound(Sounds::BUTTON_CLICK);
-    GameState* meta = CurrentRun::Meta();
-    if (meta == nullptr)
+    // A box already open (asked for by another way) keeps the bar: no box of ours would close
+    // to bring it back.
+    if (CurrentRun::Meta() == nullptr || DeckBox::Current() != nullptr)
     {
         return;
     }
-    DeckBoxPresenter::Request request;
-    request.deck = meta->HeroDeck.Cards();
-    request.title = TextCase::ToUpper(StringResource::Misc::Deck);
-    request.shouldSort = true;
-    DeckBoxPresenter::Get().Show(request);
+    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    const std::function<void()> go = _go;
+    Dismiss();
+    DeckBoxPresenter::Get().ShowHeroDeck([go] { BringBack(go); });
 }
 
 } // namespace game

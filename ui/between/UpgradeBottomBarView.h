@@ -21,6 +21,7 @@ namespace game
 // size against its maximum and a warning mark while the deck holds too many cards. It hides
 // while another screen is on top of the "main" stack and comes back when the player is back at
 // the preview; Go is the run rules' own, which may refuse.
+class SelectionGroup;
 class ShadeView;
 
 class UpgradeBottomBarView final : public UiSpaceBottomBar
@@ -49,6 +50,15 @@ public:
     engine::Handle<engine::Button> GoButton;
     engine::Handle<engine::SceneObject> DeckTooBigExclamation;
     engine::Handle<engine::TextLabel> DeckSizeText;
+    // A keyboard selection over Shop, Deck and Go, when the bar is given one; its entries 0, 1
+    // and 2 are the three buttons (OnSelectionGroupTriggered).
+    engine::Handle<game::SelectionGroup> SelectionGroup;
+    // Run at the end of every Dismiss when set; a bar taken from the pool starts without one.
+    std::function<void()> OnDismissAction;
+
+    // The selection group's entry chosen: Shop, Deck or Go by its index, each through its
+    // button's debounce; any other index does nothing.
+    void OnSelectionGroupTriggered();
 
 protected:
     void OnUpdate() override;
@@ -57,6 +67,9 @@ private:
     void RemoveListeners();
     void GoShop();
     void GoDeck();
+    void GoContinue();
+    // A new bar shown in place of one that Shop or Deck took away.
+    static void BringBack(const std::function<void()>& go);
 
     static inline engine::Handle<UpgradeBottomBarView> _current;
     std::function<void()> _go;

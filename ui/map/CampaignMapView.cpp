@@ -7,26 +7,40 @@
 #include "core/CameraUtil.h"
 #include "core/KeyboardManager.h"
 #include "core/ViewLocator.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "model/Campaign.h"
 #include "model/Journey.h"
 #include "model/SubDungeon.h"
+#include "presenters/NarratorStage.h"
 #include "rules/LocationUtil.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
+#include "ui/behaviours/FollowObject.h"
+#include "ui/between/BottomBars.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/map/JumpingMapBanner.h"
 #include "ui/map/MapArt.h"
+#include "ui/map/NavigableMap.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace game
 {
@@ -41,8 +55,6 @@ constexpr float TOKEN_SIZE = 58.0f;
 constexpr float TOKEN_LIFT = NODE_SIZE * 0.75f;
 constexpr float DOT_SIZE = 14.0f;
 constexpr float BANNER_LIFT = 155.0f;
-constexpr engine::Vec3 DIALOG_AT{0.0f, -560.0f, 0.0f};
-constexpr engine::Vec2 DIALOG_SIZE{1700.0f, 140.0f};
 // A campaign with no locations shows its start in the middle.
 constexpr engine::Vec3 LONE_START{0.0f, -60.0f, 0.0f};
 
@@ -62,6 +74,44 @@ void Padlock(engine::SceneObject& node)
     engine::Image& body = MapArt::Sheet(node, "Padlock", "panel", {50.0f, 40.0f}, ArtPalette::BRASS,
                                         {0.0f, -8.0f, 0.0f});
     MapArt::Sheet(body.Object(), "Keyhole", "panel_dark", {10.0f, 16.0f}, ArtPalette::INK);
+}
+
+// A Catmull-Rom curve through the points, sampled finely enough to walk evenly along; the end
+// points stand for their missing neighbours.
+std::vector<engine::Vec3> CurveThrough(const std::vector<engine::Vec3>& points)
+{
+    constexpr int SAMPLES = 16;
+    if (points.size() < 2)
+    {
+        return points;
+    }
+    const auto catmullRom =
+        [](engine::Vec3 p0, engine::Vec3 p1, engine::Vec3 p2, engine::Vec3 p3, float t)
+    {
+        const float t2 = t * t;
+        const float t3 = t2 * t;
+        const auto axis = [&](float a, float b, float c, float d)
+        {
+            return 0.5f * (2.0f * b + (-a + c) * t + (2.0f * a - 5.0f * b + 4.0f * c - d) * t2 +
+                           (-a + 3.0f * b - 3.0f * c + d) * t3);
+        };
+        return engine::Vec3{axis(p0.x, p1.x, p2.x, p3.x), axis(p0.y, p1.y, p2.y, p3.y),
+                            axis(p0.z, p1.z, p2.z, p3.z)};
+    };
+    std::vector<engine::Vec3> curve;
+    const std::size_t last = points.size() - 1;
+    for (std::size_t k = 0; k < last; ++k)
+    {
+        const engine::Vec3 p0 = points[k == 0 ? 0 : k - 1];
+        const engine::Vec3 p3 = points[std::min(k + 2, last)];
+        for (int j = 0; j < SAMPLES; ++j)
+        {
+            curve.push_back(catmullRom(p0, points[k], points[k + 1], p3,
+                                       static_cast<float>(j) / static_cast<float>(SAMPLES)));
+        }
+    }
+    curve.push_back(points.back());
+    return curve;
 }
 
 std::string LocationName(const Journey& journey)
@@ -125,7 +175,7 @@ CampaignMapView* CampaignMapView::Show(HeroClass heroClass, std::function<void(i
     {
         for (const Campaign::TravelDialog& dialog : campaign->Dialogs)
         {
-            map._dialogs.push_back(dialog.Lines.empty() ? std::string() : dialog.Lines.front());
+            map._dialogs.push_back(dialog);
         }
     }
     map._path = Campaigns::CampaignPathForHero(heroClass);
@@ -236,16 +286,6 @@ void CampaignMapView::Build(HeroClass heroClass)
     engine::Vec3 at = NodeAt(0);
     at.y += TOKEN_LIFT;
     token.Object().GetTransform().SetLocalPosition(at);
-
-    engine::Image& dialog = MapArt::Sheet(root, "DialogBottomBar", "panel_dark", DIALOG_SIZE,
-                                          ArtPalette::SLATE.WithAlpha(0.94f), DIALOG_AT);
-    engine::TextLabel& line =
-        MapArt::Label(dialog.Object(), "Text", {DIALOG_SIZE.x - 60.0f, DIALOG_SIZE.y - 20.0f},
-                      34.0f, ArtPalette::BONE);
-    line.SetWrapping(true);
-    _dialogLine = &line;
-    _dialog = &dialog.Object();
-    dialog.Object().SetActive(false);
     Enter(Phase::Sliding);
 }
 
@@ -259,15 +299,7 @@ void CampaignMapView::WalkTo(int location)
 {
     // Setting off on the map lets the menu's tune play its ending rather than cut it short.
     MusicManager::Instance().StopIntroMusic(false);
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = nullptr;
-    if (engine::SceneObject* dialog = _dialog.Get())
-    {
-        dialog->SetActive(false);
-    }
+    DismissBars();
     // A walk already under way ends where it was going, and the new one sets off from there.
     if (_phase == Phase::Walking)
     {
@@ -298,15 +330,31 @@ void CampaignMapView::WalkTo(int location)
     }
     _walk.clear();
     _walkSeconds = 0.0;
+    _walkLength = 0.0f;
     if (_path != nullptr && _picker->LocationCount() > 0)
     {
-        _walk = _path->PointsBetweenLocationNodes(_currentIndex, location);
-        if (location < _currentIndex)
+        // Through every location on the way, counting up or down, along a smooth curve; the
+        // walk takes as long as the road's length between the two says.
+        std::vector<engine::Vec3> waypoints;
+        const int step = location >= _currentIndex ? 1 : -1;
+        for (int index = _currentIndex;; index += step)
         {
-            std::reverse(_walk.begin(), _walk.end());
+            engine::Log::Info(std::string(step > 0 ? "first loop " : "second loop ") +
+                              std::to_string(index));
+            waypoints.push_back(NodeAt(index));
+            if (index == location)
+            {
+                break;
+            }
         }
+        _walk = CurveThrough(waypoints);
         _walkSeconds = _path->DistanceBetweenPoints(_currentIndex, location) / WALK_SPEED;
     }
+    for (std::size_t i = 1; i < _walk.size(); ++i)
+    {
+        _walkLength += std::hypot(_walk[i].x - _walk[i - 1].x, _walk[i].y - _walk[i - 1].y);
+    }
+    FollowWithCamera();
     Enter(Phase::Walking);
 }
 
@@ -321,19 +369,6 @@ void CampaignMapView::Arrive()
         token->SetAsLastSibling();
     }
     Enter(Phase::Choosing);
-    // Location n tells the dialog of its leg, n - 1; the start tells the first.
-    const int leg = std::max(0, _currentIndex - 1);
-    if (engine::TextGraphic* line = _dialogLine.Get())
-    {
-        line->SetText(leg < static_cast<int>(_dialogs.size())
-                          ? _dialogs[static_cast<std::size_t>(leg)]
-                          : std::string());
-    }
-    if (engine::SceneObject* dialog = _dialog.Get())
-    {
-        dialog->SetActive(true);
-        dialog->SetAsLastSibling();
-    }
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
     _bar = bar;
     if (bar == nullptr)
@@ -356,6 +391,99 @@ void CampaignMapView::Arrive()
         }
     };
     bar->Show();
+    // Location n tells the dialog of its leg, n - 1; the start tells the first.
+    const auto leg = static_cast<std::size_t>(std::max(0, _currentIndex - 1));
+    if (leg < _dialogs.size())
+    {
+        if (DialogBottomBar* dialog = DialogBottomBar::Create(_dialogs[leg]))
+        {
+            dialog->Show();
+            _dialogBar = dialog;
+        }
+    }
+    StopFollowing();
+}
+
+void CampaignMapView::FollowWithCamera()
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    engine::SceneObject* token = _token.Get();
+    if (camera == nullptr || token == nullptr)
+    {
+        return;
+    }
+    FollowObject* follower = _cameraFollower.Get();
+    if (follower == nullptr)
+    {
+        follower = &camera->Object().AddComponent<FollowObject>();
+        _cameraFollower = follower;
+    }
+    follower->Follow(*token);
+}
+
+void CampaignMapView::StopFollowing()
+{
+    if (FollowObject* follower = _cameraFollower.Get())
+    {
+        follower->Object().Manager().Destroy(*follower);
+    }
+    _cameraFollower = nullptr;
+}
+
+void CampaignMapView::OnLateUpdate()
+{
+    if (_cameraFollower.Get() != nullptr)
+    {
+        KeepCameraInRoom();
+    }
+}
+
+void CampaignMapView::KeepCameraInRoom()
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    const ViewLocator* directory = ViewLocator::Instance();
+    engine::Image* room = directory != nullptr ? directory->Background.Get() : nullptr;
+    if (camera == nullptr || room == nullptr)
+    {
+        return;
+    }
+    const std::array<engine::Vec3, 4> corners = room->GetRectTransform().WorldCorners();
+    engine::Vec2 low{corners[0].x, corners[0].y};
+    engine::Vec2 high = low;
+    for (const engine::Vec3& corner : corners)
+    {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
+    const engine::Vec2 pixels = camera->PixelSize();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
+    engine::Transform& eye = camera->Object().GetTransform();
+    const engine::Vec3 at = eye.Position();
+    const engine::Vec2 kept =
+        KeepMapInView({at.x, at.y}, {(low.x + high.x) * 0.5f, (low.y + high.y) * 0.5f},
+                      {(high.x - low.x) * 0.5f, (high.y - low.y) * 0.5f}, {halfWidth, halfHeight});
+    eye.SetPosition({kept.x, kept.y, at.z});
+}
+
+bool CampaignMapView::IsCameraFollowing() const
+{
+    return _cameraFollower.Get() != nullptr;
+}
+
+void CampaignMapView::DismissBars()
+{
+    if (OkCancelBottomBar* bar = _bar.Get())
+    {
+        bar->Dismiss();
+    }
+    _bar = nullptr;
+    if (DialogBottomBar* dialog = _dialogBar.Get();
+        dialog != nullptr && dialog->Object().IsActiveSelf())
+    {
+        dialog->Dismiss();
+    }
+    _dialogBar = nullptr;
 }
 
 void CampaignMapView::ShowCampaignState::AfterIntro(CampaignMapView& mapView)
@@ -415,7 +543,14 @@ void CampaignMapView::SetOut()
     {
         return;
     }
+    LeaveToSetOut();
+}
+
+void CampaignMapView::LeaveToSetOut()
+{
     const engine::Handle<CampaignMapView> self(this);
+    // The camera goes home while the map slides away, to where the journey begins.
+    NarratorStage::Get().ResetCameraView();
     Leave(
         [self]
         {
@@ -435,6 +570,147 @@ void CampaignMapView::Back()
     }
     std::function<void()> back = std::move(_back);
     Leave(std::move(back));
+}
+
+void CampaignMapView::SelectNode(int location)
+{
+    if (!_isDismissed && _phase != Phase::Leaving)
+    {
+        _state->OnSelectNode(*this, location);
+    }
+}
+
+void CampaignMapView::ZoomToLocation(int location)
+{
+    engine::Camera* camera = CameraUtil::MainCamera();
+    engine::SceneObject* node = Node(location);
+    if (camera == nullptr || node == nullptr)
+    {
+        return;
+    }
+    engine::Tweens& tweens = Object().Manager().GetEngine().GetTweens();
+    const engine::Vec3 at = node->GetTransform().Position();
+    engine::SceneObject& eye = camera->Object();
+    engine::MoveTo(tweens, eye, {at.x, at.y, eye.GetTransform().Position().z}, ZOOM_SECONDS);
+    const engine::Handle<CampaignMapView> self(this);
+    engine::OrthographicSizeTo(tweens, *camera, ZOOMED_ORTHO_SIZE, ZOOM_SECONDS)
+        .OnComplete(
+            [self, location]
+            {
+                if (CampaignMapView* live = self.Get(); live != nullptr && !live->_isDismissed)
+                {
+                    live->_state->AfterZoomIntoLocation(*live, location);
+                }
+            });
+}
+
+void CampaignMapView::OfferLocation(std::function<void()> accepted)
+{
+    AcceptCancelButtonGroupView* pair = AcceptCancelButtonGroupView::Show(ACCEPT_CANCEL_Y);
+    _acceptCancelButtonGroup = pair;
+    if (pair == nullptr)
+    {
+        return;
+    }
+    const engine::Handle<CampaignMapView> self(this);
+    if (engine::Button* accept = pair->AcceptButton.Get())
+    {
+        accept->OnClick().Subscribe(
+            [self, accepted]
+            {
+                if (CampaignMapView* live = self.Get())
+                {
+                    live->PutPairAway(accepted);
+                }
+            });
+    }
+    if (engine::Button* cancel = pair->CancelButton.Get())
+    {
+        cancel->OnClick().Subscribe(
+            [self]
+            {
+                if (CampaignMapView* live = self.Get())
+                {
+                    live->PutPairAway({});
+                    NarratorStage::Get().ResetCameraZoom();
+                }
+            });
+    }
+}
+
+void CampaignMapView::PutPairAway(std::function<void()> then)
+{
+    AcceptCancelButtonGroupView* pair = _acceptCancelButtonGroup.Get();
+    _acceptCancelButtonGroup = nullptr;
+    if (pair == nullptr)
+    {
+        return;
+    }
+    const engine::Handle<AcceptCancelButtonGroupView> lowered(pair);
+    const engine::TweenHandle down = pair->Dismiss();
+    const auto hide = [lowered, then]
+    {
+        if (AcceptCancelButtonGroupView* live = lowered.Get())
+        {
+            live->Object().SetActive(false);
+        }
+        if (then)
+        {
+            then();
+        }
+    };
+    if (engine::Tween* tween = down.Get())
+    {
+        tween->OnComplete(hide);
+    }
+    else
+    {
+        hide();
+    }
+}
+
+AcceptCancelButtonGroupView* CampaignMapView::AcceptCancelPair() const
+{
+    return _acceptCancelButtonGroup.Get();
+}
+
+void CampaignMapView::InitialLocationState::OnSelectNode(CampaignMapView& mapView, int location)
+{
+    mapView.ZoomToLocation(location);
+}
+
+void CampaignMapView::InitialLocationState::AfterZoomIntoLocation(CampaignMapView& mapView,
+                                                                  int /*location*/)
+{
+    const engine::Handle<CampaignMapView> self(&mapView);
+    mapView.OfferLocation(
+        [self]
+        {
+            CampaignMapView* live = self.Get();
+            if (live == nullptr)
+            {
+                return;
+            }
+            NarratorStage::Get().ResetCameraView();
+            live->Leave(std::move(live->_back));
+        });
+}
+
+void CampaignMapView::ShowCampaignState::AfterZoomIntoLocation(CampaignMapView& mapView,
+                                                               int location)
+{
+    const engine::Handle<CampaignMapView> self(&mapView);
+    mapView.OfferLocation(
+        [self, location]
+        {
+            CampaignMapView* live = self.Get();
+            if (live == nullptr || live->_picker->HasSetOut())
+            {
+                return;
+            }
+            live->_picker->Pick(location);
+            live->LeaveToSetOut();
+        });
 }
 
 CampaignMapView* CampaignMapView::ShowPassing(HeroClass heroClass)
@@ -458,15 +734,8 @@ void CampaignMapView::SlideAway()
 
 void CampaignMapView::Leave(std::function<void()> then)
 {
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = nullptr;
-    if (engine::SceneObject* dialog = _dialog.Get())
-    {
-        dialog->SetActive(false);
-    }
+    DismissBars();
+    StopFollowing();
     _afterLeaving = std::move(then);
     Enter(Phase::Leaving);
 }
@@ -478,11 +747,8 @@ void CampaignMapView::Dismiss()
         return;
     }
     _isDismissed = true;
-    if (OkCancelBottomBar* bar = _bar.Get())
-    {
-        bar->Dismiss();
-    }
-    _bar = nullptr;
+    DismissBars();
+    StopFollowing();
     Object().SetActive(false);
     Object().Manager().Destroy(Object());
 }
@@ -525,7 +791,8 @@ void CampaignMapView::OnUpdate()
         if (token != nullptr && _walk.size() >= 2)
         {
             // Evenly along the path's polyline: the same pace on every leg.
-            float along = static_cast<float>(t) * static_cast<float>(_walkSeconds) * WALK_SPEED;
+            // Evenly along the curve, at one pace from start to end.
+            float along = static_cast<float>(t) * _walkLength;
             engine::Vec3 at = _walk.back();
             for (std::size_t i = 1; i < _walk.size(); ++i)
             {
@@ -634,10 +901,15 @@ std::string CampaignMapView::BannerText() const
 
 std::string CampaignMapView::DialogText() const
 {
-    const engine::SceneObject* dialog = _dialog.Get();
-    const engine::TextGraphic* line = _dialogLine.Get();
-    return dialog != nullptr && dialog->IsActiveSelf() && line != nullptr ? line->Text()
-                                                                          : std::string();
+    const DialogBottomBar* dialog = _dialogBar.Get();
+    const engine::TextLabel* line = dialog != nullptr ? dialog->Text.Get() : nullptr;
+    return dialog != nullptr && line != nullptr && dialog->Object().IsActiveSelf() ? line->Text()
+                                                                                   : std::string();
+}
+
+DialogBottomBar* CampaignMapView::DialogBar() const
+{
+    return _dialogBar.Get();
 }
 
 OkCancelBottomBar* CampaignMapView::Bar() const

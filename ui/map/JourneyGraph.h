@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Math.h"
+#include "ui/map/PathRendererV2.h"
 
 #include <cstddef>
 #include <string>
@@ -38,7 +39,7 @@ public:
     // drawn from the far end, and is walked the other way.
     static constexpr float JOIN_DISTANCE = 1.0f;
     // The spacing of the smoothed points along a piece.
-    static constexpr float SEGMENT_SIZE = 0.2f;
+    static constexpr float SEGMENT_SIZE = PathRendererV2::SEGMENT_SIZE;
     // The hero token passes this many waypoints a second.
     static constexpr float WAYPOINTS_PER_SECOND = 50.0f;
 
@@ -72,12 +73,7 @@ public:
         return static_cast<float>(waypointCount) / WAYPOINTS_PER_SECOND;
     }
 
-    // Every input point, and between each point and the next, n - 1 points of a smooth curve
-    // through them, n being their distance over segmentSize, rounded down: points 1 unit apart
-    // get 4 points between them at 0.2, points less than twice segmentSize apart none. Each
-    // coordinate follows its own cubic Hermite curve over the point number, with the slope at
-    // an inner point the mean of the slopes to its neighbours, and at an end the slope to its
-    // one neighbour.
+    // The smoothing of a piece's line (PathRendererV2::SmoothLine).
     static std::vector<engine::Vec3> SmoothLine(const std::vector<engine::Vec3>& points,
                                                 float segmentSize);
 

@@ -6,8 +6,8 @@
 #include "presenters/CampaignMapScreen.h"
 #include "presenters/JourneyMapScreen.h"
 #include "ui/map/CampaignMapView.h"
-#include "ui/map/JourneyMapView.h"
 #include "ui/map/MiniMapView.h"
+#include "ui/map/NavigableMap.h"
 #include "ui/map/ShowGlobalMapTask.h"
 
 #include <memory>
@@ -25,14 +25,14 @@ public:
     void Show(Journey& journey, int currentDungeonIndex,
               const std::function<void()>& continueAction) override
     {
-        if (JourneyMapView::Show(journey, currentDungeonIndex, continueAction) == nullptr)
+        if (NavigableMap::Show(journey, currentDungeonIndex, continueAction) == nullptr)
         {
             continueAction();
         }
     }
     void Dismiss() override
     {
-        if (JourneyMapView* map = JourneyMapView::Current())
+        if (NavigableMap* map = NavigableMap::Current())
         {
             map->Dismiss();
         }

@@ -15,6 +15,7 @@
 #include "model/SubDungeon.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/map/MapArt.h"
+#include "ui/map/MapNodeMarkers.h"
 
 #include <algorithm>
 
@@ -141,6 +142,7 @@ void MiniMapView::Build(const Journey& journey)
         }
         engine::Image& node = MapArt::Sheet(root, "MapNode", "panel", {NODE_SIZE, NODE_SIZE},
                                             colour, _nodes[static_cast<std::size_t>(i)]);
+        node.Object().AddComponent<NodeView>();
         if (i > 0)
         {
             MapArt::Label(node.Object(), "Number", {NODE_SIZE, NODE_SIZE}, 56.0f, ArtPalette::INK)

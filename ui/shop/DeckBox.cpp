@@ -26,6 +26,7 @@
 #include "presenters/ToastPresenter.h"
 #include "rules/HeroUtil.h"
 #include "rules/ShopUtil.h"
+#include "text/StaticTextBinder.h"
 #include "text/TextCase.h"
 #include "text/strings/Errors.h"
 #include "text/strings/Misc.h"
@@ -168,12 +169,22 @@ DeckBox* DeckBox::OpenHeroDeck(std::function<void()> dismissed)
 {
     DeckBoxPresenter::Request request;
     request.deck = Injector::HeroDeck().Cards();
-    request.title = StringResource::Misc::Deck;
     request.shouldSort = true;
-    return Open(request, std::move(dismissed));
+    return Open(request, std::move(dismissed), true);
 }
 
 DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed)
+{
+    return Open(request, std::move(dismissed), false);
+}
+
+std::vector<StaticTextField> DeckBox::StaticTextFields()
+{
+    return {{StaticText("Misc", "Deck"), _title.Get()}};
+}
+
+DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed,
+                       bool bindStaticTexts)
 {
     if (Current() != nullptr)
     {
@@ -199,7 +210,11 @@ DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<v
                        Ordered(meta->HeroDeck.Cards(), request.shouldSort) == box->_cards;
     box->_selected = nullptr;
     box->_cursor = 0;
-    if (engine::TextGraphic* title = box->_title.Get())
+    if (bindStaticTexts)
+    {
+        StaticTextBinder::Bind(*box);
+    }
+    else if (engine::TextGraphic* title = box->_title.Get())
     {
         title->SetText(request.title.empty() ? StringResource::Misc::Deck : request.title);
     }

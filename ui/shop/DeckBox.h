@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "presenters/DeckBoxPresenter.h"
+#include "text/StaticText.h"
 
 #include <functional>
 #include <memory>
@@ -34,7 +35,7 @@ class TileView;
 // lets the player inspect a card and trash it: a curse costs gems, any other card gives some.
 // Other decks (the tiles left in the dungeon) come with a title and subtitle of their own and
 // their own tap. The arrow keys move a selection over the cards and confirm inspects it.
-class DeckBox final : public engine::Component, public StackableUi
+class DeckBox final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
     static constexpr float TILE_SIZE = 350.0f;
@@ -64,6 +65,8 @@ public:
 
     // The subtitle: the hero deck's size against its maximum, or the override text.
     void Sync();
+    // The title the hero deck's box takes from the catalogue.
+    std::vector<StaticTextField> StaticTextFields() override;
     void Inspect(int index);
     void TrashSelected();
     int Cursor() const { return _cursor; }
@@ -83,6 +86,9 @@ public:
     void OnKeyPress(engine::KeyCode keyCode) override;
 
 private:
+    // The hero deck's box takes its title from the catalogue; any other shows the one asked.
+    static DeckBox* Open(const DeckBoxPresenter::Request& request, std::function<void()> dismissed,
+                         bool bindStaticTexts);
     DeckBox& Show();
     // Every card at once, for a box already filled.
     void Layout();

@@ -21,7 +21,6 @@ namespace game
 class Journey;
 class OkCancelBottomBar;
 class SpriteBasedShade;
-class FollowObject;
 
 // How one cap of the journey's progress bar looks: one cap per dungeon, the last of a full
 // journey the final cap without a number, a boss's cap red with a white number, the others plain
@@ -75,7 +74,7 @@ engine::Vec2 KeepMapInView(engine::Vec2 wanted, engine::Vec2 mapCentre, engine::
 // journey come up, the next dungeon's card rises under its glass with its name popping in word
 // by word, and the OK bar arms the departure. A confirm key or a click on the map before then
 // ends the walk at once; the confirm key (or OK) after it sets out.
-class JourneyMapView final : public engine::Component
+class NavigableMap final : public engine::Component
 {
 public:
     static constexpr double SLIDE_SECONDS = 1.0;
@@ -85,7 +84,6 @@ public:
     // The unfolding's last stretch that a skip leaves to play.
     static constexpr double UNFOLD_TAIL_SECONDS = 0.2;
     static constexpr double PAUSE_SECONDS = 0.5;
-    static constexpr double FOCUS_SECONDS = 0.5;
     static constexpr double WALK_DELAY_SECONDS = 1.0;
     static constexpr double FOOTSTEP_SECONDS = 0.3;
     static constexpr double LINGER_SECONDS = 1.0;
@@ -110,13 +108,13 @@ public:
     };
 
     // The map on show, or none.
-    static JourneyMapView* Current();
-    static JourneyMapView* Show(Journey& journey, int currentDungeonIndex,
-                                std::function<void()> continueAction);
+    static NavigableMap* Current();
+    static NavigableMap* Show(Journey& journey, int currentDungeonIndex,
+                              std::function<void()> continueAction);
     // Takes the map, its shade, its bar and its card away, and the camera home.
     void Dismiss();
     // Ends the unfolding and the walk at once; the pauses between them still run.
-    void Skip();
+    void SkipToEndOfJourneyAnimation();
 
     Phase CurrentPhase() const { return _phase; }
     bool IsWalked() const { return _isWalked; }
@@ -135,6 +133,10 @@ public:
     engine::SceneObject* Parchment() const;
     engine::SceneObject* Glass() const;
 
+    // What the confirm key and OK do once the walk is over: the caller's, cleared when the map
+    // is dismissed.
+    std::function<void()> OnContinueAction;
+
 protected:
     void OnUpdate() override;
     void OnDestroy() override;
@@ -149,14 +151,10 @@ private:
     void ShowCardAndCaps();
     void ArmContinue();
     void PlaceToken(double progress);
-    void FollowToken(double dt);
-    // Once the camera has come onto the token it follows the aim point, which the walk keeps
-    // over the token (as far as the map stays in view), until the walk's step ends.
-    void StartFollowing(engine::Vec3 aim);
-    void StopFollowing();
+    // The token lets go of the camera, which stays where it is.
+    void DropCameraTarget();
     void AnimateCard();
 
-    std::function<void()> _continueAction;
     std::vector<engine::Vec3> _waypoints;
     std::vector<MapCap> _caps;
     std::vector<engine::Handle<engine::TextGraphic>> _cardWords;
@@ -170,7 +168,6 @@ private:
     engine::Handle<OkCancelBottomBar> _okBar;
     engine::Handle<SpriteBasedShade> _shade;
     engine::Handle<engine::SceneObject> _cameraAim;
-    engine::Handle<FollowObject> _cameraFollow;
     engine::EventInstance _unfoldSound;
     engine::EventInstance _mumble;
     engine::EventInstance _footstep;
@@ -178,15 +175,13 @@ private:
     double _phaseTime = 0.0;
     double _sinceFootstep = 0.0;
     double _walkSeconds = 0.0;
-    double _focusTime = 0.0;
-    engine::Vec3 _focusFrom{};
     float _restY = 0.0f;
     int _poppedWords = 0;
     bool _isWalked = false;
     bool _isRevealed = false;
     bool _isSkipped = false;
-    bool _hasFocus = false;
-    bool _isFocusing = false;
+    // Skipped while the narrator spoke over the walk: his voice is stopped, not let finish.
+    bool _isVoiceCut = false;
     bool _isContinueArmed = false;
     bool _isDismissed = false;
     // Once dismissed: how far the slide away has come, in seconds, and where it began.

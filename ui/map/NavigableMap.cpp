@@ -1,4 +1,4 @@
-#include "ui/map/JourneyMapView.h"
+#include "ui/map/NavigableMap.h"
 
 #include "audio/AudioHost.h"
 #include "audio/Sounds.h"
@@ -25,12 +25,14 @@
 #include "text/Colors.h"
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
-#include "ui/behaviours/FollowObject.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/SpriteBasedShade.h"
+#include "ui/map/CameraTarget.h"
+#include "ui/map/DungeonNode.h"
 #include "ui/map/JourneyGraph.h"
 #include "ui/map/MapArt.h"
+#include "ui/map/MapNodeMarkers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,9 +81,9 @@ constexpr float GLASS_FROM_Y = -3000.0f;
 constexpr float FOLDED = 0.08f;
 constexpr engine::Vec2 CARD_SHADE_SIZE{8000.0f, 6000.0f};
 
-engine::Handle<JourneyMapView>& OpenMap()
+engine::Handle<NavigableMap>& OpenMap()
 {
-    static engine::Handle<JourneyMapView> map;
+    static engine::Handle<NavigableMap> map;
     return map;
 }
 
@@ -118,7 +120,7 @@ std::vector<MapCap> MapCapsFor(const Journey& journey, int nodeCount)
         const SubDungeon& dungeon = *journey.Dungeons[static_cast<std::size_t>(i)];
         cap.Visible = true;
         cap.Crossed = dungeon.IsCompleted;
-        if (i == JourneyMapView::PROGRESS_NODES - 1)
+        if (i == NavigableMap::PROGRESS_NODES - 1)
         {
             cap.Look = MapCap::Kind::Final;
             continue;
@@ -223,14 +225,49 @@ engine::Vec2 KeepMapInView(engine::Vec2 wanted, engine::Vec2 mapCentre, engine::
             keep(wanted.y, mapCentre.y, mapHalf.y, viewHalf.y)};
 }
 
-JourneyMapView* JourneyMapView::Current()
+namespace
 {
-    JourneyMapView* map = OpenMap().Get();
+
+// Where the camera may stand to watch a point: as near it as keeps the whole parchment in view,
+// or nothing but parchment where the map is larger than the view.
+engine::Vec2 InView(engine::Vec2 wanted, const engine::Handle<engine::SceneObject>& parchment)
+{
+    const engine::Camera* camera = CameraUtil::MainCamera();
+    const engine::SceneObject* fold = parchment.Get();
+    if (camera == nullptr || fold == nullptr)
+    {
+        return wanted;
+    }
+    const engine::Vec3 centre = fold->GetTransform().Position();
+    const engine::Vec3 scale = fold->GetTransform().LossyScale();
+    const engine::Vec2 pixels = camera->PixelSize();
+    const float halfHeight = camera->OrthographicSize();
+    const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
+    return KeepMapInView(
+        wanted, {centre.x, centre.y},
+        {PARCHMENT_SIZE.x * 0.5f * std::abs(scale.x), PARCHMENT_SIZE.y * 0.5f * std::abs(scale.y)},
+        {halfWidth * VIEW_SHARE, halfHeight * VIEW_SHARE});
+}
+
+} // namespace
+
+void NavigableMap::DropCameraTarget()
+{
+    engine::SceneObject* token = _token.Get();
+    if (CameraTarget* target = token != nullptr ? token->GetComponent<CameraTarget>() : nullptr)
+    {
+        target->Object().Manager().Destroy(*target);
+    }
+}
+
+NavigableMap* NavigableMap::Current()
+{
+    NavigableMap* map = OpenMap().Get();
     return map != nullptr && !map->_isDismissed ? map : nullptr;
 }
 
-JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
-                                     std::function<void()> continueAction)
+NavigableMap* NavigableMap::Show(Journey& journey, int currentDungeonIndex,
+                                 std::function<void()> continueAction)
 {
     const ViewLocator* directory = ViewLocator::Instance();
     engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
@@ -238,7 +275,7 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     {
         return nullptr;
     }
-    if (JourneyMapView* open = Current())
+    if (NavigableMap* open = Current())
     {
         open->Dismiss();
     }
@@ -248,8 +285,8 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     root.GetTransform().SetLocalPosition({});
     root.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     root.SetAsLastSibling();
-    auto& map = root.AddComponent<JourneyMapView>();
-    map._continueAction = std::move(continueAction);
+    auto& map = root.AddComponent<NavigableMap>();
+    map.OnContinueAction = std::move(continueAction);
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
     if (ViewLocator* directory = ViewLocator::Instance())
@@ -267,20 +304,20 @@ JourneyMapView* JourneyMapView::Show(Journey& journey, int currentDungeonIndex,
     return &map;
 }
 
-void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
+void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
 {
     engine::SceneObject& map = Object();
     // A click anywhere on the parchment ends the walk, as the confirm key does.
     engine::Image& parchment =
         Sheet(map, "Parchment", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
     parchment.SetRaycastTarget(true);
-    const engine::Handle<JourneyMapView> self(this);
+    const engine::Handle<NavigableMap> self(this);
     parchment.Object().AddComponent<engine::Button>().OnClick().Subscribe(
         [self]
         {
-            if (JourneyMapView* live = self.Get())
+            if (NavigableMap* live = self.Get())
             {
-                live->Skip();
+                live->SkipToEndOfJourneyAnimation();
             }
         });
     _fold = &parchment.Object();
@@ -348,12 +385,18 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
         {
             colour = ArtPalette::GOLD;
         }
-        engine::Image& place = Sheet(root, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
-                                     OnParchment(node->Position));
-        if (dungeon != nullptr && dungeon->IsCompleted)
+        // Home is a plain place; a dungeon gets its marker.
+        if (dungeon == nullptr)
         {
-            Label(place.Object(), "X", {PLACE_SIZE, PLACE_SIZE}, 54.0f, ArtPalette::BLOOD);
+            Sheet(root, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
+                  OnParchment(node->Position))
+                .Object()
+                .AddComponent<ConnectedNode>();
+            continue;
         }
+        DungeonNode& marker = DungeonNode::Create(root, colour, OnParchment(node->Position));
+        marker.SetDungeon(*dungeon);
+        marker.Object().AddComponent<ConnectedNode>();
     }
     engine::Image& token =
         Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
@@ -459,7 +502,7 @@ void JourneyMapView::Build(Journey& journey, int currentDungeonIndex)
     _card = &visit;
 }
 
-void JourneyMapView::PlaceToken(double progress)
+void NavigableMap::PlaceToken(double progress)
 {
     engine::SceneObject* token = _token.Get();
     if (token == nullptr || _waypoints.empty())
@@ -475,25 +518,25 @@ void JourneyMapView::PlaceToken(double progress)
         OnParchment(engine::Vec3::Lerp(_waypoints[at], _waypoints[next], t)));
 }
 
-engine::Vec3 JourneyMapView::TokenWorldPosition() const
+engine::Vec3 NavigableMap::TokenWorldPosition() const
 {
     const engine::SceneObject* token = _token.Get();
     return token != nullptr ? token->GetTransform().Position() : engine::Vec3{};
 }
 
-engine::Vec3 JourneyMapView::TokenPosition() const
+engine::Vec3 NavigableMap::TokenPosition() const
 {
     const engine::SceneObject* token = _token.Get();
     return token != nullptr ? token->GetTransform().LocalPosition() : engine::Vec3{};
 }
 
-void JourneyMapView::Enter(Phase phase)
+void NavigableMap::Enter(Phase phase)
 {
     _phase = phase;
     _phaseTime = 0.0;
 }
 
-void JourneyMapView::OnUpdate()
+void NavigableMap::OnUpdate()
 {
     if (_isDismissed)
     {
@@ -504,11 +547,11 @@ void JourneyMapView::OnUpdate()
     {
         if (!_isWalked)
         {
-            Skip();
+            SkipToEndOfJourneyAnimation();
         }
-        else if (_isContinueArmed && _continueAction)
+        else if (_isContinueArmed && OnContinueAction)
         {
-            const std::function<void()> action = _continueAction;
+            const std::function<void()> action = OnContinueAction;
             action();
             return;
         }
@@ -571,13 +614,11 @@ void JourneyMapView::OnUpdate()
         if (_isSkipped)
         {
             PlaceToken(1.0);
-            FollowToken(dt);
             FinishWalk();
             break;
         }
         if (walking < 0.0)
         {
-            FollowToken(dt);
             break;
         }
         _sinceFootstep += dt;
@@ -588,7 +629,6 @@ void JourneyMapView::OnUpdate()
             AudioHost::Get().Start(_footstep);
         }
         PlaceToken(_walkSeconds > 0.0 ? walking / _walkSeconds : 1.0);
-        FollowToken(dt);
         if (walking >= _walkSeconds)
         {
             FinishWalk();
@@ -596,7 +636,6 @@ void JourneyMapView::OnUpdate()
         break;
     }
     case Phase::Lingering:
-        FollowToken(dt);
         if (_phaseTime >= LINGER_SECONDS)
         {
             ReleaseSounds();
@@ -612,19 +651,22 @@ void JourneyMapView::OnUpdate()
     }
 }
 
-void JourneyMapView::StartWalk()
+void NavigableMap::StartWalk()
 {
     Enter(Phase::Walking);
     _sinceFootstep = FOOTSTEP_SECONDS;
-    // The camera slides onto the token and keeps it in the middle of the screen.
-    Sounds::PlaySound(Sounds::MAP_SLIDE_TO_NODE);
-    if (engine::Camera* camera = CameraUtil::MainCamera())
+    // The camera slides onto the token and keeps it in the middle of the screen, with the map's
+    // edges out of the view.
+    if (engine::SceneObject* token = _token.Get())
     {
-        _focusFrom = camera->Object().GetTransform().Position();
+        CameraTarget* target = token->GetComponent<CameraTarget>();
+        if (target == nullptr)
+        {
+            target = &token->AddComponent<CameraTarget>();
+        }
+        const engine::Handle<engine::SceneObject> parchment = _fold;
+        target->GrabFocus([parchment](engine::Vec2 wanted) { return InView(wanted, parchment); });
     }
-    _focusTime = 0.0;
-    _isFocusing = true;
-    _hasFocus = false;
     engine::AudioSystem& audio = AudioHost::Get();
     // The footstep is made ready now, silently, so that the steps of the walk make nothing new.
     _footstep = audio.CreateInstance(Sounds::MAP_FOOTSTEP);
@@ -635,89 +677,7 @@ void JourneyMapView::StartWalk()
     audio.Start(_mumble);
 }
 
-void JourneyMapView::FollowToken(double dt)
-{
-    engine::Camera* camera = CameraUtil::MainCamera();
-    const engine::SceneObject* token = _token.Get();
-    if (!_isFocusing || camera == nullptr || token == nullptr)
-    {
-        return;
-    }
-    engine::Vec3 target = token->GetTransform().Position();
-    target.z = CameraUtil::REST_POSITION.z;
-    if (const engine::SceneObject* parchment = _fold.Get())
-    {
-        const engine::Vec3 centre = parchment->GetTransform().Position();
-        const engine::Vec3 scale = parchment->GetTransform().LossyScale();
-        const engine::Vec2 pixels = camera->PixelSize();
-        const float halfHeight = camera->OrthographicSize();
-        const float halfWidth = pixels.y > 0.0f ? halfHeight * pixels.x / pixels.y : halfHeight;
-        const engine::Vec2 kept = KeepMapInView({target.x, target.y}, {centre.x, centre.y},
-                                                {PARCHMENT_SIZE.x * 0.5f * std::abs(scale.x),
-                                                 PARCHMENT_SIZE.y * 0.5f * std::abs(scale.y)},
-                                                {halfWidth * VIEW_SHARE, halfHeight * VIEW_SHARE});
-        target.x = kept.x;
-        target.y = kept.y;
-    }
-    engine::Transform& eye = camera->Object().GetTransform();
-    if (!_hasFocus)
-    {
-        _focusTime += dt;
-        const auto t = static_cast<float>(std::min(_focusTime / FOCUS_SECONDS, 1.0));
-        eye.SetPosition(
-            engine::Vec3::Lerp(_focusFrom, target, engine::EaseValue(engine::Ease::OutQuad, t)));
-        _hasFocus = t >= 1.0f;
-        if (_hasFocus)
-        {
-            StartFollowing(target);
-        }
-        return;
-    }
-    if (engine::SceneObject* aim = _cameraAim.Get())
-    {
-        aim->GetTransform().SetPosition(target);
-    }
-    else
-    {
-        eye.SetPosition(target);
-    }
-}
-
-void JourneyMapView::StartFollowing(engine::Vec3 aim)
-{
-    engine::Camera* camera = CameraUtil::MainCamera();
-    if (camera == nullptr || _cameraFollow.Get() != nullptr)
-    {
-        return;
-    }
-    engine::SceneObject& point = Object().Manager().CreateObject("camera-aim", Object());
-    point.GetTransform().SetPosition(aim);
-    _cameraAim = point;
-    auto& follow = camera->Object().AddComponent<FollowObject>();
-    follow.Follow(point);
-    _cameraFollow = follow;
-}
-
-void JourneyMapView::StopFollowing()
-{
-    if (FollowObject* follow = _cameraFollow.Get())
-    {
-        follow->Object().Manager().DestroyImmediate(*follow);
-    }
-    _cameraFollow = nullptr;
-    if (engine::SceneObject* aim = _cameraAim.Get())
-    {
-        aim->Manager().Destroy(*aim);
-    }
-    _cameraAim = nullptr;
-}
-
-void JourneyMapView::OnDestroy()
-{
-    StopFollowing();
-}
-
-void JourneyMapView::Skip()
+void NavigableMap::SkipToEndOfJourneyAnimation()
 {
     if (_isWalked || _isDismissed)
     {
@@ -730,25 +690,28 @@ void JourneyMapView::Skip()
     }
     if (_phase == Phase::Walking)
     {
+        // Cut short while he speaks, the narrator stops; a skip before the walk lets him start
+        // and end his line as the walk would.
+        _isVoiceCut = true;
         PlaceToken(1.0);
         FinishWalk();
     }
 }
 
-void JourneyMapView::FinishWalk()
+void NavigableMap::FinishWalk()
 {
     _isWalked = true;
     engine::AudioSystem& audio = AudioHost::Get();
     audio.Stop(_unfoldSound, engine::StopMode::AllowFadeOut);
     audio.SetParameter(_mumble, MUMBLE_END_PARAMETER, 1.0f);
-    if (_isSkipped)
+    if (_isVoiceCut)
     {
         audio.Stop(_mumble, engine::StopMode::AllowFadeOut);
     }
     Enter(Phase::Lingering);
 }
 
-void JourneyMapView::ReleaseSounds()
+void NavigableMap::ReleaseSounds()
 {
     engine::AudioSystem& audio = AudioHost::Get();
     audio.Release(_unfoldSound);
@@ -758,11 +721,10 @@ void JourneyMapView::ReleaseSounds()
     _mumble = {};
     _footstep = {};
     // The camera stays where the walk left it until the player sets out.
-    _isFocusing = false;
-    StopFollowing();
+    DropCameraTarget();
 }
 
-void JourneyMapView::ShowCardAndCaps()
+void NavigableMap::ShowCardAndCaps()
 {
     Enter(Phase::Carding);
     // The bar and the card come where the player looks: over the token, wherever the camera
@@ -796,7 +758,7 @@ void JourneyMapView::ShowCardAndCaps()
     AnimateCard();
 }
 
-void JourneyMapView::AnimateCard()
+void NavigableMap::AnimateCard()
 {
     const double glass = std::min(_phaseTime / GLASS_SECONDS, 1.0);
     const auto eased = engine::EaseValue(engine::Ease::OutQuad, static_cast<float>(glass));
@@ -849,7 +811,7 @@ void JourneyMapView::AnimateCard()
     }
 }
 
-void JourneyMapView::ArmContinue()
+void NavigableMap::ArmContinue()
 {
     OkCancelBottomBar* bar = OkCancelBottomBar::Create();
     _okBar = bar;
@@ -862,27 +824,26 @@ void JourneyMapView::ArmContinue()
     {
         cancel->Object().SetActive(false);
     }
-    const engine::Handle<JourneyMapView> self(this);
+    const engine::Handle<NavigableMap> self(this);
     bar->RightAction = [self]
     {
-        if (JourneyMapView* live = self.Get(); live != nullptr && live->_continueAction)
+        if (NavigableMap* live = self.Get(); live != nullptr && live->OnContinueAction)
         {
-            const std::function<void()> action = live->_continueAction;
+            const std::function<void()> action = live->OnContinueAction;
             action();
         }
     };
     bar->Show();
 }
 
-void JourneyMapView::Dismiss()
+void NavigableMap::Dismiss()
 {
     if (_isDismissed)
     {
         return;
     }
     _isDismissed = true;
-    StopFollowing();
-    _continueAction = nullptr;
+    OnContinueAction = nullptr;
     ReleaseSounds();
     if (OkCancelBottomBar* bar = _okBar.Get())
     {
@@ -911,7 +872,7 @@ void JourneyMapView::Dismiss()
     }
 }
 
-void JourneyMapView::SlideAway()
+void NavigableMap::SlideAway()
 {
     // A frame held up by the next dungeon's dealing counts as a short one, so the slide is seen
     // whole rather than skipped in a single step.
@@ -928,12 +889,12 @@ void JourneyMapView::SlideAway()
     }
 }
 
-OkCancelBottomBar* JourneyMapView::OkBar() const
+OkCancelBottomBar* NavigableMap::OkBar() const
 {
     return _okBar.Get();
 }
 
-std::vector<std::string> JourneyMapView::CardWords() const
+std::vector<std::string> NavigableMap::CardWords() const
 {
     std::vector<std::string> words;
     for (const auto& word : _cardWords)
@@ -946,22 +907,22 @@ std::vector<std::string> JourneyMapView::CardWords() const
     return words;
 }
 
-engine::SceneObject* JourneyMapView::Parchment() const
+engine::SceneObject* NavigableMap::Parchment() const
 {
     return _fold.Get();
 }
 
-engine::SceneObject* JourneyMapView::Card() const
+engine::SceneObject* NavigableMap::Card() const
 {
     return _card.Get();
 }
 
-engine::SceneObject* JourneyMapView::Glass() const
+engine::SceneObject* NavigableMap::Glass() const
 {
     return _glass.Get();
 }
 
-engine::SceneObject* JourneyMapView::CardWord(int slot) const
+engine::SceneObject* NavigableMap::CardWord(int slot) const
 {
     if (slot < 0 || slot >= static_cast<int>(_cardWords.size()))
     {
