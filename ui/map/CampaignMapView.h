@@ -1,9 +1,9 @@
 #pragma once
 
-#include "content/Campaign.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "model/Campaign.h"
 #include "profile/HeroClass.h"
 #include "ui/map/CampaignMapPicker.h"
 
