@@ -139,7 +139,6 @@ public:
 
 protected:
     void OnUpdate() override;
-    void OnDestroy() override;
 
 private:
     void SlideAway();
