@@ -16,6 +16,8 @@
 #include "model/Tile.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/WindowFixture.h"
+#include "ui/battle/DrawnBattleAnimations.h"
+#include "ui/behaviours/DepthDependentShadow.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/dungeon/BoardView.h"
@@ -206,17 +208,20 @@ TEST_F(DungeonScreenTest, TheBeltTheTargetsTheShadeAndARefusalOnTheRealWindow)
     EXPECT_EQ(TheBoard().SelectedTile, fought.get());
     engine::SceneObject* view = ViewOf(*fought);
     EXPECT_EQ(view->Parent(), ViewLocator::Instance()->AboveDungeon.Get());
-    // Above the centre cell and nearer, where its depth shadow grows it and lays its shadow
-    // beside it.
+    // Above the centre cell and, once its battle has begun, nearer still than its lift took it,
+    // where its depth shadow grows it and lays its shadow beside it.
     const engine::Vec3 centre = ViewLocator::Instance()->BoxCell(4)->GetTransform().Position();
     EXPECT_NEAR(view->GetTransform().Position().x, centre.x, 1.0f);
     EXPECT_NEAR(view->GetTransform().Position().y, centre.y + DungeonViews::MONSTER_RAISE, 1.0f);
-    EXPECT_NEAR(view->GetTransform().LocalPosition().z, DungeonViews::MONSTER_RAISE_DEPTH, 0.01f);
-    EXPECT_NEAR(view->GetTransform().LocalScale().x, 1.2f, 0.01f);
+    const float depth = DrawnBattleAnimations::MONSTER_BATTLE_Z;
+    EXPECT_LT(depth, DungeonViews::MONSTER_RAISE_DEPTH);
+    EXPECT_NEAR(view->GetTransform().LocalPosition().z, depth, 0.01f);
+    EXPECT_NEAR(view->GetTransform().LocalScale().x,
+                1.0f - depth / DepthDependentShadow::DEPTH_PER_SCALE, 0.01f);
     const engine::SceneObject* shadow = view->FindChild("shadow");
     ASSERT_NE(shadow, nullptr);
     EXPECT_TRUE(shadow->IsActiveInHierarchy());
-    EXPECT_NEAR(shadow->GetTransform().LocalPosition().x, DungeonViews::MONSTER_RAISE_DEPTH, 0.01f);
+    EXPECT_NEAR(shadow->GetTransform().LocalPosition().x, depth, 0.01f);
     EXPECT_NE(DungeonHighlightManager::Instance().Shade(), nullptr);
     const auto raised = Shot("5-raised");
     ASSERT_NE(raised, nullptr);

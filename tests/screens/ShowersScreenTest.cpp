@@ -64,18 +64,30 @@ namespace
 // (an effect keeps its last place when it turns itself off).
 std::vector<engine::Vec3> EffectPlaces(const std::string& effectsAsset)
 {
+    // Effects show under the layer they are drawn with, or at the scene's root, and stay where
+    // they burst once put away: every object is looked at.
     std::vector<engine::Vec3> places;
+    std::vector<const engine::SceneObject*> open;
     engine::SceneManager& scenes = EngineHost::Get().Scenes();
     for (std::size_t i = 0; i < scenes.SceneCount(); ++i)
     {
         for (const engine::SceneObject* root : scenes.GetSceneAt(i).RootObjects())
         {
-            const std::string& name = root->Name();
-            if (name.starts_with(effectsAsset + "guid:") ||
-                name.starts_with(effectsAsset + "-guid:"))
-            {
-                places.push_back(root->GetTransform().Position());
-            }
+            open.push_back(root);
+        }
+    }
+    while (!open.empty())
+    {
+        const engine::SceneObject* object = open.back();
+        open.pop_back();
+        const std::string& name = object->Name();
+        if (name.starts_with(effectsAsset + "guid:") || name.starts_with(effectsAsset + "-guid:"))
+        {
+            places.push_back(object->GetTransform().Position());
+        }
+        for (std::size_t child = 0; child < object->ChildCount(); ++child)
+        {
+            open.push_back(&object->Child(child));
         }
     }
     return places;
