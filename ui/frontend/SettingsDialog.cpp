@@ -288,11 +288,13 @@ struct FixedLook
     bool isUpper;
 };
 constexpr FixedLook FIXED_LOOKS[] = {
-    {TAB_FONT_SIZE, true},  {TAB_FONT_SIZE, true},  {TAB_FONT_SIZE, true},
-    {TAB_FONT_SIZE, true},  {ROW_FONT_SIZE, true},  {ROW_FONT_SIZE, true},
-    {ROW_FONT_SIZE, true},  {ROW_FONT_SIZE, false}, {ROW_FONT_SIZE, false},
-    {ROW_FONT_SIZE, false}, {ROW_FONT_SIZE, true},  {SMALL_BUTTON_FONT_SIZE, true},
-    {ROW_FONT_SIZE, false}, {ROW_FONT_SIZE, false}, {SMALL_BUTTON_FONT_SIZE, true},
+    {TAB_FONT_SIZE, true},  {TAB_FONT_SIZE, true},           {TAB_FONT_SIZE, true},
+    {TAB_FONT_SIZE, true},  {ROW_FONT_SIZE, true},           {ROW_FONT_SIZE, true},
+    {ROW_FONT_SIZE, true},  {ROW_FONT_SIZE, false},          {ROW_FONT_SIZE, false},
+    {ROW_FONT_SIZE, false}, {ROW_FONT_SIZE, true},           {SMALL_BUTTON_FONT_SIZE, true},
+    {ROW_FONT_SIZE, false}, {ROW_FONT_SIZE, false},          {SMALL_BUTTON_FONT_SIZE, true},
+    {ROW_FONT_SIZE, true},  {SMALL_BUTTON_FONT_SIZE, true},  {ROW_FONT_SIZE, false},
+    {ROW_FONT_SIZE, false}, {SMALL_BUTTON_FONT_SIZE, false}, {SMALL_BUTTON_FONT_SIZE, false},
 };
 
 engine::TextLabel* LabelIn(engine::SceneObject* parent, std::string_view name)
@@ -877,21 +879,29 @@ std::vector<StaticTextField> SettingsDialog::StaticTextFields()
     engine::SceneObject* audio = _sections[1].Get();
     engine::SceneObject* video = _sections[2].Get();
     engine::SceneObject* misc = _sections[3].Get();
-    return {{StaticText("Settings", "INFO"), ButtonLabel(_tabs[0].Get())},
-            {StaticText("Settings", "SOUND_TEXT"), ButtonLabel(_tabs[1].Get())},
-            {StaticText("Settings", "VIDEO_BUTTON_TEXT"), ButtonLabel(_tabs[2].Get())},
-            {StaticText("Settings", "MISC"), ButtonLabel(_tabs[3].Get())},
-            {StaticText("Settings", "MUSIC_TEXT"), LabelIn(audio, "sMusic")},
-            {StaticText("Settings", "SOUND_TEXT"), LabelIn(audio, "sAudio")},
-            {StaticText("Settings", "VOICE_TEXT"), LabelIn(audio, "Voice")},
-            {StaticText("Settings", "ChattyVelkin"), LabelIn(audio, "chattyVelkinLabel")},
-            {StaticText("Settings", "FasterAnimations"), LabelIn(video, "fasterAnimationsLabel")},
-            {StaticText("Settings", "AddTopMargin"), LabelIn(video, "topMarginLabel")},
-            {StaticText("Settings", "LANGUAGE"), LabelIn(video, "LanguageLabel")},
-            {StaticText("Misc", "OK"), ButtonLabel(_confirmLanguage.Get())},
-            {StaticText("Settings", "AutosaveEnabled"), LabelIn(misc, "isAutosaveEnabledText")},
-            {StaticText("Settings", "TutorialComplete"), LabelIn(misc, "tutorialCompleteText")},
-            {StaticText("Settings", "MAIN_MENU"), ButtonLabel(_quitButton.Get())}};
+    return {
+        {StaticText("Settings", "INFO"), ButtonLabel(_tabs[0].Get())},
+        {StaticText("Settings", "SOUND_TEXT"), ButtonLabel(_tabs[1].Get())},
+        {StaticText("Settings", "VIDEO_BUTTON_TEXT"), ButtonLabel(_tabs[2].Get())},
+        {StaticText("Settings", "MISC"), ButtonLabel(_tabs[3].Get())},
+        {StaticText("Settings", "MUSIC_TEXT"), LabelIn(audio, "sMusic")},
+        {StaticText("Settings", "SOUND_TEXT"), LabelIn(audio, "sAudio")},
+        {StaticText("Settings", "VOICE_TEXT"), LabelIn(audio, "Voice")},
+        {StaticText("Settings", "ChattyVelkin"), LabelIn(audio, "chattyVelkinLabel")},
+        {StaticText("Settings", "FasterAnimations"), LabelIn(video, "fasterAnimationsLabel")},
+        {StaticText("Settings", "AddTopMargin"), LabelIn(video, "topMarginLabel")},
+        {StaticText("Settings", "LANGUAGE"), LabelIn(video, "LanguageLabel")},
+        {StaticText("Misc", "OK"), ButtonLabel(_confirmLanguage.Get())},
+        {StaticText("Settings", "AutosaveEnabled"), LabelIn(misc, "isAutosaveEnabledText")},
+        {StaticText("Settings", "TutorialComplete"), LabelIn(misc, "tutorialCompleteText")},
+        {StaticText("Settings", "MAIN_MENU"), ButtonLabel(_quitButton.Get())},
+        {StaticText("Settings", "RESOLUTION"), LabelIn(_resolutionWidget.Get(), "ResolutionLabel")},
+        {StaticText("Misc", "OK"), ButtonLabel(_confirmResolution.Get())},
+        {StaticText("Settings", "RUN_IN_BACKGROUND"),
+         LabelIn(_runInBackgroundRow.Get(), "RunInBackgroundText")},
+        {StaticText("Settings", "SyncWithCloudLabel"), LabelIn(misc, "syncWithCloudText")},
+        {StaticText("Settings", "SyncAchievements"), ButtonLabel(_syncAchievements.Get())},
+        {StaticText("Misc", "DeleteData"), ButtonLabel(_deleteData.Get())}};
 }
 
 void SettingsDialog::BindResolutions()
@@ -903,13 +913,6 @@ void SettingsDialog::BindResolutions()
         return;
     }
     widget->SetActive(!MiscUtil::IsMobile());
-    if (engine::TextLabel* label =
-            widget->FindChild("ResolutionLabel") != nullptr
-                ? widget->FindChild("ResolutionLabel")->GetComponent<engine::TextLabel>()
-                : nullptr)
-    {
-        FrontendLook::FitText(*label, Upper(StringResource::Settings::RESOLUTION), ROW_FONT_SIZE);
-    }
     const engine::Screen& screen = EngineHost::Get().GetScreen();
     const auto named = [](int width, int height)
     { return std::to_string(width) + " x " + std::to_string(height); };
@@ -950,13 +953,6 @@ void SettingsDialog::BindResolutions()
     }
     dropdown->OnValueChanged().Subscribe([](std::size_t)
                                          { Sounds::PlaySound(Sounds::BUTTON_CLICK); });
-    if (engine::Button* confirm = ConfirmResolutionButton())
-    {
-        if (engine::TextLabel* label = FrontendLook::LabelOf(*confirm))
-        {
-            FrontendLook::FitText(*label, Upper(StringResource::Misc::OK), SMALL_BUTTON_FONT_SIZE);
-        }
-    }
     const engine::Handle<SettingsDialog> self(this);
     Rebind(ConfirmResolutionButton(),
            [self]
@@ -981,12 +977,6 @@ void SettingsDialog::BindRunInBackground()
     if (engine::SceneObject* row = _runInBackgroundRow.Get())
     {
         row->SetActive(!MiscUtil::IsMobile());
-        engine::SceneObject* text = row->FindChild("RunInBackgroundText");
-        if (auto* label = text != nullptr ? text->GetComponent<engine::TextLabel>() : nullptr)
-        {
-            FrontendLook::FitText(*label, StringResource::Settings::RUN_IN_BACKGROUND,
-                                  ROW_FONT_SIZE);
-        }
     }
     BindToggle(RunInBackgroundToggle(),
                EngineHost::IsInstalled() && EngineHost::Get().IsRunInBackground(),
@@ -1009,11 +999,6 @@ void SettingsDialog::BindSyncAchievements()
     if (button == nullptr)
     {
         return;
-    }
-    if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
-    {
-        FrontendLook::FitText(*label, StringResource::Settings::SyncAchievements,
-                              SMALL_BUTTON_FONT_SIZE);
     }
     // A data tool like the others: it answers only while they are on.
     button->OnClick().Clear();
@@ -1136,10 +1121,6 @@ void SettingsDialog::BindDeleteData()
     if (button == nullptr)
     {
         return;
-    }
-    if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
-    {
-        FrontendLook::FitText(*label, StringResource::Misc::DeleteData, SMALL_BUTTON_FONT_SIZE);
     }
     button->OnClick().Clear();
     if (!FrontendScreens::AreDeveloperToolsOn())
@@ -1453,14 +1434,6 @@ engine::Toggle& SettingsDialog::BuildCloudRow(engine::SceneManager& scenes,
 
 void SettingsDialog::BindCloudRow()
 {
-    engine::SceneObject* misc = _sections[3].Get();
-    engine::SceneObject* labelObject =
-        misc != nullptr ? misc->FindChild("syncWithCloudText") : nullptr;
-    if (auto* label =
-            labelObject != nullptr ? labelObject->GetComponent<engine::TextLabel>() : nullptr)
-    {
-        FrontendLook::FitText(*label, StringResource::Settings::SyncWithCloudLabel, ROW_FONT_SIZE);
-    }
     const SaveData* profile = Profile();
     BindToggle(CloudSyncToggle(), profile != nullptr && profile->shouldUseCloudSave,
                [](bool on)

@@ -38,7 +38,8 @@ class ShadeView;
 class SettingsDialog final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
-    // The tabs, the rows' captions, the language's OK and the way back to the menu.
+    // The tabs, the rows' captions, the language's and the window size's OK, the way back to
+    // the menu, the cloud switch's caption and two of the data tools' buttons.
     std::vector<StaticTextField> StaticTextFields() override;
     enum class Section : std::size_t
     {
