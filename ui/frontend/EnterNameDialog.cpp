@@ -12,6 +12,7 @@
 #include "profile/PlayerName.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Settings.h"
@@ -56,17 +57,17 @@ EnterNameDialog* EnterNameDialog::Create()
         return nullptr;
     }
     dialog->_confirmed.Clear();
-    if (engine::TextLabel* title = dialog->_title.Get())
-    {
-        FrontendLook::FitText(*title, TextCase::ToUpper(StringResource::Settings::EnterNameTitle),
-                              TITLE_FONT_SIZE);
-    }
-    if (engine::TextLabel* description = dialog->_description.Get())
-    {
-        FrontendLook::FitText(*description, StringResource::Settings::EnterNameDescription,
-                              DESCRIPTION_FONT_SIZE);
-    }
+    StaticTextBinder::Bind(*dialog);
+    // The title is shown in capitals.
+    FrontendLook::Refit(dialog->_title.Get(), TITLE_FONT_SIZE, true);
+    FrontendLook::Refit(dialog->_description.Get(), DESCRIPTION_FONT_SIZE);
     return dialog;
+}
+
+std::vector<StaticTextField> EnterNameDialog::StaticTextFields()
+{
+    return {{StaticText("Settings", "EnterNameTitle"), _title.Get()},
+            {StaticText("Settings", "EnterNameDescription"), _description.Get()}};
 }
 
 engine::SceneObject& EnterNameDialog::BuildTemplate(engine::SceneManager& scenes)

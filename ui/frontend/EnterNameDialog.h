@@ -6,10 +6,12 @@
 #include "engine/Handle.h"
 #include "engine/ui/InputField.h"
 #include "profile/PlayerName.h"
+#include "text/StaticText.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine
 {
@@ -25,9 +27,11 @@ class OkCancelBottomBar;
 class ShadeView;
 
 // The dialog in which the player types the name shown beside their daily-challenge scores.
-class EnterNameDialog final : public engine::Component, public StackableUi
+class EnterNameDialog final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
+    // Its title and the words under it.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr std::size_t MAX_NAME_LENGTH = PlayerName::MAX_LENGTH;
 
     static EnterNameDialog* Create();

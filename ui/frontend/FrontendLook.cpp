@@ -8,6 +8,7 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/Button.h"
+#include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
 
 #include <string>
@@ -88,6 +89,16 @@ void FrontendLook::FitText(engine::TextLabel& label, std::string_view text, floa
     {
         label.SetFontSize(size * FONT_STEP);
     }
+}
+
+void FrontendLook::Refit(engine::TextLabel* label, float fontSize, bool upperCase)
+{
+    if (label == nullptr)
+    {
+        return;
+    }
+    const std::string text = label->Text();
+    FitText(*label, upperCase ? TextCase::ToUpper(text) : text, fontSize);
 }
 
 bool FrontendLook::Fits(engine::TextLabel& label)

@@ -40,6 +40,9 @@ struct FrontendLook
     // Sets the text, then lowers the font size (down to a third of the size asked for) until
     // the laid-out text fits inside the label's box.
     static void FitText(engine::TextLabel& label, std::string_view text, float fontSize);
+    // Fits the text a label already holds (its fixed words, just filled from the catalogue),
+    // upper-cased first when the screen shows them so; a missing label is passed over.
+    static void Refit(engine::TextLabel* label, float fontSize, bool upperCase = false);
     // Whether the label's laid-out text lies inside its box.
     static bool Fits(engine::TextLabel& label);
     // A text written over lines for a narrow box, set on one line for a wide one: each line

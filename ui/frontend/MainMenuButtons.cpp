@@ -32,6 +32,7 @@
 #include "rules/DungeonUtil.h"
 #include "rules/ResumeGame.h"
 #include "text/Languages.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Challenge.h"
@@ -104,27 +105,12 @@ constexpr double LOGO_IN_SECONDS = 0.5;
 constexpr float LOGO_RISE = 1000.0f;
 constexpr double LOGO_OUT_SECONDS = 0.3;
 
-const std::string& LabelFor(MainMenuButtons::Entry entry)
-{
-    switch (entry)
-    {
-    case MainMenuButtons::Entry::GameMode:
-        return StringResource::Challenge::GameMode;
-    case MainMenuButtons::Entry::RunHistory:
-        return StringResource::Misc::HistoryButton;
-    case MainMenuButtons::Entry::DailyChallenge:
-        return StringResource::Misc::DailyChallengeButton;
-    case MainMenuButtons::Entry::Encyclopedia:
-        return StringResource::Misc::IntroEncyclopediaButton;
-    case MainMenuButtons::Entry::Credits:
-        return StringResource::Misc::IntroCreditsButton;
-    case MainMenuButtons::Entry::Quit:
-        return StringResource::Misc::IntroQuitButton;
-    case MainMenuButtons::Entry::Start:
-        break;
-    }
-    return StringResource::Misc::StartQuest;
-}
+// The catalogue's texts of the buttons after the start button, in entry order; the start
+// button's words follow the run save.
+constexpr StaticText FIXED_LABELS[MainMenuButtons::ENTRY_COUNT - 1] = {
+    {"Challenge", "GameMode"},        {"Misc", "HistoryButton"},
+    {"Misc", "DailyChallengeButton"}, {"Misc", "IntroEncyclopediaButton"},
+    {"Misc", "IntroCreditsButton"},   {"Misc", "IntroQuitButton"}};
 
 SaveData* Profile()
 {
@@ -712,6 +698,7 @@ void MainMenuButtons::SyncResumeButton()
 {
     const SaveData* profile = Profile();
     const bool isRussian = profile != nullptr && MiscUtil::IsRussian(*profile);
+    StaticTextBinder::Bind(*this);
     for (std::size_t i = 0; i < ENTRY_COUNT; ++i)
     {
         const Entry entry = static_cast<Entry>(i);
@@ -721,12 +708,25 @@ void MainMenuButtons::SyncResumeButton()
         {
             continue;
         }
-        const std::string text = entry == Entry::Start
-                                     ? StartLabel(CurrentRun::Exists(), isRussian)
-                                     : (isRussian ? TextCase::ToUpper(LabelFor(entry))
-                                                  : TextCase::ToLower(LabelFor(entry)));
+        // The bound words are shown in capitals in Russian and in small letters elsewhere.
+        const std::string text =
+            entry == Entry::Start
+                ? StartLabel(CurrentRun::Exists(), isRussian)
+                : (isRussian ? TextCase::ToUpper(label->Text()) : TextCase::ToLower(label->Text()));
         FrontendLook::FitText(*label, text, BUTTON_FONT_SIZE);
     }
+}
+
+std::vector<StaticTextField> MainMenuButtons::StaticTextFields()
+{
+    std::vector<StaticTextField> fields;
+    for (std::size_t i = 1; i < ENTRY_COUNT; ++i)
+    {
+        const engine::Button* button = _buttons[i].Get();
+        fields.push_back(
+            {FIXED_LABELS[i - 1], button != nullptr ? FrontendLook::LabelOf(*button) : nullptr});
+    }
+    return fields;
 }
 
 engine::Button* MainMenuButtons::ButtonOf(Entry entry) const

@@ -6,10 +6,12 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/Button.h"
+#include "text/StaticText.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -28,9 +30,11 @@ namespace game
 // screen, a row at a time, before the column turns off; a column on its way out takes no
 // press. While nothing is open on the "main" stack the arrow keys move its selection
 // (stopping at the ends) and a confirm key presses the selected button.
-class MainMenuButtons final : public engine::Component
+class MainMenuButtons final : public engine::Component, public StaticTextOwner
 {
 public:
+    // The labels of every button but the start button, which says begin or resume.
+    std::vector<StaticTextField> StaticTextFields() override;
     enum class Entry : std::size_t
     {
         Start,
@@ -54,7 +58,8 @@ public:
 
     MainMenuButtons& Show();
     void Dismiss();
-    // Relabels the start button for a run save that appeared or went.
+    // Labels the buttons again from the catalogue, the start button for a run save that
+    // appeared or went.
     void SyncResumeButton();
 
     // What the start button says, on one line: resume with a run to go back to, begin

@@ -51,6 +51,7 @@
 #include "profile/Storage.h"
 #include "profile/WebLinks.h"
 #include "text/Languages.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Errors.h"
@@ -277,6 +278,34 @@ void Rebind(engine::Button* button, std::function<void()> action)
 std::string Upper(const std::string& text)
 {
     return TextCase::ToUpper(text);
+}
+
+// How each fixed label of the dialog is shown, in the order of its StaticTextFields: the font
+// size it is fitted at and whether its words are shown in capitals.
+struct FixedLook
+{
+    float fontSize;
+    bool isUpper;
+};
+constexpr FixedLook FIXED_LOOKS[] = {
+    {TAB_FONT_SIZE, true},  {TAB_FONT_SIZE, true},           {TAB_FONT_SIZE, true},
+    {TAB_FONT_SIZE, true},  {ROW_FONT_SIZE, true},           {ROW_FONT_SIZE, true},
+    {ROW_FONT_SIZE, true},  {ROW_FONT_SIZE, false},          {ROW_FONT_SIZE, false},
+    {ROW_FONT_SIZE, false}, {ROW_FONT_SIZE, true},           {SMALL_BUTTON_FONT_SIZE, true},
+    {ROW_FONT_SIZE, false}, {ROW_FONT_SIZE, false},          {SMALL_BUTTON_FONT_SIZE, true},
+    {ROW_FONT_SIZE, true},  {SMALL_BUTTON_FONT_SIZE, true},  {ROW_FONT_SIZE, false},
+    {ROW_FONT_SIZE, false}, {SMALL_BUTTON_FONT_SIZE, false}, {SMALL_BUTTON_FONT_SIZE, false},
+};
+
+engine::TextLabel* LabelIn(engine::SceneObject* parent, std::string_view name)
+{
+    engine::SceneObject* child = parent != nullptr ? parent->FindChild(name) : nullptr;
+    return child != nullptr ? child->GetComponent<engine::TextLabel>() : nullptr;
+}
+
+engine::TextLabel* ButtonLabel(const engine::Button* button)
+{
+    return button != nullptr ? FrontendLook::LabelOf(*button) : nullptr;
 }
 
 // Feedback goes out only to a configured secure web or mail address.
@@ -594,17 +623,19 @@ void SettingsDialog::Bind()
             setText(FrontendLook::LabelOf(*button), text, size);
         }
     };
-    const auto labelIn = [](engine::SceneObject* parent, std::string_view name)
-    {
-        engine::SceneObject* child = parent != nullptr ? parent->FindChild(name) : nullptr;
-        return child != nullptr ? child->GetComponent<engine::TextLabel>() : nullptr;
-    };
     using S = StringResource::Settings;
     const bool runActive = IsRunActive();
 
+    // The fixed words, then each fitted as the dialog shows it.
+    const std::vector<StaticTextField> fixed = StaticTextFields();
+    StaticTextBinder::Bind(fixed, Object().Name());
+    for (std::size_t i = 0; i < fixed.size() && i < std::size(FIXED_LOOKS); ++i)
+    {
+        FrontendLook::Refit(dynamic_cast<engine::TextLabel*>(fixed[i].label),
+                            FIXED_LOOKS[i].fontSize, FIXED_LOOKS[i].isUpper);
+    }
+
     // Tabs: the info tab only during a run.
-    const std::string* tabTitles[SECTION_COUNT] = {&S::INFO, &S::SOUND_TEXT, &S::VIDEO_BUTTON_TEXT,
-                                                   &S::MISC};
     for (std::size_t i = 0; i < SECTION_COUNT; ++i)
     {
         engine::Button* tab = _tabs[i].Get();
@@ -613,7 +644,6 @@ void SettingsDialog::Bind()
             continue;
         }
         tab->Object().SetActive(i != 0 || runActive);
-        setButton(tab, Upper(*tabTitles[i]), TAB_FONT_SIZE);
         const engine::Handle<SettingsDialog> self(this);
         Rebind(tab,
                [self, i]
@@ -626,11 +656,6 @@ void SettingsDialog::Bind()
     }
 
     // Sound.
-    engine::SceneObject* audio = _sections[1].Get();
-    setText(labelIn(audio, "sMusic"), Upper(S::MUSIC_TEXT), ROW_FONT_SIZE);
-    setText(labelIn(audio, "sAudio"), Upper(S::SOUND_TEXT), ROW_FONT_SIZE);
-    setText(labelIn(audio, "Voice"), Upper(S::VOICE_TEXT), ROW_FONT_SIZE);
-    setText(labelIn(audio, "chattyVelkinLabel"), S::ChattyVelkin, ROW_FONT_SIZE);
     BindVolume(MusicSlider(), {&SaveData::MusicVolume, &Sounds::MUSIC_VCA});
     BindVolume(SoundSlider(), {&SaveData::SoundVolume, &Sounds::SFX_VCA});
     BindVolume(VoiceSlider(), {&SaveData::VoiceVolume, &Sounds::VO_VCA});
@@ -666,10 +691,6 @@ void SettingsDialog::Bind()
     setText(_info.Get(), hasInfo ? info : S::SIMPLE_DUNGEON, ROW_FONT_SIZE);
 
     // Display and language.
-    engine::SceneObject* video = _sections[2].Get();
-    setText(labelIn(video, "fasterAnimationsLabel"), S::FasterAnimations, ROW_FONT_SIZE);
-    setText(labelIn(video, "topMarginLabel"), S::AddTopMargin, ROW_FONT_SIZE);
-    setText(labelIn(video, "LanguageLabel"), Upper(S::LANGUAGE), ROW_FONT_SIZE);
     BindToggle(FastAnimationsToggle(), MiscUtil::IsFastAnimation(),
                [](bool on)
                {
@@ -721,7 +742,6 @@ void SettingsDialog::Bind()
                });
     }
     ChooseLanguage(_chosenLanguage);
-    setButton(ConfirmLanguageButton(), Upper(StringResource::Misc::OK), SMALL_BUTTON_FONT_SIZE);
     {
         const engine::Handle<SettingsDialog> self(this);
         Rebind(ConfirmLanguageButton(),
@@ -744,9 +764,6 @@ void SettingsDialog::Bind()
     }
 
     // System and user.
-    engine::SceneObject* misc = _sections[3].Get();
-    setText(labelIn(misc, "isAutosaveEnabledText"), S::AutosaveEnabled, ROW_FONT_SIZE);
-    setText(labelIn(misc, "tutorialCompleteText"), S::TutorialComplete, ROW_FONT_SIZE);
     BindToggle(AutosaveToggle(), profile != nullptr && profile->IsAutoSaveEnabled,
                [](bool on)
                {
@@ -835,7 +852,6 @@ void SettingsDialog::Bind()
     HelpDialog::BindSettingsLink(_helpLink.Get());
 
     // The way back to the menu, during a run.
-    setButton(QuitButton(), Upper(S::MAIN_MENU), SMALL_BUTTON_FONT_SIZE);
     {
         const engine::Handle<SettingsDialog> self(this);
         Rebind(QuitButton(),
@@ -858,6 +874,36 @@ void SettingsDialog::Bind()
                               : Section::Audio);
 }
 
+std::vector<StaticTextField> SettingsDialog::StaticTextFields()
+{
+    engine::SceneObject* audio = _sections[1].Get();
+    engine::SceneObject* video = _sections[2].Get();
+    engine::SceneObject* misc = _sections[3].Get();
+    return {
+        {StaticText("Settings", "INFO"), ButtonLabel(_tabs[0].Get())},
+        {StaticText("Settings", "SOUND_TEXT"), ButtonLabel(_tabs[1].Get())},
+        {StaticText("Settings", "VIDEO_BUTTON_TEXT"), ButtonLabel(_tabs[2].Get())},
+        {StaticText("Settings", "MISC"), ButtonLabel(_tabs[3].Get())},
+        {StaticText("Settings", "MUSIC_TEXT"), LabelIn(audio, "sMusic")},
+        {StaticText("Settings", "SOUND_TEXT"), LabelIn(audio, "sAudio")},
+        {StaticText("Settings", "VOICE_TEXT"), LabelIn(audio, "Voice")},
+        {StaticText("Settings", "ChattyVelkin"), LabelIn(audio, "chattyVelkinLabel")},
+        {StaticText("Settings", "FasterAnimations"), LabelIn(video, "fasterAnimationsLabel")},
+        {StaticText("Settings", "AddTopMargin"), LabelIn(video, "topMarginLabel")},
+        {StaticText("Settings", "LANGUAGE"), LabelIn(video, "LanguageLabel")},
+        {StaticText("Misc", "OK"), ButtonLabel(_confirmLanguage.Get())},
+        {StaticText("Settings", "AutosaveEnabled"), LabelIn(misc, "isAutosaveEnabledText")},
+        {StaticText("Settings", "TutorialComplete"), LabelIn(misc, "tutorialCompleteText")},
+        {StaticText("Settings", "MAIN_MENU"), ButtonLabel(_quitButton.Get())},
+        {StaticText("Settings", "RESOLUTION"), LabelIn(_resolutionWidget.Get(), "ResolutionLabel")},
+        {StaticText("Misc", "OK"), ButtonLabel(_confirmResolution.Get())},
+        {StaticText("Settings", "RUN_IN_BACKGROUND"),
+         LabelIn(_runInBackgroundRow.Get(), "RunInBackgroundText")},
+        {StaticText("Settings", "SyncWithCloudLabel"), LabelIn(misc, "syncWithCloudText")},
+        {StaticText("Settings", "SyncAchievements"), ButtonLabel(_syncAchievements.Get())},
+        {StaticText("Misc", "DeleteData"), ButtonLabel(_deleteData.Get())}};
+}
+
 void SettingsDialog::BindResolutions()
 {
     engine::SceneObject* widget = _resolutionWidget.Get();
@@ -867,13 +913,6 @@ void SettingsDialog::BindResolutions()
         return;
     }
     widget->SetActive(!MiscUtil::IsMobile());
-    if (engine::TextLabel* label =
-            widget->FindChild("ResolutionLabel") != nullptr
-                ? widget->FindChild("ResolutionLabel")->GetComponent<engine::TextLabel>()
-                : nullptr)
-    {
-        FrontendLook::FitText(*label, Upper(StringResource::Settings::RESOLUTION), ROW_FONT_SIZE);
-    }
     const engine::Screen& screen = EngineHost::Get().GetScreen();
     const auto named = [](int width, int height)
     { return std::to_string(width) + " x " + std::to_string(height); };
@@ -914,13 +953,6 @@ void SettingsDialog::BindResolutions()
     }
     dropdown->OnValueChanged().Subscribe([](std::size_t)
                                          { Sounds::PlaySound(Sounds::BUTTON_CLICK); });
-    if (engine::Button* confirm = ConfirmResolutionButton())
-    {
-        if (engine::TextLabel* label = FrontendLook::LabelOf(*confirm))
-        {
-            FrontendLook::FitText(*label, Upper(StringResource::Misc::OK), SMALL_BUTTON_FONT_SIZE);
-        }
-    }
     const engine::Handle<SettingsDialog> self(this);
     Rebind(ConfirmResolutionButton(),
            [self]
@@ -945,12 +977,6 @@ void SettingsDialog::BindRunInBackground()
     if (engine::SceneObject* row = _runInBackgroundRow.Get())
     {
         row->SetActive(!MiscUtil::IsMobile());
-        engine::SceneObject* text = row->FindChild("RunInBackgroundText");
-        if (auto* label = text != nullptr ? text->GetComponent<engine::TextLabel>() : nullptr)
-        {
-            FrontendLook::FitText(*label, StringResource::Settings::RUN_IN_BACKGROUND,
-                                  ROW_FONT_SIZE);
-        }
     }
     BindToggle(RunInBackgroundToggle(),
                EngineHost::IsInstalled() && EngineHost::Get().IsRunInBackground(),
@@ -973,11 +999,6 @@ void SettingsDialog::BindSyncAchievements()
     if (button == nullptr)
     {
         return;
-    }
-    if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
-    {
-        FrontendLook::FitText(*label, StringResource::Settings::SyncAchievements,
-                              SMALL_BUTTON_FONT_SIZE);
     }
     // A data tool like the others: it answers only while they are on.
     button->OnClick().Clear();
@@ -1100,10 +1121,6 @@ void SettingsDialog::BindDeleteData()
     if (button == nullptr)
     {
         return;
-    }
-    if (engine::TextLabel* label = FrontendLook::LabelOf(*button))
-    {
-        FrontendLook::FitText(*label, StringResource::Misc::DeleteData, SMALL_BUTTON_FONT_SIZE);
     }
     button->OnClick().Clear();
     if (!FrontendScreens::AreDeveloperToolsOn())
@@ -1417,14 +1434,6 @@ engine::Toggle& SettingsDialog::BuildCloudRow(engine::SceneManager& scenes,
 
 void SettingsDialog::BindCloudRow()
 {
-    engine::SceneObject* misc = _sections[3].Get();
-    engine::SceneObject* labelObject =
-        misc != nullptr ? misc->FindChild("syncWithCloudText") : nullptr;
-    if (auto* label =
-            labelObject != nullptr ? labelObject->GetComponent<engine::TextLabel>() : nullptr)
-    {
-        FrontendLook::FitText(*label, StringResource::Settings::SyncWithCloudLabel, ROW_FONT_SIZE);
-    }
     const SaveData* profile = Profile();
     BindToggle(CloudSyncToggle(), profile != nullptr && profile->shouldUseCloudSave,
                [](bool on)

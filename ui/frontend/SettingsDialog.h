@@ -10,6 +10,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "text/StaticText.h"
 
 #include <array>
 #include <cstddef>
@@ -34,9 +35,12 @@ class ShadeView;
 // the system and user options, and during a run its info and the way back to the main menu. It
 // opens over whatever is on screen, pauses the game while open and saves the profile when it
 // closes (except on the way to the menu, which saves on its own).
-class SettingsDialog final : public engine::Component, public StackableUi
+class SettingsDialog final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
+    // The tabs, the rows' captions, the language's and the window size's OK, the way back to
+    // the menu, the cloud switch's caption and two of the data tools' buttons.
+    std::vector<StaticTextField> StaticTextFields() override;
     enum class Section : std::size_t
     {
         Info,

@@ -13,6 +13,7 @@
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
 #include "profile/WebLinks.h"
+#include "text/StaticTextBinder.h"
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "ui/art/ArtPalette.h"
@@ -28,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace game
@@ -58,7 +60,8 @@ constexpr float NAME_DROP = 62.0f;
 // of its link.
 struct Credit
 {
-    const std::string* heading;
+    // The heading's key among the catalogue's miscellaneous texts.
+    std::string_view heading;
     const char* names;
     std::optional<std::size_t> link;
     bool isRight;
@@ -69,15 +72,14 @@ struct Credit
 
 const Credit* CreditTable()
 {
-    using M = StringResource::Misc;
     static const Credit credits[CreditsContent::HEADING_COUNT] = {
-        {&M::ProducedBy, "Ninecell Workshop", 0, false, 0},
-        {&M::Programming, "Oren Vasko", 1, false, 1},
-        {&M::Art, "Ilse Marrow", 2, false, 2},
-        {&M::Sound, "Teodor Lusk", 3, false, 3},
-        {&M::Writing, "Maren Holt", std::nullopt, true, 0},
-        {&M::Voice, "Caspian Rook", 4, true, 1},
-        {&M::BuiltWith,
+        {"ProducedBy", "Ninecell Workshop", 0, false, 0},
+        {"Programming", "Oren Vasko", 1, false, 1},
+        {"Art", "Ilse Marrow", 2, false, 2},
+        {"Sound", "Teodor Lusk", 3, false, 3},
+        {"Writing", "Maren Holt", std::nullopt, true, 0},
+        {"Voice", "Caspian Rook", 4, true, 1},
+        {"BuiltWith",
          "SDL2  \xC2\xB7  SDL2_ttf  \xC2\xB7  SDL2_image  \xC2\xB7  Cairo\nfontconfig  \xC2\xB7  "
          "nlohmann-json  \xC2\xB7  libcurl",
          std::nullopt, true, 2, true},
@@ -117,19 +119,12 @@ public:
 
 void CreditsContent::Bind(const engine::Preferences* preferences)
 {
-    if (engine::TextLabel* title = Title.Get())
-    {
-        FrontendLook::FitText(*title, TextCase::ToUpper(StringResource::Misc::IntroCreditsButton),
-                              TITLE_FONT_SIZE);
-    }
-    const Credit* credits = CreditTable();
+    StaticTextBinder::Bind(*this);
+    // The title and the headings are shown in capitals.
+    FrontendLook::Refit(Title.Get(), TITLE_FONT_SIZE, true);
     for (std::size_t i = 0; i < HEADING_COUNT; ++i)
     {
-        if (engine::TextLabel* heading = Headings[i].Get())
-        {
-            FrontendLook::FitText(*heading, TextCase::ToUpper(*credits[i].heading),
-                                  HEADING_FONT_SIZE);
-        }
+        FrontendLook::Refit(Headings[i].Get(), HEADING_FONT_SIZE, true);
     }
     for (std::size_t i = 0; i < LINK_COUNT; ++i)
     {
@@ -171,6 +166,17 @@ std::size_t CreditsContent::ShownLinkCount() const
 engine::Button* CreditsContent::Link(std::size_t index) const
 {
     return index < LINK_COUNT ? Links[index].Get() : nullptr;
+}
+
+std::vector<StaticTextField> CreditsContent::StaticTextFields()
+{
+    std::vector<StaticTextField> fields = {{StaticText("Misc", "IntroCreditsButton"), Title.Get()}};
+    const Credit* credits = CreditTable();
+    for (std::size_t i = 0; i < HEADING_COUNT; ++i)
+    {
+        fields.push_back({StaticText("Misc", credits[i].heading), Headings[i].Get()});
+    }
+    return fields;
 }
 
 engine::TextLabel* CreditsContent::Heading(std::size_t index) const

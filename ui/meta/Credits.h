@@ -5,10 +5,12 @@
 #include "engine/Handle.h"
 #include "engine/text/TextLabel.h"
 #include "engine/ui/Button.h"
+#include "text/StaticText.h"
 
 #include <array>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace engine
 {
@@ -28,9 +30,11 @@ class ShadeView;
 // names, the libraries the game is built with, and a link button for each credited name that has
 // a page. The pages are device preferences (below); a name without a secure address shows as
 // plain text.
-class CreditsContent final : public engine::Component
+class CreditsContent final : public engine::Component, public StaticTextOwner
 {
 public:
+    // The panel's title and its headings.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr std::size_t LINK_COUNT = 5;
     static constexpr std::size_t HEADING_COUNT = 7;
     // The device preferences that hold the credited names' pages, in link order: the studio,

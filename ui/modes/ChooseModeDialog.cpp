@@ -17,6 +17,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "rules/StandardMode.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/TextCase.h"
 #include "text/strings/Challenge.h"
@@ -85,25 +86,14 @@ ChooseModeDialog* ChooseModeDialog::Create()
     {
         return nullptr;
     }
-    using C = StringResource::Challenge;
-    const std::string* names[CARD_COUNT] = {&C::ModeStandard, &C::ModeMutation, &C::ModeExplorer};
-    const std::string* descriptions[CARD_COUNT] = {
-        &C::StandardModeDescription, &C::MutationModeDescription, &C::ModeExplorerDescription};
-    if (engine::TextLabel* title = dialog->_title.Get())
-    {
-        FrontendLook::FitText(*title, TextCase::ToUpper(C::GameMode), TITLE_FONT_SIZE);
-    }
+    StaticTextBinder::Bind(*dialog);
+    // The title and the cards' names are shown in capitals.
+    FrontendLook::Refit(dialog->_title.Get(), TITLE_FONT_SIZE, true);
     engine::Tweens& tweens = TweensOf(*dialog);
     for (std::size_t i = 0; i < CARD_COUNT; ++i)
     {
-        if (engine::TextLabel* name = dialog->_names[i].Get())
-        {
-            FrontendLook::FitText(*name, TextCase::ToUpper(*names[i]), NAME_FONT_SIZE);
-        }
-        if (engine::TextLabel* description = dialog->_descriptions[i].Get())
-        {
-            FrontendLook::FitText(*description, *descriptions[i], DESCRIPTION_FONT_SIZE);
-        }
+        FrontendLook::Refit(dialog->_names[i].Get(), NAME_FONT_SIZE, true);
+        FrontendLook::Refit(dialog->_descriptions[i].Get(), DESCRIPTION_FONT_SIZE);
         engine::SceneObject* card = dialog->_cards[i].Get();
         if (card == nullptr)
         {
@@ -118,6 +108,17 @@ ChooseModeDialog* ChooseModeDialog::Create()
     }
     dialog->Highlight(Card::Standard);
     return dialog;
+}
+
+std::vector<StaticTextField> ChooseModeDialog::StaticTextFields()
+{
+    return {{StaticText("Challenge", "GameMode"), _title.Get()},
+            {StaticText("Challenge", "ModeStandard"), _names[0].Get()},
+            {StaticText("Challenge", "StandardModeDescription"), _descriptions[0].Get()},
+            {StaticText("Challenge", "ModeMutation"), _names[1].Get()},
+            {StaticText("Challenge", "MutationModeDescription"), _descriptions[1].Get()},
+            {StaticText("Challenge", "ModeExplorer"), _names[2].Get()},
+            {StaticText("Challenge", "ModeExplorerDescription"), _descriptions[2].Get()}};
 }
 
 engine::SceneObject& ChooseModeDialog::BuildTemplate(engine::SceneManager& scenes)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "text/StaticText.h"
 #include "ui/modes/ModeDialog.h"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace engine
 {
@@ -22,9 +24,11 @@ namespace game
 // begins an ordinary run; the other two open their dialogs on top. The arrow keys move the
 // highlight between the cards (standard to begin with) and a confirm key takes the highlighted
 // one; cancel brings the menu back.
-class ChooseModeDialog final : public ModeDialog
+class ChooseModeDialog final : public ModeDialog, public StaticTextOwner
 {
 public:
+    // Its title and each card's name and description.
+    std::vector<StaticTextField> StaticTextFields() override;
     enum class Card : std::size_t
     {
         Standard,

@@ -15,6 +15,7 @@
 #include "profile/Storage.h"
 #include "rules/RunModifiers.h"
 #include "rules/StandardMode.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/strings/Challenge.h"
 #include "ui/art/ArtPalette.h"
@@ -65,10 +66,8 @@ ExplorerDialog* ExplorerDialog::Create()
     const SaveData* save = Storage::Instance().ActiveSave.get();
     dialog->_choice =
         save != nullptr ? ExplorerChoice::FromProfile(save->explorerModePrefs) : ExplorerChoice();
-    if (engine::TextLabel* title = dialog->_title.Get())
-    {
-        FrontendLook::FitText(*title, StringResource::Challenge::ModeExplorer, TITLE_FONT_SIZE);
-    }
+    StaticTextBinder::Bind(*dialog);
+    FrontendLook::Refit(dialog->_title.Get(), TITLE_FONT_SIZE);
     const engine::Handle<ExplorerDialog> self(dialog);
     for (std::size_t i = 0; i < ExplorerChoice::SWITCH_COUNT; ++i)
     {
@@ -97,6 +96,11 @@ ExplorerDialog* ExplorerDialog::Create()
     }
     dialog->Highlight(ExplorerChoice::ExtraAttack);
     return dialog;
+}
+
+std::vector<StaticTextField> ExplorerDialog::StaticTextFields()
+{
+    return {{StaticText("Challenge", "ModeExplorer"), _title.Get()}};
 }
 
 engine::SceneObject& ExplorerDialog::BuildTemplate(engine::SceneManager& scenes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Handle.h"
+#include "text/StaticText.h"
 #include "ui/modes/ExplorerChoice.h"
 #include "ui/modes/ModeDialog.h"
 
@@ -22,9 +23,11 @@ namespace game
 // Eight switches of help for an explorer run, opened on the player's last explorer choice. Up
 // and down move the highlight between the switches, left turns the highlighted one off and right
 // on, and a confirm key takes OK: hero selection opens carrying the explorer modifier.
-class ExplorerDialog final : public ModeDialog
+class ExplorerDialog final : public ModeDialog, public StaticTextOwner
 {
 public:
+    // Its title; the switches' labels carry their numbers and are written on each opening.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr const char* DEBOUNCE_KEY = "ExplorerDialog";
 
     static ExplorerDialog* Create();

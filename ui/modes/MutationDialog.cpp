@@ -24,6 +24,7 @@
 #include "model/Hero.h"
 #include "presenters/ToastPresenter.h"
 #include "rules/StandardMode.h"
+#include "text/StaticTextBinder.h"
 #include "text/StringResource.h"
 #include "text/strings/Challenge.h"
 #include "ui/art/ArtPalette.h"
@@ -148,19 +149,10 @@ MutationDialog* MutationDialog::Create()
     {
         return nullptr;
     }
-    using C = StringResource::Challenge;
-    if (engine::TextLabel* title = dialog->_title.Get())
-    {
-        FrontendLook::FitText(*title, C::Mutations, TITLE_FONT_SIZE);
-    }
-    if (engine::TextLabel* chooseHero = dialog->_chooseHero.Get())
-    {
-        FrontendLook::FitText(*chooseHero, C::ChooseHero, CHOOSE_HERO_FONT_SIZE);
-    }
-    if (engine::TextLabel* label = dialog->_bossModeLabel.Get())
-    {
-        FrontendLook::FitText(*label, C::BossDungeonsOnly, ROW_FONT_SIZE);
-    }
+    StaticTextBinder::Bind(*dialog);
+    FrontendLook::Refit(dialog->_title.Get(), TITLE_FONT_SIZE);
+    FrontendLook::Refit(dialog->_chooseHero.Get(), CHOOSE_HERO_FONT_SIZE);
+    FrontendLook::Refit(dialog->_bossModeLabel.Get(), ROW_FONT_SIZE);
     if (engine::RichTextLabel* description = dialog->_description.Get())
     {
         description->SetText("");
@@ -181,6 +173,13 @@ MutationDialog* MutationDialog::Create()
             });
     }
     return dialog;
+}
+
+std::vector<StaticTextField> MutationDialog::StaticTextFields()
+{
+    return {{StaticText("Challenge", "Mutations"), _title.Get()},
+            {StaticText("Challenge", "ChooseHero"), _chooseHero.Get()},
+            {StaticText("Challenge", "BossDungeonsOnly"), _bossModeLabel.Get()}};
 }
 
 engine::SceneObject& MutationDialog::BuildTemplate(engine::SceneManager& scenes)

@@ -4,6 +4,7 @@
 #include "engine/Handle.h"
 #include "engine/tween/Tween.h"
 #include "profile/HeroClass.h"
+#include "text/StaticText.h"
 #include "ui/modes/ModeDialog.h"
 #include "ui/modes/MutationChoice.h"
 
@@ -67,9 +68,11 @@ private:
 // it supports one, the boss-dungeons-only switch. Up and down move between the mutations, left
 // and right between the heroes the mutation allows, and a confirm key takes OK: hero selection
 // opens carrying the mutation.
-class MutationDialog final : public ModeDialog
+class MutationDialog final : public ModeDialog, public StaticTextOwner
 {
 public:
+    // Its title, the words over the heroes and the boss switch's label.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr float HERO_ICON_SCALE = 0.685f;
     static constexpr std::size_t MAX_ROWS = 12;
     static constexpr std::size_t ICON_COUNT = 6;

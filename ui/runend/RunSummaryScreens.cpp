@@ -260,11 +260,7 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
             label->SetText(text);
         }
     };
-    set("SCORE_LABEL", StringResource::Scoring::Score);
-    set("COMPLETED_ON_LABEL", StringResource::Scoring::CompletedOn);
-    set("RUN_DURATION", StringResource::Scoring::RunDuration);
-    set("PERKS_LABEL", StringResource::Misc::Perks);
-    set("DECK_LABEL", StringResource::Misc::Deck);
+    StaticTextBinder::Bind(*screen);
     set("ScoreValue", std::to_string(runDetail.Score));
     set("RunDurationValue", RunRecord::DurationText(runDetail.ElapsedTicks));
     set("SeedNumber", StringResource::Format(StringResource::Misc::SeedNumber, runDetail.Seed));
@@ -318,6 +314,15 @@ SummaryScreen* SummaryScreen::Create(const RunDetail& runDetail, bool showRetry,
         LayGrid(laid, *perks, {cell, cell}, PERK_AREA);
     }
     return screen;
+}
+
+std::vector<StaticTextField> SummaryScreen::StaticTextFields()
+{
+    return {{StaticText("Scoring", "Score"), Value("SCORE_LABEL")},
+            {StaticText("Scoring", "CompletedOn"), Value("COMPLETED_ON_LABEL")},
+            {StaticText("Scoring", "RunDuration"), Value("RUN_DURATION")},
+            {StaticText("Misc", "Perks"), Value("PERKS_LABEL")},
+            {StaticText("Misc", "Deck"), Value("DECK_LABEL")}};
 }
 
 engine::SceneObject& SummaryScreen::BuildTemplate(engine::SceneManager& scenes)

@@ -34,9 +34,11 @@ class Trait;
 // One recorded run: result, score, date, play time, seed, prestige level or modifier, the
 // hero, the perks and the final deck. At the end of a run it offers a retry and closing goes to
 // the main menu; from the history it has no retry and closing returns to the list.
-class SummaryScreen final : public engine::Component, public StackableUi
+class SummaryScreen final : public engine::Component, public StackableUi, public StaticTextOwner
 {
 public:
+    // The captions of the score, the date, the play time, the perks and the deck.
+    std::vector<StaticTextField> StaticTextFields() override;
     static constexpr const char* DEBOUNCE_KEY = "SummaryScreen";
 
     static SummaryScreen* Create(const RunDetail& runDetail, bool showRetry,

@@ -19,12 +19,20 @@
 #include "text/Colorizer.h"
 #include "text/Languages.h"
 #include "text/StaticTextBinder.h"
+#include "text/TextCase.h"
 #include "text/strings/Misc.h"
 #include "text/strings/Settings.h"
 #include "text/strings/Streamer.h"
 #include "ui/chrome/AreYouSureDialog.h"
 #include "ui/chrome/GameScene.h"
 #include "ui/debug/UnopenedDialogs.h"
+#include "ui/frontend/EnterNameDialog.h"
+#include "ui/frontend/MainMenuButtons.h"
+#include "ui/frontend/SettingsDialog.h"
+#include "ui/meta/Credits.h"
+#include "ui/modes/ChooseModeDialog.h"
+#include "ui/modes/ExplorerDialog.h"
+#include "ui/modes/MutationDialog.h"
 #include "ui/online/CloudConflictDialog.h"
 #include "ui/online/DailyChallengeDialog.h"
 #include "ui/online/OnlineScreens.h"
@@ -222,6 +230,50 @@ TEST_F(DialogTextsTest, TheFixedWordsOfTheDialogsAreTheCataloguesInTheLanguageTh
     if (conflict != nullptr)
     {
         conflict->Dismiss();
+    }
+}
+
+// The menu, the settings, the game modes, the name entry, the credits and the run's summary
+// show their fixed words from the catalogue; where a screen sets them in capitals, the
+// capitals are the catalogue's words.
+TEST_F(DialogTextsTest, TheFixedWordsOfTheMenusAndModesAreTheCataloguesInTheLanguageTheGameRuns)
+{
+    ASSERT_TRUE(UseLanguageTextsAndFonts(GetEngine(), "ru-RU"));
+    Storage::Instance().ActiveSave->Language = "ru-RU";
+    Credits* credits = Credits::Create();
+    ASSERT_NE(credits, nullptr);
+    struct Owner
+    {
+        const char* name;
+        StaticTextOwner* owner;
+    };
+    const Owner owners[] = {
+        {"main menu", MainMenuButtons::Create()},
+        {"settings", SettingsDialog::Create()},
+        {"game modes", ChooseModeDialog::Create()},
+        {"mutations", MutationDialog::Create()},
+        {"explorer", ExplorerDialog::Create()},
+        {"name entry", EnterNameDialog::Create()},
+        {"credits", credits->Content()},
+        {"run summary", SummaryScreen::Create(FullRecord(), false, [] {})},
+    };
+    for (const Owner& entry : owners)
+    {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NE(entry.owner, nullptr);
+        const std::vector<StaticTextField> fields = entry.owner->StaticTextFields();
+        EXPECT_FALSE(fields.empty());
+        for (const StaticTextField& field : fields)
+        {
+            SCOPED_TRACE(std::string(field.mark.Package) + "." + std::string(field.mark.Value));
+            const std::string* text = StaticTextBinder::Find(field.mark);
+            ASSERT_NE(text, nullptr) << "the mark names a text of the catalogue";
+            const auto* label = dynamic_cast<const engine::TextGraphic*>(field.label);
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(text->empty());
+            EXPECT_TRUE(label->Text() == *text || label->Text() == TextCase::ToUpper(*text))
+                << label->Text() << " shown for " << *text;
+        }
     }
 }
 
