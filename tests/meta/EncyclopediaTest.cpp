@@ -488,7 +488,8 @@ TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook
 
     Encyclopedia& book = Open();
     ASSERT_EQ(book.PageViews().size(), 2u);
-    std::vector<engine::SceneObject*> figures;
+    // Handles: a released view may let its figure go altogether.
+    std::vector<engine::Handle<engine::SceneObject>> figures;
     for (TileView* view : book.PageViews())
     {
         auto* monster = dynamic_cast<MonsterView*>(view);
@@ -502,7 +503,7 @@ TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook
         EXPECT_NE(monster->Sprite->Object().GetComponent<engine::RectMask>(), nullptr)
             << "the larger figure is kept inside its card's picture window";
         EXPECT_EQ(figure.Parent()->Parent(), &monster->Sprite->Object());
-        figures.push_back(&figure);
+        figures.emplace_back(figure);
     }
 
     for (const std::function<void()>& leave :
@@ -511,8 +512,13 @@ TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook
     {
         leave();
         Step();
-        for (engine::SceneObject* figure : figures)
+        for (const engine::Handle<engine::SceneObject>& held : figures)
         {
+            engine::SceneObject* figure = held.Get();
+            if (figure == nullptr)
+            {
+                continue;
+            }
             EXPECT_FLOAT_EQ(figure->GetTransform().LocalScale().x, boardScale.x);
             EXPECT_EQ(figure->GetComponent<TemporaryScaler>(), nullptr);
             // Out of the picture window again (the released view lets its figure go).
@@ -530,7 +536,7 @@ TEST_F(EncyclopediaTest, MonsterFiguresAreDrawnTwiceAsLargeWhileTheyAreInTheBook
         figures.clear();
         for (TileView* view : book.PageViews())
         {
-            figures.push_back(&static_cast<MonsterView*>(view)->Figure()->Object());
+            figures.emplace_back(static_cast<MonsterView*>(view)->Figure()->Object());
         }
     }
 }
