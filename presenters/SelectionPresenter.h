@@ -44,7 +44,7 @@ public:
     // parent and dismissed runs.
     virtual void OpenTakeBar(Tile& tile, bool showReplaceWarning,
                              std::function<void()> dismissed) = 0;
-    // The selected look starts.
+    // The selected look starts and the view hears that it is selected.
     virtual void BeginSelected(Tile& tile) = 0;
 
     // The view loses its selected look: its buttons and primary attribute go, the belt tiles

@@ -765,14 +765,15 @@ public:
         {
             view->IsSelected = true;
             AddDepthShadow(view->Object());
-            view->OnSelected();
         }
     }
+    // Once a monster is up, its card puts its attack badge away for the battle's bubble.
     void BeginSelected(Tile& tile) override
     {
         if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
         {
             view->BeginSelectedAnimation();
+            view->OnSelected();
         }
     }
     void ShowDeselected(Tile& tile) override
