@@ -36,15 +36,15 @@ public:
     // The tile's view is marked selected, with its shadow (and its primary attribute, for a
     // tile that is not a monster).
     virtual void ShowSelected(Tile& tile) = 0;
-    // A selected monster rises above the board's centre cell; its fight button shows when it
-    // is there, and the routine ends then.
+    // A selected monster rises above the board's centre cell; the routine ends when it is
+    // there.
     virtual engine::Routine RaiseMonster(Tile& tile) = 0;
     // The take-and-discard bar with its item screen and cancel button for a tile that is not a
     // monster. When the item screen is dismissed the tile's view goes back under its former
     // parent and dismissed runs.
     virtual void OpenTakeBar(Tile& tile, bool showReplaceWarning,
                              std::function<void()> dismissed) = 0;
-    // The selected look starts.
+    // The selected look starts and the view hears that it is selected.
     virtual void BeginSelected(Tile& tile) = 0;
 
     // The view loses its selected look: its buttons and primary attribute go, the belt tiles
@@ -58,7 +58,8 @@ public:
     // The board tap and action buttons of the tile's view are removed, or added back.
     virtual void RemoveBoardTap(Tile& tile) = 0;
     virtual void AddBoardTap(Tile& tile) = 0;
-    // The take and discard buttons show again (a cancelled replacement).
+    // The tile's action buttons show: a risen monster drops its fight button in beneath it,
+    // another tile gets its take and discard buttons back (a cancelled replacement).
     virtual void ShowActionButtons(Tile& tile) = 0;
     // A view removed at once: released, detached and parked out of sight, and hidden shortly
     // after unless the dungeon is over by then.

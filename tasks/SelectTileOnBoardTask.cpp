@@ -81,8 +81,13 @@ bool Select(Board* board, const std::shared_ptr<Tile>& tile)
 // What follows once a monster has risen (at once for any other tile).
 void Offer(const std::shared_ptr<Tile>& tile)
 {
-    Effect::NotifyTileSelectedOnBoard(tile.get());
     SelectionPresenter& views = SelectionPresenter::Get();
+    if (tile->AsMonster() != nullptr)
+    {
+        // The monster is up over the centre cell: its fight button drops in beneath it.
+        views.ShowActionButtons(*tile);
+    }
+    Effect::NotifyTileSelectedOnBoard(tile.get());
     if (tile->AsMonster() == nullptr)
     {
         const bool showReplaceWarning = IsBeltFull() && !tile->SkipInventory && tile->IsAcquireable;

@@ -20,6 +20,7 @@
 #include "text/Languages.h"
 #include "ui/battle/DrawnBattleAnimations.h"
 #include "ui/battle/ShowActionButtonsBehavior.h"
+#include "ui/dungeon/DungeonViews.h"
 #include "ui/hud/AttackPatternViews.h"
 #include "ui/hud/InfoBehaviours.h"
 #include "ui/hud/VelkinsNotes.h"
@@ -238,6 +239,51 @@ TEST_F(MonsterAttackScreenTest,
     EXPECT_EQ(buttons->FightButtonObject(), nullptr);
     EXPECT_EQ(view->Container->GetComponent<ShowMonsterInfoOnTap>(), nullptr);
     ASSERT_NE(Shot("6-fled"), nullptr);
+}
+
+// The fight button belongs to the picked monster: it drops in the moment the monster is up over
+// the centre cell, before the battle has finished coming in, and it goes the moment the monster
+// is put down, not once the monster is back on its cell and the battle is over.
+TEST_F(MonsterAttackScreenTest, TheFightButtonComesWithTheRisenMonsterAndGoesWhenItIsPutDown)
+{
+    StartSeededDungeon();
+    std::shared_ptr<Tile> foe;
+    for (const auto& tile : TheBoard().SafeNonNullTiles())
+    {
+        foe = foe == nullptr && tile->AsMonster() != nullptr ? tile : foe;
+    }
+    ASSERT_NE(foe, nullptr);
+    ASSERT_NE(ViewOf(*foe), nullptr);
+    Click(*ViewOf(*foe));
+    const auto fightButton = [&]() -> engine::SceneObject*
+    {
+        auto* buttons = ViewOf(*foe)->GetComponent<ShowActionButtonsBehavior>();
+        return buttons != nullptr ? buttons->FightButtonObject() : nullptr;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return fightButton() != nullptr; }))
+        << "the picked monster drops its fight button in";
+    EXPECT_NEAR(ViewOf(*foe)->GetTransform().LocalPosition().z, DungeonViews::MONSTER_RAISE_DEPTH,
+                0.5f)
+        << "once the monster has risen";
+    const BattleScene* coming = BattleScene::Current();
+    EXPECT_TRUE(coming == nullptr || !coming->isIntroAnimationCompleted)
+        << "while the battle is still coming in";
+    engine::SceneObject* fight = fightButton();
+    EXPECT_TRUE(fight->IsActiveSelf());
+
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() != nullptr; }));
+    Idle();
+    auto* screen = dynamic_cast<BattleScreen*>(BattleScene::Current());
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->FightButtonObject(), fight) << "the battle takes up the same button";
+    ASSERT_NE(screen->CancelButtonObject(), nullptr);
+    Click(*screen->CancelButtonObject());
+    ASSERT_TRUE(PumpUntil([] { return TheBoard().SelectedTile == nullptr; }));
+    EXPECT_EQ(fightButton(), nullptr) << "putting the monster down takes the button away";
+    ASSERT_TRUE(PumpUntil([] { return BattleScene::Current() == nullptr; }));
+    Idle();
+    EXPECT_FALSE(fight->IsActiveSelf());
+    EXPECT_EQ(TheBoard().SelectedTile, nullptr);
 }
 
 TEST_F(MonsterAttackScreenTest, TheBubbleAndTheMonstersNotesFitInEnglishAndInLongLanguages)

@@ -39,6 +39,7 @@
 #include "tasks/SelectTileOnBoardTask.h"
 #include "tasks/ShowValidTargetsTask.h"
 #include "tasks/SpawnTileOnBoardTask.h"
+#include "ui/battle/ShowActionButtonsBehavior.h"
 #include "ui/behaviours/DepthDependentShadow.h"
 #include "ui/chrome/ChromeTemplates.h"
 #include "ui/chrome/ShadeView.h"
@@ -55,6 +56,7 @@
 #include "ui/views/AbilityView.h"
 #include "ui/views/HeroCardView.h"
 #include "ui/views/MonsterBehaviours.h"
+#include "ui/views/MonsterView.h"
 #include "ui/views/Prohibited.h"
 #include "ui/views/TileView.h"
 #include "ui/views/TileViews.h"
@@ -763,14 +765,15 @@ public:
         {
             view->IsSelected = true;
             AddDepthShadow(view->Object());
-            view->OnSelected();
         }
     }
+    // Once a monster is up, its card puts its attack badge away for the battle's bubble.
     void BeginSelected(Tile& tile) override
     {
         if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
         {
             view->BeginSelectedAnimation();
+            view->OnSelected();
         }
     }
     void ShowDeselected(Tile& tile) override
@@ -778,6 +781,10 @@ public:
         if (auto* view = dynamic_cast<TileView*>(tile.GetView()))
         {
             view->IsSelected = false;
+            if (auto* buttons = view->Object().GetComponent<ShowActionButtonsBehavior>())
+            {
+                buttons->ShowButtons(false);
+            }
             view->StopSelectedAnimation();
             view->OnDeselected();
         }
@@ -788,8 +795,16 @@ public:
                      std::function<void()> /*dismissed*/) override
     {
     }
-    // The take and discard buttons belong to the take bar, which stays up under a replacement.
-    void ShowActionButtons(Tile& /*tile*/) override {}
+    // A monster's fight button drops in beneath its card. The take and discard buttons belong
+    // to the take bar, which stays up under a replacement.
+    void ShowActionButtons(Tile& tile) override
+    {
+        auto* view = dynamic_cast<MonsterView*>(tile.GetView());
+        if (view != nullptr && tile.AsMonster() != nullptr)
+        {
+            ShowActionButtonsBehavior::Of(*view).ShowButtons(true);
+        }
+    }
     void UnhighlightAllTiles() override
     {
         DungeonHighlightManager::Instance().UnhighlightAllTiles();

@@ -422,22 +422,19 @@ void BattleScreen::DrawFightButton()
     engine::SceneObject* object = FightButtonObject();
     if (object == nullptr || !object->IsActiveSelf())
     {
-        // The battle's first showing: the monster's card drops its fight button in beneath it.
+        // The battle's first showing takes up the fight button that the monster's card dropped
+        // in beneath it when it rose.
         const BattleState* battle = Battle();
         auto* monster = battle != nullptr ? static_cast<Monster*>(battle->Monster) : nullptr;
         auto* view = monster != nullptr ? dynamic_cast<MonsterView*>(monster->GetView()) : nullptr;
-        if (view == nullptr)
-        {
-            return;
-        }
-        ShowActionButtonsBehavior& buttons = ShowActionButtonsBehavior::Of(*view);
-        buttons.ShowButtons(true);
-        object = buttons.FightButtonObject();
+        auto* buttons =
+            view != nullptr ? view->Object().GetComponent<ShowActionButtonsBehavior>() : nullptr;
+        object = buttons != nullptr ? buttons->FightButtonObject() : nullptr;
         if (object == nullptr)
         {
             return;
         }
-        _actionButtons = &buttons;
+        _actionButtons = buttons;
         _fightButton = object;
         _isFightButtonAway = false;
         if (FightButton* button = FightButton::Instance())
@@ -667,7 +664,8 @@ void BattleScreen::Fight()
 
 void BattleScreen::DrawReset()
 {
-    // The fight button fades out with the monster's other action buttons.
+    // Putting the monster down takes its action buttons away; a battle that ends without that
+    // (the hero's death) fades them out here.
     if (ShowActionButtonsBehavior* buttons = _actionButtons.Get())
     {
         buttons->ShowButtons(false);
