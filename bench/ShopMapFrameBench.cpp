@@ -159,7 +159,12 @@ void BM_MapWalkFrame(benchmark::State& state)
     auto show = []
     {
         game::GameState& meta = *game::CurrentRun::Meta();
-        game::NavigableMap::Show(*meta.CurrentJourney, meta.CurrentDungeonIndex, {});
+        const int index = meta.CurrentDungeonIndex;
+        if (game::NavigableMap* map =
+                game::NavigableMap::Create(*meta.CurrentJourney, index, nullptr))
+        {
+            map->Show().StartAnimateJourney(index, index + 1);
+        }
     };
     auto isWalking = []
     {

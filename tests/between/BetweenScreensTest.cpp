@@ -269,9 +269,10 @@ TEST_F(BetweenScreensTest, EveryBetweenDungeonScreenFitsItsLabelsInEveryLanguage
         {"journey map and its card",
          [this]
          {
-             NavigableMap* map =
-                 NavigableMap::Show(*Meta().CurrentJourney, Meta().CurrentDungeonIndex, [] {});
+             const int index = Meta().CurrentDungeonIndex;
+             NavigableMap* map = NavigableMap::Create(*Meta().CurrentJourney, index, nullptr);
              ASSERT_NE(map, nullptr);
+             map->Show().StartAnimateJourney(index, index + 1);
              map->SkipToEndOfJourneyAnimation();
              // Its card comes once the map has landed, opened and lingered on the walk's end.
              Run(4.0);

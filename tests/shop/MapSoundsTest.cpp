@@ -7,6 +7,7 @@
 #include "core/assets/Assets.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/Image.h"
 #include "model/CurrentRun.h"
 #include "model/DungeonState.h"
 #include "model/GameMode.h"
@@ -384,6 +385,39 @@ TEST_F(MapSoundsTest, TheGlobalMapTaskBringsTheCampaignMapInStillAndTakesItAway)
     Timeline::Instance().QueueAction(std::make_shared<ShowGlobalMapTask>(false));
     ASSERT_TRUE(StepUntil([] { return Timeline::Instance().QueuedEventCount() == 0; }));
     EXPECT_EQ(CampaignMapView::Current(), nullptr);
+}
+
+TEST_F(MapSoundsTest, AMapIsBuiltThenShownAndOnlyUnfoldsOnceToldToWalk)
+{
+    GameState& meta = *CurrentRun::Meta();
+    const int index = meta.CurrentDungeonIndex;
+    NavigableMap* map = NavigableMap::Create(*meta.CurrentJourney, index, nullptr);
+    ASSERT_NE(map, nullptr);
+    // Home and the dungeons up to the one about to be played, and the route drawn to it.
+    ASSERT_NE(map->LocationRootNode.Get(), nullptr);
+    EXPECT_EQ(map->LocationRootNode.Get()->ChildCount(), static_cast<std::size_t>(index + 2));
+    ASSERT_NE(map->CalculatedJourneyPath.Get(), nullptr);
+    EXPECT_GT(map->CalculatedJourneyPath.Get()->ChildCount(), 0u);
+    ASSERT_NE(map->HeroToken.Get(), nullptr);
+    EXPECT_NE(map->StaticMap.Get(), nullptr);
+    ASSERT_NE(map->MapAnimation.Get(), nullptr);
+
+    // Built but not shown, it stays where it was made, out of sight above.
+    const float above = map->Object().GetTransform().LocalPosition().y;
+    Run(0.5);
+    EXPECT_FLOAT_EQ(map->Object().GetTransform().LocalPosition().y, above);
+
+    // Shown, it lands and waits there folded until the walk is started.
+    map->Show();
+    Run(NavigableMap::SLIDE_SECONDS + 0.5);
+    EXPECT_LT(map->Object().GetTransform().LocalPosition().y, above);
+    EXPECT_EQ(map->CurrentPhase(), NavigableMap::Phase::Sliding);
+    EXPECT_FALSE(map->IsRevealed());
+
+    map->StartAnimateJourney(index, index + 1);
+    ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Walking); }));
+    EXPECT_TRUE(map->IsRevealed());
+    map->Dismiss();
 }
 
 } // namespace

@@ -6,14 +6,17 @@
 #include "engine/SceneObject.h"
 #include "engine/Screen.h"
 #include "engine/text/TextGraphic.h"
+#include "engine/text/TextLabel.h"
 #include "model/CurrentRun.h"
 #include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
+#include "model/Item.h"
 #include "model/Journey.h"
 #include "model/ShopViewModel.h"
 #include "profile/SaveData.h"
 #include "profile/Storage.h"
+#include "rules/HeroUtil.h"
 #include "rules/ShopUtil.h"
 #include "rules/Zozedirudu.h"
 #include "tests/support/EngineFixture.h"
@@ -255,6 +258,71 @@ TEST_F(ShopSlidesTest, InPortraitTheShopTheDeckBoxAndTheBarSettleSmaller)
         EXPECT_GT(wide[i], 0.0f);
         EXPECT_FLOAT_EQ(tall[i], wide[i] * 0.7f);
     }
+}
+
+} // namespace
+} // namespace game::testing
+
+namespace game::testing
+{
+namespace
+{
+
+TEST_F(ShopSlidesTest, TheBarFollowsTheHeroDeckAndComesBackWhenItsDeckBoxCloses)
+{
+    GameState& meta = *CurrentRun::Meta();
+    meta.HeroDeck.AddCards({MakeTile<Item>("ShortSword"), MakeTile<Item>("ShortSword")});
+    const std::size_t addedBefore = meta.HeroDeck.CardAdded.SubscriberCount();
+    const std::size_t removedBefore = meta.HeroDeck.CardRemoved.SubscriberCount();
+    const auto countText = [](const UpgradeBottomBarView& bar)
+    { return bar.DeckSizeText.Get()->Text(); };
+    const auto expected = [&meta]
+    {
+        return std::to_string(HeroUtil::NumCardsInDeck(meta.HeroDeck)) + "/" +
+               std::to_string(HeroUtil::MaxDeckSize(meta.Hero.get()));
+    };
+
+    UpgradeBottomBarView* bar = UpgradeBottomBarView::Create([] {});
+    ASSERT_NE(bar, nullptr);
+    bar->Show();
+    // Shown twice, it still hears each change once.
+    bar->Show();
+    Run(0.5, 1.0 / 60.0);
+    EXPECT_EQ(meta.HeroDeck.CardAdded.SubscriberCount(), addedBefore + 1);
+    EXPECT_EQ(meta.HeroDeck.CardRemoved.SubscriberCount(), removedBefore + 1);
+    EXPECT_EQ(countText(*bar), expected());
+
+    // The count follows the deck at the change itself, not at some later frame.
+    const std::shared_ptr<Tile> extra = MakeTile<Item>("ShortSword");
+    meta.HeroDeck.AddCard(extra);
+    EXPECT_EQ(countText(*bar), expected());
+    meta.HeroDeck.RemoveCard(extra);
+    EXPECT_EQ(countText(*bar), expected());
+
+    // Deck: the bar goes, the box opens, and closing it brings a bar back that follows the
+    // deck again, while the box keeps no handler of the bar.
+    bar->PressDeck();
+    Run(0.5, 1.0 / 60.0);
+    DeckBox* box = DeckBox::Current();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(UpgradeBottomBarView::Current(), nullptr);
+    EXPECT_EQ(meta.HeroDeck.CardAdded.SubscriberCount(), addedBefore);
+    EXPECT_EQ(box->Dismissed.SubscriberCount(), 1u);
+    UiStackManager::Pop(MAIN);
+    Run(0.5, 1.0 / 60.0);
+    EXPECT_EQ(DeckBox::Current(), nullptr);
+    UpgradeBottomBarView* again = UpgradeBottomBarView::Current();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(box->Dismissed.SubscriberCount(), 0u);
+    EXPECT_EQ(meta.HeroDeck.CardAdded.SubscriberCount(), addedBefore + 1);
+    meta.HeroDeck.AddCard(extra);
+    EXPECT_EQ(countText(*again), expected());
+
+    // Dismissed, the bar lets go of the deck.
+    again->Dismiss();
+    Run(0.5, 1.0 / 60.0);
+    EXPECT_EQ(meta.HeroDeck.CardAdded.SubscriberCount(), addedBefore);
+    EXPECT_EQ(meta.HeroDeck.CardRemoved.SubscriberCount(), removedBefore);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "audio/Sounds.h"
 #include "core/DebounceHelper.h"
+#include "core/Deck.h"
 #include "core/StackableUi.h"
 #include "core/Tutorial.h"
 #include "core/UiStackManager.h"
@@ -20,7 +21,6 @@
 #include "model/Injector.h"
 #include "narration/tutorial/Tutorials.h"
 #include "presenters/BetweenDungeonScreens.h"
-#include "presenters/DeckBoxPresenter.h"
 #include "rules/HeroUtil.h"
 #include "text/TextCase.h"
 #include "text/strings/Misc.h"
@@ -125,6 +125,7 @@ engine::SceneObject& UpgradeBottomBarView::BuildTemplate(engine::SceneManager& s
     bang.SetAlignment(engine::HorizontalAlignment::Center, engine::VerticalAlignment::Middle);
     bang.SetRaycastTarget(false);
     bar.DeckTooBigExclamation = mark;
+    ChromeTemplates::RecycleOnReuse(root, bar);
     return root;
 }
 
@@ -147,34 +148,56 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
     bar->IgnoreTimescale = true;
     bar->_go = std::move(go);
     bar->OnDismissAction = nullptr;
-    Caption(bar->ShopButton.Get(), StringResource::Misc::Shop);
+    if (GameState* meta = CurrentRun::Meta())
+    {
+        bar->Observe(meta->HeroDeck);
+    }
+    bar->Init();
     Caption(bar->GoButton.Get(), StringResource::Misc::GO);
-    Wire(bar->ShopButton.Get(), *bar, SHOP_KEY, [bar] { bar->GoShop(); });
-    Wire(bar->DeckButton.Get(), *bar, DECK_KEY, [bar] { bar->GoDeck(); });
-    Wire(bar->GoButton.Get(), *bar, GO_BUTTON_KEY, [bar] { bar->GoContinue(); });
-    const GameState* meta = CurrentRun::Meta();
-    const DailyChallenge* modifier = meta != nullptr ? meta->CustomModifiers.get() : nullptr;
-    if (engine::Button* shop = bar->ShopButton.Get())
+    bar->Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    bar->Sync();
+    return bar;
+}
+
+void UpgradeBottomBarView::Recycle()
+{
+    Init();
+}
+
+void UpgradeBottomBarView::Init()
+{
+    Caption(ShopButton.Get(), StringResource::Misc::Shop);
+    Wire(ShopButton.Get(), *this, SHOP_KEY, [this] { GoShop(); });
+    Wire(DeckButton.Get(), *this, DECK_KEY, [this] { GoDeck(); });
+    Wire(GoButton.Get(), *this, GO_BUTTON_KEY, [this] { GoContinue(); });
+    // Listeners of an earlier showing go first, so that each is heard once.
+    if (_pushListener)
     {
-        shop->Object().SetActive(modifier == nullptr || modifier->IsDeckModifiable);
+        UiStackManager::RemovePushListener(_pushListener);
     }
-    if (engine::Button* deck = bar->DeckButton.Get())
+    if (_popListener)
     {
-        deck->Object().SetActive(modifier == nullptr || modifier->IsDeckViewable);
+        UiStackManager::RemovePopListener(_popListener);
     }
-    bar->RemoveListeners();
     // Hidden while any other screen is on top; back when the preview, or nothing, is.
-    bar->_pushListener = UiStackManager::AddPushListener(
-        [bar](const std::string&, StackableUi* pushed)
+    const engine::Handle<UpgradeBottomBarView> self(this);
+    _pushListener = UiStackManager::AddPushListener(
+        [self](const std::string&, StackableUi* pushed)
         {
-            if (dynamic_cast<Tutorial*>(pushed) == nullptr)
+            UpgradeBottomBarView* bar = self.Get();
+            if (bar != nullptr && dynamic_cast<Tutorial*>(pushed) == nullptr)
             {
                 bar->Object().GetTransform().SetLocalScale({0.0f, 0.0f, 0.0f});
             }
         });
-    bar->_popListener = UiStackManager::AddPopListener(
-        [bar](const std::string&)
+    _popListener = UiStackManager::AddPopListener(
+        [self](const std::string&)
         {
+            UpgradeBottomBarView* bar = self.Get();
+            if (bar == nullptr)
+            {
+                return;
+            }
             StackableUi* top = UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL);
             if (top == nullptr || dynamic_cast<NextDungeonPreviewView*>(top) != nullptr)
             {
@@ -182,9 +205,70 @@ UpgradeBottomBarView* UpgradeBottomBarView::Create(std::function<void()> go)
                 bar->Object().GetTransform().SetLocalScale({scale, scale, 1.0f});
             }
         });
-    bar->_isListening = true;
-    bar->Sync();
-    return bar;
+    _isListening = true;
+    GameState* meta = CurrentRun::Meta();
+    if (meta != nullptr)
+    {
+        Observe(meta->HeroDeck);
+    }
+    const DailyChallenge* modifier = meta != nullptr ? meta->CustomModifiers.get() : nullptr;
+    if (engine::Button* shop = ShopButton.Get())
+    {
+        shop->Object().SetActive(modifier == nullptr || modifier->IsDeckModifiable);
+    }
+    if (engine::Button* deck = DeckButton.Get())
+    {
+        deck->Object().SetActive(modifier == nullptr || modifier->IsDeckViewable);
+    }
+}
+
+void UpgradeBottomBarView::Observe(Deck<Tile>& heroDeck)
+{
+    // Our earlier subscriptions go first, from whichever deck they were on.
+    if (_heroDeck != nullptr && _heroDeckRun == CurrentRun::Meta())
+    {
+        _heroDeck->CardAdded.Unsubscribe(_cardAdded);
+        _heroDeck->CardRemoved.Unsubscribe(_cardRemoved);
+    }
+    _heroDeck = &heroDeck;
+    _heroDeckRun = CurrentRun::Meta();
+    const engine::Handle<UpgradeBottomBarView> self(this);
+    _cardAdded = heroDeck.CardAdded.Subscribe(
+        [self](const auto&)
+        {
+            if (UpgradeBottomBarView* bar = self.Get())
+            {
+                bar->HeroDeck_CardAdded();
+            }
+        });
+    _cardRemoved = heroDeck.CardRemoved.Subscribe(
+        [self](const auto&)
+        {
+            if (UpgradeBottomBarView* bar = self.Get())
+            {
+                bar->HeroDeck_CardRemoved();
+            }
+        });
+}
+
+void UpgradeBottomBarView::HeroDeck_CardAdded()
+{
+    Sync();
+}
+
+void UpgradeBottomBarView::HeroDeck_CardRemoved()
+{
+    Sync();
+}
+
+void UpgradeBottomBarView::OnDeckDismissAction(DeckBox& deckBox)
+{
+    deckBox.Dismissed.Unsubscribe(_deckBoxDismissed);
+    _deckBoxDismissed = {};
+    _deckBox = nullptr;
+    // A copy: the new bar may be this very one, taken from the pool again.
+    const std::function<void()> go = _go;
+    BringBack(go);
 }
 
 void UpgradeBottomBarView::GoContinue()
@@ -211,6 +295,10 @@ void UpgradeBottomBarView::BringBack(const std::function<void()>& go)
 UpgradeBottomBarView& UpgradeBottomBarView::Show()
 {
     engine::Log::Warning("show bottom bar");
+    if (_heroDeck != nullptr && _heroDeckRun == CurrentRun::Meta())
+    {
+        Observe(*_heroDeck);
+    }
     _current = this;
     if (ViewLocator* directory = ViewLocator::Instance())
     {
@@ -302,6 +390,28 @@ void UpgradeBottomBarView::RemoveListeners()
     _pushListener = {};
     _popListener = {};
     _isListening = false;
+    if (_heroDeck != nullptr && _heroDeckRun == CurrentRun::Meta())
+    {
+        _heroDeck->CardAdded.Unsubscribe(_cardAdded);
+        _heroDeck->CardRemoved.Unsubscribe(_cardRemoved);
+    }
+    _cardAdded = {};
+    _cardRemoved = {};
+    if (DeckBox* box = _deckBox.Get())
+    {
+        box->Dismissed.Unsubscribe(_deckBoxDismissed);
+    }
+    _deckBoxDismissed = {};
+}
+
+void UpgradeBottomBarView::OnStart()
+{
+    Sync();
+}
+
+void UpgradeBottomBarView::OnDestroy()
+{
+    RemoveListeners();
 }
 
 void UpgradeBottomBarView::Sync()
@@ -321,12 +431,6 @@ void UpgradeBottomBarView::Sync()
         text->SetText(std::to_string(HeroUtil::NumCardsInDeck(meta->HeroDeck)) + "/" +
                       std::to_string(HeroUtil::MaxDeckSize(meta->Hero.get())));
     }
-}
-
-void UpgradeBottomBarView::OnUpdate()
-{
-    // The deck changes under the shop and the deck box; the count follows it.
-    Sync();
 }
 
 void UpgradeBottomBarView::GoShop()
@@ -361,7 +465,26 @@ void UpgradeBottomBarView::GoDeck()
     Sounds::PlaySound(Sounds::BUTTON_CLICK);
     const std::function<void()> go = _go;
     Dismiss();
-    DeckBoxPresenter::Get().ShowHeroDeck([go] { BringBack(go); });
+    DeckBox* box = DeckBox::OpenHeroDeck(nullptr);
+    if (box == nullptr)
+    {
+        // No box to close: the bar comes back at once rather than leave the player without Go.
+        BringBack(go);
+        return;
+    }
+    _deckBox = box;
+    box->Dismissed.Unsubscribe(_deckBoxDismissed);
+    const engine::Handle<UpgradeBottomBarView> self(this);
+    _deckBoxDismissed = box->Dismissed.Subscribe(
+        [self, go](DeckBox& closed)
+        {
+            if (UpgradeBottomBarView* bar = self.Get())
+            {
+                bar->OnDeckDismissAction(closed);
+                return;
+            }
+            BringBack(go);
+        });
 }
 
 } // namespace game

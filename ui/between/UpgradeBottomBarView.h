@@ -5,6 +5,7 @@
 #include "ui/chrome/UiSpaceBottomBar.h"
 
 #include <functional>
+#include <memory>
 
 namespace engine
 {
@@ -21,8 +22,12 @@ namespace game
 // size against its maximum and a warning mark while the deck holds too many cards. It hides
 // while another screen is on top of the "main" stack and comes back when the player is back at
 // the preview; Go is the run rules' own, which may refuse.
+class DeckBox;
+class GameState;
 class SelectionGroup;
 class ShadeView;
+class Tile;
+template <class T> class Deck;
 
 class UpgradeBottomBarView final : public UiSpaceBottomBar
 {
@@ -41,6 +46,11 @@ public:
     void Dismiss() override;
     // The deck's count and the warning mark from the run.
     void Sync();
+    // The pool hands the bar out again: it starts afresh.
+    void Recycle();
+    // Follows this deck's cards coming and going; each handler is subscribed once however
+    // often the bar is told.
+    void Observe(Deck<Tile>& heroDeck);
     bool IsListening() const;
     // The deck key: what the Deck button does, while the button is shown.
     void PressDeck();
@@ -61,10 +71,17 @@ public:
     void OnSelectionGroupTriggered();
 
 protected:
-    void OnUpdate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
 private:
+    // Rebinds the buttons and the stack's listeners and shows the buttons the run allows.
+    void Init();
     void RemoveListeners();
+    void HeroDeck_CardAdded();
+    void HeroDeck_CardRemoved();
+    // The deck box this bar opened has closed: a new bar takes its place.
+    void OnDeckDismissAction(DeckBox& deckBox);
     void GoShop();
     void GoDeck();
     void GoContinue();
@@ -73,7 +90,14 @@ private:
 
     static inline engine::Handle<UpgradeBottomBarView> _current;
     std::function<void()> _go;
+    engine::Handle<DeckBox> _deckBox;
+    engine::EventToken _deckBoxDismissed{};
     engine::Handle<ShadeView> _shadeView;
+    Deck<Tile>* _heroDeck = nullptr;
+    // The run whose deck it is: a deck of a run that has ended is gone with it.
+    const GameState* _heroDeckRun = nullptr;
+    engine::EventToken _cardAdded{};
+    engine::EventToken _cardRemoved{};
     engine::EventToken _pushListener{};
     engine::EventToken _popListener{};
     bool _isListening = false;

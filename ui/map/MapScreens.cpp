@@ -3,6 +3,8 @@
 #include "engine/Routine.h"
 #include "model/CurrentRun.h"
 #include "model/GameState.h"
+#include "model/Journey.h"
+#include "model/SubDungeon.h"
 #include "presenters/CampaignMapScreen.h"
 #include "presenters/JourneyMapScreen.h"
 #include "ui/map/CampaignMapView.h"
@@ -25,10 +27,19 @@ public:
     void Show(Journey& journey, int currentDungeonIndex,
               const std::function<void()>& continueAction) override
     {
-        if (NavigableMap::Show(journey, currentDungeonIndex, continueAction) == nullptr)
+        const SubDungeon* current =
+            currentDungeonIndex >= 0 &&
+                    currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
+                ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)].get()
+                : nullptr;
+        NavigableMap* map = NavigableMap::Create(journey, currentDungeonIndex, current);
+        if (map == nullptr)
         {
             continueAction();
+            return;
         }
+        map->OnContinueAction = continueAction;
+        map->Show().StartAnimateJourney(currentDungeonIndex, currentDungeonIndex + 1);
     }
     void Dismiss() override
     {

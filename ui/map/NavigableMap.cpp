@@ -6,6 +6,7 @@
 #include "core/KeyboardManager.h"
 #include "core/ViewLocator.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -253,7 +254,7 @@ engine::Vec2 InView(engine::Vec2 wanted, const engine::Handle<engine::SceneObjec
 
 void NavigableMap::DropCameraTarget()
 {
-    engine::SceneObject* token = _token.Get();
+    engine::SceneObject* token = HeroToken.Get();
     if (CameraTarget* target = token != nullptr ? token->GetComponent<CameraTarget>() : nullptr)
     {
         target->Object().Manager().Destroy(*target);
@@ -266,8 +267,8 @@ NavigableMap* NavigableMap::Current()
     return map != nullptr && !map->_isDismissed ? map : nullptr;
 }
 
-NavigableMap* NavigableMap::Show(Journey& journey, int currentDungeonIndex,
-                                 std::function<void()> continueAction)
+NavigableMap* NavigableMap::Create(Journey& journey, int currentDungeonIndex,
+                                   const SubDungeon* /*currentDungeon*/)
 {
     const ViewLocator* directory = ViewLocator::Instance();
     engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
@@ -286,22 +287,52 @@ NavigableMap* NavigableMap::Show(Journey& journey, int currentDungeonIndex,
     root.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     root.SetAsLastSibling();
     auto& map = root.AddComponent<NavigableMap>();
-    map.OnContinueAction = std::move(continueAction);
+    map.OnContinueAction = nullptr;
+    map._routeIndex = currentDungeonIndex;
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
     if (ViewLocator* directory = ViewLocator::Instance())
     {
         directory->MapView.Set(&map);
     }
-    if (SpriteBasedShade* shade = SpriteBasedShade::ShowBehind(root))
-    {
-        map._shade = shade;
-    }
-    // The map comes down from above; the parchment waits folded until it has landed.
+    // Out of sight above its rest until it is shown.
     map._restY = root.GetTransform().LocalPosition().y;
     root.GetTransform().SetLocalPosition({0.0f, map._restY + SLIDE_FROM, 0.0f});
-    map.Enter(Phase::Sliding);
     return &map;
+}
+
+NavigableMap& NavigableMap::Show()
+{
+    if (_isShown || _isDismissed)
+    {
+        return *this;
+    }
+    _isShown = true;
+    if (SpriteBasedShade* shade = SpriteBasedShade::ShowBehind(Object()))
+    {
+        _shade = shade;
+    }
+    // The map comes down from above; the parchment waits folded until it has landed.
+    Object().GetTransform().SetLocalPosition({0.0f, _restY + SLIDE_FROM, 0.0f});
+    Enter(Phase::Sliding);
+    return *this;
+}
+
+void NavigableMap::StartAnimateJourney(int startingNode, int endingNode)
+{
+    StartVisit(startingNode, endingNode);
+}
+
+void NavigableMap::StartVisit(int startLocationIndex, int /*goalLocationIndex*/)
+{
+    if (startLocationIndex != _routeIndex)
+    {
+        engine::Log::Warning("the journey map walks the route it was built for, " +
+                             std::to_string(_routeIndex) + ", not " +
+                             std::to_string(startLocationIndex));
+    }
+    _isWalked = false;
+    _isVisiting = true;
 }
 
 void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
@@ -320,15 +351,15 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
                 live->SkipToEndOfJourneyAnimation();
             }
         });
-    _fold = &parchment.Object();
+    MapAnimation = &parchment.Object();
     parchment.Object().GetTransform().SetLocalScale({1.0f, FOLDED, 1.0f});
     // What the map shows once it has opened far enough.
     engine::SceneObject& root = map.Manager().CreateObject("Drawn", map);
     root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
     root.SetActive(false);
     _content = &root;
-    Sheet(root, "Border", "panel", {PARCHMENT_SIZE.x - 50.0f, PARCHMENT_SIZE.y - 50.0f},
-          ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
+    StaticMap = Sheet(root, "Border", "panel", {PARCHMENT_SIZE.x - 50.0f, PARCHMENT_SIZE.y - 50.0f},
+                      ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
     const JourneyGraph graph = JourneyGraph::Shipped();
     std::vector<std::string> shown = {JourneyGraph::HOME};
     for (int i = 0; i <= currentDungeonIndex && i < static_cast<int>(journey.Dungeons.size()); ++i)
@@ -351,6 +382,18 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
     const std::string to = currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
                                ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)]->Id
                                : from;
+    // The route's dots and the journey's places each under a layer of their own, at the map's
+    // origin, so that their positions read as the map's.
+    const auto layer = [&root](const char* name) -> engine::SceneObject&
+    {
+        engine::SceneObject& object = root.Manager().CreateObject(name, root);
+        object.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+        return object;
+    };
+    engine::SceneObject& path = layer("CalculatedJourneyPath");
+    CalculatedJourneyPath = &path;
+    engine::SceneObject& places = layer("LocationRootNode");
+    LocationRootNode = &places;
     // The legs already walked stay drawn, fainter than the one about to be walked.
     for (std::size_t i = 1; i + 1 < shown.size() && static_cast<int>(i) < currentDungeonIndex + 1;
          ++i)
@@ -358,14 +401,14 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
         const auto walked = JourneyGraph::Waypoints(graph.RouteLines(shown[i - 1], shown[i]));
         for (std::size_t k = 0; k < walked.size(); k += 3)
         {
-            Sheet(root, "Walked", "pip_dot", {DOT_SIZE, DOT_SIZE},
+            Sheet(path, "Walked", "pip_dot", {DOT_SIZE, DOT_SIZE},
                   ArtPalette::BRASS_DARK.WithAlpha(0.45f), OnParchment(walked[k]));
         }
     }
     _waypoints = JourneyGraph::Waypoints(graph.RouteLines(from, to));
     for (std::size_t i = 0; i < _waypoints.size(); i += 2)
     {
-        Sheet(root, "Trail", "pip_dot", {DOT_SIZE, DOT_SIZE}, ArtPalette::INK.WithAlpha(0.7f),
+        Sheet(path, "Trail", "pip_dot", {DOT_SIZE, DOT_SIZE}, ArtPalette::INK.WithAlpha(0.7f),
               OnParchment(_waypoints[i]));
     }
     for (std::size_t i = 0; i < shown.size(); ++i)
@@ -388,13 +431,13 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
         // Home is a plain place; a dungeon gets its marker.
         if (dungeon == nullptr)
         {
-            Sheet(root, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
+            Sheet(places, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
                   OnParchment(node->Position))
                 .Object()
                 .AddComponent<ConnectedNode>();
             continue;
         }
-        DungeonNode& marker = DungeonNode::Create(root, colour, OnParchment(node->Position));
+        DungeonNode& marker = DungeonNode::Create(places, colour, OnParchment(node->Position));
         marker.SetDungeon(*dungeon);
         marker.Object().AddComponent<ConnectedNode>();
     }
@@ -402,7 +445,7 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
         Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
     Sheet(token.Object(), "Face", "panel_dark", {TOKEN_SIZE * 0.55f, TOKEN_SIZE * 0.55f},
           ArtPalette::HEALTH);
-    _token = &token.Object();
+    HeroToken = &token.Object();
     _walkSeconds = JourneyGraph::WalkSeconds(_waypoints.size());
     PlaceToken(0.0);
 
@@ -504,7 +547,7 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
 
 void NavigableMap::PlaceToken(double progress)
 {
-    engine::SceneObject* token = _token.Get();
+    engine::SceneObject* token = HeroToken.Get();
     if (token == nullptr || _waypoints.empty())
     {
         return;
@@ -520,13 +563,13 @@ void NavigableMap::PlaceToken(double progress)
 
 engine::Vec3 NavigableMap::TokenWorldPosition() const
 {
-    const engine::SceneObject* token = _token.Get();
+    const engine::SceneObject* token = HeroToken.Get();
     return token != nullptr ? token->GetTransform().Position() : engine::Vec3{};
 }
 
 engine::Vec3 NavigableMap::TokenPosition() const
 {
-    const engine::SceneObject* token = _token.Get();
+    const engine::SceneObject* token = HeroToken.Get();
     return token != nullptr ? token->GetTransform().LocalPosition() : engine::Vec3{};
 }
 
@@ -541,6 +584,10 @@ void NavigableMap::OnUpdate()
     if (_isDismissed)
     {
         SlideAway();
+        return;
+    }
+    if (!_isShown)
+    {
         return;
     }
     if (KeyboardManager::Instance().IsConfirmButtonTapped())
@@ -567,7 +614,7 @@ void NavigableMap::OnUpdate()
         transform.SetLocalPosition(
             {0.0f, _restY + SLIDE_FROM * (1.0f - engine::EaseValue(engine::Ease::OutQuad, t)),
              0.0f});
-        if (t >= 1.0f)
+        if (t >= 1.0f && _isVisiting)
         {
             _unfoldSound = Sounds::LoopSound(Sounds::MAP_UNFOLD);
             AudioHost::Get().Start(_unfoldSound);
@@ -582,7 +629,7 @@ void NavigableMap::OnUpdate()
     case Phase::Unfolding:
     {
         const auto t = static_cast<float>(std::min(_phaseTime / UNFOLD_SECONDS, 1.0));
-        if (engine::SceneObject* fold = _fold.Get())
+        if (engine::SceneObject* fold = MapAnimation.Get())
         {
             const float open =
                 FOLDED + (1.0f - FOLDED) * engine::EaseValue(engine::Ease::OutCubic, t);
@@ -657,14 +704,14 @@ void NavigableMap::StartWalk()
     _sinceFootstep = FOOTSTEP_SECONDS;
     // The camera slides onto the token and keeps it in the middle of the screen, with the map's
     // edges out of the view.
-    if (engine::SceneObject* token = _token.Get())
+    if (engine::SceneObject* token = HeroToken.Get())
     {
         CameraTarget* target = token->GetComponent<CameraTarget>();
         if (target == nullptr)
         {
             target = &token->AddComponent<CameraTarget>();
         }
-        const engine::Handle<engine::SceneObject> parchment = _fold;
+        const engine::Handle<engine::SceneObject> parchment = MapAnimation;
         target->GrabFocus([parchment](engine::Vec2 wanted) { return InView(wanted, parchment); });
     }
     engine::AudioSystem& audio = AudioHost::Get();
@@ -909,7 +956,7 @@ std::vector<std::string> NavigableMap::CardWords() const
 
 engine::SceneObject* NavigableMap::Parchment() const
 {
-    return _fold.Get();
+    return MapAnimation.Get();
 }
 
 engine::SceneObject* NavigableMap::Card() const

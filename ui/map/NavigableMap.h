@@ -11,6 +11,7 @@
 
 namespace engine
 {
+class Image;
 class SceneObject;
 class TextGraphic;
 } // namespace engine
@@ -20,6 +21,7 @@ namespace game
 
 class Journey;
 class OkCancelBottomBar;
+class SubDungeon;
 class SpriteBasedShade;
 
 // How one cap of the journey's progress bar looks: one cap per dungeon, the last of a full
@@ -109,8 +111,18 @@ public:
 
     // The map on show, or none.
     static NavigableMap* Current();
-    static NavigableMap* Show(Journey& journey, int currentDungeonIndex,
-                              std::function<void()> continueAction);
+    // A fresh map of the journey with the token at the place before dungeon
+    // currentDungeonIndex, not yet shown; none without a scene to build it in. The dungeon
+    // about to be played is the journey's own, so the last argument is not read.
+    static NavigableMap* Create(Journey& journey, int currentDungeonIndex,
+                                const SubDungeon* currentDungeon);
+    // Slides the map down onto its rest; it waits there, folded, until the walk starts.
+    NavigableMap& Show();
+    // Unfolds the map and walks the token to the next dungeon (StartVisit).
+    void StartAnimateJourney(int startingNode, int endingNode);
+    // The walk along the route into journey dungeon startLocationIndex, the one the map was
+    // built for; it goes on frame by frame once the slide-in has ended. The goal is not read.
+    void StartVisit(int startLocationIndex, int goalLocationIndex);
     // Takes the map, its shade, its bar and its card away, and the camera home.
     void Dismiss();
     // Ends the unfolding and the walk at once; the pauses between them still run.
@@ -137,6 +149,16 @@ public:
     // is dismissed.
     std::function<void()> OnContinueAction;
 
+    // The drawn map's art, shown once the unfolding has opened far enough.
+    engine::Handle<engine::Image> StaticMap;
+    // The folded parchment that opens.
+    engine::Handle<engine::SceneObject> MapAnimation;
+    engine::Handle<engine::SceneObject> HeroToken;
+    // Parent of the journey's places, home and each dungeon reached so far.
+    engine::Handle<engine::SceneObject> LocationRootNode;
+    // Parent of the route drawn on the map: the legs walked and the one about to be.
+    engine::Handle<engine::SceneObject> CalculatedJourneyPath;
+
 protected:
     void OnUpdate() override;
 
@@ -158,8 +180,6 @@ private:
     std::vector<MapCap> _caps;
     std::vector<engine::Handle<engine::TextGraphic>> _cardWords;
     engine::Handle<engine::SceneObject> _content;
-    engine::Handle<engine::SceneObject> _fold;
-    engine::Handle<engine::SceneObject> _token;
     engine::Handle<engine::SceneObject> _card;
     engine::Handle<engine::SceneObject> _glass;
     engine::Handle<engine::SceneObject> _cardShade;
@@ -183,6 +203,10 @@ private:
     bool _isVoiceCut = false;
     bool _isContinueArmed = false;
     bool _isDismissed = false;
+    // Shown, and told to walk: the slide waits for the one, the unfolding for the other.
+    bool _isShown = false;
+    bool _isVisiting = false;
+    int _routeIndex = 0;
     // Once dismissed: how far the slide away has come, in seconds, and where it began.
     double _leavingTime = 0.0;
     float _leavingFromY = 0.0f;

@@ -200,6 +200,13 @@ DeckBox* DeckBox::Open(const DeckBoxPresenter::Request& request, std::function<v
         }
         return nullptr;
     }
+    // A hero deck's box taken from the pool may still carry an earlier opener's handlers,
+    // which must not hear this box close.
+    if (bindStaticTexts && box->Dismissed.HasSubscribers())
+    {
+        engine::Log::Warning("removing old event handlers");
+        box->Dismissed.Clear();
+    }
     box->_cards = Ordered(request.deck, request.shouldSort);
     box->_onTileTapped = request.onTileTapped;
     box->_subtitleOverride = request.subtitleOverrideText;
@@ -832,6 +839,7 @@ void DeckBox::Close()
     {
         dismissed();
     }
+    Dismissed.Raise(*this);
 }
 
 void DeckBox::MoveCursor(int step)

@@ -2,6 +2,7 @@
 
 #include "core/StackableUi.h"
 #include "engine/Component.h"
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -84,6 +85,9 @@ public:
     bool PopAutomaticallyOnDismiss() override { return true; }
     engine::SceneObject* GetGameObject() override { return &Object(); }
     void OnKeyPress(engine::KeyCode keyCode) override;
+
+    // Raised with the box when it has closed, after the opener's own callback.
+    engine::Event<DeckBox&> Dismissed;
 
 private:
     // The hero deck's box takes its title from the catalogue; any other shows the one asked.
