@@ -5,6 +5,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace engine
@@ -262,13 +263,37 @@ struct WaitRealSeconds
     void await_resume() const noexcept {}
 };
 
+namespace detail
+{
+// g++ 12 miscompiles a lambda (or any aggregate) built inside a co_await expression: each
+// capture is made in a hidden temporary of the routine's frame, copied bit for bit into the
+// closure, and both are destroyed, so whatever a capture owns (a shared_ptr, a string) is
+// released twice, whether the routine resumes or is destroyed while it waits. No awaiter can
+// undo that, since the twin never reaches it. So the waits take a predicate that owns
+// something only by name: build it in a statement of its own, and the wait keeps a copy.
+//
+//     const auto hasLanded = [landed] { return *landed; };
+//     co_await WaitUntil(hasLanded);
+//
+// The same holds for a lambda handed to any other co_await expression.
+template <class Predicate>
+concept OwnsState = !std::is_trivially_destructible_v<Predicate>;
+} // namespace detail
+
 // Continues at once if the predicate already holds; otherwise checks it once per frame, after
 // the updates, and resumes in the first frame it holds. The predicate lives in the routine's
 // frame, so waiting allocates nothing.
 template <class Predicate> class WaitUntil
 {
 public:
-    explicit WaitUntil(Predicate predicate) : _predicate(std::move(predicate)) {}
+    explicit WaitUntil(const Predicate& predicate) : _predicate(predicate) {}
+    explicit WaitUntil(Predicate&& predicate) requires(!detail::OwnsState<Predicate>)
+        : _predicate(std::move(predicate))
+    {
+    }
+    // An owning predicate written in place: name it first (see detail::OwnsState).
+    explicit WaitUntil(Predicate&& predicate) requires detail::OwnsState<Predicate>
+    = delete;
     bool await_ready() { return static_cast<bool>(_predicate()); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> leaf)
     {
@@ -285,11 +310,21 @@ private:
     Predicate _predicate;
 };
 
+// clang 14 finds the guides of the two rvalue constructors ambiguous; this one settles it.
+template <class Predicate> WaitUntil(Predicate) -> WaitUntil<Predicate>;
+
 // Waits as long as the predicate holds.
 template <class Predicate> class WaitWhile
 {
 public:
-    explicit WaitWhile(Predicate predicate) : _predicate(std::move(predicate)) {}
+    explicit WaitWhile(const Predicate& predicate) : _predicate(predicate) {}
+    explicit WaitWhile(Predicate&& predicate) requires(!detail::OwnsState<Predicate>)
+        : _predicate(std::move(predicate))
+    {
+    }
+    // An owning predicate written in place: name it first (see detail::OwnsState).
+    explicit WaitWhile(Predicate&& predicate) requires detail::OwnsState<Predicate>
+    = delete;
     bool await_ready() { return !static_cast<bool>(_predicate()); }
     void await_suspend(std::coroutine_handle<Routine::promise_type> leaf)
     {
@@ -305,5 +340,7 @@ private:
 
     Predicate _predicate;
 };
+
+template <class Predicate> WaitWhile(Predicate) -> WaitWhile<Predicate>;
 
 } // namespace engine

@@ -77,7 +77,8 @@ public:
 
     auto operator co_await() const
     {
-        return WaitUntil([state = _state] { return state->isDone; });
+        const auto isDone = [state = _state] { return state->isDone; };
+        return WaitUntil(isDone);
     }
 
 private:

@@ -10,9 +10,12 @@
 #include "tests/engine/RoutineSchedulerAllocations.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace
@@ -561,6 +564,116 @@ TEST_F(RoutineSchedulerTest, AThrowingConditionFailsTheRoutineAndIsLogged)
     EXPECT_EQ(handle.End(), RoutineEnd::Failed);
     ASSERT_EQ(errors.lines.size(), 1u);
     EXPECT_NE(errors.lines[0].find("bad condition"), std::string::npos);
+}
+
+// One owner of a counted resource: copies are owners too, a move hands the ownership over. The
+// count goes below zero when the same ownership is released twice.
+class Lease
+{
+public:
+    explicit Lease(int& owners) : _owners(&owners) { ++owners; }
+    Lease(const Lease& other) : _owners(other._owners)
+    {
+        if (_owners != nullptr)
+        {
+            ++*_owners;
+        }
+    }
+    Lease(Lease&& other) noexcept : _owners(std::exchange(other._owners, nullptr)) {}
+    Lease& operator=(const Lease&) = delete;
+    Lease& operator=(Lease&&) = delete;
+    ~Lease()
+    {
+        if (_owners != nullptr)
+        {
+            --*_owners;
+        }
+    }
+
+private:
+    int* _owners;
+};
+
+struct OwningWaitCase
+{
+    const char* name;
+    bool openAtStart;
+    // Stopped while it waits, so its frame is destroyed with the wait suspended.
+    bool stopWhileWaiting;
+    RoutineEnd end;
+
+    friend void PrintTo(const OwningWaitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OwningWaitTest : public RoutineSchedulerTest,
+                       public testing::WithParamInterface<OwningWaitCase>
+{
+};
+
+// A predicate that owns what it reads (a shared state, a lease) keeps it for as long as the
+// routine waits and releases it exactly once, however the routine ends.
+TEST_P(OwningWaitTest, APredicateReleasesWhatItOwnsOnce)
+{
+    const OwningWaitCase& c = GetParam();
+    int owners = 0;
+    bool open = c.openAtStart;
+    std::weak_ptr<bool> watch;
+    auto routine = [](int& count, bool& gate, std::weak_ptr<bool>& seen, bool& done) -> Routine
+    {
+        auto shared = std::make_shared<bool>(false);
+        seen = shared;
+        const auto isOpen = [lease = Lease(count), shared = std::move(shared), &gate]
+        { return gate && !*shared; };
+        co_await WaitUntil(isOpen);
+        done = true;
+    };
+    bool done = false;
+    const RoutineHandle handle = NewHost().StartRoutine(routine(owners, open, watch, done));
+    if (!c.openAtStart)
+    {
+        StepFrames(2);
+        EXPECT_FALSE(done);
+        EXPECT_GT(owners, 0);
+        EXPECT_FALSE(watch.expired());
+        if (c.stopWhileWaiting)
+        {
+            handle.Stop();
+        }
+        else
+        {
+            open = true;
+            engine.Step(0.1);
+        }
+    }
+    EXPECT_EQ(done, !c.stopWhileWaiting);
+    EXPECT_EQ(handle.End(), c.end);
+    EXPECT_EQ(owners, 0);
+    EXPECT_TRUE(watch.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, OwningWaitTest,
+    testing::Values(OwningWaitCase{"ReadyAtOnce", true, false, RoutineEnd::Finished},
+                    OwningWaitCase{"ResumedWhenItHolds", false, false, RoutineEnd::Finished},
+                    OwningWaitCase{"StoppedWhileWaiting", false, true, RoutineEnd::Stopped}),
+    [](const testing::TestParamInfo<OwningWaitCase>& info) { return info.param.name; });
+
+// Written inside the co_await expression, an owning lambda's captures are released twice by
+// g++ 12; the waits refuse it, so it can only come in by name. One that owns nothing still can.
+TEST(WaitPredicateTest, AnOwningPredicateIsTakenOnlyByName)
+{
+    const auto owning = [keep = std::make_shared<int>(0)] { return *keep > 0; };
+    using Owning = std::remove_const_t<decltype(owning)>;
+    EXPECT_FALSE((std::is_constructible_v<WaitUntil<Owning>, Owning>));
+    EXPECT_FALSE((std::is_constructible_v<WaitWhile<Owning>, Owning>));
+    EXPECT_TRUE((std::is_constructible_v<WaitUntil<Owning>, const Owning&>));
+    EXPECT_TRUE((std::is_constructible_v<WaitWhile<Owning>, Owning&>));
+
+    const int* value = nullptr;
+    const auto borrowing = [value] { return value != nullptr; };
+    using Borrowing = std::remove_const_t<decltype(borrowing)>;
+    EXPECT_TRUE((std::is_constructible_v<WaitUntil<Borrowing>, Borrowing>));
+    EXPECT_TRUE((std::is_constructible_v<WaitWhile<Borrowing>, Borrowing>));
 }
 
 class Recorder final : public Component

@@ -83,13 +83,12 @@ bool Enrage::IsOwnBattleGoingOn() const
 // without telling the monster's specials, so the growl watches the battle itself.
 engine::Routine Enrage::StopWhenBattleEnds(std::weak_ptr<Enrage> self)
 {
-    engine::WaitWhile battleGoesOn(
-        [self]
-        {
-            const auto rule = self.lock();
-            return rule != nullptr && rule->_enrageSfx && rule->IsOwnBattleGoingOn();
-        });
-    co_await battleGoesOn;
+    const auto battleGoesOn = [self]
+    {
+        const auto rule = self.lock();
+        return rule != nullptr && rule->_enrageSfx && rule->IsOwnBattleGoingOn();
+    };
+    co_await engine::WaitWhile(battleGoesOn);
     if (const auto rule = self.lock())
     {
         rule->StopLoop();
