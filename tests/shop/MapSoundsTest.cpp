@@ -34,6 +34,7 @@
 #include "ui/map/NavigableMap.h"
 #include "ui/map/ShowGlobalMapTask.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -147,14 +148,20 @@ TEST_F(MapSoundsTest, EachMapSoundIsPlayedByTheStepThatPlaysIt)
              return Map() != nullptr;
          },
          Sounds::MAP_SLIDE},
-        {"the map unfolds once it has landed",
-         [this]
+        {"the unfolding sounds as soon as the map is told to walk, while it still slides in",
+         []
          {
-             LocationUtil::StartShowMap();
-             Step();
+             GameState& meta = *CurrentRun::Meta();
+             NavigableMap* map =
+                 NavigableMap::Create(*meta.CurrentJourney, meta.CurrentDungeonIndex, nullptr);
+             return map != nullptr && map->Show().CurrentPhase() == NavigableMap::Phase::Sliding;
+         },
+         []
+         {
+             const GameState& meta = *CurrentRun::Meta();
+             Map()->StartAnimateJourney(meta.CurrentDungeonIndex, meta.CurrentDungeonIndex + 1);
              return InPhase(NavigableMap::Phase::Sliding);
          },
-         [this] { return StepUntil([] { return InPhase(NavigableMap::Phase::Unfolding); }); },
          Sounds::MAP_UNFOLD},
         {"the camera slides onto the token",
          [this]
@@ -329,11 +336,11 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndOnlyASkipOverItSilen
             Map()->SkipToEndOfJourneyAnimation();
         }
         ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Walking); }));
-        const std::string& mumble = Sounds::Velkin::VO_MAP_WANDER;
-        EXPECT_EQ(probe.RegisteredParameter(mumble, NavigableMap::MUMBLE_END_PARAMETER), 0.0f)
-            << "the voice starts as the walk would";
-        const engine::EventInstance voice = LoopingSoundManager::Instance().Registered(mumble);
+        const engine::EventInstance voice = Map()->VelkinMumbleVo();
         ASSERT_TRUE(voice);
+        EXPECT_TRUE(probe.Sounded(Sounds::Velkin::VO_MAP_WANDER));
+        EXPECT_EQ(probe.Audio().GetParameter(voice, NavigableMap::MUMBLE_END_PARAMETER), 0.0f)
+            << "the voice starts as the walk would";
         if (c.skip == Skip::WhileWalking)
         {
             Step();
@@ -346,7 +353,7 @@ TEST_F(MapSoundsTest, TheNarratorsMumbleStartsWithTheWalkAndOnlyASkipOverItSilen
                 ++frames;
                 return Map()->IsWalked();
             }));
-        EXPECT_EQ(probe.RegisteredParameter(mumble, NavigableMap::MUMBLE_END_PARAMETER), 1.0f);
+        EXPECT_EQ(probe.Audio().GetParameter(voice, NavigableMap::MUMBLE_END_PARAMETER), 1.0f);
         const engine::PlaybackState state = probe.Audio().GetPlaybackState(voice);
         const bool silenced =
             state == engine::PlaybackState::Stopping || state == engine::PlaybackState::Stopped;
@@ -393,11 +400,42 @@ TEST_F(MapSoundsTest, AMapIsBuiltThenShownAndOnlyUnfoldsOnceToldToWalk)
     const int index = meta.CurrentDungeonIndex;
     NavigableMap* map = NavigableMap::Create(*meta.CurrentJourney, index, nullptr);
     ASSERT_NE(map, nullptr);
-    // Home and the dungeons up to the one about to be played, and the route drawn to it.
+    // Of the land's places only home and the dungeons up to the one about to be played show,
+    // and of the journey's routes only the one into it.
     ASSERT_NE(map->LocationRootNode.Get(), nullptr);
-    EXPECT_EQ(map->LocationRootNode.Get()->ChildCount(), static_cast<std::size_t>(index + 2));
+    const engine::SceneObject& places = *map->LocationRootNode.Get();
+    std::vector<std::string> shown;
+    for (std::size_t i = 0; i < places.ChildCount(); ++i)
+    {
+        if (places.Child(i).IsActiveSelf())
+        {
+            shown.push_back(places.Child(i).Name());
+        }
+    }
+    std::vector<std::string> expected = {"home"};
+    for (int i = 0; i <= index; ++i)
+    {
+        expected.push_back(meta.CurrentJourney->Dungeons[static_cast<std::size_t>(i)]->Id);
+    }
+    std::sort(shown.begin(), shown.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(shown, expected);
+    EXPECT_GT(places.ChildCount(), expected.size()) << "the land has places off this journey";
     ASSERT_NE(map->CalculatedJourneyPath.Get(), nullptr);
-    EXPECT_GT(map->CalculatedJourneyPath.Get()->ChildCount(), 0u);
+    const engine::SceneObject& routes = *map->CalculatedJourneyPath.Get();
+    ASSERT_EQ(routes.ChildCount(), meta.CurrentJourney->Dungeons.size());
+    for (std::size_t i = 0; i < routes.ChildCount(); ++i)
+    {
+        EXPECT_EQ(routes.Child(i).IsActiveSelf(), static_cast<int>(i) == index) << i;
+        EXPECT_GT(routes.Child(i).ChildCount(), 0u) << "route " << i << " has its pieces";
+    }
+    const std::string from =
+        index == 0 ? std::string("home")
+                   : meta.CurrentJourney->Dungeons[static_cast<std::size_t>(index - 1)]->Id;
+    EXPECT_EQ(routes.Child(static_cast<std::size_t>(index)).Name(),
+              from + "-" + meta.CurrentJourney->Dungeons[static_cast<std::size_t>(index)]->Id);
+    ASSERT_NE(map->PathRootNode.Get(), nullptr);
+    EXPECT_FALSE(map->PathRootNode.Get()->IsActiveSelf()) << "the model pieces never show";
     ASSERT_NE(map->HeroToken.Get(), nullptr);
     EXPECT_NE(map->StaticMap.Get(), nullptr);
     ASSERT_NE(map->MapAnimation.Get(), nullptr);
@@ -415,8 +453,17 @@ TEST_F(MapSoundsTest, AMapIsBuiltThenShownAndOnlyUnfoldsOnceToldToWalk)
     EXPECT_FALSE(map->IsRevealed());
 
     map->StartAnimateJourney(index, index + 1);
-    ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Walking); }));
+    Run(0.1);
+    EXPECT_EQ(map->CurrentPhase(), NavigableMap::Phase::Unfolding);
+    // A skip while it opens puts the token at the route's end at once; the walk then ends as
+    // soon as it would begin.
+    const engine::Vec3 start = map->TokenPosition();
+    map->SkipToEndOfJourneyAnimation();
+    const engine::Vec3 end = map->TokenPosition();
+    EXPECT_FALSE(end == start);
+    ASSERT_TRUE(StepUntil([] { return InPhase(NavigableMap::Phase::Lingering); }));
     EXPECT_TRUE(map->IsRevealed());
+    EXPECT_EQ(map->TokenPosition(), end);
     map->Dismiss();
 }
 

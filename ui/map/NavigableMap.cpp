@@ -12,8 +12,10 @@
 #include "engine/Time.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectTransform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextLabel.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -27,6 +29,7 @@
 #include "text/TextCase.h"
 #include "ui/art/ArtPalette.h"
 #include "ui/chrome/ChromeTemplates.h"
+#include "ui/chrome/GameScene.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/chrome/SpriteBasedShade.h"
 #include "ui/map/CameraTarget.h"
@@ -54,8 +57,6 @@ constexpr float UNIT_X = 104.0f;
 constexpr float UNIT_Y = 82.0f;
 constexpr engine::Vec3 MAP_CENTRE{50.0f, -10.0f, 0.0f};
 constexpr float PLACE_SIZE = 72.0f;
-constexpr float OTHER_PLACE_SIZE = 30.0f;
-constexpr float DOT_SIZE = 15.0f;
 constexpr float TOKEN_SIZE = 58.0f;
 constexpr float CAP_SIZE = 70.0f;
 constexpr float CAP_PITCH = 92.0f;
@@ -70,12 +71,17 @@ constexpr float VIEW_SHARE = 0.94f;
 constexpr engine::Vec2 NAME_BOX{CARD_SIZE.x - 80.0f, 100.0f};
 constexpr float NAME_Y = 60.0f;
 constexpr float NAME_FONT_SIZE = 56.0f;
-// The map starts this far above its rest and slides down onto it.
-constexpr float SLIDE_FROM = 1800.0f;
-// How long the map takes to slide away once the player sets out, and the longest frame its
-// slide counts.
+// Where the map is put when it is shown, and how far it rises as it goes.
+constexpr float SHOW_Y = 50.0f;
+constexpr float DISMISS_RISE = 50.0f;
+// How long the map takes to go once the player sets out, and the longest frame its move
+// counts.
 constexpr double DISMISS_SECONDS = 1.0;
 constexpr double LONGEST_LEAVING_STEP = 1.0 / 30.0;
+// The line width of a route's piece, which sets the size of its dots.
+constexpr float LINE_WIDTH = 26.0f;
+// The shade behind the map, over the board and under the map's own layer.
+constexpr int SHADE_SORTING_ORDER = 30;
 // The glass starts below the screen and rises to the card's place.
 constexpr float GLASS_FROM_Y = -3000.0f;
 // The folded parchment's height before it opens.
@@ -271,8 +277,9 @@ NavigableMap* NavigableMap::Create(Journey& journey, int currentDungeonIndex,
                                    const SubDungeon* /*currentDungeon*/)
 {
     const ViewLocator* directory = ViewLocator::Instance();
-    engine::SceneObject* mainUi = directory != nullptr ? directory->MainUi.Get() : nullptr;
-    if (mainUi == nullptr)
+    engine::SceneObject* foreground =
+        directory != nullptr ? directory->SpriteForeground.Get() : nullptr;
+    if (foreground == nullptr)
     {
         return nullptr;
     }
@@ -280,14 +287,25 @@ NavigableMap* NavigableMap::Create(Journey& journey, int currentDungeonIndex,
     {
         open->Dismiss();
     }
-    // A fresh map for every showing: its route and places are the journey's of the moment.
-    engine::SceneObject& root = mainUi->Manager().CreateObject("JourneyMap", *mainUi);
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    // A fresh map for every showing: its route and places are the journey's of the moment. It
+    // draws on a layer of its own, over the shade that covers the board.
+    engine::SceneObject& root = foreground->Manager().CreateObject("JourneyMap", *foreground);
+    auto& canvas = root.AddComponent<engine::Canvas>();
+    canvas.SetRenderMode(engine::RenderMode::WorldSpace);
+    canvas.SetSortingOrder(GameScene::MAIN_UI_ORDER);
+    canvas.GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     root.GetTransform().SetLocalPosition({});
-    root.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
-    root.SetAsLastSibling();
     auto& map = root.AddComponent<NavigableMap>();
+    // Nothing of the map's art is left on its route holder from an earlier showing.
     map.OnContinueAction = nullptr;
+    map.LocationIds.clear();
+    for (const auto& dungeon : journey.Dungeons)
+    {
+        if (dungeon != nullptr && !dungeon->Id.empty())
+        {
+            map.LocationIds.push_back(dungeon->Id);
+        }
+    }
     map._routeIndex = currentDungeonIndex;
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
@@ -295,9 +313,6 @@ NavigableMap* NavigableMap::Create(Journey& journey, int currentDungeonIndex,
     {
         directory->MapView.Set(&map);
     }
-    // Out of sight above its rest until it is shown.
-    map._restY = root.GetTransform().LocalPosition().y;
-    root.GetTransform().SetLocalPosition({0.0f, map._restY + SLIDE_FROM, 0.0f});
     return &map;
 }
 
@@ -308,12 +323,20 @@ NavigableMap& NavigableMap::Show()
         return *this;
     }
     _isShown = true;
+    // Put just above its rest's height and brought down onto it in a second; the parchment
+    // waits folded until it has landed.
+    Object().GetTransform().SetLocalPosition({0.0f, SHOW_Y, 0.0f});
+    Object().GetTransform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    _slideTime = 0.0;
+    _isSlideDone = false;
     if (SpriteBasedShade* shade = SpriteBasedShade::ShowBehind(Object()))
     {
+        if (engine::SpriteRenderer* sheet = shade->Shade())
+        {
+            sheet->SetSortingOrder(SHADE_SORTING_ORDER);
+        }
         _shade = shade;
     }
-    // The map comes down from above; the parchment waits folded until it has landed.
-    Object().GetTransform().SetLocalPosition({0.0f, _restY + SLIDE_FROM, 0.0f});
     Enter(Phase::Sliding);
     return *this;
 }
@@ -325,134 +348,193 @@ void NavigableMap::StartAnimateJourney(int startingNode, int endingNode)
 
 void NavigableMap::StartVisit(int startLocationIndex, int /*goalLocationIndex*/)
 {
-    if (startLocationIndex != _routeIndex)
+    if (_isVisiting || _isDismissed)
     {
-        engine::Log::Warning("the journey map walks the route it was built for, " +
-                             std::to_string(_routeIndex) + ", not " +
+        return;
+    }
+    _isPathCompleted = false;
+    _isVisiting = true;
+    _unfoldSound = Sounds::LoopSound(Sounds::MAP_UNFOLD);
+    AudioHost::Get().Start(_unfoldSound);
+    // The walk follows the lines of the route into this dungeon, piece by piece.
+    _waypoints.clear();
+    if (startLocationIndex >= 0 && startLocationIndex < static_cast<int>(_routes.size()))
+    {
+        _waypoints = _routes[static_cast<std::size_t>(startLocationIndex)];
+    }
+    else
+    {
+        engine::Log::Warning("the journey map has no route into dungeon " +
                              std::to_string(startLocationIndex));
     }
-    _isWalked = false;
-    _isVisiting = true;
+    _walkSeconds = JourneyGraph::WalkSeconds(_waypoints.size());
+    PlaceToken(0.0);
+    // Folded, with the drawn map hidden until the fold has opened far enough.
+    ShowDrawnMap(false);
+    if (engine::SceneObject* fold = MapAnimation.Get())
+    {
+        fold->SetActive(true);
+        fold->GetTransform().SetLocalScale({1.0f, FOLDED, 1.0f});
+    }
+}
+
+void NavigableMap::ShowDrawnMap(bool isShown)
+{
+    for (engine::SceneObject* layer :
+         {StaticMap.Get() != nullptr ? &StaticMap.Get()->Object() : nullptr, PathRootNode.Get(),
+          CalculatedJourneyPath.Get(), DungeonsRootNode.Get(), HeroToken.Get()})
+    {
+        if (layer != nullptr)
+        {
+            layer->SetActive(isShown);
+        }
+    }
+    _isRevealed = isShown;
 }
 
 void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
 {
     engine::SceneObject& map = Object();
-    // A click anywhere on the parchment ends the walk, as the confirm key does.
-    engine::Image& parchment =
-        Sheet(map, "Parchment", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
-    parchment.SetRaycastTarget(true);
-    const engine::Handle<NavigableMap> self(this);
-    parchment.Object().AddComponent<engine::Button>().OnClick().Subscribe(
-        [self]
-        {
-            if (NavigableMap* live = self.Get())
-            {
-                live->SkipToEndOfJourneyAnimation();
-            }
-        });
-    MapAnimation = &parchment.Object();
-    parchment.Object().GetTransform().SetLocalScale({1.0f, FOLDED, 1.0f});
-    // What the map shows once it has opened far enough.
-    engine::SceneObject& root = map.Manager().CreateObject("Drawn", map);
-    root.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
-    root.SetActive(false);
-    _content = &root;
-    StaticMap = Sheet(root, "Border", "panel", {PARCHMENT_SIZE.x - 50.0f, PARCHMENT_SIZE.y - 50.0f},
-                      ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
-    const JourneyGraph graph = JourneyGraph::Shipped();
-    std::vector<std::string> shown = {JourneyGraph::HOME};
-    for (int i = 0; i <= currentDungeonIndex && i < static_cast<int>(journey.Dungeons.size()); ++i)
+    // The drawn map sits above the map's origin by its rest's depth, so that it is in the
+    // middle of the view once the map has come down to its rest.
+    engine::SceneObject& art = map.Manager().CreateObject("Template", map);
+    art.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    art.GetTransform().SetLocalPosition({0.0f, -FINAL_Y_POSITION, 0.0f});
+    art.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
+    const auto layer = [&art](const char* name, engine::SceneObject& parent) -> engine::SceneObject&
     {
-        shown.push_back(journey.Dungeons[static_cast<std::size_t>(i)]->Id);
-    }
-    // The places off this journey stay faint, so the map reads as a land and not a line.
-    for (const MapGraphNode& node : graph.Nodes)
-    {
-        if (std::find(shown.begin(), shown.end(), node.LocationId) == shown.end())
-        {
-            Sheet(root, "Place", "pip_dot", {OTHER_PLACE_SIZE, OTHER_PLACE_SIZE},
-                  ArtPalette::INK.WithAlpha(0.22f), OnParchment(node.Position));
-        }
-    }
-    const std::string from =
-        currentDungeonIndex <= 0
-            ? JourneyGraph::HOME
-            : shown[static_cast<std::size_t>(std::min<int>(currentDungeonIndex, shown.size() - 1))];
-    const std::string to = currentDungeonIndex < static_cast<int>(journey.Dungeons.size())
-                               ? journey.Dungeons[static_cast<std::size_t>(currentDungeonIndex)]->Id
-                               : from;
-    // The route's dots and the journey's places each under a layer of their own, at the map's
-    // origin, so that their positions read as the map's.
-    const auto layer = [&root](const char* name) -> engine::SceneObject&
-    {
-        engine::SceneObject& object = root.Manager().CreateObject(name, root);
+        engine::SceneObject& object = art.Manager().CreateObject(name, parent);
         object.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
         return object;
     };
-    engine::SceneObject& path = layer("CalculatedJourneyPath");
+    // A click anywhere on the map ends the walk, as the confirm key does.
+    const engine::Handle<NavigableMap> self(this);
+    const auto skipOnClick = [self](engine::Image& sheet)
+    {
+        sheet.SetRaycastTarget(true);
+        sheet.Object().AddComponent<engine::Button>().OnClick().Subscribe(
+            [self]
+            {
+                if (NavigableMap* live = self.Get())
+                {
+                    live->SkipToEndOfJourneyAnimation();
+                }
+            });
+    };
+    // The folded parchment that opens, under the drawn map that shows through once it is
+    // open far enough.
+    engine::Image& fold =
+        Sheet(art, "MapAnimation", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
+    skipOnClick(fold);
+    fold.Object().GetTransform().SetLocalScale({1.0f, FOLDED, 1.0f});
+    MapAnimation = &fold.Object();
+    engine::Image& drawn = Sheet(art, "StaticMap", "panel", PARCHMENT_SIZE, ArtPalette::PARCHMENT);
+    skipOnClick(drawn);
+    StaticMap = drawn;
+    Sheet(drawn.Object(), "Border", "panel", {PARCHMENT_SIZE.x - 50.0f, PARCHMENT_SIZE.y - 50.0f},
+          ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
+
+    const JourneyGraph graph = JourneyGraph::Shipped();
+    // The graph's pieces are models for the route's copies and are never shown themselves.
+    engine::SceneObject& pieces = layer("PathRootNode", art);
+    for (std::size_t k = 0; k < graph.Pieces.size(); ++k)
+    {
+        layer("Piece", pieces).SetActive(false);
+    }
+    pieces.SetActive(false);
+    PathRootNode = &pieces;
+
+    // One holder per dungeon of the journey, in its order: holder i is the route into
+    // dungeon i, from the place before it.
+    engine::SceneObject& path = layer("CalculatedJourneyPath", art);
     CalculatedJourneyPath = &path;
-    engine::SceneObject& places = layer("LocationRootNode");
-    LocationRootNode = &places;
-    // The legs already walked stay drawn, fainter than the one about to be walked.
-    for (std::size_t i = 1; i + 1 < shown.size() && static_cast<int>(i) < currentDungeonIndex + 1;
-         ++i)
+    _routes.clear();
+    std::string previous = JourneyGraph::HOME;
+    for (const std::string& id : LocationIds)
     {
-        const auto walked = JourneyGraph::Waypoints(graph.RouteLines(shown[i - 1], shown[i]));
-        for (std::size_t k = 0; k < walked.size(); k += 3)
+        engine::Log::Info("generating path " + previous + " to " + id);
+        const auto lines = graph.RouteLines(previous, id);
+        engine::SceneObject& holder = layer("", path);
+        holder.SetName(previous + "-" + id);
+        for (const auto& line : lines)
         {
-            Sheet(path, "Walked", "pip_dot", {DOT_SIZE, DOT_SIZE},
-                  ArtPalette::BRASS_DARK.WithAlpha(0.45f), OnParchment(walked[k]));
+            engine::SceneObject& piece = layer("Piece", holder);
+            for (std::size_t i = 0; i < line.size(); i += 2)
+            {
+                Sheet(piece, "Dot", "pip_dot", {LINE_WIDTH * 0.58f, LINE_WIDTH * 0.58f},
+                      ArtPalette::INK.WithAlpha(0.7f), OnParchment(line[i]));
+            }
         }
+        _routes.push_back(JourneyGraph::Waypoints(lines));
+        previous = id;
     }
-    _waypoints = JourneyGraph::Waypoints(graph.RouteLines(from, to));
-    for (std::size_t i = 0; i < _waypoints.size(); i += 2)
+    // Only the route about to be walked is drawn.
+    for (std::size_t i = 0; i < path.ChildCount(); ++i)
     {
-        Sheet(path, "Trail", "pip_dot", {DOT_SIZE, DOT_SIZE}, ArtPalette::INK.WithAlpha(0.7f),
-              OnParchment(_waypoints[i]));
+        path.Child(i).SetActive(static_cast<int>(i) == currentDungeonIndex);
     }
-    for (std::size_t i = 0; i < shown.size(); ++i)
+
+    // Every place of the land, each with its marker; those of this journey show, up to the
+    // dungeon about to be played.
+    engine::SceneObject& dungeons = layer("DungeonsRootNode", art);
+    DungeonsRootNode = &dungeons;
+    engine::SceneObject& places = layer("LocationRootNode", dungeons);
+    LocationRootNode = &places;
+    for (const MapGraphNode& node : graph.Nodes)
     {
-        const MapGraphNode* node = graph.GetGraphNodeByLocationId(shown[i]);
-        if (node == nullptr)
+        engine::SceneObject& place = layer("", places);
+        place.SetName(node.LocationId);
+        place.GetTransform().SetLocalPosition(OnParchment(node.Position));
+        place.AddComponent<ConnectedNode>();
+        const auto onJourney = std::find(LocationIds.begin(), LocationIds.end(), node.LocationId);
+        const int index =
+            onJourney == LocationIds.end() ? -1 : static_cast<int>(onJourney - LocationIds.begin());
+        place.SetActive(node.LocationId == JourneyGraph::HOME ||
+                        (index >= 0 && index <= currentDungeonIndex));
+        if (node.LocationId == JourneyGraph::HOME)
         {
+            Sheet(place, "Home", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, ArtPalette::BRASS_DARK);
             continue;
         }
-        const SubDungeon* dungeon = i == 0 ? nullptr : journey.Dungeons[i - 1].get();
+        const SubDungeon* dungeon = index >= 0 ? journey.DungeonById(node.LocationId) : nullptr;
         engine::Color colour = ArtPalette::BRASS_DARK;
         if (dungeon != nullptr && dungeon->HasBoss())
         {
             colour = ArtPalette::BLOOD;
         }
-        if (static_cast<int>(i) - 1 == currentDungeonIndex)
+        if (index == currentDungeonIndex)
         {
             colour = ArtPalette::GOLD;
         }
-        // Home is a plain place; a dungeon gets its marker.
-        if (dungeon == nullptr)
+        DungeonNode& marker = DungeonNode::Create(place, colour, {});
+        if (dungeon != nullptr)
         {
-            Sheet(places, "Place", "pip_dot", {PLACE_SIZE, PLACE_SIZE}, colour,
-                  OnParchment(node->Position))
-                .Object()
-                .AddComponent<ConnectedNode>();
-            continue;
+            marker.SetDungeon(*dungeon);
         }
-        DungeonNode& marker = DungeonNode::Create(places, colour, OnParchment(node->Position));
-        marker.SetDungeon(*dungeon);
-        marker.Object().AddComponent<ConnectedNode>();
     }
+
     engine::Image& token =
-        Sheet(root, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
+        Sheet(art, "HeroToken", "panel", {TOKEN_SIZE, TOKEN_SIZE}, ArtPalette::STEEL);
     Sheet(token.Object(), "Face", "panel_dark", {TOKEN_SIZE * 0.55f, TOKEN_SIZE * 0.55f},
           ArtPalette::HEALTH);
     HeroToken = &token.Object();
-    _walkSeconds = JourneyGraph::WalkSeconds(_waypoints.size());
-    PlaceToken(0.0);
+    // The token waits on the place before the dungeon about to be played.
+    const std::string before =
+        currentDungeonIndex <= 0 || currentDungeonIndex > static_cast<int>(LocationIds.size())
+            ? std::string(JourneyGraph::HOME)
+            : LocationIds[static_cast<std::size_t>(currentDungeonIndex - 1)];
+    if (const MapGraphNode* node = graph.GetGraphNodeByLocationId(before))
+    {
+        token.Object().GetTransform().SetLocalPosition(OnParchment(node->Position));
+    }
+    // Folded until it is told to walk.
+    ShowDrawnMap(false);
 
     // The caps of the journey, hidden until the walk is done.
     engine::SceneObject& caps = map.Manager().CreateObject("MapProgressBar", map);
     caps.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
     caps.GetTransform().SetLocalPosition({0.0f, CAPS_Y, 0.0f});
+    caps.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     _caps = MapCapsFor(journey, PROGRESS_NODES);
     for (int i = 0; i < PROGRESS_NODES; ++i)
     {
@@ -488,6 +570,7 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
     // glass that rises over a darkened screen.
     engine::SceneObject& visit = map.Manager().CreateObject("VisitMapNodeView", map);
     visit.AddComponent<engine::RectTransform>().SetSizeDelta({0.0f, 0.0f});
+    visit.GetTransform().SetLocalScale({PANEL_SCALE, PANEL_SCALE, 1.0f});
     engine::Image& cardShade =
         Sheet(visit, "Shade", "panel", CARD_SHADE_SIZE, engine::Color{0.0f, 0.0f, 0.0f, 0.0f});
     _cardShade = &cardShade.Object();
@@ -592,7 +675,7 @@ void NavigableMap::OnUpdate()
     }
     if (KeyboardManager::Instance().IsConfirmButtonTapped())
     {
-        if (!_isWalked)
+        if (!_isPathCompleted)
         {
             SkipToEndOfJourneyAnimation();
         }
@@ -605,19 +688,23 @@ void NavigableMap::OnUpdate()
     }
     const double dt = GetTime().DeltaTime();
     _phaseTime += dt;
-    engine::Transform& transform = Object().GetTransform();
+    if (!_isSlideDone)
+    {
+        // Down from where it was put onto its rest, in a second.
+        _slideTime += dt;
+        const auto t = static_cast<float>(std::min(_slideTime / SLIDE_SECONDS, 1.0));
+        Object().GetTransform().SetLocalPosition(
+            {0.0f,
+             SHOW_Y + (FINAL_Y_POSITION - SHOW_Y) * engine::EaseValue(engine::Ease::OutQuad, t),
+             0.0f});
+        _isSlideDone = t >= 1.0f;
+    }
     switch (_phase)
     {
     case Phase::Sliding:
-    {
-        const auto t = static_cast<float>(std::min(_phaseTime / SLIDE_SECONDS, 1.0));
-        transform.SetLocalPosition(
-            {0.0f, _restY + SLIDE_FROM * (1.0f - engine::EaseValue(engine::Ease::OutQuad, t)),
-             0.0f});
-        if (t >= 1.0f && _isVisiting)
+        // The fold waits, frozen, until the map has landed and it has been told to walk.
+        if (_isSlideDone && _isVisiting)
         {
-            _unfoldSound = Sounds::LoopSound(Sounds::MAP_UNFOLD);
-            AudioHost::Get().Start(_unfoldSound);
             Enter(Phase::Unfolding);
             if (_isSkipped)
             {
@@ -625,7 +712,6 @@ void NavigableMap::OnUpdate()
             }
         }
         break;
-    }
     case Phase::Unfolding:
     {
         const auto t = static_cast<float>(std::min(_phaseTime / UNFOLD_SECONDS, 1.0));
@@ -635,16 +721,18 @@ void NavigableMap::OnUpdate()
                 FOLDED + (1.0f - FOLDED) * engine::EaseValue(engine::Ease::OutCubic, t);
             fold->GetTransform().SetLocalScale({1.0f, open, 1.0f});
         }
+        // Open far enough, the drawn map shows through.
         if (!_isRevealed && _phaseTime >= REVEAL_SECONDS)
         {
-            _isRevealed = true;
-            if (engine::SceneObject* content = _content.Get())
-            {
-                content->SetActive(true);
-            }
+            ShowDrawnMap(true);
         }
         if (t >= 1.0f)
         {
+            ShowDrawnMap(true);
+            if (engine::SceneObject* fold = MapAnimation.Get())
+            {
+                fold->SetActive(false);
+            }
             Enter(Phase::Pausing);
         }
         break;
@@ -711,7 +799,7 @@ void NavigableMap::StartWalk()
         {
             target = &token->AddComponent<CameraTarget>();
         }
-        const engine::Handle<engine::SceneObject> parchment = MapAnimation;
+        const engine::Handle<engine::SceneObject> parchment(Parchment());
         target->GrabFocus([parchment](engine::Vec2 wanted) { return InView(wanted, parchment); });
     }
     engine::AudioSystem& audio = AudioHost::Get();
@@ -719,18 +807,24 @@ void NavigableMap::StartWalk()
     _footstep = audio.CreateInstance(Sounds::MAP_FOOTSTEP);
     audio.Start(_footstep);
     audio.Stop(_footstep, engine::StopMode::Immediate);
-    _mumble = Sounds::LoopSound(Sounds::Velkin::VO_MAP_WANDER);
-    audio.SetParameter(_mumble, MUMBLE_END_PARAMETER, 0.0f);
-    audio.Start(_mumble);
+    _velkinMumbleVo = audio.CreateInstance(Sounds::Velkin::VO_MAP_WANDER);
+    audio.SetParameter(_velkinMumbleVo, MUMBLE_END_PARAMETER, 0.0f);
+    audio.Start(_velkinMumbleVo);
 }
 
 void NavigableMap::SkipToEndOfJourneyAnimation()
 {
-    if (_isWalked || _isDismissed)
+    if (_isPathCompleted || _isDismissed)
     {
         return;
     }
     _isSkipped = true;
+    // Once the walk is laid out, the token is put at the route's end at once, even while the
+    // map still opens; the walk then ends as soon as it would start.
+    if (_isVisiting)
+    {
+        PlaceToken(1.0);
+    }
     if (_phase == Phase::Unfolding)
     {
         _phaseTime = std::max(_phaseTime, UNFOLD_SECONDS - UNFOLD_TAIL_SECONDS);
@@ -747,25 +841,37 @@ void NavigableMap::SkipToEndOfJourneyAnimation()
 
 void NavigableMap::FinishWalk()
 {
-    _isWalked = true;
+    _isPathCompleted = true;
     engine::AudioSystem& audio = AudioHost::Get();
     audio.Stop(_unfoldSound, engine::StopMode::AllowFadeOut);
-    audio.SetParameter(_mumble, MUMBLE_END_PARAMETER, 1.0f);
+    audio.SetParameter(_velkinMumbleVo, MUMBLE_END_PARAMETER, 1.0f);
     if (_isVoiceCut)
     {
-        audio.Stop(_mumble, engine::StopMode::AllowFadeOut);
+        audio.Stop(_velkinMumbleVo, engine::StopMode::AllowFadeOut);
     }
     Enter(Phase::Lingering);
+}
+
+void NavigableMap::OnDestroy()
+{
+    // A map taken down with its scene, without being dismissed, leaves no sound playing.
+    engine::AudioSystem& audio = AudioHost::Get();
+    for (engine::EventInstance* sound : {&_unfoldSound, &_velkinMumbleVo, &_footstep})
+    {
+        audio.Stop(*sound, engine::StopMode::Immediate);
+        audio.Release(*sound);
+        *sound = {};
+    }
 }
 
 void NavigableMap::ReleaseSounds()
 {
     engine::AudioSystem& audio = AudioHost::Get();
     audio.Release(_unfoldSound);
-    audio.Release(_mumble);
+    audio.Release(_velkinMumbleVo);
     audio.Release(_footstep);
     _unfoldSound = {};
-    _mumble = {};
+    _velkinMumbleVo = {};
     _footstep = {};
     // The camera stays where the walk left it until the player sets out.
     DropCameraTarget();
@@ -908,8 +1014,13 @@ void NavigableMap::Dismiss()
         engine::MoveTo(Object().Manager().GetEngine().GetTweens(), camera->Object(),
                        CameraUtil::REST_POSITION, CAMERA_HOME_SECONDS);
     }
-    // The map slides back up the way it came (OnUpdate), then goes for good; one that is not
-    // on show goes at once.
+    if (engine::SceneObject* fold = MapAnimation.Get())
+    {
+        Object().Manager().Destroy(*fold);
+    }
+    MapAnimation = nullptr;
+    // The map rises a little as it goes (OnUpdate), then goes for good; one that is not on show
+    // goes at once.
     _leavingTime = 0.0;
     _leavingFromY = Object().GetTransform().LocalPosition().y;
     if (!Object().IsActiveInHierarchy())
@@ -921,14 +1032,14 @@ void NavigableMap::Dismiss()
 
 void NavigableMap::SlideAway()
 {
-    // A frame held up by the next dungeon's dealing counts as a short one, so the slide is seen
+    // A frame held up by the next dungeon's dealing counts as a short one, so the move is seen
     // whole rather than skipped in a single step.
     _leavingTime += std::min(GetTime().DeltaTime(), LONGEST_LEAVING_STEP);
     const auto t = static_cast<float>(std::min(_leavingTime / DISMISS_SECONDS, 1.0));
     engine::Transform& transform = Object().GetTransform();
     const engine::Vec3 at = transform.LocalPosition();
     transform.SetLocalPosition(
-        {at.x, _leavingFromY + SLIDE_FROM * engine::EaseValue(engine::Ease::InQuad, t), at.z});
+        {at.x, _leavingFromY + DISMISS_RISE * engine::EaseValue(engine::Ease::OutQuad, t), at.z});
     if (t >= 1.0f)
     {
         Object().SetActive(false);
@@ -956,7 +1067,8 @@ std::vector<std::string> NavigableMap::CardWords() const
 
 engine::SceneObject* NavigableMap::Parchment() const
 {
-    return MapAnimation.Get();
+    engine::Image* drawn = StaticMap.Get();
+    return drawn != nullptr ? &drawn->Object() : nullptr;
 }
 
 engine::SceneObject* NavigableMap::Card() const

@@ -69,13 +69,16 @@ NameWordsPlacement PlaceNameWords(const std::vector<float>& widths, float space,
 engine::Vec2 KeepMapInView(engine::Vec2 wanted, engine::Vec2 mapCentre, engine::Vec2 mapHalf,
                            engine::Vec2 viewHalf);
 
-// The journey map between two dungeons. It slides in from above (a second), unfolds, pauses
-// half a second, and then the camera slides onto the hero's token and follows it along the
-// route to the next dungeon (one second's pause, then a second per fifty waypoints) with
+// The journey map between two dungeons, on a layer of its own over the shade that covers the
+// board. Of the land it shows home, the journey's dungeons up to the one about to be played
+// and the one route into it. It comes down from above onto its rest (a second), unfolds,
+// pauses half a second, and then the camera slides onto the hero's token and follows it along
+// the route to the next dungeon (one second's pause, then a second per fifty waypoints) with
 // footsteps and the narrator's wandering mumble. A second after the walk the caps of the
 // journey come up, the next dungeon's card rises under its glass with its name popping in word
 // by word, and the OK bar arms the departure. A confirm key or a click on the map before then
-// ends the walk at once; the confirm key (or OK) after it sets out.
+// ends the walk at once; the confirm key (or OK) after it sets out, and the map rises a little
+// as it goes.
 class NavigableMap final : public engine::Component
 {
 public:
@@ -128,9 +131,15 @@ public:
     // Ends the unfolding and the walk at once; the pauses between them still run.
     void SkipToEndOfJourneyAnimation();
 
+    // The height the map comes to rest at once shown, from just above it; the drawn map sits
+    // as far above the map's origin, so that at rest it is in the middle of the view.
+    static constexpr float FINAL_Y_POSITION = -1750.0f;
+
     Phase CurrentPhase() const { return _phase; }
-    bool IsWalked() const { return _isWalked; }
+    bool IsWalked() const { return _isPathCompleted; }
     bool IsRevealed() const { return _isRevealed; }
+    // The narrator's voice over the walk, from its start until the sounds are let go.
+    engine::EventInstance VelkinMumbleVo() const { return _velkinMumbleVo; }
     engine::Vec3 TokenPosition() const;
     engine::Vec3 TokenWorldPosition() const;
     const std::vector<engine::Vec3>& Waypoints() const { return _waypoints; }
@@ -154,18 +163,29 @@ public:
     // The folded parchment that opens.
     engine::Handle<engine::SceneObject> MapAnimation;
     engine::Handle<engine::SceneObject> HeroToken;
-    // Parent of the journey's places, home and each dungeon reached so far.
+    // Parent of every place of the land, each with its marker; only home and the journey's
+    // dungeons up to the one about to be played show.
     engine::Handle<engine::SceneObject> LocationRootNode;
-    // Parent of the route drawn on the map: the legs walked and the one about to be.
+    // The graph's drawn pieces, never shown: the routes are drawn with copies of them.
+    engine::Handle<engine::SceneObject> PathRootNode;
+    // The layer of the places, shown and hidden with the drawn map.
+    engine::Handle<engine::SceneObject> DungeonsRootNode;
+    // One holder per dungeon of the journey, holding the route into it; only the route about
+    // to be walked shows.
     engine::Handle<engine::SceneObject> CalculatedJourneyPath;
+    // The ids of the journey's dungeons, in its order.
+    std::vector<std::string> LocationIds;
 
 protected:
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
     void SlideAway();
     void Build(Journey& journey, int currentDungeonIndex);
     void Enter(Phase phase);
+    // The drawn map, its routes, its places and the token, shown or hidden together.
+    void ShowDrawnMap(bool isShown);
     void StartWalk();
     void FinishWalk();
     void ReleaseSounds();
@@ -177,9 +197,10 @@ private:
     void AnimateCard();
 
     std::vector<engine::Vec3> _waypoints;
+    // The waypoints of each holder's route.
+    std::vector<std::vector<engine::Vec3>> _routes;
     std::vector<MapCap> _caps;
     std::vector<engine::Handle<engine::TextGraphic>> _cardWords;
-    engine::Handle<engine::SceneObject> _content;
     engine::Handle<engine::SceneObject> _card;
     engine::Handle<engine::SceneObject> _glass;
     engine::Handle<engine::SceneObject> _cardShade;
@@ -188,15 +209,16 @@ private:
     engine::Handle<SpriteBasedShade> _shade;
     engine::Handle<engine::SceneObject> _cameraAim;
     engine::EventInstance _unfoldSound;
-    engine::EventInstance _mumble;
+    engine::EventInstance _velkinMumbleVo;
     engine::EventInstance _footstep;
     Phase _phase = Phase::Sliding;
     double _phaseTime = 0.0;
     double _sinceFootstep = 0.0;
     double _walkSeconds = 0.0;
-    float _restY = 0.0f;
+    double _slideTime = 0.0;
+    bool _isSlideDone = false;
     int _poppedWords = 0;
-    bool _isWalked = false;
+    bool _isPathCompleted = false;
     bool _isRevealed = false;
     bool _isSkipped = false;
     // Skipped while the narrator spoke over the walk: his voice is stopped, not let finish.
