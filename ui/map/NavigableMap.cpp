@@ -1014,11 +1014,6 @@ void NavigableMap::Dismiss()
         engine::MoveTo(Object().Manager().GetEngine().GetTweens(), camera->Object(),
                        CameraUtil::REST_POSITION, CAMERA_HOME_SECONDS);
     }
-    if (engine::SceneObject* fold = MapAnimation.Get())
-    {
-        Object().Manager().Destroy(*fold);
-    }
-    MapAnimation = nullptr;
     // The map rises a little as it goes (OnUpdate), then goes for good; one that is not on show
     // goes at once.
     _leavingTime = 0.0;
@@ -1042,6 +1037,11 @@ void NavigableMap::SlideAway()
         {at.x, _leavingFromY + DISMISS_RISE * engine::EaseValue(engine::Ease::OutQuad, t), at.z});
     if (t >= 1.0f)
     {
+        if (engine::SceneObject* fold = MapAnimation.Get())
+        {
+            Object().Manager().Destroy(*fold);
+        }
+        MapAnimation = nullptr;
         Object().SetActive(false);
         Object().Manager().Destroy(Object());
     }
