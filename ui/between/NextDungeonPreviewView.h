@@ -44,8 +44,8 @@ public:
     void Close();
     // Release on every panel shown and active, on the stack or inside another screen.
     static void ReleaseEveryShown();
-    // The same panel inside another screen (the rewards overview): not on the screen stack,
-    // and not the preview the bar's Go lets go of.
+    // The same panel inside another screen (the rewards overview): not on the screen stack, and
+    // not the preview registered in the scene's directory.
     NextDungeonPreviewView& ShowInside(engine::SceneObject& parent);
     // The view of each kind of monster shown, in the grid's order.
     std::vector<engine::SceneObject*> MonsterObjects() const;
