@@ -70,8 +70,12 @@ public:
     virtual void ShowUpgradeBar(const std::function<void()>& go) = 0;
     // The gem shop from the bar; closed runs when the player leaves it (headless, at once).
     virtual void ShowShop(const std::function<void()>& closed) = 0;
-    // Go was accepted: the preview lets go of its monsters and the preview and the bar leave.
-    virtual void LeaveForNextLocation() = 0;
+    // Go was accepted, and the rules take the screens down one by one, in this order: every
+    // preview shown lets go of its monsters; later the preview the stack was built on turns off,
+    // and after that the bar slides away.
+    virtual void ReleaseNextDungeonPreviews() = 0;
+    virtual void DeactivateNextDungeonPreview() = 0;
+    virtual void DismissUpgradeBar() = 0;
     // Opens the perk choice; finished runs once a perk has been chosen (or, headless, at once),
     // closed once the choice was put away without a perk, which leaves the reward to take
     // later. A screen may report its end more than once.

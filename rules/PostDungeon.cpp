@@ -14,6 +14,7 @@
 #include "model/SubDungeon.h"
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DungeonHud.h"
+#include "presenters/NarratorStage.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/TutorialStarter.h"
 #include "profile/SaveData.h"
@@ -135,11 +136,16 @@ void PostDungeon::Go()
     }
     WaitingBar() = BarStop{};
     Timeline::Instance().ClearQueue();
-    BetweenDungeonScreens::Get().LeaveForNextLocation();
+    BetweenDungeonScreens& screens = BetweenDungeonScreens::Get();
+    screens.ReleaseNextDungeonPreviews();
     UiStackManager::DismissAll(UiStackManager::MAIN_UI_CHANNEL);
     Sounds::PlaySound(Sounds::SHOP_EXIT);
     Effect::NotifyContinueToNextDungeon();
+    screens.DeactivateNextDungeonPreview();
     DungeonHud::Get().HidePerkBar();
+    screens.DismissUpgradeBar();
+    // The shop and the deck box may have moved the camera: the road on starts from home.
+    NarratorStage::Get().ResetCameraView();
     LocationUtil::ContinueToNextLocation();
 }
 

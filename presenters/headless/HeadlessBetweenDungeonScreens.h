@@ -18,7 +18,9 @@ public:
     void ShowNextDungeonPreview() override {}
     void ShowUpgradeBar(const std::function<void()>& go) override { go(); }
     void ShowShop(const std::function<void()>& closed) override { closed(); }
-    void LeaveForNextLocation() override {}
+    void ReleaseNextDungeonPreviews() override {}
+    void DeactivateNextDungeonPreview() override {}
+    void DismissUpgradeBar() override {}
     void ShowPerkSelection(const std::function<void()>& finished,
                            const std::function<void()>& /*closed*/) override
     {

@@ -197,6 +197,14 @@ protected:
 
     // Shows the bar under the next dungeon's preview, as the rewards' end does.
     static void StandAtTheBar() { PostDungeon::SetupBottomBar(); }
+    // Takes the preview and the bar away as an accepted Go does, without setting out.
+    static void LeaveTheBar()
+    {
+        BetweenDungeonScreens& screens = BetweenDungeonScreens::Get();
+        screens.ReleaseNextDungeonPreviews();
+        screens.DeactivateNextDungeonPreview();
+        screens.DismissUpgradeBar();
+    }
 
 private:
     std::optional<TempDataFolder> _folder;
@@ -247,8 +255,7 @@ TEST_F(BetweenScreensTest, EveryBetweenDungeonScreenFitsItsLabelsInEveryLanguage
              screen->Show();
          },
          closeMain},
-        {"preview and bar", [] { StandAtTheBar(); },
-         [] { BetweenDungeonScreens::Get().LeaveForNextLocation(); }},
+        {"preview and bar", [] { StandAtTheBar(); }, [] { LeaveTheBar(); }},
         {"shop and its buy view",
          []
          {
@@ -394,7 +401,7 @@ TEST_F(BetweenScreensTest, TheDeckKeyAtTheBarOpensTheHeroDeckUnlessTheRunHidesIt
             EXPECT_EQ(DeckBox::Current(), nullptr);
             EXPECT_EQ(UiStackManager::Peek(MAIN), NextDungeonPreviewView::Current());
         }
-        BetweenDungeonScreens::Get().LeaveForNextLocation();
+        LeaveTheBar();
         UiStackManager::DismissAll(MAIN);
         Run(1.5);
     }
@@ -656,7 +663,7 @@ TEST_F(BetweenScreensTest, TheBarsSelectionPicksItsButtonByIndexAndItsDismissRun
         }
         if (!c.leaves)
         {
-            BetweenDungeonScreens::Get().LeaveForNextLocation();
+            LeaveTheBar();
         }
         UiStackManager::DismissAll(MAIN);
         if (NavigableMap* map = NavigableMap::Current())
@@ -666,6 +673,60 @@ TEST_F(BetweenScreensTest, TheBarsSelectionPicksItsButtonByIndexAndItsDismissRun
         Run(1.5);
         CurrentRun::Meta()->CurrentDungeonIndex = 1;
     }
+}
+
+// The drawn screens come down in the steps an accepted Go calls one by one: first every shown
+// preview, the bar's and one inside the rewards overview alike, lets its monsters go while its
+// panel still stands; then the bar's preview turns off, even with no stack dismissing it; then
+// the bar slides away.
+TEST_F(BetweenScreensTest, GosStepsReleaseEveryPreviewsMonstersThenTurnThePanelOffThenTheBar)
+{
+    StandAtTheBar();
+    Run(1.5);
+    NextDungeonPreviewView* preview = NextDungeonPreviewView::Current();
+    ASSERT_NE(preview, nullptr);
+    auto overview = std::make_shared<RewardsOverview>(0);
+    RewardsOverviewView* overviewView = RewardsOverviewView::Create();
+    ASSERT_NE(overviewView, nullptr);
+    overviewView->Show(*overview);
+    Run(1.0);
+    NextDungeonPreviewView* inside = overviewView->Preview();
+    ASSERT_NE(inside, nullptr);
+    ASSERT_NE(inside, preview);
+    std::vector<engine::Handle<engine::SceneObject>> monsters;
+    for (const NextDungeonPreviewView* panel : {preview, inside})
+    {
+        ASSERT_FALSE(panel->MonsterObjects().empty());
+        for (engine::SceneObject* monster : panel->MonsterObjects())
+        {
+            monsters.emplace_back(monster);
+        }
+    }
+    BetweenDungeonScreens& screens = BetweenDungeonScreens::Get();
+
+    screens.ReleaseNextDungeonPreviews();
+    for (const NextDungeonPreviewView* panel : {preview, inside})
+    {
+        EXPECT_TRUE(panel->MonsterObjects().empty());
+        EXPECT_TRUE(panel->Badges().empty());
+    }
+    for (const auto& monster : monsters)
+    {
+        EXPECT_TRUE(monster.Get() == nullptr || !monster.Get()->IsActiveSelf())
+            << "a released monster view is put away";
+    }
+    EXPECT_TRUE(preview->Object().IsActiveSelf()) << "releasing leaves the panel standing";
+    EXPECT_EQ(NextDungeonPreviewView::Current(), preview);
+
+    overviewView->Dismiss();
+    screens.DeactivateNextDungeonPreview();
+    EXPECT_FALSE(preview->Object().IsActiveSelf());
+    EXPECT_EQ(NextDungeonPreviewView::Current(), nullptr);
+    ASSERT_NE(UpgradeBottomBarView::Current(), nullptr) << "the bar waits for its own step";
+
+    screens.DismissUpgradeBar();
+    Run(1.0);
+    EXPECT_EQ(UpgradeBottomBarView::Current(), nullptr);
 }
 
 // The deck box, the dungeon-complete panel and the preview take their fixed texts from the

@@ -1,11 +1,15 @@
+#include "audio/Sounds.h"
 #include "content/CardPools.h"
 #include "content/HeroFactory.h"
 #include "content/TraitPack.h"
+#include "core/StackableUi.h"
 #include "core/Task.h"
 #include "core/Timeline.h"
+#include "core/UiStackManager.h"
 #include "engine/Random.h"
 #include "model/Catalogue.h"
 #include "model/CurrentRun.h"
+#include "model/Effect.h"
 #include "model/GameMode.h"
 #include "model/GameState.h"
 #include "model/Hero.h"
@@ -14,10 +18,14 @@
 #include "model/SubDungeon.h"
 #include "model/Tile.h"
 #include "presenters/BetweenDungeonScreens.h"
+#include "presenters/DungeonHud.h"
 #include "presenters/JourneyMapScreen.h"
+#include "presenters/NarratorStage.h"
 #include "presenters/ToastPresenter.h"
 #include "presenters/headless/HeadlessBetweenDungeonScreens.h"
+#include "presenters/headless/HeadlessDungeonHud.h"
 #include "presenters/headless/HeadlessJourneyMapScreen.h"
+#include "presenters/headless/HeadlessNarratorStage.h"
 #include "presenters/headless/HeadlessToastPresenter.h"
 #include "profile/RunInProgress.h"
 #include "profile/SaveData.h"
@@ -30,6 +38,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/Installed.h"
 #include "tests/support/RunFixture.h"
+#include "tests/support/SoundProbe.h"
 #include "tests/support/SourcePacks.h"
 #include "tests/support/TempDataFolder.h"
 #include "text/strings/Errors.h"
@@ -69,6 +78,28 @@ std::vector<std::string> DeckIds()
     return ids;
 }
 
+// The steps of an accepted Go in the order the recorders heard them. The shop's exit sound is
+// logged before the first step heard after it started to sound.
+class GoSteps
+{
+public:
+    explicit GoSteps(const SoundProbe& probe) : _probe(probe) {}
+    void Note(const std::string& step)
+    {
+        if (!_exitSounded && _probe.Sounded(Sounds::SHOP_EXIT))
+        {
+            _exitSounded = true;
+            steps.push_back("play the shop's exit");
+        }
+        steps.push_back(step);
+    }
+    std::vector<std::string> steps;
+
+private:
+    const SoundProbe& _probe;
+    bool _exitSounded = false;
+};
+
 // Screens that hold each reward screen open until the test closes it, and record what showed.
 class HeldScreens final : public HeadlessBetweenDungeonScreens
 {
@@ -92,8 +123,28 @@ public:
         ++bars;
         pressGo = go;
     }
-    void LeaveForNextLocation() override { ++departures; }
+    void ShowNextDungeonPreview() override
+    {
+        if (preview != nullptr)
+        {
+            UiStackManager::Push(UiStackManager::MAIN_UI_CHANNEL, preview);
+        }
+    }
+    void ReleaseNextDungeonPreviews() override { Note("release the previews' monsters"); }
+    void DeactivateNextDungeonPreview() override { Note("deactivate the preview"); }
+    void DismissUpgradeBar() override
+    {
+        ++departures;
+        Note("dismiss the bar");
+    }
     void ShowNotice(const std::string& message) override { notices.push_back(message); }
+    void Note(const std::string& step) const
+    {
+        if (steps != nullptr)
+        {
+            steps->Note(step);
+        }
+    }
 
     RewardsOverviewModel* overview = nullptr;
     std::vector<std::vector<std::string>> treasures;
@@ -105,6 +156,9 @@ public:
     std::function<void()> pressGo;
     int departures = 0;
     std::vector<std::string> notices;
+    // When set, the screen the preview puts on the "main" stack, and the log of Go's steps.
+    StackableUi* preview = nullptr;
+    GoSteps* steps = nullptr;
 };
 
 class ToastRecorder final : public HeadlessToastPresenter
@@ -123,8 +177,54 @@ public:
     void Show(Journey& /*journey*/, int index, const std::function<void()>& /*continue*/) override
     {
         shownAt.push_back(index);
+        if (steps != nullptr)
+        {
+            steps->Note("show the journey map");
+        }
     }
     std::vector<int> shownAt;
+    GoSteps* steps = nullptr;
+};
+
+class PerkBarRecorder final : public HeadlessDungeonHud
+{
+public:
+    void HidePerkBar() override
+    {
+        if (steps != nullptr)
+        {
+            steps->Note("hide the perk bar");
+        }
+    }
+    GoSteps* steps = nullptr;
+};
+
+class CameraRecorder final : public HeadlessNarratorStage
+{
+public:
+    void ResetCameraView() override
+    {
+        if (steps != nullptr)
+        {
+            steps->Note("reset the camera");
+        }
+    }
+    GoSteps* steps = nullptr;
+};
+
+// The preview at the base of the "main" stack, as far as the stack sees it.
+class PreviewOnTheStack final : public StackableUi
+{
+public:
+    void OnDismiss() override { steps->Note("dismiss the main stack"); }
+    void OnGainFocus() override {}
+    void OnLoseFocus() override {}
+    bool IsDismissable() override { return false; }
+    bool PopAutomaticallyOnDismiss() override { return false; }
+    engine::SceneObject* GetGameObject() override { return nullptr; }
+    void OnKeyPress(engine::KeyCode /*keyCode*/) override {}
+
+    GoSteps* steps = nullptr;
 };
 
 // A standard warrior run standing between its first and second dungeon, the first holding a
@@ -384,6 +484,73 @@ TEST_F(RewardsTest, GoIsRefusedWhileTheDeckIsTooBigAndKeepsTheQueuedWork)
     EXPECT_EQ(toasts->errors.size(), 1u);
     EXPECT_EQ(screens->departures, 1);
     EXPECT_EQ(map->shownAt, std::vector<int>{1});
+    EXPECT_FALSE(PostDungeon::IsAtUpgradeBar());
+}
+
+// Go takes the stop down step by step in a fixed order, so that nothing is heard or seen half
+// gone: the monsters first, then the stack, the sound, the run-wide effects, the preview, the
+// perk bar, the bar and the camera, and only then the road on. A refused Go takes none of them.
+TEST_F(RewardsTest, AnAcceptedGoTakesTheStopDownInOrderAndARefusedOneTakesNothing)
+{
+    SoundProbe probe({Sounds::SHOP_EXIT});
+    GoSteps log(probe);
+    Installed<BetweenDungeonScreens, HeldScreens> screens;
+    Installed<JourneyMapScreen, MapRecorder> map;
+    Installed<ToastPresenter, ToastRecorder> toasts;
+    Installed<DungeonHud, PerkBarRecorder> hud;
+    Installed<NarratorStage, CameraRecorder> camera;
+    PreviewOnTheStack preview;
+    preview.steps = &log;
+    screens->preview = &preview;
+    screens->steps = &log;
+    map->steps = &log;
+    hud->steps = &log;
+    camera->steps = &log;
+    auto heard = std::make_shared<Effect>();
+    heard->OnContinueToNextDungeon = [&log] { log.Note("announce the way on to the effects"); };
+    Meta().AddGlobalEffect(heard);
+    for (auto& reward : Meta().CurrentJourney->Dungeons[0]->Rewards)
+    {
+        reward->IsCompleted = true;
+    }
+    PostDungeon::SetupBottomBar();
+    ASSERT_EQ(screens->bars, 1);
+    ASSERT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), &preview);
+    Deck<Tile>& deck = Meta().HeroDeck;
+    while (HeroUtil::IsDeckValid(Meta().Hero.get(), deck))
+    {
+        deck.AddCard(CardPools::RandomCardsForHero(HeroClass::warrior, 1, {}, 0, nullptr).front());
+    }
+    const std::string before = CurrentRun::Instance().AsJson();
+    const std::size_t savesBefore = saves.size();
+
+    screens->pressGo();
+
+    EXPECT_EQ(toasts->errors, std::vector<std::string>{StringResource::Errors::TOO_MANY_CARDS});
+    EXPECT_TRUE(log.steps.empty()) << "a refused Go takes no step";
+    EXPECT_FALSE(probe.Sounded(Sounds::SHOP_EXIT));
+    EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), &preview);
+    EXPECT_EQ(CurrentRun::Instance().AsJson(), before);
+    EXPECT_EQ(saves.size(), savesBefore);
+    EXPECT_TRUE(PostDungeon::IsAtUpgradeBar());
+
+    deck.RemoveCard(deck.Cards().back());
+    screens->pressGo();
+
+    EXPECT_EQ(toasts->errors.size(), 1u) << "a Go that fits shows no error";
+    const std::vector<std::string> expected = {
+        "release the previews' monsters",
+        "dismiss the main stack",
+        "play the shop's exit",
+        "announce the way on to the effects",
+        "deactivate the preview",
+        "hide the perk bar",
+        "dismiss the bar",
+        "reset the camera",
+        "show the journey map",
+    };
+    EXPECT_EQ(log.steps, expected);
+    EXPECT_EQ(UiStackManager::Peek(UiStackManager::MAIN_UI_CHANNEL), nullptr);
     EXPECT_FALSE(PostDungeon::IsAtUpgradeBar());
 }
 

@@ -375,7 +375,7 @@ public:
     }
     // The bar stays up, and its Go may be pressed again, until Go is accepted.
     void ShowUpgradeBar(const std::function<void()>& go) override { _player._go = go; }
-    void LeaveForNextLocation() override { _player._go = nullptr; }
+    void DismissUpgradeBar() override { _player._go = nullptr; }
     // As the drawn screens: the bar's Shop opens the gem shop of the deck boxes.
     void ShowShop(const std::function<void()>& closed) override
     {

@@ -267,10 +267,13 @@ TEST_F(BetweenScreenTest, ThePerkChoiceOpensQuietAndTheBarComesBackAfterShopAndD
                   NextDungeonPreviewView::Current());
     }
     ASSERT_NE(Shot("13-bar-back"), nullptr);
-    // The bar that came back leaves as the first one would.
+    // The bar that came back leaves as the first one would, with the shop's exit and no click.
     PauseLikeAPlayer();
+    SoundProbe probe({Sounds::SHOP_EXIT, Sounds::BUTTON_CLICK});
     Click(UpgradeBottomBarView::Current()->GoButton->Object());
     ASSERT_TRUE(PumpUntil([] { return NavigableMap::Current() != nullptr; })) << "the map opens";
+    EXPECT_TRUE(probe.Sounded(Sounds::SHOP_EXIT));
+    EXPECT_FALSE(probe.Sounded(Sounds::BUTTON_CLICK)) << "Go sounds the exit alone";
 }
 
 // The chest by pointer and keys, with the sound each step posts: it falls, opens by itself and
@@ -409,7 +412,7 @@ TEST_F(BetweenScreenTest, TheBarCountsTheDeckAndItsGoAsksTheRulesOnce)
     EXPECT_EQ(goes, 1) << "a double click on Go asks once";
 
     // Leaving: the bar slides away and no longer follows the screen stack.
-    BetweenDungeonScreens::Get().LeaveForNextLocation();
+    BetweenDungeonScreens::Get().DismissUpgradeBar();
     EXPECT_FALSE(bar->IsListening());
     Idle();
     EXPECT_EQ(UpgradeBottomBarView::Current(), nullptr);

@@ -1,6 +1,7 @@
 #include "ui/between/BetweenScreens.h"
 
 #include "core/DelayedAction.h"
+#include "core/ViewLocator.h"
 #include "core/assets/Assets.h"
 #include "engine/SceneManager.h"
 #include "engine/SceneObject.h"
@@ -9,7 +10,6 @@
 #include "presenters/BetweenDungeonScreens.h"
 #include "presenters/DeckBoxPresenter.h"
 #include "presenters/DungeonCompletePanel.h"
-#include "presenters/NarratorStage.h"
 #include "ui/between/BottomBars.h"
 #include "ui/between/DungeonCompleteView.h"
 #include "ui/between/MintBoxView.h"
@@ -69,18 +69,22 @@ public:
     {
         DeckBoxPresenter::Get().ShowShop(closed);
     }
-    void LeaveForNextLocation() override
+    void ReleaseNextDungeonPreviews() override { NextDungeonPreviewView::ReleaseEveryShown(); }
+    void DeactivateNextDungeonPreview() override
     {
-        if (NextDungeonPreviewView* preview = NextDungeonPreviewView::Current())
+        const ViewLocator* directory = ViewLocator::Instance();
+        if (NextDungeonPreviewView* preview =
+                directory != nullptr ? directory->NextDungeonPreview.Get() : nullptr)
         {
-            preview->Release();
+            preview->Close();
         }
+    }
+    void DismissUpgradeBar() override
+    {
         if (UpgradeBottomBarView* bar = UpgradeBottomBarView::Current())
         {
             bar->Dismiss();
         }
-        // The shop and the deck box may have moved the camera: the road on starts from home.
-        NarratorStage::Get().ResetCameraView();
     }
     void ShowTreasure(const std::vector<std::shared_ptr<Tile>>& contents,
                       const std::function<void(int)>& closed) override

@@ -209,6 +209,7 @@ NextDungeonPreviewView& NextDungeonPreviewView::Show()
     }
     _isOpen = true;
     _current = this;
+    _shown.emplace_back(this);
     if (ViewLocator* directory = ViewLocator::Instance())
     {
         directory->NextDungeonPreview.Set(this);
@@ -235,6 +236,7 @@ NextDungeonPreviewView& NextDungeonPreviewView::ShowInside(SceneObject& parent)
         return *this;
     }
     _isOpen = true;
+    _shown.emplace_back(this);
     SceneObject& object = Object();
     object.SetParent(&parent, false);
     object.GetTransform().SetLocalPosition({});
@@ -262,11 +264,6 @@ std::vector<SceneObject*> NextDungeonPreviewView::MonsterObjects() const
 
 void NextDungeonPreviewView::Release()
 {
-    if (!_isOpen)
-    {
-        return;
-    }
-    _isOpen = false;
     for (const auto& monster : _monsters)
     {
         TileViews::Release(*monster);
@@ -281,7 +278,29 @@ void NextDungeonPreviewView::Release()
         }
     }
     _badges.clear();
+}
+
+void NextDungeonPreviewView::Close()
+{
+    Release();
+    _isOpen = false;
+    std::erase_if(_shown, [this](const engine::Handle<NextDungeonPreviewView>& shown)
+                  { return shown.Get() == nullptr || shown.Get() == this; });
     Object().SetActive(false);
+}
+
+void NextDungeonPreviewView::ReleaseEveryShown()
+{
+    // A copy: a released panel may be taken out of the list.
+    const std::vector<engine::Handle<NextDungeonPreviewView>> shown = _shown;
+    for (const auto& handle : shown)
+    {
+        NextDungeonPreviewView* view = handle.Get();
+        if (view != nullptr && view->_isOpen && view->Object().IsActiveInHierarchy())
+        {
+            view->Release();
+        }
+    }
 }
 
 void NextDungeonPreviewView::OnKeyPress(engine::KeyCode keyCode)

@@ -38,10 +38,14 @@ public:
     static NextDungeonPreviewView* Current();
 
     NextDungeonPreviewView& Show();
-    // Lets go of the monster views and turns the panel off.
+    // Lets go of the monster views and their badges; the panel itself stays as it is.
     void Release();
-    // The same panel inside another screen (the rewards overview): not on the screen stack,
-    // and not the preview the bar's Go lets go of.
+    // Releases what is left and turns the panel off, ready for the pool.
+    void Close();
+    // Release on every panel shown and active, on the stack or inside another screen.
+    static void ReleaseEveryShown();
+    // The same panel inside another screen (the rewards overview): not on the screen stack, and
+    // not the preview registered in the scene's directory.
     NextDungeonPreviewView& ShowInside(engine::SceneObject& parent);
     // The view of each kind of monster shown, in the grid's order.
     std::vector<engine::SceneObject*> MonsterObjects() const;
@@ -51,7 +55,7 @@ public:
     // The heading, from the catalogue, bound when the panel is made and again as it shows.
     std::vector<StaticTextField> StaticTextFields() override;
 
-    void OnDismiss() override { Release(); }
+    void OnDismiss() override { Close(); }
     void OnGainFocus() override;
     void OnLoseFocus() override;
     bool IsDismissable() override { return false; }
@@ -68,6 +72,7 @@ private:
     void BuildGrid();
 
     static inline engine::Handle<NextDungeonPreviewView> _current;
+    static inline std::vector<engine::Handle<NextDungeonPreviewView>> _shown;
     std::vector<std::shared_ptr<Tile>> _monsters;
     std::vector<engine::Handle<engine::SceneObject>> _badges;
     bool _isOpen = false;

@@ -454,7 +454,7 @@ void RewardsOverviewView::Dismiss()
     ShrinkPreviewMonsters();
     if (NextDungeonPreviewView* preview = _preview.Get())
     {
-        preview->Release();
+        preview->Close();
     }
     _preview = nullptr;
     ScreenChrome::Dismiss(_shade, _okOrDeckBar);

@@ -273,7 +273,7 @@ void UpgradeBottomBarView::OnDeckDismissAction(DeckBox& deckBox)
 
 void UpgradeBottomBarView::GoContinue()
 {
-    Sounds::PlaySound(Sounds::BUTTON_CLICK);
+    // No click here: an accepted Go sounds the shop's exit as it leaves.
     DebounceHelper::Instance().Debounce(GO_KEY,
                                         [go = _go]
                                         {
