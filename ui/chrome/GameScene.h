@@ -33,6 +33,9 @@ struct GameScene
     // Sorting orders of the world-space layers, above the tiles, markers, texts and effects
     // that the templates give orders of their own (0 to 30).
     static constexpr int ABOVE_DUNGEON_ORDER = 40;
+    // What is drawn under the sprite foreground on a layer of its own (the journey map): over
+    // the dungeon, under the main interface.
+    static constexpr int SPRITE_FOREGROUND_ORDER = 45;
     static constexpr int MAIN_UI_ORDER = 50;
     static constexpr int FOREGROUND_ORDER = 60;
     static constexpr int ABOVE_FOREGROUND_ORDER = 70;

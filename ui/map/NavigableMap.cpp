@@ -292,7 +292,7 @@ NavigableMap* NavigableMap::Create(Journey& journey, int currentDungeonIndex,
     engine::SceneObject& root = foreground->Manager().CreateObject("JourneyMap", *foreground);
     auto& canvas = root.AddComponent<engine::Canvas>();
     canvas.SetRenderMode(engine::RenderMode::WorldSpace);
-    canvas.SetSortingOrder(GameScene::MAIN_UI_ORDER);
+    canvas.SetSortingOrder(GameScene::SPRITE_FOREGROUND_ORDER);
     canvas.GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     root.GetTransform().SetLocalPosition({});
     auto& map = root.AddComponent<NavigableMap>();
