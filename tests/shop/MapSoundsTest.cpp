@@ -435,7 +435,12 @@ TEST_F(MapSoundsTest, AMapIsBuiltThenShownAndOnlyUnfoldsOnceToldToWalk)
     EXPECT_EQ(routes.Child(static_cast<std::size_t>(index)).Name(),
               from + "-" + meta.CurrentJourney->Dungeons[static_cast<std::size_t>(index)]->Id);
     ASSERT_NE(map->PathRootNode.Get(), nullptr);
-    EXPECT_FALSE(map->PathRootNode.Get()->IsActiveSelf()) << "the model pieces never show";
+    const engine::SceneObject& models = *map->PathRootNode.Get();
+    EXPECT_GT(models.ChildCount(), 0u);
+    for (std::size_t i = 0; i < models.ChildCount(); ++i)
+    {
+        EXPECT_FALSE(models.Child(i).IsActiveSelf()) << "the model pieces never show";
+    }
     ASSERT_NE(map->HeroToken.Get(), nullptr);
     EXPECT_NE(map->StaticMap.Get(), nullptr);
     ASSERT_NE(map->MapAnimation.Get(), nullptr);
@@ -465,6 +470,18 @@ TEST_F(MapSoundsTest, AMapIsBuiltThenShownAndOnlyUnfoldsOnceToldToWalk)
     EXPECT_TRUE(map->IsRevealed());
     EXPECT_EQ(map->TokenPosition(), end);
     map->Dismiss();
+    Run(1.5);
+
+    // One taken away while it still opens does not leave its unfolding looping.
+    SoundProbe probe(MapEvents());
+    NavigableMap* again = NavigableMap::Create(*meta.CurrentJourney, index, nullptr);
+    ASSERT_NE(again, nullptr);
+    again->Show().StartAnimateJourney(index, index + 1);
+    Run(0.2);
+    ASSERT_TRUE(probe.Sounded(Sounds::MAP_UNFOLD));
+    again->Dismiss();
+    Run(1.5);
+    EXPECT_FALSE(probe.Sounded(Sounds::MAP_UNFOLD));
 }
 
 } // namespace

@@ -296,8 +296,8 @@ NavigableMap* NavigableMap::Create(Journey& journey, int currentDungeonIndex,
     canvas.GetRectTransform().SetSizeDelta({0.0f, 0.0f});
     root.GetTransform().SetLocalPosition({});
     auto& map = root.AddComponent<NavigableMap>();
-    // Nothing of the map's art is left on its route holder from an earlier showing.
     map.OnContinueAction = nullptr;
+    // The journey's dungeons in its order, the empty ones skipped.
     map.LocationIds.clear();
     for (const auto& dungeon : journey.Dungeons)
     {
@@ -306,7 +306,6 @@ NavigableMap* NavigableMap::Create(Journey& journey, int currentDungeonIndex,
             map.LocationIds.push_back(dungeon->Id);
         }
     }
-    map._routeIndex = currentDungeonIndex;
     map.Build(journey, currentDungeonIndex);
     OpenMap() = &map;
     if (ViewLocator* directory = ViewLocator::Instance())
@@ -728,7 +727,6 @@ void NavigableMap::OnUpdate()
         }
         if (t >= 1.0f)
         {
-            ShowDrawnMap(true);
             if (engine::SceneObject* fold = MapAnimation.Get())
             {
                 fold->SetActive(false);
@@ -997,6 +995,8 @@ void NavigableMap::Dismiss()
     }
     _isDismissed = true;
     OnContinueAction = nullptr;
+    // Taken away before its walk has ended, the map does not leave its unfolding looping.
+    AudioHost::Get().Stop(_unfoldSound, engine::StopMode::AllowFadeOut);
     ReleaseSounds();
     if (OkCancelBottomBar* bar = _okBar.Get())
     {

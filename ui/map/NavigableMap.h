@@ -228,7 +228,6 @@ private:
     // Shown, and told to walk: the slide waits for the one, the unfolding for the other.
     bool _isShown = false;
     bool _isVisiting = false;
-    int _routeIndex = 0;
     // Once dismissed: how far the slide away has come, in seconds, and where it began.
     double _leavingTime = 0.0;
     float _leavingFromY = 0.0f;
