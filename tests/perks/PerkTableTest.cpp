@@ -737,7 +737,8 @@ TEST_F(PerkTableTest, EveryRowAsTheTablesGiveIt)
         const std::shared_ptr<Trait> copy = TileFactory::PerkById(row.id);
         ASSERT_NE(copy, nullptr);
         ASSERT_NE(copy->Processor, nullptr);
-        EXPECT_EQ(SimpleTypeName(typeid(*copy->Processor)), row.processor);
+        const auto& processor = *copy->Processor;
+        EXPECT_EQ(SimpleTypeName(typeid(processor)), row.processor);
         EXPECT_EQ(KindOf(copy->Effect.get()), row.effect);
         EXPECT_EQ(copy->GetDescription(), row.description);
         if (copy->Effect != nullptr)
@@ -845,7 +846,9 @@ TEST_F(PerkTableTest, WorkingCopiesShareNoObjectAndPrototypesNone)
     EXPECT_NE(first->Processor, second->Processor);
 
     const auto stout = TileFactory::PerkById("Stout");
-    EXPECT_EQ(SimpleTypeName(typeid(*stout->Processor)), "StoutProcessor");
+    ASSERT_NE(stout->Processor, nullptr);
+    const auto& stoutProcessor = *stout->Processor;
+    EXPECT_EQ(SimpleTypeName(typeid(stoutProcessor)), "StoutProcessor");
     EXPECT_EQ(stout->Effect, nullptr);
     EXPECT_EQ(stout->GetDescription(), "Increase max health by 6");
     EXPECT_EQ(TileFactory::PerkPrototypeById("Ranger")->Description,
