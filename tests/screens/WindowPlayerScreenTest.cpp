@@ -523,7 +523,7 @@ protected:
     {
         // A card still on its way (falling into its cell, sliding down) is asked once it has
         // landed and rested: a card in the air is not deaf.
-        const auto moving = [this]
+        const auto moving = []
         {
             const engine::Tweens& tweens = EngineHost::Get().GetTweens();
             for (const auto& tile : TheBoard().SafeNonNullTiles())

@@ -40,7 +40,6 @@ private:
     ViewLocator* _directory = nullptr;
     std::vector<std::string> _errors;
     engine::EventToken _logToken;
-    bool _wasConsoleEnabled = true;
 };
 
 } // namespace game::testing
