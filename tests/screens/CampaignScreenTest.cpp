@@ -26,8 +26,6 @@
 #include "tests/support/SoundProbe.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
-#include "text/L10NFontSwapper.h"
-#include "text/Languages.h"
 #include "ui/between/BottomBars.h"
 #include "ui/chrome/OkCancelBottomBar.h"
 #include "ui/frontend/MainMenuButtons.h"
@@ -414,27 +412,6 @@ TEST_F(CampaignScreenTest, ZoomedOntoALocationThePairSetsOutOrZoomsOutAgain)
 // bar, which a click slides away.
 class CampaignLanguageScreenTest : public CampaignScreenTest
 {
-protected:
-    void TearDown() override
-    {
-        if (!IsSkipped() && Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
-        {
-            Storage::Instance().ActiveSave->Language = Languages::English().Id;
-            Storage::Instance().ActiveSave->SaveImmediately();
-            L10NFontSwapper::Reset();
-        }
-        CampaignScreenTest::TearDown();
-    }
-
-    void RestartIn(const std::string& languageId)
-    {
-        SaveData& profile = *Storage::Instance().ActiveSave;
-        profile.Language = languageId;
-        profile.NextLanguage.reset();
-        profile.shouldUseCloudSave = false;
-        profile.SaveImmediately();
-        Restart();
-    }
 };
 
 TEST_F(CampaignLanguageScreenTest, TheMapTellsItsStoryInTheLanguageAndTheCameraWalksWithTheToken)

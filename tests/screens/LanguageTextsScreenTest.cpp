@@ -15,8 +15,6 @@
 #include "model/Tile.h"
 #include "model/Trait.h"
 #include "presenters/BattleScene.h"
-#include "profile/SaveData.h"
-#include "profile/Storage.h"
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
@@ -53,28 +51,6 @@ namespace
 class LanguageTextsScreenTest : public WindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (!IsSkipped() && Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
-        {
-            Storage::Instance().ActiveSave->Language = Languages::English().Id;
-            Storage::Instance().ActiveSave->SaveImmediately();
-            L10NFontSwapper::Reset();
-        }
-        WindowFixture::TearDown();
-    }
-
-    void RestartIn(const std::string& languageId)
-    {
-        SaveData& profile = *Storage::Instance().ActiveSave;
-        profile.Language = languageId;
-        profile.NextLanguage.reset();
-        // The texts are what is tried here, not the cloud's question on a later start.
-        profile.shouldUseCloudSave = false;
-        profile.SaveImmediately();
-        Restart();
-    }
-
     // Every label of every loaded scene.
     std::vector<engine::TextGraphic*> AllLabels()
     {

@@ -13,11 +13,7 @@
 #include "model/Tile.h"
 #include "model/buffs/EnemyAttackOverride.h"
 #include "presenters/BattleScene.h"
-#include "profile/SaveData.h"
-#include "profile/Storage.h"
 #include "tests/support/WindowFixture.h"
-#include "text/L10NFontSwapper.h"
-#include "text/Languages.h"
 #include "ui/battle/DrawnBattleAnimations.h"
 #include "ui/battle/ShowActionButtonsBehavior.h"
 #include "ui/dungeon/DungeonViews.h"
@@ -45,27 +41,6 @@ namespace
 class MonsterAttackScreenTest : public WindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (!IsSkipped() && Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
-        {
-            Storage::Instance().ActiveSave->Language = Languages::English().Id;
-            Storage::Instance().ActiveSave->SaveImmediately();
-            L10NFontSwapper::Reset();
-        }
-        WindowFixture::TearDown();
-    }
-
-    void RestartIn(const std::string& languageId)
-    {
-        SaveData& profile = *Storage::Instance().ActiveSave;
-        profile.Language = languageId;
-        profile.NextLanguage.reset();
-        profile.shouldUseCloudSave = false;
-        profile.SaveImmediately();
-        Restart();
-    }
-
     static MonsterView* ViewOfMonster(const Tile& tile)
     {
         engine::SceneObject* object = ViewOf(tile);

@@ -16,8 +16,6 @@
 #include "tasks/AddTileToBeltTask.h"
 #include "tests/support/TextFit.h"
 #include "tests/support/WindowFixture.h"
-#include "text/L10NFontSwapper.h"
-#include "text/Languages.h"
 #include "text/StringResource.h"
 #include "text/strings/Settings.h"
 #include "text/strings/Tutorial.h"
@@ -91,28 +89,6 @@ int BreakdownsOpen(int before)
 class WidgetsScreenTest : public WindowFixture
 {
 protected:
-    void TearDown() override
-    {
-        if (!IsSkipped() && Storage::HasInstance() && Storage::Instance().ActiveSave != nullptr)
-        {
-            Storage::Instance().ActiveSave->Language = Languages::English().Id;
-            Storage::Instance().ActiveSave->SaveImmediately();
-            L10NFontSwapper::Reset();
-        }
-        WindowFixture::TearDown();
-    }
-
-    // The game started again in the language, as a player who picked it starts it next time.
-    void RestartIn(const std::string& languageId)
-    {
-        SaveData& profile = *Storage::Instance().ActiveSave;
-        profile.Language = languageId;
-        profile.NextLanguage.reset();
-        profile.shouldUseCloudSave = false;
-        profile.SaveImmediately();
-        Restart();
-    }
-
     ::testing::AssertionResult InsideTheWindow(const WindowBox& box, const char* what)
     {
         const WindowPoint size = WindowSize();

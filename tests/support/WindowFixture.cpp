@@ -43,6 +43,8 @@
 #include "tasks/BeginDungeonRunTask.h"
 #include "tasks/CreateNewRunTask.h"
 #include "tests/support/Sanitizers.h"
+#include "text/L10NFontSwapper.h"
+#include "text/Languages.h"
 #include "ui/chrome/ErrorMessageView.h"
 #include "ui/dungeon/DungeonViews.h"
 #include "ui/frontend/IntroScene.h"
@@ -192,8 +194,26 @@ void WindowFixture::Restart()
     Boot();
 }
 
+void WindowFixture::RestartIn(const std::string& languageId)
+{
+    SaveData& profile = *Storage::Instance().ActiveSave;
+    profile.Language = languageId;
+    profile.NextLanguage.reset();
+    profile.shouldUseCloudSave = false;
+    profile.SaveImmediately();
+    _isLanguageChanged = true;
+    Restart();
+}
+
 void WindowFixture::TearDown()
 {
+    if (_isLanguageChanged && !IsSkipped() && Storage::HasInstance() &&
+        Storage::Instance().ActiveSave != nullptr)
+    {
+        Storage::Instance().ActiveSave->Language = Languages::English().Id;
+        Storage::Instance().ActiveSave->SaveImmediately();
+        L10NFontSwapper::Reset();
+    }
     Close();
 }
 

@@ -109,6 +109,10 @@ protected:
     // Closes the game as quitting does and starts it again on the same player's data, booted as
     // SetUp boots it.
     void Restart();
+    // The game started again in the language, as a player who picked it in the settings starts
+    // it the next time (without the cloud's question of a later start). The test's tear-down
+    // puts the player back on English, for the tests after it.
+    void RestartIn(const std::string& languageId);
     // The game boots with device preferences of its own, kept over restarts, as the executable
     // has them; call it in the test's constructor. Without, it boots with none.
     void KeepDevicePreferences() { _keepsPreferences = true; }
@@ -179,6 +183,7 @@ private:
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<engine::backend::SdlBackend> _backend;
     bool _keepsPreferences = false;
+    bool _isLanguageChanged = false;
     std::unique_ptr<engine::Preferences> _preferences;
     std::string _window;
     std::string _closedWindow;
