@@ -115,7 +115,8 @@ TEST_F(DailyScoresTest, TodaysScoresAreFetchedOncePerUtcHourAndOtherDatesOncePer
 
 TEST_F(DailyScoresTest, TheRequestEncodesEveryValueAndItsLogLineLeavesOutThePlayer)
 {
-    const std::string uid = "p1&mode=cheat";
+    // Long and unlike anything else logged, so that a random folder name never matches it.
+    const std::string uid = "secret-uid&mode=cheat";
     Ask(TODAY, uid);
 
     const httplib::Request request = LastRequestTo(SCORES);
@@ -124,13 +125,14 @@ TEST_F(DailyScoresTest, TheRequestEncodesEveryValueAndItsLogLineLeavesOutThePlay
     EXPECT_EQ(request.get_param_value_count("mode"), 1u);
     EXPECT_EQ(request.get_param_value("date"), TODAY);
     EXPECT_EQ(request.get_param_value("version"), "2.2");
-    EXPECT_EQ(DailyChallengeApiClient::ScoresUrl(uid, "2.2", TODAY),
-              server.BaseUrl() +
-                  "/getTopScores?&id=p1%26mode%3Dcheat&date=20260314&mode=challenge&version=2.2");
+    EXPECT_EQ(
+        DailyChallengeApiClient::ScoresUrl(uid, "2.2", TODAY),
+        server.BaseUrl() +
+            "/getTopScores?&id=secret-uid%26mode%3Dcheat&date=20260314&mode=challenge&version=2.2");
     bool logged = false;
     for (const std::string& line : _log->Lines())
     {
-        EXPECT_EQ(line.find("p1"), std::string::npos) << line;
+        EXPECT_EQ(line.find("secret-uid"), std::string::npos) << line;
         logged = logged || line == "Getting TopScores: " + server.BaseUrl() +
                                        "/getTopScores?&date=20260314&mode=challenge&version=2.2";
     }
