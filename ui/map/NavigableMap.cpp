@@ -434,11 +434,20 @@ void NavigableMap::Build(Journey& journey, int currentDungeonIndex)
           ArtPalette::PARCHMENT_DARK.WithAlpha(0.35f));
 
     const JourneyGraph graph = JourneyGraph::Shipped();
-    // The graph's pieces are models for the route's copies and are never shown themselves.
+    // Every piece of the graph, its points in the order they were drawn as its children: the
+    // models that the routes below are laid out from, never shown themselves.
     engine::SceneObject& pieces = layer("PathRootNode", art);
-    for (std::size_t k = 0; k < graph.Pieces.size(); ++k)
+    for (const MapPathPiece& model : graph.Pieces)
     {
-        layer("Piece", pieces).SetActive(false);
+        engine::SceneObject& piece = layer("Piece", pieces);
+        for (const engine::Vec3& point : model.Points)
+        {
+            art.Manager()
+                .CreateObject("Point", piece)
+                .GetTransform()
+                .SetLocalPosition(OnParchment(point));
+        }
+        piece.SetActive(false);
     }
     pieces.SetActive(false);
     PathRootNode = &pieces;
@@ -1037,11 +1046,7 @@ void NavigableMap::SlideAway()
         {at.x, _leavingFromY + DISMISS_RISE * engine::EaseValue(engine::Ease::OutQuad, t), at.z});
     if (t >= 1.0f)
     {
-        if (engine::SceneObject* fold = MapAnimation.Get())
-        {
-            Object().Manager().Destroy(*fold);
-        }
-        MapAnimation = nullptr;
+        // The fold, the route's copies and the markers go with it.
         Object().SetActive(false);
         Object().Manager().Destroy(Object());
     }

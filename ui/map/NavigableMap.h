@@ -166,7 +166,8 @@ public:
     // Parent of every place of the land, each with its marker; only home and the journey's
     // dungeons up to the one about to be played show.
     engine::Handle<engine::SceneObject> LocationRootNode;
-    // The graph's drawn pieces, never shown: the routes are drawn with copies of them.
+    // The graph's pieces, each with its points as children, never shown: the models the
+    // routes are laid out from.
     engine::Handle<engine::SceneObject> PathRootNode;
     // The layer of the places, shown and hidden with the drawn map.
     engine::Handle<engine::SceneObject> DungeonsRootNode;
